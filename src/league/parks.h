@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvar::league {
+
+struct ParkState {};
+
+}  // namespace halvar::league

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvar::league {
+
+struct PlayoffState {};
+
+}  // namespace halvar::league

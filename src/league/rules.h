@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvar::league {
+
+struct RulesState {};
+
+}  // namespace halvar::league

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace halvar::league {
+
+struct ScheduleState {};
+
+}  // namespace halvar::league

@@ -1,0 +1,249 @@
+#include "platform/basic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace halvar::platform {
+
+namespace {
+
+// Number text in the shortest form with at most `digits` significant digits,
+// no leading zero before the point (".5"), exponent form for very large/small.
+std::string BasicNumber(double value, int digits) {
+  if (value == 0 || std::isnan(value)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+  std::string s(buf);
+  auto e = s.find('E');
+  if (e != std::string::npos) {
+    // Keep the exponent form but in the style "1.5E+20".
+    std::string mant = s.substr(0, e);
+    std::string exp = s.substr(e + 1);
+    int ev = std::atoi(exp.c_str());
+    char eb[16];
+    std::snprintf(eb, sizeof eb, "E%c%02d", ev < 0 ? '-' : '+', std::abs(ev));
+    return mant + eb;
+  }
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+}  // namespace
+
+std::string Str(double value) {
+  std::string s = BasicNumber(value, 15);
+  return (s[0] == '-') ? s : " " + s;
+}
+
+std::string StrSingle(float value) {
+  std::string s = BasicNumber(static_cast<double>(value), 7);
+  return (s[0] == '-') ? s : " " + s;
+}
+
+std::string NumberText(double value) { return BasicNumber(value, 15); }
+
+double Val(std::string_view text) {
+  std::string s;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  }
+  if (s.size() > 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
+    return static_cast<double>(std::strtoll(s.c_str() + 2, nullptr, 16));
+  }
+  std::size_t i = 0;
+  std::string num;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) num += s[i++];
+  bool digits = false, point = false;
+  while (i < s.size()) {
+    char c = s[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+      num += c;
+    } else if (c == '.' && !point) {
+      point = true;
+      num += c;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::string exp = "e";
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '-' || s[j] == '+')) exp += s[j++];
+    bool expDigits = false;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+      exp += s[j++];
+      expDigits = true;
+    }
+    if (expDigits) num += exp;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+double Int(double value) { return std::floor(value); }
+double Fix(double value) { return std::trunc(value); }
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+std::int16_t ToInteger(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) throw OverflowError("Overflow");
+  return static_cast<std::int16_t>(r);
+}
+
+std::int32_t ToLong(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw OverflowError("Overflow");
+  return static_cast<std::int32_t>(r);
+}
+
+std::uint8_t ToByte(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= 0.0 && r <= 255.0)) throw OverflowError("Overflow");
+  return static_cast<std::uint8_t>(r);
+}
+
+std::int16_t AddInteger(std::int16_t a, std::int16_t b) {
+  int sum = int{a} + int{b};
+  if (sum < -32768 || sum > 32767) throw OverflowError("Overflow");
+  return static_cast<std::int16_t>(sum);
+}
+
+std::uint8_t AddByte(std::uint8_t a, int b) {
+  int sum = int{a} + b;
+  if (sum < 0 || sum > 255) throw OverflowError("Overflow");
+  return static_cast<std::uint8_t>(sum);
+}
+
+std::string FixedText(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, std::min(width, text.size())));
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string LTrim(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string RTrim(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  return std::string(text.substr(0, n));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string UCase(std::string_view text) {
+  std::string s(text);
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string LCase(std::string_view text) {
+  std::string s(text);
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Left(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
+
+std::string Right(std::string_view text, std::size_t n) {
+  if (n >= text.size()) return std::string(text);
+  return std::string(text.substr(text.size() - n));
+}
+
+std::string Mid(std::string_view text, std::size_t start, std::size_t length) {
+  if (start < 1 || start > text.size()) return {};
+  return std::string(text.substr(start - 1, length));
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::string Format(double value, std::string_view mask) {
+  if (mask.empty()) return NumberText(value);
+  std::string m(mask);
+  bool percent = m.find('%') != std::string::npos;
+  if (percent) value *= 100;
+  auto pointPos = m.find('.');
+  std::string intMask = m.substr(0, pointPos);
+  std::string fracMask = pointPos == std::string::npos ? "" : m.substr(pointPos + 1);
+  int fracDigits = 0, fracRequired = 0;
+  for (char c : fracMask) {
+    if (c == '0' || c == '#') ++fracDigits;
+    if (c == '0') fracRequired = fracDigits;
+  }
+  bool grouping = intMask.find(',') != std::string::npos;
+  int intRequired = 0;
+  for (char c : intMask) {
+    if (c == '0') ++intRequired;
+  }
+  bool negative = value < 0;
+  double scaled = std::fabs(value) * std::pow(10.0, fracDigits);
+  // Half away from zero, with a small nudge against binary representation error.
+  double rounded = std::floor(scaled + 0.5 + 1e-9);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", rounded);
+  std::string digits(buf);
+  if (static_cast<int>(digits.size()) <= fracDigits) digits.insert(0, fracDigits - digits.size() + 1, '0');
+  std::string intDigits = digits.substr(0, digits.size() - fracDigits);
+  std::string fracDigitsText = digits.substr(digits.size() - fracDigits);
+  // Trim optional fraction digits.
+  while (static_cast<int>(fracDigitsText.size()) > fracRequired && !fracDigitsText.empty() &&
+         fracDigitsText.back() == '0')
+    fracDigitsText.pop_back();
+  // Leading zeros of the whole part only where the mask demands them.
+  while (intDigits.size() > 1 && intDigits[0] == '0') intDigits.erase(0, 1);
+  if (intDigits == "0" && intRequired == 0) intDigits.clear();
+  while (static_cast<int>(intDigits.size()) < intRequired) intDigits.insert(0, 1, '0');
+  if (grouping && intDigits.size() > 3) {
+    std::string g;
+    int count = 0;
+    for (auto it = intDigits.rbegin(); it != intDigits.rend(); ++it) {
+      if (count && count % 3 == 0) g.insert(0, 1, ',');
+      g.insert(0, 1, *it);
+      ++count;
+    }
+    intDigits = g;
+  }
+  // Literal characters of the mask are kept around the number.
+  std::string prefix, suffix;
+  std::size_t firstPlace = m.find_first_of("0#");
+  std::size_t lastPlace = m.find_last_of("0#");
+  if (firstPlace != std::string::npos) {
+    prefix = m.substr(0, std::min(firstPlace, pointPos));
+    suffix = m.substr(lastPlace + 1);
+  }
+  auto stripPlaces = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ',' || c == '.'; }), s.end());
+    return s;
+  };
+  prefix = stripPlaces(prefix);
+  std::string out = prefix + intDigits;
+  if (pointPos != std::string::npos) out += '.';
+  out += fracDigitsText;
+  out += suffix;
+  bool allZero = rounded == 0;
+  if (negative && !allZero) out.insert(0, 1, '-');
+  return out;
+}
+
+}  // namespace halvar::platform

@@ -1,0 +1,69 @@
+// Small runtime helpers with the exact behaviour the league code relies on:
+// number texts with a leading blank, numeric parsing that stops at the first
+// non-number, floor and truncation, half-to-even rounding into whole-number
+// fields, fixed-width text, and number masks.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace halvar::platform {
+
+// Raised where a whole-number field or value overflows and the rule is that an
+// error occurs (never a silent wrap-around).
+class OverflowError : public std::overflow_error {
+ public:
+  using std::overflow_error::overflow_error;
+};
+
+// The number as text with a leading blank for positive values (" 5", "-5",
+// " .5", " 1.25"); up to 15 significant digits, as a Double prints.
+std::string Str(double value);
+// The same for a Single value: up to 7 significant digits.
+std::string StrSingle(float value);
+// The number text without the leading blank.
+std::string NumberText(double value);
+
+// The numeric value of the leading number in `text` (blanks skipped; 0 when it
+// does not begin with a number). Accepts "&H" hexadecimal as well.
+double Val(std::string_view text);
+
+// Floor and truncation toward zero.
+double Int(double value);
+double Fix(double value);
+
+// Rounds half to even, as storing a floating value into a whole-number field does.
+double RoundHalfEven(double value);
+
+// Storing into whole-number fields: half-to-even rounding, OverflowError when out of range.
+std::int16_t ToInteger(double value);
+std::int32_t ToLong(double value);
+std::uint8_t ToByte(double value);
+
+// Checked 16-bit and Byte arithmetic: OverflowError outside the type's range.
+std::int16_t AddInteger(std::int16_t a, std::int16_t b);
+std::uint8_t AddByte(std::uint8_t a, int b);
+
+// Fixed-length text: cut to `width` or padded with blanks.
+std::string FixedText(std::string_view text, std::size_t width);
+
+std::string Trim(std::string_view text);
+std::string LTrim(std::string_view text);
+std::string RTrim(std::string_view text);
+std::string UCase(std::string_view text);
+std::string LCase(std::string_view text);
+std::string Left(std::string_view text, std::size_t n);
+std::string Right(std::string_view text, std::size_t n);
+// 1-based start; `length` npos for the rest.
+std::string Mid(std::string_view text, std::size_t start, std::size_t length = std::string::npos);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// Number masks: "0" a digit always shown, "#" a digit shown when significant,
+// "." the decimal point, "," thousands grouping, "%" per cent (multiplies by 100);
+// other characters are copied. Rounds half away from zero at the last place.
+// An empty mask gives the plain number text (no leading blank).
+std::string Format(double value, std::string_view mask);
+
+}  // namespace halvar::platform

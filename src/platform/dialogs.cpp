@@ -1,0 +1,38 @@
+#include "platform/dialogs.h"
+
+#include <iostream>
+
+#include "platform/encoding.h"
+
+namespace halvar::platform {
+
+namespace {
+Dialogs* g_installed = nullptr;
+}
+
+void HeadlessDialogs::Message(std::string_view text, std::string_view title) {
+  std::cerr << Cp1252ToUtf8(title);
+  if (!title.empty()) std::cerr << ": ";
+  std::cerr << Cp1252ToUtf8(text) << '\n';
+}
+
+bool HeadlessDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
+  Message(text, title);
+  std::cerr << "  -> " << (defaultAnswer ? "yes" : "no") << " (default)\n";
+  return defaultAnswer;
+}
+
+Dialogs& CurrentDialogs() {
+  static HeadlessDialogs headless;
+  return g_installed ? *g_installed : headless;
+}
+
+void SetDialogs(Dialogs* dialogs) { g_installed = dialogs; }
+
+void ShowMessage(std::string_view text, std::string_view title) { CurrentDialogs().Message(text, title); }
+
+bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer) {
+  return CurrentDialogs().Ask(text, title, defaultAnswer);
+}
+
+}  // namespace halvar::platform

@@ -1,0 +1,36 @@
+// Message boxes, yes/no questions and the busy pointer behind one interface.
+// The headless default writes messages to standard error and answers every
+// question with the default the caller names; windows install their own.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace halvar::platform {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void Message(std::string_view text, std::string_view title) = 0;
+  virtual bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) = 0;
+  virtual void SetBusy(bool busy) = 0;
+};
+
+class HeadlessDialogs : public Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view title) override;
+  bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
+  void SetBusy(bool) override {}
+};
+
+// The dialogs in force; the headless ones unless a caller installed others.
+Dialogs& CurrentDialogs();
+// Installs `dialogs` (not owned); nullptr restores the headless default.
+void SetDialogs(Dialogs* dialogs);
+
+// Shorthands for the current dialogs.
+void ShowMessage(std::string_view text, std::string_view title = {});
+bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer);
+
+}  // namespace halvar::platform

@@ -1,0 +1,219 @@
+#include "platform/files.h"
+
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "platform/basic.h"
+
+namespace halvar::platform {
+namespace fs = std::filesystem;
+
+RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  file_ = std::fopen(path.c_str(), "r+b");
+  if (!file_) file_ = std::fopen(path.c_str(), "w+b");
+}
+
+RecordFile::~RecordFile() { Close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : file_(other.file_), recordLength_(other.recordLength_), path_(std::move(other.path_)) {
+  other.file_ = nullptr;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    file_ = other.file_;
+    recordLength_ = other.recordLength_;
+    path_ = std::move(other.path_);
+    other.file_ = nullptr;
+  }
+  return *this;
+}
+
+void RecordFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
+  std::memset(image.data(), 0, image.size());
+  if (!file_ || number < 1) return false;
+  off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
+  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
+  std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
+  std::size_t got = std::fread(image.data(), 1, want, file_);
+  if (got < want && std::ferror(file_)) {
+    std::clearerr(file_);
+    return false;
+  }
+  std::clearerr(file_);
+  return true;
+}
+
+bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image) {
+  if (!file_ || number < 1) return false;
+  off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
+  // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
+  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
+  std::size_t want = recordLength_ ? std::min(image.size(), recordLength_) : image.size();
+  if (std::fwrite(image.data(), 1, want, file_) != want) return false;
+  return std::fflush(file_) == 0;
+}
+
+std::uint64_t RecordFile::Length() const {
+  std::error_code ec;
+  auto n = fs::file_size(path_, ec);
+  return ec ? 0 : n;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  static std::mt19937_64 names{std::random_device{}()};
+  fs::path temp = path;
+  temp += ".tmp" + std::to_string(names() % 1000000);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool TouchFile(const fs::path& path) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::uint64_t FileLength(const fs::path& path) {
+  std::error_code ec;
+  auto n = fs::file_size(path, ec);
+  return ec ? 0 : n;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool MakeDirectory(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
+bool RemoveFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+bool CopyFileOver(const fs::path& from, const fs::path& to) {
+  auto contents = ReadWholeFile(from);
+  return contents && WriteFileAtomically(to, *contents);
+}
+
+std::optional<ValueReader> ValueReader::FromFile(const fs::path& path) {
+  auto contents = ReadWholeFile(path);
+  if (!contents) return std::nullopt;
+  return ValueReader(std::move(*contents));
+}
+
+bool ValueReader::AtEnd() const {
+  std::size_t p = pos_;
+  while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\r' || text_[p] == '\n' || text_[p] == '\t')) ++p;
+  return p >= text_.size() || text_[p] == '\x1a';
+}
+
+std::string ValueReader::Next() {
+  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  while (pos_ < text_.size() && (isBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) ++pos_;
+  std::string value;
+  if (pos_ >= text_.size()) return value;
+  if (text_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\r' && text_[pos_] != '\n') value += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    // Skip to the separator after the closing quote.
+    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+  } else {
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') value += text_[pos_++];
+    while (!value.empty() && isBlank(value.back())) value.pop_back();
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+  } else {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  }
+  return value;
+}
+
+void ValueWriter::Separate() {
+  if (lineStarted_) out_ += ',';
+  lineStarted_ = true;
+}
+
+ValueWriter& ValueWriter::Text(std::string_view value) {
+  Separate();
+  out_ += '"';
+  out_ += value;
+  out_ += '"';
+  return *this;
+}
+
+ValueWriter& ValueWriter::Number(double value) {
+  Separate();
+  std::string s = Str(value);
+  if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+  out_ += s;
+  return *this;
+}
+
+ValueWriter& ValueWriter::Number(long long value) {
+  Separate();
+  out_ += std::to_string(value);
+  return *this;
+}
+
+ValueWriter& ValueWriter::EndLine() {
+  out_ += "\r\n";
+  lineStarted_ = false;
+  return *this;
+}
+
+}  // namespace halvar::platform

@@ -1,0 +1,96 @@
+// File access in the forms league files need: random-access records, small
+// quoted-value text files, and whole-file rewrites that never leave half a file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::platform {
+
+// A random-access file of fixed-length records, numbered from 1.
+// Opening a missing file creates it empty. Reading past the end (or the missing
+// tail of a short last record) gives zero bytes. A write covers the record image
+// only: the bytes of the record past the image are left as they are.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const std::filesystem::path& path, std::size_t recordLength);
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  std::size_t RecordLength() const { return recordLength_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Fills `image` from record `number`; false only on an I/O error (or not open).
+  bool Read(std::int64_t number, std::span<std::uint8_t> image);
+  // Writes `image` at record `number`; false on an I/O error.
+  bool Write(std::int64_t number, std::span<const std::uint8_t> image);
+  // Length of the file in bytes.
+  std::uint64_t Length() const;
+  void Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::size_t recordLength_ = 0;
+  std::filesystem::path path_;
+};
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces a file with `contents` through a temporary file and a rename.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Creates an empty file when missing (an append-open-and-close).
+bool TouchFile(const std::filesystem::path& path);
+
+std::uint64_t FileLength(const std::filesystem::path& path);  // 0 when missing
+bool FileExists(const std::filesystem::path& path);
+bool DirectoryExists(const std::filesystem::path& path);
+bool MakeDirectory(const std::filesystem::path& path);  // every error ignored; true if it exists after
+bool RemoveFile(const std::filesystem::path& path);     // every error ignored
+bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The values of a small text file written by quoted-value writes: text in
+// double quotation marks, numbers bare, separated by commas or line ends.
+class ValueReader {
+ public:
+  explicit ValueReader(std::string contents) : text_(std::move(contents)) {}
+  static std::optional<ValueReader> FromFile(const std::filesystem::path& path);
+
+  bool AtEnd() const;
+  // The next value as text (quotes removed, surrounding blanks of bare values dropped).
+  std::string Next();
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// Builds the lines of a small text file: text quoted, numbers bare, CRLF ends.
+class ValueWriter {
+ public:
+  ValueWriter& Text(std::string_view value);
+  ValueWriter& Number(double value);
+  ValueWriter& Number(long long value);
+  ValueWriter& EndLine();
+  const std::string& Contents() const { return out_; }
+  bool SaveTo(const std::filesystem::path& path) const { return WriteFileAtomically(path, out_); }
+
+ private:
+  void Separate();
+  std::string out_;
+  bool lineStarted_ = false;
+};
+
+}  // namespace halvar::platform

@@ -1,0 +1,154 @@
+#include "platform/paths.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <system_error>
+
+namespace halvar::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DriveSettings {
+  fs::path root;
+  std::map<char, fs::path> mappings;
+};
+
+DriveSettings& Settings() {
+  static DriveSettings settings;
+  return settings;
+}
+
+fs::path DefaultDriveRoot() {
+  if (const char* env = std::getenv("HALVAR_DRIVE_ROOT"); env && *env) return fs::path(env);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "halvar" / "drives";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "halvar" / "drives";
+  return fs::temp_directory_path() / "halvar" / "drives";
+}
+
+char DriveLetter(std::string_view drive) {
+  if (drive.empty() || !std::isalpha(static_cast<unsigned char>(drive[0]))) return 0;
+  if (drive.size() > 1 && drive[1] != ':') return 0;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// Appends one component, picking an existing entry that matches without case.
+fs::path AppendComponent(const fs::path& base, const std::string& part) {
+  fs::path exact = base / part;
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (EqualsNoCase(name, part)) return it->path();
+  }
+  return exact;
+}
+
+}  // namespace
+
+fs::path DriveRoot() {
+  auto& s = Settings();
+  if (s.root.empty()) s.root = DefaultDriveRoot();
+  return s.root;
+}
+
+void SetDriveRoot(const fs::path& root) { Settings().root = root; }
+
+void MapDrive(std::string_view drive, const fs::path& directory) {
+  if (char letter = DriveLetter(drive)) Settings().mappings[letter] = directory;
+}
+
+void ClearDriveMappings() { Settings().mappings.clear(); }
+
+fs::path DriveDirectory(std::string_view drive) {
+  char letter = DriveLetter(drive);
+  if (!letter) return {};
+  auto& s = Settings();
+  if (auto it = s.mappings.find(letter); it != s.mappings.end()) return it->second;
+  std::string envName = std::string("HALVAR_DRIVE_") + letter;
+  if (const char* env = std::getenv(envName.c_str()); env && *env) return fs::path(env);
+  return DriveRoot() / std::string(1, letter);
+}
+
+bool DriveUsable(std::string_view drive) {
+  char letter = DriveLetter(drive);
+  if (!letter) return false;
+  fs::path dir = DriveDirectory(drive);
+  std::error_code ec;
+  if (letter == 'C') fs::create_directories(dir, ec);
+  return fs::is_directory(dir, ec);
+}
+
+fs::path ResolveCase(const fs::path& hostPath) {
+  fs::path result = hostPath.root_path();
+  for (const auto& part : hostPath.relative_path()) {
+    std::string s = part.string();
+    if (s.empty() || s == ".") continue;
+    if (s == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    result = AppendComponent(result, s);
+  }
+  return result;
+}
+
+fs::path HostPath(std::string_view windowsPath) {
+  std::string text(windowsPath);
+  if (!text.empty() && text[0] == '/') return ResolveCase(fs::path(text));
+  std::string drive = "C:";
+  if (text.size() >= 2 && text[1] == ':' && DriveLetter(text.substr(0, 2))) {
+    drive = text.substr(0, 2);
+    text = text.substr(2);
+  }
+  fs::path result = DriveDirectory(drive);
+  std::string part;
+  auto flush = [&] {
+    if (part.empty() || part == ".") {
+    } else if (part == "..") {
+      // Never climb above the drive's own directory.
+      if (result != DriveDirectory(drive)) result = result.parent_path();
+    } else {
+      result = AppendComponent(result, part);
+    }
+    part.clear();
+  };
+  for (char c : text) {
+    if (c == '\\' || c == '/') {
+      flush();
+    } else {
+      part += c;
+    }
+  }
+  flush();
+  return result;
+}
+
+std::string JoinWindows(std::string_view folder, std::string_view name) {
+  std::string out(folder);
+  if (!out.empty() && out.back() != '\\') out += '\\';
+  out += name;
+  return out;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (c == '\\' || c == '/' || c == ':' || c == '\0') return false;
+  }
+  std::string trimmed(name);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+  return trimmed != "." && trimmed != ".." && !trimmed.empty();
+}
+
+}  // namespace halvar::platform

@@ -1,0 +1,45 @@
+// Windows-form paths ("C:\vantrel-data\...") mapped onto host directories.
+//
+// A drive letter maps to a host directory (a setting); backslashes become
+// slashes; every existing component is matched without regard to letter case,
+// since league files are named loosely ("PARKS-User" and "Parks-User" are one
+// file). Components that do not exist yet keep the spelling they were given.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace halvar::platform {
+
+// Where drives live: drive X maps to <root>/X unless a mapping of its own is set.
+// The default root is $HALVAR_DRIVE_ROOT, else $XDG_DATA_HOME/halvar/drives,
+// else ~/.local/share/halvar/drives.
+std::filesystem::path DriveRoot();
+void SetDriveRoot(const std::filesystem::path& root);
+
+// Maps one drive ("D:" or "D") to a host directory explicitly.
+void MapDrive(std::string_view drive, const std::filesystem::path& directory);
+void ClearDriveMappings();
+
+// The host directory of a drive; empty when the text is no drive letter.
+std::filesystem::path DriveDirectory(std::string_view drive);
+
+// True when the drive's directory exists (drive C: is created on demand).
+bool DriveUsable(std::string_view drive);
+
+// Resolves a Windows-form path to a host path. A path with no drive uses C:.
+// A host path (starting with '/') is taken as it stands, resolved for case.
+std::filesystem::path HostPath(std::string_view windowsPath);
+
+// Resolves each component of a host path case-insensitively against what exists.
+std::filesystem::path ResolveCase(const std::filesystem::path& hostPath);
+
+// Joins a folder (which may or may not end in a backslash) and a file word.
+std::string JoinWindows(std::string_view folder, std::string_view name);
+
+// True when `name` is a plain file name: no separators, no drive, no "..".
+// Names read from files that become paths must pass this.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace halvar::platform

@@ -1,0 +1,65 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_drive.h"
+
+namespace halvar::platform {
+namespace {
+
+TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsZeros) {
+  testing::TempDrive drive;
+  auto path = drive.Drive('C') / "league" / "Teamdata";
+  RecordFile f(path, 10);
+  ASSERT_TRUE(f.IsOpen());
+  EXPECT_EQ(f.Length(), 0u);
+  std::uint8_t buf[10];
+  std::fill(std::begin(buf), std::end(buf), 0xAA);
+  EXPECT_TRUE(f.Read(3, buf));
+  for (auto b : buf) EXPECT_EQ(b, 0);
+}
+
+TEST(RecordFile, WriteCoversTheImageOnlyAndShortTailReadsZero) {
+  testing::TempDrive drive;
+  auto path = drive.Drive('C') / "f";
+  RecordFile f(path, 8);
+  std::uint8_t full[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_TRUE(f.Write(1, full));
+  std::uint8_t part[3] = {9, 9, 9};
+  ASSERT_TRUE(f.Write(1, part));
+  ASSERT_TRUE(f.Write(3, part));  // leaves a gap at record 2, short record 3
+  EXPECT_EQ(f.Length(), 19u);
+  std::uint8_t back[8];
+  f.Read(1, back);
+  EXPECT_EQ(back[0], 9);
+  EXPECT_EQ(back[3], 4);
+  f.Read(3, back);
+  EXPECT_EQ(back[2], 9);
+  EXPECT_EQ(back[3], 0);
+}
+
+TEST(WholeFile, AtomicRewriteReplacesContents) {
+  testing::TempDrive drive;
+  auto path = drive.Drive('C') / "x.txt";
+  ASSERT_TRUE(WriteFileAtomically(path, "one"));
+  ASSERT_TRUE(WriteFileAtomically(path, "two"));
+  EXPECT_EQ(*ReadWholeFile(path), "two");
+  EXPECT_FALSE(ReadWholeFile(drive.Drive('C') / "missing"));
+}
+
+TEST(Values, QuotedTextAndBareNumbers) {
+  ValueWriter w;
+  w.Text("C:").EndLine().Number(2021LL).EndLine().Text("a").Number(1.5).EndLine();
+  EXPECT_EQ(w.Contents(), "\"C:\"\r\n2021\r\n\"a\",1.5\r\n");
+  ValueReader r(w.Contents());
+  EXPECT_EQ(r.Next(), "C:");
+  EXPECT_EQ(r.Next(), "2021");
+  EXPECT_EQ(r.Next(), "a");
+  EXPECT_EQ(r.Next(), "1.5");
+  EXPECT_TRUE(r.AtEnd());
+  ValueReader empty("");
+  EXPECT_TRUE(empty.AtEnd());
+}
+
+}  // namespace
+}  // namespace halvar::platform

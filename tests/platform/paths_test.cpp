@@ -1,0 +1,56 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/files.h"
+#include "support/temp_drive.h"
+
+namespace halvar::platform {
+namespace {
+
+TEST(Paths, DriveLetterMapsToItsFolderAndBackslashesSplit) {
+  testing::TempDrive drive;
+  EXPECT_EQ(HostPath("C:\\vantrel-data\\baseball\\x.dat"), drive.Drive('C') / "vantrel-data" / "baseball" / "x.dat");
+  EXPECT_EQ(HostPath("d:\\a"), drive.Drive('D') / "a");
+  // No drive: drive C:.
+  EXPECT_EQ(HostPath("\\a\\b"), drive.Drive('C') / "a" / "b");
+}
+
+TEST(Paths, ExistingNamesMatchWithoutCase) {
+  testing::TempDrive drive;
+  std::filesystem::create_directories(drive.Drive('C') / "vantrel-data" / "Baseball");
+  std::ofstream(drive.Drive('C') / "vantrel-data" / "Baseball" / "PARKS-User") << "x";
+  EXPECT_EQ(HostPath("C:\\VANTREL-DATA\\baseball\\Parks-User"),
+            drive.Drive('C') / "vantrel-data" / "Baseball" / "PARKS-User");
+  // A new name keeps its spelling.
+  EXPECT_EQ(HostPath("C:\\vantrel-data\\baseball\\NewFile"), drive.Drive('C') / "vantrel-data" / "Baseball" / "NewFile");
+}
+
+TEST(Paths, DotDotNeverLeavesTheDrive) {
+  testing::TempDrive drive;
+  EXPECT_EQ(HostPath("C:\\..\\..\\etc"), drive.Drive('C') / "etc");
+}
+
+TEST(Paths, DriveUsable) {
+  testing::TempDrive drive;
+  EXPECT_TRUE(DriveUsable("C:"));
+  EXPECT_FALSE(DriveUsable("Q:"));
+  EXPECT_FALSE(DriveUsable("1:"));
+  MapDrive("Q:", drive.Root() / "elsewhere");
+  std::filesystem::create_directories(drive.Root() / "elsewhere");
+  EXPECT_TRUE(DriveUsable("q:"));
+}
+
+TEST(Paths, PlainFileNames) {
+  struct Case {
+    const char* name;
+    bool plain;
+  } cases[] = {{"BasePbp.BBp", true}, {"..", false}, {"a\\b", false}, {"a/b", false},
+               {"C:x", false},        {"", false},   {"SKED.SKD", true}, {" ", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+}
+
+}  // namespace
+}  // namespace halvar::platform
