@@ -1,7 +1,77 @@
+// The league's record book ("BBRECORDS", in the league folder or the all-time
+// records folder), its address book ("BBADDRESSBOOK") and its news ("BBnews").
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/address_book_record.h"
+#include "records/league_records_entry.h"
+#include "records/news_item_record.h"
 
 namespace halvar::league {
 
-struct LeagueRecordsState {};
+inline constexpr std::string_view kRecordsFileName = "BBRECORDS";
+inline constexpr std::string_view kAddressBookFileName = "BBADDRESSBOOK";
+inline constexpr std::string_view kNewsFileName = "BBnews";
+inline constexpr int kRecordCategories = 1000;  // categories 0 to 1000 in memory; 1 to 600 are stored
+
+struct LeagueRecordsState {
+  // Entries by category 0 to 1000 and set 1 (season) or 2 (single game), the
+  // category varying fastest; reach them through `Entry`.
+  std::vector<records::LeagueRecordsEntry> LeagueRecordsTable =
+      std::vector<records::LeagueRecordsEntry>(2 * (kRecordCategories + 1));
+  // The folder of the records file: the league folder, or the all-time records
+  // folder. Empty means the league folder (and is set to it).
+  std::string RecordsFolder;
+
+  // Element 1 is the league's book; element 0 is not used.
+  std::array<records::AddressBookRecord, 2> AddressBook{};
+  std::string LeagueDisplayName;
+
+  // Items 1 to `NewsCount`; item 0 is not used.
+  std::vector<records::NewsItemRecord> NewsTable = std::vector<records::NewsItemRecord>(records::news_item::kMaxItems + 1);
+  std::int32_t NewsCount = 0;
+
+  // Host paths of files a load could not read: they are not saved over until a
+  // later load of the same file succeeds.
+  std::set<std::string> UnreadFiles;
+
+  records::LeagueRecordsEntry& Entry(int category, int set) {
+    return LeagueRecordsTable[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+  }
+  const records::LeagueRecordsEntry& Entry(int category, int set) const {
+    return LeagueRecordsTable[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+  }
+};
+
+// The all-time records folder: the program folder's drive and "\vantrel-data\baseball\".
+std::string AllTimeRecordsFolder();
+
+// Settles `RecordsFolder`: empty becomes `LeagueFolder`; a folder that is neither
+// the league folder nor the all-time records folder is reported and replaced by
+// the league folder.
+void CheckRecordsFolder();
+
+// Clears the values of categories 1 to 600 (both sets) and reads the entries from
+// the records file of `RecordsFolder` (created empty when missing). A file that
+// cannot be read is reported and left alone.
+void LoadLeagueRecords();
+// Writes categories 1 to 600 of both sets to the records file of `RecordsFolder`;
+// false after a message when it could not be written.
+bool SaveLeagueRecords();
+
+// Reads the address book into `AddressBook`(1), repairs the league name and sets
+// `LeagueDisplayName`. The repair stays in memory until the next save.
+void LoadAddressBook();
+// Writes `AddressBook`(1); false after a message when it could not be written.
+bool SaveAddressBook();
+
+// Fills `NewsTable` and `NewsCount` from the news file (at most 10000 items).
+void LoadNews();
 
 }  // namespace halvar::league

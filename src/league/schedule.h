@@ -1,7 +1,70 @@
+// The league's schedule (one 200-byte record per game in the league folder) and
+// its scores file "BBSCORES": loading with the repairs and upgrades old files need,
+// the start order of each day's games, and saving without the deleted games.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/game_score_record.h"
+#include "records/schedule_game_record.h"
 
 namespace halvar::league {
 
-struct ScheduleState {};
+inline constexpr int kMaxScheduleGames = 10000;
+inline constexpr int kMaxScores = 20000;
+inline constexpr std::string_view kDefaultScheduleFileName = "SKED.SKD";
+inline constexpr std::string_view kScoresFileName = "BBSCORES";
+inline constexpr std::string_view kDayGameListFileName = "BB-Schedule-Convert";
+
+struct ScheduleState {
+  // Entry N is game N (1 to 10000); entry 0 is not used.
+  std::vector<records::ScheduleGameRecord> ScheduleTable =
+      std::vector<records::ScheduleGameRecord>(kMaxScheduleGames + 1);
+  std::int32_t ScheduleCount = 0;
+  // A plain file name inside the league folder.
+  std::string ScheduleFileName = std::string(kDefaultScheduleFileName);
+  // Start-order key of each game within its day, and 1 for both games of a doubleheader.
+  std::array<std::uint8_t, kMaxScheduleGames + 1> GameStartOrder{};
+  std::array<std::uint8_t, kMaxScheduleGames + 1> DoubleheaderFlags{};
+  double DayGameShare = 0;
+
+  // Entry N is score N, the N-th game posted; entries 1 to 20000 always exist and
+  // the table grows when a file holds more.
+  std::vector<records::GameScoreRecord> ScoresTable = std::vector<records::GameScoreRecord>(kMaxScores + 1);
+  std::int32_t ScoresCount = 0;
+
+  // Host path of a schedule file the last load could not read. The schedule is
+  // not saved over it until a later load succeeds, so nothing on disk is lost.
+  std::string UnreadScheduleFile;
+};
+
+// The schedule file's Windows-form path: `LeagueFolder` + `ScheduleFileName`.
+std::string ScheduleFilePath();
+
+// Keeps `ScheduleFileName` to a plain name ending in "SKD" (any case); anything
+// else becomes "SKED.SKD". A name that would leave the league folder is reported.
+void CheckScheduleFileName();
+
+// Reads the schedule into `ScheduleTable`, repairs and upgrades it, brings in
+// posted results the schedule missed, derives start orders and doubleheaders, and
+// writes the repaired schedule back where a repair asks for it. A file that cannot
+// be read (or holds more than 10000 games) is reported and left as it is, with an
+// empty table.
+void LoadSchedule();
+
+// Writes games 1 to `ScheduleCount` without the deleted ones ("X" becomes "D" in
+// the table too) as the new schedule file, in one step. The table itself is not
+// compacted. False after a message when the file could not be written.
+bool SaveSchedule();
+
+// Reads "BBSCORES" into `ScoresTable`, upgrades records of the old layout, loads
+// the playoff file, corrects which games count as playoff games and writes the
+// records back (only when a byte changed). A file that cannot be read is reported
+// and left as it is, with `ScoresCount` 0.
+void LoadScores();
 
 }  // namespace halvar::league
