@@ -1,7 +1,45 @@
+// The league's five playoff brackets ("BBPLAYOFFS"): loading with the defaults,
+// winner advancement, duplicate repairs, default dates and re-seeding, and saving.
 #pragma once
+
+#include <array>
+#include <string>
+
+#include "records/playoff_record.h"
 
 namespace halvar::league {
 
-struct PlayoffState {};
+struct PlayoffState {
+  // Elements 1 to 5 are the brackets, element N being record N of the file.
+  std::array<records::PlayoffRecord, 7> PlayoffTable{};
+  // 1 while the playoff window plays a game itself: its copy in memory rules then.
+  int PlayoffPlayInProgress = 0;
+  // The bracket the playoff window and the game poster work on.
+  int CurrentBracket = 0;
+  // Host path of a playoff file the last load could not read: the brackets are
+  // not saved over it until a later load succeeds.
+  std::string UnreadPlayoffFile;
+};
+
+// Reads the five brackets, repairs and completes each (`RepairPlayoffBracket`)
+// and writes them back. Does nothing while `PlayoffPlayInProgress` is 1. A file
+// that cannot be read is reported and left alone.
+void LoadPlayoffs();
+// Writes `PlayoffTable`[1..5] as records 1 to 5; false (after a message naming
+// the file) when it could not be written.
+bool SavePlayoffs();
+
+// The load-time work on one bracket: defaults, winners carried forward,
+// duplicated round-2 entrants replaced, default game dates (once) and the
+// re-seeding option. Reads `TeamTable` and `ScheduleTable`.
+void RepairPlayoffBracket(records::PlayoffRecord& bracket);
+
+// Month and day `days` days after the given date, months of 31, 28 and 30 days
+// and no wrap after December (playoffs after a late season run into month 13).
+struct PlayoffDate {
+  int month;
+  int day;
+};
+PlayoffDate AddPlayoffDays(PlayoffDate date, int days);
 
 }  // namespace halvar::league

@@ -1,7 +1,85 @@
+// The league's team table ("Teamdata"), the manager records the table load checks,
+// the per-club league and division counts, and the roster category tables.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace halvar::league {
 
-struct TeamTableState {};
+inline constexpr int kLeagueTeams = records::team::kLeagueTeams;  // clubs 1 to 80
+inline constexpr int kDivisions = 8;                              // of ten clubs each, by number
+
+struct TeamTableState {
+  // Clubs 0 to 99; 1 to 80 are the league's, 99 the free-agent club.
+  std::array<records::TeamRecord, records::team::kTableTeams> TeamTable{};
+  // Clubs 1 to 80 ("BBManager" records N and N + 80); entry 0 is not used.
+  std::vector<records::ManagerRecord> ManagerTable = std::vector<records::ManagerRecord>(kLeagueTeams + 1);
+  std::vector<records::LineupRecord> LineupTable = std::vector<records::LineupRecord>(kLeagueTeams + 1);
+
+  // Worked out at every table load; 0 stands for a count never set.
+  std::array<int, 101> TeamLeagueNumber{};     // 1 for clubs 1 to 40, 2 for 41 to 80
+  std::array<int, 101> TeamDivision{};         // 1 to 8 for active clubs; others keep their value
+  std::array<int, kDivisions + 1> DivisionTeamCount{};
+  int ActiveTeamCount = 0;
+  std::array<int, 3> LeagueTeamCount{};        // leagues 1 and 2
+  std::array<int, 3> LeagueDivisionCount{};    // divisions holding an active club, by league
+  // 1 to 1.5: how much longer the league's longest season is than the club's own.
+  std::array<double, kLeagueTeams + 1> TeamSeasonFactor = [] {
+    std::array<double, kLeagueTeams + 1> f{};
+    f.fill(1.0);
+    return f;
+  }();
+
+  // Host path of a team file the last load could not read: the table is not
+  // saved over it until a later load succeeds.
+  std::string UnreadTeamFile;
+
+  // Roster analysis by club 0 to 80 (positions 0 to 10 by club); the caller
+  // clears them, `CountRosterByCategory` only adds. Wide enough that no club
+  // can overflow them however often it is counted.
+  std::array<std::int32_t, kLeagueTeams + 1> RosterPlayerCounts{};
+  std::array<std::int64_t, kLeagueTeams + 1> RosterSalaryTotals{};
+  std::array<std::int32_t, kLeagueTeams + 1> RosterAgeTotals{};
+  std::array<std::array<std::int32_t, kLeagueTeams + 1>, 11> RosterPositionCounts{};
+  std::array<std::array<std::int32_t, kLeagueTeams + 1>, 11> RosterPositionGames{};
+  std::array<std::int32_t, kLeagueTeams + 1> RosterStarterCounts{};
+  std::array<std::int32_t, kLeagueTeams + 1> RosterStartTotals{};
+  std::array<std::int32_t, kLeagueTeams + 1> RosterRelieverCounts{};
+  std::array<std::int32_t, kLeagueTeams + 1> RosterReliefGameTotals{};
+
+  // Inputs set by the game setup, the opening page and the team loader, kept
+  // here until those modules hold them.
+  std::string GameType;            // "L" league game, "E" exhibition game
+  double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
+  int CurrentTeamNumber = 0;       // the club procedures work on, 1 to 80
+  int TeamSlot = 0;                // the slot holding that club's loaded players, 0 to 4
+  int PlayerIndex = 0;
+  int ItemIndex = 0;               // statistic set 1 to 3
+  int LoopVariant2 = 0;
+};
+
+// Reads clubs 1 to 80 of "Teamdata" into `TeamTable`, repairs them, checks two
+// fields of each manager record, works out the counts and season factors, writes
+// the table back and loads the playoff file. Does nothing while an exhibition
+// game is being played. A file that cannot be read is reported and left alone.
+void LoadLeagueTeams();
+// Writes `TeamTable`[1..80] as records 1 to 80 of "Teamdata"; false (after a
+// message naming the file) when it could not be written.
+bool SaveLeagueTeams();
+
+// Clears the replay-season statistics of `TeamTable`[`CurrentTeamNumber`] in
+// memory; the real set, names, colours and roster stay. Leaves `PlayerIndex` at
+// the club's number and `ItemIndex` at 2.
+void ZeroTeam();
+
+// The division (1 to 8) of club 1 to 80.
+constexpr int DivisionOf(int team) { return (team + 9) / 10; }
 
 }  // namespace halvar::league
