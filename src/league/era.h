@@ -1,7 +1,40 @@
+// The era table: every league-season's norms from 1876 to 2100, leagues 1 to
+// 20, held for the whole run and stored in "Baseball-Era.dat" in the program folder.
 #pragma once
+
+#include <vector>
+
+#include "records/era_record.h"
 
 namespace halvar::league {
 
-struct EraState {};
+inline constexpr const char* kEraFileName = "Baseball-Era.dat";
+
+struct EraState {
+  // In record order: entry (year - 1876) * 20 + league - 1.
+  std::vector<records::EraRecord> EraTable = std::vector<records::EraRecord>(records::era::kRecordCount);
+
+  records::EraRecord& At(int year, int league) { return EraTable[records::era::RecordNumber(year, league) - 1]; }
+  const records::EraRecord& At(int year, int league) const {
+    return EraTable[records::era::RecordNumber(year, league) - 1];
+  }
+};
+
+// True for a season and league the table holds.
+bool IsEraSeason(int year, int league);
+
+// Reads the table, fills gaps, derives the averages and writes it back.
+// A file that cannot be read is reported and left alone (the table is kept as it was).
+void LoadEraTable();
+// Writes every record of the table; false (after a message) when the file could not be written.
+bool SaveEraTable();
+
+// The setup loader's one-time era extension: due while the 2017 league-1
+// strikeout rate is exactly 163 (the stale value of older tables).
+bool EraExtensionDue();
+// Copies the 2016 league-1 rates (hits, doubles, triples, home runs, walks,
+// strikeouts, stolen bases, errors) into every league 1 to 5 of 2017 to 2050,
+// in memory; the next `SaveEraTable` stores it.
+void ApplyEraExtension();
 
 }  // namespace halvar::league

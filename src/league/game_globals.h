@@ -1,0 +1,22 @@
+// The game-setup globals the park procedures read: the park of the current game,
+// the clubs by team slot, whether a game is in progress and its park picture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace halvar::league {
+
+struct GameGlobals {
+  std::int32_t ParkIndex = 0;                       // park of the current game, 1 to 1000
+  std::array<std::int32_t, 5> SideTeamNumber{};     // league team number by team slot (2 = home)
+  std::string GameInProgress;                       // "Y" from the start of a game until it ends
+  std::string ParkImageFile;                        // park picture of the current game
+};
+
+// The one instance for the run.
+GameGlobals& Game();
+void ResetGameGlobals();
+
+}  // namespace halvar::league
