@@ -1,7 +1,62 @@
+// The park table (parks 1 to 1000 from "PARKS" and "Parks-User" in the program
+// folder), the sorted park list, and the park configuration and marker layout
+// of the game being played.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/park_layout_record.h"
+#include "records/park_record.h"
 
 namespace halvar::league {
 
-struct ParkState {};
+inline constexpr int kParkCount = 1000;
+inline constexpr int kParkLayoutCapacity = 10000;
+inline constexpr const char* kParksFileName = "PARKS";
+inline constexpr const char* kUserParksFileName = "Parks-User";
+inline constexpr const char* kParkLayoutsFileName = "ParkLayouts";
+
+struct ParkState {
+  // Parks 1 to 1000 (entry 0 unused).
+  std::vector<records::ParkRecord> ParkTable = std::vector<records::ParkRecord>(kParkCount + 1);
+  // The park whose name begins "Camden": the model layout of the field layout editor.
+  std::int32_t KeyParkIndex = 1;
+  // Position i of the sorted park list shows park ParkSortOrder[i] (1 to 1000).
+  std::vector<std::string> ParkSortKeys = std::vector<std::string>(kParkCount + 1);
+  std::vector<std::int32_t> ParkSortOrder = std::vector<std::int32_t>(kParkCount + 1);
+
+  // The configuration (0 default, 1 to 3 dated) of the current game's park.
+  std::int32_t ParkConfiguration = 0;
+  // Layouts 1 to ParkLayoutCount as read from "ParkLayouts"; entry 0 unused.
+  std::vector<records::ParkLayoutRecord> ParkLayoutTable =
+      std::vector<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
+  std::int32_t ParkLayoutCount = 0;
+};
+
+// Where a park lives: the file word and the record number in it.
+struct ParkPlace {
+  const char* fileName;
+  std::int64_t record;
+};
+ParkPlace ParkFilePlace(int park);
+
+// Reads both park files, applies the built-in repairs and upgrades, rebuilds the
+// sorted list; writes back user parks it resets and, after a one-time upgrade, both files.
+// A park file that cannot be read is reported and nothing is changed or written.
+void LoadParks();
+// Writes every park back to the two files; false (after a message) on a write failure.
+bool SaveParks();
+// Orders the parks by name into ParkSortKeys and ParkSortOrder.
+void BuildParkNameList();
+
+// Chooses the park configuration whose seasons hold the home club's season.
+void SelectParkConfiguration();
+// Gives the game's park default marker positions, then those of the layout named
+// after its picture.
+void SetGameParkLayout();
+// Reads "ParkLayouts" and brings old layouts up to date, in memory only.
+void LoadParkLayouts();
 
 }  // namespace halvar::league
