@@ -1,7 +1,59 @@
+// The play-by-play phrase file: ten variants of every phrase group, the
+// built-in wording, the replay-review lines, and the loader and writer.
 #pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace halvar::league {
 
-struct PhraseState {};
+inline constexpr int kPhraseGroups = 500;        // rows of the phrase table
+inline constexpr int kPhraseVariantSlots = 20;   // columns of the phrase table
+inline constexpr int kPhraseGroupsInFile = 402;  // groups the file and the built-ins carry
+inline constexpr int kPhraseVariantsInFile = 10;
+inline constexpr int kReviewPhraseCount = 6;
+
+inline constexpr std::string_view kDefaultPhraseFileName = "BasePbp.BBp";
+inline constexpr std::string_view kPhraseBackupFileName = "basepbp";
+
+struct PhraseState {
+  // [group 0..500][variant 0..20]; the loader fills groups 1 to 500, variants 1 to 10.
+  std::array<std::array<std::string, kPhraseVariantSlots + 1>, kPhraseGroups + 1> PlayByPlayPhrases{};
+  // [0..500]; entries 1 to 402 hold each group's own wording.
+  std::array<std::string, kPhraseGroups + 1> BuiltInPhrases{};
+  // [0..10]; entries 1 to 6 hold the replay-review lines.
+  std::array<std::string, 11> ReviewPhrases{};
+};
+
+// Fills the three tables from the phrase file named in the program setup,
+// brings old wordings up to date and writes groups 1 to 402 back.
+void LoadPlayByPlayPhrases();
+
+// Writes groups 1 to 402, variants 1 to 10, to the phrase file.
+void SavePlayByPlayPhrases();
+
+// Start-up repair: a working phrase file under 1000 bytes is replaced by its
+// backup when the backup holds more than 50000 bytes.
+void RestorePhraseFileFromBackup();
+
+// The phrase file name of the program setup, trimmed; the default when the
+// setup names no plain file name of the program folder.
+std::string PhraseFileName();
+// The Windows-form path of the phrase file in the program folder.
+std::string PhraseFileWindowsPath();
+
+// The built-in wording of a group (1 to 402; empty outside).
+std::string_view BuiltInPhraseText(int group);
+// Review line 1 to 6 (empty outside).
+std::string_view ReviewPhraseText(int entry);
+
+// The upgrade rules that turn older wordings into the current ones.
+void ApplyPhraseUpgradeRules(PhraseState& phrases);
+
+// The byte image of records 1 to `groups` x 10 holding what the table holds
+// for those groups (each text cut or padded to 40 characters).
+std::string PhraseFileImage(const PhraseState& phrases, int groups);
 
 }  // namespace halvar::league
