@@ -73,6 +73,7 @@ bool IsEraSeason(int year, int league) {
 void LoadEraTable() {
   ProgramFile file = ProgramFilePath(kEraFileName);
   auto cannotRead = [&] {
+    League().era.UnreadEraFile = file.windowsPath;
     ReportFileProblem("The era table " + file.windowsPath + " could not be read. It has been left as it is.");
   };
   auto contents = ReadTableFile(file.host);
@@ -95,6 +96,7 @@ void LoadEraTable() {
   }
 
   League().era.EraTable = std::move(table);
+  League().era.UnreadEraFile.clear();
   SaveEraTable();
 }
 
@@ -104,6 +106,12 @@ bool SaveEraTable() {
     ReportFileProblem("The era table could not be written to " + file.windowsPath + ".");
     return false;
   };
+  if (!League().era.UnreadEraFile.empty()) {
+    // The table in memory is not what the file holds: writing it would lose the file.
+    ReportFileProblem("The era table was not saved: " + League().era.UnreadEraFile +
+                      " could not be read when the table was loaded.");
+    return false;
+  }
   if (ExistsButUnreadable(file.host)) return cannotWrite();
   platform::RecordFile records(file.host, EraRecord::kRecordLength);
   if (!records.IsOpen()) return cannotWrite();

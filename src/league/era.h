@@ -2,6 +2,7 @@
 // 20, held for the whole run and stored in "Baseball-Era.dat" in the program folder.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "records/era_record.h"
@@ -13,6 +14,9 @@ inline constexpr const char* kEraFileName = "Baseball-Era.dat";
 struct EraState {
   // In record order: entry (year - 1876) * 20 + league - 1.
   std::vector<records::EraRecord> EraTable = std::vector<records::EraRecord>(records::era::kRecordCount);
+  // Windows path of the era file when the last load could not read it: the
+  // table is not saved over it until a later load succeeds.
+  std::string UnreadEraFile;
 
   records::EraRecord& At(int year, int league) { return EraTable[records::era::RecordNumber(year, league) - 1]; }
   const records::EraRecord& At(int year, int league) const {
@@ -26,7 +30,8 @@ bool IsEraSeason(int year, int league);
 // Reads the table, fills gaps, derives the averages and writes it back.
 // A file that cannot be read is reported and left alone (the table is kept as it was).
 void LoadEraTable();
-// Writes every record of the table; false (after a message) when the file could not be written.
+// Writes every record of the table; false (after a message) when the file could
+// not be written, or when the last load could not read it.
 bool SaveEraTable();
 
 // The setup loader's one-time era extension: due while the 2017 league-1

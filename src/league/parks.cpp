@@ -123,6 +123,7 @@ bool RepairConfigurations(ParkRecord& park) {
 }
 
 void ReportUnreadable(const ProgramFile& file) {
+  League().parks.UnreadParkFile = file.windowsPath;
   ReportFileProblem("The park file " + file.windowsPath +
                     " could not be read. The parks were not loaded and no park file was changed.");
 }
@@ -147,6 +148,7 @@ void LoadParks() {
   if (!own) return ReportUnreadable(parksFile);
   auto user = ReadTableFile(userFile.host);
   if (!user) return ReportUnreadable(userFile);
+  state.UnreadParkFile.clear();
 
   state.KeyParkIndex = 1;
   auto& table = state.ParkTable;
@@ -203,7 +205,14 @@ void LoadParks() {
 }
 
 bool SaveParks() {
-  auto& table = League().parks.ParkTable;
+  auto& state = League().parks;
+  if (!state.UnreadParkFile.empty()) {
+    // The table in memory is not what the files hold: writing it would lose them.
+    ReportFileProblem("The parks were not saved: the park file " + state.UnreadParkFile +
+                      " could not be read when the parks were loaded.");
+    return false;
+  }
+  auto& table = state.ParkTable;
   fix::SetNeutralParkValues(table[kNeutralPark]);
   for (int park = 1; park <= kParkCount; ++park) fix::UpgradeParkName(table[park]);
 

@@ -33,6 +33,10 @@ struct ParkState {
   std::vector<records::ParkLayoutRecord> ParkLayoutTable =
       std::vector<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
   std::int32_t ParkLayoutCount = 0;
+
+  // Windows path of a park file the last load could not read: the table is not
+  // saved over the files until a later load succeeds.
+  std::string UnreadParkFile;
 };
 
 // Where a park lives: the file word and the record number in it.

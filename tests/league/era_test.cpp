@@ -156,6 +156,14 @@ TEST_F(EraTableTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_NE(dialogs.messages[0].find("Baseball-Era.dat"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(ProgramPath(kEraFileName)));
   EXPECT_EQ(League().era.At(1950, 1).Get(era::Hits), 260.0);  // the table in memory is kept
+  // Once the file is readable again, the table that did not come from it is still not saved over it.
+  std::filesystem::remove(ProgramPath(kEraFileName));
+  WriteFile();
+  EXPECT_FALSE(SaveEraTable());
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  LoadEraTable();
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(SaveEraTable());
 }
 
 TEST_F(EraTableTest, ExtensionCopiesTheLastMeasuredSeasonOnce) {

@@ -359,6 +359,14 @@ TEST_F(ParkTableTest, UnreadableParkFileIsReportedAndNothingIsWritten) {
   EXPECT_EQ(LoadedName(5), "Kept In Memory");
   EXPECT_EQ(platform::RTrim(ReadBack(201).Get(p::ParkName)), "Reset Me");
   EXPECT_FALSE(SaveParks());
+  // Readable again: the table that did not come from the files is still not saved over them.
+  std::filesystem::remove(ProgramPath(kParksFileName));
+  WriteFiles();
+  EXPECT_FALSE(SaveParks());
+  EXPECT_EQ(platform::RTrim(ReadBack(201).Get(p::ParkName)), "Reset Me");
+  LoadParks();
+  EXPECT_EQ(LoadedName(201), "No Name");
+  EXPECT_TRUE(SaveParks());
 }
 
 }  // namespace
