@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "league/league_state.h"

@@ -2,6 +2,7 @@
 #include "league/setup.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "league/folders.h"

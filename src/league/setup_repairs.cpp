@@ -10,13 +10,12 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-namespace halvar::league {
-
-using namespace records::game_setup;
-using records::At;
-using records::GameSetupRecord;
-
+// The bodies live beside the field names so that a league name can never hide a field.
+namespace halvar::records::game_setup {
 namespace {
+
+using league::FolderState;
+using league::League;
 
 // True (and the marker set) when a one-time default is still due.
 template <class T>
@@ -42,9 +41,7 @@ void SetGridColors(GameSetupRecord& r) {
   for (std::size_t i = 0; i < 4; ++i) r.Set(GridColors, i, colors[i]);
 }
 
-}  // namespace
-
-void ApplyEarlySetupRepairs(GameSetupRecord& r) {
+void EarlyRepairs(GameSetupRecord& r) {
   FolderState& folders = League().folders;
   if (Due(r, OpeningScreenMarker, 22)) r.Set(OpeningScreen, 2);
   if (r.Get(MainWindowChoice17104) >= 3) r.Set(MainWindowChoice17104, 0);
@@ -63,17 +60,17 @@ void ApplyEarlySetupRepairs(GameSetupRecord& r) {
     r.Set(SeventhInningStretch, 1);
   }
   if (r.Get(LeagueFolderCopyLock) != 11) r.Set(LeagueFolderCopy, folders.LeagueFolder);
-  NormalizeLeagueFolder();
+  league::NormalizeLeagueFolder();
   folders.FolderToMake = folders.LeagueFolder;
-  MakeFolder();
+  league::MakeFolder();
   if (folders.SoundsFolder.size() > 10 && Due(r, WalkUpFileMarker, 99)) {
     platform::RemoveFile(platform::HostPath(platform::JoinWindows(folders.SoundsFolder, kObsoleteWalkUpFile)));
   }
   // The extension is written at once: the era table is read from its file again
   // before anything else saves it, and the marker must not outlive a lost extension.
-  if (r.Get(EraExtensionMarker) != 99 && EraExtensionDue()) {
-    ApplyEraExtension();
-    if (SaveEraTable()) r.Set(EraExtensionMarker, 99);
+  if (r.Get(EraExtensionMarker) != 99 && league::EraExtensionDue()) {
+    league::ApplyEraExtension();
+    if (league::SaveEraTable()) r.Set(EraExtensionMarker, 99);
   }
   if (r.Get(RecapSetting) >= 2) r.Set(RecapSetting, 0);
   if (Due(r, CurrentWeatherMarker, 99)) r.Set(ShowCurrentWeather, 1);
@@ -150,17 +147,17 @@ void ApplyEarlySetupRepairs(GameSetupRecord& r) {
   if (Due(r, ReportSettingMarker17163, 99)) r.Set(ReportSetting17164, 9);
 }
 
-bool GameSetupIsSane(const GameSetupRecord& r) {
+bool IsSane(const GameSetupRecord& r) {
   return r.Get(LeaderBoardSet) <= 3 && r.Get(PlayerPhotoSize) <= 9 && r.Get(OpeningFontSize) <= 32 &&
          r.Get(PhotoBorderStyle) < 10;
 }
 
-void ApplyFirstStartDefaults(GameSetupRecord& r) {
+void FirstStartDefaults(GameSetupRecord& r) {
   FolderState& folders = League().folders;
   r.Set(SetupMarker, 77);
-  folders.LeagueFolder = SeasonsFolderPath();
+  folders.LeagueFolder = league::SeasonsFolderPath();
   folders.RecentLeagues[1] = folders.LeagueFolder;
-  r.Set(OpeningFontSize, OpeningFontSizeForWidth(League().setup.ScreenWidthPixels));
+  r.Set(OpeningFontSize, league::OpeningFontSizeForWidth(League().setup.ScreenWidthPixels));
   for (std::size_t n = 1; n <= 10; ++n) r.Set(EncyclopediaNames, n, "Encyclopedia" + platform::Str(static_cast<double>(n)));
   for (std::size_t layout = 1; layout <= 50; ++layout) {
     for (std::size_t column = 1; column <= 60; ++column) r.Set(LeaderBoardColumn(layout, column), 0);
@@ -329,7 +326,7 @@ void ApplyFirstStartDefaults(GameSetupRecord& r) {
   r.Set(BoxReportStyle, 0);
 }
 
-void ApplyLateSetupRepairs(GameSetupRecord& r) {
+void LateRepairs(GameSetupRecord& r) {
   if (Due(r, ReportStyleMarker, 99)) {
     r.Set(BoxReportStyle, 0);
     r.Set(ReportStyle, 1);
@@ -341,7 +338,7 @@ void ApplyLateSetupRepairs(GameSetupRecord& r) {
   if (r.Get(BoxBatterLob) >= 2) r.Set(BoxBatterLob, 0);
   if (r.Get(PinchHitterAnnouncements) >= 2) r.Set(PinchHitterAnnouncements, 0);
   if (Due(r, ComputerSpeedMarker, 99)) r.Set(ComputerGameSpeed, 0);
-  if (Due(r, PhraseFileMarker, 99)) r.Set(records::game_setup::PhraseFileName, "BasePbp.BBp");
+  if (Due(r, PhraseFileMarker, 99)) r.Set(PhraseFileName, "BasePbp.BBp");
   if (Due(r, ReportSettingMarker17165, 99)) r.Set(ReportSetting17166, 0);
   if (Due(r, UniformPhotoMarker, 99)) r.Set(UniformInsteadOfPhoto, 0);
   if (Due(r, UniformNumberLabelMarker, 99)) {
@@ -429,5 +426,15 @@ void ApplyLateSetupRepairs(GameSetupRecord& r) {
     r.Set(TeamReportFlags, 2, 1);
   }
 }
+
+}  // namespace
+}  // namespace halvar::records::game_setup
+
+namespace halvar::league {
+
+void ApplyEarlySetupRepairs(records::GameSetupRecord& setup) { records::game_setup::EarlyRepairs(setup); }
+bool GameSetupIsSane(const records::GameSetupRecord& setup) { return records::game_setup::IsSane(setup); }
+void ApplyFirstStartDefaults(records::GameSetupRecord& setup) { records::game_setup::FirstStartDefaults(setup); }
+void ApplyLateSetupRepairs(records::GameSetupRecord& setup) { records::game_setup::LateRepairs(setup); }
 
 }  // namespace halvar::league

@@ -15,11 +15,18 @@
 #include "platform/paths.h"
 #include "support/temp_drive.h"
 
-namespace halvar::league {
+// Beside the field names, so that no league name can hide one.
+namespace halvar::records::game_setup {
 namespace {
 namespace fs = std::filesystem;
-using namespace records::game_setup;
-using records::GameSetupRecord;
+using league::EraState;
+using league::GameSetupIsSane;
+using league::League;
+using league::LoadGameSetup;
+using league::OpeningFontSizeForWidth;
+using league::ResetLeagueState;
+using league::SaveGameSetup;
+using league::SaveRecentLeagues;
 
 class RecordingDialogs : public platform::Dialogs {
  public:
@@ -69,7 +76,7 @@ TEST_F(SetupTest, MissingFileGetsTheFirstStartDefaults) {
   EXPECT_EQ(r.Get(SetupMarker), 77);
   EXPECT_EQ(League().folders.LeagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\");
   EXPECT_EQ(League().folders.RecentLeagues[1], "C:\\vantrel-data\\baseball\\Seasons\\");
-  EXPECT_EQ(platform::Trim(r.Get(records::game_setup::PhraseFileName)), "BasePbp.BBp");
+  EXPECT_EQ(platform::Trim(r.Get(PhraseFileName)), "BasePbp.BBp");
   EXPECT_EQ(r.Get(ReportStyle), 1);
   EXPECT_EQ(r.Get(BoxReportStyle), 0);
   EXPECT_EQ(r.Get(MainWindowColor), 128);  // the colour marker's value wins over the first-start 192
@@ -154,11 +161,11 @@ TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
 TEST_F(SetupTest, MarkedDefaultsApplyOnceAndKeepTheUsersLaterChoice) {
   GameSetupRecord r = CurrentRecord();
   r.Set(UseNarrator, 0);                // the user turned the narrator off
-  r.Set(records::game_setup::PhraseFileName, "Mine.BBp");    // and picked a phrase file
+  r.Set(PhraseFileName, "Mine.BBp");    // and picked a phrase file
   WriteRecord(r);
   LoadGameSetup();
   EXPECT_EQ(Held().Get(UseNarrator), 0);
-  EXPECT_EQ(platform::Trim(Held().Get(records::game_setup::PhraseFileName)), "Mine.BBp");
+  EXPECT_EQ(platform::Trim(Held().Get(PhraseFileName)), "Mine.BBp");
 }
 
 TEST_F(SetupTest, NarratorSpeedOutOfRangeResetsTheNarratorDefaults) {
@@ -267,4 +274,4 @@ TEST_F(SetupTest, OpeningFontSizeFollowsTheScreenWidth) {
 }
 
 }  // namespace
-}  // namespace halvar::league
+}  // namespace halvar::records::game_setup
