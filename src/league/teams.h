@@ -7,14 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "records/extra_player_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
 
 inline constexpr int kLeagueTeams = records::team::kLeagueTeams;  // clubs 1 to 80
 inline constexpr int kDivisions = 8;                              // of ten clubs each, by number
+inline constexpr int kTeamSlots = 5;                              // team slots 0 to 4
+inline constexpr int kSlotPlayers = 301;                          // player indexes 0 to 300
+
+// One team slot's players, by player index 0 to 300.
+template <class Record>
+using SlotPlayers = std::array<Record, kSlotPlayers>;
 
 struct TeamTableState {
   // Clubs 0 to 99; 1 to 80 are the league's, 99 the free-agent club.
@@ -63,6 +71,13 @@ struct TeamTableState {
   int PlayerIndex = 0;
   int ItemIndex = 0;               // statistic set 1 to 3
   int LoopVariant2 = 0;
+  // The loaded teams by slot and player index: player records for slots 0 to 4,
+  // extra records for slots 0 to 3, and the salary values of the league tools.
+  std::vector<SlotPlayers<records::PlayerRecord>> GamePlayers =
+      std::vector<SlotPlayers<records::PlayerRecord>>(kTeamSlots);
+  std::vector<SlotPlayers<records::PlayerExtraRecord>> GamePlayers2 =
+      std::vector<SlotPlayers<records::PlayerExtraRecord>>(kTeamSlots - 1);
+  std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};
 };
 
 // Reads clubs 1 to 80 of "Teamdata" into `TeamTable`, repairs them, checks two
