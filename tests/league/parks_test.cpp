@@ -97,6 +97,10 @@ TEST_F(ParkTableTest, MissingFilesBecomeNeutralAndBlankParksAndAreWritten) {
   EXPECT_EQ(platform::FileLength(ProgramPath(kParksFileName)), 499 * ParkRecord::kRecordLength + ParkRecord::kSize);
   EXPECT_EQ(platform::FileLength(ProgramPath(kUserParksFileName)), 499 * ParkRecord::kRecordLength + ParkRecord::kSize);
   EXPECT_EQ(ReadBack(250).Get(p::ConfigPhotoMarker), p::kConfigPhotoMarkerDone);
+  // The writer's "PARKS-User" is the loader's "Parks-User".
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramPath(""))) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
