@@ -1,7 +1,58 @@
+// The current league's rules (`LeagueRules`): their load with one-time repairs
+// and upgrades, their save, and the roster and pitcher limits they set for a date.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
 
 namespace halvar::league {
 
-struct RulesState {};
+inline constexpr const char* kRulesFileName = "BBRULES";
+
+struct RulesState {
+  records::LeagueRulesRecord LeagueRules;
+  std::int32_t ActiveRosterLimit = 0;   // players allowed on the active roster at the date
+  std::int32_t ActivePitcherLimit = 0;  // pitchers allowed at that date
+  std::int32_t RosterMonth = 0;         // the roster window's date, used outside a game
+  std::int32_t RosterDay = 0;
+  // The league-wide player table, entries 1 to `DatabasePlayerCount` (entry 0 unused).
+  std::vector<records::PlayerRecord> DatabasePlayers;
+  std::int32_t DatabasePlayerCount = 0;
+  // The rules file (Windows form) whose last load failed. Saving over it would
+  // destroy rules we never saw, so the save leaves that file alone until a load succeeds.
+  std::string UnreadableRulesFile;
+};
+
+// LeagueFolder + "BBRULES".
+std::string LeagueRulesFilePath();
+
+// Reads "BBRULES" of the league folder into `LeagueRules`, repairs and upgrades
+// it, takes the schedule file name from it (`ScheduleFileName` of the schedule
+// module), regenerates player ratings left in the old coding, sets the player
+// photo folder and the limits. Does nothing while playing a head-to-head game as the
+// client. A rules file that cannot be read or is damaged is reported in a message
+// naming it and left untouched; the league then runs on default rules.
+void LoadLeagueRules();
+
+// Writes `LeagueRules` as record 1 of "BBRULES" and recomputes the limits. Does
+// nothing while a head-to-head game runs. False (after a message naming the
+// file) when the record was not written.
+bool SaveLeagueRules();
+
+// Repairs the mid-season date and sets `ActiveRosterLimit` and `ActivePitcherLimit`
+// for the game's date during a game, else for the roster date.
+void SetRosterLimitForDate();
+
+// The default-rating generators the load runs over `DatabasePlayers` when the
+// player file holds ratings in the old coding: bunting, stolen-base jump,
+// ground-ball and fly-ball tendency, pitcher ratings, hit-and-run, in that order.
+// Until one is installed the regeneration is skipped (it could change nothing).
+using RatingRegeneration = std::function<void()>;
+void SetRatingRegeneration(RatingRegeneration generators);
 
 }  // namespace halvar::league

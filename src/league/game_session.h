@@ -1,0 +1,20 @@
+// Game-session globals the league rules read that belong to the game screen and
+// to head-to-head play; they live here until those modules hold them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace halvar::league {
+
+struct GameSession {
+  std::string InternetGame;       // "Y" while a head-to-head game is being played
+  std::int32_t CurrentMonth = 0;  // the date of the game in progress
+  std::int32_t CurrentDay = 0;
+  std::string PlayoffGame;        // "Y" when the game in progress is a playoff game
+};
+
+GameSession& Session();
+void ResetGameSession();
+
+}  // namespace halvar::league
