@@ -1,5 +1,6 @@
-// The game-setup globals the park procedures read: the park of the current game,
-// the clubs by team slot, whether a game is in progress and its park picture.
+// The game-setup globals the park and position-rating procedures read: the park
+// of the current game, the clubs by team slot, whether a game is in progress,
+// its park picture and the fielding position being filled.
 #pragma once
 
 #include <array>
@@ -13,6 +14,9 @@ struct GameGlobals {
   std::array<std::int32_t, 5> SideTeamNumber{};     // league team number by team slot (2 = home)
   std::string GameInProgress;                       // "Y" from the start of a game until it ends
   std::string ParkImageFile;                        // park picture of the current game
+  // The position a player is being put at (1 to 9; 0 none): the position
+  // ratings carry no outfielder's range to it.
+  std::int32_t FieldingPosition = 0;
 };
 
 // The one instance for the run.
