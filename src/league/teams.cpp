@@ -118,12 +118,10 @@ void CheckManagerRecords(TeamTableState& t) {
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
     bool write = false;
     if (m.Get(manager::TimeZoneMarker) != 55) {
-      m.Set(manager::TimeZoneMarker, 55);
-      int kept = t.CurrentTeamNumber;
-      t.CurrentTeamNumber = n;
-      // wired later: GetTimeZone (sets ManagerTable[n].TimeZone from the club's city)
-      t.CurrentTeamNumber = kept;
-      write = true;
+      // wired later: GetTimeZone. Then: set the marker to 55, call it with
+      // CurrentTeamNumber = n (restored afterwards) and write the record. Until the
+      // zone can be worked out the marker stays unset, so no club is marked done
+      // without its zone.
     }
     if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);

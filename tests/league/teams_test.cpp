@@ -244,9 +244,7 @@ TEST_F(TeamTableTest, NewLeagueGetsFullTeamManagerAndPlayoffFiles) {
     EXPECT_EQ(ReadTeam(n), r);
   }
   EXPECT_EQ(League().teams.ActiveTeamCount, 0);
-  // Every manager record got its time-zone marker; the last write covers the record's fields.
-  EXPECT_EQ(platform::FileLength(LeagueFile("BBManager")), 79u * 20000 + ManagerRecord::kSize);
-  EXPECT_EQ(League().teams.ManagerTable[80].Get(manager::TimeZoneMarker), 55);
+  EXPECT_TRUE(platform::FileExists(LeagueFile("BBManager")));
   EXPECT_GT(platform::FileLength(LeagueFile("BBPLAYOFFS")), 0u);
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -275,7 +273,18 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   std::copy(after.begin() + 4 * 20000, after.begin() + 4 * 20000 + ManagerRecord::kSize, stored5.bytes.begin());
   EXPECT_EQ(stored5, table[5]);
   EXPECT_EQ(after[84 * 20000 + 7], 'L');
-  EXPECT_EQ(static_cast<unsigned char>(after[0 * 20000 + manager::TimeZoneMarker.offset]), 55);
+}
+
+TEST_F(TeamTableTest, UnreadableManagerFileIsReportedAndTheTeamsStillLoad) {
+  Stored(2) = ActiveClub("Harbor");
+  WriteTeamFile();
+  std::filesystem::create_directories(LeagueFile("BBManager"));
+  LoadLeagueTeams();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(MessageMentions("BBManager"));
+  EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBManager")));
+  EXPECT_EQ(League().teams.ActiveTeamCount, 1);
+  EXPECT_EQ(ReadTeam(2), Loaded(2));
 }
 
 TEST_F(TeamTableTest, NothingHappensWhileAnExhibitionGameIsPlayed) {
