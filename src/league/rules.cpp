@@ -7,9 +7,10 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <vector>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "league/era.h"
 #include "league/folders.h"
@@ -114,6 +115,11 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
     return false;
   }
   const auto host = platform::HostPath(windowsPath);
+  std::error_code ec;
+  if (std::filesystem::exists(host, ec) && !platform::FileExists(host)) {
+    why = "it is not a file";
+    return false;
+  }
   if (!platform::FileExists(host)) platform::TouchFile(host);
   std::optional<std::string> contents =
       platform::FileExists(host) ? platform::ReadWholeFile(host) : std::optional<std::string>(std::string{});
@@ -154,8 +160,9 @@ int GamesOnDay(int team, int m, int d) {
 
 // A rules file that failed to load stays untouched while it is there.
 bool HeldBack(const RulesState& s, const std::string& path, const std::filesystem::path& host) {
+  std::error_code ec;
   return !s.UnreadableRulesFile.empty() && platform::EqualsIgnoreCase(s.UnreadableRulesFile, path) &&
-         platform::FileExists(host);
+         std::filesystem::exists(host, ec);
 }
 
 }  // namespace
@@ -199,7 +206,7 @@ void SetRosterLimitForDate() {
   s.ActivePitcherLimit = pitchers;
 }
 
-std::string LeagueRulesFilePath() { return League().folders.LeagueFolder + kRulesFileName; }
+std::string LeagueRulesFilePath() { return platform::JoinWindows(League().folders.LeagueFolder, kRulesFileName); }
 
 void SetRatingRegeneration(RatingRegeneration generators) { Generators() = std::move(generators); }
 bool HasRatingRegeneration() { return static_cast<bool>(Generators()); }

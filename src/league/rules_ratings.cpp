@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::size_t kLength = PlayerRecord::kRecordLength;
 
-std::string PlayerFilePath() { return League().folders.LeagueFolder + std::string(pl::kFileName); }
+std::string PlayerFilePath() { return platform::JoinWindows(League().folders.LeagueFolder, pl::kFileName); }
 
 // The record count the check has always used: the nearest whole number of records.
 std::int32_t CountPlayers(std::uint64_t length) { return static_cast<std::int32_t>(pl::RecordCount(length)); }

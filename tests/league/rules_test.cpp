@@ -564,6 +564,15 @@ TEST_F(RulesTest, MissingLeagueFolderIsReportedAndNotCreated) {
   EXPECT_EQ(League().schedule.ScheduleFileName, "SKED.SKD");
 }
 
+TEST_F(RulesTest, RulesPathThatIsNoFileIsReportedAndLeftAlone) {
+  std::filesystem::create_directories(File("BBRULES") / "inside");
+  LoadLeagueRules();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(Mentions("BBRULES"));
+  EXPECT_FALSE(SaveLeagueRules());
+  EXPECT_TRUE(std::filesystem::is_directory(File("BBRULES") / "inside"));
+}
+
 TEST_F(RulesTest, SaveKeepsVariantsAndTheRestOfTheFile) {
   LeagueRulesRecord r;
   r.UnusedVariantsA[3] = Variant::MakeString("kept");
