@@ -1,0 +1,110 @@
+// The team loader's globals: the current selection, the five team slots with
+// their players, and the working values of a team load. One instance for the
+// run, reached through `TeamLoader()`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/extra_player_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+
+namespace halvar::league {
+
+inline constexpr int kPlayerSlots = 5;        // GamePlayers, GamePlayoffStats, nicknames, form factors: slots 0 to 4
+inline constexpr int kExtraSlots = 4;         // GamePlayers2, OutOfGame, UnavailableToday: slots 0 to 3
+inline constexpr int kFirstLoadSlot = 1;      // a full load goes into slot 1, 2 or 3
+inline constexpr int kLastLoadSlot = 3;
+inline constexpr int kPlacesPerSlot = 301;    // player index 0 to 300
+inline constexpr int kStatusPlaces = 102;     // player index 0 to 101
+inline constexpr int kRosterPlaceCount = 100; // roster places 1 to 100
+inline constexpr int kPlayerIdQueueSize = 101;
+
+// One slot's records by player index.
+template <class Record, std::size_t Places = kPlacesPerSlot>
+using SlotTable = std::array<Record, Places>;
+
+struct TeamLoaderState {
+  // --- the current selection: most procedures take their input from these ---
+  std::int32_t TeamSlot = 0;           // 0 to 4
+  std::int32_t PlayerIndex = 0;        // 0 to 300; roster places 1 to 100
+  std::int32_t CurrentTeamNumber = 0;  // 1 to 80
+  std::int32_t ItemIndex = 0;          // statistic set 1 real, 2 replay, 3 current game
+  std::int32_t SideIndex = 0;          // 1 or 2 (hand or side) in the loops that share it
+
+  // --- the team slots (on the heap: several megabytes together) ---
+  // [slot 0..4][player 0..300]
+  std::vector<SlotTable<records::PlayerRecord>> GamePlayers =
+      std::vector<SlotTable<records::PlayerRecord>>(kPlayerSlots);
+  // [slot 0..3][player 0..300]
+  std::vector<SlotTable<records::PlayerExtraRecord>> GamePlayers2 =
+      std::vector<SlotTable<records::PlayerExtraRecord>>(kExtraSlots);
+  // [slot 0..4][player 0..300]
+  std::vector<SlotTable<records::PlayoffStatsRecord>> GamePlayoffStats =
+      std::vector<SlotTable<records::PlayoffStatsRecord>>(kPlayerSlots);
+  // [slot 1..3][place 1..101]; slot 0 and place 0 are never used.
+  std::vector<SlotTable<records::PitchCountRecord, kStatusPlaces>> PitchCountRecords =
+      std::vector<SlotTable<records::PitchCountRecord, kStatusPlaces>>(kLastLoadSlot + 1);
+  // [slot 0..3][player 0..101]: 1 when the player may not take part in the
+  // current game / may not play on the current league date.
+  std::array<std::array<std::int32_t, kStatusPlaces>, kExtraSlots> OutOfGame{};
+  std::array<std::array<std::int32_t, kStatusPlaces>, kExtraSlots> UnavailableToday{};
+  // [slot 0..4][player 0..101]: the nickname shown in the game.
+  std::array<std::array<std::string, kStatusPlaces>, kPlayerSlots> PlayerNicknames{};
+  // [slot 0..4][player 0..101]: form factors, 1.0 meaning none.
+  std::array<std::array<double, kStatusPlaces>, kPlayerSlots> HotColdBatting = Ones();
+  std::array<std::array<double, kStatusPlaces>, kPlayerSlots> HotColdPitching = Ones();
+
+  // League team number whose load into the slot went through to the end; 0
+  // while the slot holds no complete load (never loaded, or a load that ended
+  // on a file error). Saving a slot that is not complete would write half a team.
+  std::array<std::int32_t, kPlayerSlots> LoadedTeam{};
+
+  // --- working values of a load ---
+  // 1 when the load queued corrections of player record numbers; the queue is
+  // indexed by roster place 0 to 100 and holds the record number each place
+  // should carry (0 = nothing queued).
+  std::int32_t PlayerIdCorrectionPending = 0;
+  std::array<std::int32_t, kPlayerIdQueueSize> PlayerIdCorrections{};
+  // Roster places whose player record turned out unusable in this load; the
+  // user decides after the player loop whether they leave the roster.
+  std::vector<std::int32_t> UnusablePlaces;
+  // Places whose team number was cleared only because the record number was missing.
+  std::array<bool, kRosterPlaceCount + 1> TeamNumberClearedForMissingId{};
+
+  // --- inputs set by other windows and tools, kept here until they hold them ---
+  std::int32_t SkipExtraRecordsFlag = 0;   // 1: the opening page's quick loads skip the extra records
+  std::int32_t GameImportRunning = 0;      // 1 while the game import imports games
+  bool PlayerPhotoWindowVisible = false;   // no load happens while the photo window is shown
+  std::string StatsTransactionsInProgress = "N";  // "Y" while the statistics-transactions tool runs
+  std::string TransactionsInProgress = "N";       // "Y" while real-life transactions are registered
+  std::string RatingsTarget;               // "PLAYER" (a slot player) or "DATA" (the league-wide table)
+  // Input and result of the historical correction lookup.
+  std::string CorrectionLookupName;
+  std::int32_t CorrectionLookupKey = 0;
+  std::int32_t CorrectionLookupResult = 0;
+
+  // The league-wide player table (`DatabasePlayers`) lives with the league
+  // rules (RulesState), which fill it.
+
+ private:
+  static std::array<std::array<double, kStatusPlaces>, kPlayerSlots> Ones() {
+    std::array<std::array<double, kStatusPlaces>, kPlayerSlots> t{};
+    for (auto& slot : t) slot.fill(1.0);
+    return t;
+  }
+};
+
+TeamLoaderState& TeamLoader();
+
+// Back to the state of a fresh start (tests use this between cases).
+void ResetTeamLoader();
+
+// True for the slots a full team load may fill (1 to 3).
+constexpr bool IsLoadSlot(int slot) { return slot >= kFirstLoadSlot && slot <= kLastLoadSlot; }
+
+}  // namespace halvar::league
