@@ -291,7 +291,8 @@ void LoadPlayoffs() {
   if (!contents) {
     p.UnreadPlayoffFile = file.host.string();
     leaguefile::Report("The playoff file " + file.windowsPath +
-                       " could not be read. The playoffs have not been loaded and the file has been left as it is.");
+                       " could not be read. The playoffs have not been loaded"
+                       " and the file has been left as it is.");
     return;
   }
   p.UnreadPlayoffFile.clear();

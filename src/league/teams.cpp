@@ -171,7 +171,8 @@ void LoadLeagueTeams() {
   if (!contents) {
     t.UnreadTeamFile = file.host.string();
     leaguefile::Report("The team file " + file.windowsPath +
-                       " could not be read. The league's teams have not been loaded and the file has been left as it is.");
+                       " could not be read. The league's teams have not been loaded"
+                       " and the file has been left as it is.");
     return;
   }
   t.UnreadTeamFile.clear();
@@ -240,7 +241,7 @@ void ZeroTeam() {
   records::View pitching = r.TeamPitching(set);
   pitching.Fill(0, 34, 0);
   records::ZeroField(pitching, records::team_pitching::FurtherTotals);
-  v.Fill(team::kTeamFieldingOffset + team::kTeamFieldingWidth, team::kTeamFieldingWidth, 0);
+  r.TeamFielding(set).Fill(0, team::kTeamFieldingWidth, 0);
   for (int extra = team::kOutfieldAssists; extra <= team::kPassedBalls; ++extra) {
     r.Set(team::FieldingExtras(set, extra), 0);
   }

@@ -123,7 +123,8 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
          r.Set(team::Active, 0);
        },
        [&](const TeamRecord& r) { EXPECT_EQ(city(r), "Ridgex"); }},
-      {"active city loses its leading blank and slashes", 15, [](TeamRecord& r) { r.Set(team::City, " North/South\\X"); },
+      {"active city loses its leading blank and slashes", 15,
+       [](TeamRecord& r) { r.Set(team::City, " North/South\\X"); },
        [&](const TeamRecord& r) { EXPECT_EQ(city(r), "North-South-X"); }},
       {"inactive city keeps them", 16,
        [](TeamRecord& r) {
