@@ -259,11 +259,12 @@ void DeriveStartOrder() {
   for (int k = 1; k <= s.ScheduleCount; ++k) {
     if (Game(k).Get(sg::GameOfDay) > 1) laterGames[DatePairingKey(Game(k))].push_back(k);
   }
+  std::vector<int> zonesSet;
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     ScheduleGameRecord& g = Game(i);
     int home = g.Get(sg::HomeTeam);
     if (home <= 0) continue;
-    int order = HomeTimeZone(home) + 1;
+    int order = HomeTimeZone(home, zonesSet) + 1;
     if (Is(g, sg::DayNight, 'N')) order += 6;
     if (g.Get(sg::GameOfDay) > 1) order += 3;
     if (g.Get(sg::GameOfDay) == 1) {
@@ -278,6 +279,7 @@ void DeriveStartOrder() {
     }
     s.GameStartOrder[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::clamp(order, 0, 255));
   }
+  WriteManagerRecords(zonesSet);
 }
 
 void LoadScheduleOnce(bool mayReload) {
@@ -311,6 +313,7 @@ void LoadScheduleOnce(bool mayReload) {
   ChicagoVisitorsByDay();
   SeparateDuplicateGameNumbers();
   DeriveStartOrder();
+  League().teams.PlayerIndex = s.ScheduleCount + 1;  // left where the game loops end, as callers expect
   platform::CurrentDialogs().SetBusy(false);
 }
 
@@ -351,6 +354,7 @@ bool SaveSchedule() {
     if (Is(g, sg::Status, 'D')) continue;
     contents.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
   }
+  League().teams.PlayerIndex = s.ScheduleCount + 1;
   if (!platform::WriteFileAtomically(file.host, contents)) {
     leaguefile::Report("The schedule file " + file.windowsPath + " could not be written. It has been left as it was.");
     return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/schedule_game_record.h"
 
@@ -33,9 +34,12 @@ void SaveRules();
 void LoadPlayoffFile();
 bool PlayoffsSetUp();
 
-// The home team's time zone, setting it once from the city (and writing that
-// team's manager record) when it has never been set or is out of range.
-std::uint8_t HomeTimeZone(int team);
+// The home team's time zone. One never set (or out of range) is set from the
+// city and the team is added to `toWrite`.
+std::uint8_t HomeTimeZone(int team, std::vector<int>& toWrite);
+// Writes the manager records of `teams` from `ManagerTable` into "BBManager" in
+// one step; the rest of the file is kept.
+void WriteManagerRecords(const std::vector<int>& teams);
 
 // Step 10 of the load: fills in missing day and night flags.
 void SetMissingDayNightFlags();

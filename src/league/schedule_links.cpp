@@ -5,7 +5,9 @@
 #include "league/schedule_internal.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/playoff_record.h"
 #include "records/team_record.h"
 
 namespace halvar::league::schedule_detail {
@@ -52,35 +54,66 @@ int LeagueYearFromTeams() {
   return year;
 }
 
-// wired later: LeagueRules (rules module). Until then the one-time schedule
-// upgrades read as done, so none runs without its marker being kept.
-void SetSeasonYear(int) {}
-std::uint8_t DoubleheaderRepairMark() { return 199; }
-void SetDoubleheaderRepairMark(std::uint8_t) {}
-std::uint8_t ChicagoDayGameMark() { return 99; }
-void SetChicagoDayGameMark(std::uint8_t) {}
-void SaveRules() {
-  // wired later: SaveLeagueRules
-}
+void SetSeasonYear(int year) { League().rules.LeagueRules.Set(records::league_rules::SeasonYear, year); }
 
-void LoadPlayoffFile() {
-  // wired later: LoadPlayoffs
+std::uint8_t DoubleheaderRepairMark() {
+  return League().rules.LeagueRules.Get(records::league_rules::DoubleheaderRepairMark);
 }
+void SetDoubleheaderRepairMark(std::uint8_t mark) {
+  League().rules.LeagueRules.Set(records::league_rules::DoubleheaderRepairMark, mark);
+}
+std::uint8_t ChicagoDayGameMark() { return League().rules.LeagueRules.Get(records::league_rules::ChicagoDayGameMark); }
+void SetChicagoDayGameMark(std::uint8_t mark) {
+  League().rules.LeagueRules.Set(records::league_rules::ChicagoDayGameMark, mark);
+}
+void SaveRules() { SaveLeagueRules(); }
+
+void LoadPlayoffFile() { LoadPlayoffs(); }
 
 bool PlayoffsSetUp() {
-  // wired later: PlayoffTable
+  namespace po = records::playoff;
+  const auto& table = League().playoffs.PlayoffTable;
+  for (int b = 1; b <= po::kBrackets; ++b) {
+    const records::PlayoffRecord& bracket = table[static_cast<std::size_t>(b)];
+    for (std::size_t s = 1; s <= po::kSeries; ++s) {
+      if (bracket.Get(po::FirstEntrantWins, s) != 0 || bracket.Get(po::SecondEntrantWins, s) != 0) return true;
+      if (bracket.Get(po::FirstEntrants, s) != 0 && bracket.Get(po::SecondEntrants, s) != 0) return true;
+    }
+  }
   return false;
 }
 
-std::uint8_t HomeTimeZone(int n) {
+std::uint8_t HomeTimeZone(int n, std::vector<int>& toWrite) {
   if (!manager::IsManagerTeam(n)) return 0;
-  auto& teams = League().teams;
-  records::ManagerRecord& m = teams.ManagerTable[static_cast<std::size_t>(n)];
+  records::ManagerRecord& m = League().teams.ManagerTable[static_cast<std::size_t>(n)];
   std::uint8_t zone = m.Get(manager::TimeZone);
   if (m.Get(manager::TimeZoneMarker) == 55 && zone <= 10) return zone;
-  // wired later: GetTimeZone. Until the zone can be worked out from the city the
-  // record is neither marked nor written; an unset zone counts as eastern.
+  // wired later: GetTimeZone. Then: set the marker to 55, keep CurrentTeamNumber,
+  // set it to n, call GetTimeZone, restore it, and add n to `toWrite`. Until the
+  // zone can be worked out from the city the record is neither marked nor written.
+  (void)toWrite;
   return zone <= 10 ? zone : 0;
+}
+
+void WriteManagerRecords(const std::vector<int>& teams) {
+  if (teams.empty()) return;
+  auto& t = League().teams;
+  // A table the team load could not fill is not this league's to write.
+  if (!t.UnreadTeamFile.empty()) return;
+  auto file = leaguefile::InFolder(League().folders.LeagueFolder, manager::kFileName);
+  auto contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    leaguefile::Report("The manager file " + file.windowsPath + " could not be read. It has been left as it is.");
+    return;
+  }
+  for (int n : teams) {
+    if (!manager::IsManagerTeam(n)) continue;
+    leaguefile::PutRecord(*contents, manager::kRecordLength, manager::ManagerRecordNumber(n),
+                          t.ManagerTable[static_cast<std::size_t>(n)].span());
+  }
+  if (!platform::WriteFileAtomically(file.host, *contents)) {
+    leaguefile::Report("The manager file " + file.windowsPath + " could not be written. It has been left as it was.");
+  }
 }
 
 }  // namespace halvar::league::schedule_detail

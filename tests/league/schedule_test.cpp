@@ -5,8 +5,11 @@
 
 #include "league/league_file_fixture.h"
 #include "league/league_state.h"
+#include "league/schedule_internal.h"
 #include "platform/basic.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/playoff_record.h"
 #include "records/schedule_convert_record.h"
 
 namespace halvar::testing {
@@ -337,6 +340,141 @@ TEST_F(ScoresTest, PostedResultsMissingFromTheScheduleAreBroughtIn) {
   EXPECT_EQ(Game(2).Get(sg::Status), "U");  // a playoff result is not the schedule's
   EXPECT_EQ(Game(3).Get(sg::Status), "U");
   EXPECT_EQ(FileGames()[0].Get(sg::Status), "P");
+}
+
+class PlayoffKindTest : public ScoresTest {
+ protected:
+  void SetUp() override {
+    ScoresTest::SetUp();
+    // The brackets as the playoff window holds them; the load leaves them alone.
+    league::League().playoffs.PlayoffPlayInProgress = 1;
+  }
+  static void StartSeries() {
+    namespace po = records::playoff;
+    auto& bracket = league::League().playoffs.PlayoffTable[3];
+    bracket.Set(po::FirstEntrants, 15, 1);
+    bracket.Set(po::SecondEntrants, 15, 2);
+  }
+  static GameScoreRecord WithRuns(GameScoreRecord r, int visitor, int home) {
+    r.Set(gs::TeamTotals, 1, visitor);
+    r.Set(gs::TeamTotals, 2, home);
+    return r;
+  }
+  static std::string Kind(int n) { return Schedule().ScoresTable[static_cast<std::size_t>(n)].Get(gs::GameKind); }
+};
+
+TEST_F(PlayoffKindTest, KindsFollowTheScheduleOnceThePlayoffsAreSetUp) {
+  std::vector<GameScoreRecord> scores = {
+      WithRuns(Score(1, 2, 10, 8, "P"), 3, 2),   // a scheduled game posted as a playoff game
+      WithRuns(Score(1, 2, 10, 5, "P"), 1, 0),   // the first playoff game
+      WithRuns(Score(2, 1, 10, 6, "L"), 4, 4),   // after the start, not in the schedule
+      WithRuns(Score(2, 1, 10, 4, "L"), 4, 4),   // before the start
+      WithRuns(Score(3, 4, 10, 7, "L"), 2, 1),   // after the start, in the schedule
+      WithRuns(Score(1, 2, 10, 9, "P"), 5, 5),   // same teams and date as a game, other runs
+  };
+  Schedule().ScheduleCount = 3;
+  Game(1) = MakeGame(1, 2, 10, 8);
+  Game(1).Set(sg::TeamTotals, 1, 3);
+  Game(1).Set(sg::TeamTotals, 2, 2);
+  Game(2) = MakeGame(3, 4, 10, 7);
+  Game(2).Set(sg::TeamTotals, 1, 2);
+  Game(2).Set(sg::TeamTotals, 2, 1);
+  Game(3) = MakeGame(1, 2, 10, 9);
+
+  WriteFile(ScoresFile(), ScoresImage(scores));
+  league::LoadScores();
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(Kind(n), scores[n - 1].Get(gs::GameKind)) << "no series set up: score " << n;
+  }
+
+  StartSeries();
+  league::LoadScores();
+  EXPECT_EQ(Kind(1), "L");
+  EXPECT_EQ(Kind(2), "P");
+  EXPECT_EQ(Kind(3), "P");
+  EXPECT_EQ(Kind(4), "L");
+  EXPECT_EQ(Kind(5), "L");
+  EXPECT_EQ(Kind(6), "P");
+  EXPECT_EQ(Contents(ScoresFile())[177], 'L');
+  EXPECT_EQ(Contents(ScoresFile())[2 * 1000 + 177], 'P');
+}
+
+class OneTimeUpgradeTest : public ScheduleTest {
+ protected:
+  static records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+};
+
+TEST_F(OneTimeUpgradeTest, OldDoubleheadersShareTheFirstGamesLight) {
+  namespace lr = records::league_rules;
+  struct Case { int year; const char* first; const char* second; };
+  for (Case c : {Case{1935, "D", "D"}, Case{1955, "N", "N"}}) {
+    Rules().Set(lr::DoubleheaderRepairMark, 0);
+    SetSeason(c.year, 4);
+    WriteSchedule({MakeGame(1, 2, 7, 4, 1, "U", "N"), MakeGame(1, 2, 7, 4, 2, "U", "D"),
+                   MakeGame(3, 4, 7, 5, 1, "P", "N")});
+    league::LoadSchedule();
+    EXPECT_EQ(Game(1).Get(sg::DayNight), c.first) << c.year;
+    EXPECT_EQ(Game(2).Get(sg::DayNight), c.second) << c.year;
+    EXPECT_EQ(FileGames()[1].Get(sg::DayNight), c.second) << c.year;
+    EXPECT_EQ(Rules().Get(lr::DoubleheaderRepairMark), 199);
+    EXPECT_TRUE(platform::FileExists(LeagueFile("BBRULES")));
+  }
+  // Once marked, a later load leaves the flags as they are.
+  WriteSchedule({MakeGame(1, 2, 7, 4, 1, "U", "N"), MakeGame(1, 2, 7, 4, 2, "U", "D"),
+                 MakeGame(3, 4, 7, 5, 1, "P", "N")});
+  league::LoadSchedule();
+  EXPECT_EQ(Game(2).Get(sg::DayNight), "D");
+}
+
+TEST_F(OneTimeUpgradeTest, ChicagoVisitorsPlayByDayInOldLeagues) {
+  namespace lr = records::league_rules;
+  SetSeason(1980, 50);
+  SetTeam(5, 1980, true, "CHC", "Chicago");
+  auto schedule = std::vector<ScheduleGameRecord>{MakeGame(5, 2, 6, 1, 1, "P", "N"), MakeGame(5, 41, 6, 2, 1, "U", "N"),
+                                                  MakeGame(2, 5, 6, 3, 1, "U", "N")};
+  WriteSchedule(schedule);
+  league::LoadSchedule();
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "D");
+  EXPECT_EQ(Game(2).Get(sg::DayNight), "N");  // home team above 40
+  EXPECT_EQ(Game(3).Get(sg::DayNight), "N");  // Chicago at home
+  EXPECT_EQ(FileGames()[0].Get(sg::DayNight), "D");
+  EXPECT_EQ(Rules().Get(lr::ChicagoDayGameMark), 99);
+
+  WriteSchedule(schedule);
+  league::LoadSchedule();
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "N");  // done once per league
+}
+
+TEST_F(OneTimeUpgradeTest, CancelledGamesOf1941AreDropped) {
+  SetSeason(1941, 48);
+  WriteSchedule({MakeGame(48, 45, 8, 15), MakeGame(41, 46, 8, 15), MakeGame(45, 46, 8, 11), MakeGame(45, 46, 8, 12)});
+  league::LoadSchedule();
+  EXPECT_EQ(Game(1).Get(sg::Status), "D");
+  auto onDisk = FileGames();
+  ASSERT_EQ(onDisk.size(), 1u);
+  EXPECT_EQ(onDisk[0].Get(sg::Day), 12);
+}
+
+TEST_F(ScheduleTest, ManagerRecordsAreWrittenIntoTheirSlotsOnly) {
+  namespace mg = records::manager;
+  WriteFile(LeagueFile("BBManager"), std::string(160 * mg::kRecordLength, '\x44'));
+  auto& m = league::League().teams.ManagerTable[5];
+  m.Set(mg::TimeZone, 2);
+  league::schedule_detail::WriteManagerRecords({5});
+  std::string file = Contents(LeagueFile("BBManager"));
+  ASSERT_EQ(file.size(), 160 * mg::kRecordLength);
+  std::size_t slot = 4 * mg::kRecordLength;
+  EXPECT_EQ(file.substr(slot, records::ManagerRecord::kSize),
+            std::string(reinterpret_cast<const char*>(m.bytes.data()), m.bytes.size()));
+  EXPECT_EQ(file.substr(slot + records::ManagerRecord::kSize, mg::kRecordLength - records::ManagerRecord::kSize),
+            std::string(mg::kRecordLength - records::ManagerRecord::kSize, '\x44'));
+  EXPECT_EQ(file.substr(0, slot), std::string(slot, '\x44'));
+
+  // A table the team load could not fill is never written out.
+  league::League().teams.UnreadTeamFile = "Teamdata";
+  m.Set(mg::TimeZone, 3);
+  league::schedule_detail::WriteManagerRecords({5});
+  EXPECT_EQ(Contents(LeagueFile("BBManager")), file);
 }
 
 class ScheduleFailureTest : public ScheduleTest {};
