@@ -1,0 +1,120 @@
+// The stages of `LoadTeam` in the order they run, the file helpers they share,
+// and the services of other modules they call. Every stage takes its input
+// from the team loader's globals (`TeamLoader()`) and the league tables and
+// returns false only when the load cannot go on (a file could not be opened,
+// read or written); it has then reported the file by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+
+// --- files of the league folder, shared by the stages ---
+
+// Opens `fileWord` of the league folder for random access; a missing file is
+// created empty, a missing league folder is not. Reports the file and gives
+// nullopt when it cannot be opened.
+std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength);
+// Reads record `number`; reports the file and gives false on a read error.
+bool ReadLeagueRecord(platform::RecordFile& file, std::int64_t number, std::span<std::uint8_t> image);
+// Writes record `number` of `fileWord` by rewriting the whole file in one step,
+// so a failed write leaves the file as it was. Reports and gives false when the
+// file could not be read or written.
+bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std::int64_t number,
+                       std::span<const std::uint8_t> image);
+// Puts `text` in the shared message text and shows it.
+void ReportLoadProblem(std::string text);
+
+// --- the stages, in order ---
+
+// 1. `NormalizeLeagueFolder`, the guards (team 1 to 80, slot 1 to 3, photo
+//    window hidden) and the news repaint flag. False: nothing is loaded.
+bool CheckLoadGuards();
+// 2. The team record: read, repaired; rewritten when its statistics are reset.
+bool LoadTeamRecordStage();
+// 3. The playoff statistics of the roster.
+bool LoadPlayoffStatsStage();
+// 4 and 5. The player records with their checks, then the club park repair.
+bool LoadPlayersStage();
+// 6. The extra player records and their repairs; the club-level checks.
+bool LoadExtraRecordsStage();
+// 7. Runs the three pieces below in order.
+bool LoadPitchCountsAndStatusStage();
+//    Scores, the club's game dates and the pitch-count records.
+bool LoadPitchCountsStage();
+//    Photo names and rating repairs of the club's own players.
+bool RepairPhotosAndRatingsStage();
+//    Exhibition rest, usage limits, pitch-count figures, daily status, catcher
+//    fatigue and yesterday's playing-hurt flags.
+bool FinishDailyStatusStage();
+// 8. Manager and lineup records, their repairs and the default manager.
+bool LoadManagerRecordsStage();
+// 9. Roster finishing; the queued record-number corrections; the last manager writes.
+bool FinishRosterStage();
+
+// --- steps inside the stages above ---
+
+// Stage 2, on `TeamTable`[N] in memory, in order; includes the statistics reset.
+// False only when the reset could not write the team record.
+bool RepairTeamRecordOnLoad();
+// True when the club has not played or its replay totals are past their bounds.
+bool TeamStatisticsNeedReset(const records::TeamRecord& team);
+// Clears the season statistics of club N and writes its record; false when
+// the write failed (the file is then left as it was).
+bool ResetTeamStatistics();
+
+// The last park of 1 to 700 whose name begins "Marlins" when park `park` is
+// the one whose name begins "Sun Life"; else `park`.
+int MarlinsParkFor(int park);
+// Turns every negative roster entry of club N into an empty place.
+void ClearNegativeRosterEntriesOfClub();
+
+// Stage 4, for place `PlayerIndex` of slot `TeamSlot`:
+// first checks of a record just read (the place holds a player);
+void FirstPlayerChecksOnRead();
+// first checks of every place, filled or not;
+void FirstPlayerChecksEveryPlace();
+// second checks of every place (availability, inactive periods, usage ranges).
+void PlayerRecordChecks();
+// After the loop: asks the user about the places `FirstPlayerChecksEveryPlace`
+// found unusable; removes them from the roster only on a yes, else repairs them.
+void ResolveUnusablePlayers();
+// After the loop: the one-time park-number repair of some historical clubs.
+void RepairHistoricalClubPark();
+
+// True when the league folder's name ends in PROJECTION.
+bool IsProjectionLeague();
+// The era slugging of a season, 0 when the era table does not hold it.
+double EraSlugging(int year, int league);
+// Slugging of a batting line as its stat-line text gives it (three decimals).
+double LineSlugging(records::ConstBattingLineView line);
+// PowerVsLeft and PowerVsRight from the real slugging against each hand:
+// 5 x (slugging / era slugging) squared, held within 0 to 10. Leaves both as
+// they are when the era slugging is not above 0.
+void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
+
+// --- services built later by the modules that own them ---
+// Each has the least behaviour the load relies on; the owners replace them.
+
+// Gives club `CurrentTeamNumber` the built-in logo name of its abbreviation.
+void SetDefaultTeamLogo();
+// Records the club's historic three-letter code in `HistoricTeamCodes`.
+void GetHistoricTeamCode();
+// Sets PowerVsLeft and PowerVsRight of the player `RatingsTarget` names from his
+// real slugging against each hand and the era slugging of his season.
+void ValidatePlayerRatings();
+// Rebuilds the player's real split lines from his real totals.
+void EstimatePlayerSplits();
+// Looks `CorrectionLookupName` and `CorrectionLookupKey` up; result in `CorrectionLookupResult`.
+void LookupPlayerCorrectionValue();
+
+}  // namespace halvar::league
