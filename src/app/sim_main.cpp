@@ -1,15 +1,117 @@
-// halvar-sim: the headless program. Plays and reports on leagues without a screen.
+// halvar-sim: the headless program. Loads, plays and reports on leagues without a screen.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/random.h"
+#include "league/folders.h"
 #include "league/league_state.h"
+#include "league/startup.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "league/parks.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
+#include "records/team_record.h"
+
+namespace {
+
+using namespace halvar;
+
+struct Options {
+  std::vector<std::string> args;  // what is left after the common options
+  std::string league;             // --league: a league folder to switch to first
+};
+
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+
+void StartUp(const Options& options) {
+  const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
+  league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!options.league.empty()) league::SwitchLeague(options.league);
+}
+
+int Summary(const Options& options) {
+  StartUp(options);
+  auto& lg = league::League();
+  std::printf("Program folder: %s\n", Out(lg.folders.ProgramFolder).c_str());
+  std::printf("Data drive:     %s (%s)\n", Out(lg.folders.DataDrive).c_str(),
+              platform::DriveDirectory(lg.folders.DataDrive).c_str());
+  std::printf("League folder:  %s\n", Out(lg.folders.LeagueFolder).c_str());
+
+  int teams = 0;
+  for (int n = 1; n <= 80; ++n) {
+    const auto& team = lg.teams.TeamTable[n];
+    std::string city = platform::Trim(team.Get(records::team::City));
+    if (city.empty() || city[0] == '\0') continue;
+    ++teams;
+    std::printf("  %2d  %-15s %-15s %4d  %3d-%-3d\n", n, Out(city).c_str(),
+                Out(platform::Trim(team.Get(records::team::Nickname))).c_str(), team.Get(records::team::Year),
+                team.Get(records::team::Wins), team.Get(records::team::Losses));
+  }
+  std::printf("Teams:          %d\n", teams);
+  std::printf("Schedule:       %d games (%s)\n", lg.schedule.ScheduleCount, Out(lg.schedule.ScheduleFileName).c_str());
+  std::printf("Season:         %d\n", lg.rules.LeagueRules.Get(records::league_rules::SeasonYear));
+  int parks = 0;
+  for (int p = 1; p <= league::kParkCount; ++p) {
+    if (!platform::Trim(lg.parks.ParkTable[p].Get(records::park::ParkName)).empty()) ++parks;
+  }
+  std::printf("Parks:          %d\n", parks);
+  return 0;
+}
+
+void Usage() {
+  std::printf(
+      "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
+      "commands:\n"
+      "  summary   start up (creating the data root and setup on first start) and\n"
+      "            print the current league: teams, schedule size, rules\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::printf("usage: halvar-sim <command> [options]\n");
-    return argc < 2 ? 1 : 0;
+  Options options;
+  bool seeded = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "halvar-sim: %s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seed") {
+      halvar::engine::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      seeded = true;
+    } else if (a == "--drive-root") {
+      halvar::platform::SetDriveRoot(value());
+    } else if (a == "--league") {
+      options.league = halvar::platform::Utf8ToCp1252(value());
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else {
+      options.args.push_back(a);
+    }
   }
-  std::fprintf(stderr, "halvar-sim: unknown command '%s'\n", argv[1]);
-  return 2;
+  if (!seeded) halvar::engine::SeedRandomFromClock();
+  if (options.args.empty()) {
+    Usage();
+    return 2;
+  }
+  static const std::map<std::string, std::function<int(const Options&)>> commands = {{"summary", Summary}};
+  auto it = commands.find(options.args[0]);
+  if (it == commands.end()) {
+    std::fprintf(stderr, "halvar-sim: unknown command '%s'\n", options.args[0].c_str());
+    Usage();
+    return 2;
+  }
+  return it->second(options);
 }

@@ -1,0 +1,58 @@
+#include "league/startup.h"
+
+#include "league/era.h"
+#include "league/folders.h"
+#include "league/league_records.h"
+#include "league/league_state.h"
+#include "league/names.h"
+#include "league/parks.h"
+#include "league/phrases.h"
+#include "league/program_folder.h"
+#include "league/rules.h"
+#include "league/schedule.h"
+#include "league/setup.h"
+#include "league/teams.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+
+namespace halvar::league {
+
+void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
+  InstallProgramData(shippedProgramData);
+  RestorePhraseFileFromBackup();
+  LoadGameSetup();
+  SaveGameSetup();
+  LoadMilestoneNames();  // ends by loading the setup again
+  LoadPlayByPlayPhrases();
+  LoadLeagueRules();
+  LoadLeagueTeams();  // loads the era table and the playoff file too
+  LoadEraTable();
+  LoadParks();
+  LoadLeagueRecords();
+  LoadStatCategoryNames();
+}
+
+bool SwitchLeague(const std::string& folder) {
+  auto& folders = League().folders;
+  std::string chosen = folder;
+  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
+  if (platform::EqualsIgnoreCase(platform::Trim(chosen), platform::Trim(SeasonsFolderPath())) ||
+      !IsLeagueFolderPath(chosen)) {
+    platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+    return false;
+  }
+  // The chosen league goes in front; the rest move down one place.
+  auto& recent = folders.RecentLeagues;
+  for (std::size_t i = recent.size() - 1; i > 1; --i) recent[i] = recent[i - 1];
+  recent[1] = chosen;
+  SaveRecentLeagues();
+  SaveGameSetup();
+  LoadLeagueTeams();
+  SaveLeagueTeams();
+  LoadLeagueRules();
+  LoadSchedule();
+  LoadLeagueRecords();
+  return true;
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,24 @@
+// The order in which the program fills its tables at start-up and when the
+// user switches to another league.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace halvar::league {
+
+// Everything the main window loads before it first shows, in its order:
+// program data in place, the phrase file restored from its backup when the
+// working copy is damaged, then the setup, milestone names, phrases, league
+// rules, teams and managers, era table, parks, league records and category names.
+// `shippedProgramData` is the program data that comes with the program.
+void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
+
+// Makes `folder` the current league: refuses the seasons folder itself (with
+// "Please select a season or hit cancel."), puts the folder at the front of the
+// recent-leagues list, saves the list and the setup, loads and writes back the
+// team and manager records, and loads the rules, the schedule and the league
+// records. False when refused.
+bool SwitchLeague(const std::string& folder);
+
+}  // namespace halvar::league
