@@ -8,6 +8,7 @@
 #include "league/load_correction_data.h"
 #include "league/team_load_stages.h"
 #include "league/team_slots.h"
+#include "league/team_tables.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
 
@@ -46,20 +47,8 @@ void SplitLine(records::BattingLineView vsLeft, records::BattingLineView vsRight
 
 }  // namespace
 
-void SetDefaultTeamLogo() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.CurrentTeamNumber < 0 || s.CurrentTeamNumber >= team::kTableTeams) return;
-  // No built-in logo table yet: every abbreviation is outside it.
-  League().teams.TeamTable[static_cast<std::size_t>(s.CurrentTeamNumber)].Set(team::LogoName, ".jpg");
-}
-
-void GetHistoricTeamCode() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.CurrentTeamNumber < 0 || s.CurrentTeamNumber > team::kLeagueTeams) return;
-  const records::TeamRecord& r = League().teams.TeamTable[static_cast<std::size_t>(s.CurrentTeamNumber)];
-  // No table of old-city codes yet: the abbreviation stands for every club.
-  s.HistoricTeamCodes[static_cast<std::size_t>(s.CurrentTeamNumber)] = platform::Trim(r.Get(team::Abbreviation));
-}
+// The logo table's own procedure; `GetHistoricTeamCode` stands with the tables (team_tables.cpp).
+void SetDefaultTeamLogo() { SetTeamLogoName(); }
 
 void ValidatePlayerRatings() {
   TeamLoaderState& s = TeamLoader();
