@@ -1,6 +1,9 @@
 // Loading and saving the record book and the address book, and loading the news.
 #include "league/league_records.h"
 
+#include <optional>
+
+#include "league/folders.h"
 #include "league/league_file_io.h"
 #include "league/league_state.h"
 #include "platform/basic.h"
@@ -26,9 +29,11 @@ std::string FolderKey(std::string_view folder) {
   return key + '\\';
 }
 
-// Reads a whole league file; on failure reports it and remembers it as unread.
-std::optional<std::string> ReadLeagueFile(const leaguefile::FilePath& file, std::string_view what) {
-  auto contents = leaguefile::ReadOrCreate(file.host);
+// Reads a whole file of `folder`; on failure reports it and remembers it as unread.
+std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguefile::FilePath& file,
+                                          std::string_view what) {
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     R().UnreadFiles.insert(file.host.string());
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
@@ -41,13 +46,15 @@ std::optional<std::string> ReadLeagueFile(const leaguefile::FilePath& file, std:
 
 // Overlays `put` on the file's present contents and replaces the file in one step.
 template <class PutRecords>
-bool RewriteLeagueFile(const leaguefile::FilePath& file, std::string_view what, PutRecords put) {
+bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file, std::string_view what,
+                       PutRecords put) {
   if (R().UnreadFiles.count(file.host.string())) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read when it was loaded, so it has not been written over.");
     return false;
   }
-  auto contents = leaguefile::ReadOrCreate(file.host);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read, so it has not been written over.");
@@ -104,7 +111,7 @@ void LoadLeagueRecords() {
       for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
     }
   }
-  auto contents = ReadLeagueFile(file, "records file");
+  auto contents = ReadLeagueFile(r.RecordsFolder, file, "records file");
   if (!contents) return;
   for (int c = 1; c <= entry::kCategories; ++c) {
     for (int set = 1; set <= entry::kSets; ++set) {
@@ -127,7 +134,7 @@ void LoadLeagueRecords() {
 bool SaveLeagueRecords() {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
-  return RewriteLeagueFile(file, "records file", [&](std::string& contents) {
+  return RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
     for (int c = 1; c <= entry::kCategories; ++c) {
       for (int set = 1; set <= entry::kSets; ++set) {
         leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), r.Entry(c, set).span());
@@ -139,7 +146,7 @@ bool SaveLeagueRecords() {
 void LoadAddressBook() {
   auto& r = R();
   records::AddressBookRecord& ab = r.AddressBook[1];
-  auto contents = ReadLeagueFile(AddressBookFile(), "address book");
+  auto contents = ReadLeagueFile(League().folders.LeagueFolder, AddressBookFile(), "address book");
   // A book that could not be read is shown empty, not as another league's.
   ab.Clear();
   if (contents) leaguefile::GetRecord(*contents, book::kRecordLength, 1, ab.span());
@@ -159,7 +166,7 @@ void LoadAddressBook() {
 
 bool SaveAddressBook() {
   auto& r = R();
-  return RewriteLeagueFile(AddressBookFile(), "address book", [&](std::string& contents) {
+  return RewriteLeagueFile(League().folders.LeagueFolder, AddressBookFile(), "address book", [&](std::string& contents) {
     leaguefile::PutRecord(contents, book::kRecordLength, 1, r.AddressBook[1].span());
   });
 }
@@ -168,7 +175,8 @@ void LoadNews() {
   auto& r = R();
   for (auto& item : r.NewsTable) item.Clear();
   r.NewsCount = 0;
-  auto contents = ReadLeagueFile(leaguefile::InFolder(League().folders.LeagueFolder, kNewsFileName), "news file");
+  auto contents = ReadLeagueFile(League().folders.LeagueFolder,
+                                 leaguefile::InFolder(League().folders.LeagueFolder, kNewsFileName), "news file");
   if (!contents) return;
   // A last item holding only its data counts.
   std::int64_t count = leaguefile::CountWithSlack(contents->size(), news::kRecordLength, 90);

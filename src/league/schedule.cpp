@@ -2,6 +2,7 @@
 #include "league/schedule.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -56,11 +57,12 @@ void LoadFailed(const leaguefile::FilePath& file, const std::string& why) {
                      " The schedule has not been loaded and the file has been left as it is.");
 }
 
-// Step 4: reads the file into the table; false after the failure report.
+// Reads the file into the table; false after the failure report.
 bool ReadScheduleFile(int seasonYear) {
   auto& s = S();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, s.ScheduleFileName);
-  auto contents = leaguefile::ReadOrCreate(file.host);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     LoadFailed(file, "could not be read.");
     return false;
@@ -84,7 +86,7 @@ bool ReadScheduleFile(int seasonYear) {
   return true;
 }
 
-// Step 5: one season's schedule was shipped with false second games.
+// One season's schedule was shipped with false second games.
 void CorrectDoubleheaders2012() {
   if (Game(208).Get(sg::GameOfDay) < 2 || TeamYear(1) != 2012 || S().ScheduleCount <= 2300) return;
   for (int n : {208, 235, 261, 422, 464, 719, 1069, 1152, 1253, 1398, 1575, 1786, 1845, 1980, 2088, 2214, 2215,
@@ -93,7 +95,7 @@ void CorrectDoubleheaders2012() {
   }
 }
 
-// Steps 6 and 7; true when a value was out of range and the file must be rewritten.
+// Parks of old records, and values out of range; true when the file must be rewritten.
 bool UpgradeParksAndRanges() {
   bool rewrite = false;
   for (int i = 1; i <= S().ScheduleCount; ++i) {
@@ -112,7 +114,7 @@ bool UpgradeParksAndRanges() {
   return rewrite;
 }
 
-// Step 8: three games of one season were never played.
+// Three games of one season were never played.
 void DropCancelledGames1941() {
   if (TeamYear(1) != 1941) return;
   struct Cancelled { int day, visitor, home; };
@@ -129,7 +131,7 @@ void DropCancelledGames1941() {
   SaveSchedule();
 }
 
-// Step 9: a later game of the same date and pairing is the second game.
+// A later game of the same date and pairing is the second game.
 void DetectDoubleheaders() {
   std::vector<bool> seen(12 * 32 * 80 * 80, false);
   for (int i = 1; i <= S().ScheduleCount; ++i) {
@@ -153,7 +155,7 @@ std::uint64_t ResultKey(const Rec& r) {
          std::uint64_t{r.Get(sg::VisitorTeam)};
 }
 
-// Step 14: results that reached the scores file but not the schedule.
+// Results that reached the scores file but not the schedule.
 void RecoverPostedResults() {
   LoadScores();
   auto& s = S();
@@ -194,7 +196,7 @@ void RecoverPostedResults() {
   SaveSchedule();
 }
 
-// Step 16: old second games are played under the first game's light.
+// Old second games are played under the first game's light.
 void MatchDoubleheaderLights() {
   int firstGameYear = Game(1).Get(sg::Year);
   if (DoubleheaderRepairMark() == 199 || firstGameYear >= 1970) return;
@@ -215,7 +217,7 @@ void MatchDoubleheaderLights() {
   if (found) SaveSchedule();
 }
 
-// Step 17: Chicago's visitors played by day in the old days.
+// Chicago's visitors played by day in the old days.
 void ChicagoVisitorsByDay() {
   if (ChicagoDayGameMark() == 99) return;
   SetChicagoDayGameMark(99);
@@ -231,7 +233,7 @@ void ChicagoVisitorsByDay() {
   SaveSchedule();
 }
 
-// Step 18: two games of one date and pairing with the same number.
+// Two games of one date and pairing with the same number.
 void SeparateDuplicateGameNumbers() {
   for (auto& [key, games] : GroupByDateAndPairing()) {
     for (std::size_t a = 0; a < games.size(); ++a) {
@@ -249,7 +251,7 @@ void SeparateDuplicateGameNumbers() {
   }
 }
 
-// Step 19: the order of a day's games, by the home team's time zone, day or
+// The order of a day's games, by the home team's time zone, day or
 // night, and first or second game of a doubleheader.
 void DeriveStartOrder() {
   auto& s = S();
@@ -343,6 +345,12 @@ bool SaveSchedule() {
   if (!s.UnreadScheduleFile.empty() && s.UnreadScheduleFile == file.host.string()) {
     leaguefile::Report("The schedule file " + file.windowsPath +
                        " could not be read when the league was loaded, so it has not been written over.");
+    return false;
+  }
+  if (!IsLeagueFolderPath(League().folders.LeagueFolder) ||
+      !platform::DirectoryExists(file.host.parent_path())) {
+    leaguefile::Report("The schedule file " + file.windowsPath +
+                       " could not be written: its league folder is missing.");
     return false;
   }
   std::string contents;

@@ -41,7 +41,7 @@ std::uint8_t HomeTimeZone(int team, std::vector<int>& toWrite);
 // one step; the rest of the file is kept.
 void WriteManagerRecords(const std::vector<int>& teams);
 
-// Step 10 of the load: fills in missing day and night flags.
+// Fills in missing day and night flags.
 void SetMissingDayNightFlags();
 
 // Packs date and pairing into one key: month, day, visitor, home.

@@ -1,6 +1,7 @@
 // Loading "BBSCORES": the upgrade of old records and the correction of which
 // posted games count as playoff games.
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "league/league_file_io.h"
@@ -67,7 +68,8 @@ void LoadScores() {
   auto& s = League().schedule;
   int leagueYear = LeagueYearFromTeams();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
-  auto contents = leaguefile::ReadOrCreate(file.host);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     s.ScoresCount = 0;
     for (auto& r : s.ScoresTable) r.Clear();

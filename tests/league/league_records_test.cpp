@@ -85,6 +85,19 @@ TEST_F(LeagueRecordsTest, UnreadableRecordsFileIsReportedAndNeverWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBRECORDS")));
 }
 
+TEST_F(LeagueRecordsTest, NoLeagueChosenIsReportedAndCreatesNothing) {
+  league::League().folders.LeagueFolder = "";
+  league::LoadLeagueRecords();
+  league::LoadAddressBook();
+  league::LoadNews();
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_FALSE(league::SaveLeagueRecords());
+  EXPECT_FALSE(league::SaveAddressBook());
+  for (const auto& entry : std::filesystem::directory_iterator(drive.Drive('C'))) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+  }
+}
+
 class AddressBookTest : public LeagueFileTest {
  protected:
   void WriteBook(std::string_view name, int mark) {

@@ -508,6 +508,21 @@ TEST_F(ScheduleFailureTest, MissingLeagueFolderIsReportedAndNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons\\Gone")));
 }
 
+TEST_F(ScheduleFailureTest, NoLeagueChosenCreatesNothing) {
+  league::League().folders.LeagueFolder = "";
+  league::LoadSchedule();
+  EXPECT_TRUE(MessageMentions("SKED.SKD"));
+  dialogs.messages.clear();
+  Schedule().UnreadScheduleFile.clear();
+  Schedule().ScheduleCount = 1;
+  Game(1) = MakeGame(1, 2, 5, 1);
+  EXPECT_FALSE(league::SaveSchedule());
+  EXPECT_TRUE(MessageMentions("league folder is missing"));
+  for (const auto& entry : std::filesystem::directory_iterator(drive.Drive('C'))) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+  }
+}
+
 TEST_F(ScheduleFailureTest, ScheduleOfMoreThanTenThousandGamesIsLeftAlone) {
   std::string big((league::kMaxScheduleGames + 1) * sg::kRecordLength, '\0');
   std::string one = Image({MakeGame(1, 2, 5, 1)});
