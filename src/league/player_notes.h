@@ -1,0 +1,56 @@
+// A player's honours and awards line (`PlayerExtraRecord.Notes`, "HOF-1936
+// MVP-1931") from the notes table the program ships in its program folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::league {
+
+inline constexpr std::string_view kAwardNotesFileName = "BB-Award-Notes.txt";
+inline constexpr std::string_view kAwardNotesSeasonsFileName = "BB-Award-Notes-Seasons.txt";
+// The best-pitcher award's code in the table; the notes show its first two letters.
+inline constexpr std::string_view kBestPitcherAwardCode = "CYA";
+
+// A name pair whose notes apply only to player records of some seasons.
+struct NotesSeasonRule {
+  std::string key;  // "First - Last"
+  int firstYear = 0;
+  int lastYear = 0;
+};
+
+struct PlayerNotesState {
+  // Rows "First - Last - KIND - YYYY", in table order.
+  std::vector<std::string> PlayerNotesTable;
+  std::vector<NotesSeasonRule> SeasonRules;
+  bool Loaded = false;
+  // False when the table file is missing or could not be read: notes are then left as they are.
+  bool Available = false;
+};
+
+PlayerNotesState& PlayerNotes();
+// Back to the state of a fresh start (tests use this between cases).
+void ResetPlayerNotes();
+
+// Rows of a notes file: its non-blank lines that do not start with "#".
+std::vector<std::string> ParseNotesRows(std::string_view text);
+// Season rules of a seasons file ("First - Last - from - to" lines); others are skipped.
+std::vector<NotesSeasonRule> ParseNotesSeasonRules(std::string_view text);
+
+// The notes text of the player whose key is "First - Last" (both trimmed):
+// kind, "-", year and a blank for every row of that player, in table order,
+// untrimmed; empty when no row is his.
+std::string NotesTextFor(const std::vector<std::string>& table, std::string_view key);
+
+// Reads the notes table and its season rules from the program folder (once a
+// run; later calls keep what was read). A file that exists but cannot be read
+// is reported.
+void FillPlayerNotesTable();
+
+// Sets `PlayerExtraRecord.Notes` of player `PlayerIndex` of `TeamSlot` (slots 0
+// to 3) from the table; leaves `MessageText` holding the untrimmed notes text.
+// Players of a restricted name pair outside its seasons keep their notes.
+void AttachPlayerNotes();
+
+}  // namespace halvar::league
