@@ -315,7 +315,7 @@ void LoadScheduleOnce(bool mayReload) {
   ChicagoVisitorsByDay();
   SeparateDuplicateGameNumbers();
   DeriveStartOrder();
-  League().teams.PlayerIndex = s.ScheduleCount + 1;  // left where the game loops end, as callers expect
+  LeaveLoopCounter(s.ScheduleCount + 1);
   platform::CurrentDialogs().SetBusy(false);
 }
 
@@ -362,7 +362,7 @@ bool SaveSchedule() {
     if (Is(g, sg::Status, 'D')) continue;
     contents.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
   }
-  League().teams.PlayerIndex = s.ScheduleCount + 1;
+  LeaveLoopCounter(s.ScheduleCount + 1);
   if (!platform::WriteFileAtomically(file.host, contents)) {
     leaguefile::Report("The schedule file " + file.windowsPath + " could not be written. It has been left as it was.");
     return false;

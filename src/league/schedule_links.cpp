@@ -3,6 +3,8 @@
 #include "league/league_file_io.h"
 #include "league/league_state.h"
 #include "league/schedule_internal.h"
+#include "league/team_slots.h"
+#include "league/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
@@ -46,6 +48,8 @@ std::string TeamCity(int n) {
   return t ? t->Get(team::City) : std::string();
 }
 
+void LeaveLoopCounter(int value) { TeamLoader().PlayerIndex = value; }
+
 int LeagueYearFromTeams() {
   int year = 0;
   for (int t = 80; t >= 1; --t) {
@@ -88,11 +92,14 @@ std::uint8_t HomeTimeZone(int n, std::vector<int>& toWrite) {
   records::ManagerRecord& m = League().teams.ManagerTable[static_cast<std::size_t>(n)];
   std::uint8_t zone = m.Get(manager::TimeZone);
   if (m.Get(manager::TimeZoneMarker) == 55 && zone <= 10) return zone;
-  // wired later: GetTimeZone. Then: set the marker to 55, keep CurrentTeamNumber,
-  // set it to n, call GetTimeZone, restore it, and add n to `toWrite`. Until the
-  // zone can be worked out from the city the record is neither marked nor written.
-  (void)toWrite;
-  return zone <= 10 ? zone : 0;
+  m.Set(manager::TimeZoneMarker, 55);
+  auto& selection = TeamLoader();
+  std::int32_t kept = selection.CurrentTeamNumber;
+  selection.CurrentTeamNumber = n;
+  GetTimeZone();
+  selection.CurrentTeamNumber = kept;
+  toWrite.push_back(n);
+  return m.Get(manager::TimeZone);
 }
 
 void WriteManagerRecords(const std::vector<int>& teams) {

@@ -6,6 +6,8 @@
 #include "league/league_file_fixture.h"
 #include "league/league_state.h"
 #include "league/schedule_internal.h"
+#include "league/team_slots.h"
+#include "league/team_tables.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
@@ -453,6 +455,30 @@ TEST_F(OneTimeUpgradeTest, CancelledGamesOf1941AreDropped) {
   auto onDisk = FileGames();
   ASSERT_EQ(onDisk.size(), 1u);
   EXPECT_EQ(onDisk[0].Get(sg::Day), 12);
+}
+
+TEST_F(ScheduleTest, TimeZonesAreSetOnceFromTheCityAndWrittenOut) {
+  namespace mg = records::manager;
+  SetTeam(2, 1995, true, "SEA", "Seattle");
+  auto& m = league::League().teams.ManagerTable[2];
+  m.Set(mg::TimeZoneMarker, 0);
+  m.Set(mg::TimeZone, 0);
+  league::League().teams.ManagerTable[4].Set(mg::TimeZone, 200);  // marked, but out of range
+  league::TeamLoader().CurrentTeamNumber = 7;
+  WriteSchedule({MakeGame(1, 2, 5, 1, 1, "U", "D"), MakeGame(3, 4, 5, 1, 1, "U", "D")});
+  league::LoadSchedule();
+
+  std::uint8_t zone = league::TimeZoneOfCity("Seattle");
+  EXPECT_EQ(m.Get(mg::TimeZoneMarker), 55);
+  EXPECT_EQ(m.Get(mg::TimeZone), zone);
+  EXPECT_EQ(Schedule().GameStartOrder[1], zone + 1);
+  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, 7);
+  EXPECT_EQ(league::TeamLoader().PlayerIndex, 3);
+  std::string file = Contents(LeagueFile("BBManager"));
+  ASSERT_GE(file.size(), 3 * mg::kRecordLength + records::ManagerRecord::kSize);
+  EXPECT_EQ(static_cast<unsigned char>(file[mg::kRecordLength + mg::TimeZoneMarker.offset]), 55);
+  EXPECT_EQ(static_cast<unsigned char>(file[3 * mg::kRecordLength + mg::TimeZone.offset]),
+            league::TimeZoneOfCity(""));
 }
 
 TEST_F(ScheduleTest, ManagerRecordsAreWrittenIntoTheirSlotsOnly) {
