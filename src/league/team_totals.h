@@ -1,0 +1,16 @@
+// The real-life (statistic set 1) team totals of a club, rebuilt from the
+// real-life lines of its players in a team slot.
+#pragma once
+
+namespace halvar::league {
+
+// Clears the set-1 totals of `TeamTable`[`CurrentTeamNumber`] (batting and
+// pitching splits, batting, pitching and fielding totals, outfield assists,
+// catchers' stolen bases and caught stealing, passed balls) and, for an active
+// club, adds up the set-1 lines of the places 1 to 100 of slot `TeamSlot` whose
+// team number is the club's. The replay totals are not touched. A sum beyond a
+// total's width is held at the widest value the field takes. Sets `ItemIndex`
+// to 1; leaves `PlayerIndex` and `SideIndex` as its loops end.
+void SumTeamTotalsFromPlayers();
+
+}  // namespace halvar::league
