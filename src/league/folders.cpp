@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/league_rules_record.h"
 
 namespace halvar::league {
 namespace fs = std::filesystem;
@@ -240,8 +241,7 @@ void NormalizeLeagueFolder() {
 }
 
 void SetPlayerPhotoFolder() {
-  // wired later: LeagueRulesRecord.PrivateLeaguePhotoFolder of the current league's rules (1 = private folder)
-  SetPlayerPhotoFolder(false);
+  SetPlayerPhotoFolder(League().rules.LeagueRules.Get(records::league_rules::PrivateLeaguePhotoFolder) == 1);
 }
 
 void SetPlayerPhotoFolder(bool privateLeagueFolder) {

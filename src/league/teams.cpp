@@ -10,6 +10,8 @@
 #include "league/league_file_io.h"
 #include "league/league_state.h"
 #include "league/playoffs.h"
+#include "league/team_slots.h"
+#include "league/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -118,10 +120,13 @@ void CheckManagerRecords(TeamTableState& t) {
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
     bool write = false;
     if (m.Get(manager::TimeZoneMarker) != 55) {
-      // wired later: GetTimeZone. Then: set the marker to 55, call it with
-      // CurrentTeamNumber = n (restored afterwards) and write the record. Until the
-      // zone can be worked out the marker stays unset, so no club is marked done
-      // without its zone.
+      m.Set(manager::TimeZoneMarker, 55);
+      auto& selection = TeamLoader();
+      const std::int32_t kept = selection.CurrentTeamNumber;
+      selection.CurrentTeamNumber = n;
+      GetTimeZone();
+      selection.CurrentTeamNumber = kept;
+      write = true;
     }
     if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);
