@@ -1,15 +1,41 @@
-// Speed of the league-file layer: record reads and writes.
+// Speed of the league-file layer: record reads and writes, and a load and save
+// of every league file of a league folder.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 
+#include "engine/random.h"
+#include "league/era.h"
+#include "league/folders.h"
+#include "league/league_records.h"
+#include "league/league_state.h"
+#include "league/parks.h"
+#include "league/phrases.h"
+#include "league/rules.h"
+#include "league/schedule.h"
+#include "league/setup.h"
+#include "league/startup.h"
+#include "league/teams.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using namespace halvar;
+
+class QuietDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
+  void SetBusy(bool) override {}
+};
+
 void BM_RecordWriteRead(benchmark::State& state) {
-  auto path = std::filesystem::temp_directory_path() / "halvar-bench-records";
-  halvar::platform::RecordFile f(path, 1200);
+  auto path = fs::temp_directory_path() / "halvar-bench-records";
+  platform::RecordFile f(path, 1200);
   std::array<std::uint8_t, 1200> image{};
   for (auto _ : state) {
     for (int n = 1; n <= 300; ++n) {
@@ -20,9 +46,44 @@ void BM_RecordWriteRead(benchmark::State& state) {
     benchmark::DoNotOptimize(image);
   }
   f.Close();
-  std::filesystem::remove(path);
+  fs::remove(path);
 }
 BENCHMARK(BM_RecordWriteRead);
+
+// One league folder, created by a first start and a switch to it, then every
+// league and program file loaded and saved again per iteration.
+void BM_LoadAndSaveLeagueFolder(benchmark::State& state) {
+  QuietDialogs quiet;
+  platform::SetDialogs(&quiet);
+  fs::path root = fs::temp_directory_path() / ("halvar-bench-league-" + std::to_string(std::random_device{}()));
+  platform::SetDriveRoot(root);
+  engine::SeedRandom(1);
+  league::ResetLeagueState();
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  league::SwitchLeague(league::SeasonsFolderPath() + "Bench League\\");
+  for (auto _ : state) {
+    league::LoadGameSetup();
+    league::SaveGameSetup();
+    league::LoadLeagueRules();
+    league::SaveLeagueRules();
+    league::LoadLeagueTeams();
+    league::SaveLeagueTeams();
+    league::LoadSchedule();
+    league::SaveSchedule();
+    league::LoadLeagueRecords();
+    league::SaveLeagueRecords();
+    league::LoadEraTable();
+    league::SaveEraTable();
+    league::LoadParks();
+    league::SaveParks();
+    league::LoadPlayByPlayPhrases();
+    league::SavePlayByPlayPhrases();
+  }
+  platform::SetDialogs(nullptr);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_LoadAndSaveLeagueFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
