@@ -1,0 +1,20 @@
+// The day's draws for a loaded club's pitchers: form of the day, the pitch count
+// in force for the game around the day's count, the day's pitch speed, and the
+// reduced emergency counts of pitchers who must rest.
+#pragma once
+
+namespace halvar::league {
+
+// For players 1 to 100 of `TeamSlot` (0 to 3): form 0 and `GameEPC` =
+// `PermanentEPC` for everyone, then for the club's pitchers the day's draws:
+// `DailyForm`, a varied `GameEPC`, a manual pitch count where one is set, and
+// `DailySpeedAdjustment`. Every call draws afresh.
+void ApplyDailyPlayerChecks();
+
+// Gives every pitcher of `TeamSlot` who must rest today (`PermanentEPC` 0) a
+// reduced emergency count, a poor form and `EmergencyOnly` 1; clears
+// `EmergencyOnly` for the others. Does nothing during an exhibition game in
+// progress.
+void SetEmergencyPitchCounts();
+
+}  // namespace halvar::league
