@@ -12,6 +12,7 @@
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "records/team_record.h"
 
 namespace halvar::league {
 
@@ -58,6 +59,8 @@ struct TeamLoaderState {
   // [slot 0..4][player 0..101]: form factors, 1.0 meaning none.
   std::array<std::array<double, kStatusPlaces>, kPlayerSlots> HotColdBatting = Ones();
   std::array<std::array<double, kStatusPlaces>, kPlayerSlots> HotColdPitching = Ones();
+  // By club 0 to 80: the three-letter historic code of each loaded club.
+  std::array<std::string, records::team::kLeagueTeams + 1> HistoricTeamCodes{};
 
   // League team number whose load into the slot went through to the end; 0
   // while the slot holds no complete load (never loaded, or a load that ended
