@@ -27,33 +27,10 @@ namespace tp = records::team_pitching;
 using records::PlayerRecord;
 using records::TeamRecord;
 using testing::FixtureLeague;
+using testing::RunPlayerLoadCases;
 
 using Edit = std::function<void(FixtureLeague&)>;
 using PlayerEdit = std::function<void(PlayerRecord&)>;
-using PlayerCheck = std::function<void(const PlayerRecord&)>;
-
-// One player case: place of club 1 (1 starter, 2 reliever, 3 to 5 position
-// players; the record number equals the place), its edit before the load,
-// the globals set before the load, and what the loaded place must hold.
-struct PlayerCase {
-  const char* name;
-  int place;
-  PlayerEdit edit;
-  PlayerCheck check;
-  Edit setup = [](FixtureLeague&) {};
-};
-
-void RunPlayerCases(const std::vector<PlayerCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FixtureLeague league;
-    c.setup(league);
-    c.edit(league.Player(c.place));
-    league.Write();
-    ASSERT_TRUE(league.Load(1));
-    c.check(FixtureLeague::Loaded(c.place));
-  }
-}
 
 // --- guards, reading and writing ------------------------------------------------
 
@@ -310,7 +287,7 @@ TEST(TeamLoadTest, TheLastMarlinsParkReplacesTheOldParkOfClubAndPlayers) {
 // --- first checks of each player ----------------------------------------------------
 
 TEST(TeamLoadTest, FirstChecksOfAPlayerJustRead) {
-  RunPlayerCases({
+  RunPlayerLoadCases({
       {"hands", 3,
        [](PlayerRecord& p) {
          p.Set(player::Bats, "B");
@@ -475,7 +452,7 @@ TEST(TeamLoadTest, InjuriesHealDuringAGameOnly) {
       EXPECT_EQ(p.Get(player::InjuredUntilDay), day);
     };
   };
-  RunPlayerCases({
+  RunPlayerLoadCases({
       {"until today", 3, injured(6, 10), injuredUntil(0, 0), inGameOnJune10},
       {"until tomorrow", 3, injured(6, 11), injuredUntil(6, 11), inGameOnJune10},
       {"needs rest", 3, injured(99, 1), injuredUntil(99, 1), inGameOnJune10},
@@ -511,7 +488,7 @@ TEST(TeamLoadTest, PowerRatingsFromSluggingAgainstTheEra) {
       EXPECT_EQ(p.Get(player::PowerVsRight), right);
     };
   };
-  RunPlayerCases({
+  RunPlayerLoadCases({
       // Era slugging .400 in 1880: 5 x 1.265625 = 6.33; 5 x 2.25 = 11.25, held at 10.
       {"season before the era table", 3, slugging(1870), power(6, 10),
        [](FixtureLeague&) { FixtureLeague::SetEraSeason(1880, 1, 300, 50, 10, 10); }},

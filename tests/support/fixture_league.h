@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -304,5 +305,29 @@ class FixtureLeague {
   std::map<int, records::ManagerRecord> managers_;
   std::vector<StoredPlayer> players_;
 };
+
+// One player case for a table of load tests: a place of club 1 (1 starter,
+// 2 reliever, 3 to 5 position players; the record number equals the place),
+// what to set before the load, the player's edit, and what the loaded place holds.
+struct PlayerLoadCase {
+  const char* name;
+  int place;
+  std::function<void(records::PlayerRecord&)> edit;
+  std::function<void(const records::PlayerRecord&)> check;
+  std::function<void(FixtureLeague&)> setup = [](FixtureLeague&) {};
+};
+
+// Runs each case on a fresh fixture league, loading club 1 into slot 1.
+inline void RunPlayerLoadCases(const std::vector<PlayerLoadCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureLeague league;
+    c.setup(league);
+    c.edit(league.Player(c.place));
+    league.Write();
+    ASSERT_TRUE(league.Load(1));
+    c.check(FixtureLeague::Loaded(c.place));
+  }
+}
 
 }  // namespace halvar::testing
