@@ -5,18 +5,6 @@
 
 namespace halvar::league {
 
-// Extra player records, their one-time upgrades and the club-level checks.
-bool LoadExtraRecordsStage() { return true; }
-
-// Scores, the club's game dates and the pitch-count calendars.
-bool LoadPitchCountsStage() { return true; }
-
-// Photo names and rating repairs of the club's own players.
-bool RepairPhotosAndRatingsStage() { return true; }
-
-// Usage limits, pitch-count figures, daily roster status, catcher fatigue.
-bool FinishDailyStatusStage() { return true; }
-
 // Manager and lineup records and the default manager.
 bool LoadManagerRecordsStage() { return true; }
 
