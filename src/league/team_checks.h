@@ -1,0 +1,57 @@
+// Load-time team checks: home parks, city names and real records of old
+// seasons, estimated extra bases allowed for the earliest seasons, the
+// depth-chart warning and the club's poor-plays total.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::league {
+
+// Each works in memory on league team `CurrentTeamNumber` (1 to 80), its team
+// and manager records and the roster places 1 to 100 of team slot `TeamSlot`;
+// the team saver writes the changes back. `PlayerIndex` is left at the last
+// place visited. A team number outside 1 to 80 or a slot without players
+// changes nothing.
+
+// Home-park moves by park name, city, season and team number; city and
+// nickname spelling fixes; two real won-lost records of 1949. Runs at every load.
+void ApplyHistoricTeamFixes();
+
+// For a club without any real doubles or triples allowed, estimates them from
+// the era table; gives league 4 to every roster place loaded from the 1884
+// league folder. The loader runs it for seasons of 1915 and earlier.
+void ApplyEarlyEraFixes();
+
+// The estimate of `ApplyEarlyEraFixes`: each roster player's real doubles and
+// triples allowed from his hits allowed and his league-season's rates. A
+// player whose season the era table does not hold, or whose league-season has
+// no hits rate, keeps his figures.
+void EstimateExtraBasesAllowed();
+
+// Sets the manager record's depth-chart warning (99) when a roster player
+// stands in the first four places of a position's depth chart (catcher to
+// right field) with 3 or fewer real games there. The loader runs it while the
+// warning is not 99.
+void CheckPositionDepthChart();
+
+// Marks the team record (99) and rebuilds its poor-plays total from the
+// replay poor plays of the places whose team number is N or N + 100 (released
+// from N). Slots 0 to 3 only. The loader runs it while the mark is not 99.
+void SumTeamPoorPlays();
+
+// --- built-in park names ---
+// Two park-name moves name parks after companies or persons. Their names are
+// the program's park data, not code: they ship empty (the moves then do
+// nothing) and are filled from that data when it is supplied.
+struct HistoricParkNames {
+  // Base names of parks stored as "<name> I" and "<name> II": a club of 1994
+  // or earlier in the second configuration moves to the first.
+  std::vector<std::string> SecondConfigurationParks;
+  // The five-letter word that the park of a 1950 club in a park whose name
+  // begins "Marlins" moves to begins with; empty: no move.
+  std::string Marlins1950ParkPrefix;
+};
+HistoricParkNames& HistoricParkNameData();
+
+}  // namespace halvar::league
