@@ -1,0 +1,193 @@
+// Speed of the team load and the team saver on a small league: one club of
+// forty players among two thousand player records, each with its extra,
+// playoff and pitch-count records and a manager record.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/random.h"
+#include "league/game_globals.h"
+#include "league/league_state.h"
+#include "league/team_loader.h"
+#include "league/team_saver.h"
+#include "league/team_slots.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+constexpr int kClub = 1;
+constexpr int kRosterSize = 40;
+constexpr int kPlayerRecords = 2000;
+constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Bench Club League\\";
+
+class QuietDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
+  void SetBusy(bool) override {}
+};
+
+fs::path LeagueFile(std::string_view word) { return platform::HostPath(platform::JoinWindows(kLeagueFolder, word)); }
+
+records::PlayerRecord MakePlayer(int number, int club) {
+  namespace player = records::player;
+  namespace bl = records::batting_line;
+  namespace pl = records::pitching_line;
+  records::PlayerRecord p;
+  p.Set(player::LastName, "Player" + std::to_string(number));
+  p.Set(player::FirstName, "Bench");
+  p.Set(player::TeamNumber, club);
+  p.Set(player::Bats, "R");
+  p.Set(player::Throws, "R");
+  p.Set(player::Age, 27);
+  p.Set(player::Year, 1990);
+  p.Set(player::League, 1);
+  p.Set(player::RecordNumber, number);
+  p.Set(player::AvailableFromMonth, 1);
+  p.Set(player::AvailableFromDay, 1);
+  p.Set(player::AvailableToMonth, 12);
+  p.Set(player::AvailableToDay, 31);
+  p.Batting(1).Set(bl::AtBats, 120);
+  p.Batting(1).Set(bl::Hits, 33);
+  p.Batting(4).Set(bl::AtBats, 360);
+  p.Batting(4).Set(bl::Hits, 98);
+  p.RealBattingTotals().Set(bl::AtBats, 480);
+  p.RealBattingTotals().Set(bl::Hits, 131);
+  if (number % 3 == 0) {
+    p.Pitching(1).Set(pl::Games, 30);
+    p.Pitching(1).Set(pl::OutsPitched, 540);
+    p.Pitching(1).Set(pl::BattersFaced, 780);
+  }
+  return p;
+}
+
+// Writes the league folder once; the club sits in slot 1 afterwards.
+void WriteLeague(const fs::path& root) {
+  platform::SetDriveRoot(root);
+  auto& f = league::League().folders;
+  f.ProgramFolder = "C:\\Halvar";
+  f.DataDrive = "C:";
+  f.LeagueFolder = kLeagueFolder;
+  fs::create_directories(platform::HostPath(f.LeagueFolder));
+  fs::create_directories(platform::HostPath(f.ProgramFolder));
+
+  namespace team = records::team;
+  records::TeamRecord club;
+  club.Set(team::City, "Benchton");
+  club.Set(team::Nickname, "Timers");
+  club.Set(team::Year, 1990);
+  club.Set(team::League, 1);
+  club.Set(team::Active, 1);
+  club.Set(team::Abbreviation, "BEN");
+  club.Set(team::LogoName, "Benchton.jpg");
+  club.Set(team::Wins, 10);
+  club.Set(team::Losses, 8);
+  for (int place = 1; place <= kRosterSize; ++place) club.Set(team::RosterRecordNumbers, place, place);
+  platform::RecordFile teams(LeagueFile(team::kFileName), records::TeamRecord::kRecordLength);
+  teams.Write(kClub, club.span());
+
+  platform::RecordFile players(LeagueFile(records::player::kFileName), records::PlayerRecord::kRecordLength);
+  platform::RecordFile extras(LeagueFile(records::player_extra::kFileName), records::PlayerExtraRecord::kRecordLength);
+  platform::RecordFile playoffs(LeagueFile(records::playoff_stats::kFileName),
+                                records::PlayoffStatsRecord::kRecordLength);
+  platform::RecordFile pitches(LeagueFile(records::pitch_count::kFileName), records::PitchCountRecord::kRecordLength);
+  records::PlayerExtraRecord extra;
+  records::PlayoffStatsRecord playoff;
+  records::PitchCountRecord calendar;
+  for (int n = 1; n <= kPlayerRecords; ++n) {
+    players.Write(n, MakePlayer(n, n <= kRosterSize ? kClub : 2 + n % 20).span());
+    extras.Write(n, extra.span());
+    playoffs.Write(n, playoff.span());
+    pitches.Write(n, calendar.span());
+  }
+  records::ManagerRecord manager;
+  manager.Set(records::manager::TimeZoneMarker, 55);
+  platform::RecordFile managers(LeagueFile(records::manager::kFileName), records::ManagerRecord::kRecordLength);
+  managers.Write(records::manager::ManagerRecordNumber(kClub), manager.span());
+}
+
+struct BenchLeague {
+  BenchLeague() {
+    platform::SetDialogs(&quiet);
+    root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
+    engine::SeedRandom(1);
+    league::ResetLeagueState();
+    league::ResetTeamLoader();
+    league::ResetGameGlobals();
+    league::ResetTeamSaver();
+    WriteLeague(root);
+    league::League().teams.GameType = "L";
+    league::Game().GameInProgress = "N";
+    league::Game().SideTeamNumber[1] = kClub;
+    Select();
+  }
+  ~BenchLeague() {
+    platform::SetDialogs(nullptr);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  static void Select() {
+    league::TeamLoader().CurrentTeamNumber = kClub;
+    league::TeamLoader().TeamSlot = 1;
+  }
+  QuietDialogs quiet;
+  fs::path root;
+};
+
+void BM_LoadTeam(benchmark::State& state) {
+  BenchLeague bench;
+  if (!league::LoadTeam()) {
+    state.SkipWithError("the bench club could not be loaded");
+    return;
+  }
+  for (auto _ : state) {
+    BenchLeague::Select();
+    benchmark::DoNotOptimize(league::LoadTeam());
+  }
+}
+BENCHMARK(BM_LoadTeam)->Unit(benchmark::kMillisecond);
+
+void BM_SaveTeam(benchmark::State& state) {
+  BenchLeague bench;
+  if (!league::LoadTeam()) {
+    state.SkipWithError("the bench club could not be loaded");
+    return;
+  }
+  BenchLeague::Select();
+  if (!league::SaveTeam()) {
+    state.SkipWithError("the bench club could not be saved");
+    return;
+  }
+  for (auto _ : state) {
+    BenchLeague::Select();
+    benchmark::DoNotOptimize(league::SaveTeam());
+  }
+}
+BENCHMARK(BM_SaveTeam)->Unit(benchmark::kMillisecond);
+
+// What a roster window does per change: load the club, save it back.
+void BM_LoadAndSaveTeam(benchmark::State& state) {
+  BenchLeague bench;
+  for (auto _ : state) {
+    BenchLeague::Select();
+    league::LoadTeam();
+    BenchLeague::Select();
+    benchmark::DoNotOptimize(league::SaveTeam());
+  }
+}
+BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
+
+}  // namespace
