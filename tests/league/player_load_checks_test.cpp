@@ -227,7 +227,7 @@ TEST(PlayerLoadChecksTest, TheDaysFlags) {
     Session().CurrentDay = 10;
     c.edit(league.Player(3));
     league.Write();
-    ASSERT_TRUE(league.Load(1, 2));
+    ASSERT_TRUE(league.LoadPlayerStages(1, 2));
     EXPECT_EQ(TeamLoader().OutOfGame[2][3], c.outOfGame);
     EXPECT_EQ(TeamLoader().UnavailableToday[2][3], c.unavailable);
     EXPECT_EQ(TeamLoader().OutOfGame[2][4], 0);
@@ -273,12 +273,12 @@ TEST(PlayerLoadChecksTest, TheParkOfAnOldClubIsMovedOnce) {
   league.Team(41).Set(team::ParkNumber, 53);
   league.Manager(41).Set(records::manager::ParkRepairMarker, 0);
   league.Write();
-  ASSERT_TRUE(league.Load(41));
+  ASSERT_TRUE(league.LoadPlayerStages(41));
   EXPECT_EQ(FixtureLeague::LoadedTeam(41).Get(team::ParkNumber), 995);
   for (int place : {1, 4, 100}) EXPECT_EQ(FixtureLeague::Loaded(place).Get(player::HomePark), 995);
   EXPECT_EQ(League().teams.ManagerTable[41].Get(records::manager::ParkRepairMarker), 55);
   // The marker is set: a second load leaves the park the file holds.
-  ASSERT_TRUE(league.Load(41));
+  ASSERT_TRUE(league.LoadPlayerStages(41));
   EXPECT_EQ(FixtureLeague::LoadedTeam(41).Get(team::ParkNumber), 53);
 }
 
@@ -288,7 +288,7 @@ TEST(PlayerLoadChecksTest, AClubOfTheFirstLeagueKeepsItsPark) {
   league.Team(2).Set(team::ParkNumber, 53);
   league.Manager(2).Set(records::manager::ParkRepairMarker, 0);
   league.Write();
-  ASSERT_TRUE(league.Load(2));
+  ASSERT_TRUE(league.LoadPlayerStages(2));
   EXPECT_EQ(FixtureLeague::LoadedTeam(2).Get(team::ParkNumber), 53);
   EXPECT_EQ(League().teams.ManagerTable[2].Get(records::manager::ParkRepairMarker), 0);
 }

@@ -144,7 +144,7 @@ TEST(TeamLoadTest, StatisticsAreResetAndWrittenWhenUnplayedOrDamaged) {
     league.Team(1).Set(team::Losses, 40);
     c.edit(league.Team(1));
     league.Write();
-    ASSERT_TRUE(league.Load(1));
+    ASSERT_TRUE(league.LoadPlayerStages(1));
     const TeamRecord stored = FixtureLeague::ReadRecord<TeamRecord>(team::kFileName, 1);
     const int replayAtBats = stored.Get(team::BattingSplits(team::kSplitAtBats, 2, 2));
     EXPECT_EQ(replayAtBats, c.reset ? 0 : 420);
@@ -163,7 +163,7 @@ TEST(TeamLoadTest, AnUnplayedClubIsResetAtEveryLoad) {
   league.Write();
   for (int load = 1; load <= 2; ++load) {
     SCOPED_TRACE(load);
-    ASSERT_TRUE(league.Load(2));
+    ASSERT_TRUE(league.LoadPlayerStages(2));
     EXPECT_EQ(FixtureLeague::ReadRecord<TeamRecord>(team::kFileName, 2).Get(team::BattingSplits(1, 2, 1)), 0);
     league.Write();  // the file holds the replay totals again
   }
@@ -261,7 +261,7 @@ TEST(TeamLoadTest, TeamRecordRepairs) {
     FixtureLeague league;
     c.edit(league);
     league.Write();
-    ASSERT_TRUE(league.Load(c.team));
+    ASSERT_TRUE(league.LoadPlayerStages(c.team));
     c.check(FixtureLeague::LoadedTeam(c.team));
     EXPECT_TRUE(league.dialogs.questions.empty());
   }
@@ -278,7 +278,7 @@ TEST(TeamLoadTest, TheLastMarlinsParkReplacesTheOldParkOfClubAndPlayers) {
   league.Player(3).Set(player::Year, 2017);
   league.Player(3).Set(player::HomePark, 7);
   league.Write();
-  ASSERT_TRUE(league.Load(1));
+  ASSERT_TRUE(league.LoadPlayerStages(1));
   EXPECT_EQ(FixtureLeague::LoadedTeam(1).Get(team::ParkNumber), 420);
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::HomePark), 420);
   EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::HomePark), FixtureLeague::kHomePark);
@@ -504,7 +504,7 @@ TEST(TeamLoadTest, AProjectionLeagueCountsInningsFromGames) {
   records::FieldingLineView third = league.Player(3).Fielding(5, 1);
   third.Set(fl::GamesStarted, 100);
   league.Write();
-  ASSERT_TRUE(league.Load(1));
+  ASSERT_TRUE(league.LoadPlayerStages(1));
   const PlayerRecord& p = FixtureLeague::Loaded(3);
   EXPECT_EQ(p.Fielding(5, 1).Get(fl::GamesStarted), 0);
   EXPECT_EQ(p.Get(player::PositionInnings, 5), 9 * 120);
@@ -535,7 +535,7 @@ TEST(TeamLoadTest, ADamagedRecordLeavesTheRosterOnlyOnTheUsersWord) {
     league.dialogs.answer = c.answer;
     c.damage(league.Player(4));
     league.Write();
-    ASSERT_TRUE(league.Load(1));
+    ASSERT_TRUE(league.LoadPlayerStages(1));
     ASSERT_EQ(league.dialogs.questions.size(), 1u);
     EXPECT_NE(league.dialogs.questions[0].find("Delmont Varsh"), std::string::npos);
     const PlayerRecord& p = FixtureLeague::Loaded(4);
@@ -564,7 +564,7 @@ TEST(TeamLoadTest, AFreshClubsPlayerGetsHisMissingRecordNumberBack) {
   }
   league.Player(4).BattingExtra(2).Set(be::Games, 1);  // he has played: no repair
   league.Write();
-  ASSERT_TRUE(league.Load(1));
+  ASSERT_TRUE(league.LoadPlayerStages(1));
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::RecordNumber), 3);
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::TeamNumber), 1);
   EXPECT_EQ(league.dialogs.questions.size(), 1u);  // only about place 4
@@ -585,7 +585,7 @@ TEST(TeamLoadTest, RecordNumberCorrectionsAreQueuedForOldSeasons) {
     league.Player(3).Set(player::RecordNumber, 7);
     league.Write();
     TeamLoader().GameImportRunning = c.importRunning;
-    ASSERT_TRUE(league.Load(1));
+    ASSERT_TRUE(league.LoadPlayerStages(1));
     EXPECT_EQ(TeamLoader().PlayerIdCorrectionPending, c.queued ? 1 : 0);
     EXPECT_EQ(TeamLoader().PlayerIdCorrections[3], c.queued ? 3 : 0);
     EXPECT_EQ(TeamLoader().PlayerIdCorrections[4], 0);

@@ -19,6 +19,7 @@
 #include "league/game_globals.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
+#include "league/team_load_stages.h"
 #include "league/team_loader.h"
 #include "league/team_slots.h"
 #include "platform/dialogs.h"
@@ -144,6 +145,15 @@ class FixtureLeague {
     s.CurrentTeamNumber = n;
     s.TeamSlot = slot;
     return league::LoadTeam();
+  }
+  // Runs the load only up to and including the player records and their
+  // checks, so a test sees what those stages leave before the later ones.
+  bool LoadPlayerStages(int n, int slot = 1) {
+    auto& s = league::TeamLoader();
+    s.CurrentTeamNumber = n;
+    s.TeamSlot = slot;
+    return league::CheckLoadGuards() && league::LoadTeamRecordStage() && league::LoadPlayoffStatsStage() &&
+           league::LoadPlayersStage();
   }
   static records::PlayerRecord& Loaded(int place, int slot = 1) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
@@ -317,7 +327,8 @@ struct PlayerLoadCase {
   std::function<void(FixtureLeague&)> setup = [](FixtureLeague&) {};
 };
 
-// Runs each case on a fresh fixture league, loading club 1 into slot 1.
+// Runs each case on a fresh fixture league, loading club 1 into slot 1 up to
+// the player checks.
 inline void RunPlayerLoadCases(const std::vector<PlayerLoadCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +336,7 @@ inline void RunPlayerLoadCases(const std::vector<PlayerLoadCase>& cases) {
     c.setup(league);
     c.edit(league.Player(c.place));
     league.Write();
-    ASSERT_TRUE(league.Load(1));
+    ASSERT_TRUE(league.LoadPlayerStages(1));
     c.check(FixtureLeague::Loaded(c.place));
   }
 }
