@@ -115,8 +115,11 @@ std::string NotesTextFor(const std::vector<std::string>& table, std::string_view
 
 void FillPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
-  if (s.Loaded) return;
+  const std::string source = ProgramFilePath(kAwardNotesFileName).host.string();
+  if (s.Loaded && s.SourcePath == source) return;
+  s = PlayerNotesState{};
   s.Loaded = true;
+  s.SourcePath = source;
   std::string text, path;
   switch (ReadProgramText(kAwardNotesFileName, text, path)) {
     case Read::Missing:

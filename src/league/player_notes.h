@@ -25,6 +25,7 @@ struct PlayerNotesState {
   std::vector<std::string> PlayerNotesTable;
   std::vector<NotesSeasonRule> SeasonRules;
   bool Loaded = false;
+  std::string SourcePath;  // host path of the table file read; a new program folder reads again
   // False when the table file is missing or could not be read: notes are then left as they are.
   bool Available = false;
 };
@@ -43,9 +44,9 @@ std::vector<NotesSeasonRule> ParseNotesSeasonRules(std::string_view text);
 // untrimmed; empty when no row is his.
 std::string NotesTextFor(const std::vector<std::string>& table, std::string_view key);
 
-// Reads the notes table and its season rules from the program folder (once a
-// run; later calls keep what was read). A file that exists but cannot be read
-// is reported.
+// Reads the notes table and its season rules from the program folder (once for
+// each program folder; later calls keep what was read). A file that exists but
+// cannot be read is reported.
 void FillPlayerNotesTable();
 
 // Sets `PlayerExtraRecord.Notes` of player `PlayerIndex` of `TeamSlot` (slots 0

@@ -494,9 +494,10 @@ void GetTimeZone() {
 
 void LoadHistoricTeamCodes() {
   TeamTablesState& s = TeamTables();
-  s.HistoricCodesLoaded = true;
-  s.HistoricCodeRows.clear();
   const ProgramFile file = ProgramFilePath(kHistoricCodesFileName);
+  s.HistoricCodesLoaded = true;
+  s.HistoricCodesSource = file.host.string();
+  s.HistoricCodeRows.clear();
   std::error_code ec;
   if (!std::filesystem::exists(file.host, ec) && !ec) return;
   auto text = ec || ExistsButUnreadable(file.host) ? std::nullopt : platform::ReadWholeFile(file.host);
@@ -512,7 +513,8 @@ void GetHistoricTeamCode() {
   auto n = CurrentClub();
   if (!n) return;
   TeamTablesState& s = TeamTables();
-  if (!s.HistoricCodesLoaded) LoadHistoricTeamCodes();
+  if (!s.HistoricCodesLoaded || s.HistoricCodesSource != ProgramFilePath(kHistoricCodesFileName).host.string())
+    LoadHistoricTeamCodes();
   const auto& t = League().teams.TeamTable[*n];
   TeamLoader().HistoricTeamCodes[static_cast<std::size_t>(*n)] =
       HistoricCodeFor(s.HistoricCodeRows, platform::Trim(t.Get(team::City)), t.Get(team::Year), t.Get(team::Abbreviation));

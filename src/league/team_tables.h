@@ -72,6 +72,7 @@ std::string HistoricCodeFor(const std::vector<HistoricCodeRow>& rows, std::strin
 struct TeamTablesState {
   std::vector<HistoricCodeRow> HistoricCodeRows;
   bool HistoricCodesLoaded = false;
+  std::string HistoricCodesSource;  // host path of the file read; a new program folder reads again
 };
 
 TeamTablesState& TeamTables();

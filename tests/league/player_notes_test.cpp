@@ -139,6 +139,18 @@ TEST_F(PlayerNotesTest, WithoutItsTableNotesAreLeftAsTheyAre) {
   EXPECT_TRUE(MessageMentions(kAwardNotesSeasonsFileName));
 }
 
+TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  SetPlayer("Ann", "Lee", 1980);
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "MVP-1980");
+  League().folders.ProgramFolder = "C:\\Other Program";
+  std::filesystem::create_directories(ProgramFile(""));
+  WriteTable("Ann - Lee - ROY - 1979\r\n");
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "ROY-1979");
+}
+
 TEST_F(PlayerNotesTest, SlotsWithoutExtraRecordsAreLeftAlone) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   TeamLoader().TeamSlot = 4;
