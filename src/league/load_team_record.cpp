@@ -72,8 +72,6 @@ bool ResetTeamStatistics() {
   TeamLoaderState& s = TeamLoader();
   const int n = s.CurrentTeamNumber;
   s.ItemIndex = 2;
-  // wired later: ZeroTeam still reads the team table's own copy of the selection.
-  League().teams.CurrentTeamNumber = n;
   ZeroTeam();
   s.PlayerIndex = n;
   s.ItemIndex = 2;

@@ -1,5 +1,6 @@
 // Position range ratings and fielding values from a player's ratings, his real
 // fielding lines and his season's league error level.
+#include "league/team_slots.h"
 #include "league/position_ratings.h"
 
 #include <algorithm>
@@ -191,11 +192,11 @@ PositionRatingInput PositionRatingInputOf(const records::PlayerRecord& player) {
 }
 
 void SetPlayerPositionRatings() {
-  const auto& teams = League().teams;
-  const int slot = teams.TeamSlot;
-  const int index = teams.PlayerIndex;
+  const auto& selection = TeamLoader();
+  const int slot = selection.TeamSlot;
+  const int index = selection.PlayerIndex;
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
-  const PositionRatingInput input = PositionRatingInputOf(teams.GamePlayers[slot][index]);
+  const PositionRatingInput input = PositionRatingInputOf(selection.GamePlayers[slot][index]);
   const bool outfieldersOutOfPosition =
       League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
   const PositionRatingResult result = ComputePositionRatings(input, LeagueErrorsForSeason(input.year),

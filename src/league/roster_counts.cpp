@@ -1,4 +1,5 @@
 // Adding one club's loaded players to the roster analysis tables.
+#include "league/team_slots.h"
 #include "league/roster_counts.h"
 
 #include "league/league_state.h"
@@ -14,8 +15,9 @@ namespace {
 // of 10000, his stored salary, or nothing.
 std::int64_t CountedSalary(const TeamTableState& t, int slot, int place, int rule) {
   if (rule == 0) return static_cast<std::int64_t>(t.RosterSalaryValues[slot][place]) * 10000;
-  if (rule == 1 && slot < static_cast<int>(t.GamePlayers2.size())) {
-    return t.GamePlayers2[slot][place].Get(records::player_extra::Salary);
+  const auto& extras = TeamLoader().GamePlayers2;
+  if (rule == 1 && slot < static_cast<int>(extras.size())) {
+    return extras[slot][place].Get(records::player_extra::Salary);
   }
   return 0;
 }
@@ -25,16 +27,17 @@ std::int64_t CountedSalary(const TeamTableState& t, int slot, int place, int rul
 void CountRosterByCategory() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;
-  const int c = t.CurrentTeamNumber;
-  const int slot = t.TeamSlot;
+  TeamLoaderState& selection = TeamLoader();
+  const int c = selection.CurrentTeamNumber;
+  const int slot = selection.TeamSlot;
   // Club 0 would count the empty places; a slot outside the tables holds no one.
   if (c >= 1 && c <= kLeagueTeams && slot >= 0 && slot < kTeamSlots) {
     const int kept = t.LoopVariant2;
     t.LoopVariant2 = c;
     const int rule = state.rules.LeagueRules.Get(records::league_rules::SalaryValue);
     for (int place = 1; place <= records::team::kRosterPlaces; ++place) {
-      t.PlayerIndex = place;
-      const records::PlayerRecord& p = t.GamePlayers[slot][place];
+      selection.PlayerIndex = place;
+      const records::PlayerRecord& p = selection.GamePlayers[slot][place];
       if (p.Get(player::TeamNumber) != c) continue;
       ++t.RosterPlayerCounts[c];
       t.RosterSalaryTotals[c] += CountedSalary(t, slot, place, rule);
@@ -62,7 +65,7 @@ void CountRosterByCategory() {
     }
     t.LoopVariant2 = kept;
   }
-  t.PlayerIndex = records::team::kRosterPlaces + 1;
+  selection.PlayerIndex = records::team::kRosterPlaces + 1;
 }
 
 void ClearRosterCategoryCounts() {

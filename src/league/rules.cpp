@@ -1,5 +1,6 @@
 // Loading, repairing and saving the league rules, and the roster and pitcher
 // limits they set for a date.
+#include "league/team_slots.h"
 #include "league/rules.h"
 
 #include <algorithm>
@@ -197,7 +198,7 @@ void SetRosterLimitForDate() {
   if (pitchers <= 4 || pitchers > 45) pitchers = 45;
 
   const int extra = r.Get(lr::AdditionalPlayerForDoubleheaders);
-  const int team = League().teams.CurrentTeamNumber;
+  const int team = TeamLoader().CurrentTeamNumber;
   if (extra != 0 && ((m > 0 && d > 0) || inGame) && (inGame || team > 0)) {
     // The allowance comes after the cap, so a doubleheader day may pass 45.
     if (GamesOnDay(team, m, d) >= 2) roster += extra;

@@ -225,15 +225,16 @@ bool SaveLeagueTeams() {
 
 void ZeroTeam() {
   TeamTableState& t = League().teams;
-  int n = t.CurrentTeamNumber;
+  TeamLoaderState& selection = TeamLoader();
+  int n = selection.CurrentTeamNumber;
   if (n < 0 || n >= team::kTableTeams) return;
   TeamRecord& r = t.TeamTable[n];
   records::View v = r.view();
-  t.PlayerIndex = n;
+  selection.PlayerIndex = n;
   v.Fill(team::Wins.offset, 10, 0);  // won-lost, home, streak and division fields
   records::ZeroField(v, team::WinsVsTeam);
-  t.ItemIndex = 2;
-  const int set = t.ItemIndex;
+  selection.ItemIndex = 2;
+  const int set = selection.ItemIndex;
   for (int hand = 1; hand <= 2; ++hand) {
     v.Fill(team::BattingSplits.OffsetOf(1, set, hand), 24, 0);
     v.Fill(team::PitchingSplits.OffsetOf(1, set, hand), 24, 0);

@@ -66,17 +66,8 @@ struct TeamTableState {
   // here until those modules hold them.
   std::string GameType;            // "L" league game, "E" exhibition game
   double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
-  int CurrentTeamNumber = 0;       // the club procedures work on, 1 to 80
-  int TeamSlot = 0;                // the slot holding that club's loaded players, 0 to 4
-  int PlayerIndex = 0;
-  int ItemIndex = 0;               // statistic set 1 to 3
   int LoopVariant2 = 0;
-  // The loaded teams by slot and player index: player records for slots 0 to 4,
-  // extra records for slots 0 to 3, and the salary values of the league tools.
-  std::vector<SlotPlayers<records::PlayerRecord>> GamePlayers =
-      std::vector<SlotPlayers<records::PlayerRecord>>(kTeamSlots);
-  std::vector<SlotPlayers<records::PlayerExtraRecord>> GamePlayers2 =
-      std::vector<SlotPlayers<records::PlayerExtraRecord>>(kTeamSlots - 1);
+  // The salary values of the league tools by slot and roster place.
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};
 };
 

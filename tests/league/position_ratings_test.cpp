@@ -1,4 +1,5 @@
 // Position range ratings and fielding values of one player.
+#include "league/team_slots.h"
 #include "league/position_ratings.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(PositionRatings, TheLoadedPlayerIsRatedFromHisRecordAndLeague) {
   ResetPositionRatings();
   League().era.At(2013, 1).Set(records::era::Errors, 30.0);
   League().rules.LeagueRules.Set(records::league_rules::OutfieldersOutOfPosition, 1);
-  auto& teams = League().teams;
+  auto& teams = TeamLoader();
   records::PlayerRecord& player = teams.GamePlayers[3][100];
   player.Set(records::player::Year, 1850);  // outside the table: the 2013 rate stands in
   player.Set(records::player::RangeRating, 6, 7);

@@ -1,4 +1,5 @@
 // The roster analysis counts of one club's loaded players.
+#include "league/team_slots.h"
 #include "league/roster_counts.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,17 @@ class RosterCountsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLeagueState();
-    auto& t = League().teams;
+    ResetTeamLoader();
+    auto& t = TeamLoader();
     t.CurrentTeamNumber = 7;
     t.TeamSlot = 1;
   }
-  void TearDown() override { ResetLeagueState(); }
+  void TearDown() override {
+    ResetLeagueState();
+    ResetTeamLoader();
+  }
 
-  static records::PlayerRecord& Place(int place) { return League().teams.GamePlayers[1][place]; }
+  static records::PlayerRecord& Place(int place) { return TeamLoader().GamePlayers[1][place]; }
   static records::PlayerRecord& Player(int place, int team = 7, int age = 25) {
     records::PlayerRecord& p = Place(place);
     p.Set(player::TeamNumber, team);
@@ -65,7 +70,7 @@ TEST_F(RosterCountsTest, CountsTheClubsPlayersByRole) {
   EXPECT_EQ(t.RosterPositionGames[1][7], 0);
   EXPECT_EQ(t.RosterPlayerCounts[12], 0);
   EXPECT_EQ(t.RosterPlayerCounts[0], 0);
-  EXPECT_EQ(t.PlayerIndex, 101);
+  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
   EXPECT_EQ(t.LoopVariant2, 55);
 }
 
@@ -82,10 +87,10 @@ TEST_F(RosterCountsTest, SalaryFollowsTheLeagueRule) {
     auto& t = League().teams;
     Player(1);
     t.RosterSalaryValues[1][1] = 35;
-    t.GamePlayers2[1][1].Set(records::player_extra::Salary, 350000);
+    TeamLoader().GamePlayers2[1][1].Set(records::player_extra::Salary, 350000);
     Player(2);
     t.RosterSalaryValues[1][2] = 5000;
-    t.GamePlayers2[1][2].Set(records::player_extra::Salary, 900000);
+    TeamLoader().GamePlayers2[1][2].Set(records::player_extra::Salary, 900000);
     CountRosterByCategory();
     EXPECT_EQ(t.RosterSalaryTotals[7], c.total);
   }
@@ -119,10 +124,10 @@ TEST_F(RosterCountsTest, CountingTwiceDoublesAndClearingStartsAgain) {
 TEST_F(RosterCountsTest, NoClubCountsNothing) {
   Place(3).Set(player::Age, 30);  // an empty place belongs to "club 0"
   auto& t = League().teams;
-  t.CurrentTeamNumber = 0;
+  TeamLoader().CurrentTeamNumber = 0;
   CountRosterByCategory();
   EXPECT_EQ(t.RosterPlayerCounts[0], 0);
-  EXPECT_EQ(t.PlayerIndex, 101);
+  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The league rules load, save and limits: one-time defaults keyed by markers,
 // the range repairs, the schedule file name, the roster and pitcher limits, the
 // rating check of the player file, and the files a failed load leaves alone.
+#include "league/team_slots.h"
 #include "league/rules.h"
 
 #include <gtest/gtest.h>
@@ -517,11 +518,11 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
   };
   const Case cases[] = {{5, 47}, {3, 47}, {6, 45}, {7, 45}, {0, 45}};
   for (const Case& c : cases) {
-    League().teams.CurrentTeamNumber = c.team;
+    TeamLoader().CurrentTeamNumber = c.team;
     SetRosterLimitForDate();
     EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
   }
-  League().teams.CurrentTeamNumber = 5;
+  TeamLoader().CurrentTeamNumber = 5;
   League().rules.RosterDay = 0;  // no date set, no game in progress
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 45);

@@ -1,5 +1,6 @@
 // The team table load: record repairs, the manager record checks, counts and
 // season factors, the files it leaves, and the cases where it must not write.
+#include "league/team_slots.h"
 #include "league/teams.h"
 
 #include <gtest/gtest.h>
@@ -347,10 +348,10 @@ TEST_F(TeamTableTest, ZeroTeamClearsTheReplaySeasonOnly) {
   TeamRecord& r = t.TeamTable[12];
   for (std::size_t i = 0; i < r.bytes.size(); ++i) r.bytes[i] = 0x11;
   const TeamRecord before = r;
-  t.CurrentTeamNumber = 12;
+  TeamLoader().CurrentTeamNumber = 12;
   ZeroTeam();
-  EXPECT_EQ(t.PlayerIndex, 12);
-  EXPECT_EQ(t.ItemIndex, 2);
+  EXPECT_EQ(TeamLoader().PlayerIndex, 12);
+  EXPECT_EQ(TeamLoader().ItemIndex, 2);
 
   // File ranges, end exclusive, that the reset clears.
   const std::vector<std::pair<std::size_t, std::size_t>> cleared = {
