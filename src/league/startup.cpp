@@ -1,6 +1,15 @@
 #include "league/startup.h"
 
+#include "league/daily_status.h"
 #include "league/era.h"
+#include "league/game_globals.h"
+#include "league/game_session.h"
+#include "league/load_pitch_counts.h"
+#include "league/player_notes.h"
+#include "league/position_ratings.h"
+#include "league/team_saver.h"
+#include "league/team_slots.h"
+#include "league/team_tables.h"
 #include "league/folders.h"
 #include "league/league_records.h"
 #include "league/league_state.h"
@@ -53,6 +62,19 @@ bool SwitchLeague(const std::string& folder) {
   LoadSchedule();
   LoadLeagueRecords();
   return true;
+}
+
+void ResetProgramState() {
+  ResetLeagueState();
+  ResetTeamLoader();
+  ResetGameGlobals();
+  ResetGameSession();
+  ResetDailyStatus();
+  ResetPitchCountLoad();
+  ResetPlayerNotes();
+  ResetPositionRatings();
+  ResetTeamSaver();
+  ResetTeamTables();
 }
 
 }  // namespace halvar::league
