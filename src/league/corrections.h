@@ -1,0 +1,122 @@
+// The correction chain: built-in corrections of historical player data that the
+// team load applies to each roster player, the passes it runs in order, and the
+// correction services the team load and other windows call around it.
+//
+// Every pass takes no arguments: it works on the current roster player,
+// `GamePlayers`[`TeamSlot`][`PlayerIndex`] of club `CurrentTeamNumber`
+// (`TeamLoader()`), patches his records in memory only and leaves the three
+// selection globals as it found them. Nothing here reads or writes a file.
+//
+// Order of one chain run (`ApplyPlayerDataCorrections`):
+//   1. the entry's own repairs and list;
+//   2. `FirstNameKeyedCorrectionPass` (its three stretches and general repairs
+//      only: the chain entry makes the closing calls below, the pass does not);
+//   3. `ApplyJoinedNameCorrections` (which first runs `CorrectCatchers` for the
+//      1979 catchers it picks);
+//   4. `SpacedNameCorrectionPass` (which itself runs `CorrectNicknamesAndFirstNames`
+//      once per extra record and `ApplyListedSwitchHitters` from its rule);
+//   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
+//      won-lost figures and a 2012 player.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+
+// --- markers that decide how often corrections apply -------------------------
+
+namespace corrections {
+
+// `PlayerExtraRecord.CorrectionsApplied`: 99 once the chain has run for the player.
+inline constexpr auto CorrectionsApplied = records::player_extra::NameFixMark;
+inline constexpr std::uint8_t kCorrectionsAppliedMark = 99;
+// `PlayerExtraRecord.NicknameCorrectionsApplied`: 123 once the nickname and
+// first-name corrections have run for the extra record.
+inline constexpr auto NicknameCorrectionsApplied = records::player_extra::NameFixValue;
+inline constexpr std::uint8_t kNicknameCorrectionsMark = 123;
+// `ManagerRecord.SavedMarker`: 33 once the club has been saved.
+inline constexpr std::uint8_t kTeamSavedMark = 33;
+// `ManagerRecord.EarlySplitsMarker`: 22 once the early-season split estimate has run.
+inline constexpr std::uint8_t kEarlySplitsMark = 22;
+
+// --- the current selection, for the passes --------------------------------------
+
+// The current roster player's records and club. Each throws std::out_of_range
+// for a selection outside its table (the extra records hold slots 0 to 3 only),
+// which ends the chain and the load as a run-time error would.
+records::PlayerRecord& CurrentPlayer();
+records::PlayerExtraRecord& CurrentExtra();
+records::TeamRecord& CurrentTeam();
+records::ManagerRecord& CurrentManager();
+
+// True while the current player's extra record is not yet marked 99.
+bool CorrectionsNotYetApplied();
+
+// --- name keys, built afresh from the record; the stored fields never change ---
+
+std::string JoinedExact(const records::PlayerRecord& p);     // first + last, trimmed, as stored
+std::string JoinedCapitals(const records::PlayerRecord& p);  // the same, upper-cased
+std::string SpacedExact(const records::PlayerRecord& p);     // first, one blank, last
+std::string SpacedCapitals(const records::PlayerRecord& p);  // the same, upper-cased
+std::string TrimmedCity(const records::TeamRecord& team);    // City without surrounding blanks
+
+// Shared working values the passes leave set, as the screens that share them
+// expect. wired later: the statistic editors' `EditStatSet` and the
+// program-wide `LoopIndex` move to their owners.
+struct CorrectionGlobals {
+  std::int32_t EditStatSet = 0;  // 1 real, 2 replay, 3 current game
+  std::int32_t LoopIndex = 0;    // left past the last position counted
+};
+CorrectionGlobals& Shared();
+void ResetShared();
+
+}  // namespace corrections
+
+// --- the chain -------------------------------------------------------------------
+
+// The chain entry: group repairs, its own list, then the passes in the order above.
+void ApplyPlayerDataCorrections();
+// First name-keyed pass with its general repairs.
+void FirstNameKeyedCorrectionPass();
+// Second name-keyed pass (runs `CorrectCatchers` first when the player qualifies).
+void ApplyJoinedNameCorrections();
+// Spaced-name pass, with the nickname corrections and listed switch hitters it runs.
+void SpacedNameCorrectionPass();
+// Team-city pass of the 2012 season (availability windows and inactive periods).
+void ApplyCityNameCorrections();
+
+// --- passes and services of the second part ----------------------------------------
+
+// Catcher corrections of the 1979 season.
+void CorrectCatchers();
+// Repairs of the stored daily lineups of club `CurrentTeamNumber` (eight club-seasons).
+void CorrectDailyLineups();
+// Rebuilds the current player's real split lines from his totals and hands.
+void EstimateLeftRightSplits();
+// Sets Bats to "S" for a listed switch hitter.
+void ApplyListedSwitchHitters();
+// Nickname and first-name corrections; team number cleared for an inactive club.
+void CorrectNicknamesAndFirstNames();
+// Home park of a 2010 player: `CorrectionLookupName` and `CorrectionLookupKey`
+// in, `CorrectionLookupResult` out (0 when not listed).
+void LookupHomeParkCorrection();
+
+// --- the team load's calls around the chain ---------------------------------------
+
+// Once per club: when `EarlySplitsMarker` of club `CurrentTeamNumber` is not 22,
+// sets it to 22 and estimates the splits of every club player of 1920 or earlier.
+// Counts with `PlayerIndex`, which holds 101 afterwards.
+void EstimateEarlySeasonSplits();
+// The chain over the roster: for places 1 to 100 whose TeamNumber is the club's,
+// `ApplyPlayerDataCorrections` then the 99 marker. Skipped while a game is in
+// progress and `teamPreparedForGame` (the club's `GameTeamFlag` is 1). Counts
+// with `PlayerIndex`, which holds 101 afterwards when the loop ran.
+void ApplyCorrectionChainToTeam(bool teamPreparedForGame);
+
+}  // namespace halvar::league
