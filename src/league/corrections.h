@@ -55,7 +55,8 @@ records::PlayerExtraRecord& CurrentExtra();
 records::TeamRecord& CurrentTeam();
 records::ManagerRecord& CurrentManager();
 
-// True while the current player's extra record is not yet marked 99.
+// True while the current player's extra record is not yet marked 99; false for
+// a slot without extra records, whose mark cannot be told.
 bool CorrectionsNotYetApplied();
 
 // --- name keys, built afresh from the record; the stored fields never change ---
@@ -65,6 +66,8 @@ std::string JoinedCapitals(const records::PlayerRecord& p);  // the same, upper-
 std::string SpacedExact(const records::PlayerRecord& p);     // first, one blank, last
 std::string SpacedCapitals(const records::PlayerRecord& p);  // the same, upper-cased
 std::string TrimmedCity(const records::TeamRecord& team);    // City without surrounding blanks
+// City, first name and last name, each trimmed, joined by single blanks, upper-cased.
+std::string CityNameKey(const records::PlayerRecord& p, const records::TeamRecord& team);
 
 // Shared working values the passes leave set, as the screens that share them
 // expect. wired later: the statistic editors' `EditStatSet` and the
@@ -76,12 +79,22 @@ struct CorrectionGlobals {
 CorrectionGlobals& Shared();
 void ResetShared();
 
+// Tells the user which player's corrections failed (a value that does not fit
+// its field, a selection outside its table).
+void ReportChainFailure();
+
 }  // namespace corrections
 
 // --- the chain -------------------------------------------------------------------
 
 // The chain entry: group repairs, its own list, then the passes in the order above.
+// A value that does not fit its field throws (platform::OverflowError, or
+// std::out_of_range for a selection outside its table); the patches made
+// before it stay.
 void ApplyPlayerDataCorrections();
+// The same for one player, for the team load's roster repair: false (after a
+// message naming the player) when the chain failed; the load should then stop.
+bool ApplyCorrectionsToPlayer();
 // First name-keyed pass with its general repairs.
 void FirstNameKeyedCorrectionPass();
 // Second name-keyed pass (runs `CorrectCatchers` first when the player qualifies).
@@ -116,7 +129,9 @@ void EstimateEarlySeasonSplits();
 // The chain over the roster: for places 1 to 100 whose TeamNumber is the club's,
 // `ApplyPlayerDataCorrections` then the 99 marker. Skipped while a game is in
 // progress and `teamPreparedForGame` (the club's `GameTeamFlag` is 1). Counts
-// with `PlayerIndex`, which holds 101 afterwards when the loop ran.
-void ApplyCorrectionChainToTeam(bool teamPreparedForGame);
+// with `PlayerIndex`, which holds 101 afterwards when the loop ran. False (after
+// a message naming the player) when the chain failed for a player: the load
+// should then stop, as a run-time error would stop it.
+bool ApplyCorrectionChainToTeam(bool teamPreparedForGame);
 
 }  // namespace halvar::league
