@@ -17,6 +17,7 @@
 #include "league/parks.h"
 #include "league/phrases.h"
 #include "league/program_folder.h"
+#include "league/ratings_frame.h"
 #include "league/rules.h"
 #include "league/schedule.h"
 #include "league/setup.h"
@@ -27,6 +28,7 @@
 namespace halvar::league {
 
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
+  InstallRatingRegeneration();
   InstallProgramData(shippedProgramData);
   RestorePhraseFileFromBackup();
   LoadGameSetup();

@@ -1,0 +1,14 @@
+// The bunting ratings: how well a batter lays down a sacrifice and how well he
+// bunts for a hit, each stored as 100 plus 0..10.
+#pragma once
+
+namespace halvar::league {
+
+// `BuntSacRating` and then `BuntHitRating` of `DatabasePlayers`[`PlayerIndex`],
+// from his real figures, his base-running rating and his season. Clears
+// against-hand at bats above 1000 in the entry (a damaged line).
+void SetPlayerBuntingRating();
+// `SetPlayerBuntingRating` for every table entry.
+void GenerateDefaultBuntingRatings();
+
+}  // namespace halvar::league
