@@ -1,0 +1,59 @@
+// The depth charts of a loaded club, built from its players' real seasons and
+// the manager's usage preference: the pitching staff (rotation, closer and
+// setup man by batter hand, long relief, mop-up), the pinch hitters by
+// pitcher hand and the starters at each position by starter hand. Each chart
+// is place numbers in the players' records, the highest the first choice, 0
+// off the chart; each build starts from scratch and writes no file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace halvar::league {
+
+// Club `CurrentTeamNumber` (1 to 80) in `TeamSlot` (0 to 4): rotation places
+// 14 to 10 and further starters 7 to 1; closer and setup men 5 to 1 against
+// left- and right-handed batters; long relief and mop-up 5 to 1. Also lowers
+// any place's real starts to its real games. Leaves `ItemIndex` at 1 and
+// `PlayerIndex` at 101. Nothing for a club or slot out of range.
+void BuildPitchingDepthChart();
+
+// The same club: pinch hitters 15 to 1 against left- and right-handed
+// pitchers, from real batting; players who pitched or batted in fewer than
+// five games stay off.
+void BuildPinchHittingDepthChart();
+
+// The same club: starters 7 to 1 at catcher to right field and designated
+// hitter, against left- and right-handed starters. Raises a team player's
+// real season below 30 games to 30.
+void BuildPositionDepthChart();
+
+namespace depth_charts {
+
+inline constexpr int kPlaces = 100;
+// One chart column by roster place (entry 0 unused). Wider than a byte: a
+// weight may pass 255 before it becomes a share.
+using Column = std::array<std::int32_t, kPlaces + 1>;
+// Roster places in chart order, list positions 1 to 100 (entry 0 unused).
+using Order = std::array<int, kPlaces + 1>;
+
+// A weight with decimals as a whole number: half to even, nothing below 0.
+std::int32_t Whole(double weight);
+// The whole part of weight + 0.5.
+std::int32_t RoundedUp(double weight);
+
+// Each entry as its share of 99 of the column's sum, rounded half up; a
+// column summing to 0 stays as it is.
+void ToShares(Column& column);
+
+// The exchange sort of the charts: for each list position i, every later
+// position j whose value is greater (or equal too, with `exchangeEqual`)
+// swaps places with it. The order among equal values follows from it.
+Order RankPlaces(const Column& column, bool exchangeEqual);
+
+// Place numbers for list positions `from` to `to`: those whose value is above
+// 0 get `first`, `first` - 1, ... by position; `places` keeps the rest.
+void GivePlaces(Column& places, const Column& column, const Order& order, int from, int to, int first);
+
+}  // namespace depth_charts
+}  // namespace halvar::league
