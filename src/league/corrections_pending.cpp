@@ -5,8 +5,6 @@
 
 namespace halvar::league {
 
-void FirstNameKeyedCorrectionPass() {}
-void SpacedNameCorrectionPass() {}
 void CorrectCatchers() {}
 void CorrectDailyLineups() {}
 void EstimateLeftRightSplits() { EstimatePlayerSplits(); }
