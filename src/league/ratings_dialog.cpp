@@ -54,19 +54,24 @@ struct PlayerFile {
 std::optional<PlayerFile> ReadPlayerFile() {
   RulesState& rules = League().rules;
   PlayerFile file{leaguefile::InFolder(League().folders.LeagueFolder, player::kFileName), {}};
+  auto tooLong = [&](std::uint64_t length) {
+    const auto count = player::RecordCount(length);
+    if (count <= static_cast<std::uint64_t>(kDatabasePlayerLimit)) return false;
+    leaguefile::Report("The player file " + file.path.windowsPath + " holds " + std::to_string(count) +
+                       " players, more than the " + std::to_string(kDatabasePlayerLimit) +
+                       " the ratings can be generated for. The file was left as it was.");
+    return true;
+  };
+  // Measured first, so a file too long for the table is not read at all.
+  if (tooLong(platform::FileLength(file.path.host))) return std::nullopt;
   std::optional<std::string> contents = leaguefile::ReadOrCreate(file.path.host);
   if (!contents) {
     leaguefile::Report("The player file " + file.path.windowsPath +
                        " could not be read. No ratings were generated and the file was left as it was.");
     return std::nullopt;
   }
+  if (tooLong(contents->size())) return std::nullopt;
   const auto count = static_cast<std::int64_t>(player::RecordCount(contents->size()));
-  if (count > kDatabasePlayerLimit) {
-    leaguefile::Report("The player file " + file.path.windowsPath + " holds " + std::to_string(count) +
-                       " players, more than the " + std::to_string(kDatabasePlayerLimit) +
-                       " the ratings can be generated for. The file was left as it was.");
-    return std::nullopt;
-  }
   rules.DatabasePlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
   for (std::int64_t n = 1; n <= count; ++n)
