@@ -10,7 +10,10 @@
 #include <string>
 
 #include "league/alternate_ratings.h"
+#include "league/corrections.h"
 #include "league/daily_status.h"
+#include "league/derived_values.h"
+#include "league/fastball.h"
 #include "league/finish_roster_services.h"
 #include "league/game_globals.h"
 #include "league/game_session.h"
@@ -19,6 +22,8 @@
 #include "league/team_load_stages.h"
 #include "league/team_slots.h"
 #include "league/team_tables.h"
+#include "league/usage_allowances.h"
+#include "league/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 
@@ -54,6 +59,10 @@ struct Stage {
   ManagerRecord& m;
   LineupRecord& l;
   TeamRecord& t;
+  // False for a quick load that skipped the extra records: the slot's extra
+  // records are then another load's, and the steps that read or write them
+  // wait for a full load.
+  bool extrasRead;
 
   PlayerRecord& Player(int k) const { return s.GamePlayers[At(slot)][At(k)]; }
   PlayerExtraRecord& Extra(int k) const { return s.GamePlayers2[At(slot)][At(k)]; }
@@ -164,6 +173,11 @@ void Salaries(const Stage& g) {
 void Nicknames(const Stage& g) {
   const RosterCorrectionNames& names = RosterFinish().corrections;
   auto& nicknames = g.s.PlayerNicknames[At(g.slot)];
+  if (!g.extrasRead) {
+    // No nickname is better than another player's.
+    for (int k = 1; k <= kRosterPlaceCount; ++k) nicknames[At(k)].clear();
+    return;
+  }
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     PlayerRecord& p = g.Player(k);
     PlayerExtraRecord& e = g.Extra(k);
@@ -235,10 +249,10 @@ void ClutchRatings(const Stage& g) {
 void Pitches(const Stage& g) {
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     const int pitch = p.Get(player::SpecialtyPitch);
-    if (pitch < 100 || pitch > 150) g.Call(Services().SetSpecialPitch, k);
+    if (pitch < 100 || pitch > 150) g.Call(SetSpecialPitch, k);
     if (p.Get(player::FastballSpeedMarker) != 111 && p.Get(player::Year) <= 2005) {
       p.Set(player::FastballSpeedMarker, 111);
-      g.Call(Services().SetFastballSpeed, k);
+      g.Call(SetFastballSpeed, k);
     }
   });
 }
@@ -377,30 +391,26 @@ bool OpeningDay(const Stage& g) {
 }
 
 void RecentSeasons(const Stage& g) {
-  if (g.Season() <= 2013) return;
+  if (g.Season() <= 2013 || !g.extrasRead) return;
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     PlayerExtraRecord& e = g.Extra(k);
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;
     e.Set(extra::RecentSeasonMarker, 77);
-    g.Call(Services().SetupRecentSeasonPlayer, k);
+    g.Call(SetDefaultPlayerUsagePreferences, k);
+    g.Call(SetPlayerTargetsAndTypes, k);
   });
 }
 
 void EarlySplits(const Stage& g) {
-  if (g.m.Get(manager::EarlySplitsMarker) == 22) return;
-  g.m.Set(manager::EarlySplitsMarker, 22);
-  g.ForClubPlayers([&](int, PlayerRecord& p) {
-    if (p.Get(player::Year) <= 1920) EstimatePlayerSplits();
-  });
+  g.Select();
+  EstimateEarlySeasonSplits();
 }
 
-void Corrections(const Stage& g) {
-  const int prepared = RosterFinish().TeamPreparedForGame[At(g.club)];
-  if (Game().GameInProgress == "Y" && prepared != 0) return;
-  g.ForClubPlayers([&](int k, PlayerRecord&) {
-    g.Call(Services().ApplyPlayerDataCorrections, k);
-    g.Extra(k).Set(extra::CorrectionsMarker, 99);
-  });
+// False when a correction failed for a player (reported): the load stops there.
+bool Corrections(const Stage& g) {
+  if (!g.extrasRead) return true;
+  g.Select();
+  return ApplyCorrectionChainToTeam(RosterFinish().TeamPreparedForGame[At(g.club)] != 0);
 }
 
 // The queued record-number corrections rewrite the player file and the box
@@ -436,10 +446,11 @@ void ClubProcedures(const Stage& g) {
   League().folders.NewsUpToDateFlag = 0;
   if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(services.ReviewPositionDepth);
   RecordNumberCorrections(g);
-  if (g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99) g.Call(services.SumTeamExtraTotal);
+  if (g.extrasRead && g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99)
+    g.Call(services.SumTeamExtraTotal);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
-    g.Call(services.SetPlayerUsage100);
+    g.Call(SetPlayerUsage100);
   }
 }
 
@@ -536,12 +547,18 @@ bool FinishRosterStage() {
   const int club = s.CurrentTeamNumber;
   const int slot = s.TeamSlot;
   TeamTableState& teams = League().teams;
-  const Stage g{s, club, slot, teams.ManagerTable[At(club)], teams.LineupTable[At(club)], teams.TeamTable[At(club)]};
+  const Stage g{s,
+                club,
+                slot,
+                teams.ManagerTable[At(club)],
+                teams.LineupTable[At(club)],
+                teams.TeamTable[At(club)],
+                s.SkipExtraRecordsFlag != 1};
   const RosterServices& services = Services();
 
   ShortNames(g);
   DailyLineupCorrections(g);
-  g.Call(services.CheckSavedLineups);
+  g.Call(CleanSavedLineupEntries);
   Salaries(g);
   g.Call(services.ResetTeamDailyFields);
   Nicknames(g);
@@ -550,8 +567,8 @@ bool FinishRosterStage() {
   StrikeoutSplits(g);
   ClutchRatings(g);
   Pitches(g);
-  g.Call(DeriveTeamAlternateRealityRatings);
-  g.Call(services.SetRosterDate);
+  if (g.extrasRead) g.Call(DeriveTeamAlternateRealityRatings);
+  g.Call(SetTeamRosterDate);
   if (Game().GameInProgress == "Y") FormFactors(g);
   CloserReview(g);
   UsageFlags(g);
@@ -560,8 +577,8 @@ bool FinishRosterStage() {
   if (!OpeningDay(g)) return false;
   RecentSeasons(g);
   EarlySplits(g);
-  g.Call(services.RepairRealSetTotals);
-  Corrections(g);
+  g.Call(RepairRealStatTotals);
+  if (!Corrections(g)) return false;
   ClubProcedures(g);
   const bool written = PinchRunning(g);
   g.Select();

@@ -15,7 +15,6 @@
 #include "platform/files.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
-#include "records/schedule_game_record.h"
 
 namespace halvar::league {
 
@@ -25,7 +24,6 @@ namespace manager = records::manager;
 namespace team = records::team;
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
-namespace sg = records::schedule_game;
 using records::PlayerRecord;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -63,106 +61,12 @@ PlayerRecord* SelectedPlayer() {
 records::TeamRecord& ClubRecord(int club) { return League().teams.TeamTable[At(club)]; }
 records::ManagerRecord& ClubManager(int club) { return League().teams.ManagerTable[At(club)]; }
 
-void ManagerPreferences() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  records::ManagerRecord& m = ClubManager(sel->club);
-  for (std::size_t k = 1; k <= 100; ++k) m.Set(manager::OffenseSettings, k, 3);
-  for (std::size_t k : {13, 17, 9}) m.Set(manager::OffenseSettings, k, 2);
-  for (std::size_t k : {7, 8}) m.Set(manager::OffenseSettings, k, 4);
-  if (ClubRecord(sel->club).Get(team::Year) < 1930) {
-    m.Set(manager::OffenseSettings, 7, 3);
-    m.Set(manager::OffenseSettings, 8, 2);
-    m.Set(manager::OffenseSettings, 9, 1);
-    m.Set(manager::OffenseSettings, 17, 1);
-  }
-}
-
-void EraStrategy() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  const int year = ClubRecord(sel->club).Get(team::Year);
-  const int era = year < 1920 ? 0 : year < 1960 ? 1 : year < 1980 ? 2 : 3;
-  records::ManagerRecord& m = ClubManager(sel->club);
-  m.Set(manager::StrategyEra, era);
-  m.Set(manager::SecondStrategyEra, era);
-}
-
 void CountLineupSlots() {
   auto sel = CurrentSelection();
   if (!sel) return;
   auto& sizes = RosterFinish().SavedLineupSize[At(sel->slot)];
   for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(sel->slot, sel->club, k);
 }
-
-void ClearSavedLineup(PlayerRecord& p, std::size_t lineup) {
-  p.Set(player::SavedLineupSpot, lineup, 0);
-  p.Set(player::SavedLineupPosition, lineup, 0);
-}
-
-void CheckLineups() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  auto& slot = TeamLoader().GamePlayers[At(sel->slot)];
-  for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    PlayerRecord& p = slot[At(k)];
-    if (p.Get(player::TeamNumber) == sel->club) continue;
-    for (std::size_t j = 1; j <= kSavedLineups; ++j) ClearSavedLineup(p, j);
-  }
-  for (std::size_t j = 1; j <= kSavedLineups; ++j) {
-    std::set<int> held;
-    for (int k = 1; k <= kRosterPlaceCount; ++k) {
-      PlayerRecord& p = slot[At(k)];
-      if (p.Get(player::TeamNumber) != sel->club) continue;
-      const int spot = p.Get(player::SavedLineupSpot, j);
-      if (spot == 0) continue;
-      if (!held.insert(spot).second) ClearSavedLineup(p, j);
-    }
-  }
-}
-
-void SpecialPitch() {
-  PlayerRecord* p = SelectedPlayer();
-  if (p) p->Set(player::SpecialtyPitch, 100);
-}
-
-void FastballSpeed() {
-  PlayerRecord* p = SelectedPlayer();
-  if (p) p->Set(player::FastballSpeed, SeasonFastballSpeed(p->Get(player::Year)));
-}
-
-// A new season's roster date: April 1, or the club's first scheduled game.
-void RosterDate() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  const records::TeamRecord& t = ClubRecord(sel->club);
-  records::ManagerRecord& m = ClubManager(sel->club);
-  const int year = t.Get(team::Year);
-  if (m.Get(manager::RosterDateYear) == year) return;
-  m.Set(manager::RosterDateYear, year);
-  if (t.Get(team::Wins) + t.Get(team::Losses) != 0) return;
-  int month = 4;
-  int day = 1;
-  int first = 0;
-  const ScheduleState& schedule = League().schedule;
-  const int count = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
-  for (int g = 1; g <= count; ++g) {
-    const records::ScheduleGameRecord& game = schedule.ScheduleTable[At(g)];
-    if (game.Get(sg::VisitorTeam) != sel->club && game.Get(sg::HomeTeam) != sel->club) continue;
-    const std::string status = game.Get(sg::Status);
-    if (status == "X" || status == "D") continue;
-    const int key = game.Get(sg::Month) * 100 + game.Get(sg::Day);
-    if (key > 0 && (first == 0 || key < first)) {
-      first = key;
-      month = game.Get(sg::Month);
-      day = game.Get(sg::Day);
-    }
-  }
-  m.Set(manager::RosterDateMonth, month);
-  m.Set(manager::RosterDateDay, day);
-}
-
-void RecentSeasonPlayer() { Services().SetDefaultPlayerUsagePreferences(); }
 
 // The players of the one-season league's folder play in league 4.
 void EarlySeasonTeam() {
@@ -273,29 +177,15 @@ RosterServices& Services() { return *ServicesInstance(); }
 
 RosterServices DefaultRosterServices() {
   RosterServices r;
-  r.SetDefaultManagerPreferences = ManagerPreferences;
-  r.SetEraStrategyDefaults = EraStrategy;
-  r.BuildPositionDepthChart = Nothing;
-  r.BuildPitchingDepthChart = Nothing;
-  r.BuildPinchHittingDepthChart = Nothing;
-  r.SetDefaultPlayerUsagePreferences = Nothing;
-  r.SetPlayerUsage110 = Nothing;
-  r.SetPlayerUsage100 = Nothing;
   r.CountSavedLineupSlots = CountLineupSlots;
-  r.ApplyTeamQualifiedCorrections = Nothing;
-  r.ApplyPlayerDataCorrections = [] { ApplyPlayerDataCorrections(); };
+  r.ApplyTeamQualifiedCorrections = [] { CorrectDailyLineups(); };
+  r.ApplyPlayerDataCorrections = [] { ApplyCorrectionsToPlayer(); };
   r.RunsCreatedPer27 = [] { return 0.0; };
   r.EarnedRunAverage = ShownEarnedRunAverage;
   r.AssignPlayerNickname = Nothing;
   r.AssignUniformNumbers = Nothing;
   r.SetSalaryValue = Nothing;
-  r.CheckSavedLineups = CheckLineups;
   r.ResetTeamDailyFields = Nothing;
-  r.SetSpecialPitch = SpecialPitch;
-  r.SetFastballSpeed = FastballSpeed;
-  r.SetRosterDate = RosterDate;
-  r.SetupRecentSeasonPlayer = RecentSeasonPlayer;
-  r.RepairRealSetTotals = Nothing;
   r.CorrectTeamParkBySeason = Nothing;
   r.RepairEarlySeasonTeam = EarlySeasonTeam;
   r.ReviewPositionDepth = PositionDepthReview;
@@ -303,16 +193,6 @@ RosterServices DefaultRosterServices() {
   r.CorrectPlayerIdInBoxFiles = CorrectPlayerIds;
   r.CorrectBoxFilePlayerNumbers = Nothing;
   return r;
-}
-
-int SeasonFastballSpeed(int year) {
-  if (year < 1930) return 84;
-  if (year < 1950) return 85;
-  if (year < 1960) return 86;
-  if (year < 1970) return 87;
-  if (year < 1990) return 89;
-  if (year < 2000) return 90;
-  return 91;
 }
 
 int SavedLineupSlotsFilled(int slot, int club, int lineup) {

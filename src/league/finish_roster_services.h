@@ -70,27 +70,12 @@ void ResetRosterFinish();
 // Services of other modules. Each works on club `CurrentTeamNumber` in slot
 // `TeamSlot` (the per-player ones on `PlayerIndex`) and takes no other input.
 struct RosterServices {
-  // --- default ratings and managers ---
-  // Strategy settings 1 to 100 to their defaults for the club's season.
-  std::function<void()> SetDefaultManagerPreferences;
-  // Both strategy era bytes from the club's season.
-  std::function<void()> SetEraStrategyDefaults;
-  // The depth charts; by default they keep what they hold.
-  std::function<void()> BuildPositionDepthChart;
-  std::function<void()> BuildPitchingDepthChart;
-  std::function<void()> BuildPinchHittingDepthChart;
-  // Player `PlayerIndex`: usage preferences from his real statistics; by default kept.
-  std::function<void()> SetDefaultPlayerUsagePreferences;
-  // Every club player's usage allowance to 110 % / 100 % of his real usage; by default kept.
-  std::function<void()> SetPlayerUsage110;
-  std::function<void()> SetPlayerUsage100;
-
   // --- roster displays ---
   // `SavedLineupSize`(slot, 1..10): distinct batting slots the club's players hold.
   std::function<void()> CountSavedLineupSlots;
 
   // --- historical corrections ---
-  // Corrections keyed by club city, season and player name; by default none.
+  // Corrections keyed by club city, season and player name.
   std::function<void()> ApplyTeamQualifiedCorrections;
   // Corrections of player `PlayerIndex` keyed by his name (the correction chain).
   std::function<void()> ApplyPlayerDataCorrections;
@@ -113,21 +98,8 @@ struct RosterServices {
   std::function<void()> SetSalaryValue;
 
   // --- the team loader's other share ---
-  // Clears the spot and position of saved lineups that another club's player
-  // or an earlier club player on the same spot holds.
-  std::function<void()> CheckSavedLineups;
   // The daily in-game fields of the club's players; by default kept.
   std::function<void()> ResetTeamDailyFields;
-  // `SpecialtyPitch` of player `PlayerIndex`; by default 100 (fastball).
-  std::function<void()> SetSpecialPitch;
-  // `FastballSpeed` of player `PlayerIndex` from his season.
-  std::function<void()> SetFastballSpeed;
-  // The roster date of the manager record for a new season.
-  std::function<void()> SetRosterDate;
-  // First-load set-up of player `PlayerIndex` of a season after 2013.
-  std::function<void()> SetupRecentSeasonPlayer;
-  // Derived real-set totals of the club's players; by default kept.
-  std::function<void()> RepairRealSetTotals;
   // The club's park for seasons before its park opened; by default kept.
   std::function<void()> CorrectTeamParkBySeason;
   // Repairs of clubs of 1915 or earlier (league of the one-season league).
@@ -153,8 +125,6 @@ RosterServices DefaultRosterServices();
 
 // --- the default routines that do something, for owners and tests -------------
 
-// The fastball speed of a season without a listed hard thrower.
-int SeasonFastballSpeed(int year);
 // Distinct batting slots 1 to 10 that the players of `club` among places 1 to
 // 100 of `slot` hold in saved lineup `lineup`.
 int SavedLineupSlotsFilled(int slot, int club, int lineup);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "league/default_manager.h"
+#include "league/depth_charts.h"
 #include "league/finish_roster_services.h"
 #include "league/folders.h"
 #include "league/league_file_io.h"
@@ -15,6 +17,8 @@
 #include "league/team_load_stages.h"
 #include "league/team_slots.h"
 #include "league/team_tables.h"
+#include "league/usage_allowances.h"
+#include "league/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -172,10 +176,9 @@ void AddMissingPitcher(const Stage& g) {
 }
 
 void BuildDepthCharts(const Stage& g) {
-  const RosterServices& r = Services();
-  g.Call(r.BuildPositionDepthChart);
-  g.Call(r.BuildPitchingDepthChart);
-  g.Call(r.BuildPinchHittingDepthChart);
+  g.Call(BuildPositionDepthChart);
+  g.Call(BuildPitchingDepthChart);
+  g.Call(BuildPinchHittingDepthChart);
 }
 
 void ClearImplausibleSplits(const Stage& g) {
@@ -223,20 +226,17 @@ bool WriteManagerRecords(int club, bool withLineups) {
 }
 
 void RotateNextLineups(ManagerRecord& m, const SavedLineupSizes& sizes) {
-  // A number outside the saved lineups counts as an empty lineup.
-  auto empty = [&](int v) { return v < 1 || v > 10 || sizes[At(v)] == 0; };
-  int left = m.Get(manager::NextLineupVsLeft);
-  for (int step = 0; step < 5; ++step) {
-    if (!empty(left)) continue;
-    if (++left > 5) left = 1;
-  }
-  m.Set(manager::NextLineupVsLeft, left);
-  int right = m.Get(manager::NextLineupVsRight);
-  for (int step = 0; step < 5; ++step) {
-    if (!empty(right)) continue;
-    if (++right > 10) right = 6;
-  }
-  m.Set(manager::NextLineupVsRight, right);
+  // A number outside its side's lineups counts as an empty lineup.
+  auto rotate = [&](records::At<std::uint8_t> field, int first, int last) {
+    int v = m.Get(field);
+    for (int step = 0; step < 5; ++step) {
+      if (v >= first && v <= last && sizes[At(v)] != 0) continue;
+      if (++v > last) v = first;
+    }
+    m.Set(field, v);
+  };
+  rotate(manager::NextLineupVsLeft, 1, 5);
+  rotate(manager::NextLineupVsRight, 6, 10);
 }
 
 bool SplitRecordsImplausible(const ManagerRecord& m, int wins, int losses) {
@@ -309,7 +309,8 @@ bool LoadManagerRecordsStage() {
     for (int k = 1; k <= kRosterPlaceCount; ++k)
       for (int set = 1; set <= records::stat_set::kCount; ++set) g.Player(k).Pitching(set).Set(SpareByte, 0);
   });
-  Upgrade(m, manager::ExtraBytesMarker, 99, [&] {
+  // Extra records skipped by a quick load are another club's: the repair waits for a full load.
+  if (s.SkipExtraRecordsFlag != 1) Upgrade(m, manager::ExtraBytesMarker, 99, [&] {
     for (int k = 1; k <= kRosterPlaceCount; ++k) records::ZeroField(s.GamePlayers2[At(slot)][At(k)].view(), SetFlags);
   });
   UniformPictures(g);
@@ -328,15 +329,15 @@ bool LoadManagerRecordsStage() {
   AddMissingPitcher(g);
 
   Upgrade(m, manager::ManagerDefaultsMarker, 123, [&] {
-    g.Call(services.SetDefaultManagerPreferences);
-    g.Call(services.SetEraStrategyDefaults);
+    g.Call(SetDefaultManagerPreferences);
+    g.Call(SetEraStrategyDefaults);
     BuildDepthCharts(g);
   });
-  Upgrade(m, manager::DepthChartMarker, 123, [&] { g.Call(services.BuildPositionDepthChart); });
+  Upgrade(m, manager::DepthChartMarker, 123, [&] { g.Call(BuildPositionDepthChart); });
   ClearImplausibleSplits(g);
   Upgrade(m, manager::UsagePreferencesMarker, 55, [&] {
     for (int k = 1; k <= kRosterPlaceCount; ++k)
-      if (g.IsClubPlayer(k)) g.Call(services.SetDefaultPlayerUsagePreferences, k);
+      if (g.IsClubPlayer(k)) g.Call(SetDefaultPlayerUsagePreferences, k);
   });
   Upgrade(m, manager::BlowoutMarker, 99, [&] {
     for (int k = 1; k <= kRosterPlaceCount; ++k)
@@ -344,9 +345,9 @@ bool LoadManagerRecordsStage() {
   });
   if (m.Get(manager::UsageDefaultsMarker) != 55) {
     m.Set(manager::UsageDefaultsMarker, 55);
-    g.Call(services.SetPlayerUsage110);
-    g.Call(services.SetDefaultManagerPreferences);
-    g.Call(services.SetEraStrategyDefaults);
+    g.Call(SetPlayerUsage110);
+    g.Call(SetDefaultManagerPreferences);
+    g.Call(SetEraStrategyDefaults);
     BuildDepthCharts(g);
     if (!WriteManagerRecords(club, true)) return false;
   }
