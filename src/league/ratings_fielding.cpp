@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "league/fielding_adjustments.h"
 #include "league/league_state.h"
 #include "league/ratings_frame.h"
 
@@ -169,7 +170,7 @@ void RateRange(PlayerRecord& p) {
   // have no main position) included: several corrections are theirs.
   for (int position = 1; position <= pos::kFielding; ++position) {
     Ratings().LoopIndex = position;
-    // wired later: ApplyHistoricalFieldingRanges
+    ApplyHistoricalFieldingRanges(p);
   }
 
   for (int position = 1; position <= pos::kFielding; ++position) FinalCaps(p, position, factor);

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 #include <functional>
 #include <vector>
 
+#include "league/fielding_adjustments.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "ratings_fixture.h"
 
 namespace halvar::league {
@@ -181,12 +186,13 @@ TEST_F(RangeRatingsTest, FloorsByPositionAndGames) {
 }
 
 TEST_F(RangeRatingsTest, ARegularRightFielderHasAnArmOfAtLeast3) {
+  // Few games and no assists, so the historical floors of the arm do not come in.
   for (int arm : {1, 5}) {
     SCOPED_TRACE(arm);
     SetUp();
     PlayerRecord p = Fielder();
-    SetFielding(p, pos::kRightField, 150, 315, 10);
-    SetFielding(p, pos::kLeftField, 20, 40, 1);
+    SetFielding(p, pos::kRightField, 15, 30, 0);
+    SetFielding(p, pos::kLeftField, 10, 20, 0);
     p.Set(player::OutfieldArm, arm);
     const int n = Add(p);
     GenerateDefaultFieldingRangeRatings();
@@ -195,11 +201,23 @@ TEST_F(RangeRatingsTest, ARegularRightFielderHasAnArmOfAtLeast3) {
   // A main position elsewhere leaves the arm alone.
   SetUp();
   PlayerRecord p = Fielder();
-  SetFielding(p, pos::kLeftField, 150, 300, 5);
+  SetFielding(p, pos::kLeftField, 150, 300, 0);
   p.Set(player::OutfieldArm, 1);
   const int n = Add(p);
   GenerateDefaultFieldingRangeRatings();
   EXPECT_EQ(Entry(n).Get(player::OutfieldArm), 1);
+}
+
+TEST_F(RangeRatingsTest, HistoricalCorrectionsReachPitchersWithoutAMainPosition) {
+  const std::string folder = League().folders.ProgramFolder;
+  std::filesystem::create_directories(platform::HostPath(folder));
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, kFieldingAdjustmentsFileName)),
+                                            "Arvel - Quintrand - PitcherRange - = - 10\r\n"));
+  PlayerRecord p = Fielder();
+  p.Set(player::FirstName, "Arvel");
+  p.Set(player::LastName, "Quintrand");
+  SetFielding(p, pos::kPitcher, 35, 20, 30);
+  EXPECT_EQ(Rate(p)[pos::kPitcher], 10);
 }
 
 TEST_F(RangeRatingsTest, TheHistoricalImportWindowCountsGamesTwoAndAHalfTimesAndCapsAt8) {

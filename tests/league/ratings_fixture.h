@@ -6,14 +6,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "league/era.h"
+#include "league/fielding_adjustments.h"
 #include "league/league_state.h"
 #include "league/ratings_frame.h"
 #include "league/team_slots.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
+#include "support/temp_drive.h"
 
 namespace halvar::testing {
 
@@ -119,9 +122,11 @@ inline records::PlayerRecord MakePlayer(int year = 1985, int league = 1, int tea
 class RatingsTable : public ::testing::Test {
  protected:
   void SetUp() override {
+    drive_ = std::make_unique<TempDrive>();  // the program folder's tables are read from an empty drive
     league::ResetLeagueState();
     league::ResetTeamLoader();
     league::ResetRatingsState();
+    league::ResetFieldingAdjustments();
     SetEra(1985, 1, EraRates{});
     Table().assign(1, records::PlayerRecord{});
     league::League().rules.DatabasePlayerCount = 0;
@@ -130,6 +135,7 @@ class RatingsTable : public ::testing::Test {
     league::ResetRatingsState();
     league::ResetTeamLoader();
     league::ResetLeagueState();
+    drive_.reset();
   }
   static std::vector<records::PlayerRecord>& Table() { return league::League().rules.DatabasePlayers; }
   // Adds a player at the end of the table; gives his entry number.
@@ -139,6 +145,9 @@ class RatingsTable : public ::testing::Test {
     return league::League().rules.DatabasePlayerCount;
   }
   static records::PlayerRecord& Entry(int n) { return Table()[static_cast<std::size_t>(n)]; }
+
+ private:
+  std::unique_ptr<TempDrive> drive_;
 };
 
 }  // namespace halvar::testing

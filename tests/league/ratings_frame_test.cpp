@@ -76,7 +76,7 @@ TEST_F(RatingsFrameTest, TheFullRunPassesEachGeneratorWhatTheEarlierOnesLeft) {
   // run, the passed-ball rate overwrites the catcher arm's, and the range raises the arm.
   PlayerRecord p = MakePlayer();
   SetBatting(p, {151, 636, 170, 20, 10, 1, 40, 110, 25, 50, 115, 0, 5, 1});  // colemvi01 1985
-  SetFielding(p, pos::kRightField, 140, 280, 0);
+  SetFielding(p, pos::kRightField, 15, 30, 0);  // too few games for the historical arm floors
   SetFielding(p, pos::kCatcher, 11, 60, 2);
   p.Set(player::PassedBalls, 1, 1);
   p.Set(player::BaseRunningRating, 2);
