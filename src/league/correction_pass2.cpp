@@ -27,16 +27,6 @@ const correction_entries::ListShape& Shape() {
 constexpr int kRightField = 9;
 constexpr std::size_t kRightFieldRange = 9;
 
-// The 1979 catchers whose passed balls equal their real catcher double plays
-// carry a known import fault; the catcher pass repairs them.
-bool CatcherPassDue(const records::PlayerRecord& p) {
-  const auto catcher = p.Fielding(2, 1);
-  const bool caught = catcher.Get(fl::Games) >= 1;
-  const bool season = p.Get(player::Year) == 1979;
-  const bool same = p.Get(player::PassedBalls, 1) == catcher.Get(fl::DoublePlays);
-  return caught && season && same;
-}
-
 // A right-field range of 4 (or 0) with no real right-field play is cleared.
 void RightFieldRangeCleanUp(records::PlayerRecord& p) {
   const auto rf = p.Fielding(kRightField, 1);
@@ -118,9 +108,19 @@ void NewYorkTeamRules(records::PlayerRecord& p, records::TeamRecord& team) {
 
 }  // namespace
 
+// The 1979 catchers whose passed balls equal their real catcher double plays
+// carry a known import fault; the catcher pass repairs them.
+bool corrections::CatcherCorrectionsDue(const records::PlayerRecord& p) {
+  const auto catcher = p.Fielding(2, 1);
+  const bool caught = catcher.Get(fl::Games) >= 1;
+  const bool season = p.Get(player::Year) == 1979;
+  const bool same = p.Get(player::PassedBalls, 1) == catcher.Get(fl::DoublePlays);
+  return caught && season && same;
+}
+
 void ApplyJoinedNameCorrections() {
   records::PlayerRecord& p = corrections::CurrentPlayer();
-  if (CatcherPassDue(p)) CorrectCatchers();
+  if (corrections::CatcherCorrectionsDue(p)) CorrectCatchers();
 
   records::TeamRecord& team = corrections::CurrentTeam();
   correction_entries::Subject subject = correction_entries::CurrentSubject();

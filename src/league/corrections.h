@@ -79,6 +79,10 @@ struct CorrectionGlobals {
 CorrectionGlobals& Shared();
 void ResetShared();
 
+// True for a 1979 player with real catcher games whose real passed balls equal
+// his real catcher double plays: the second pass sends him to `CorrectCatchers`.
+bool CatcherCorrectionsDue(const records::PlayerRecord& p);
+
 // Tells the user which player's corrections failed (a value that does not fit
 // its field, a selection outside its table).
 void ReportChainFailure();
