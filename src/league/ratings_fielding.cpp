@@ -167,11 +167,11 @@ void RateRange(PlayerRecord& p) {
   }
 
   // The corrections and the caps apply to every player, pure pitchers (who
-  // have no main position) included: several corrections are theirs.
-  for (int position = 1; position <= pos::kFielding; ++position) {
-    Ratings().LoopIndex = position;
-    ApplyHistoricalFieldingRanges(p);
-  }
+  // have no main position) included: several corrections are theirs. The
+  // corrections do not depend on the position, so one pass gives what nine
+  // would; `LoopIndex` is left at the last position as nine passes leave it.
+  Ratings().LoopIndex = pos::kFielding;
+  ApplyHistoricalFieldingRanges(p);
 
   for (int position = 1; position <= pos::kFielding; ++position) FinalCaps(p, position, factor);
 }
