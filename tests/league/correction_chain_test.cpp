@@ -2,13 +2,16 @@
 // and the team load's calls around the chain.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "league/correction_entries.h"
 #include "league/corrections.h"
 #include "league/correction_fixture.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 
 namespace halvar::league {
 namespace {
@@ -97,6 +100,47 @@ TEST_F(CorrectionChainTest, MissingListsCorrectNothingAndSayNothing) {
   EXPECT_EQ(p.Pitching(1).Get(pl::Shutouts), 4);  // a missing shutout list does not wipe the season's shutouts
   EXPECT_EQ(p.Pitching(1).Get(pl::OutsPitched), 600);
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CorrectionChainTest, ShippedListsReadWithoutProblems) {
+  const auto shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
+  struct Case {
+    ListShape shape;
+    std::size_t rows;  // entries, or table rows
+  };
+  const Case cases[] = {
+      {{kEntryList, {"before-shutouts", "after-shutouts"}, {}}, 0},
+      {{kShutoutList, {}, {""}}, 91},
+      {{"BB-Joined-Name-Corrections.txt",
+        {"first-items", "first-stretch", "second-stretch", "after-1973-rule"},
+        {"right-field-line-keeper", "pitcher-range-surnames"}},
+       0},
+      {{kCityList, {""}, {}, true, KeyForm::None}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape.fileName));
+    const auto text = platform::ReadWholeFile(shipped / std::string(c.shape.fileName));
+    ASSERT_TRUE(text);
+    std::vector<std::string> problems;
+    const CorrectionList list = ParseCorrectionList(*text, c.shape, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    std::size_t rows = 0;
+    for (const auto& [name, entries] : list.entries) rows += entries.size();
+    for (const auto& [name, table] : list.tables) rows += table.size();
+    EXPECT_EQ(rows, c.rows);
+  }
+  // Shutout rows: a name and a count of 1 or more, each name once.
+  const auto text = platform::ReadWholeFile(shipped / std::string(kShutoutList));
+  ASSERT_TRUE(text);
+  std::set<std::string> names;
+  auto sections = ParseListSections(*text);
+  for (const auto& row : sections[""]) {
+    ASSERT_EQ(row.values.size(), 2u) << row.line;
+    EXPECT_TRUE(names.insert(row.values[0]).second) << row.values[0];
+    const int value = std::stoi(row.values[1]);
+    EXPECT_GE(value, 1);
+    EXPECT_LE(value, 10);
+  }
 }
 
 // --- the entry's group repairs ---------------------------------------------------
