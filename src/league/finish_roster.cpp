@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "league/alternate_ratings.h"
 #include "league/corrections.h"

@@ -270,6 +270,7 @@ bool LoadManagerRecordsStage() {
   const int club = s.CurrentTeamNumber;
   const int slot = s.TeamSlot;
   TeamTableState& teams = League().teams;
+  RosterFinish().TeamSaveRequested = false;
   {
     auto file = OpenLeagueRecordFile(manager::kFileName, manager::kRecordLength);
     if (!file) return false;
