@@ -20,7 +20,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 
-namespace halvar::league::corrections {
+namespace halvar::league::corrections::lists {
 
 namespace player = records::player;
 namespace bl = records::batting_line;
@@ -699,4 +699,4 @@ void ResetCorrectionLists() {
   SpacedNameState() = LoadedList{};
 }
 
-}  // namespace halvar::league::corrections
+}  // namespace halvar::league::corrections::lists

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace halvar::league::corrections {
+namespace halvar::league::corrections::lists {
 
 inline constexpr std::string_view kFirstPassListFileName = "BB-Corrections-First-Pass.txt";
 inline constexpr std::string_view kSpacedNameListFileName = "BB-Corrections-Spaced-Names.txt";
@@ -161,4 +161,4 @@ inline constexpr std::string_view kLater = "later";
 const std::vector<std::string_view>& FirstPassPlaces();
 const std::vector<std::string_view>& SpacedNamePlaces();
 
-}  // namespace halvar::league::corrections
+}  // namespace halvar::league::corrections::lists

@@ -8,6 +8,7 @@ namespace halvar::league {
 
 void FirstNameKeyedCorrectionPass() {
   using namespace corrections;
+  using namespace corrections::lists;
   const CorrectionList& list = FirstPassList();
   list.Run(first_pass::kFirst);
   ApplyGeneralRepairs();

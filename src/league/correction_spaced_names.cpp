@@ -25,6 +25,9 @@ namespace pl = records::pitching_line;
 
 namespace {
 
+using lists::CorrectionList;
+namespace spaced_pass = lists::spaced_pass;
+
 constexpr int kReal = records::stat_set::kReal;
 
 template <class T>
@@ -125,12 +128,12 @@ void EstimateProjectionRunsBattedIn() {
 
 void SpacedNameCorrectionPass() {
   using namespace corrections;
-  using namespace corrections::spaced_pass;
+  using namespace corrections::lists::spaced_pass;
   if (CurrentExtra().Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {
     CorrectNicknamesAndFirstNames();
     CurrentExtra().Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
   }
-  const CorrectionList& list = SpacedNameList();
+  const lists::CorrectionList& list = lists::SpacedNameList();
   list.Run(kStart);
   PitchersBatting1927(list);
   list.Run(kBeforeSwitchHitters);

@@ -21,7 +21,7 @@ namespace be = records::batting_extras;
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace pos = records::position;
-using corrections::kFirstPassListFileName;
+using corrections::lists::kFirstPassListFileName;
 
 constexpr int kReal = 1;
 
@@ -508,12 +508,12 @@ TEST_F(FirstPassTest, ListIsReadForEachProgramFolder) {
 
 TEST_F(FirstPassTest, ShippedListsReadWithoutComplaint) {
   const auto shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
-  for (auto name : {corrections::kFirstPassListFileName, corrections::kSpacedNameListFileName}) {
+  for (auto name : {corrections::lists::kFirstPassListFileName, corrections::lists::kSpacedNameListFileName}) {
     const auto text = platform::ReadWholeFile(shipped / std::string(name));
     ASSERT_TRUE(text) << name;
-    const auto places = name == corrections::kFirstPassListFileName ? corrections::FirstPassPlaces()
-                                                                     : corrections::SpacedNamePlaces();
-    EXPECT_TRUE(corrections::ParseCorrectionList(*text, places).badLines.empty()) << name;
+    const auto places = name == corrections::lists::kFirstPassListFileName ? corrections::lists::FirstPassPlaces()
+                                                                     : corrections::lists::SpacedNamePlaces();
+    EXPECT_TRUE(corrections::lists::ParseCorrectionList(*text, places).badLines.empty()) << name;
   }
 }
 

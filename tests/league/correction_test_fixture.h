@@ -60,7 +60,7 @@ class CorrectionTest : public ::testing::Test {
     ResetLeagueState();
     ResetTeamLoader();
     ResetGameGlobals();
-    corrections::ResetCorrectionLists();
+    corrections::lists::ResetCorrectionLists();
     corrections::ResetShared();
   }
 
@@ -83,7 +83,7 @@ class CorrectionTest : public ::testing::Test {
     std::ofstream out(drive_.Drive('C') / "Halvar" / std::string(fileName), std::ios::binary);
     out << "# place,key form,key,qualifiers,patch\r\n" << entries;
     out.close();
-    corrections::ResetCorrectionLists();
+    corrections::lists::ResetCorrectionLists();
   }
 
   halvar::testing::TempDrive drive_;
