@@ -8,6 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "league/default_manager_stat_lines.h"
+#include "records/player_record.h"
 
 namespace halvar::league {
 
@@ -54,6 +58,30 @@ Order RankPlaces(const Column& column, bool exchangeEqual);
 // Place numbers for list positions `from` to `to`: those whose value is above
 // 0 get `first`, `first` - 1, ... by position; `places` keeps the rest.
 void GivePlaces(Column& places, const Column& column, const Order& order, int from, int to, int first);
+
+// --- the weights of one player, before the shares -------------------------------
+
+struct PitcherWeights {
+  std::int32_t closerVsLeft = 0, closerVsRight = 0, setupVsLeft = 0, setupVsRight = 0;
+  std::int32_t mopUp = 0, longRelief = 0, rotation = 0;
+};
+
+// One team pitcher of a club whose season is `year`. `handFactor` is the
+// share of his work against left-handed batters (0.4 for a left-hander, 0.3
+// for a right-hander); a pitcher whose hand is not recorded takes the one
+// left by the pitcher before him. `earnedRunAverageText` is what his real
+// pitcher line shows; `seasonGames` his real season's games (30 at least).
+PitcherWeights WeighPitcher(const records::PlayerRecord& player, int usagePreference, int year, double seasonGames,
+                            std::string_view earnedRunAverageText, double& handFactor);
+
+// A pinch-hitting candidate against pitchers of `hand` (1 left, 2 right),
+// limited to 255.
+double PinchHitWeight(const records::PlayerRecord& player, const BattingLineTexts& line, int usagePreference, int hand);
+
+// A player at `position` (2 catcher to 9 right field, 10 designated hitter)
+// against starters of `hand`, limited to 255; at least 1 where he fielded.
+double PositionWeight(const records::PlayerRecord& player, const BattingLineTexts& line, int usagePreference,
+                      double seasonGames, int position, int hand);
 
 }  // namespace depth_charts
 }  // namespace halvar::league

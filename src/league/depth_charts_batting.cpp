@@ -33,7 +33,10 @@ int AtBatsAgainst(const records::PlayerRecord& p, int hand) { return p.Batting(h
 
 // --- pinch hitting ---------------------------------------------------------------
 
-double PinchHitWeight(const ChartClub& club, const records::PlayerRecord& p, const BattingLineTexts& line, int hand) {
+}  // namespace
+
+double depth_charts::PinchHitWeight(const records::PlayerRecord& p, const BattingLineTexts& line, int usagePreference,
+                                    int hand) {
   const auto real = p.RealBattingTotals();
   const double ab = real.Get(bl::AtBats);
   const double bb = real.Get(bl::Walks);
@@ -43,7 +46,7 @@ double PinchHitWeight(const ChartClub& club, const records::PlayerRecord& p, con
   double v = platform::Val(line.RunsCreated[static_cast<std::size_t>(hand - 1)]);
   if ((hand == 2 && bats == "L") || (hand == 1 && bats == "R")) v = v * 5 + 10;
   if (AtBatsAgainst(p, hand) < 30) v *= 0.25;
-  if ((club.usagePreference == 1 && ab > 25) || ab > 100) {
+  if ((usagePreference == 1 && ab > 25) || ab > 100) {
     // Part-time players of real life are the pinch hitters; regulars rarely.
     const double pa = (ab + bb) / (g + 1);
     if (pa < 1.5) v = std::min(v, 40.0) * 6 + 6;
@@ -54,7 +57,7 @@ double PinchHitWeight(const ChartClub& club, const records::PlayerRecord& p, con
     else if (pa < 4) v *= 0.3;
     else v *= 0.2;
   }
-  if (club.usagePreference == 0) {
+  if (usagePreference == 0) {
     if (g < 20) v *= 0.5;
     if (g < 40) v *= 0.5;
   }
@@ -64,6 +67,8 @@ double PinchHitWeight(const ChartClub& club, const records::PlayerRecord& p, con
   if (ab > 500) v *= 0.2;
   return std::min(v, 255.0);
 }
+
+namespace {
 
 // --- positions ----------------------------------------------------------------------
 
@@ -96,8 +101,10 @@ double OnBasePlusSlugging(const BattingLineTexts& line, std::size_t entry) {
   return platform::Val(line.OnBase[entry]) + platform::Val(line.Slugging[entry]);
 }
 
-double PositionWeight(const ChartClub& club, const records::PlayerRecord& p, const BattingLineTexts& line,
-                      double seasonGames, int position, int hand) {
+}  // namespace
+
+double depth_charts::PositionWeight(const records::PlayerRecord& p, const BattingLineTexts& line, int usagePreference,
+                                    double seasonGames, int position, int hand) {
   const bool field = position <= pos::kRightField;
   const double gp = field ? p.Fielding(position, kReal).Get(fl::Games) : 0;
   double sg = 0;
@@ -106,13 +113,13 @@ double PositionWeight(const ChartClub& club, const records::PlayerRecord& p, con
 
   double v = 0;
   if (field) {
-    if (club.usagePreference == 0) v = gp;
-    else if (club.usagePreference == 1) v = gp >= 10 ? 162 : gp;
+    if (usagePreference == 0) v = gp;
+    else if (usagePreference == 1) v = gp >= 10 ? 162 : gp;
   } else {
     // Games not spent in the field, tripled, and a twentieth of all games.
     v = 3 * std::max(0.0, g - sg) + 0.05 * g;
   }
-  if (club.usagePreference == 0) v = v * 162 / seasonGames;
+  if (usagePreference == 0) v = v * 162 / seasonGames;
 
   const double ownHand = OnBasePlusSlugging(line, hand == 1 ? 0 : 1) + 0.1;
   const double otherHand = OnBasePlusSlugging(line, hand == 1 ? 1 : 0) + 0.1;
@@ -124,12 +131,12 @@ double PositionWeight(const ChartClub& club, const records::PlayerRecord& p, con
     if (r >= 1) v *= RangeFactor(position, r);
     const double s = gp / std::max(1.0, sg);
     double f = ShareFactor(s);
-    if (club.usagePreference == 1 && s >= 0.1) f = (f + 1) / 2;
+    if (usagePreference == 1 && s >= 0.1) f = (f + 1) / 2;
     v *= f;
     if (r <= 1 && s < 0.1) v *= 0.5;
   }
 
-  if (club.usagePreference == 0) {
+  if (usagePreference == 0) {
     const std::string bats = p.Get(player::Bats);
     if ((bats == "L" && hand == 1) || (bats == "R" && hand == 2)) v *= 0.8;
     const int t = AtBatsAgainst(p, 1) + AtBatsAgainst(p, 2);
@@ -157,8 +164,6 @@ double PositionWeight(const ChartClub& club, const records::PlayerRecord& p, con
   return v;
 }
 
-}  // namespace
-
 void BuildPinchHittingDepthChart() {
   const auto found = CurrentChartClub();
   if (!found) return;
@@ -175,7 +180,7 @@ void BuildPinchHittingDepthChart() {
     const BattingLineTexts line = RealBattingLine();
     for (int hand = 1; hand <= kChartHands; ++hand)
       weights[static_cast<std::size_t>(hand)][static_cast<std::size_t>(t.PlayerIndex)] =
-          Whole(PinchHitWeight(club, p, line, hand));
+          Whole(PinchHitWeight(p, line, club.usagePreference, hand));
   }
 
   for (int hand = 1; hand <= kChartHands; ++hand) {
@@ -209,7 +214,7 @@ void BuildPositionDepthChart() {
     for (int position = pos::kCatcher; position <= pos::kDesignatedHitter; ++position)
       for (int hand = 1; hand <= kChartHands; ++hand)
         weights[static_cast<std::size_t>(position)][static_cast<std::size_t>(hand)]
-               [static_cast<std::size_t>(t.PlayerIndex)] = Whole(PositionWeight(club, p, line, seasonGames, position, hand));
+               [static_cast<std::size_t>(t.PlayerIndex)] = Whole(PositionWeight(p, line, club.usagePreference, seasonGames, position, hand));
   }
 
   for (int place = 1; place <= kPlaces; ++place)

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kReal = records::stat_set::kReal;
 
-// The seven weights of one pitcher, in the order the shares are taken.
+// The seven weight columns of the staff.
 struct StaffColumns {
   Column closerVsLeft{}, closerVsRight{}, setupVsLeft{}, setupVsRight{}, mopUp{}, longRelief{}, rotation{};
 };
@@ -50,19 +50,17 @@ double SetupFactor(double rip) {
   return 0.6;
 }
 
-// The weights of one team pitcher. `handFactor` carries the share of his
-// work against left-handed batters over to the next pitcher whose throwing
-// hand is not recorded.
-void WeighPitcher(const ChartClub& club, int place, double& handFactor, StaffColumns& c) {
-  const auto k = static_cast<std::size_t>(place);
-  records::PlayerRecord& p = club.Player(place);
+}  // namespace
+
+PitcherWeights depth_charts::WeighPitcher(const records::PlayerRecord& p, int usagePreference, int year, double seasonGames,
+                            std::string_view earnedRunAverageText, double& handFactor) {
   const auto line = p.Pitching(kReal);
   const double g = line.Get(pl::Games);
   const double gs = line.Get(pl::GamesStarted);
   const double sv = line.Get(pl::Saves);
   const double er = line.Get(pl::EarnedRuns);
   const double innings = line.Get(pl::OutsPitched) / 3.0;
-  const bool quality = club.usagePreference == 1;
+  const bool quality = usagePreference == 1;
 
   const double ipg = std::min(8.0, innings / (g + 0.01));
   const double era = std::clamp(er * 9 / (innings + 0.01), 1.0, 8.0);
@@ -93,7 +91,7 @@ void WeighPitcher(const ChartClub& club, int place, double& handFactor, StaffCol
   const double f = handFactor;
 
   // Closers.
-  double s = sv * SaveEraFactor(club.year);
+  double s = sv * SaveEraFactor(year);
   if (ipg > 2.7) s *= 0.5;
   else if (ipg > 2.2) s *= 0.6;
   else if (ipg > 1.8) s *= 0.7;
@@ -144,8 +142,7 @@ void WeighPitcher(const ChartClub& club, int place, double& handFactor, StaffCol
   else if (q > 0.25) u *= 0.25;
   else if (rip > 2) u *= 3;
   else if (rip > 1.5) u *= 2;
-  TeamLoader().ItemIndex = 1;
-  const double e = std::min(7.0, platform::Val(ReadEarnedRunAverageText()));
+  const double e = std::min(7.0, platform::Val(earnedRunAverageText));
   u = u * (e / 4.5) * (e / 4.5);
   if (u > g) u = g;
   if (gs > 0.75 * g) u = 0;
@@ -153,25 +150,23 @@ void WeighPitcher(const ChartClub& club, int place, double& handFactor, StaffCol
   if (u > 99) u = 99;
   double mopUp = Whole(u);
 
-  if (club.usagePreference == 0) {
+  if (usagePreference == 0) {
     // Real life usage: a part-season player's work counts for a full season.
-    double seasonGames = 162;
-    if (const std::int32_t* stored = RealSeasonGamesOf(club.slot, place)) seasonGames = std::max(30, *stored);
-    const double scale = std::min(3.0, 162 / seasonGames);
+    const double scale = std::min(3.0, 162 / std::max(30.0, seasonGames));
     for (double* w : {&closerLeft, &closerRight, &setupLeft, &setupRight, &rotation, &longRelief, &mopUp})
       *w = Whole(std::min(*w, 80.0) * scale);
   }
 
-  c.closerVsLeft[k] = static_cast<std::int32_t>(closerLeft);
-  c.closerVsRight[k] = static_cast<std::int32_t>(closerRight);
-  c.setupVsLeft[k] = static_cast<std::int32_t>(setupLeft);
-  c.setupVsRight[k] = static_cast<std::int32_t>(setupRight);
-  c.rotation[k] = static_cast<std::int32_t>(rotation);
-  c.longRelief[k] = static_cast<std::int32_t>(longRelief);
-  c.mopUp[k] = static_cast<std::int32_t>(mopUp);
+  PitcherWeights w;
+  w.closerVsLeft = static_cast<std::int32_t>(closerLeft);
+  w.closerVsRight = static_cast<std::int32_t>(closerRight);
+  w.setupVsLeft = static_cast<std::int32_t>(setupLeft);
+  w.setupVsRight = static_cast<std::int32_t>(setupRight);
+  w.rotation = static_cast<std::int32_t>(rotation);
+  w.longRelief = static_cast<std::int32_t>(longRelief);
+  w.mopUp = static_cast<std::int32_t>(mopUp);
+  return w;
 }
-
-}  // namespace
 
 void BuildPitchingDepthChart() {
   const auto found = CurrentChartClub();
@@ -187,7 +182,19 @@ void BuildPitchingDepthChart() {
     // A record with more starts than games is mended for good.
     if (line.Get(pl::GamesStarted) > line.Get(pl::Games)) line.Set(pl::GamesStarted, line.Get(pl::Games));
     if (!club.OnClub(t.PlayerIndex)) continue;
-    WeighPitcher(club, t.PlayerIndex, handFactor, c);
+    t.ItemIndex = 1;
+    const std::string era = ReadEarnedRunAverageText();
+    double seasonGames = 162;
+    if (const std::int32_t* stored = RealSeasonGamesOf(club.slot, t.PlayerIndex)) seasonGames = *stored;
+    const PitcherWeights w = WeighPitcher(p, club.usagePreference, club.year, seasonGames, era, handFactor);
+    const auto k = static_cast<std::size_t>(t.PlayerIndex);
+    c.closerVsLeft[k] = w.closerVsLeft;
+    c.closerVsRight[k] = w.closerVsRight;
+    c.setupVsLeft[k] = w.setupVsLeft;
+    c.setupVsRight[k] = w.setupVsRight;
+    c.mopUp[k] = w.mopUp;
+    c.longRelief[k] = w.longRelief;
+    c.rotation[k] = w.rotation;
   }
   t.ItemIndex = 1;
 
