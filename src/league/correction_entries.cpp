@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "league/corrections.h"
+#include "league/league_state.h"
 #include "league/program_files.h"
 #include "league/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace halvar::league::correction_entries {
 
@@ -721,13 +723,15 @@ std::map<std::string, CachedList, std::less<>>& Cache() {
 }  // namespace
 
 const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
-  const ProgramFile file = ProgramFilePath(shape.fileName);
-  const std::string source = file.host.string();
+  // Keyed by the program folder as named and the drive it lies on, so that the
+  // chain does not resolve a path for every player it corrects.
+  const std::string source = League().folders.ProgramFolder + "|" + platform::DriveRoot().string();
   auto& cache = Cache();
   auto it = cache.find(shape.fileName);
   if (it != cache.end() && it->second.source == source) return it->second.list;
   CachedList& entry = cache[std::string(shape.fileName)];
   entry = CachedList{source, {}};
+  const ProgramFile file = ProgramFilePath(shape.fileName);
 
   std::error_code ec;
   if (!std::filesystem::exists(file.host, ec) && !ec) return entry.list;  // not shipped: nothing to correct
