@@ -136,8 +136,10 @@ TEST(PitchCountStageTest, CatchersPastTheirDurabilityNeedRest) {
 TEST(PitchCountStageTest, CatcherFatigueIsRebuiltForTheSlotAtLoad) {
   for (int rule : {1, 0}) {
     FixtureLeague league;
+    // The load derives durability from real usage, so the streak is long
+    // enough to tire any catcher.
     league.Player(3).Set(player::Durability, 6);
-    league.Player(3).Set(player::ConsecutiveGames, 10);
+    league.Player(3).Set(player::ConsecutiveGames, 150);
     league.Write();
     League().rules.LeagueRules.Set(records::league_rules::CatcherFatigue, rule);
     PitchCountLoad().CatcherNeedsRest[1][7] = 1;  // a stale flag of an empty place
