@@ -2,6 +2,7 @@
 
 #include "league/daily_status.h"
 #include "league/era.h"
+#include "league/finish_roster_services.h"
 #include "league/game_globals.h"
 #include "league/game_session.h"
 #include "league/load_pitch_counts.h"
@@ -77,6 +78,7 @@ void ResetProgramState() {
   ResetPositionRatings();
   ResetTeamSaver();
   ResetTeamTables();
+  ResetRosterFinish();
 }
 
 }  // namespace halvar::league

@@ -1,10 +1,13 @@
 // The team load sequence, its entry guards and the league-file helpers its stages share.
 #include "league/team_loader.h"
 
+#include "league/finish_roster_services.h"
 #include "league/folders.h"
+#include "league/game_globals.h"
 #include "league/league_file_io.h"
 #include "league/league_state.h"
 #include "league/team_load_stages.h"
+#include "league/team_saver.h"
 #include "league/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -88,8 +91,18 @@ bool LoadTeam() {
   const bool loaded = LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() &&
                       LoadExtraRecordsStage() && LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() &&
                       FinishRosterStage();
-  if (loaded) s.LoadedTeam[slot] = team;
-  return loaded;
+  if (!loaded) return false;
+  s.LoadedTeam[slot] = team;
+  // A player the files did not hold was added: save the club now that the slot
+  // is complete (never in the middle of a game, when a save would post it).
+  auto& finish = RosterFinish();
+  if (finish.TeamSaveRequested && Game().GameInProgress != "Y") {
+    finish.TeamSaveRequested = false;
+    s.TeamSlot = slot;
+    s.CurrentTeamNumber = team;
+    SaveTeam();
+  }
+  return true;
 }
 
 }  // namespace halvar::league
