@@ -9,7 +9,7 @@
 // first / FIRST, last / LAST (one trimmed field), city (the trimmed team city).
 // Terms with ":=", ":>=" or ":<=" are patch steps (set, raise to at least,
 // lower to at most), optionally guarded: "Fielding9.Games=0?Fielding9.Putouts:=68"
-// (guards joined by '&'); bare words are computed steps (BattingTotals,
+// (guards joined by '&', tested when their step is reached); bare words are computed steps (BattingTotals,
 // PitchingTotals, BattersFaced, EstimateSplits, ClearPositions,
 // ClearBattingSplits); every other term is a qualifier ("Year=1974",
 // "TeamYear<=1969", "City=Cleveland", "City7=Chicago", "Corrections<>99").
