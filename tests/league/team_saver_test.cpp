@@ -303,3 +303,28 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
 
 }  // namespace
 }  // namespace halvar::league
+
+namespace halvar::league {
+namespace {
+
+// Once a load's one-time repairs are saved, loading and saving again changes
+// no byte of any of the club's files.
+TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
+  ASSERT_TRUE(SaveTeam());
+  const std::string_view words[] = {team::kFileName, player::kFileName, extra::kFileName,
+                                    records::playoff_stats::kFileName, records::pitch_count::kFileName,
+                                    manager::kFileName};
+  std::vector<std::string> first;
+  for (std::string_view w : words) first.push_back(FixtureLeague::Contents(w));
+  S().TeamSlot = 1;
+  S().CurrentTeamNumber = 1;
+  ASSERT_TRUE(league_.Load(1, 1));
+  ASSERT_TRUE(SaveTeam());
+  for (std::size_t i = 0; i < std::size(words); ++i) {
+    EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
+  }
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace halvar::league
