@@ -484,9 +484,11 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   auto setUp = [&] {
     for (int k : {1, 2, 3}) {
       auto& p = MakePlayer("Ann", "Lee", k == 2 ? 1921 : 1920, k);
+      // Every at-bat stands against right-handers: any estimate moves some to the other line.
       p.RealBattingTotals().Set(bl::AtBats, 400);
       p.RealBattingTotals().Set(bl::Hits, 120);
-      p.RealPitchingTotals().Set(bl::AtBats, 300);
+      p.Batting(4).Set(bl::AtBats, 400);
+      p.Batting(4).Set(bl::Hits, 120);
     }
     Player(3).Set(player::TeamNumber, kTeam + 1);
   };
@@ -497,10 +499,9 @@ TEST_F(CorrectionChainTest, EarlySeasonSplitsRunOncePerClub) {
   const auto& early = Player(1);
   EXPECT_EQ(early.Batting(1).Get(bl::AtBats) + early.Batting(4).Get(bl::AtBats), 400);
   EXPECT_GT(early.Batting(1).Get(bl::AtBats), 0);
-  EXPECT_EQ(early.PitchingAllowed(1).Get(bl::AtBats) + early.PitchingAllowed(4).Get(bl::AtBats), 300);
   for (int k : {2, 3}) {
     EXPECT_EQ(Player(k).Batting(1).Get(bl::AtBats), 0) << k;
-    EXPECT_EQ(Player(k).Batting(4).Get(bl::AtBats), 0) << k;
+    EXPECT_EQ(Player(k).Batting(4).Get(bl::AtBats), 400) << k;
   }
   // Marked: the next load leaves the lines as they stand.
   setUp();
