@@ -1,0 +1,53 @@
+// The program's own park table ("PARKS") built from the public database: every
+// park a club of the teams file called home, its city and yearly park factors.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "records/park_record.h"
+
+namespace halvar::devtools {
+
+inline constexpr const char* kHomeGamesFile = "HomeGames.csv";
+inline constexpr const char* kParksListFile = "Parks.csv";
+inline constexpr int kHomeGamesFields = 9;
+inline constexpr int kParksListFields = 6;
+
+struct BuiltParkTable {
+  // Parks 1 to 1000 (entry 0 unused); the program's own slots 1 to 200 and 701
+  // to 1000 are filled, the user's 201 to 700 are left zero (never written).
+  std::vector<records::ParkRecord> parks = std::vector<records::ParkRecord>(1001);
+  // The home park of each club season: (year, team code of the teams file) -> park.
+  std::map<std::pair<int, std::string>, int> homePark;
+  int parkCount = 0;  // real parks, park 1 not counted
+  // Club seasons that got no park (no name in the teams file and no home games).
+  std::vector<std::string> notes;
+};
+
+// A club season's factor in per cent from the teams file's batting and pitching
+// park factors. Those describe a whole season, half of it at home; in the park
+// itself runs change by twice the difference, and raising every kind of hit by a
+// share f raises runs by about f squared, so each hit factor is the square root.
+// Kept within 51 to 250 (lower reads as a season never filled).
+int HitFactorFromTeamFactors(double battingFactor, double pitchingFactor);
+
+// The 30-character table name of a park name of the teams file.
+std::string ParkTableName(std::string_view teamsParkName);
+
+// Reads teams.csv, HomeGames.csv and Parks.csv from `PublicDatabaseFolder`.
+// nullopt, with `error` set, when a file cannot be read or the parks do not fit.
+std::optional<BuiltParkTable> BuildParkTable(std::string* error);
+
+// The home park of a club season; 1 (the neutral park) when it has none.
+int HomeParkNumber(const BuiltParkTable& table, int year, std::string_view teamCode);
+
+// The bytes of "PARKS": records 1 to 500 of 2500 bytes (parks 1 to 200, then 701 to 1000).
+std::string ParksFileImage(const BuiltParkTable& table);
+
+}  // namespace halvar::devtools
