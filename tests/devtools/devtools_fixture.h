@@ -1,0 +1,62 @@
+// A fresh temporary drive and league state for the developer tool tests, with
+// the tool folders back at their defaults and the messages shown kept.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devtools/csv_reader.h"
+#include "devtools/era_import.h"
+#include "league/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/temp_drive.h"
+
+namespace halvar::devtools::test {
+
+class KeptDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
+  void SetBusy(bool) override {}
+  bool Mentions(std::string_view text) const {
+    for (const auto& m : messages) {
+      if (m.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> messages;
+};
+
+class DevtoolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    league::ResetLeagueState();
+    league::League().folders.ProgramFolder = "C:\\Halvar";
+    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
+    EraDataFolder = kDefaultEraDataFolder;
+    platform::SetDialogs(&dialogs);
+  }
+  void TearDown() override {
+    platform::SetDialogs(nullptr);
+    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
+    EraDataFolder = kDefaultEraDataFolder;
+  }
+
+  // Writes `contents` to a Windows-form path, creating its folder.
+  static void WriteFile(const std::string& windowsPath, std::string_view contents) {
+    std::filesystem::path host = platform::HostPath(windowsPath);
+    std::filesystem::create_directories(host.parent_path());
+    ASSERT_TRUE(platform::WriteFileAtomically(host, contents));
+  }
+
+  halvar::testing::TempDrive drive;
+  KeptDialogs dialogs;
+};
+
+}  // namespace halvar::devtools::test
