@@ -1,5 +1,8 @@
 #include "league/startup.h"
 
+#include "league/correction_entries.h"
+#include "league/correction_lists.h"
+#include "league/corrections.h"
 #include "league/daily_status.h"
 #include "league/era.h"
 #include "league/finish_roster_services.h"
@@ -79,6 +82,9 @@ void ResetProgramState() {
   ResetTeamSaver();
   ResetTeamTables();
   ResetRosterFinish();
+  correction_entries::ResetCorrectionLists();
+  corrections::lists::ResetCorrectionLists();
+  corrections::ResetShared();
 }
 
 }  // namespace halvar::league
