@@ -109,12 +109,13 @@ std::vector<FieldingAdjustment> ParseFieldingAdjustments(std::string_view text) 
 
 void LoadFieldingAdjustments() {
   FieldingAdjustmentState& s = Instance();
-  const ProgramFile file = ProgramFilePath(kFieldingAdjustmentsFileName);
-  const std::string source = file.host.string();
-  if (s.Loaded && s.SourcePath == source) return;
+  // Asked once per rated player: only another program folder reads again.
+  const std::string& folder = League().folders.ProgramFolder;
+  if (s.Loaded && s.ProgramFolder == folder) return;
   s = FieldingAdjustmentState{};
   s.Loaded = true;
-  s.SourcePath = source;
+  s.ProgramFolder = folder;
+  const ProgramFile file = ProgramFilePath(kFieldingAdjustmentsFileName);
   std::error_code ec;
   if (!std::filesystem::exists(file.host, ec) && !ec) return;
   std::optional<std::string> text;

@@ -30,7 +30,7 @@ struct FieldingAdjustment {
 struct FieldingAdjustmentState {
   std::vector<FieldingAdjustment> Table;
   bool Loaded = false;
-  std::string SourcePath;  // host path read; another program folder reads again
+  std::string ProgramFolder;  // the program folder read from; another one reads again
 };
 
 FieldingAdjustmentState& FieldingAdjustments();
