@@ -1,5 +1,6 @@
 // The batter stat line: averages by pitcher hand and overall for a statistic
 // set, and the six situational lines of the replay season.
+#include "engine/formulas_line_texts.h"
 #include "engine/formulas_lines.h"
 #include "engine/formulas_record_access.h"
 #include "engine/formulas_runs_created.h"
@@ -19,30 +20,7 @@ namespace bl = records::batting_line;
 
 constexpr int kDayNightRepairAtBats = 1000;
 
-void HoldTotals(const LineCounts& c) {
-  FormulaState& f = Formulas();
-  f.LineAtBats = c.AtBats;
-  f.LineHits = c.Hits;
-  f.LineDoubles = c.Doubles;
-  f.LineTriples = c.Triples;
-  f.LineHomeRuns = c.HomeRuns;
-  f.LineWalks = c.Walks;
-  f.LineStrikeouts = c.Strikeouts;
-  f.LineRunsBattedIn = c.RunsBattedIn;
-  f.LineSacrificeHits = c.SacrificeHits;
-  f.LineSacrificeFlies = c.SacrificeFlies;
-  f.LineHitByPitch = c.HitByPitch;
-}
 
-// The text forms keep the value they were made from in WorkDouble.
-std::string Average(double v) {
-  Formulas().WorkDouble = v;
-  return ThreeDecimalText(v);
-}
-std::string Slugging(double v) {
-  Formulas().WorkDouble = v;
-  return SluggingText(v);
-}
 
 // Average, on-base and slugging of one line, on-base with the hit-by-pitch
 // term on both sides (the pinch, clutch, day and night rows).

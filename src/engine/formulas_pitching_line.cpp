@@ -1,6 +1,7 @@
 // The pitcher stat line: the opponents' averages by batter hand and overall,
 // earned run average, per-nine rates, innings, and the opponents' home, road,
 // day and night averages.
+#include "engine/formulas_line_texts.h"
 #include "engine/formulas_lines.h"
 #include "engine/formulas_record_access.h"
 #include "engine/formulas_stat_lines.h"
@@ -17,29 +18,7 @@ namespace {
 using detail::Need;
 namespace pl = records::pitching_line;
 
-void HoldTotals(const LineCounts& c) {
-  FormulaState& f = Formulas();
-  f.LineAtBats = c.AtBats;
-  f.LineHits = c.Hits;
-  f.LineDoubles = c.Doubles;
-  f.LineTriples = c.Triples;
-  f.LineHomeRuns = c.HomeRuns;
-  f.LineWalks = c.Walks;
-  f.LineStrikeouts = c.Strikeouts;
-  f.LineRunsBattedIn = c.RunsBattedIn;
-  f.LineSacrificeHits = c.SacrificeHits;
-  f.LineSacrificeFlies = c.SacrificeFlies;
-  f.LineHitByPitch = c.HitByPitch;
-}
 
-std::string Average(double v) {
-  Formulas().WorkDouble = v;
-  return ThreeDecimalText(v);
-}
-std::string Slugging(double v) {
-  Formulas().WorkDouble = v;
-  return SluggingText(v);
-}
 std::string PerNine(int count, int outs) {
   double v = outs < 1 ? 0.0 : count * 9.0 / (outs / 3.0);
   Formulas().WorkDouble = v;
