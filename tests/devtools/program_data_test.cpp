@@ -1,0 +1,136 @@
+// The program's own era and park tables against the public data they are built
+// from: rebuilt byte for byte, and the 1927 American League and Yankee Stadium
+// checked against the database rows. Skipped when ../shared/data is absent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "devtools/era_inputs.h"
+#include "devtools/park_table_builder.h"
+#include "devtools_fixture.h"
+#include "league/era.h"
+#include "league/parks.h"
+#include "platform/basic.h"
+#include "records/era_record.h"
+
+namespace halvar::devtools {
+namespace {
+namespace era = records::era;
+namespace p = records::park;
+
+class ProgramDataTest : public test::DevtoolsTest {
+ protected:
+  void SetUp() override {
+    DevtoolsTest::SetUp();
+    shared = halvar::testing::SharedData();
+    if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the checks against the public data are skipped";
+    platform::MapDrive("D:", shared / "pubdb");
+    PublicDatabaseFolder = "D:\\";
+  }
+
+  static std::string Committed(const char* name) {
+    return platform::ReadWholeFile(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / name).value_or("");
+  }
+
+  // Sums of columns over the rows of a file for one season and league.
+  static std::vector<double> Sums(const char* file, int fields, int year, std::string_view league,
+                                  std::initializer_list<int> columns) {
+    auto table = ReadPublicDatabaseTable(file, {.fieldCount = fields});
+    EXPECT_TRUE(table);
+    std::vector<double> sums(columns.size());
+    for (std::int64_t r = 1; table && r <= table->RowCount(); ++r) {
+      if (LeadingNumber(table->Field(r, 2)) != year || table->Field(r, 5) != league) continue;
+      std::size_t i = 0;
+      for (int c : columns) sums[i++] += LeadingNumber(table->Field(r, c));
+    }
+    return sums;
+  }
+
+  std::filesystem::path shared;
+};
+
+TEST_F(ProgramDataTest, TheEraTableIsRebuiltAndHoldsThe1927AmericanLeague) {
+  std::string error;
+  ASSERT_TRUE(WriteEraInputFiles(EraDataFolder, &error)) << error;
+  ASSERT_TRUE(ImportEraData());
+  std::string rebuilt = platform::ReadWholeFile(platform::HostPath("C:\\Halvar\\Baseball-Era.dat")).value_or("");
+  EXPECT_TRUE(rebuilt == Committed("Baseball-Era.dat"))
+      << "data/program/Baseball-Era.dat is not what tools/build_program_data.sh builds";
+
+  namespace b = batting;
+  auto bat = Sums(kBattingFile, kBattingFields, 1927, "AL",
+                  {b::kAtBats, b::kHits, b::kDoubles, b::kTriples, b::kHomeRuns, b::kWalks, b::kStrikeouts,
+                   b::kStolenBases, b::kHitByPitch, b::kSacrificeHits, b::kRuns});
+  auto pit = Sums(kPitchingFile, kPitchingFields, 1927, "AL", {pitching::kEarnedRuns, pitching::kOuts});
+  auto fld = Sums(kFieldingFile, kFieldingFields, 1927, "AL", {fielding::kErrors});
+  const double atBats = bat[0];
+  ASSERT_GT(atBats, 40000);
+  const auto& r = league::League().era.At(1927, 2);
+  EXPECT_EQ(platform::RTrim(r.Get(era::LeagueName)), "American");
+  EXPECT_EQ(r.Get(era::Games), 154);
+  const std::pair<records::At<double>, double> rates[] = {
+      {era::Hits, bat[1]},        {era::Doubles, bat[2]},     {era::Triples, bat[3]},
+      {era::HomeRuns, bat[4]},    {era::Walks, bat[5]},       {era::Strikeouts, bat[6]},
+      {era::StolenBases, bat[7]}, {era::HitByPitch, bat[8]},  {era::SacrificeHits, bat[9]},
+      {era::Errors, fld[0]}};
+  for (const auto& [field, total] : rates) EXPECT_NEAR(r.Get(field), total / atBats * 1000, 1e-9);
+  // Runs per game and the earned run average are written with two decimals.
+  EXPECT_NEAR(r.Get(era::RunsPerGame), bat[10] / 1238, 0.005);
+  EXPECT_NEAR(r.Get(era::EarnedRunAverage), 27 * pit[0] / pit[1], 0.005);
+}
+
+TEST_F(ProgramDataTest, TheParkTableIsRebuiltAndHoldsYankeeStadiumIn1927) {
+  std::string error;
+  auto built = BuildParkTable(&error);
+  ASSERT_TRUE(built) << error;
+  EXPECT_TRUE(ParksFileImage(*built) == Committed("PARKS"))
+      << "data/program/PARKS is not what tools/build_program_data.sh builds";
+
+  auto teamsTable = ReadPublicDatabaseTable(kTeamsFile, {.fieldCount = kTeamsFields});
+  ASSERT_TRUE(teamsTable);
+  double batting = 0, pitching = 0;
+  for (std::int64_t row = 1; row <= teamsTable->RowCount(); ++row) {
+    if (teamsTable->Field(row, teams::kYear) == "1927" && teamsTable->Field(row, teams::kTeam) == "NYA") {
+      EXPECT_EQ(teamsTable->Field(row, teams::kPark), "Yankee Stadium I");
+      batting = LeadingNumber(teamsTable->Field(row, 44));
+      pitching = LeadingNumber(teamsTable->Field(row, 45));
+    }
+  }
+  ASSERT_GT(batting, 0);
+  const int factor = HitFactorFromTeamFactors(batting, pitching);
+
+  // Through the program's own loader, from the committed file.
+  league::League().folders.ProgramFolder = "C:\\Halvar";
+  WriteFile("C:\\Halvar\\PARKS", Committed("PARKS"));
+  league::LoadParks();
+  const int park = HomeParkNumber(*built, 1927, "NYA");
+  const auto& stadium = league::League().parks.ParkTable[static_cast<std::size_t>(park)];
+  EXPECT_EQ(platform::RTrim(stadium.Get(p::ParkName)), "Yankee Stadium I");
+  EXPECT_EQ(platform::RTrim(stadium.Get(p::City)), "New York");
+  EXPECT_LE(stadium.Get(p::FirstYear), 1927);
+  EXPECT_GE(stadium.Get(p::LastYear), 1927);
+  for (int hand = 1; hand <= 2; ++hand) {
+    EXPECT_EQ(stadium.Get(p::HitsFactor(hand, 1927)), factor);
+    EXPECT_EQ(stadium.Get(p::DoublesFactor(hand, 1927)), factor);
+    EXPECT_EQ(stadium.Get(p::TriplesFactor(hand, 1927)), factor);
+    EXPECT_EQ(stadium.Get(p::HomeRunsFactor(hand, 1927)), factor);
+  }
+}
+
+TEST_F(ProgramDataTest, TheReaderFitsEveryDatabaseFile) {
+  const std::pair<const char*, int> files[] = {
+      {kPeopleFile, kPeopleFields},     {kBattingFile, kBattingFields},       {kPitchingFile, kPitchingFields},
+      {kFieldingFile, kFieldingFields}, {kFieldingOfSplitFile, kFieldingFields}, {kFieldingOfFile, kFieldingOfFields},
+      {kTeamsFile, kTeamsFields},       {kHallOfFameFile, kHallOfFameFields}, {kAwardsFile, kAwardsFields},
+  };
+  for (const auto& [file, fields] : files) {
+    std::string error;
+    auto table = ReadPublicDatabaseTable(file, {.fieldCount = fields}, &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_GT(table->RowCount(), 1000) << file;
+    EXPECT_TRUE(table->IrregularLines().empty()) << file << " line " << table->IrregularLines().front();
+  }
+}
+
+}  // namespace
+}  // namespace halvar::devtools
