@@ -5,11 +5,5 @@
 
 namespace halvar::league {
 
-void CorrectCatchers() {}
-void CorrectDailyLineups() {}
-void EstimateLeftRightSplits() { EstimatePlayerSplits(); }
-void ApplyListedSwitchHitters() {}
-void CorrectNicknamesAndFirstNames() {}
-void LookupHomeParkCorrection() { LookupPlayerCorrectionValue(); }
 
 }  // namespace halvar::league

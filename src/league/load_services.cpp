@@ -1,7 +1,8 @@
 // Services of other modules that the team load calls, each with the least
 // behaviour the load relies on until its owner builds it in full: the default
-// logo, the historic team code, the power ratings, the split estimate and the
-// correction lookup.
+// logo, the historic team code and the power ratings. The split estimate and
+// the home park lookup stand with the corrections (split_estimates.cpp,
+// correction_home_parks.cpp).
 #include <cmath>
 
 #include "league/league_state.h"
@@ -24,25 +25,6 @@ PlayerRecord* SlotPlayer() {
   if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
     return nullptr;
   return &s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
-}
-
-// Splits `total` into the line against left-handers (share `left`) and the rest.
-template <class T>
-void SplitField(records::BattingLineView vsLeft, records::BattingLineView vsRight, records::ConstBattingLineView total,
-                std::size_t offset, double left) {
-  const records::LineAt<records::BattingLine, T> field{offset};
-  const double whole = total.Get(field);
-  const double l = platform::Int(whole * left + 0.5);
-  vsLeft.Set(field, static_cast<T>(l));
-  vsRight.Set(field, static_cast<T>(whole - l));
-}
-
-void SplitLine(records::BattingLineView vsLeft, records::BattingLineView vsRight, records::ConstBattingLineView total,
-               double left) {
-  for (const auto& f : records::batting_line::kLayout) {
-    if (f.kind == records::Kind::Integer) SplitField<std::int16_t>(vsLeft, vsRight, total, f.offset, left);
-    else SplitField<std::uint8_t>(vsLeft, vsRight, total, f.offset, left);
-  }
 }
 
 }  // namespace
@@ -71,25 +53,6 @@ void ValidatePlayerRatings() {
   s.ItemIndex = 1;
   // A season the era table does not hold (before 1876) leaves the ratings alone.
   SetPowerRatings(*p, EraSlugging(year, league));
-}
-
-void EstimatePlayerSplits() {
-  PlayerRecord* p = SlotPlayer();
-  if (!p) return;
-  // Share of the real line taken against left-handers, by the player's hand.
-  const std::string bats = p->Get(player::Bats);
-  const double batting = bats == "L" ? 0.24 : bats == "R" ? 0.31 : 0.29;
-  const double pitching = p->Get(player::Throws) == "L" ? 0.24 : 0.31;
-  SplitLine(p->Batting(1), p->Batting(4), p->RealBattingTotals(), batting);
-  SplitLine(p->PitchingAllowed(1), p->PitchingAllowed(4), p->RealPitchingTotals(), pitching);
-}
-
-void LookupPlayerCorrectionValue() {
-  TeamLoaderState& s = TeamLoader();
-  s.CorrectionLookupResult = 0;
-  for (const auto& entry : kPlayerCorrectionValues) {
-    if (entry.name == s.CorrectionLookupName && entry.key == s.CorrectionLookupKey) s.CorrectionLookupResult = entry.value;
-  }
 }
 
 }  // namespace halvar::league
