@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/season_import_commands.h"
 #include "engine/random.h"
 #include "league/folders.h"
 #include "league/league_state.h"
@@ -70,7 +71,14 @@ void Usage() {
       "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
-      "            print the current league: teams, schedule size, rules\n");
+      "            print the current league: teams, schedule size, rules\n"
+      "  standings print the current league's clubs with real and replay won-lost\n"
+      "  install-season YEAR [LEAGUE]\n"
+      "            install a bundled season (1927 NL and AL, 1968, 2019) into the\n"
+      "            data root's seasons folder and print its league folder\n"
+      "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
+      "            build season folders from the public baseball database and the\n"
+      "            historical schedules (no season named: the import tool's fourteen)\n");
 }
 
 }  // namespace
@@ -106,7 +114,26 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  static const std::map<std::string, std::function<int(const Options&)>> commands = {{"summary", Summary}};
+  static const std::map<std::string, std::function<int(const Options&)>> commands = {
+      {"summary", Summary},
+      {"import-season",
+       [](const Options& o) {
+         StartUp(o);
+         return halvar::devtools::ImportSeasonCommand(o.args);
+       }},
+      {"install-season",
+       [](const Options& o) {
+         StartUp(o);
+         const char* seasons = std::getenv("HALVAR_SEASON_PACKAGES");
+         return halvar::devtools::InstallSeasonCommand(o.args, seasons && *seasons ? seasons
+                                                                                    : HALVAR_SOURCE_DATA "/seasons");
+       }},
+      {"standings",
+       [](const Options& o) {
+         StartUp(o);
+         return halvar::devtools::StandingsCommand(o.args);
+       }},
+  };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
     std::fprintf(stderr, "halvar-sim: unknown command '%s'\n", options.args[0].c_str());

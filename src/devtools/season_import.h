@@ -1,0 +1,66 @@
+// The season import: builds complete league season folders (teams, players with
+// real statistics and ratings, managers, schedule, rules, address book) and the
+// seasons' era rows from the public baseball database and the historical schedules.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devtools/csv_reader.h"
+
+namespace halvar::devtools {
+
+// Where the historical schedules ("<year>SKED.TXT") are kept (Windows form,
+// under the drive mapping). A setting: tools and tests point it elsewhere.
+inline constexpr const char* kDefaultScheduleFolder = "c:\\Baseball-Schedules\\";
+extern std::string ScheduleFolder;
+
+struct SeasonSpec {
+  int year = 0;
+  std::string_view leagueCode;  // the teams file's and the schedule's league code
+  std::string_view folderWord;  // the league folder is "BB" + year + this word
+  std::string_view leagueName;
+  int leagueNumber = 0;  // `TeamRecord.League`, `PlayerRecord.League` and the era league
+};
+
+// The seasons the import tool builds, in run order.
+extern const std::array<SeasonSpec, 14> kImportSeasons;
+
+// A National ("NL", league 1) or American ("AL", league 2) League season, or one
+// of the tool's own seasons; nullopt for a league code the import does not know.
+std::optional<SeasonSpec> SeasonFor(int year, std::string_view leagueCode);
+
+// "BB" + year + folder word: the season's folder name under the seasons folder.
+std::string SeasonFolderName(const SeasonSpec& season);
+
+// The five database tables every season is built from, read whole (no row
+// limit: today's files are past the limits the tool once had).
+struct SeasonInputs {
+  CsvTable teams, people, batting, pitching, fielding;
+};
+// Reads them from `PublicDatabaseFolder`; nullopt with `error` naming the file.
+std::optional<SeasonInputs> ReadSeasonInputs(std::string* error);
+
+struct SeasonImportResult {
+  bool ok = false;
+  std::string leagueFolder;  // Windows form, with its final backslash
+  int teams = 0;
+  int players = 0;
+  int scheduledGames = 0;
+  std::vector<std::string> notes;  // what was refused or missing (a team over 100 players, no schedule file)
+  std::string error;               // why the season stopped, when not ok
+};
+
+// Builds one season folder under the data root's seasons folder, writes the
+// season's era row into the era table (program folder) and makes the season the
+// current league. The program folder's tables (parks, era table) must be loaded.
+SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season);
+
+// The tool button: asks "Create Seasons?", builds the fourteen seasons and ends
+// with the last season's folder and player count.
+void ImportDorvaneToolCommand_Click();
+
+}  // namespace halvar::devtools

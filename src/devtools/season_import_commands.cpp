@@ -1,0 +1,173 @@
+// The headless program's season commands.
+#include "devtools/season_import_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "devtools/csv_reader.h"
+#include "devtools/season_import.h"
+#include "league/folders.h"
+#include "league/league_state.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/zip.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+
+// A host folder given on the command line becomes a drive letter of its own, so
+// the tools keep opening their Windows-form paths.
+std::string MapFolder(const std::string& drive, const std::string& hostFolder) {
+  platform::MapDrive(drive, fs::absolute(hostFolder));
+  return drive + "\\";
+}
+
+}  // namespace
+
+std::string SeasonPackageName(const std::string& seasonFolder) { return seasonFolder + ".zip"; }
+
+int ImportSeasonCommand(const std::vector<std::string>& args) {
+  std::vector<SeasonSpec> seasons;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if ((a == "--pubdb" || a == "--schedules") && i + 1 < args.size()) {
+      const std::string dir = args[++i];
+      if (!platform::DirectoryExists(dir)) {
+        std::fprintf(stderr, "halvar-sim: %s: no folder %s\n", a.c_str(), dir.c_str());
+        return 2;
+      }
+      if (a == "--pubdb") {
+        PublicDatabaseFolder = MapFolder("P:", dir);
+      } else {
+        ScheduleFolder = MapFolder("Q:", dir);
+      }
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "halvar-sim: import-season: give a season as YEAR LEAGUE (for example 1927 AL)\n");
+      return 2;
+    }
+    const int year = std::atoi(a.c_str());
+    auto season = SeasonFor(year, args[++i]);
+    if (year < 1871 || !season) {
+      std::fprintf(stderr, "halvar-sim: import-season: unknown season %s %s\n", a.c_str(), args[i].c_str());
+      return 2;
+    }
+    seasons.push_back(*season);
+  }
+  if (seasons.empty()) seasons.assign(kImportSeasons.begin(), kImportSeasons.end());
+
+  std::string error;
+  auto inputs = ReadSeasonInputs(&error);
+  if (!inputs) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(error).c_str());
+    return 1;
+  }
+  for (const auto& season : seasons) {
+    const auto result = ImportSeason(*inputs, season);
+    for (const auto& note : result.notes) std::printf("note: %s\n", Out(note).c_str());
+    if (!result.ok) {
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(result.error).c_str());
+      return 1;
+    }
+    std::printf("%s: %d teams, %d players, %d games\n", Out(result.leagueFolder).c_str(), result.teams,
+                result.players, result.scheduledGames);
+  }
+  return 0;
+}
+
+int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& packageFolder) {
+  if (args.size() < 2 || args.size() > 3) {
+    std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE]\n");
+    return 2;
+  }
+  const int year = std::atoi(args[1].c_str());
+  std::vector<std::string> folders;
+  if (args.size() == 3) {
+    auto season = SeasonFor(year, args[2]);
+    if (!season) {
+      std::fprintf(stderr, "halvar-sim: install-season: unknown league %s\n", args[2].c_str());
+      return 2;
+    }
+    folders.push_back(SeasonFolderName(*season));
+  } else {
+    // Every bundled package of that year.
+    const std::string prefix = "BB" + std::to_string(year);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(packageFolder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+          entry.path().extension() == ".zip" && !std::isdigit(static_cast<unsigned char>(name[prefix.size()]))) {
+        folders.push_back(entry.path().stem().string());
+      }
+    }
+    std::sort(folders.begin(), folders.end());
+  }
+  if (folders.empty()) {
+    std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s\n", args[1].c_str(), packageFolder.c_str());
+    return 1;
+  }
+  const std::string seasons = league::SeasonsFolderPath();
+  const fs::path target = platform::HostPath(seasons);
+  platform::MakeDirectory(target);
+  for (const auto& folder : folders) {
+    const fs::path package = packageFolder / SeasonPackageName(folder);
+    if (!platform::FileExists(package)) {
+      std::fprintf(stderr, "halvar-sim: no bundled season package %s\n", package.c_str());
+      return 1;
+    }
+    const auto unzipped = platform::UnzipAll(package, target);
+    if (!unzipped.ok || !unzipped.refused.empty()) {
+      std::fprintf(stderr, "halvar-sim: could not install %s: %s\n", package.c_str(),
+                   unzipped.refused.empty() ? unzipped.error.c_str() : "it holds members outside its folder");
+      return 1;
+    }
+    std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());
+  }
+  return 0;
+}
+
+int StandingsCommand(const std::vector<std::string>&) {
+  auto& lg = league::League();
+  std::printf("%s\n", Out(lg.folders.LeagueFolder).c_str());
+  struct Row {
+    int number, league, realWins, realLosses, wins, losses;
+    std::string city, code;
+  };
+  std::vector<Row> rows;
+  for (int n = 1; n <= 80; ++n) {
+    const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    if (t.Get(records::team::Active) != 1) continue;
+    rows.push_back({n, t.Get(records::team::League), t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
+                    t.Get(records::team::Wins), t.Get(records::team::Losses), platform::Trim(t.Get(records::team::City)),
+                    platform::Trim(t.Get(records::team::Nickname))});
+  }
+  // Real won-lost decides the order; the replay's stands beside it.
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    if (a.league != b.league) return a.league < b.league;
+    const double pa = a.realWins + a.realLosses ? double(a.realWins) / (a.realWins + a.realLosses) : 0;
+    const double pb = b.realWins + b.realLosses ? double(b.realWins) / (b.realWins + b.realLosses) : 0;
+    return pa > pb;
+  });
+  std::printf("  %-15s %-4s %7s %6s   %s\n", "Team", "Code", "Real", "Pct", "Replay");
+  for (const auto& r : rows) {
+    const int games = r.realWins + r.realLosses;
+    std::printf("  %-15s %-4s %3d-%-3d %6.3f   %d-%d\n", Out(r.city).c_str(), Out(r.code).c_str(), r.realWins,
+                r.realLosses, games ? double(r.realWins) / games : 0.0, r.wins, r.losses);
+  }
+  std::printf("Teams: %zu\n", rows.size());
+  return 0;
+}
+
+}  // namespace halvar::devtools

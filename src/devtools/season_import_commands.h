@@ -1,0 +1,27 @@
+// The headless program's season commands: import seasons from the public data,
+// install a bundled season package, and print a league's standings.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace halvar::devtools {
+
+// import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...
+// With no season named, builds the fourteen seasons of the import tool.
+// `args` starts with the command word. Returns the exit status.
+int ImportSeasonCommand(const std::vector<std::string>& args);
+
+// install-season YEAR [LEAGUE]: unpacks the bundled package(s) of that season
+// from `packageFolder` into the data root's seasons folder and prints each
+// league folder made.
+int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
+
+// standings: the current league's clubs by league, with real and replay won-lost.
+int StandingsCommand(const std::vector<std::string>& args);
+
+// The package file of a season folder name: "<folder>.zip".
+std::string SeasonPackageName(const std::string& seasonFolder);
+
+}  // namespace halvar::devtools

@@ -1,0 +1,233 @@
+// The season import's league-wide finish: range norms, the era row, every
+// player's ratings, the strikeout fill of seasons without strikeouts, and the
+// schedule from the historical schedule file.
+#include <cmath>
+#include <string>
+
+#include "devtools/season_import_internal.h"
+#include "league/era.h"
+#include "league/league_state.h"
+#include "league/ratings_frame.h"
+#include "league/schedule.h"
+#include "league/team_slots.h"
+#include "league/teams.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/era_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::season_import {
+
+namespace {
+
+using namespace records;
+namespace bl = batting_line;
+namespace fl = fielding_line;
+
+std::string PlayerFile() { return league::League().folders.LeagueFolder + std::string(player::kFileName); }
+
+bool ReadPlayers(SeasonImportResult& result) {
+  auto& rules = league::League().rules;
+  const auto host = platform::HostPath(PlayerFile());
+  platform::RecordFile file(host, player::kRecordLength);
+  if (!file.IsOpen()) {
+    result.error = "The player file " + PlayerFile() + " could not be opened.";
+    return false;
+  }
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(player::RecordCount(file.Length()));
+  rules.DatabasePlayers.assign(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1, PlayerRecord{});
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
+    if (!file.Read(i, rules.DatabasePlayers[static_cast<std::size_t>(i)].bytes)) {
+      result.error = "The player file " + PlayerFile() + " could not be read.";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WritePlayers(SeasonImportResult& result, bool onlyChanged, const std::vector<bool>& changed) {
+  auto& rules = league::League().rules;
+  platform::RecordFile file(platform::HostPath(PlayerFile()), player::kRecordLength);
+  for (int i = 1; i <= rules.DatabasePlayerCount && file.IsOpen(); ++i) {
+    if (onlyChanged && !changed[static_cast<std::size_t>(i)]) continue;
+    if (!file.Write(i, rules.DatabasePlayers[static_cast<std::size_t>(i)].bytes)) {
+      result.error = "The player file " + PlayerFile() + " could not be written.";
+      return false;
+    }
+  }
+  if (!file.IsOpen()) {
+    result.error = "The player file " + PlayerFile() + " could not be opened.";
+    return false;
+  }
+  return true;
+}
+
+// The league's putouts plus assists a game at each position, over players with
+// more than 30 games there.
+void SetRangeFactors() {
+  auto& norms = league::Ratings().PositionRangeNorms;
+  norms.fill(0);
+  double games[10] = {}, chances[10] = {};
+  const auto& rules = league::League().rules;
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
+    const PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
+    for (int pos = 1; pos <= 9; ++pos) {
+      const auto line = p.Fielding(pos, stat_set::kReal);
+      if (line.Get(fl::Games) <= 30) continue;
+      games[pos] += line.Get(fl::Games);
+      chances[pos] += line.Get(fl::Putouts) + line.Get(fl::Assists);
+    }
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (games[pos] > 0) norms[static_cast<std::size_t>(pos)] = chances[pos] / games[pos];
+  }
+}
+
+struct LeagueTotals {
+  double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0;
+  double batterStrikeouts = 0, pitcherStrikeouts = 0, stolenBases = 0, errors = 0;
+};
+
+LeagueTotals SumLeague() {
+  LeagueTotals t;
+  const auto& rules = league::League().rules;
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
+    const PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
+    const auto bat = p.RealBattingTotals();
+    const auto against = p.RealPitchingTotals();
+    t.atBats += bat.Get(bl::AtBats);
+    t.hits += bat.Get(bl::Hits);
+    t.doubles += bat.Get(bl::Doubles);
+    t.triples += bat.Get(bl::Triples);
+    t.homeRuns += bat.Get(bl::HomeRuns);
+    t.walks += against.Get(bl::Walks);
+    t.batterStrikeouts += bat.Get(bl::Strikeouts);
+    t.pitcherStrikeouts += against.Get(bl::Strikeouts);
+    t.stolenBases += p.BattingExtra(stat_set::kReal).Get(batting_extras::StolenBases);
+    for (int pos = 1; pos <= 9; ++pos) t.errors += p.Fielding(pos, stat_set::kReal).Get(fl::Errors);
+  }
+  return t;
+}
+
+// The season's rates per 1000 at bats into its era row, saved at once: the
+// ratings are measured against it.
+bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
+  auto& era = league::League().era;
+  league::LoadEraTable();
+  if (!league::IsEraSeason(season.year, season.leagueNumber)) {
+    result.notes.push_back("No era row for " + std::to_string(season.year) + ": the era table holds 1876 to 2100.");
+    return true;
+  }
+  if (t.atBats <= 0) {
+    result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
+    return true;
+  }
+  auto rate = [&](double total) { return std::floor(total * 1000 / t.atBats + 0.5); };
+  EraRecord& row = era.At(season.year, season.leagueNumber);
+  row.Set(era::Hits, rate(t.hits));
+  row.Set(era::Doubles, rate(t.doubles));
+  row.Set(era::Triples, rate(t.triples));
+  row.Set(era::HomeRuns, rate(t.homeRuns));
+  row.Set(era::Walks, rate(t.walks));
+  row.Set(era::Strikeouts, rate(std::max(t.batterStrikeouts, t.pitcherStrikeouts)));
+  row.Set(era::StolenBases, rate(t.stolenBases));
+  row.Set(era::Errors, rate(t.errors));
+  if (row.Get(era::Strikeouts) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
+  if (row.Get(era::StolenBases) < 15) row.Set(era::StolenBases, 39.0);
+  if (!league::SaveEraTable()) {
+    result.error = "The era table could not be written.";
+    return false;
+  }
+  return true;
+}
+
+// Seasons whose batters' strikeouts were not kept get each batter's from the era rate.
+bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
+  if (t.batterStrikeouts >= 100) return true;
+  auto& rules = league::League().rules;
+  const double perThousand =
+      league::IsEraSeason(season.year, season.leagueNumber)
+          ? league::League().era.At(season.year, season.leagueNumber).Get(era::Strikeouts)
+          : 0;
+  std::vector<bool> changed(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1, false);
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
+    PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
+    const auto totals = p.RealBattingTotals();
+    if (totals.Get(bl::Strikeouts) != 0) continue;
+    const double total = platform::RoundHalfEven(perThousand / 1000 * totals.Get(bl::AtBats));
+    const double left = platform::RoundHalfEven(perThousand / 1000 * p.Batting(1).Get(bl::AtBats));
+    totals.Set(bl::Strikeouts, static_cast<std::int16_t>(total));
+    p.Batting(1).Set(bl::Strikeouts, static_cast<std::int16_t>(left));
+    p.Batting(4).Set(bl::Strikeouts, static_cast<std::int16_t>(total - left));
+    changed[static_cast<std::size_t>(i)] = true;
+  }
+  return WritePlayers(result, true, changed);
+}
+
+bool BuildSchedule(const SeasonSpec& season, SeasonImportResult& result) {
+  auto& lg = league::League();
+  auto& sched = lg.schedule;
+  sched.ScheduleCount = 0;
+  for (auto& g : sched.ScheduleTable) g = ScheduleGameRecord{};
+  const std::string fileName = std::to_string(season.year) + "SKED.TXT";
+  const std::string windowsPath = platform::JoinWindows(ScheduleFolder, fileName);
+  auto reader = CsvReader::Open(platform::HostPath(windowsPath));
+  if (!reader) {
+    result.notes.push_back(SeasonFolderName(season) + ": no schedule file " + windowsPath +
+                           "; the season has no schedule.");
+  }
+  std::vector<std::string> f;
+  while (reader && reader->Next(f)) {
+    if (f.empty() || LeadingNumber(f[0]) <= 0) continue;
+    f.resize(12);
+    if (f[4] != season.leagueCode) continue;
+    int visitor = 0, home = 0;
+    for (int n = 1; n <= league::kLeagueTeams; ++n) {
+      const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+      if (t.Get(team::Active) != 1) continue;
+      const std::string code = platform::Trim(t.Get(team::Nickname));
+      if (f[3] == code) visitor = n;
+      if (f[6] == code) home = n;
+    }
+    // A game against a club outside the season would be dropped by the save anyway.
+    if (visitor == 0 || home == 0) continue;
+    if (sched.ScheduleCount >= league::kMaxScheduleGames) {
+      result.notes.push_back(SeasonFolderName(season) + ": more than 10000 scheduled games; the rest are left out.");
+      break;
+    }
+    ++sched.ScheduleCount;
+    ScheduleGameRecord& g = sched.ScheduleTable[static_cast<std::size_t>(sched.ScheduleCount)];
+    g.Set(schedule_game::Status, "U");
+    g.Set(schedule_game::ManagerKinds, 1, "C");
+    g.Set(schedule_game::ManagerKinds, 2, "C");
+    g.Set(schedule_game::GameOfDay, static_cast<std::uint8_t>(LeadingNumber(f[1]) == 2 ? 2 : 1));
+    g.Set(schedule_game::Month, static_cast<std::uint8_t>(LeadingNumber(platform::Mid(f[0], 5, 2))));
+    g.Set(schedule_game::Day, static_cast<std::uint8_t>(LeadingNumber(platform::Mid(f[0], 7, 2))));
+    g.Set(schedule_game::VisitorTeam, static_cast<std::uint8_t>(visitor));
+    g.Set(schedule_game::HomeTeam, static_cast<std::uint8_t>(home));
+  }
+  if (!league::SaveSchedule()) {
+    result.error = "The schedule of " + lg.folders.LeagueFolder + " could not be written.";
+    return false;
+  }
+  result.scheduledGames = sched.ScheduleCount;
+  return true;
+}
+
+}  // namespace
+
+bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result) {
+  if (!ReadPlayers(result)) return false;
+  SetRangeFactors();
+  const LeagueTotals totals = SumLeague();
+  if (!WriteEraRow(season, totals, result)) return false;
+  league::GenerateAllDefaultRatings();
+  if (!WritePlayers(result, false, {})) return false;
+  if (!FillStrikeouts(season, totals, result)) return false;
+  return BuildSchedule(season, result);
+}
+
+}  // namespace halvar::devtools::season_import

@@ -1,0 +1,31 @@
+// What the season import's steps share: the season being built and its row indexes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "devtools/season_import.h"
+
+namespace halvar::devtools::season_import {
+
+// Row numbers of one season's rows, so each team and player finds its rows
+// without a scan of the whole file (file order kept: the results are the scan's).
+struct SeasonRows {
+  std::vector<std::int64_t> batting, pitching, fielding;  // rows of the season's year
+  std::unordered_map<std::string, std::int64_t> people;   // person key -> its last people row
+  // person key + "|" + team code -> fielding rows of the season, in file order
+  std::unordered_map<std::string, std::vector<std::int64_t>> fieldingByPlayerTeam;
+};
+SeasonRows IndexSeason(const SeasonInputs& in, int year);
+
+// Step 11: the per-team pass; players are numbered on from `playerCounter`.
+// False, with `result.error`, when a file could not be written.
+bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season, int& playerCounter,
+                SeasonImportResult& result);
+
+// Steps 12 to 14: range factors, era row, ratings, strikeout fill, schedule.
+bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result);
+
+}  // namespace halvar::devtools::season_import

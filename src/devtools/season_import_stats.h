@@ -1,0 +1,31 @@
+// A season player's real statistics from his public database rows, with the
+// estimated splits the database lacks (left/right and the outfield positions).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "devtools/csv_reader.h"
+#include "records/player_record.h"
+
+namespace halvar::devtools {
+
+// The batting row's numbers into the real totals and extras, then the batter split.
+void ApplyBattingRow(records::PlayerRecord& player, const CsvTable& batting, std::int64_t row);
+// Real totals into the lines against left- (1) and right-handed (4) pitchers, by his bats.
+void SplitBatter(records::PlayerRecord& player);
+
+// The pitching row's numbers into the pitching line and the totals against him,
+// the at bats against him, then the pitcher split.
+void ApplyPitchingRow(records::PlayerRecord& player, const CsvTable& pitching, std::int64_t row);
+// Totals against him into the lines against left- (1) and right-handed (4) batters, by his throws.
+void SplitPitcher(records::PlayerRecord& player);
+
+// The fielding lines from his rows (in file order, a later row of a position
+// replacing an earlier one), then the outfield split of "OF"-only players.
+void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows);
+
+// Fielding position of a position code: "P" 1 ... "RF" 9, "OF" 10; 0 for anything else.
+int FieldingPositionOf(std::string_view code);
+
+}  // namespace halvar::devtools

@@ -1,0 +1,189 @@
+// The season import's per-team pass: players from the batting and pitching rows,
+// their identities from the people rows, their statistics, default usage and
+// manager settings, and the save of each club.
+#include <string>
+
+#include "devtools/season_import_internal.h"
+#include "devtools/season_import_stats.h"
+#include "league/default_manager.h"
+#include "league/depth_charts.h"
+#include "league/game_globals.h"
+#include "league/league_state.h"
+#include "league/team_saver.h"
+#include "league/team_slots.h"
+#include "league/teams.h"
+#include "league/usage_allowances.h"
+#include "league/usage_preferences.h"
+#include "platform/basic.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::season_import {
+
+namespace {
+
+using namespace records;
+
+std::string Key(std::string_view key, std::string_view team) {
+  std::string k(key);
+  k += '|';
+  k += team;
+  return k;
+}
+
+// Names, age, bats and throws from the person's people row; none found keeps them blank.
+void SetIdentity(PlayerRecord& player, const SeasonInputs& in, const SeasonRows& rows, const std::string& key,
+                 int year) {
+  auto it = rows.people.find(key);
+  if (it == rows.people.end()) return;
+  namespace c = devtools::people;
+  const std::int64_t row = it->second;
+  const std::string last(in.people.Field(row, c::kLastName));
+  player.Set(player::FirstName, in.people.Field(row, c::kFirstName));
+  player.Set(player::LastName, last);
+  player.Set(player::ShortName, last);
+  const double born = LeadingNumber(in.people.Field(row, c::kBirthYear));
+  int age = 0;
+  if (born != 0 && born < year - 10) age = static_cast<int>(year - born);
+  player.Set(player::Age, static_cast<std::uint8_t>(age > 255 ? 255 : age));
+  std::string bats(in.people.Field(row, c::kBats).substr(0, 1));
+  if (bats == "B") bats = "S";
+  player.Set(player::Bats, bats);
+  player.Set(player::Throws, in.people.Field(row, c::kThrows).substr(0, 1));
+}
+
+}  // namespace
+
+SeasonRows IndexSeason(const SeasonInputs& in, int year) {
+  SeasonRows rows;
+  for (std::int64_t r = 1; r <= in.people.RowCount(); ++r) {
+    rows.people[platform::Trim(std::string(in.people.Field(r, devtools::people::kKey)))] = r;
+  }
+  for (std::int64_t r = 1; r <= in.batting.RowCount(); ++r) {
+    if (LeadingNumber(in.batting.Field(r, batting::kYear)) == year) rows.batting.push_back(r);
+  }
+  for (std::int64_t r = 1; r <= in.pitching.RowCount(); ++r) {
+    if (LeadingNumber(in.pitching.Field(r, pitching::kYear)) == year) rows.pitching.push_back(r);
+  }
+  for (std::int64_t r = 1; r <= in.fielding.RowCount(); ++r) {
+    if (LeadingNumber(in.fielding.Field(r, fielding::kYear)) != year) continue;
+    rows.fielding.push_back(r);
+    rows.fieldingByPlayerTeam[Key(platform::Trim(std::string(in.fielding.Field(r, fielding::kKey))),
+                                  in.fielding.Field(r, fielding::kTeam))]
+        .push_back(r);
+  }
+  return rows;
+}
+
+bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season, int& playerCounter,
+                SeasonImportResult& result) {
+  auto& lg = league::League();
+  auto& sel = league::TeamLoader();
+  for (int n = 1; n <= league::kLeagueTeams; ++n) {
+    TeamRecord& team = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    if (team.Get(team::Active) != 1) continue;
+    lg.teams.LoopVariant2 = n;
+    for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
+    for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
+    sel.CurrentTeamNumber = n;
+    sel.TeamSlot = 1;
+    league::Game().SideTeamNumber[1] = n;
+
+    team.Set(team::Year, season.year);
+    team.Set(team::League, season.leagueNumber);
+    if (team.Get(team::ForegroundColor) == team.Get(team::BackgroundColor)) team.Set(team::ForegroundColor, 16777215);
+    for (int place = 1; place <= team::kRosterPlaces; ++place) team.Set(team::RosterRecordNumbers, place, 0);
+    const std::string code = platform::Trim(team.Get(team::Nickname));
+
+    // The person key of each place in full: the 9-character key field would cut
+    // a longer key and lose the player's people, pitching and fielding rows.
+    std::vector<std::string> keys(team::kRosterPlaces + 1);
+    int roster = 0;
+    int firstNumber = playerCounter + 1;
+    bool overflow = false;
+    auto create = [&](std::string_view rawKey) -> int {
+      if (roster == team::kRosterPlaces) {
+        overflow = true;
+        return 0;
+      }
+      ++playerCounter;
+      ++roster;
+      const int place = roster;
+      sel.PlayerIndex = place;
+      team.Set(team::RosterRecordNumbers, place, static_cast<std::int16_t>(playerCounter));
+      const std::string key = platform::Trim(std::string(rawKey));
+      keys[static_cast<std::size_t>(place)] = key;
+      PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
+      sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, key);
+      p.Set(player::RecordNumber, static_cast<std::int16_t>(playerCounter));
+      p.Set(player::Year, static_cast<std::int16_t>(season.year));
+      p.Set(player::League, static_cast<std::int16_t>(season.leagueNumber));
+      p.Set(player::TeamNumber, static_cast<std::uint8_t>(n));
+      p.Set(player::HomePark, team.Get(team::ParkNumber));
+      SetIdentity(p, in, rows, key, season.year);
+      return place;
+    };
+
+    for (std::int64_t r : rows.batting) {
+      if (in.batting.Field(r, batting::kTeam) != code) continue;
+      const int place = create(in.batting.Field(r, batting::kKey));
+      if (place == 0) break;
+      ApplyBattingRow(sel.GamePlayers[1][static_cast<std::size_t>(place)], in.batting, r);
+    }
+    for (std::int64_t r : rows.pitching) {
+      if (overflow) break;
+      if (in.pitching.Field(r, pitching::kTeam) != code) continue;
+      const std::string key = platform::Trim(std::string(in.pitching.Field(r, pitching::kKey)));
+      int place = 0;
+      for (int k = 1; k <= roster; ++k) {
+        if (keys[static_cast<std::size_t>(k)] == key) place = k;
+      }
+      if (place == 0) place = create(key);
+      if (place == 0) break;
+      PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
+      p.Set(player::DisplayWithPitchers, 1);
+      ApplyPitchingRow(p, in.pitching, r);
+    }
+    if (overflow) {
+      // Refuse the club rather than drop players: it keeps its record, with no roster.
+      playerCounter = firstNumber - 1;
+      for (int place = 1; place <= team::kRosterPlaces; ++place) team.Set(team::RosterRecordNumbers, place, 0);
+      for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
+      for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
+      result.notes.push_back(platform::Trim(team.Get(team::City)) + " (" + code + ", " +
+                             std::to_string(season.year) + ") needs more than 100 roster places: built without players.");
+    }
+    for (int place = 1; place <= roster && !overflow; ++place) {
+      PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
+      if (p.Get(player::TeamNumber) != n) continue;
+      auto it = rows.fieldingByPlayerTeam.find(Key(keys[static_cast<std::size_t>(place)], code));
+      static const std::vector<std::int64_t> kNone;
+      ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second);
+    }
+    for (int place = 1; place <= team::kRosterPlaces; ++place) {
+      sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, "");
+      sel.PlayerIndex = place;
+      league::SetDefaultPlayerUsagePreferences();
+    }
+    league::SetPlayerUsage100();
+    league::BuildPinchHittingDepthChart();
+    league::BuildPositionDepthChart();
+    league::BuildPitchingDepthChart();
+    league::SetDefaultManagerPreferences();
+    league::BuildPositionDepthChart();
+
+    // The club was built here rather than loaded: it is the slot's complete club.
+    sel.TeamSlot = 1;
+    sel.CurrentTeamNumber = n;
+    league::Game().SideTeamNumber[1] = n;
+    sel.LoadedTeam[1] = n;
+    if (!league::SaveTeam()) {
+      result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be saved.";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace halvar::devtools::season_import
