@@ -120,24 +120,38 @@ void CsvTable::AddRow(const std::vector<std::string>& fields, std::int64_t lineN
   ++rows_;
 }
 
-std::optional<CsvTable> ReadCsvTable(const std::filesystem::path& path, const CsvReadOptions& options,
-                                     std::string* error) {
-  auto reader = CsvReader::Open(path, error);
-  if (!reader) return std::nullopt;
+namespace {
+
+// `shownName` is how messages name the file.
+std::optional<CsvTable> ReadTable(const std::filesystem::path& path, const std::string& shownName,
+                                  const CsvReadOptions& options, std::string* error) {
+  auto contents = platform::ReadWholeFile(path);
+  if (!contents) {
+    if (error) *error = "The file " + shownName + " could not be read.";
+    return std::nullopt;
+  }
+  CsvReader reader(std::move(*contents));
   CsvTable table(options.fieldCount);
   std::vector<std::string> fields;
-  if (!options.headerIsRow) reader->Next(fields);
-  while (reader->Next(fields)) {
+  if (!options.headerIsRow) reader.Next(fields);
+  while (reader.Next(fields)) {
     if (options.rowLimit > 0 && table.RowCount() >= options.rowLimit) {
       if (error) {
-        *error = "The file " + path.string() + " has more than " + std::to_string(options.rowLimit) +
+        *error = "The file " + shownName + " has more than " + std::to_string(options.rowLimit) +
                  " rows, more than the tool can hold.";
       }
       return std::nullopt;
     }
-    table.AddRow(fields, reader->LineNumber(), options.maxFieldLength);
+    table.AddRow(fields, reader.LineNumber(), options.maxFieldLength);
   }
   return table;
+}
+
+}  // namespace
+
+std::optional<CsvTable> ReadCsvTable(const std::filesystem::path& path, const CsvReadOptions& options,
+                                     std::string* error) {
+  return ReadTable(path, path.string(), options, error);
 }
 
 std::filesystem::path PublicDatabasePath(std::string_view fileName) {
@@ -146,7 +160,7 @@ std::filesystem::path PublicDatabasePath(std::string_view fileName) {
 
 std::optional<CsvTable> ReadPublicDatabaseTable(std::string_view fileName, const CsvReadOptions& options,
                                                 std::string* error) {
-  return ReadCsvTable(PublicDatabasePath(fileName), options, error);
+  return ReadTable(PublicDatabasePath(fileName), platform::JoinWindows(PublicDatabaseFolder, fileName), options, error);
 }
 
 double LeadingNumber(std::string_view field) { return platform::Val(field); }

@@ -107,7 +107,7 @@ TEST_F(CsvTableTest, MoreRowsThanTheLimitFailTheReadInsteadOfBeingDropped) {
 TEST_F(CsvTableTest, AMissingFileIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(ReadPublicDatabaseTable(kBattingFile, {.fieldCount = 22}, &error));
-  EXPECT_NE(error.find("batting.csv"), std::string::npos);
+  EXPECT_NE(error.find("c:\\dorvane\\batting.csv"), std::string::npos) << error;
 }
 
 TEST_F(CsvTableTest, TheFolderIsASetting) {
