@@ -52,8 +52,9 @@ double SetupFactor(double rip) {
 
 }  // namespace
 
-PitcherWeights depth_charts::WeighPitcher(const records::PlayerRecord& p, int usagePreference, int year, double seasonGames,
-                            std::string_view earnedRunAverageText, double& handFactor) {
+PitcherWeights depth_charts::WeighPitcher(const records::PlayerRecord& p, int usagePreference, int year,
+                                          double seasonGames, std::string_view earnedRunAverageText,
+                                          double& handFactor) {
   const auto line = p.Pitching(kReal);
   const double g = line.Get(pl::Games);
   const double gs = line.Get(pl::GamesStarted);
