@@ -1,0 +1,56 @@
+#!/bin/sh
+# Rebuilds the bundled season packages, data/seasons/BB<year><league>.zip, from
+# the public data (<shared data>/pubdb and <shared data>/schedules) through the
+# program's own season import. The same inputs give the same bytes: the import
+# is run with a fixed seed into a scratch drive, and each package holds its
+# folder's files in name order with one fixed time stamp.
+#
+#   tools/build_seasons.sh [build folder] [shared data folder]
+#
+# The build folder defaults to build-data beside the sources, the shared data
+# folder to ../shared/data beside the clone.
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$here/build-data"}
+shared=${2:-"$here/../shared/data"}
+seasons="1927 NL
+1927 AL
+1968 NL
+1968 AL
+2019 NL
+2019 AL"
+
+for d in pubdb schedules; do
+  if [ ! -d "$shared/$d" ]; then
+    echo "no $d folder in $shared" >&2
+    exit 1
+  fi
+done
+
+cmake -S "$here" -B "$build" -G Ninja >/dev/null
+ninja -C "$build" halvar-sim >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+# The seasons are rated against the era table the project ships.
+export HALVAR_PROGRAM_DATA="$here/data/program"
+export HALVAR_PROGRAM_FOLDER='C:\Halvar'
+unset HALVAR_DRIVE_ROOT
+echo "$seasons" | while read -r year league; do
+  "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
+    --pubdb "$shared/pubdb" --schedules "$shared/schedules" "$year" "$league"
+done
+
+mkdir -p "$here/data/seasons"
+cd "$work/drives/C/vantrel-data/baseball/Seasons"
+export TZ=UTC LC_ALL=C
+for dir in BB*/; do
+  folder=${dir%/}
+  find "$folder" -exec touch -h -d "2000-01-01 00:00:00" {} +
+  rm -f "$work/$folder.zip"
+  find "$folder" -type f | sort | zip -q -X -D -9 "$work/$folder.zip" -@
+  cp "$work/$folder.zip" "$here/data/seasons/$folder.zip"
+  echo "wrote data/seasons/$folder.zip"
+done
