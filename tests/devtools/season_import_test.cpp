@@ -1,0 +1,471 @@
+// The season import: statistics and splits, the league folder it builds from
+// a small database, the real seasons against the public data, and the history folders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "devtools/history_folders.h"
+#include "devtools/season_import.h"
+#include "devtools/season_import_stats.h"
+#include "devtools_fixture.h"
+#include "league/era.h"
+#include "league/league_state.h"
+#include "league/startup.h"
+#include "platform/basic.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::test {
+namespace {
+
+using namespace records;
+namespace bl = batting_line;
+namespace fl = fielding_line;
+
+CsvTable Table(int fields, const std::vector<std::vector<std::string>>& rows) {
+  CsvTable t(fields);
+  std::int64_t line = 2;
+  for (auto row : rows) {
+    row.resize(static_cast<std::size_t>(fields));
+    t.AddRow(row, line++);
+  }
+  return t;
+}
+
+// A batting row: key, year, team, league, games, at bats, hits (the rest 0 or as given).
+std::vector<std::string> BattingRow(const std::string& key, int year, const std::string& team, int games, int atBats,
+                                    int hits = 0, int strikeouts = 0) {
+  std::vector<std::string> r(kBattingFields);
+  r[0] = key;
+  r[1] = std::to_string(year);
+  r[2] = "1";
+  r[3] = team;
+  r[4] = "UA";
+  r[5] = std::to_string(games);
+  r[6] = std::to_string(atBats);
+  r[8] = std::to_string(hits);
+  r[16] = std::to_string(strikeouts);
+  return r;
+}
+
+// --- statistics and splits ------------------------------------------------
+
+struct BatterCase {
+  const char* bats;
+  int atBats, games, toLeft;
+};
+
+TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
+  // Shares: R 600/150 -> 0.315; L 50/20 -> 0.23; L 40/20 -> 0.22; R 300/99 -> 0.31; S -> 0.26.
+  const BatterCase cases[] = {
+      {"R", 600, 150, 189}, {"L", 50, 20, 11}, {"L", 40, 20, 8}, {"R", 300, 99, 93}, {"S", 1000, 150, 260},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord p;
+    p.Set(player::Bats, c.bats);
+    p.RealBattingTotals().Set(bl::AtBats, c.atBats);
+    p.BattingExtra(1).Set(batting_extras::Games, c.games);
+    SplitBatter(p);
+    EXPECT_EQ(p.Batting(1).Get(bl::AtBats), c.toLeft) << c.bats << " " << c.atBats;
+    EXPECT_EQ(p.Batting(4).Get(bl::AtBats), c.atBats - c.toLeft) << c.bats << " " << c.atBats;
+  }
+  // The hit share: 1000 hits of a right-handed regular go 328 against left-handers.
+  PlayerRecord p;
+  p.Set(player::Bats, "R");
+  p.RealBattingTotals().Set(bl::AtBats, 600);
+  p.RealBattingTotals().Set(bl::Hits, 1000);
+  p.RealBattingTotals().Set(bl::IntentionalWalks, 9);
+  p.BattingExtra(1).Set(batting_extras::Games, 150);
+  SplitBatter(p);
+  EXPECT_EQ(p.Batting(1).Get(bl::Hits), 328);
+  EXPECT_EQ(p.Batting(4).Get(bl::Hits), 672);
+  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 0);  // not split
+}
+
+TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
+  auto row = [](int faced, int outs, int hits) {
+    std::vector<std::string> r(kPitchingFields);
+    r[0] = "p";
+    r[pitching::kOuts - 1] = std::to_string(outs);
+    r[pitching::kHits - 1] = std::to_string(hits);
+    r[pitching::kWalks - 1] = "40";
+    r[pitching::kHitBatsmen - 1] = "5";
+    r[pitching::kSacrificeHits - 1] = "10";
+    r[pitching::kBattersFaced - 1] = faced ? std::to_string(faced) : "";
+    return r;
+  };
+  const auto t = Table(kPitchingFields, {row(300, 600, 200), row(0, 600, 200)});
+  PlayerRecord lefty;
+  lefty.Set(player::Throws, "L");
+  ApplyPitchingRow(lefty, t, 1);
+  EXPECT_EQ(lefty.RealPitchingTotals().Get(bl::AtBats), 245);
+  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 68);
+  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 177);
+  PlayerRecord unknown;
+  ApplyPitchingRow(unknown, t, 2);
+  EXPECT_EQ(unknown.RealPitchingTotals().Get(bl::AtBats), 754);  // 600 / 3 x 2.77 + 200
+  EXPECT_EQ(unknown.PitchingAllowed(1).Get(bl::AtBats), 226);    // share 0.3
+}
+
+std::vector<std::string> FieldingRow(const std::string& pos, int games, int putouts = 0, int passedBalls = 0) {
+  std::vector<std::string> r(kFieldingFields);
+  r[0] = "f";
+  r[fielding::kPosition - 1] = pos;
+  r[fielding::kGames - 1] = std::to_string(games);
+  r[fielding::kPutouts - 1] = std::to_string(putouts);
+  r[fielding::kPassedBalls - 1] = std::to_string(passedBalls);
+  return r;
+}
+
+TEST(SeasonImportStatsTest, FieldingLinesAndTheOutfieldSplit) {
+  struct Case {
+    std::vector<std::vector<std::string>> rows;
+    int left, centre, right;
+  };
+  const Case cases[] = {
+      {{FieldingRow("OF", 100)}, 33, 34, 33},
+      {{FieldingRow("OF", 50)}, 16, 18, 16},             // 16.5 goes to the even 16
+      {{FieldingRow("OF", 50), FieldingRow("LF", 20)}, 20, 0, 0},  // a real left-field line: no split
+  };
+  for (const auto& c : cases) {
+    const auto t = Table(kFieldingFields, c.rows);
+    std::vector<std::int64_t> rows;
+    for (std::int64_t r = 1; r <= t.RowCount(); ++r) rows.push_back(r);
+    PlayerRecord p;
+    ApplyFieldingRows(p, t, rows);
+    EXPECT_EQ(p.Fielding(7, 1).Get(fl::Games), c.left);
+    EXPECT_EQ(p.Fielding(8, 1).Get(fl::Games), c.centre);
+    EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), c.right);
+  }
+  // Passed balls come from the catcher row only; a later row of a position replaces the earlier.
+  const auto t = Table(kFieldingFields, {FieldingRow("1B", 10, 0, 7), FieldingRow("C", 40, 200, 12),
+                                         FieldingRow("C", 30, 150, 9), FieldingRow("DH", 5)});
+  PlayerRecord p;
+  ApplyFieldingRows(p, t, {1, 2, 3, 4});
+  EXPECT_EQ(p.Get(player::PassedBalls, 1), 9);
+  EXPECT_EQ(p.Fielding(2, 1).Get(fl::Games), 30);
+  EXPECT_EQ(p.Fielding(2, 1).Get(fl::Putouts), 150);
+  EXPECT_EQ(p.Fielding(3, 1).Get(fl::Games), 10);
+}
+
+// --- a season from a small database ----------------------------------------
+
+class SeasonImportTest : public DevtoolsTest {
+ protected:
+  void SetUp() override {
+    DevtoolsTest::SetUp();
+    ScheduleFolder = kDefaultScheduleFolder;
+    std::filesystem::create_directories(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons"));
+    std::filesystem::create_directories(platform::HostPath("C:\\Halvar"));
+    auto& lg = league::League();
+    lg.folders.DataDrive = "C:";
+    league::LoadEraTable();
+  }
+  void TearDown() override {
+    ScheduleFolder = kDefaultScheduleFolder;
+    DevtoolsTest::TearDown();
+  }
+
+  static std::vector<std::string> TeamRow(const std::string& name, const std::string& code, const std::string& league,
+                                          int wins, int losses) {
+    std::vector<std::string> r(kTeamsFields);
+    r[0] = "1884";
+    r[1] = league;
+    r[2] = code;
+    r[8] = std::to_string(wins);
+    r[9] = std::to_string(losses);
+    r[40] = name;
+    r[41] = "Some Grounds";
+    r[47] = code + "X";
+    return r;
+  }
+  static std::vector<std::string> PersonRow(const std::string& key, const std::string& born, const std::string& first,
+                                            const std::string& last, const std::string& bats, const std::string& throws) {
+    std::vector<std::string> r(kPeopleFields);
+    r[0] = key;
+    r[1] = born;
+    r[13] = first;
+    r[14] = last;
+    r[18] = bats;
+    r[19] = throws;
+    return r;
+  }
+
+  SeasonInputs Inputs() {
+    SeasonInputs in;
+    in.teams = Table(kTeamsFields, {TeamRow("Altona Larks", "ALT", "UA", 60, 40), TeamRow("Other Club", "OTH", "NL", 1, 1),
+                                    TeamRow("Brenn Owls", "BRN", "UA", 40, 60), TeamRow("", "NON", "UA", 0, 0)});
+    in.people = Table(kPeopleFields, {PersonRow("aaa01", "1870", "Abe", "Ames", "B", "R"),
+                                      PersonRow("bbb01", "1875", "Bo", "Bell", "L", "L"),
+                                      PersonRow("ccc01", "", "Cy", "Cole", "R", "R"),
+                                      PersonRow("ddd01", "1860", "Dan", "Dale", "R", "L")});
+    auto trade = BattingRow("ddd01", 1884, "BRN", 10, 40, 10);
+    in.batting = Table(kBattingFields, {BattingRow("aaa01", 1884, "ALT", 100, 400, 120), BattingRow("bbb01", 1884, "ALT", 30, 90, 20),
+                                        BattingRow("ddd01", 1884, "ALT", 20, 80, 22), BattingRow("zzz01", 1883, "ALT", 5, 5, 5),
+                                        trade});
+    std::vector<std::string> p1(kPitchingFields), p2(kPitchingFields);
+    p1[0] = "bbb01", p1[1] = "1884", p1[3] = "ALT", p1[7] = "30", p1[12] = "600";
+    p2[0] = "ccc01", p2[1] = "1884", p2[3] = "ALT", p2[7] = "12", p2[12] = "240";
+    in.pitching = Table(kPitchingFields, {p1, p2});
+    auto f = FieldingRow("OF", 100);
+    f[0] = "aaa01", f[1] = "1884", f[3] = "ALT";
+    in.fielding = Table(kFieldingFields, {f});
+    return in;
+  }
+
+  static void WriteSchedule() {
+    WriteFile("C:\\Baseball-Schedules\\1884SKED.TXT",
+              "\"18840501\",\"0\",\"Thu\",\"ALT\",\"UA\",1,\"BRN\",\"UA\",1,\"D\",\"\",\"\"\r\n"
+              "\"18840502\",\"1\",\"Fri\",\"BRN\",\"UA\",2,\"ALT\",\"UA\",2,\"D\",\"\",\"\"\r\n"
+              "\"18840502\",\"2\",\"Fri\",\"BRN\",\"UA\",3,\"ALT\",\"UA\",3,\"D\",\"\",\"\"\r\n"
+              "\"18840503\",\"0\",\"Sat\",\"OTH\",\"NL\",1,\"ALT\",\"UA\",4,\"D\",\"\",\"\"\r\n"
+              "\"18840504\",\"0\",\"Sun\",\"ALT\",\"UA\",5,\"XYZ\",\"UA\",1,\"D\",\"\",\"\"\r\n");
+  }
+
+  template <class R>
+  static R ReadRecord(const std::string& folder, const char* file, std::int64_t n) {
+    R r;
+    platform::RecordFile f(platform::HostPath(folder + file), r.bytes.size());
+    f.Read(n, r.bytes);
+    return r;
+  }
+};
+
+TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
+  WriteSchedule();
+  const auto season = *SeasonFor(1884, "UA");
+  const auto result = ImportSeason(Inputs(), season);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.leagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\BB1884UnionAssociation\\");
+  EXPECT_EQ(result.teams, 3);  // the NL row is not the season's; the nameless club is inactive
+  EXPECT_EQ(result.players, 5);
+  const std::string folder = result.leagueFolder;
+
+  const auto alt = ReadRecord<TeamRecord>(folder, "Teamdata", 1);
+  EXPECT_EQ(platform::Trim(alt.Get(team::City)), "Altona Larks");
+  EXPECT_EQ(platform::Trim(alt.Get(team::Nickname)), "ALT");
+  EXPECT_EQ(alt.Get(team::League), 4);
+  EXPECT_EQ(alt.Get(team::RealWins), 60);
+  EXPECT_EQ(alt.Get(team::ForegroundColor), 16777215);
+  EXPECT_EQ(ReadRecord<TeamRecord>(folder, "Teamdata", 3).Get(team::Active), 0);
+  // Batters first in file order, then the pitcher with no batting row.
+  for (int place = 1; place <= 4; ++place) EXPECT_EQ(alt.Get(team::RosterRecordNumbers, place), place);
+  const auto brn = ReadRecord<TeamRecord>(folder, "Teamdata", 2);
+  EXPECT_EQ(brn.Get(team::RosterRecordNumbers, 1), 5);  // the second club numbers on
+
+  const auto ames = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 1);
+  EXPECT_EQ(platform::Trim(ames.Get(player::LastName)), "Ames");
+  EXPECT_EQ(ames.Get(player::Bats), "S");
+  EXPECT_EQ(ames.Get(player::Age), 14);
+  EXPECT_EQ(ames.Get(player::TeamNumber), 1);
+  EXPECT_EQ(ames.Fielding(8, 1).Get(fl::Games), 34);
+  const auto bell = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 2);
+  EXPECT_EQ(bell.Get(player::Age), 0);  // born 1875: not below 1874
+  EXPECT_EQ(bell.Get(player::DisplayWithPitchers), 1);
+  EXPECT_EQ(bell.Pitching(1).Get(pitching_line::Games), 30);
+  const auto cole = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 4);
+  EXPECT_EQ(platform::Trim(cole.Get(player::LastName)), "Cole");
+  EXPECT_EQ(cole.Get(player::Age), 0);  // no birth year
+  EXPECT_EQ(cole.Get(player::DisplayWithPitchers), 1);
+  // The traded player is one player on each club.
+  EXPECT_EQ(ReadRecord<PlayerRecord>(folder, "BBPLAYER", 5).Get(player::TeamNumber), 2);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(platform::Trim(ReadRecord<PlayerExtraRecord>(folder, "BBPLAYER2", n).Get(player_extra::ImportKey)), "");
+  }
+  // No batter struck out: each gets the era rate's strikeouts.
+  const double rate = league::League().era.At(1884, 4).Get(era::Strikeouts);
+  EXPECT_EQ(ames.RealBattingTotals().Get(bl::Strikeouts), platform::RoundHalfEven(rate / 1000 * 400));
+  EXPECT_EQ(ames.Batting(1).Get(bl::Strikeouts) + ames.Batting(4).Get(bl::Strikeouts),
+            ames.RealBattingTotals().Get(bl::Strikeouts));
+  // The era row: 172 hits in 610 at bats; no steals, so the rate of 39.
+  EXPECT_EQ(league::League().era.At(1884, 4).Get(era::Hits), std::floor(172 * 1000.0 / 610 + 0.5));
+  EXPECT_EQ(league::League().era.At(1884, 4).Get(era::StolenBases), 39);
+
+  // Schedule: the other league's game and the unknown home club are left out.
+  ASSERT_EQ(result.scheduledGames, 3);
+  const auto g2 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 2);
+  const auto g3 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 3);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 1).Get(schedule_game::GameOfDay), 1);
+  EXPECT_EQ(g2.Get(schedule_game::GameOfDay), 1);
+  EXPECT_EQ(g3.Get(schedule_game::GameOfDay), 2);
+  EXPECT_EQ(g3.Get(schedule_game::Month), 5);
+  EXPECT_EQ(g3.Get(schedule_game::Day), 2);
+  EXPECT_EQ(g3.Get(schedule_game::VisitorTeam), 2);
+  EXPECT_EQ(g3.Get(schedule_game::HomeTeam), 1);
+  EXPECT_EQ(g3.Get(schedule_game::Status), "U");
+  EXPECT_EQ(league::League().folders.RecentLeagues[1], folder);
+}
+
+TEST_F(SeasonImportTest, AMissingScheduleIsNotedAndASecondRunWritesTheSameFiles) {
+  const auto season = *SeasonFor(1884, "UA");
+  const auto first = ImportSeason(Inputs(), season);
+  ASSERT_TRUE(first.ok) << first.error;
+  EXPECT_EQ(first.scheduledGames, 0);
+  ASSERT_EQ(first.notes.size(), 1u);
+  EXPECT_NE(first.notes[0].find("1884SKED.TXT"), std::string::npos);
+  const auto players = platform::ReadWholeFile(platform::HostPath(first.leagueFolder + "BBPLAYER"));
+  const auto again = ImportSeason(Inputs(), season);
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(again.leagueFolder + "BBPLAYER")), players);
+}
+
+TEST_F(SeasonImportTest, AClubOverOneHundredPlayersIsRefusedNotCut) {
+  auto in = Inputs();
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 101; ++i) rows.push_back(BattingRow("x" + std::to_string(i), 1884, "ALT", 1, 1));
+  rows.push_back(BattingRow("ddd01", 1884, "BRN", 10, 40, 10));
+  in.batting = Table(kBattingFields, rows);
+  const auto result = ImportSeason(in, *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_FALSE(result.notes.empty());
+  EXPECT_NE(result.notes[0].find("more than 100"), std::string::npos);
+  EXPECT_EQ(result.players, 1);  // only the other club's player
+  EXPECT_EQ(ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", 2).Get(team::RosterRecordNumbers, 1), 1);
+}
+
+TEST_F(SeasonImportTest, NoSeasonsFolderStopsWithAReason) {
+  std::filesystem::remove_all(platform::HostPath("C:\\vantrel-data"));
+  const auto result = ImportSeason(Inputs(), *SeasonFor(1884, "UA"));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("Seasons"), std::string::npos);
+}
+
+TEST(SeasonListTest, FoldersOfTheToolsSeasons) {
+  EXPECT_EQ(SeasonFolderName(kImportSeasons.front()), "BB1882AmericanAssociation");
+  EXPECT_EQ(SeasonFolderName(kImportSeasons.back()), "BB1890PlayersLeague");
+  EXPECT_EQ(SeasonFolderName(kImportSeasons[12]), "BB1884UnionAssociation");
+  EXPECT_EQ(SeasonFolderName(kImportSeasons[10]), "BB1914FederalLeague");
+  EXPECT_EQ(SeasonFolderName(*SeasonFor(1927, "AL")), "BB1927AmericanLeague");
+  EXPECT_EQ(SeasonFor(1927, "NL")->leagueNumber, 1);
+  EXPECT_FALSE(SeasonFor(1927, "XX"));
+}
+
+// --- real seasons ------------------------------------------------------------
+
+class RealSeasonTest : public SeasonImportTest {
+ protected:
+  void SetUp() override {
+    SeasonImportTest::SetUp();
+    shared = halvar::testing::SharedData();
+    if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project: real-season checks skipped";
+    platform::MapDrive("P:", shared / "pubdb");
+    platform::MapDrive("Q:", shared / "schedules");
+    PublicDatabaseFolder = "P:\\";
+    ScheduleFolder = "Q:\\";
+    // The shipped era table, as the program has it.
+    std::filesystem::copy_file(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "Baseball-Era.dat",
+                               platform::HostPath("C:\\Halvar\\Baseball-Era.dat"),
+                               std::filesystem::copy_options::overwrite_existing);
+    league::LoadEraTable();
+  }
+  std::filesystem::path shared;
+};
+
+TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
+  std::string error;
+  auto in = ReadSeasonInputs(&error);
+  ASSERT_TRUE(in) << error;
+  const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.teams, 8);
+  EXPECT_EQ(result.scheduledGames, 616);
+
+  // Expected players: a batting row each, plus pitchers without one on that club.
+  std::set<std::string> batted;
+  int expectedPlayers = 0;
+  std::map<std::string, std::pair<int, int>> realLine;  // key -> at bats, hits over his stints
+  for (std::int64_t r = 1; r <= in->batting.RowCount(); ++r) {
+    if (in->batting.Field(r, batting::kYear) != "1927" || in->batting.Field(r, batting::kLeague) != "AL") continue;
+    ++expectedPlayers;
+    const std::string key(in->batting.Field(r, batting::kKey));
+    batted.insert(key + "|" + std::string(in->batting.Field(r, batting::kTeam)));
+    realLine[key].first += static_cast<int>(LeadingNumber(in->batting.Field(r, batting::kAtBats)));
+    realLine[key].second += static_cast<int>(LeadingNumber(in->batting.Field(r, batting::kHits)));
+  }
+  for (std::int64_t r = 1; r <= in->pitching.RowCount(); ++r) {
+    if (in->pitching.Field(r, pitching::kYear) != "1927" || in->pitching.Field(r, pitching::kLeague) != "AL") continue;
+    if (!batted.count(std::string(in->pitching.Field(r, pitching::kKey)) + "|" +
+                      std::string(in->pitching.Field(r, pitching::kTeam)))) {
+      ++expectedPlayers;
+    }
+  }
+  EXPECT_EQ(result.players, expectedPlayers);
+
+  // Each player's line, summed by person over his stints, is the database's.
+  std::map<std::string, std::pair<int, int>> imported;
+  std::map<int, double> clubHits;
+  double leagueHits = 0, leagueAtBats = 0;
+  const auto& people = *in;
+  std::map<std::string, std::string> nameToKey;
+  for (std::int64_t r = 1; r <= people.people.RowCount(); ++r) {
+    nameToKey[std::string(people.people.Field(r, devtools::people::kFirstName)) + " " +
+              std::string(people.people.Field(r, devtools::people::kLastName))] =
+        std::string(people.people.Field(r, devtools::people::kKey));
+  }
+  for (int n = 1; n <= result.players; ++n) {
+    const auto p = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n);
+    const std::string name = platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
+    imported[name].first += p.RealBattingTotals().Get(bl::AtBats);
+    imported[name].second += p.RealBattingTotals().Get(bl::Hits);
+    clubHits[p.Get(player::TeamNumber)] += p.RealBattingTotals().Get(bl::Hits);
+    leagueHits += p.RealBattingTotals().Get(bl::Hits);
+    leagueAtBats += p.RealBattingTotals().Get(bl::AtBats);
+    // Ratings within their ranges.
+    EXPECT_GE(p.Get(player::BaseRunningRating), 1) << name;
+    EXPECT_LE(p.Get(player::BaseRunningRating), 10) << name;
+    EXPECT_LE(p.Get(player::BattedBallType), 2) << name;
+    EXPECT_LE(p.Get(player::PowerVsLeft), 10) << name;
+    EXPECT_LE(p.Get(player::PowerVsRight), 10) << name;
+    if (p.Get(player::BatterType) != 0) {
+      EXPECT_GE(p.Get(player::BatterType), 100) << name;
+      EXPECT_LE(p.Get(player::BatterType), 104) << name;
+    }
+    EXPECT_EQ(p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats), p.RealBattingTotals().Get(bl::AtBats));
+  }
+  for (const char* name : {"Babe Ruth", "Lou Gehrig", "Ty Cobb"}) {
+    ASSERT_TRUE(nameToKey.count(name)) << name;
+    EXPECT_EQ(imported[name], realLine[nameToKey[name]]) << name;
+  }
+  // Every club's hits within a few of the teams file.
+  for (std::int64_t r = 1; r <= in->teams.RowCount(); ++r) {
+    if (in->teams.Field(r, teams::kYear) != "1927" || in->teams.Field(r, teams::kLeague) != "AL") continue;
+    const std::string code(in->teams.Field(r, teams::kTeam));
+    for (int n = 1; n <= 8; ++n) {
+      const auto t = ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", n);
+      if (platform::Trim(t.Get(team::Nickname)) != code) continue;
+      EXPECT_NEAR(clubHits[n], LeadingNumber(in->teams.Field(r, 17)), 5) << code;  // column 17: hits
+    }
+  }
+  // The era row of the season: the league's hits per 1000 at bats.
+  EXPECT_EQ(league::League().era.At(1927, 2).Get(era::Hits), std::floor(leagueHits * 1000 / leagueAtBats + 0.5));
+}
+
+// --- history folders -----------------------------------------------------------
+
+TEST_F(DevtoolsTest, HistoryStepOneMakesSixteenFoldersAndCanRunAgain) {
+  HistorySeasonsFolder = kDefaultHistorySeasonsFolder;
+  MkDirDebutSubFoldersCommand_Click();  // no parent: nothing made, nothing said
+  EXPECT_FALSE(platform::DirectoryExists(platform::HostPath(HistorySeasonsFolder)));
+  std::filesystem::create_directories(platform::HostPath(HistorySeasonsFolder));
+  MkDirDebutSubFoldersCommand_Click();
+  MkDirDebutSubFoldersCommand_Click();
+  const auto folders = HistoryCollectionFolders();
+  ASSERT_EQ(folders.size(), 16u);
+  EXPECT_EQ(folders[0], "c:\\vantrel-data\\baseball\\seasons\\BBHistory2020-Master");
+  EXPECT_EQ(folders[3], "c:\\vantrel-data\\baseball\\seasons\\BBHistory2020-Debut-Pre-1900");
+  EXPECT_EQ(folders[15], "c:\\vantrel-data\\baseball\\seasons\\BBHistory2020-Debut-2010s");
+  int made = 0;
+  for (const auto& e : std::filesystem::directory_iterator(platform::HostPath(HistorySeasonsFolder))) {
+    made += e.is_directory();
+  }
+  EXPECT_EQ(made, 16);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace halvar::devtools::test
