@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/default_manager_stat_lines.h"
 #include "engine/random.h"
 #include "league/folders.h"
 #include "league/league_state.h"
@@ -32,6 +33,8 @@ struct Options {
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
 void StartUp(const Options& options) {
+  // The league layer reaches the engine's stat lines only through this hook.
+  engine::InstallDefaultManagerStatLines();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!options.league.empty()) league::SwitchLeague(options.league);

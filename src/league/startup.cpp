@@ -4,7 +4,9 @@
 #include "league/correction_lists.h"
 #include "league/corrections.h"
 #include "league/daily_status.h"
+#include "league/default_manager.h"
 #include "league/era.h"
+#include "league/fielding_adjustments.h"
 #include "league/finish_roster_services.h"
 #include "league/game_globals.h"
 #include "league/game_session.h"
@@ -85,6 +87,8 @@ void ResetProgramState() {
   correction_entries::ResetCorrectionLists();
   corrections::lists::ResetCorrectionLists();
   corrections::ResetShared();
+  ResetDefaultManagers();
+  ResetFieldingAdjustments();
 }
 
 }  // namespace halvar::league
