@@ -335,6 +335,32 @@ TEST_F(SeasonImportTest, NoSeasonsFolderStopsWithAReason) {
   EXPECT_NE(result.error.find("Seasons"), std::string::npos);
 }
 
+class AnswersNo : public KeptDialogs {
+ public:
+  bool Ask(std::string_view text, std::string_view, bool) override {
+    asked.emplace_back(text);
+    return false;
+  }
+  std::vector<std::string> asked;
+};
+
+TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
+  WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1884,UA,ALT\r\n");
+  AnswersNo no;
+  platform::SetDialogs(&no);
+  ImportDorvaneToolCommand_Click();
+  platform::SetDialogs(&dialogs);
+  ASSERT_EQ(no.asked.size(), 1u);
+  EXPECT_EQ(no.asked[0], "Create Seasons?");
+  EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+}
+
+TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
+  ImportDorvaneToolCommand_Click();
+  EXPECT_TRUE(dialogs.Mentions("teams.csv"));
+  EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+}
+
 TEST(SeasonListTest, FoldersOfTheToolsSeasons) {
   EXPECT_EQ(SeasonFolderName(kImportSeasons.front()), "BB1882AmericanAssociation");
   EXPECT_EQ(SeasonFolderName(kImportSeasons.back()), "BB1890PlayersLeague");
