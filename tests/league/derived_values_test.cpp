@@ -200,9 +200,12 @@ TEST_F(RealTotalsTest, PitchersWithTooFewBattersFacedAreRecomputed) {
   Pitcher(3, 30, 20, 22, 5, 3, 2);  // another club's pitcher
   Pitcher(4, 30, 25, 22, 5, 3);  // k = 27: not below
   RepairRealStatTotals();
-  EXPECT_EQ(Faced(1), 25);
-  EXPECT_EQ(Place(1).PitchingAllowed(1).Get(bl::AtBats) + Place(1).PitchingAllowed(4).Get(bl::AtBats), 22);
-  EXPECT_EQ(Place(1).RealPitchingTotals().Get(bl::AtBats), 22);
+  // Recomputed through the split estimate: 20 faced is credible (at least
+  // hits and walks), so the at bats against become 20 - 3 walks = 17, and
+  // the faced total is rebuilt from them.
+  EXPECT_EQ(Faced(1), 20);
+  EXPECT_EQ(Place(1).PitchingAllowed(1).Get(bl::AtBats) + Place(1).PitchingAllowed(4).Get(bl::AtBats), 17);
+  EXPECT_EQ(Place(1).RealPitchingTotals().Get(bl::AtBats), 17);
   EXPECT_EQ(Faced(2), 5);
   EXPECT_EQ(Faced(3), 20);
   EXPECT_EQ(Faced(4), 25);
