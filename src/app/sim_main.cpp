@@ -63,7 +63,9 @@ int Summary(const Options& options) {
   std::printf("Season:         %d\n", lg.rules.LeagueRules.Get(records::league_rules::SeasonYear));
   int parks = 0;
   for (int p = 1; p <= league::kParkCount; ++p) {
-    if (!platform::Trim(lg.parks.ParkTable[p].Get(records::park::ParkName)).empty()) ++parks;
+    // Unused places of the table carry the placeholder name.
+    const std::string name = platform::Trim(lg.parks.ParkTable[p].Get(records::park::ParkName));
+    if (!name.empty() && name != "No Name") ++parks;
   }
   std::printf("Parks:          %d\n", parks);
   return 0;

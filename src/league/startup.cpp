@@ -68,6 +68,8 @@ bool SwitchLeague(const std::string& folder) {
   SaveLeagueTeams();
   LoadLeagueRules();
   LoadSchedule();
+  // The record book follows the league that is now current.
+  League().records.RecordsFolder.clear();
   LoadLeagueRecords();
   return true;
 }
