@@ -1,0 +1,192 @@
+// The state of the game being played, kept between pitches: count, bases,
+// score, lineups, calls, the play lines and the log, plus the per-game values
+// the reset brings to their start values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace halvar::engine {
+
+inline constexpr int kSides = 2;             // 1 visitor, 2 home
+inline constexpr int kRunnerSlots = 30;      // 0 batter, 1-3 bases, 4 home, 5-30 scored track
+inline constexpr int kMaxInnings = 99;       // innings kept in the line score
+inline constexpr int kLineupPlayers = 101;   // player indexes 0 to 101 by side
+inline constexpr int kMaxPlayLines = 100;    // play-by-play lines of one play
+inline constexpr int kPlayLineWidth = 60;
+inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
+inline constexpr int kScorecardColumns = 30; // scorecard columns by side
+inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
+
+// One logged pitch or play. Its fields belong to the result finder's log
+// entries; the state keeps the words it needs to replay and store a game.
+struct PlayLogEntry {
+  std::int32_t Inning = 0;
+  std::int32_t BattingSide = 0;
+  std::int32_t Batter = 0;
+  std::int32_t Pitcher = 0;
+  std::string ResultCode;
+  std::string BasesOccupied;
+  std::int32_t Outs = 0;
+  bool operator==(const PlayLogEntry&) const = default;
+};
+
+// One play-by-play line with the cue that picks its animation and sound.
+struct PlayLine {
+  std::string Text;   // up to 60 characters
+  std::int32_t Cue = 0;
+  bool operator==(const PlayLine&) const = default;
+};
+
+template <typename T>
+using BySide = std::array<T, kSides + 1>;  // elements 1 and 2 used
+template <typename T>
+using ByRunnerSlot = std::array<T, kRunnerSlots + 1>;
+
+struct GameState {
+  // --- inputs the callers set; the reset reads them and leaves most alone ---
+  std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset
+  std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
+  std::int32_t RestoringLastPlay = 0;    // 1 while the last play is taken back
+  std::string GameType;                  // "L" league, "E" exhibition
+  std::string DayNight;                  // "D" or "N" for the game in progress
+
+  // --- count, bases and the sides at bat and in the field ---
+  std::int32_t BattingSide = 1;
+  std::int32_t FieldingSide = 2;
+  std::int32_t Inning = 1;
+  std::int32_t Outs = 0;
+  std::int32_t Balls = 0;
+  std::int32_t Strikes = 0;
+  std::string BasesOccupied;  // base digits ascending: "", "1", "13", "123"
+  ByRunnerSlot<std::int32_t> RunnerOnBase{};
+  ByRunnerSlot<std::int32_t> ResponsiblePitcher{};
+  std::array<std::int32_t, 4> RunnersGoing{};
+  std::int32_t CurrentBatter = 0;
+  std::int32_t CurrentPitcher = 0;
+  BySide<std::array<std::int32_t, 11>> BattingOrder{};        // [side][slot 1..10]
+  BySide<std::array<std::int32_t, 11>> FieldersByPosition{};  // [side][position 1..10]
+  BySide<std::int32_t> BattingSlot{};
+  BySide<std::int32_t> LineupSize{};
+  BySide<std::string> SideUsesDH{};
+  std::string UseDH;
+
+  // --- score, line score and pitchers of record ---
+  BySide<std::int32_t> RunsBySide{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> RunsByInning{};
+  BySide<std::int32_t> ErrorsBySide{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> ErrorsByInning{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> HitsByInning{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> WalksByInning{};
+  BySide<std::int32_t> LeftOnBase{};
+  BySide<std::int32_t> DoublePlaysTurned{};
+  BySide<std::int32_t> TriplePlaysTurned{};
+  std::int32_t LeadingSide = 0;   // 0 while tied
+  std::int32_t TrailingSide = 0;
+  std::int32_t PreviousLeadingSide = 0;
+  std::int32_t WinningPitcher = 0;
+  std::int32_t LosingPitcher = 0;
+  std::int32_t SavePitcher = 0;
+  BySide<std::int32_t> GameWinningRbiBatter{};
+  std::int32_t WalkOffWin = 0;
+  std::string GameEndNote;
+  BySide<std::array<std::int32_t, 31>> PitchersUsed{};
+  BySide<std::int32_t> PitchersUsedCount{};
+
+  // --- managers, calls and the game's course ---
+  BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
+  std::string GameOver = "N";
+  std::string GameDoneShown = "N";
+  std::string GameUnderway = "N";
+  std::string PlayCall;
+  std::string PitchingMode;
+  std::string InfieldAlignment = "NORMAL";
+  std::string OutfieldAlignment = "NORMAL";
+  std::string StealOn = "N";
+  std::string SacrificeBuntOn = "N";
+  std::string IntentionalWalkOn = "N";
+  std::string ResultCode;
+  std::string ContinuationCode;
+  std::string SpectatorPaused = "N";
+  std::string ZoomToInning = "N";
+  std::string PlainBoxFileName = "N";
+
+  // --- play-by-play lines, scoring notation and the log ---
+  std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount
+  std::int32_t PlayLineCount = 0;
+  // [side][scorecard column][batting slot]: "G643", ",B1", "/SF"
+  BySide<std::array<std::array<std::string, 11>, kScorecardColumns + 1>> PlateAppearanceTexts{};
+  BySide<std::int32_t> ScorecardColumn{};
+  std::array<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
+  std::int32_t PlayLogCount = 0;
+  std::int32_t FilmEntryCount = 0;
+  std::string PlayDescription;
+
+  // --- per-game values the reset gives start values ---
+  std::int32_t DayNightCode = 1;   // 1 day, 2 night
+  std::int32_t StartClock = 0;     // HHMM
+  std::int32_t GameClock = 0;      // HHMM
+  std::int32_t BallsForWalk = 4;
+  std::int32_t StrikesForStrikeout = 3;
+  std::int32_t GameEraCode = 0;
+  BySide<std::int32_t> MoundTripsLeft{};
+  BySide<std::int32_t> ChallengesLeft{};
+  std::int32_t FirstBatterPenaltyLevel = -1;
+  std::int32_t FirstPitcherPenaltyLevel = -1;
+  std::array<std::int32_t, 81> ClubInGameMarker{};  // by league team number 1 to 80
+  std::int32_t GameDayOfMonth = 0;
+  std::int32_t PlayShowing = 0;
+  std::int32_t GameLeague = 0;     // 1 or 2 when both clubs share it, else 0
+  std::int32_t Temperature = -1;   // below 0: the weather is generated before the first pitch
+  std::int32_t BatterHand = 0;     // left at 3 by the reset; the next plate appearance sets them
+  std::int32_t PitcherHand = 0;
+  std::int32_t LastCountedBatter = 0;
+  std::int32_t RunnersScoredOnPlay = 0;
+  std::int32_t OutsWithoutErrors = 0;
+  std::int32_t RbiDespiteError = 0;
+  std::int32_t FoulErrorExtendedAtBat = 0;
+  std::string RunnersForcedAlong = "N";
+  std::int32_t MoundVisitMade = 0;
+  std::int32_t LocalSide = 0;
+  std::int32_t GameNoteCount = 0;
+  std::int32_t PitchModeDecided = 0;
+  std::int32_t InjuryTextCount = 0;
+  std::string InjuryNotes;
+  std::string EjectionNotes;
+  std::string ScoringDecision;
+  std::string FirstPitchFlag = "Y";     // the pitch-delivery commentary's first-pitch flag
+  std::string PinchHitterHand = "0";    // the play-call panel's pinch-hitter hand letter
+  std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
+  std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
+  std::string WindowsVersionText;
+  std::array<std::uint8_t, 2> CompatibilityMode{};
+
+  // The replay balance factors by batter hand and pitcher hand (seven tables),
+  // by position 1..9, for 7..9, and six single factors; 1.0 means no correction.
+  std::array<std::array<std::array<double, 3>, 3>, 7> HandBalanceFactors{};
+  std::array<double, 10> PositionBalanceFactors{};
+  std::array<double, 10> OutfieldBalanceFactors{};
+  std::array<double, 6> SingleBalanceFactors{};
+};
+
+// The one game state of the run.
+GameState& TheGame();
+// A fresh, default-constructed state (tests use this between cases).
+void ClearGameState();
+
+// The invariants every pitch keeps: outs 0-3, balls 0-4, strikes 0-3, base
+// digits 1-3 ascending without repeats, each side's runs equal to the sum of
+// its line score, and the sides 1 and 2 opposed.
+bool GameStateIsValid(const GameState& game);
+inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
+
+// Sets one play-by-play line (1 to 100), cut to the 60-character width; the
+// count grows to cover it. False, with nothing changed, when out of range.
+bool SetPlayLine(GameState& game, int line, const std::string& text, int cue);
+
+// Brings every item of the game state to its start value before a game is
+// played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
+void ResetGameState();
+
+}  // namespace halvar::engine

@@ -1,0 +1,294 @@
+// The reset run before every game is played, resumed or rebuilt: the game
+// state goes back to its start values and the clock, count limits and
+// designated-hitter rule are decided from the rules, the clubs and the date.
+#include <algorithm>
+#include <string>
+
+#include "engine/game_state.h"
+#include "engine/random.h"
+#include "league/daily_status.h"
+#include "league/game_globals.h"
+#include "league/game_session.h"
+#include "league/league_state.h"
+#include "league/rules.h"
+#include "league/schedule.h"
+#include "league/teams.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace lr = records::league_rules;
+namespace sg = records::schedule_game;
+
+// Club numbers index tables of 1..80 (markers, managers) and 0..99 (teams);
+// anything else reads as no club rather than past the table.
+bool IsLeagueClub(int club) { return club >= 1 && club <= records::team::kLeagueTeams; }
+bool IsTableClub(int club) { return club >= 0 && club < records::team::kTableTeams; }
+
+int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
+
+void SetBalanceFactorsByHand(GameState& g) {
+  for (auto& table : g.HandBalanceFactors)
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) table[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = 1.0;
+  g.BatterHand = 3;
+  g.PitcherHand = 3;
+}
+
+void SetPenaltyLevels(GameState& g, const records::LeagueRulesRecord& rules) {
+  g.FirstBatterPenaltyLevel = -1;
+  g.FirstPitcherPenaltyLevel = -1;
+  for (int level = kPenaltyLevels - 1; level >= 0; --level) {
+    if (rules.Get(lr::BatPenalties, level) != 0) g.FirstBatterPenaltyLevel = level;
+    if (rules.Get(lr::PitchingPenalties, level) != 0) g.FirstPitcherPenaltyLevel = level;
+  }
+}
+
+// Start time of a real game: the home club's time zone, day or night, and the
+// place in a doubleheader when the game comes from the schedule.
+void SetStartClock(GameState& g, int visitor, int home) {
+  auto& league = league::League();
+  int zone = 0;
+  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < league.teams.ManagerTable.size())
+    zone = league.teams.ManagerTable[static_cast<std::size_t>(home)].Get(records::manager::TimeZone);
+  g.StartClock = 100 * zone + (g.DayNightCode == 2 ? 1900 : 1300);
+
+  const auto& daily = league::DailyStatus();
+  const auto& schedule = league.schedule;
+  const int index = daily.ScheduleGameIndex;
+  if (daily.TickerAvailable != "Y" || index <= 0 || index > schedule.ScheduleCount ||
+      static_cast<std::size_t>(index) >= schedule.ScheduleTable.size())
+    return;
+  const int gameOfDay = schedule.ScheduleTable[static_cast<std::size_t>(index)].Get(sg::GameOfDay);
+  if (gameOfDay == 1) {
+    const auto& session = league::Session();
+    const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+    for (int n = 1; n <= last; ++n) {
+      if (n == index) continue;
+      const auto& entry = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+      if (entry.Get(sg::Month) == session.CurrentMonth && entry.Get(sg::Day) == session.CurrentDay &&
+          entry.Get(sg::VisitorTeam) == visitor && entry.Get(sg::HomeTeam) == home &&
+          entry.Get(sg::GameOfDay) == 2) {
+        // A day opener keeps its 1300 start: the second game fits after it.
+        if (g.DayNightCode == 2) g.StartClock -= 100;
+      }
+    }
+  } else if (gameOfDay == 2) {
+    g.StartClock += 300;
+  }
+}
+
+// Walks and strikeouts of the early game, by the rules' game era or, without
+// one, by the year both clubs share when it is 1888 or earlier.
+void SetCountLimits(GameState& g, int visitor, int home) {
+  g.BallsForWalk = 4;
+  g.StrikesForStrikeout = 3;
+  const int era = league::League().rules.LeagueRules.Get(lr::GameEra);
+  int year = 0;
+  if (era >= 2) {
+    year = (era - 2) / 2 + 1876;
+  } else if (era == 0 && IsTableClub(visitor) && IsTableClub(home)) {
+    const auto& teams = league::League().teams.TeamTable;
+    const int vy = teams[static_cast<std::size_t>(visitor)].Get(records::team::Year);
+    const int hy = teams[static_cast<std::size_t>(home)].Get(records::team::Year);
+    if (vy == hy && vy <= 1888) year = vy;
+  }
+  if (year == 1887) g.StrikesForStrikeout = 4;
+  if (year == 1880) g.BallsForWalk = 8;
+  else if (year >= 1881 && year <= 1883) g.BallsForWalk = 7;
+  else if (year >= 1884 && year <= 1885) g.BallsForWalk = 6;
+  else if (year >= 1886 && year <= 1888) g.BallsForWalk = 5;
+}
+
+void DecideDesignatedHitter(GameState& g, int visitor, int home) {
+  const auto& rules = league::League().rules.LeagueRules;
+  g.UseDH = "N";
+  const int visitorLeague = LeagueOfClub(visitor);
+  const int homeLeague = LeagueOfClub(home);
+  if (visitorLeague == homeLeague) {
+    if (rules.Get(lr::UseDH, visitorLeague) == 1) g.UseDH = "Y";
+  } else if (rules.Get(lr::InterLeagueDH) == "Y" && rules.Get(lr::UseDH, homeLeague) == 1) {
+    g.UseDH = "Y";
+  }
+  const auto& managers = league::League().teams.ManagerTable;
+  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < managers.size()) {
+    const int teamRule = managers[static_cast<std::size_t>(home)].Get(records::manager::TeamDHRule);
+    if (teamRule == 1) g.UseDH = "N";
+    if (teamRule == 2) g.UseDH = "Y";
+  }
+}
+
+// Both draws are made, the visitor's first, before either is compared.
+void DecideReplayBalance(GameState& g, int visitor, int home) {
+  if (g.GameType == "E") return;
+  const auto& teams = league::League().teams.TeamTable;
+  const int visitorDraw = RandomNumber(5);
+  const int homeDraw = RandomNumber(5);
+  if (!IsTableClub(visitor) || !IsTableClub(home)) return;
+  const auto& v = teams[static_cast<std::size_t>(visitor)];
+  const auto& h = teams[static_cast<std::size_t>(home)];
+  const int visitorGames = v.Get(records::team::Wins) + v.Get(records::team::Losses);
+  const int homeGames = h.Get(records::team::Wins) + h.Get(records::team::Losses);
+  if (!(visitorGames >= visitorDraw && homeGames >= homeDraw)) return;
+  g.GameLeague = 0;
+  if (visitor >= 1 && visitor <= 40 && home <= 40) g.GameLeague = 1;
+  else if (visitor >= 41 && visitor <= 80 && home >= 41 && home <= 80) g.GameLeague = 2;
+  // wired later: ComputeReplayBalanceFactors when GameLeague is not 0
+}
+
+}  // namespace
+
+void ResetGameState() {
+  GameState& g = TheGame();
+  if (g.NewsPageTeamsLoaded == 1) return;
+
+  auto& globals = league::Game();
+  const auto& rules = league::League().rules.LeagueRules;
+
+  SetBalanceFactorsByHand(g);
+  SetPenaltyLevels(g, rules);
+
+  g.PreviousLeadingSide = 0;
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int club = globals.SideTeamNumber[static_cast<std::size_t>(slot)];
+    if (IsLeagueClub(club)) g.ClubInGameMarker[static_cast<std::size_t>(club)] = 1;
+  }
+  g.GameDayOfMonth = league::Session().CurrentDay;
+  g.WalkOffWin = 0;
+  const int moundRule = rules.Get(lr::MoundTrips);
+  const int reviews = rules.Get(lr::ManagerReviews);
+  for (int side = 1; side <= kSides; ++side) {
+    g.MoundTripsLeft[static_cast<std::size_t>(side)] = moundRule == 0 ? 99 : moundRule;
+    g.ChallengesLeft[static_cast<std::size_t>(side)] = reviews;
+  }
+
+  const int visitor = globals.SideTeamNumber[1];
+  const int home = globals.SideTeamNumber[2];
+  if (visitor != 0 && home != 0) {
+    g.PlayShowing = 0;
+    g.PinchHitterHand = "0";
+    g.PitchEngineGameValue = 99;
+    g.LastCountedBatter = 0;
+    g.GameNoteCount = 0;
+    g.QuickFinishStep = 1;
+    g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+    SetStartClock(g, visitor, home);
+    g.GameClock = g.StartClock;
+    // wired later: the "BBTICKER" day check (the ticker record is not built yet)
+    for (auto& f : g.PositionBalanceFactors) f = 1.0;
+    for (auto& f : g.OutfieldBalanceFactors) f = 1.0;
+    for (auto& f : g.SingleBalanceFactors) f = 1.0;
+    // wired later: SetPlayerPositionRatings for the roster players of both clubs
+  } else {
+    globals.SideTeamNumber[1] = 1;
+    globals.SideTeamNumber[2] = 1;
+    globals.ParkIndex = 1;
+  }
+
+  // wired later: GetWindowsVersionName; the host name stands until then.
+  g.WindowsVersionText = "Windows";
+  g.RunnersScoredOnPlay = 0;
+  g.PitchModeDecided = 0;
+  g.InjuryTextCount = 0;
+  const std::string& version = g.WindowsVersionText;
+  const bool oldWindows = version == "Windows XP" || version == "Windows 95" || version == "Windows 98" ||
+                          version == "Windows 2000";
+  g.CompatibilityMode[0] = oldWindows && g.CompatibilityMode[1] != 22 ? 1 : (oldWindows ? g.CompatibilityMode[0] : 0);
+  g.CompatibilityMode[1] = 22;
+  // wired later: CountRecentTeamGames
+  g.PlayDescription.clear();
+  g.FoulErrorExtendedAtBat = 0;
+  g.OutfieldAlignment = "NORMAL";
+  // wired later: SetGameParkLayout, the playoff GameStatLines snapshot, the game screen
+
+  g.ScorecardColumn = {};
+  g.BattingSlot[1] = g.BattingSlot[2] = 1;
+  g.BasesOccupied.clear();
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Inning = 1;
+  g.RunnerOnBase = {};
+  // wired later: RefreshRunnersAndPitchMode when QuickPlayOn is not 1
+
+  DecideReplayBalance(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+
+  g.SpectatorPaused = "N";
+  if (g.RestoringLastPlay != 1) {
+    g.PlayLog = {};
+    g.PlayLogCount = 0;
+    g.FilmEntryCount = 0;
+  }
+  g.InfieldAlignment = "NORMAL";
+
+  SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+  // wired later: SetRosterLimitForDate
+  g.GameWinningRbiBatter = {};
+  g.ScoringDecision.clear();
+
+  g.PlateAppearanceTexts = {};
+  g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
+  DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+  // wired later: clear the set-3 games of both clubs' players
+
+  g.SideUsesDH = {};
+  for (int side = 1; side <= kSides; ++side) {
+    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? "Y" : "N";
+    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? 10 : 9;
+  }
+  g.GameEraCode = rules.Get(lr::GameEra);
+  g.Temperature = -1;
+  g.ZoomToInning = "N";
+  g.PlainBoxFileName = "N";
+  g.InjuryNotes.clear();
+  g.EjectionNotes.clear();
+
+  g.LocalSide = 0;
+  g.RbiDespiteError = 0;
+  g.Balls = 0;
+  g.Strikes = 0;
+  g.Outs = 0;
+  g.OutsWithoutErrors = 0;
+  g.LeadingSide = g.TrailingSide = 0;
+  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = 0;
+  g.MoundVisitMade = 0;
+  g.RunnersForcedAlong = "N";
+
+  g.ManagerKind = {};
+  g.RunnerOnBase = {};
+  g.RunnersGoing = {};
+  g.ResponsiblePitcher = {};
+  g.LeftOnBase = {};
+  g.TriplePlaysTurned = {};
+  g.DoublePlaysTurned = {};
+  g.BattingOrder = {};
+  g.WalksByInning = {};
+  g.HitsByInning = {};
+  g.ErrorsByInning = {};
+  g.ErrorsBySide = {};
+  g.RunsByInning = {};
+  g.RunsBySide = {};
+  g.FieldersByPosition = {};
+  g.PitchersUsed = {};
+
+  g.PitchersUsedCount[1] = g.PitchersUsedCount[2] = 1;
+  g.CurrentPitcher = 0;
+  g.CurrentBatter = 0;
+  g.FirstPitchFlag = "Y";
+  g.GameEndNote.clear();
+
+  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
+  g.ResultCode = "GAME-NOT-STARTED";
+  g.ContinuationCode.clear();
+  g.PlayLines = {};
+  g.PlayLineCount = 0;
+  g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
+  g.QuickPlayOn = 0;
+  // wired later: ZeroPlayer of statistic set 3 for both clubs' players
+}
+
+}  // namespace halvar::engine
