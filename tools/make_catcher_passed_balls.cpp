@@ -12,60 +12,20 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "tool_csv.h"
+
 namespace fs = std::filesystem;
+using halvar::tools::FileText;
+using halvar::tools::ReadCsvFile;
 
 namespace {
 
 constexpr const char* kSeason = "1979";
 constexpr const char* kFileName = "BB-Catcher-Passed-Balls-1979.txt";
-
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> f;
-  std::string cell;
-  std::istringstream in(line);
-  while (std::getline(in, cell, ',')) f.push_back(cell);
-  if (!line.empty() && line.back() == ',') f.push_back("");
-  return f;
-}
-
-struct Table {
-  std::vector<std::string> header;
-  std::vector<std::vector<std::string>> rows;
-  std::size_t Column(const std::string& name) const {
-    auto it = std::find(header.begin(), header.end(), name);
-    if (it == header.end()) {
-      std::fprintf(stderr, "missing column %s\n", name.c_str());
-      std::exit(1);
-    }
-    return static_cast<std::size_t>(it - header.begin());
-  }
-};
-
-Table ReadCsv(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  Table t;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first) {
-      t.header = Split(line);
-      first = false;
-    } else if (!line.empty()) {
-      t.rows.push_back(Split(line));
-    }
-  }
-  return t;
-}
 
 }  // namespace
 
@@ -79,13 +39,13 @@ int main(int argc, char** argv) {
 
   std::unordered_map<std::string, std::string> keys;
   {
-    Table t = ReadCsv(db / "people.csv");
+    const auto t = ReadCsvFile(db / "people.csv");
     const auto id = t.Column("playerID"), first = t.Column("nameFirst"), last = t.Column("nameLast");
     for (const auto& r : t.rows) keys[r[id]] = r[last] + "," + r[first];
   }
   std::map<std::string, int> passedBalls;  // by player id, over his stints
   {
-    Table t = ReadCsv(db / "fielding.csv");
+    const auto t = ReadCsvFile(db / "fielding.csv");
     const auto id = t.Column("playerID"), year = t.Column("yearID"), league = t.Column("lgID"),
                position = t.Column("POS"), pb = t.Column("PB");
     for (const auto& r : t.rows) {
@@ -102,7 +62,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (count > 255) {
-      std::fprintf(stderr, "%s: %d passed balls do not fit\n", it->second.c_str(), count);
+      std::fprintf(stderr, "%s: %d passed balls do not fit\n", FileText(it->second).c_str(), count);
       return 1;
     }
     rows.emplace_back(it->second, count);
@@ -110,7 +70,7 @@ int main(int argc, char** argv) {
   std::sort(rows.begin(), rows.end());
   for (std::size_t i = 1; i < rows.size(); ++i)
     if (rows[i].first == rows[i - 1].first) {
-      std::fprintf(stderr, "two catchers named %s\n", rows[i].first.c_str());
+      std::fprintf(stderr, "two catchers named %s\n", FileText(rows[i].first).c_str());
       return 1;
     }
 
@@ -118,7 +78,7 @@ int main(int argc, char** argv) {
   file << "# Real passed balls of the 1979 catchers of both major leagues, derived from the public baseball\r\n"
           "# database (credited in the README). One catcher a line: \"Last,First\",passed balls, over all his\r\n"
           "# clubs of the season. Rebuilt by tools/make_catcher_passed_balls.cpp.\r\n";
-  for (const auto& [key, count] : rows) file << '"' << key << "\"," << count << "\r\n";
+  for (const auto& [key, count] : rows) file << '"' << FileText(key) << "\"," << count << "\r\n";
   if (!file) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;

@@ -4,21 +4,24 @@
 //   "BB-Award-Notes-Seasons.txt"  the two name pairs whose notes hold only from or up to a season
 //   "BB-Historic-Codes.txt"       club codes of the old two-league cities by league and seasons
 //
-// Build and run (no project libraries needed):
-//   c++ -std=c++20 -O2 tools/make_team_history_tables.cpp -o /tmp/make_team_history_tables
-//   /tmp/make_team_history_tables /work/shared/data/pubdb data/program
+// Build and run:
+//   ninja -C <build> make_team_history_tables
+//   <build>/tools/make_team_history_tables /work/shared/data/pubdb data/program
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "tool_csv.h"
+
 namespace fs = std::filesystem;
+using halvar::tools::ReadCsvFile;
 
 namespace {
 
@@ -40,50 +43,6 @@ const char* kRetrosheetCredit =
     "# Home parks from Retrosheet's park codes and home games: the information used here was obtained free of\r\n"
     "# charge from and is copyrighted by Retrosheet (www.retrosheet.org).";
 
-// A CSV file with a header line and no quoted fields.
-struct Table {
-  std::vector<std::string> header;
-  std::vector<std::vector<std::string>> rows;
-  int Column(const std::string& name) const {
-    auto it = std::find(header.begin(), header.end(), name);
-    if (it == header.end()) {
-      std::fprintf(stderr, "missing column %s\n", name.c_str());
-      std::exit(1);
-    }
-    return static_cast<int>(it - header.begin());
-  }
-};
-
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> f;
-  std::string cell;
-  std::istringstream in(line);
-  while (std::getline(in, cell, ',')) f.push_back(cell);
-  if (!line.empty() && line.back() == ',') f.push_back("");
-  return f;
-}
-
-Table ReadCsv(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  Table t;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first) {
-      t.header = Split(line);
-      first = false;
-    } else if (!line.empty()) {
-      t.rows.push_back(Split(line));
-    }
-  }
-  return t;
-}
-
 int Year(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
 // The year of an M/D/YYYY date; `missing` when empty.
 int DateYear(const std::string& date, int missing) {
@@ -103,7 +62,7 @@ struct NoteRow {
 
 void WriteFile(const fs::path& path, const std::vector<std::string>& lines) {
   std::ofstream out(path, std::ios::binary);
-  for (const auto& l : lines) out << l << "\r\n";
+  for (const auto& l : lines) out << halvar::tools::FileText(l) << "\r\n";
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
@@ -127,8 +86,8 @@ int main(int argc, char** argv) {
   // --- people -------------------------------------------------------------------
   std::unordered_map<std::string, Person> people;
   {
-    Table t = ReadCsv(db / "people.csv");
-    const int id = t.Column("playerID"), first = t.Column("nameFirst"), last = t.Column("nameLast"),
+    const auto t = ReadCsvFile(db / "people.csv");
+    const std::size_t id = t.Column("playerID"), first = t.Column("nameFirst"), last = t.Column("nameLast"),
               debut = t.Column("debut"), final = t.Column("finalGame");
     for (const auto& r : t.rows)
       people[r[id]] = {r[first], r[last], DateYear(r[debut], 0), DateYear(r[final], 0)};
@@ -137,8 +96,8 @@ int main(int argc, char** argv) {
   // --- award and honour rows, by kind and then season ------------------------------
   std::vector<NoteRow> notes;
   {
-    Table t = ReadCsv(db / "HallOfFame.csv");
-    const int id = t.Column("playerID"), year = t.Column("yearID"), inducted = t.Column("inducted"),
+    const auto t = ReadCsvFile(db / "HallOfFame.csv");
+    const std::size_t id = t.Column("playerID"), year = t.Column("yearID"), inducted = t.Column("inducted"),
               category = t.Column("category");
     const std::set<std::string> categories = {"Player", "Manager", "Executive", "Pioneer/Executive"};
     for (const auto& r : t.rows) {
@@ -148,8 +107,8 @@ int main(int argc, char** argv) {
     }
   }
   {
-    Table t = ReadCsv(db / "AwardsPlayers.csv");
-    const int id = t.Column("playerID"), award = t.Column("awardID"), year = t.Column("yearID");
+    const auto t = ReadCsvFile(db / "AwardsPlayers.csv");
+    const std::size_t id = t.Column("playerID"), award = t.Column("awardID"), year = t.Column("yearID");
     const std::map<std::string, std::string> kinds = {
         {"Most Valuable Player", "MVP"}, {"Rookie of the Year", "ROY"}, {"Cy Young Award", "CYA"}};
     for (const auto& r : t.rows) {
@@ -228,8 +187,8 @@ int main(int argc, char** argv) {
   // --- historic codes -------------------------------------------------------------
   std::map<std::string, std::string> parkCity;
   {
-    Table t = ReadCsv(db / "Parks.csv");
-    const int key = t.Column("park.key"), city = t.Column("city");
+    const auto t = ReadCsvFile(db / "Parks.csv");
+    const std::size_t key = t.Column("park.key"), city = t.Column("city");
     for (const auto& r : t.rows) parkCity[r[key]] = r[city];
   }
   // Home city of each club-season of the two major leagues: the city of the park
@@ -243,8 +202,8 @@ int main(int argc, char** argv) {
   };
   std::map<ClubSeason, std::map<std::string, int>> homeGames;
   {
-    Table t = ReadCsv(db / "HomeGames.csv");
-    const int year = t.Column("year.key"), league = t.Column("league.key"), team = t.Column("team.key"),
+    const auto t = ReadCsvFile(db / "HomeGames.csv");
+    const std::size_t year = t.Column("year.key"), league = t.Column("league.key"), team = t.Column("team.key"),
               park = t.Column("park.key"), games = t.Column("games");
     for (const auto& r : t.rows) {
       if (r[league] != "NL" && r[league] != "AL") continue;
