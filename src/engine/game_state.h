@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace halvar::engine {
 
@@ -18,6 +19,7 @@ inline constexpr int kPlayLineWidth = 60;
 inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
+inline constexpr std::size_t kTickerRecordLength = 1500;
 
 // One logged pitch or play. Its fields belong to the result finder's log
 // entries; the state keeps the words it needs to replay and store a game.
@@ -160,6 +162,13 @@ struct GameState {
   std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
   std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
   std::string WindowsVersionText;
+
+  // --- the league ticker of the day (record layout belongs to the ticker) ---
+  std::int32_t TickerCount = 0;
+  std::vector<std::string> TickerRecords;  // 1500-byte images, entries 1.. at index 0..
+  std::int32_t TickerStepCount = 0;
+  std::string TickerFeatText;
+  std::string TickerStrikeoutText;
   std::array<std::uint8_t, 2> CompatibilityMode{};
 
   // The replay balance factors by batter hand and pitcher hand (seven tables),

@@ -6,7 +6,11 @@
 
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "league/daily_status.h"
+#include "league/folders.h"
 #include "league/game_globals.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
@@ -141,6 +145,50 @@ void DecideReplayBalance(GameState& g, int visitor, int home) {
   // wired later: ComputeReplayBalanceFactors when GameLeague is not 0
 }
 
+// The ticker holds only today's games: a file with any other day's record is
+// kept as the previous day's "BBTICKER2" and started afresh. A ticker that
+// cannot be read, or whose copy cannot be written, is left as it stands.
+void CheckTickerDay(GameState& g) {
+  g.TickerCount = 0;
+  g.TickerRecords.clear();
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (folder.empty()) return;
+  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER"));
+  platform::TouchFile(tickerPath);
+  const auto contents = platform::ReadWholeFile(tickerPath);
+  if (!contents) {
+    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be read.", "Warning!");
+    return;
+  }
+  const auto count = static_cast<std::size_t>(static_cast<double>(contents->size()) / kTickerRecordLength + 0.9);
+  const auto& session = league::Session();
+  bool otherDay = false;
+  for (std::size_t n = 0; n < count; ++n) {
+    std::string image(kTickerRecordLength, '\0');  // reads past the end give zeros
+    const std::size_t start = n * kTickerRecordLength;
+    if (start < contents->size()) image.replace(0, std::min(kTickerRecordLength, contents->size() - start),
+                                                contents->substr(start, kTickerRecordLength));
+    const int month = static_cast<std::uint8_t>(image[2]);
+    const int day = static_cast<std::uint8_t>(image[3]);
+    if (month != session.CurrentMonth || day != session.CurrentDay) otherDay = true;
+    g.TickerRecords.push_back(std::move(image));
+  }
+  g.TickerCount = static_cast<std::int32_t>(count);
+  if (!otherDay) return;
+  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER2"));
+  if (!platform::WriteFileAtomically(previousPath, *contents)) {
+    platform::ShowMessage("The ticker could not be copied to " + previousPath.string() + "; it is kept as it is.",
+                          "Warning!");
+    return;
+  }
+  if (!platform::WriteFileAtomically(tickerPath, "")) {
+    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be emptied.", "Warning!");
+    return;
+  }
+  g.TickerCount = 0;
+  g.TickerRecords.clear();
+}
+
 }  // namespace
 
 void ResetGameState() {
@@ -179,7 +227,10 @@ void ResetGameState() {
     g.DayNightCode = g.DayNight == "N" ? 2 : 1;
     SetStartClock(g, visitor, home);
     g.GameClock = g.StartClock;
-    // wired later: the "BBTICKER" day check (the ticker record is not built yet)
+    if (g.GameType != "E" && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
+    g.TickerStepCount = 0;
+    g.TickerFeatText.clear();
+    g.TickerStrikeoutText.clear();
     for (auto& f : g.PositionBalanceFactors) f = 1.0;
     for (auto& f : g.OutfieldBalanceFactors) f = 1.0;
     for (auto& f : g.SingleBalanceFactors) f = 1.0;

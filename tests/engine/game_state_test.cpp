@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "platform/files.h"
+#include "support/temp_drive.h"
 
 #include "engine/random.h"
 #include "league/daily_status.h"
@@ -348,6 +352,72 @@ TEST_F(GameStateTest, ReplayBalanceLeagueNeedsGamesPlayedAndOneLeague) {
   ResetGameState();
   EXPECT_EQ(TheGame().GameLeague, -5);
   EXPECT_EQ(RandomDrawCount(), 0u);
+}
+
+std::string TickerImage(int month, int day, int records) {
+  std::string file;
+  for (int n = 0; n < records; ++n) {
+    std::string image(kTickerRecordLength, '\0');
+    image[0] = static_cast<char>(n + 1);
+    image[2] = static_cast<char>(month);
+    image[3] = static_cast<char>(day);
+    file += image;
+  }
+  return file;
+}
+
+TEST_F(GameStateTest, TickerKeepsTodayAndMovesAnyOtherDayAside) {
+  struct Case {
+    const char* what;
+    std::string file;
+    int expectedCount;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"missing file", "", 0, false},
+      {"today only", TickerImage(6, 14, 3), 3, false},
+      {"today only, last record cut to its data", TickerImage(6, 14, 2).substr(0, 1500 + 1395), 2, false},
+      {"one record of yesterday", TickerImage(6, 14, 2) + TickerImage(6, 13, 1), 0, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    halvar::testing::TempDrive drive;
+    const auto folder = drive.Drive('C') / "League";
+    std::filesystem::create_directories(folder);
+    league::League().folders.LeagueFolder = "C:\\League\\";
+    if (!c.file.empty()) {
+      ASSERT_TRUE(platform::WriteFileAtomically(folder / "BBTICKER", c.file));
+    }
+    Rules().Set(lr::Ticker, 1);
+    league::Session().CurrentMonth = 6;
+    league::Session().CurrentDay = 14;
+    ResetGameState();
+    EXPECT_EQ(TheGame().TickerCount, c.expectedCount) << c.what;
+    EXPECT_EQ(TheGame().TickerRecords.size(), static_cast<std::size_t>(c.expectedCount)) << c.what;
+    const auto ticker = platform::ReadWholeFile(folder / "BBTICKER");
+    ASSERT_TRUE(ticker.has_value()) << c.what;  // a missing ticker is created empty
+    EXPECT_EQ(*ticker, c.moved ? std::string() : c.file) << c.what;
+    EXPECT_EQ(std::filesystem::exists(folder / "BBTICKER2"), c.moved) << c.what;
+    if (c.moved) {
+      EXPECT_EQ(platform::ReadWholeFile(folder / "BBTICKER2"), c.file) << c.what;
+    }
+  }
+}
+
+TEST_F(GameStateTest, ExhibitionAndTickerOffLeaveTheTickerAlone) {
+  halvar::testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "League";
+  std::filesystem::create_directories(folder);
+  league::League().folders.LeagueFolder = "C:\\League\\";
+  const std::string old = TickerImage(5, 1, 2);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "BBTICKER", old));
+  for (int ticker : {0, 1}) {
+    Rules().Set(lr::Ticker, ticker);
+    TheGame().GameType = ticker == 1 ? "E" : "L";
+    ResetGameState();
+    EXPECT_EQ(platform::ReadWholeFile(folder / "BBTICKER"), old);
+    EXPECT_FALSE(std::filesystem::exists(folder / "BBTICKER2"));
+  }
 }
 
 }  // namespace
