@@ -16,9 +16,14 @@
 #include "league/league_state.h"
 #include "league/rules.h"
 #include "league/schedule.h"
+#include "league/team_slots.h"
 #include "league/teams.h"
+#include "league/parks.h"
+#include "league/position_ratings.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 
@@ -189,6 +194,33 @@ void CheckTickerDay(GameState& g) {
   g.TickerRecords.clear();
 }
 
+// Per-position fielding values of the players who belong to the clubs in the
+// game (the loops leave the current selection at its last player, as callers expect).
+void SetRosterPositionRatings(int visitor, int home) {
+  auto& loader = league::TeamLoader();
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int club = slot == 1 ? visitor : home;
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
+      loader.TeamSlot = slot;
+      loader.PlayerIndex = player;
+      const auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      if (record.Get(records::player::TeamNumber) == club) league::SetPlayerPositionRatings();
+    }
+  }
+}
+
+// The current game's games played, set 3, start at zero for both clubs.
+void ClearCurrentGameGames() {
+  auto& loader = league::TeamLoader();
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
+      auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      record.BattingExtra(3).Set(records::batting_extras::Games, 0);
+      for (int position = 1; position <= 9; ++position) record.Fielding(position, 3).Set(records::fielding_line::Games, 0);
+    }
+  }
+}
+
 }  // namespace
 
 void ResetGameState() {
@@ -234,7 +266,7 @@ void ResetGameState() {
     for (auto& f : g.PositionBalanceFactors) f = 1.0;
     for (auto& f : g.OutfieldBalanceFactors) f = 1.0;
     for (auto& f : g.SingleBalanceFactors) f = 1.0;
-    // wired later: SetPlayerPositionRatings for the roster players of both clubs
+    SetRosterPositionRatings(visitor, home);
   } else {
     globals.SideTeamNumber[1] = 1;
     globals.SideTeamNumber[2] = 1;
@@ -255,7 +287,8 @@ void ResetGameState() {
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
   g.OutfieldAlignment = "NORMAL";
-  // wired later: SetGameParkLayout, the playoff GameStatLines snapshot, the game screen
+  league::SetGameParkLayout();
+  // wired later: the playoff GameStatLines snapshot, the game screen
 
   g.ScorecardColumn = {};
   g.BattingSlot[1] = g.BattingSlot[2] = 1;
@@ -277,14 +310,14 @@ void ResetGameState() {
   g.InfieldAlignment = "NORMAL";
 
   SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  // wired later: SetRosterLimitForDate
+  league::SetRosterLimitForDate();
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 
   g.PlateAppearanceTexts = {};
   g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
   DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  // wired later: clear the set-3 games of both clubs' players
+  ClearCurrentGameGames();
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {

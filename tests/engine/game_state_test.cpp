@@ -14,6 +14,9 @@
 #include "league/game_globals.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
+#include "league/team_slots.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
@@ -352,6 +355,28 @@ TEST_F(GameStateTest, ReplayBalanceLeagueNeedsGamesPlayedAndOneLeague) {
   ResetGameState();
   EXPECT_EQ(TheGame().GameLeague, -5);
   EXPECT_EQ(RandomDrawCount(), 0u);
+}
+
+TEST_F(GameStateTest, CurrentGameGamesStartAtZeroAndReplayGamesStay) {
+  auto& players = league::TeamLoader().GamePlayers;
+  for (int slot : {1, 2}) {
+    for (int player : {1, 100}) {
+      auto& p = players[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      p.BattingExtra(3).Set(records::batting_extras::Games, 1);
+      p.BattingExtra(2).Set(records::batting_extras::Games, 40);
+      p.Fielding(9, 3).Set(records::fielding_line::Games, 1);
+    }
+  }
+  QueueRandomValues({0.9, 0.9});
+  ResetGameState();
+  for (int slot : {1, 2}) {
+    for (int player : {1, 100}) {
+      const auto& p = players[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      EXPECT_EQ(p.BattingExtra(3).Get(records::batting_extras::Games), 0);
+      EXPECT_EQ(p.Fielding(9, 3).Get(records::fielding_line::Games), 0);
+      EXPECT_EQ(p.BattingExtra(2).Get(records::batting_extras::Games), 40);
+    }
+  }
 }
 
 std::string TickerImage(int month, int day, int records) {
