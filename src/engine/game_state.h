@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "records/playoff_stats_record.h"
+
 namespace halvar::engine {
 
 inline constexpr int kSides = 2;             // 1 visitor, 2 home
@@ -162,6 +164,11 @@ struct GameState {
   std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
   std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
   std::string WindowsVersionText;
+
+  // In a playoff game, each player's playoff statistics as they stood at the
+  // start, so his game figures are his current ones minus these; all zero in
+  // other games. [side 1..2][player 0..101]
+  BySide<std::array<records::PlayoffStatsRecord, kLineupPlayers + 1>> GameStatLines{};
 
   // --- the league ticker of the day (record layout belongs to the ticker) ---
   std::int32_t TickerCount = 0;

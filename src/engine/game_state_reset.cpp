@@ -221,6 +221,59 @@ void ClearCurrentGameGames() {
   }
 }
 
+// The counting fields a playoff game's figures are measured from: the batting
+// and batting-against lines by hand, runs and steals, wild pitches and balks,
+// and the fielding lines. Streaks, games and the other pitching fields stay zero.
+void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::PlayoffStatsRecord& to) {
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  for (std::size_t hand = 1; hand <= 2; ++hand) {
+    for (int against = 0; against <= 1; ++against) {
+      const auto src = against == 0 ? from.Batting(hand) : from.PitchingAllowed(hand);
+      auto dst = against == 0 ? to.Batting(hand) : to.PitchingAllowed(hand);
+      dst.Set(bl::AtBats, src.Get(bl::AtBats));
+      dst.Set(bl::Hits, src.Get(bl::Hits));
+      dst.Set(bl::Doubles, src.Get(bl::Doubles));
+      dst.Set(bl::Triples, src.Get(bl::Triples));
+      dst.Set(bl::HomeRuns, src.Get(bl::HomeRuns));
+      dst.Set(bl::Walks, src.Get(bl::Walks));
+      dst.Set(bl::Strikeouts, src.Get(bl::Strikeouts));
+      dst.Set(bl::RunsBattedIn, src.Get(bl::RunsBattedIn));
+      dst.Set(bl::HitByPitch, src.Get(bl::HitByPitch));
+      dst.Set(bl::SacrificeHits, src.Get(bl::SacrificeHits));
+      dst.Set(bl::SacrificeFlies, src.Get(bl::SacrificeFlies));
+    }
+  }
+  to.BattingExtra().Set(be::Runs, from.BattingExtra().Get(be::Runs));
+  to.BattingExtra().Set(be::StolenBases, from.BattingExtra().Get(be::StolenBases));
+  to.BattingExtra().Set(be::CaughtStealing, from.BattingExtra().Get(be::CaughtStealing));
+  to.Pitching().Set(pl::WildPitches, from.Pitching().Get(pl::WildPitches));
+  to.Pitching().Set(pl::Balks, from.Pitching().Get(pl::Balks));
+  for (int position = 1; position <= 9; ++position) {
+    const auto src = from.Fielding(position);
+    auto dst = to.Fielding(position);
+    dst.Set(fl::Games, src.Get(fl::Games));
+    dst.Set(fl::Putouts, src.Get(fl::Putouts));
+    dst.Set(fl::Assists, src.Get(fl::Assists));
+    dst.Set(fl::Errors, src.Get(fl::Errors));
+    dst.Set(fl::DoublePlays, src.Get(fl::DoublePlays));
+    dst.Set(fl::TriplePlays, src.Get(fl::TriplePlays));
+    dst.Set(fl::GreatPlays, src.Get(fl::GreatPlays));
+  }
+}
+
+void SnapshotPlayoffStats(GameState& g) {
+  g.GameStatLines = {};
+  if (league::Session().PlayoffGame != "Y") return;
+  const auto& stats = league::TeamLoader().GamePlayoffStats;
+  for (int side = 1; side <= kSides; ++side)
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player)
+      CopyPlayoffCounts(stats[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)],
+                        g.GameStatLines[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]);
+}
+
 }  // namespace
 
 void ResetGameState() {
@@ -288,7 +341,8 @@ void ResetGameState() {
   g.FoulErrorExtendedAtBat = 0;
   g.OutfieldAlignment = "NORMAL";
   league::SetGameParkLayout();
-  // wired later: the playoff GameStatLines snapshot, the game screen
+  SnapshotPlayoffStats(g);
+  // wired later: the game screen (caption, labels, sounds) through its interface
 
   g.ScorecardColumn = {};
   g.BattingSlot[1] = g.BattingSlot[2] = 1;

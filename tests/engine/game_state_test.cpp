@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/files.h"
@@ -16,6 +17,7 @@
 #include "league/league_state.h"
 #include "league/team_slots.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
@@ -95,9 +97,9 @@ TEST_F(GameStateTest, InvariantsRejectImpossibleCountsBasesAndScores) {
       {"runs not in the line score", [](GameState& g) { g.RunsBySide[1] = 1; }, false},
   };
   for (const auto& c : cases) {
-    GameState g;
-    c.change(g);
-    EXPECT_EQ(GameStateIsValid(g), c.valid) << c.what;
+    auto g = std::make_unique<GameState>();  // large: kept off the stack
+    c.change(*g);
+    EXPECT_EQ(GameStateIsValid(*g), c.valid) << c.what;
   }
 }
 
@@ -376,6 +378,39 @@ TEST_F(GameStateTest, CurrentGameGamesStartAtZeroAndReplayGamesStay) {
       EXPECT_EQ(p.Fielding(9, 3).Get(records::fielding_line::Games), 0);
       EXPECT_EQ(p.BattingExtra(2).Get(records::batting_extras::Games), 40);
     }
+  }
+}
+
+TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  auto& stats = league::TeamLoader().GamePlayoffStats[2][5];
+  stats.Batting(2).Set(bl::Hits, 7);
+  stats.Batting(2).Set(bl::IntentionalWalks, 3);
+  stats.PitchingAllowed(1).Set(bl::Strikeouts, 11);
+  stats.BattingExtra().Set(be::Runs, 4);
+  stats.BattingExtra().Set(be::Games, 6);
+  stats.Pitching().Set(pl::Balks, 1);
+  stats.Pitching().Set(pl::Wins, 2);
+  stats.Fielding(6).Set(fl::Assists, 19);
+  for (const char* playoff : {"Y", "N"}) {
+    league::Session().PlayoffGame = playoff;
+    TheGame().GameStatLines[1][1].Batting(1).Set(bl::AtBats, 9);  // left from an earlier game
+    QueueRandomValues({0.9, 0.9});
+    ResetGameState();
+    const bool copied = std::string(playoff) == "Y";
+    const auto& snap = TheGame().GameStatLines[2][5];
+    EXPECT_EQ(snap.Batting(2).Get(bl::Hits), copied ? 7 : 0) << playoff;
+    EXPECT_EQ(snap.PitchingAllowed(1).Get(bl::Strikeouts), copied ? 11 : 0) << playoff;
+    EXPECT_EQ(snap.BattingExtra().Get(be::Runs), copied ? 4 : 0) << playoff;
+    EXPECT_EQ(snap.Pitching().Get(pl::Balks), copied ? 1 : 0) << playoff;
+    EXPECT_EQ(snap.Fielding(6).Get(fl::Assists), copied ? 19 : 0) << playoff;
+    EXPECT_EQ(snap.Batting(2).Get(bl::IntentionalWalks), 0) << playoff;  // never copied
+    EXPECT_EQ(snap.BattingExtra().Get(be::Games), 0) << playoff;
+    EXPECT_EQ(snap.Pitching().Get(pl::Wins), 0) << playoff;
+    EXPECT_EQ(TheGame().GameStatLines[1][1].Batting(1).Get(bl::AtBats), 0) << playoff;
   }
 }
 
