@@ -66,6 +66,11 @@ struct GameState {
   std::string BasesOccupied;  // base digits ascending: "", "1", "13", "123"
   ByRunnerSlot<std::int32_t> RunnerOnBase{};
   ByRunnerSlot<std::int32_t> ResponsiblePitcher{};
+  ByRunnerSlot<std::int32_t> ChargedPitcher{};
+  ByRunnerSlot<std::int32_t> ReachedOnError{};
+  ByRunnerSlot<std::int32_t> RunScored{};
+  ByRunnerSlot<std::int32_t> ReachedOnPassedBall{};
+  std::int32_t BaseNumber = 0;  // the slot the next runner service acts on
   std::array<std::int32_t, 4> RunnersGoing{};
   std::int32_t CurrentBatter = 0;
   std::int32_t CurrentPitcher = 0;
@@ -169,6 +174,27 @@ struct GameState {
   // start, so his game figures are his current ones minus these; all zero in
   // other games. [side 1..2][player 0..101]
   BySide<std::array<records::PlayoffStatsRecord, kLineupPlayers + 1>> GameStatLines{};
+
+  // --- game notes and tallies that other parts of the engine fill; the reset
+  // clears them so a new game starts with none ---
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> PitcherBalls{};   // [side][player]
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> PitchesThrown{};  // [side][player]
+  BySide<std::array<std::string, kLineupPlayers + 1>> PlayingHurt{};     // [side][player]
+  std::array<std::string, 101> InjuryTexts{};  // 1 to InjuryTextCount
+  std::array<std::string, 101> GameNoteText{};  // 1 to GameNoteCount
+  std::array<std::int32_t, 101> GameNoteInning{};
+  std::array<std::int32_t, 101> GameNotePlayer{};
+  std::array<std::int32_t, 101> GameNoteSide{};
+  std::string HomeRunNotes;
+  std::int32_t HomeRunCount = 0;
+  std::array<std::int32_t, 11> RecentPitchSpeeds{};
+  BySide<std::int32_t> WarmUpCount{};
+  BySide<std::int32_t> WarmUpState{};
+  std::string ReliefWithoutWarmUp = "N";
+  BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
+  BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
+  BySide<std::array<std::string, 11>> LineupEntryCode{};
+  BySide<std::array<std::int32_t, 11>> SlotPositions{};
 
   // --- the league ticker of the day (record layout belongs to the ticker) ---
   std::int32_t TickerCount = 0;

@@ -308,6 +308,11 @@ void ResetGameState() {
     g.PitchEngineGameValue = 99;
     g.LastCountedBatter = 0;
     g.GameNoteCount = 0;
+    g.GameNoteText = {};
+    g.GameNoteInning = {};
+    g.GameNotePlayer = {};
+    g.GameNoteSide = {};
+    g.ReliefWithoutWarmUp = "N";
     g.QuickFinishStep = 1;
     g.DayNightCode = g.DayNight == "N" ? 2 : 1;
     SetStartClock(g, visitor, home);
@@ -331,6 +336,7 @@ void ResetGameState() {
   g.RunnersScoredOnPlay = 0;
   g.PitchModeDecided = 0;
   g.InjuryTextCount = 0;
+  g.InjuryTexts = {};
   const std::string& version = g.WindowsVersionText;
   const bool oldWindows = version == "Windows XP" || version == "Windows 95" || version == "Windows 98" ||
                           version == "Windows 2000";
@@ -339,7 +345,9 @@ void ResetGameState() {
   // wired later: CountRecentTeamGames
   g.PlayDescription.clear();
   g.FoulErrorExtendedAtBat = 0;
+  g.PlayingHurt = {};
   g.OutfieldAlignment = "NORMAL";
+  g.RecentPitchSpeeds = {};
   league::SetGameParkLayout();
   SnapshotPlayoffStats(g);
   // wired later: the game screen (caption, labels, sounds) through its interface
@@ -385,6 +393,13 @@ void ResetGameState() {
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
 
+  g.HomeRunNotes.clear();
+  g.HomeRunCount = 0;
+  g.PitcherBalls = {};
+  g.PitchesThrown = {};
+  g.WarmUpCount = {};
+  g.WarmUpState = {};
+
   g.LocalSide = 0;
   g.RbiDespiteError = 0;
   g.Balls = 0;
@@ -400,6 +415,12 @@ void ResetGameState() {
   g.RunnerOnBase = {};
   g.RunnersGoing = {};
   g.ResponsiblePitcher = {};
+  // The runner tables travel together; a new game starts with none of them.
+  g.ChargedPitcher = {};
+  g.ReachedOnError = {};
+  g.RunScored = {};
+  g.ReachedOnPassedBall = {};
+  g.BaseNumber = 0;
   g.LeftOnBase = {};
   g.TriplePlaysTurned = {};
   g.DoublePlaysTurned = {};
@@ -410,6 +431,10 @@ void ResetGameState() {
   g.ErrorsBySide = {};
   g.RunsByInning = {};
   g.RunsBySide = {};
+  g.SlotPositions = {};
+  g.PositionsPlayedText = {};
+  g.SlotEntryCount = {};
+  g.LineupEntryCode = {};
   g.FieldersByPosition = {};
   g.PitchersUsed = {};
 

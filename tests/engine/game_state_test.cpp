@@ -146,8 +146,21 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.PlayLog[1].ResultCode = "K";
   g.Temperature = 70;
   SetPlayLine(g, 1, "old line", 1);
+  g.ChargedPitcher[6] = 12;
+  g.RunScored[5] = 1;
+  g.PitchesThrown[2][14] = 101;
+  g.GameNoteCount = 1;
+  g.GameNoteText[1] = "note";
+  g.InjuryTextCount = 1;
+  g.InjuryTexts[1] = "hurt";
   QueueRandomValues({0.9, 0.9});
   ResetGameState();
+
+  EXPECT_EQ(g.ChargedPitcher[6], 0);
+  EXPECT_EQ(g.RunScored[5], 0);
+  EXPECT_EQ(g.PitchesThrown[2][14], 0);
+  EXPECT_EQ(g.GameNoteCount + g.InjuryTextCount, 0);
+  EXPECT_EQ(g.GameNoteText[1] + g.InjuryTexts[1], "");
 
   EXPECT_EQ(g.ResultCode, "GAME-NOT-STARTED");
   EXPECT_EQ(g.Inning, 1);
