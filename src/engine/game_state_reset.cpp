@@ -84,7 +84,9 @@ void SetStartClock(GameState& g, int visitor, int home) {
           entry.Get(sg::VisitorTeam) == visitor && entry.Get(sg::HomeTeam) == home &&
           entry.Get(sg::GameOfDay) == 2) {
         // A day opener keeps its 1300 start: the second game fits after it.
+        // One second game is enough; a duplicated entry must not move it twice.
         if (g.DayNightCode == 2) g.StartClock -= 100;
+        break;
       }
     }
   } else if (gameOfDay == 2) {
@@ -340,7 +342,9 @@ void ResetGameState() {
   const std::string& version = g.WindowsVersionText;
   const bool oldWindows = version == "Windows XP" || version == "Windows 95" || version == "Windows 98" ||
                           version == "Windows 2000";
-  g.CompatibilityMode[0] = oldWindows && g.CompatibilityMode[1] != 22 ? 1 : (oldWindows ? g.CompatibilityMode[0] : 0);
+  // Old systems get the compatibility mode once; a choice made since is kept.
+  if (!oldWindows) g.CompatibilityMode[0] = 0;
+  else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
   g.CompatibilityMode[1] = 22;
   // wired later: CountRecentTeamGames
   g.PlayDescription.clear();

@@ -254,6 +254,7 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
       {"lone day game", "D", 0, false, 1300 + 200},
       {"lone night game", "N", 0, false, 1900 + 200},
       {"night opener", "N", 1, true, 1800 + 200},
+      {"night opener, second game listed twice", "N", 1, true, 1800 + 200},
       {"day opener", "D", 1, true, 1300 + 200},
       {"opener without a second game", "N", 1, false, 1900 + 200},
       {"second game at night", "N", 2, false, 2200 + 200},
@@ -268,6 +269,7 @@ TEST_F(GameStateTest, StartClockFollowsTimeZoneDayNightAndDoubleheaders) {
     if (c.gameOfDay != 0) {
       Schedule(1, 3, 7, 6, 14, c.gameOfDay);
       Schedule(2, 3, 7, 6, c.secondSameDay ? 14 : 15, 2);
+      if (std::string(c.what).find("twice") != std::string::npos) Schedule(3, 3, 7, 6, 14, 2);
       league::DailyStatus().TickerAvailable = "Y";
       league::DailyStatus().ScheduleGameIndex = 1;
     }
