@@ -36,6 +36,9 @@ struct ScheduleState {
   // the table grows when a file holds more.
   std::vector<records::GameScoreRecord> ScoresTable = std::vector<records::GameScoreRecord>(kMaxScores + 1);
   std::int32_t ScoresCount = 0;
+  // Entries above this one are known to be empty, so a reload clears only
+  // what an earlier load (or a poster filling the next entry) may have left.
+  std::size_t ScoresClearedAbove = 0;
 
   // Host path of a schedule file the last load could not read. The schedule is
   // not saved over it until a later load succeeds, so nothing on disk is lost.

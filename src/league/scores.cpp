@@ -73,6 +73,7 @@ void LoadScores() {
   if (!contents) {
     s.ScoresCount = 0;
     for (auto& r : s.ScoresTable) r.Clear();
+    s.ScoresClearedAbove = 0;
     leaguefile::Report("The scores file " + file.windowsPath +
                        " could not be read. The scores have not been loaded and the file has been left as it is.");
     LoadPlayoffFile();
@@ -81,9 +82,14 @@ void LoadScores() {
 
   // A last record holding only its data counts; a fragment of fewer than ten bytes does not.
   std::int64_t count = leaguefile::CountWithSlack(contents->size(), gs::kRecordLength, gs::kRecordLength - 10);
+  // Entries past the last score stay empty: the poster fills the next one field
+  // by field. Clearing the whole table at every team load cost more than the
+  // load itself, so only entries that may hold data are cleared.
+  const std::size_t used = std::max(s.ScoresClearedAbove, static_cast<std::size_t>(std::max(s.ScoresCount, 0)) + 1);
   s.ScoresCount = static_cast<std::int32_t>(count);
-  // Entries past the last score stay empty: the poster fills the next one field by field.
-  s.ScoresTable.assign(static_cast<std::size_t>(std::max<std::int64_t>(kMaxScores, count)) + 1, GameScoreRecord{});
+  s.ScoresTable.resize(static_cast<std::size_t>(std::max<std::int64_t>(kMaxScores, count)) + 1);
+  for (std::size_t n = 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n) s.ScoresTable[n].Clear();
+  s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
     leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());

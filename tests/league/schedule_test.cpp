@@ -282,6 +282,18 @@ TEST_F(ScoresTest, ScoreCountCountsALastRecordOfDataButNotAFragment) {
   }
 }
 
+TEST_F(ScoresTest, AReloadOfFewerScoresLeavesNoEarlierScoreBehind) {
+  WriteFile(ScoresFile(), ScoresImage({Score(1, 2, 5, 1), Score(1, 2, 5, 2), Score(1, 2, 5, 3)}));
+  league::LoadScores();
+  Schedule().ScoresTable[4].Set(gs::VisitorTeam, 7);  // the next entry, being filled by a poster
+  WriteFile(ScoresFile(), ScoresImage({Score(3, 4, 6, 1)}));
+  league::LoadScores();
+  ASSERT_EQ(Schedule().ScoresCount, 1);
+  EXPECT_EQ(Schedule().ScoresTable[1].Get(gs::VisitorTeam), 3);
+  for (int n : {2, 3, 4}) EXPECT_EQ(Schedule().ScoresTable[n], GameScoreRecord{}) << n;
+  EXPECT_GE(Schedule().ScoresTable.size(), 20001u);
+}
+
 TEST_F(ScoresTest, OldRecordsAreUpgradedInMemoryAndInTheFile) {
   GameScoreRecord old = Score(1, 2, 5, 1);
   old.Set(gs::FormatMark, 0);
