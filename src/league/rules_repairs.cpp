@@ -14,7 +14,7 @@ using records::LeagueRulesRecord;
 
 namespace {
 
-using Byte = records::At<std::uint8_t>;
+using records::Byte;
 
 // True (and the marker set) when the default keyed by `marker` is still due.
 bool Due(LeagueRulesRecord& r, Byte marker, std::uint8_t value) {

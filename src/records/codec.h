@@ -76,6 +76,15 @@ struct TextArrayAt {
   constexpr TextAt<Len> operator[](std::size_t index) const { return {offset + (index - First) * Len}; }
 };
 
+// The record kinds by the names the layouts use: a Byte, an Integer, and
+// arrays of them indexed from 1.
+using Byte = At<std::uint8_t>;
+using Integer = At<std::int16_t>;
+template <std::size_t N>
+using Bytes = ArrayAt<std::uint8_t, N, 1>;
+template <std::size_t N>
+using Integers = ArrayAt<std::int16_t, N, 1>;
+
 // --- field tables -------------------------------------------------------------
 
 enum class Kind : std::uint8_t { Byte, Integer, Long, Single, Double, Currency, Text, Nested, Reserved };

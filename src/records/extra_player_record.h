@@ -105,12 +105,12 @@ inline constexpr std::size_t kNight = 2;
 inline constexpr int kOpponents = 80;  // the per-opponent arrays by league team 1 to 80
 inline constexpr int kHighGames = 30;
 
-using Byte = At<std::uint8_t>;
-using Integer = At<std::int16_t>;
-template <std::size_t N>
-using Bytes = ArrayAt<std::uint8_t, N, 1>;
-template <std::size_t N>
-using Integers = ArrayAt<std::int16_t, N, 1>;
+// The record kinds, also reachable as player_extra::Byte and the like.
+using records::Byte;
+using records::Bytes;
+using records::Integer;
+using records::Integers;
+
 // By position 1 to 9 and set 2 replay / 3 current game, position fastest.
 using PositionSetIntegers = GridAt<std::int16_t, Dim{1, 9}, Dim{2, 3}>;
 

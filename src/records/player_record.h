@@ -93,12 +93,11 @@ constexpr std::size_t MonthIndex(int month) {
   return static_cast<std::size_t>(m < 1 ? 1 : m > 6 ? 6 : m);
 }
 
-using Byte = At<std::uint8_t>;
-using Integer = At<std::int16_t>;
-template <std::size_t N>
-using Bytes = ArrayAt<std::uint8_t, N, 1>;
-template <std::size_t N>
-using Integers = ArrayAt<std::int16_t, N, 1>;
+// The record kinds, also reachable as player::Byte and the like.
+using records::Byte;
+using records::Bytes;
+using records::Integer;
+using records::Integers;
 
 inline constexpr TextAt<15> LastName{0};
 inline constexpr TextAt<15> FirstName{15};  // the display name is first name, a blank, last name
