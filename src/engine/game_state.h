@@ -9,46 +9,24 @@
 #include <vector>
 
 #include "records/playoff_stats_record.h"
+#include "engine/game_state_types.h"
+#include "engine/step_state.h"
+#include "engine/injury_stage_state.h"
+#include "engine/after_play_state.h"
+#include "engine/game_services_state.h"
+#include "engine/scoring_state.h"
+#include "engine/phrasing_state.h"
 
 namespace halvar::engine {
 
-inline constexpr int kSides = 2;             // 1 visitor, 2 home
-inline constexpr int kRunnerSlots = 30;      // 0 batter, 1-3 bases, 4 home, 5-30 scored track
-inline constexpr int kMaxInnings = 99;       // innings kept in the line score
-inline constexpr int kLineupPlayers = 101;   // player indexes 0 to 101 by side
-inline constexpr int kMaxPlayLines = 100;    // play-by-play lines of one play
-inline constexpr int kPlayLineWidth = 60;
-inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
-inline constexpr int kScorecardColumns = 30; // scorecard columns by side
-inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
-inline constexpr std::size_t kTickerRecordLength = 1500;
-
-// One logged pitch or play. Its fields belong to the result finder's log
-// entries; the state keeps the words it needs to replay and store a game.
-struct PlayLogEntry {
-  std::int32_t Inning = 0;
-  std::int32_t BattingSide = 0;
-  std::int32_t Batter = 0;
-  std::int32_t Pitcher = 0;
-  std::string ResultCode;
-  std::string BasesOccupied;
-  std::int32_t Outs = 0;
-  bool operator==(const PlayLogEntry&) const = default;
-};
-
-// One play-by-play line with the cue that picks its animation and sound.
-struct PlayLine {
-  std::string Text;   // up to 60 characters
-  std::int32_t Cue = 0;
-  bool operator==(const PlayLine&) const = default;
-};
-
-template <typename T>
-using BySide = std::array<T, kSides + 1>;  // elements 1 and 2 used
-template <typename T>
-using ByRunnerSlot = std::array<T, kRunnerSlots + 1>;
-
-struct GameState {
+// Each part of the engine keeps its own members in a base of its own header,
+// so the state reads as one set of names: TheGame().Outs, TheGame().PlayRoll.
+struct GameState : StepState,
+                   InjuryStageState,
+                   AfterPlayState,
+                   GameServicesState,
+                   ScoringState,
+                   PhrasingState {
   // --- inputs the callers set; the reset reads them and leaves most alone ---
   std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset
   std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
@@ -203,6 +181,33 @@ struct GameState {
   std::string TickerFeatText;
   std::string TickerStrikeoutText;
   std::array<std::uint8_t, 2> CompatibilityMode{};
+
+  // --- inputs of the play shared by the result finder and the pitch step ---
+  std::int32_t ScreenlessPlay = 0;     // 1 while a step runs with nothing shown
+  std::int32_t PitchByPitchMode = 0;   // 1 pitch by pitch, 0 a plate appearance per step
+  std::string QuickZoomTarget = "N";
+  BySide<std::int32_t> ComputerForOnePlay{};
+  std::int32_t RegulationInnings = 9;
+  std::string HitAndRunOn = "N";
+  std::string RunAndHitOn = "N";
+  std::string SuicideSqueezeOn = "N";
+  std::string PickoffThrow = "N";
+  std::int32_t TakePitchOn = 0;
+  std::string InternetConnected = "N";
+  std::int32_t PinchHitterBatting = 0;
+  std::string BasesBeforePlay;
+  std::int32_t OutsBeforePlay = 0;
+  std::array<std::int32_t, 4> RunnersBeforePlay{};     // bases 1..3
+  std::array<std::int32_t, 10> FieldersBeforePlay{};   // positions 1..9
+  std::int32_t LeadingSideBeforePlay = 0;
+  std::string InitialResultCode;
+
+  // --- weather of the game ---
+  std::int32_t WindDirection = 0;
+  std::int32_t WindSpeed = 0;
+  std::string Precipitation;
+  std::int32_t PrecipitationCode = 0;
+  std::int32_t ChanceOfRain = 0;
 
   // The replay balance factors by batter hand and pitcher hand (seven tables),
   // by position 1..9, for 7..9, and six single factors; 1.0 means no correction.

@@ -1,0 +1,47 @@
+// The sizes, side-indexed arrays and small entries the game state and its
+// parts are built from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace halvar::engine {
+
+inline constexpr int kSides = 2;             // 1 visitor, 2 home
+inline constexpr int kRunnerSlots = 30;      // 0 batter, 1-3 bases, 4 home, 5-30 scored track
+inline constexpr int kMaxInnings = 99;       // innings kept in the line score
+inline constexpr int kLineupPlayers = 101;   // player indexes 0 to 101 by side
+inline constexpr int kMaxPlayLines = 100;    // play-by-play lines of one play
+inline constexpr int kPlayLineWidth = 60;
+inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
+inline constexpr int kScorecardColumns = 30; // scorecard columns by side
+inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
+inline constexpr std::size_t kTickerRecordLength = 1500;
+
+// One logged pitch or play. Its fields belong to the result finder's log
+// entries; the state keeps the words it needs to replay and store a game.
+struct PlayLogEntry {
+  std::int32_t Inning = 0;
+  std::int32_t BattingSide = 0;
+  std::int32_t Batter = 0;
+  std::int32_t Pitcher = 0;
+  std::string ResultCode;
+  std::string BasesOccupied;
+  std::int32_t Outs = 0;
+  bool operator==(const PlayLogEntry&) const = default;
+};
+
+// One play-by-play line with the cue that picks its animation and sound.
+struct PlayLine {
+  std::string Text;   // up to 60 characters
+  std::int32_t Cue = 0;
+  bool operator==(const PlayLine&) const = default;
+};
+
+template <typename T>
+using BySide = std::array<T, kSides + 1>;  // elements 1 and 2 used
+template <typename T>
+using ByRunnerSlot = std::array<T, kRunnerSlots + 1>;
+
+}  // namespace halvar::engine
