@@ -1,0 +1,53 @@
+// Shared pieces of the result finder's set-up: the era row of a season with
+// its fallbacks, the game-era season, the match-up's player records and the
+// hooks through which the finder reaches subsystems that are not built here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "records/era_record.h"
+#include "records/player_record.h"
+
+namespace halvar::engine {
+
+// The era row the value formulas read for a season. A year outside the table
+// is read at the nearest year it holds; a league outside it, or a row with no
+// hits (nothing to divide by), falls back to league 1 of the year and then to
+// the nearest year of league 1 that has hits. `note`, when given, receives
+// what was replaced ("" when the row was used as asked).
+const records::EraRecord& MatchupEraRow(int year, int league, std::string* note = nullptr);
+
+// The season the game-era rule names (values 2 and up: each year from 1876
+// as "N" then "A"); year 0 and league 1 for the two averaging rules.
+void GameEraSeasonOf(int gameEra, int& year, int& league);
+// Sets GameEraYear and GameEraLeague from ActiveGameEra.
+void DeriveGameEraSeason();
+
+// The current batter (team slot BattingSide) and pitcher (slot FieldingSide).
+// An index outside the team tables is a run-time error (std::out_of_range).
+records::PlayerRecord& MatchupPlayer(int side, int player);
+records::PlayerRecord& CurrentBatterRecord();
+records::PlayerRecord& CurrentPitcherRecord();
+
+// Raises each real-set total below the sum of the player's two real split
+// lines to that sum, and makes the split line against right-handed opponents
+// the total less the split line against left-handed ones; field by field,
+// for the batting and the pitching-allowed lines.
+void InitPlayerGameRatings(records::PlayerRecord& player);
+
+// The last name as stored, trailing blanks removed.
+std::string LastNameOf(const records::PlayerRecord& player);
+
+// Calls into subsystems built elsewhere: each does nothing until wired.
+struct FinderHooks {
+  std::function<void()> SendChanceGrid;       // head-to-head: the chance grid to the opponent
+  std::function<void()> PaintBeforePlay;      // hide the pitcher-batting label, clear the play box
+};
+FinderHooks& TheFinderHooks();
+
+// Game-long values of the finder that a new game starts from; called with the
+// game-state reset.
+void ResetFinderGameValues();
+
+}  // namespace halvar::engine
