@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/finder_commands.h"
 #include "devtools/season_import_commands.h"
 #include "engine/default_manager_stat_lines.h"
 #include "engine/random.h"
@@ -78,6 +79,11 @@ void Usage() {
       "  summary   start up (creating the data root and setup on first start) and\n"
       "            print the current league: teams, schedule size, rules\n"
       "  standings print the current league's clubs with real and replay won-lost\n"
+      "  chances BATTING-TEAM BATTER PITCHING-TEAM PITCHER [--park N] [--inning I\n"
+      "            --outs O --bases 13 --balls B --strikes S]: the chance grid of a\n"
+      "            batter (name or roster index) against a pitcher of the league\n"
+      "  matchup   the same words and [--draws N]: N plate appearances of the\n"
+      "            match-up (seed with --seed) and the share of each result code\n"
       "  install-season YEAR [LEAGUE]\n"
       "            install a bundled season (1927 NL and AL, 1968, 2019) into the\n"
       "            data root's seasons folder and print its league folder\n"
@@ -137,6 +143,16 @@ int main(int argc, char** argv) {
        [](const Options& o) {
          StartUp(o);
          return halvar::devtools::StandingsCommand(o.args);
+       }},
+      {"chances",
+       [](const Options& o) {
+         StartUp(o);
+         return halvar::devtools::ChancesCommand(o.args);
+       }},
+      {"matchup",
+       [](const Options& o) {
+         StartUp(o);
+         return halvar::devtools::MatchupCommand(o.args);
        }},
   };
   auto it = commands.find(options.args[0]);

@@ -27,13 +27,6 @@ std::unique_ptr<FinderState>& Instance() {
 
 bool IsChancesOnly() { return Finder().ChancesOnly == "Y"; }
 
-int RunnersOn(const GameState& g) {
-  int n = 0;
-  for (int b = 1; b <= 3; ++b)
-    if (g.RunnerOnBase[static_cast<std::size_t>(b)] > 0) ++n;
-  return n;
-}
-
 // Step 3: the before-play copies both modes refresh.
 void TakeBeforePlayCopies() {
   GameState& g = TheGame();
@@ -67,28 +60,6 @@ FinderRoute DefaultRoute(const GameState& g) {
   return FinderRoute::Roll;
 }
 
-// Step 15.1: a hit that ends the game at home is played no longer than it has to be.
-void WalkOffDowngrade(GameState& g) {
-  if (g.BattingSide != 2 || g.Inning <= 8) return;
-  const int batting = g.RunsBySide[2];
-  const int fielding = g.RunsBySide[1];
-  const bool thirdOccupied = g.RunnerOnBase[3] > 0;
-  if (fielding < batting + RunnersOn(g)) {
-    if (g.ResultCode == "T") g.ResultCode = "D";
-    if (g.ResultCode == "D" && thirdOccupied) g.ResultCode = "S";
-  }
-  if (batting == fielding && thirdOccupied && (g.ResultCode == "D" || g.ResultCode == "T")) g.ResultCode = "S";
-}
-
-// Step 15.3: both numbers are drawn on every play that reaches the tail.
-void MiscellaneousDelay(GameState& g) {
-  const int r1 = RandomNumber(2000);
-  const int r2 = RandomNumber(3);
-  if (r1 == 1 && r2 == 1 && g.SacrificeBuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 && g.Inning > 1 &&
-      g.InternetConnected != "Y")
-    g.ResultCode = "MISCDELAY";
-}
-
 bool Among(const std::string& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)
     if (code == c) return true;
@@ -103,9 +74,9 @@ bool ForceResultsShown() {
 // Step 15.
 void RunTail() {
   GameState& g = TheGame();
-  WalkOffDowngrade(g);
+  ApplyWalkOffDowngrade();
   CheckRainDelay();
-  MiscellaneousDelay(g);
+  CheckMiscDelay();
   if (!Among(g.ResultCode, {"BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W",
                             "K", "HBP", "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY",
                             "RAINEDOUT", "S", "D", "T", "HR"}))

@@ -381,6 +381,25 @@ void ApplyPitcherRoleFactor() {
   }
 }
 
+void ResetFinderGameValues() {
+  FinderState& f = Finder();
+  f.FirstPitchChecksDone = 0;
+  f.GamesStartedCounted = 0;
+  f.ReliefEntryMark = {};
+  f.SubstitutionNotes = {};
+  f.SubstitutionNoteCount = {};
+  f.BatterLastInning = {};
+  f.PlateAppearanceBatter = 0;
+  f.PlateAppearanceSide = 0;
+  f.PlateAppearanceRunners = 0;
+  f.PlateAppearanceMark = 0;
+  f.PlateAppearancePitchCount = 0;
+  f.UnearnedRunnerPitcher = {};
+  f.GameStartWeather = StartWeather{};
+  f.InningStarterSaid = {};
+  f.RainDelaySide = 0;
+}
+
 FinderHooks& TheFinderHooks() {
   static FinderHooks hooks;
   return hooks;

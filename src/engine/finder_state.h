@@ -133,7 +133,10 @@ struct FinderCore {
   // --- set by the play set-up ---
   std::int32_t DayNightIndex = 1;   // 1 day, 2 night
   std::string BatterIntroText;
-  std::int32_t OwnStealSound = 0;
+  std::int32_t OwnStealRisky = 0;  // the finder sent the runner on first with a poor chance
+  std::int32_t OwnStealSound = 0;  // ... or with a sound one
+  // [side][inning]: passed balls charged to the fielding side
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> PassedBallsByInning{};  // set by the passed-ball result
   std::int32_t FirstPitchChecksDone = 0;  // once per game; cleared by ResetFinderGameValues
   BySide<std::array<std::string, 41>> SubstitutionNotes{};  // [side][note 1..40]
   BySide<std::int32_t> SubstitutionNoteCount{};
@@ -149,9 +152,18 @@ struct FinderCore {
   std::int32_t GamesStartedCounted = 0;  // 1 once the game's starts were counted
   std::string LastPlayText;
   std::int32_t PlateAppearancePitchCount = 0;
+  // Game preferences: the computer makes the batting or fielding side's choices.
+  std::int32_t ComputerManagesOffenses = 0;  // set by the game preferences
+  std::int32_t ComputerManagesDefenses = 0;  // set by the game preferences
+  // The situation of the play, kept for the highlights file.
+  struct HighlightSituation {
+    std::int32_t Inning = 0, Outs = 0, VisitorRuns = 0, HomeRuns = 0, VisitorClub = 0, HomeClub = 0;
+    std::int32_t Month = 0, Day = 0;
+    std::string Bases;  // "Empty", "1st", ..., "Full"
+  } CurrentHighlight;
 
   // --- set by the per-play reset ---
-  std::array<std::int32_t, 5> UnearnedRunnerPitcher{};  // bases 1..4
+  std::array<std::int32_t, 6> UnearnedRunnerPitcher{};  // bases 1..4 (entry 5 kept for the runner track)
   std::string ReplayReviewPlay;
   std::int32_t ReviewingSide = 0;
   std::string ChallengeMade = "N";
@@ -178,6 +190,9 @@ struct FinderCore {
   std::int32_t SacrificePlay = 0;
   std::int32_t DivingPlay = 0;
   std::string PlayCloseness = "NORMAL";
+  BySide<std::int32_t> SavedLineupInUse{};  // set by the game setup: saved lineup 1..10 in use, 0 none
+  std::int32_t GameBias = 0;                // set by the game setup: 1 "Home Team", 2 "Human Team Vs Comp"
+  std::string SkyCondition;                 // set by the game weather
 };
 
 struct FinderState : FinderCore,

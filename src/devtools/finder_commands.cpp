@@ -1,0 +1,268 @@
+// The chance grid and match-up draw commands of the headless program.
+#include "devtools/finder_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/finder.h"
+#include "engine/finder_setup.h"
+#include "engine/stand_in_lineup.h"
+#include "league/game_globals.h"
+#include "league/league_state.h"
+#include "league/team_loader.h"
+#include "league/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools {
+
+namespace {
+
+std::size_t Z(int v) { return static_cast<std::size_t>(v < 0 ? 0 : v); }
+
+bool AllDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Roster index of the named player in team slot `slot`, 0 when not found.
+int FindPlayer(int slot, const std::string& name) {
+  const auto& players = league::TeamLoader().GamePlayers[Z(slot)];
+  if (AllDigits(name)) {
+    const int index = std::atoi(name.c_str());
+    return index >= 1 && index <= league::kRosterPlaceCount && !platform::Trim(players[Z(index)].Get(records::player::LastName)).empty()
+               ? index
+               : 0;
+  }
+  const std::string want = platform::UCase(platform::Trim(name));
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const std::string last = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::LastName)));
+    const std::string first = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::FirstName)));
+    if (last.empty()) continue;
+    if (want == last || want == first + " " + last) return i;
+  }
+  return 0;
+}
+
+bool LoadClub(int slot, int team) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = team;
+  if (!league::LoadTeam()) return false;
+  league::Game().SideTeamNumber[Z(slot)] = team;
+  return true;
+}
+
+std::string ClubName(int team) {
+  const auto& t = league::League().teams.TeamTable[Z(team)];
+  return platform::Trim(t.Get(records::team::City)) + " " + platform::Trim(t.Get(records::team::Nickname));
+}
+
+// Puts `player` into batting slot `slot` of `side`, swapping with the slot
+// he held, or taking the slot's place when he was not in the order.
+void PlaceInSlot(engine::GameState& g, int side, int slot, int player) {
+  auto& order = g.BattingOrder[Z(side)];
+  for (std::size_t k = 1; k < order.size(); ++k)
+    if (order[k] == player && static_cast<int>(k) != slot) {
+      std::swap(order[k], order[Z(slot)]);
+      std::swap(g.SlotPositions[Z(side)][k], g.SlotPositions[Z(side)][Z(slot)]);
+      return;
+    }
+  order[Z(slot)] = player;
+}
+
+// Parses the command's words into a request; "" on success.
+std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r, int* draws) {
+  std::vector<std::string> plain;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) == 0) {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      const std::string v = args[++i];
+      const int n = std::atoi(v.c_str());
+      if (a == "--park") r.park = n;
+      else if (a == "--inning") r.inning = n;
+      else if (a == "--outs") r.outs = n;
+      else if (a == "--balls") r.balls = n;
+      else if (a == "--strikes") r.strikes = n;
+      else if (a == "--bases") r.bases = v == "-" || v == "0" ? std::string() : v;
+      else if (a == "--draws" && draws) *draws = n;
+      else return "unknown option " + a;
+    } else {
+      plain.push_back(a);
+    }
+  }
+  if (plain.size() == 5 && draws && AllDigits(plain[4])) {
+    *draws = std::atoi(plain[4].c_str());
+    plain.pop_back();
+  }
+  if (plain.size() != 4) return "needs <batting team> <batter> <pitching team> <pitcher>";
+  r.battingTeam = std::atoi(plain[0].c_str());
+  r.batter = platform::Utf8ToCp1252(plain[1]);
+  r.pitchingTeam = std::atoi(plain[2].c_str());
+  r.pitcher = platform::Utf8ToCp1252(plain[3]);
+  if (draws && *draws < 1) return "the number of draws must be at least 1";
+  return "";
+}
+
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+
+void PrintHeader(const MatchupRequest& r) {
+  const auto& f = engine::Finder();
+  const auto& g = engine::TheGame();
+  std::printf("Batter:  %s (%s, %d/%d)\n", Out(f.BatterName).c_str(), Out(ClubName(r.battingTeam)).c_str(), f.BatterYear,
+              f.BatterLeague);
+  std::printf("Pitcher: %s (%s, %d/%d)\n", Out(f.PitcherName).c_str(), Out(ClubName(r.pitchingTeam)).c_str(),
+              f.PitcherYear, f.PitcherLeague);
+  std::printf("Hands:   %s   Park: %d   Inning %d, %d out, count %d-%d, bases %s\n", f.MatchupHands.c_str(),
+              league::Game().ParkIndex, g.Inning, g.Outs, g.Balls, g.Strikes,
+              g.BasesOccupied.empty() ? "empty" : g.BasesOccupied.c_str());
+  if (!f.EraFallbackNote.empty()) std::printf("Era:     %s\n", f.EraFallbackNote.c_str());
+}
+
+}  // namespace
+
+std::string SetUpMatchup(const MatchupRequest& r) {
+  const auto validTeam = [](int t) {
+    return t >= 1 && t <= records::team::kLeagueTeams &&
+           !platform::Trim(league::League().teams.TeamTable[Z(t)].Get(records::team::City)).empty();
+  };
+  if (!validTeam(r.battingTeam)) return "no club " + std::to_string(r.battingTeam) + " in the league";
+  if (!validTeam(r.pitchingTeam)) return "no club " + std::to_string(r.pitchingTeam) + " in the league";
+  if (r.inning < 1 || r.inning > engine::kMaxInnings || r.outs < 0 || r.outs > 2 || r.balls < 0 || r.balls > 3 ||
+      r.strikes < 0 || r.strikes > 2)
+    return "the situation is out of range (inning 1-99, outs 0-2, balls 0-3, strikes 0-2)";
+  for (char c : r.bases)
+    if (c < '1' || c > '3') return "bases are given as digits 1 to 3";
+
+  if (!LoadClub(1, r.battingTeam)) return "the batting club could not be loaded";
+  if (!LoadClub(2, r.pitchingTeam)) return "the pitching club could not be loaded";
+  const int batter = FindPlayer(1, r.batter);
+  if (batter == 0) return "no batter '" + r.batter + "' on " + ClubName(r.battingTeam);
+  const int pitcher = FindPlayer(2, r.pitcher);
+  if (pitcher == 0) return "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
+
+  auto& game = league::Game();
+  const int park = r.park > 0 ? r.park
+                              : league::League().teams.TeamTable[Z(r.pitchingTeam)].Get(records::team::ParkNumber);
+  game.ParkIndex = park;
+  game.GameInProgress = "N";
+  engine::ClearFinderState();
+  engine::ResetGameState();
+  engine::ResetFinderGameValues();
+  if (!engine::PickStandInLineup(1) || !engine::PickStandInLineup(2)) return "a club has too few players for a lineup";
+  game.GameInProgress = "Y";
+
+  engine::GameState& g = engine::TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = "C";
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.ScreenlessPlay = 1;
+  g.PitchByPitchMode = 0;
+  g.GameUnderway = "Y";
+  g.GameOver = "N";
+  PlaceInSlot(g, 1, 1, batter);
+  g.BattingSlot[1] = 1;
+  // The pitcher takes position 1 and, where the pitcher bats, his slot.
+  const int starter = g.FieldersByPosition[2][1];
+  for (std::size_t k = 1; k <= 10; ++k)
+    if (g.BattingOrder[2][k] == starter && starter != 0) g.BattingOrder[2][k] = pitcher;
+  g.FieldersByPosition[2][1] = pitcher;
+  g.PitchersUsed[2][1] = pitcher;
+  g.PitchersUsedCount[2] = 1;
+  g.Inning = r.inning;
+  g.Outs = r.outs;
+  g.Balls = r.balls;
+  g.Strikes = r.strikes;
+  // Runners are the next batters of the order.
+  g.RunnerOnBase = {};
+  std::string digits;
+  for (int b = 1; b <= 3; ++b)
+    if (r.bases.find(static_cast<char>('0' + b)) != std::string::npos) {
+      g.RunnerOnBase[Z(b)] = g.BattingOrder[1][Z(b + 1)];
+      digits += static_cast<char>('0' + b);
+    }
+  g.BasesOccupied = digits;
+  g.CurrentBatter = batter;
+  g.CurrentPitcher = pitcher;
+  return "";
+}
+
+MatchupDraws::MatchupDraws() : game_(engine::TheGame()), finder_(engine::Finder()) {}
+
+void MatchupDraws::Restore() const {
+  engine::TheGame() = game_;
+  engine::Finder() = finder_;
+}
+
+std::string MatchupDraws::Draw() {
+  Restore();
+  engine::Finder().ChancesOnly = "N";
+  engine::FindResult();
+  return engine::TheGame().ResultCode;
+}
+
+void ComputeChances() {
+  engine::Finder().ChancesOnly = "Y";
+  engine::FindResult();
+  engine::Finder().ChancesOnly = "N";
+}
+
+std::map<std::string, int> DrawMatchup(int draws) {
+  std::map<std::string, int> counts;
+  MatchupDraws session;
+  for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
+  session.Restore();
+  return counts;
+}
+
+int ChancesCommand(const std::vector<std::string>& args) {
+  MatchupRequest r;
+  if (const std::string e = ParseRequest(args, r, nullptr); !e.empty()) {
+    std::fprintf(stderr, "halvar-sim chances: %s\n", e.c_str());
+    return 2;
+  }
+  if (const std::string e = SetUpMatchup(r); !e.empty()) {
+    std::fprintf(stderr, "halvar-sim chances: %s\n", Out(e).c_str());
+    return 1;
+  }
+  ComputeChances();
+  PrintHeader(r);
+  const auto& f = engine::Finder();
+  std::printf("Per 1000 plate appearances:\n");
+  std::printf("  Hits         %8.2f\n", f.HitsPer1000);
+  std::printf("  Doubles      %8.2f\n", f.DoublesPer1000);
+  std::printf("  Triples      %8.2f\n", f.TriplesPer1000);
+  std::printf("  Home runs    %8.2f\n", f.HomeRunsPer1000);
+  std::printf("  Walks        %8.2f\n", f.WalksPer1000);
+  std::printf("  Hit by pitch %8.2f\n", f.HitByPitchPer1000);
+  std::printf("  Strikeouts   %8.2f\n", f.StrikeoutsPer1000);
+  std::printf("Strike chance of a pitch:   %.4f\n", f.PitchStrikeChance);
+  std::printf("Deciding chance of a pitch: %.4f\n", f.DecidingPitchChance);
+  return 0;
+}
+
+int MatchupCommand(const std::vector<std::string>& args) {
+  MatchupRequest r;
+  int draws = 1000;
+  if (const std::string e = ParseRequest(args, r, &draws); !e.empty()) {
+    std::fprintf(stderr, "halvar-sim matchup: %s\n", e.c_str());
+    return 2;
+  }
+  if (const std::string e = SetUpMatchup(r); !e.empty()) {
+    std::fprintf(stderr, "halvar-sim matchup: %s\n", Out(e).c_str());
+    return 1;
+  }
+  ComputeChances();
+  const auto counts = DrawMatchup(draws);
+  PrintHeader(r);
+  std::printf("%d plate appearances:\n", draws);
+  for (const auto& [code, n] : counts)
+    std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, 1000.0 * n / draws);
+  return 0;
+}
+
+}  // namespace halvar::devtools
