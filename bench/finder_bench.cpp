@@ -1,0 +1,94 @@
+// Speed of the result finder: chance grids and real plate-appearance
+// decisions per second for one match-up of the bundled 1927 American League.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "devtools/finder_commands.h"
+#include "devtools/season_import_commands.h"
+#include "engine/default_manager_stat_lines.h"
+#include "engine/finder.h"
+#include "engine/random.h"
+#include "league/folders.h"
+#include "league/league_state.h"
+#include "league/startup.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+class QuietDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
+  void SetBusy(bool) override {}
+};
+
+// Installs the season once and sets up the Yankees' Ruth against Boston's first pitcher.
+class Matchup {
+ public:
+  static Matchup& Get() {
+    static Matchup m;
+    return m;
+  }
+  bool ready = false;
+
+ private:
+  Matchup() {
+    static QuietDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    root_ = fs::temp_directory_path() / ("halvar-bench-finder-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+    platform::SetDriveRoot(root_);
+    engine::InstallDefaultManagerStatLines();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::fflush(stdout);
+    if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague");
+    devtools::MatchupRequest r;
+    r.battingTeam = 5;
+    r.batter = "Ruth";
+    r.pitchingTeam = 1;
+    r.pitcher = "1";
+    ready = devtools::SetUpMatchup(r).empty();
+  }
+  ~Matchup() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  fs::path root_;
+};
+
+void BM_ChanceGrid(benchmark::State& state) {
+  if (!Matchup::Get().ready) {
+    state.SkipWithError("the match-up could not be set up");
+    return;
+  }
+  for (auto _ : state) {
+    devtools::ComputeChances();
+    benchmark::DoNotOptimize(engine::Finder().HitsPer1000);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChanceGrid);
+
+void BM_PlateAppearanceDecision(benchmark::State& state) {
+  if (!Matchup::Get().ready) {
+    state.SkipWithError("the match-up could not be set up");
+    return;
+  }
+  engine::SeedRandom(1927);
+  devtools::MatchupDraws draws;
+  for (auto _ : state) benchmark::DoNotOptimize(draws.Draw());
+  draws.Restore();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlateAppearanceDecision);
+
+}  // namespace
