@@ -2,8 +2,53 @@
 // game in progress.
 #pragma once
 
+#include <string>
+
 namespace halvar::engine {
 
+// Plays the next pitch (pitch-by-pitch mode) or plate appearance of the game
+// set up in team slots 1 and 2. Does nothing unless a game is in progress.
 void PlayNextPitch();
+
+// Brings the step's own game-state members to their start values for a new
+// game; `resuming` keeps the fixed regulation innings of a saved game.
+void ResetStepState(bool resuming = false);
+
+// --- the stages before the dispatch, in the order the step runs them ---
+
+// The regulation innings of this game and, in an exhibition, the pitcher of record.
+void FixGameLevelValues();
+// The pitcher of record of an exhibition, from the seventh inning on.
+void RechooseExhibitionWinner();
+// Per-play resets, hands, the film heading, the DH slots, pitcher and batter,
+// the batted-ball distance (stages 3 to 5).
+void RunPlayPrologue();
+// The inning mark in the batter's scorecard cell and the pitchers' IN/OUT texts.
+void UpdateScorecardTexts();
+// The per-line animation values and the collision and highlight flags.
+void ClearLineAnimation();
+// Stages 9 and 10: ordinal, copies, lineups, pitchers used, defensive changes,
+// weather, the lines emptied, the quick-step rule and the scoring chances.
+void RunPlaySetUpBeforeDecisions();
+// Stage 11: the batting side's computer decisions before the pitch.
+void RunComputerOffenseDecisions();
+// Stage 12: conflicting calls, the game under way, fielders and the pickoff decision.
+void RunCallsAndFielders();
+// Stage 13: whether the result finder is asked, the called pickoff's balk, FindResult.
+void DecideThePitch();
+// Stages 14 and 15: running plays against the result, walks, steals, pickoffs,
+// pitchouts, the before-pitch copies and the pre-pitch lines.
+void ResolveCallsAgainstResult();
+
+// --- smaller pieces, exposed for their tests ---
+
+// "1st", "2nd", "3rd", "11th", "21st", "22nd", "101st".
+std::string InningOrdinalText(int inning);
+// The digits of the occupied bases in rising order, from RunnerOnBase.
+std::string OccupiedBasesText();
+// The hit-and-run chance in per cent for a count, pitch by pitch.
+int HitAndRunCountChance(int balls, int strikes);
+// Adds one line to the play (cut to 60 characters); false when all 100 are used.
+bool AddPlayLine(const std::string& text);
 
 }  // namespace halvar::engine

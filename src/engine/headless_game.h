@@ -1,0 +1,23 @@
+// A game of two computer managers played with nothing shown: the set-up of
+// the two clubs of the current league and the loop that steps it to the end.
+#pragma once
+
+#include <string>
+
+namespace halvar::engine {
+
+// Loads league clubs `visitor` and `home` into team slots 1 and 2, resets the
+// game state, sets their lineups and fielders and makes both sides computer
+// managed, played instantly. False, with a message naming the club, when a
+// club cannot be loaded or fielded.
+bool SetUpHeadlessGame(int visitor, int home);
+
+// Steps the game set up until `GameOver` is "Y". Returns the steps taken, or
+// -1 when `maxSteps` passed without the game ending.
+int PlayHeadlessGame(int maxSteps = 2000);
+
+// The line score: one line a side with the abbreviation, the runs of each
+// inning played and the runs, hits and errors.
+std::string LineScoreText();
+
+}  // namespace halvar::engine
