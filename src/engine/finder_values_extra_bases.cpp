@@ -64,7 +64,10 @@ void ApplyExtraBaseValues() {
   if (m.PS < 10 && rp < 0.4 * np) rp = 0.4 * np;
   if (m.PS < 40 && 1.5 * m.PS + 10 < m.PU && rp < 0.8 * np) rp = 0.8 * np;
   if (rb > 0 && rp == 0) rp = h * 0.001;
-  if (rp > 0 && rb == 0 && m.BS > 100 && f.BatterYear < 1930) rb = m.BS * 0.001;
+  // An early batter without a home run in a fair sample is given one per
+  // thousand plate appearances, taken per hit like his own rate (BS x 0.001
+  // itself as a rate per hit would rate him far above the sluggers).
+  if (rp > 0 && rb == 0 && m.BS > 100 && f.BatterYear < 1930) rb = m.BS * 0.001 / batterHits;
   if (7 * rb < hr / 1000) hr = 7 * rb;
   if (7 * rp < hr / 1000) hr = 7 * rp;
   if (storedYear == 1902) hr *= 0.7;

@@ -3,11 +3,10 @@
 #include "engine/finder_values_inputs.h"
 
 #include <string>
-#include <type_traits>
 
+#include "engine/finder_setup.h"
 #include "engine/finder_state.h"
 #include "engine/game_state.h"
-#include "league/era.h"
 #include "league/league_state.h"
 #include "league/team_slots.h"
 
@@ -21,8 +20,6 @@ EraNorms NormsOfRow(const records::EraRecord& row) {
   return EraNorms{row.Get(er::Hits),     row.Get(er::Doubles), row.Get(er::Triples),    row.Get(er::HomeRuns),
                   row.Get(er::Walks),    row.Get(er::Strikeouts), row.Get(er::HitByPitch)};
 }
-
-bool HasHits(int year, int league) { return league::League().era.At(year, league).Get(er::Hits) > 0; }
 
 // The cross-era averages per 1000 at bats, for a table that holds no season.
 EraNorms CrossEraNorms() { return EraNorms{260, 42, 7, 23, 95, 130, 0}; }
@@ -41,16 +38,8 @@ const records::PlayerRecord& Pitcher() { return PlayerAt(TheGame().FieldingSide,
 const records::PlayerRecord& SidePlayer(int side, int player) { return PlayerAt(side, player); }
 
 EraNorms EraNormsOf(int year, int league) {
-  if (year < er::kFirstYear) year = er::kFirstYear;
-  if (year > er::kLastYear) year = er::kLastYear;
-  if (league >= 1 && league <= er::kLeagues && HasHits(year, league))
-    return NormsOfRow(league::League().era.At(year, league));
-  if (HasHits(year, 1)) return NormsOfRow(league::League().era.At(year, 1));
-  for (int d = 1; d <= er::kLastYear - er::kFirstYear; ++d) {
-    if (year - d >= er::kFirstYear && HasHits(year - d, 1)) return NormsOfRow(league::League().era.At(year - d, 1));
-    if (year + d <= er::kLastYear && HasHits(year + d, 1)) return NormsOfRow(league::League().era.At(year + d, 1));
-  }
-  return CrossEraNorms();
+  const records::EraRecord& row = MatchupEraRow(year, league);
+  return row.Get(er::Hits) > 0 ? NormsOfRow(row) : CrossEraNorms();
 }
 
 int ActiveGameEra() { return Finder().ActiveGameEra; }
@@ -102,18 +91,23 @@ double WindHomeRunFactor(std::string_view direction, int speed) {
 }
 
 namespace {
-// The game state's wind is to hold the words ("Out to LF"); while it holds a
-// number instead there is no wind effect.
-template <class Direction>
-double WindFactorOf(const Direction& direction, int speed) {
-  if constexpr (std::is_convertible_v<const Direction&, std::string_view>) {
-    return WindHomeRunFactor(direction, speed);
-  } else {
-    return 1;
-  }
+// The wind words ("Out to LF") of a state, when it holds them as text; a state
+// that keeps no words (or a number) gives none, and so no wind effect.
+template <class State>
+auto WindWordsOf(const State& state, int) -> decltype(std::string_view(state.WindDirection)) {
+  return state.WindDirection;
+}
+template <class State>
+std::string_view WindWordsOf(const State&, long) {
+  return {};
 }
 }  // namespace
 
-double GameWindHomeRunFactor() { return WindFactorOf(TheGame().WindDirection, TheGame().WindSpeed); }
+double GameWindHomeRunFactor() {
+  const GameState& game = TheGame();
+  std::string_view words = WindWordsOf(static_cast<const ScoringState&>(game), 0);
+  if (words.empty()) words = WindWordsOf(game, 0);
+  return WindHomeRunFactor(words, game.WindSpeed);
+}
 
 }  // namespace halvar::engine::values

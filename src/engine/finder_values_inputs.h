@@ -25,10 +25,9 @@ struct EraNorms {
   double HitByPitch = 0;
 };
 
-// The norms of a season. A year outside the table is taken at the nearest year
-// it holds; a league outside 1 to 20, or a row with no hits, falls back to
-// league 1 of the year, then to the nearest year of league 1 that has hits;
-// a table with none at all gives the cross-era averages.
+// The norms of a season, from the era row the match-up inputs read (with the
+// same fallbacks for a season the table does not hold or that has no hits);
+// a table with no hits anywhere gives the cross-era averages.
 EraNorms EraNormsOf(int year, int league);
 
 // The game-era rule in force (the rules' value copied at game start).

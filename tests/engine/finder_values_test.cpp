@@ -458,6 +458,26 @@ TEST_F(MatchupValuesTest, BatterWithoutHitsTakesHisHitsFromThePitcherSample) {
   EXPECT_NEAR(F().HomeRunsPer1000, 23 * 1.03, 1e-9);
 }
 
+TEST_F(MatchupValuesTest, EarlyBatterWithoutHomeRunsGetsOnePerThousandPlateAppearances) {
+  SetEra(1920, 1, {250, 45, 5, 25, 90, 150, 8});
+  F().BatterYear = F().PitcherYear = 1920;
+  F().ActiveGameEra = 1;
+  ExtraBasesAtNorm();
+  F().HitsPer1000 = 260;
+  F().BatterWorkingLine = {.AtBats = 180, .Hits = 50};
+  struct Case {
+    double sample, homeRuns, expected;
+  };
+  // 0.2 home runs in 200 plate appearances: 0.004 a hit against the norm's 0.1.
+  // A batter with one home run in his 50 hits stays above him.
+  for (Case c : {Case{200, 0, 23 * 0.04 * 1.03}, Case{100, 0, 0}, Case{200, 1, 23 * 0.2 * 1.03}}) {
+    F().BatterSample = c.sample;
+    F().BatterWorkingLine.HomeRuns = c.homeRuns;
+    ApplyExtraBaseValues();
+    EXPECT_NEAR(F().HomeRunsPer1000, c.expected, 1e-9) << c.sample << " " << c.homeRuns;
+  }
+}
+
 TEST_F(MatchupValuesTest, FewAtBatsAgainstThisHandRaiseTriplesAndDoubles) {
   F().ActiveGameEra = 1;
   ExtraBasesAtNorm();
