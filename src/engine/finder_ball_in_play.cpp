@@ -263,6 +263,17 @@ void SetBallInPlayType() {
   g.ResultCode = code;
 }
 
+void ResetBallInPlayGameValues() {
+  BallInPlayState& b = Ball();
+  b.HiddenBallBase = 0;
+  b.CatcherBlocked = 0;
+  for (auto& side : b.ConsecutiveStrikeouts) side.fill(0);
+  b.BuntKind.clear();
+  b.DragBunt = 0;
+  b.FielderWeights.fill(0);
+  b.ChanceScale = 0;
+}
+
 void ApplyWalkOffDowngrade() {
   GameState& g = TheGame();
   if (g.BattingSide != 2) return;

@@ -23,6 +23,11 @@ void PickInfielder();
 // weight 0 leaves `BallFielder` 0 and draws nothing: the pickers fall back.
 void PickFielderByWeight();
 
+// Game-long values of these stages back to their start (a new game): the
+// strikeouts in a row and the play's marks. The league's fly-out share and the
+// developer's word are inputs and stay.
+void ResetBallInPlayGameValues();
+
 // Errors per ball in play that was neither a hit nor a strikeout, of one
 // league-season. A year outside the era table is read at its nearest year; a
 // league outside it, or a row with no errors, falls back to league 1 of the

@@ -335,6 +335,9 @@ TEST_F(PlaysAroundPitchTest, ConsecutiveStrikeoutsCountAndReset) {
   TheGame().PitchByPitchMode = 0;
   Resolve("S", Join(Script{}.Draws(), QuietEnd()));
   EXPECT_EQ(row, 0);
+  row = 4;
+  ResetBallInPlayGameValues();  // a new game starts with none
+  EXPECT_EQ(row, 0);
 }
 
 TEST_F(PlaysAroundPitchTest, CalledBuntSkipsTheEarlyPlays) {
