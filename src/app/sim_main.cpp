@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devtools/finder_commands.h"
+#include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
 #include "engine/default_manager_stat_lines.h"
 #include "engine/random.h"
@@ -84,6 +85,9 @@ void Usage() {
       "            batter (name or roster index) against a pitcher of the league\n"
       "  matchup   the same words and [--draws N]: N plate appearances of the\n"
       "            match-up (seed with --seed) and the share of each result code\n"
+      "  play-game VISITOR HOME [--seed N]\n"
+      "            play a game of two clubs (team numbers) with both sides managed\n"
+      "            by the computer and print its line score\n"
       "  install-season YEAR [LEAGUE]\n"
       "            install a bundled season (1927 NL and AL, 1968, 2019) into the\n"
       "            data root's seasons folder and print its league folder\n"
@@ -153,6 +157,11 @@ int main(int argc, char** argv) {
        [](const Options& o) {
          StartUp(o);
          return halvar::devtools::MatchupCommand(o.args);
+       }},
+      {"play-game",
+       [](const Options& o) {
+         StartUp(o);
+         return halvar::devtools::PlayGameCommand(o.args);
        }},
   };
   auto it = commands.find(options.args[0]);

@@ -1,0 +1,153 @@
+// Speed of the pitch step: plate appearances per second of a computer game of
+// the bundled 1927 American League, with the real result finder and simple
+// result procedures that move runners, outs and runs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "engine/default_manager_stat_lines.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/pitch_step.h"
+#include "engine/random.h"
+#include "engine/result_dispatch.h"
+#include "league/folders.h"
+#include "league/startup.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+std::size_t S(int i) { return static_cast<std::size_t>(i); }
+
+class QuietDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
+  void SetBusy(bool) override {}
+};
+
+void Score(int runs) {
+  auto& g = engine::TheGame();
+  g.RunsBySide[S(g.BattingSide)] += runs;
+  g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += runs;
+}
+
+void Advance(int bases) {
+  auto& g = engine::TheGame();
+  int runs = 0;
+  for (int b = 3; b >= 1; --b) {
+    const int runner = g.RunnerOnBase[S(b)];
+    if (runner == 0) continue;
+    g.RunnerOnBase[S(b)] = 0;
+    if (b + bases > 3)
+      ++runs;
+    else
+      g.RunnerOnBase[S(b + bases)] = runner;
+  }
+  if (bases >= 4)
+    ++runs;
+  else
+    g.RunnerOnBase[S(bases)] = g.CurrentBatter;
+  Score(runs);
+  g.BasesOccupied = engine::OccupiedBasesText();
+}
+
+void RegisterSimpleResults() {
+  engine::ClearResultProcedures();
+  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER", "IF-CHANCE",
+                           "OF-CHANCE", "ODD-BASES-EMPTY-OUT", "TRIPLE-PLAY"})
+    engine::RegisterResultProcedure(code, [] { engine::TheGame().Outs += 1; });
+  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE", "S", "WACKY-EMPTY-SORGB",
+                           "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
+    engine::RegisterResultProcedure(code, [] { Advance(1); });
+  engine::RegisterResultProcedure("D", [] { Advance(2); });
+  engine::RegisterResultProcedure("ODD-BASES-EMPTY-EXTRA", [] { Advance(2); });
+  engine::RegisterResultProcedure("T", [] { Advance(3); });
+  engine::RegisterResultProcedure("HR", [] { Advance(4); });
+  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
+                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
+                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
+    engine::RegisterResultProcedure(code, [] {});
+}
+
+// Installs the season once; each game is set up again when the last one ended.
+class Season {
+ public:
+  static Season& Get() {
+    static Season s;
+    return s;
+  }
+  bool ready = false;
+
+  bool NewGame() {
+    if (!engine::SetUpHeadlessGame(5, 1)) return false;
+    RegisterSimpleResults();
+    return true;
+  }
+
+ private:
+  Season() {
+    static QuietDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    root_ = fs::temp_directory_path() / ("halvar-bench-step-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+    platform::SetDriveRoot(root_);
+    engine::InstallDefaultManagerStatLines();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::fflush(stdout);
+    if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague");
+    ready = NewGame();
+  }
+  ~Season() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  fs::path root_;
+};
+
+// Keeps a game going where the half-inning end does not take over: the side
+// with three outs gives way.
+void EndHalfInningIfLeft() {
+  auto& g = engine::TheGame();
+  if (g.Outs < 3) return;
+  g.Outs = 0;
+  g.RunnerOnBase = {};
+  g.BasesOccupied.clear();
+  if (g.BattingSide == 2) g.Inning = g.Inning < 9 ? g.Inning + 1 : 1;
+  std::swap(g.BattingSide, g.FieldingSide);
+}
+
+void BM_PlateAppearanceStep(benchmark::State& state) {
+  Season& season = Season::Get();
+  if (!season.ready) {
+    state.SkipWithError("the season could not be set up");
+    return;
+  }
+  engine::SeedRandom(1927);
+  for (auto _ : state) {
+    engine::PlayNextPitch();
+    state.PauseTiming();
+    if (engine::TheGame().GameOver == "Y") {
+      if (!season.NewGame()) {
+        state.SkipWithError("a new game could not be set up");
+        break;
+      }
+    } else {
+      EndHalfInningIfLeft();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlateAppearanceStep);
+
+}  // namespace
