@@ -1,5 +1,6 @@
 // Defence adjustments on the hits value: the club's usual defence, the fielders
 // now on the field, the league mix of recent seasons and unrated fielders.
+#include <algorithm>
 #include <array>
 
 #include "engine/finder_stages.h"
@@ -104,7 +105,8 @@ void ApplyDefenceAdjustments() {
       same = false;
   }
   if (league::League().teams.TeamTable[1].Get(tm::Year) >= 1990 && f.FieldingTeamKind == "DRAFT") {
-    const int active = league::League().teams.ActiveTeamCount;
+    // The game counts at least 8 active clubs.
+    const int active = std::max(8, league::League().teams.ActiveTeamCount);
     if (active <= 12 && same) f.HitsPer1000 -= 12;
     if (!same) f.HitsPer1000 += 3 + LeagueMixAdded(active);
   }

@@ -221,7 +221,7 @@ void ApplyCapsAndClutch() {
   double clutch = empty ? (starter ? 1 + 0.015 * (c - 5) : 1 + 0.02 * (c - 5))
                         : (starter ? 1 - 0.02 * (c - 5) : 1 - 0.01 * (c - 5));
 
-  // One club-season's late collapse, kept as the record shows it.
+  // A fixed correction for one club-season.
   const int club = side >= 1 && side <= kSides ? league::Game().SideTeamNumber[static_cast<std::size_t>(side)] : 0;
   const std::string city = club >= 0 && club < tm::kTableTeams
                                ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(tm::City))

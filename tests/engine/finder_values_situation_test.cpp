@@ -277,7 +277,7 @@ TEST_F(DefenceTest, LeagueMixOfRecentSeasons) {
   const Case cases[] = {
       {10, false, "DRAFT", 1995, -12}, {10, true, "DRAFT", 1995, 14}, {13, false, "DRAFT", 1995, 0},
       {8, true, "DRAFT", 1995, 16},    {28, true, "DRAFT", 1995, 6},  {30, true, "DRAFT", 1995, 3},
-      {10, false, "DRAFT", 1989, 0},
+      {10, false, "DRAFT", 1989, 0},   {0, true, "DRAFT", 1995, 16},  // a count never made is taken as 8
   };
   for (const Case& c : cases) {
     Base();
@@ -537,7 +537,7 @@ TEST_F(CapsTest, ClutchPitchingByBasesAndRole) {
   }
 }
 
-TEST_F(CapsTest, OneClubSeasonCollapsesWithRunnersOn) {
+TEST_F(CapsTest, OneClubSeasonCaseWithRunnersOn) {
   PitcherRecord().PitchingAllowedVsRight(1).Set(bl::AtBats, 50);
   PitcherRecord().Set(pr::ClutchPitching, 5);
   league::Game().SideTeamNumber[2] = 45;
