@@ -196,9 +196,7 @@ void SetScoringChanceFlags() {
 }
 
 // A quick step cools no new pitcher.
-void ClearNewPitcherColdness() {
-  // wired later: Finder().NewPitcherColdness = {} (two finder parts declare it)
-}
+void ClearNewPitcherColdness() { static_cast<FinderValuesState&>(Finder()).NewPitcherColdness = {}; }
 
 }  // namespace
 

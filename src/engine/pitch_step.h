@@ -48,6 +48,9 @@ std::string InningOrdinalText(int inning);
 std::string OccupiedBasesText();
 // The hit-and-run chance in per cent for a count, pitch by pitch.
 int HitAndRunCountChance(int balls, int strikes);
+// Whether the runners-going line is said after the calls; a hidden-ball
+// trick withdraws the steal call, a pitchout against a hit-and-run sends it.
+bool RunnersGoingAnnounced();
 // Adds one line to the play (cut to 60 characters); false when all 100 are used.
 bool AddPlayLine(const std::string& text);
 

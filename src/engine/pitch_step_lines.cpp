@@ -39,26 +39,6 @@ std::string BatterNameText() {
   return LastNameOf(g.BattingSide, g.CurrentBatter);
 }
 
-bool RunnersGoingAnnounced() {
-  auto& g = TheGame();
-  const bool runnersPlay = g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y";
-  bool announce = false;
-  if (g.PickoffThrow != "Y" && g.StealOn == "Y") announce = true;
-  if (runnersPlay && g.PitchingMode != "PICKOFF") announce = true;
-  if (runnersPlay && g.PitchingMode == "PITCHOUT") {
-    g.StealOn = "Y";
-    announce = true;
-  }
-  if (g.IntentionalWalkOn == "Y") announce = false;
-  if (g.SuicideSqueezeOn == "Y") announce = true;
-  if (g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout && g.Outs == 2) announce = true;
-  if (g.ResultCode == "HIDDEN" || g.ResultCode == "HIDDEN-FAILED") {
-    g.StealOn = "N";
-    announce = false;
-  }
-  return announce;
-}
-
 void AddNoJumpLines() {
   auto& g = TheGame();
   if (g.NoJumpPitch != 1) return;
@@ -109,6 +89,26 @@ void AddSwingRemark() {
 }
 
 }  // namespace
+
+bool RunnersGoingAnnounced() {
+  auto& g = TheGame();
+  const bool runnersPlay = g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y";
+  bool announce = false;
+  if (g.PickoffThrow != "Y" && g.StealOn == "Y") announce = true;
+  if (runnersPlay && g.PitchingMode != "PICKOFF") announce = true;
+  if (runnersPlay && g.PitchingMode == "PITCHOUT") {
+    g.StealOn = "Y";
+    announce = true;
+  }
+  if (g.IntentionalWalkOn == "Y") announce = false;
+  if (g.SuicideSqueezeOn == "Y") announce = true;
+  if (g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout && g.Outs == 2) announce = true;
+  if (g.ResultCode == "HIDDEN" || g.ResultCode == "HIDDEN-FAILED") {
+    g.StealOn = "N";
+    announce = false;
+  }
+  return announce;
+}
 
 void AddPrePitchCommentary() {
   auto& g = TheGame();

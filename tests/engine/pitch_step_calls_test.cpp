@@ -223,6 +223,39 @@ TEST_F(PitchCallsTest, BeforePitchCopies) {
   EXPECT_EQ(g.ContinuationCode, "N");
 }
 
+TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
+  struct Case {
+    const char* name;
+    const char* steal;
+    const char* hitAndRun;
+    const char* mode;
+    const char* walk;
+    int balls, strikes, outs;
+    const char* code;
+    bool said;
+    const char* stealAfter;
+  };
+  for (const Case& c : {Case{"steal", "Y", "N", "NORMAL", "N", 0, 0, 0, "STEAL", true, "Y"},
+                        Case{"nothing on", "N", "N", "NORMAL", "N", 1, 1, 1, "BALL", false, "N"},
+                        Case{"full count, two outs", "N", "N", "NORMAL", "N", 3, 2, 2, "BALL", true, "N"},
+                        Case{"hit-and-run on a pitchout", "N", "Y", "PITCHOUT", "N", 0, 0, 0, "PITCHOUT", true, "Y"},
+                        Case{"intentional walk", "Y", "N", "NORMAL", "Y", 0, 0, 0, "IBB", false, "Y"},
+                        Case{"hidden ball", "Y", "N", "NORMAL", "N", 0, 0, 0, "HIDDEN", false, "N"}}) {
+    auto& g = TheGame();
+    g.StealOn = c.steal;
+    g.HitAndRunOn = c.hitAndRun;
+    g.PitchingMode = c.mode;
+    g.IntentionalWalkOn = c.walk;
+    g.Balls = c.balls;
+    g.Strikes = c.strikes;
+    g.Outs = c.outs;
+    g.ResultCode = c.code;
+    g.PickoffThrow = "N";
+    EXPECT_EQ(RunnersGoingAnnounced(), c.said) << c.name;
+    EXPECT_EQ(g.StealOn, c.stealAfter) << c.name;
+  }
+}
+
 // --- the computer's calls ----------------------------------------------------------
 
 TEST_F(PitchCallsTest, HitAndRunChanceByCount) {
