@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/game_services.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "engine/scoring.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -41,10 +43,10 @@ bool IsTableClub(int club) { return club >= 0 && club < records::team::kTableTea
 
 int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
 
+// Every replay balance factor starts at 1.0 (no correction), whichever clubs
+// play: a factor left at 0 would wipe out the chances it multiplies.
 void SetBalanceFactorsByHand(GameState& g) {
-  for (auto& table : g.HandBalanceFactors)
-    for (int b = 1; b <= 2; ++b)
-      for (int p = 1; p <= 2; ++p) table[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = 1.0;
+  ResetReplayBalanceFactors();
   g.BatterHand = 3;
   g.PitcherHand = 3;
 }
@@ -149,7 +151,7 @@ void DecideReplayBalance(GameState& g, int visitor, int home) {
   g.GameLeague = 0;
   if (visitor >= 1 && visitor <= 40 && home <= 40) g.GameLeague = 1;
   else if (visitor >= 41 && visitor <= 80 && home >= 41 && home <= 80) g.GameLeague = 2;
-  // wired later: ComputeReplayBalanceFactors when GameLeague is not 0
+  if (g.GameLeague == 1 || g.GameLeague == 2) ComputeReplayBalanceFactors();
 }
 
 // The ticker holds only today's games: a file with any other day's record is
@@ -323,9 +325,6 @@ void ResetGameState() {
     g.TickerStepCount = 0;
     g.TickerFeatText.clear();
     g.TickerStrikeoutText.clear();
-    for (auto& f : g.PositionBalanceFactors) f = 1.0;
-    for (auto& f : g.OutfieldBalanceFactors) f = 1.0;
-    for (auto& f : g.SingleBalanceFactors) f = 1.0;
     SetRosterPositionRatings(visitor, home);
   } else {
     globals.SideTeamNumber[1] = 1;

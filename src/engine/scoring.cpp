@@ -1,19 +1,73 @@
-// Runner moves, scoring a run, at-bat counting, steal chances, replay balance factors and weather.
-#include "engine/game_services.h"
+// Runner moves along the base slots, and the hooks of the scoring services.
+#include "engine/scoring.h"
+
+#include "league/game_session.h"
+#include "league/team_slots.h"
 
 namespace halvar::engine {
 
-void AdvanceRunnerOneBase() { }  // stand-in until built
-void ClearBase() { }  // stand-in until built
-void RecordScoringPlay() { }  // stand-in until built
-void CountAtBat() { }  // stand-in until built
-void UncountAtBat() { }  // stand-in until built
-void CountSacrificeHit() { }  // stand-in until built
-void SetRunnerStealChances() { }  // stand-in until built
-void ComputeReplayBalanceFactors() { }  // stand-in until built
-void GenerateGameWeather() { }  // stand-in until built
-void GetPrecipitationCode() { }  // stand-in until built
-void DrawChanceOfRain() { }  // stand-in until built
-void UpdateGameWeather() { }  // stand-in until built
+ScoringHooks& Scoring() {
+  static ScoringHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+void CopySlot(GameState& g, std::size_t from, std::size_t to) {
+  g.RunnerOnBase[to] = g.RunnerOnBase[from];
+  g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
+  g.ChargedPitcher[to] = g.ChargedPitcher[from];
+  g.ReachedOnError[to] = g.ReachedOnError[from];
+  g.RunScored[to] = g.RunScored[from];
+  g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
+}
+
+void EmptySlot(GameState& g, std::size_t slot) {
+  g.RunnerOnBase[slot] = 0;
+  g.ResponsiblePitcher[slot] = 0;
+  g.ChargedPitcher[slot] = 0;
+  g.ReachedOnError[slot] = 0;
+  g.RunScored[slot] = 0;
+  g.ReachedOnPassedBall[slot] = 0;
+}
+
+bool IsContinuationWithBall(const std::string& c) {
+  return c == "FO-CONTINUE" || c == "S-CONTINUE" || c == "D-CONTINUE";
+}
+
+}  // namespace
+
+// The scored runners are moved along the holding slots by the result finder's
+// own shift once per play; doing it here as well would copy a kept runner into
+// one more slot with every base any runner takes.
+void AdvanceRunnerOneBase() {
+  GameState& g = TheGame();
+  const int b = g.BaseNumber;
+  if (b < 0 || b > 4) return;  // callers never pass one; nothing to move
+  const auto from = static_cast<std::size_t>(b);
+  CopySlot(g, from, from + 1);
+  EmptySlot(g, from);
+
+  const int position = g.ChasingFielder;
+  if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
+      position <= 9) {
+    auto& loader = league::TeamLoader();
+    const int side = g.FieldingSide;
+    const int fielder = g.FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
+    loader.PlayerIndex = fielder;
+    for (int set = 2; set <= 3; ++set) {
+      loader.ItemIndex = set;
+      if (Scoring().CountOutfieldAdvance) Scoring().CountOutfieldAdvance(side, fielder, set, position);
+    }
+    loader.ItemIndex = 4;
+  }
+}
+
+void ClearBase() {
+  GameState& g = TheGame();
+  const int b = g.BaseNumber;
+  if (b < 1 || b > 4) return;  // the batter's slot and the holding slots are never cleared here
+  EmptySlot(g, static_cast<std::size_t>(b));
+}
 
 }  // namespace halvar::engine
