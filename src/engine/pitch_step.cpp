@@ -158,7 +158,9 @@ void KeepPitchersUsed(int side) {
   auto& used = g.PitchersUsed[Index(side)];
   auto& count = g.PitchersUsedCount[Index(side)];
   const int last = static_cast<int>(used.size()) - 1;
-  if (count < 2 && pitcher > 0) {
+  // The first entry follows the mound until the game's first pitcher is
+  // listed; a reliever after him is appended below, not written over him.
+  if (count < 2 && pitcher > 0 && (count < 1 || used[1] == 0)) {
     count = 1;
     used[1] = pitcher;
   }

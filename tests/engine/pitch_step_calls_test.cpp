@@ -295,6 +295,29 @@ TEST_F(PitchCallsTest, ComputerHitAndRunByManagerSettingAndBases) {
   }
 }
 
+TEST_F(PitchCallsTest, NoComputerHitAndRunWithTwoStrikesOrABuntOn) {
+  Player(1, 1).Set(pr::HitAndRunRating, 10);
+  SetManagerSetting(5, 3);
+  PutRunner(1, 5);
+  auto& g = TheGame();
+  g.StealSuccessChance[1] = 100;
+  for (int fourStrikes : {0, 1}) {
+    g.StrikesForStrikeout = fourStrikes ? 4 : 3;
+    g.Strikes = 2;
+    g.HitAndRunOn = "N";
+    QueueNumbers({{1, 5}, {12, 12}, {20, 20}, {2, 2}});
+    RunComputerOffenseDecisions();
+    EXPECT_EQ(g.HitAndRunOn, fourStrikes ? "Y" : "N") << fourStrikes;
+    ClearQueuedRandomValues();
+  }
+  g.Strikes = 0;
+  g.StealOn = g.HitAndRunOn = "N";
+  g.RunnersGoing = {};
+  g.SacrificeBuntOn = "Y";
+  RunComputerOffenseDecisions();
+  EXPECT_EQ(g.HitAndRunOn, "N");
+}
+
 TEST_F(PitchCallsTest, NoComputerCallsForAHumanOffense) {
   int bunts = 0, steals = 0;
   StepHooks().DecideBunt = [&] { ++bunts; };

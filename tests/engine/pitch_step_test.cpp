@@ -157,6 +157,12 @@ TEST_F(PitchStepTest, ARelievedPitcherWhoComesBackIsListedAgain) {
   // A side whose list is empty starts it with its pitcher.
   EXPECT_EQ(g.PitchersUsedCount[1], 1);
   EXPECT_EQ(g.PitchersUsed[1][1], 1);
+  // The first reliever is appended; the starter stays listed.
+  g.FieldersByPosition[1][1] = 12;
+  RunPlaySetUpBeforeDecisions();
+  EXPECT_EQ(g.PitchersUsedCount[1], 2);
+  EXPECT_EQ(g.PitchersUsed[1][1], 1);
+  EXPECT_EQ(g.PitchersUsed[1][2], 12);
 }
 
 TEST_F(PitchStepTest, LineupSizeIsThePitchersSlotOrTenWithTheDesignatedHitter) {
