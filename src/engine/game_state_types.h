@@ -19,16 +19,24 @@ inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
 inline constexpr std::size_t kTickerRecordLength = 1500;
 
-// One logged pitch or play. Its fields belong to the result finder's log
-// entries; the state keeps the words it needs to replay and store a game.
+// One entry of the game's play log: the situation before the play and its
+// description ("N/A" until the play's text is stored). Texts are kept unpadded;
+// in a stored game the bases take 3 characters and the description 120.
 struct PlayLogEntry {
   std::int32_t Inning = 0;
-  std::int32_t BattingSide = 0;
+  std::int32_t Balls = 0;
+  std::int32_t Strikes = 0;
+  std::int32_t Outs = 0;
   std::int32_t Batter = 0;
+  std::int32_t BattingSide = 0;
+  std::int32_t VisitorRuns = 0;
+  std::int32_t HomeRuns = 0;
+  std::string Bases;        // "BasesOccupied" of the play, "-" when empty
+  std::string Description;
+  // Kept for replaying a stored game.
   std::int32_t Pitcher = 0;
   std::string ResultCode;
   std::string BasesOccupied;
-  std::int32_t Outs = 0;
   bool operator==(const PlayLogEntry&) const = default;
 };
 

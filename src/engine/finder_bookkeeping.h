@@ -1,0 +1,31 @@
+// What the result finder's bookkeeping asks of the game screen (the one-line
+// ticker label), and the small lookups its files share.
+#pragma once
+
+#include <string>
+
+#include "records/player_record.h"
+
+namespace halvar::engine {
+
+// The game screen's ticker label under the scoreboard. The default does nothing.
+struct TickerView {
+  virtual ~TickerView() = default;
+  virtual void SetTickerCaption(const std::string& /*caption*/) {}
+  // Centre the label under the scoreboard picture.
+  virtual void CentreTickerLabel() {}
+};
+// nullptr puts back the default.
+void SetTickerView(TickerView* view);
+TickerView& CurrentTickerView();
+
+namespace bookkeeping {
+// The player record of a game player of a side (team slot = side); a blank
+// record for an index outside the slot.
+records::PlayerRecord& SidePlayer(int side, int player);
+// Whole values kept inside the index range of the side tables.
+bool IsSide(int side);
+bool IsPlayer(int player);  // 1 to 101
+}  // namespace bookkeeping
+
+}  // namespace halvar::engine
