@@ -432,6 +432,24 @@ TEST_F(MatchupValuesTest, SituationMovesHomeRunsAndTriples) {
   }
 }
 
+TEST_F(MatchupValuesTest, GameWindMovesHomeRunsOnly) {
+  F().ActiveGameEra = 1;
+  ExtraBasesAtNorm();
+  F().HitsPer1000 = 260;
+  struct Case {
+    const char* direction;
+    double factor;
+  };
+  for (Case c : {Case{"None", 1}, Case{"Out to CF", 1.15}, Case{"In from LF", 0.85}}) {
+    static_cast<ScoringState&>(G()).WindDirection = c.direction;
+    G().WindSpeed = 15;
+    ApplyExtraBaseValues();
+    EXPECT_NEAR(F().HomeRunsPer1000, 23 * 1.03 * c.factor, 1e-9) << c.direction;
+    EXPECT_NEAR(F().TriplesPer1000, 7 * 0.95, 1e-9) << c.direction;
+    EXPECT_NEAR(F().DoublesPer1000, 42, 1e-9) << c.direction;
+  }
+}
+
 TEST_F(MatchupValuesTest, PitcherWithoutHomeRunsAllowedStillGivesSomeUp) {
   F().ActiveGameEra = 1;
   ExtraBasesAtNorm();
