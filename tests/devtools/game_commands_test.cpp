@@ -1,0 +1,48 @@
+// The play-game command: its arguments, a game that ends, and one that does not.
+#include "devtools/game_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "engine/result_dispatch.h"
+#include "engine/step_view.h"
+#include "support/game_fixture.h"
+
+namespace halvar::devtools {
+namespace {
+
+class GameCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ClearResultProcedures();
+    engine::ResetStepHooks();
+  }
+  void TearDown() override {
+    engine::ClearResultProcedures();
+    engine::ResetStepHooks();
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(GameCommandTest, RefusesMalformedArguments) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"play-game"},
+                                                               {"play-game", "5"},
+                                                               {"play-game", "5", "x"},
+                                                               {"play-game", "5", "81"},
+                                                               {"play-game", "5", "1", "--seed"},
+                                                               {"play-game", "5", "1", "--seed", "-3"}})
+    EXPECT_EQ(PlayGameCommand(args), 2) << args.size();
+}
+
+TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
+  ASSERT_TRUE(season_.Installed());
+  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = "RAINEDOUT"; };
+  EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = "BALL"; };
+  EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
+  EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
+}
+
+}  // namespace
+}  // namespace halvar::devtools
