@@ -37,6 +37,50 @@ bool IsContinuationWithBall(const std::string& c) {
 
 }  // namespace
 
+void ResetScoringForNewGame() {
+  GameState& g = TheGame();
+  g.RunnerScoredInInning = {};
+  g.RbiInInning = {};
+  g.GamePinchHitRbi = {};
+  g.GameScoringPositionRbi = {};
+  g.GameScoringPositionTwoOutRbi = {};
+  g.GameBasesLoadedRbi = {};
+  g.GameTwoOutScoringRbi = {};
+  g.GamePinchHitAtBats = {};
+  g.GameTwoOutScoringAtBats = {};
+  g.GameScoringPositionAtBats = {};
+  g.GameScoringPositionTwoOutAtBats = {};
+  g.GameBasesLoadedAtBats = {};
+  g.GameNoteScores = {};
+  g.GameNoteKind = {};
+  g.ScoredThisPlay = {};
+  g.StealAttempt = {};
+  g.RbiCredited = 0;
+  g.RelieverFlag = {};
+  g.ExitOuts = {};
+  g.ExitOutsWithoutErrors = {};
+}
+
+void ResetScoringForPlay() {
+  GameState& g = TheGame();
+  g.ScoredThisPlay = {};
+  g.GameNoteOpened = 0;
+  g.RunnersScoredOnPlay = 0;
+  g.InsideParkHomeRun = 0;
+  g.WalkOffWin = 0;
+  g.ActiveContinuation = "N";
+  g.ThrowingErrorOnPlay = "N";
+  g.CatchingErrorOnPlay = "N";
+  g.DoublePlayOnPlay = "N";
+  g.GroundBallErrorCharged = 0;
+  g.GroundBallAdvance = 0;
+  g.RunnerSentOnGrounder = 0;
+  g.NoRbiRun = 0;
+  g.DeepDouble = "N";
+  g.SingleThrowingError = "N";
+  g.ErrorFielderPositions.clear();
+}
+
 // The scored runners are moved along the holding slots by the result finder's
 // own shift once per play; doing it here as well would copy a kept runner into
 // one more slot with every base any runner takes.

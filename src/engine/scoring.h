@@ -48,6 +48,17 @@ inline double& SacrificeFlyBalance() { return SingleBalance(kSacrificeFlyFactor)
 // Every factor back to 1.0 (no correction).
 void ResetReplayBalanceFactors();
 
+// --- start values ------------------------------------------------------------------
+// The per-game tables of scoring and counting back to empty: runs and runs
+// batted in by inning, the situational game counts, the notes' scores and
+// kinds, the steal readiness. For the game-state reset.
+void ResetScoringForNewGame();
+// The per-play values the scoring rules read back to their start: the play's
+// scored marks, note, runners scored, walk-off flag and the error and
+// double-play flags. For the result
+// finder's reset before each play.
+void ResetScoringForPlay();
+
 // --- weather ---------------------------------------------------------------------
 // The wind direction as words ("Out to LF", "Dome", "None").
 inline std::string& WindWords() { return static_cast<ScoringState&>(TheGame()).WindDirection; }

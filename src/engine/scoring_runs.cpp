@@ -109,6 +109,7 @@ void WriteGameNote(GameState& g, int runner, int runsOfPlay) {
   if (m < 1 || m > kMaxGameNotes) return;
   const int scoreAfter = g.RunsBySide[static_cast<std::size_t>(bs)] + 1;
   const int other = g.RunsBySide[static_cast<std::size_t>(fs)];
+  const auto& before = Finder().RunsBeforePlay;
   bool namesRunner = false;
   std::string text = NoteText(g, runner, runsOfPlay, namesRunner);
   if (!platform::Trim(g.ErrorFielderPositions).empty()) text += ", E" + g.ErrorFielderPositions;
@@ -118,7 +119,7 @@ void WriteGameNote(GameState& g, int runner, int runsOfPlay) {
   g.GameNoteScores[static_cast<std::size_t>(bs)][m] = static_cast<std::uint8_t>(scoreAfter > 255 ? 255 : scoreAfter);
   g.GameNoteScores[static_cast<std::size_t>(fs)][m] = static_cast<std::uint8_t>(other > 255 ? 255 : other);
   if (scoreAfter == other) g.GameNoteKind[m] = 1;
-  else if (g.RunsBeforePlay[static_cast<std::size_t>(bs)] <= g.RunsBeforePlay[static_cast<std::size_t>(fs)] && other < scoreAfter)
+  else if (before[static_cast<std::size_t>(bs)] <= before[static_cast<std::size_t>(fs)] && other < scoreAfter)
     g.GameNoteKind[m] = 2;
   else g.GameNoteKind[m] = 0;
   league::League().MessageText = text;
@@ -203,7 +204,7 @@ void RecordScoringPlay() {
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto fs = static_cast<std::size_t>(g.FieldingSide);
   if (!IsSide(g.BattingSide) || !IsSide(g.FieldingSide)) return;
-  const int runsOfPlay = g.RunsBySide[bs] + 1 - g.RunsBeforePlay[bs];
+  const int runsOfPlay = g.RunsBySide[bs] + 1 - Finder().RunsBeforePlay[bs];
 
   WriteGameNote(g, runner, runsOfPlay);
   if (runner != g.PlateAppearanceBatter) ++g.RunnersScoredOnPlay;

@@ -19,7 +19,6 @@ struct ScoringState {
   std::string ActiveContinuation = "N";  // "FO-CONTINUE", "S-CONTINUE", "D-CONTINUE"; set by the base-running decisions
   std::int32_t ChasingFielder = 0;       // position 1..9 that fielded the ball; set by the result finder
   std::string BattedBallFlight;          // "S", "M", "L", "L+"; set by the batted-ball flight
-  BySide<std::int32_t> RunsBeforePlay{}; // the score as the play began; copied by the result finder
   std::int32_t PlateAppearanceBatter = 0;  // set by the result finder when a plate appearance begins
   std::int32_t InsideParkHomeRun = 0;      // set by the base-running decisions
   std::int32_t HomeRunDistance = 0;        // feet; set by the pitch step when a batter comes up
@@ -68,12 +67,12 @@ struct ScoringState {
   std::array<std::int32_t, 4> StealAttempt{};  // by base 1..3: 1 when the runner would run
   std::int32_t PickoffThrowCount = 0;           // raised by the pickoff result
 
-  // --- weather beyond the core's temperature, wind speed and precipitation ---
+  // --- weather beyond the core's temperature, wind speed and precipitation
+  // (the sky is the result finder's SkyCondition) ---
   // The wind as words ("Out to LF", "Dome", "None"). The core state still has a
   // numeric member of the same name, which hides this one: reach it through
   // WindWords() (scoring.h) until that member is dropped.
   std::string WindDirection = "None";
-  std::string SkyCondition = "Clear";
   std::string DomedPark = "N";
   // The first game of a doubleheader, as the scheduled-games window read it
   // from that game's box summary.

@@ -2,6 +2,7 @@
 // month and the time of day, and changed a step at a time while it is played.
 #include <string>
 
+#include "engine/finder_state.h"
 #include "engine/random.h"
 #include "engine/scoring.h"
 #include "league/daily_status.h"
@@ -202,7 +203,7 @@ void GenerateGameWeather() {
   if (g.GameUnderway == "Y") return;
 
   AdjustPitchAllowancesForWeather(g);
-  g.SkyCondition = g.Precipitation != "None" ? "Cloudy" : "Clear";
+  Finder().SkyCondition = g.Precipitation != "None" ? "Cloudy" : "Clear";
   if (g.FirstGameBoxLoaded == 1 && scheduled != nullptr && scheduled->Get(sg::GameOfDay) == 2) CarryOverFirstGameWeather(g);
   if (g.Precipitation == "Threatening") DrawChanceOfRain();
   GetPrecipitationCode();
@@ -388,7 +389,7 @@ void UpdateGameWeather() {
     if (p == "Rain") p = "Snow";
     else if (p == "Light Rain") p = "Light Snow";
   }
-  if (g.SkyCondition == "Clear" && p != "None") g.SkyCondition = "Cloudy";
+  if (Finder().SkyCondition == "Clear" && p != "None") Finder().SkyCondition = "Cloudy";
   GetPrecipitationCode();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scoring.h"
 #include "league/folders.h"
+#include "league/game_globals.h"
 #include "league/league_state.h"
 #include "league/teams.h"
 #include "platform/files.h"
@@ -177,6 +178,29 @@ TEST_F(BalanceFactors, PlayersOfOtherLeaguesAndInactiveClubsAreSkipped) {
     Compute();
     ExpectAllNeutral();
   }
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+// A fresh state holds zeros; the reset brings every factor to 1.0 even when no
+// clubs are set, so no chance is multiplied by 0.
+TEST(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
+  league::ResetLeagueState();
+  league::ResetGameGlobals();
+  ClearGameState();
+  ResetGameState();
+  const GameState& g = TheGame();
+  for (const auto& table : g.HandBalanceFactors)
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) EXPECT_EQ(table[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)], 1.0);
+  for (int position = 1; position <= 9; ++position) EXPECT_EQ(ErrorBalance(position), 1.0);
+  for (int position = 7; position <= 9; ++position) EXPECT_EQ(OutfieldChanceBalance(position), 1.0);
+  EXPECT_EQ(StealSuccessBalance(), 1.0);
+  EXPECT_EQ(SacrificeFlyBalance(), 1.0);
 }
 
 }  // namespace

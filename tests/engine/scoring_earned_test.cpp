@@ -186,7 +186,7 @@ TEST_F(EarnedRuns, ReviewTakesBackTheEarnedRunOfAGameEndingRun) {
   g.FieldingSide = 1;
   g.Inning = 10;
   g.RunsBySide = {0, 4, 4};
-  g.RunsBeforePlay = {0, 4, 4};
+  Finder().RunsBeforePlay = {0, 4, 4};
   g.RunsByInning[1][1] = 4;
   g.RunsByInning[2][1] = 4;
   g.ErrorsByInning[1][10] = 1;

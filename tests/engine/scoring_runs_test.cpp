@@ -234,7 +234,7 @@ TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   g.Inning = 9;
   g.Outs = 1;
   g.RunsBySide = {0, 3, 3};
-  g.RunsBeforePlay = {0, 3, 3};
+  Finder().RunsBeforePlay = {0, 3, 3};
   g.RunsByInning[1][1] = 3;
   g.RunsByInning[2][2] = 3;
   g.CurrentPitcher = kVisitingPitcher;
@@ -258,7 +258,7 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
   g.FieldingSide = 1;
   g.Inning = 9;
   g.RunsBySide = {0, 2, 2};
-  g.RunsBeforePlay = {0, 2, 2};
+  Finder().RunsBeforePlay = {0, 2, 2};
   g.RunsByInning[1][1] = 2;
   g.RunsByInning[2][1] = 2;
   g.CurrentPitcher = kVisitingPitcher;
@@ -283,7 +283,7 @@ TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {
     GameState& g = TheGame();
     g.Inning = 7;
     g.RunsBySide = {0, 1, 2};
-    g.RunsBeforePlay = {0, 1, 2};
+    Finder().RunsBeforePlay = {0, 1, 2};
     g.RunsByInning[1][1] = 1;
     g.RunsByInning[2][1] = 2;
     g.LeadingSide = 2;

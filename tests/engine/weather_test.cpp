@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/finder_state.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "engine/scoring.h"
@@ -39,6 +40,7 @@ class Weather : public ::testing::Test {
     league::ResetGameGlobals();
     league::ResetDailyStatus();
     ClearGameState();
+    ClearFinderState();
     ClearQueuedRandomValues();
     league::Game().ParkIndex = 1;
     league::Session().CurrentMonth = 6;
@@ -84,7 +86,7 @@ TEST_F(Weather, GeneratedWeatherStaysWithinItsRanges) {
     EXPECT_TRUE(kWinds.count(WindWords())) << WindWords();
     EXPECT_TRUE(kPrecipitation.count(g.Precipitation)) << g.Precipitation;
     EXPECT_EQ(g.WindSpeed == 0, WindWords() == "None") << seed;
-    EXPECT_EQ(g.SkyCondition, g.Precipitation == "None" ? "Clear" : "Cloudy");
+    EXPECT_EQ(Finder().SkyCondition, g.Precipitation == "None" ? "Clear" : "Cloudy");
     if (g.Precipitation == "Threatening") {
       EXPECT_GE(g.ChanceOfRain, 5);
       EXPECT_LE(g.ChanceOfRain, 95);
@@ -120,7 +122,7 @@ TEST_F(Weather, AnUnchangingClimateIsADome) {
     EXPECT_EQ(g.Precipitation, "Dome");
     EXPECT_EQ(g.WindSpeed, 0);
     EXPECT_EQ(WindWords(), "Dome");
-    EXPECT_EQ(g.SkyCondition, "Cloudy");
+    EXPECT_EQ(Finder().SkyCondition, "Cloudy");
     EXPECT_EQ(g.PrecipitationCode, 0);
   }
 }
@@ -326,7 +328,7 @@ class WeatherChanges : public Weather {
     g.WindSpeed = 10;
     WindWords() = "Out to LF";
     g.Precipitation = "None";
-    g.SkyCondition = "Clear";
+    Finder().SkyCondition = "Clear";
     g.Inning = 5;
     g.DayNight = "D";
   }
@@ -400,14 +402,14 @@ TEST_F(WeatherChanges, AThreateningSkyCanClear) {
   g.WindSpeed = 0;
   g.Precipitation = "Threatening";
   g.ChanceOfRain = 5;
-  g.SkyCondition = "Cloudy";
+  Finder().SkyCondition = "Cloudy";
   // wind speed, wind turn, the change (1 in 5), its R2, then R4 = 1 and R4 = 2
   QueueRandomValues({0.5, 0.5, 0.0, 0.5, 0.0, 0.3});
   UpdateGameWeather();
   EXPECT_EQ(g.ChanceOfRain, 0);
   EXPECT_EQ(g.Precipitation, "None");
   EXPECT_EQ(g.PrecipitationCode, 0);
-  EXPECT_EQ(g.SkyCondition, "Cloudy");  // the sky never clears within the game
+  EXPECT_EQ(Finder().SkyCondition, "Cloudy");  // the sky never clears within the game
 }
 
 TEST_F(WeatherChanges, SnowDoesNotOutlastAChangeAtThirtyFive) {
@@ -418,7 +420,7 @@ TEST_F(WeatherChanges, SnowDoesNotOutlastAChangeAtThirtyFive) {
     g.Precipitation = seed % 2 ? "Snow" : "Light Snow";
     UpdateGameWeather();
     EXPECT_EQ(g.Precipitation.find("Snow"), std::string::npos) << g.Precipitation;
-    EXPECT_EQ(g.SkyCondition, "Cloudy");
+    EXPECT_EQ(Finder().SkyCondition, "Cloudy");
   }
 }
 
