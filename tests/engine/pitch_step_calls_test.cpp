@@ -398,6 +398,11 @@ TEST_F(BuntForHitTest, NeverWithRunnersOnOrAManagerWhoNeverBunts) {
 TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced) {
   int pinchRunners = 0;
   StepHooks().DecidePinchRunner = [&] { ++pinchRunners; };
+  struct PanelView : StepView {
+    void DisplayBatterPanel() override { ++painted; }
+    int painted = 0;
+  } view;
+  SetStepView(&view);
   PutRunner(2, 5);
   league::TeamLoader().OutOfGame[1][5] = 1;
   auto& g = TheGame();
@@ -413,6 +418,7 @@ TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced
   EXPECT_EQ(g.RunnerToReplace, 5);
   EXPECT_EQ(g.OpenPosition, 8);
   EXPECT_EQ(g.InjuredRunnerReplacement, 1);
+  EXPECT_EQ(view.painted, 1);
 }
 
 TEST_F(PitchCallsTest, ConflictingCallsAndTheFieldersOfTheLineup) {

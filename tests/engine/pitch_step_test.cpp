@@ -115,6 +115,35 @@ TEST_F(PitchStepTest, HandsOfPitcherAndBatter) {
   }
 }
 
+TEST_F(PitchStepTest, DesignatedHitterSlotsAreTakenAtTheFirstPitch) {
+  auto& g = TheGame();
+  g.SlotPositions[2][4] = 10;
+  RunPlayPrologue();
+  EXPECT_EQ(g.DesignatedHitterSlot[2], 4);
+  EXPECT_EQ(g.DesignatedHitterSlot[1], 0);
+  g.SlotPositions[2][4] = 4;
+  g.Outs = 1;
+  RunPlayPrologue();
+  EXPECT_EQ(g.DesignatedHitterSlot[2], 4);
+}
+
+TEST_F(PitchStepTest, ThePitchSpeedIconHidesWhileTheScreenZoomsAhead) {
+  struct CountingView : StepView {
+    void HidePitchSpeedIcon() override { ++hidden; }
+    int hidden = 0;
+  } view;
+  SetStepView(&view);
+  auto& g = TheGame();
+  RunPlayPrologue();
+  g.QuickZoomTarget = "5";
+  g.ScreenlessPlay = 1;
+  RunPlayPrologue();
+  EXPECT_EQ(view.hidden, 0);
+  g.ScreenlessPlay = 0;
+  RunPlayPrologue();
+  EXPECT_EQ(view.hidden, 1);
+}
+
 TEST_F(PitchStepTest, BattedBallDistanceFollowsTheBattersPower) {
   Player(1, 1).RealBattingTotals().Set(records::batting_line::AtBats, std::int16_t{599});
   Player(1, 1).RealBattingTotals().Set(records::batting_line::HomeRuns, std::uint8_t{60});
