@@ -68,8 +68,6 @@ struct ScoringHooks {
   // A base taken while an outfielder handled the ball: raise his outfield-advance
   // count of statistic set `set` (2 or 3) at `position` (7..9) in his extra record.
   std::function<void(int slot, int player, int set, int position)> CountOutfieldAdvance;
-  // The result text (120 characters) of play-log entry `entry`.
-  std::function<void(int entry, const std::string& text)> SetPlayLogResultText;
   // A failed at-bat count ends the game display: the main window's news refresh
   // is unblocked and the game screen hidden (the game-in-progress flag is cleared here).
   std::function<void()> EndGameDisplay;

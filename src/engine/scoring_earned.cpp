@@ -319,8 +319,8 @@ void CreditRun(int b) {
     // C1: the play's description names the runner who scored.
     if (k == 2 && g.ResultCode != "HR" && !g.PlayDescription.empty()) {
       g.PlayDescription += ", " + LastName(bs, runner) + " scored";
-      if (Scoring().SetPlayLogResultText)
-        Scoring().SetPlayLogResultText(g.PlayLogCount, platform::FixedText(g.PlayDescription, 120));
+      if (g.PlayLogCount >= 1 && g.PlayLogCount <= kMaxPlayLog)
+        g.PlayLog[static_cast<std::size_t>(g.PlayLogCount)].Description = platform::FixedText(g.PlayDescription, 120);
     }
 
     // C2

@@ -379,14 +379,14 @@ TEST_F(RunCredits, PlayoffGameCreditsThePlayoffRecordOnce) {
 }
 
 TEST_F(RunCredits, PlayDescriptionNamesTheRunner) {
-  std::string logged;
-  Scoring().SetPlayLogResultText = [&](int, const std::string& text) { logged = text; };
   GameState& g = TheGame();
+  g.PlayLogCount = 4;
   g.PlayDescription = "Runner9 singles to left";
   g.ResultCode = "S";
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(g.PlayDescription, "Runner9 singles to left, Runner4 scored");
+  const std::string& logged = g.PlayLog[4].Description;
   EXPECT_EQ(logged.size(), 120u);
   EXPECT_EQ(platform::Trim(logged), g.PlayDescription);
 }
