@@ -286,8 +286,9 @@ void RunPlayPrologue() {
   g.PitchoutBuntSquared = 0;
   g.StealOnPitch = 0;
   // wired later: the per-play values of the result procedures and the presenter
-  if (g.PitchByPitchMode == 1 && g.StealOn == "Y" && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2) {
-    if (RandomNumber(3) == 1) g.HitAndRunOn = "Y";
+  if (g.PitchByPitchMode == 1) {
+    const int r3 = RandomNumber(3);
+    if (g.StealOn == "Y" && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = "Y";
   }
   SetHands();
   if (g.QuickZoomTarget != "N" && g.ScreenlessPlay != 1) TheStepView().HidePitchSpeedIcon();

@@ -135,7 +135,8 @@ void PlaySteal() {
   g.RunnerBreaksEarly = "N";
   if (g.PitchingMode == "PICKOFF") g.StealSuccessChance[lead] = 0;
   if (RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = "Y";
-  if (RunnersPlay() && RandomNumber(10) == 1) g.RunnerBreaksEarly = "N";
+  const int r10 = RandomNumber(10);
+  if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = "N";
   if (g.SuicideSqueezeOn == "Y") {
     g.StealLeadBase = 3;
     if (RandomNumber(2) == 1) g.RunnerBreaksEarly = "N";
@@ -159,7 +160,8 @@ void PlayPitchoutCall() {
   auto& g = TheGame();
   if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != "Y") g.ResultCode = "PITCHOUT";
   const bool nobodyRunning = g.ResultCode == "PITCHOUT" && !RunnersPlay() && g.StealOn != "Y" && g.SacrificeBuntOn != "Y";
-  if (nobodyRunning && RandomNumber(300) == 1) g.ResultCode = "WP";
+  const int r300 = RandomNumber(300);
+  if (nobodyRunning && r300 == 1) g.ResultCode = "WP";
 }
 
 void RecordBeforePitch() {

@@ -87,11 +87,10 @@ void ConsiderHitAndRun() {
   g.RunAndHitOn = "N";
   if (g.PitchByPitchMode == 1 && RandomNumber(100) > HitAndRunCountChance(g.Balls, g.Strikes)) return;
   const int t = OffenseSetting(5);
-  if (g.BasesOccupied != "1" && g.BasesOccupied != "13") return;
   const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
   const int rating = batter ? batter->Get(pr::HitAndRunRating) : 0;
   const int r5 = RandomNumber(5);
-  if (rating < r5 + 3) return;
+  if ((g.BasesOccupied != "1" && g.BasesOccupied != "13") || rating < r5 + 3) return;
   const double needed = (RandomNumber(12) + 45) * 4.0 / (t + 1);
   if (!(g.StealSuccessChance[1] > needed)) return;
   const int r20 = RandomNumber(20);

@@ -41,8 +41,9 @@ class PitchCallsTest : public testing::StepFixture {
 TEST_F(PitchCallsTest, AStraightStealNeverAsksTheFinder) {
   SendRunnerFromFirst();
   TheGame().StealSuccessChance[1] = 100;
-  // breaks early; then the jump check: 30, 5, 5, 20, and 100 (he gets his jump).
-  QueueNumbers({{1, 100}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
+  // breaks early; the hit-and-run and pitchout rolls; then the jump check:
+  // 30, 5, 5, 20, and 100 (he gets his jump).
+  QueueNumbers({{1, 100}, {2, 10}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
   Decide();
   EXPECT_EQ(finderCalls, 0);
   EXPECT_EQ(TheGame().ResultCode, "STEAL");
@@ -56,7 +57,8 @@ TEST_F(PitchCallsTest, ARunnerWithoutAJumpStaysAndThePitchIsABallOrStrike) {
   TheGame().StealSuccessChance[1] = 0;
   // no early break; no throw-over (his hold rating is 0); the jump check
   // fails; RandomNumber(2) = 1 makes it a strike; the line, no slip.
-  QueueNumbers({{100, 100}, {1, 100}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {1, 100}, {1, 2}, {5, 10}, {2, 1000}});
+  QueueNumbers({{100, 100}, {2, 10}, {1, 100}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {1, 100}, {1, 2},
+                {5, 10}, {2, 1000}});
   Decide();
   auto& g = TheGame();
   EXPECT_EQ(g.ResultCode, "STRIKE");
@@ -69,7 +71,8 @@ TEST_F(PitchCallsTest, ARunnerWithoutAJumpStaysAndThePitchIsABallOrStrike) {
 
 TEST_F(PitchCallsTest, ARunnerWhoSlipsGetsBackSafely) {
   SendRunnerFromFirst();
-  QueueNumbers({{100, 100}, {1, 100}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {1, 100}, {2, 2}, {1, 10}, {1, 1000}});
+  QueueNumbers({{100, 100}, {2, 10}, {1, 100}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {1, 100}, {2, 2},
+                {1, 10}, {1, 1000}});
   Decide();
   auto& g = TheGame();
   EXPECT_EQ(g.ResultCode, "BALL");
@@ -86,9 +89,9 @@ TEST_F(PitchCallsTest, ARightHanderThrowsOverOnlyOnAFifthOfHisChances) {
     TheGame().StealSuccessChance[1] = 0;
     TheGame().PitcherHand = 2;
     if (keep == 5)
-      QueueNumbers({{100, 100}, {30, 100}, {5, 5}});
+      QueueNumbers({{100, 100}, {2, 10}, {30, 100}, {5, 5}});
     else
-      QueueNumbers({{100, 100}, {30, 100}, {4, 5}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
+      QueueNumbers({{100, 100}, {2, 10}, {30, 100}, {4, 5}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
     Decide();
     EXPECT_EQ(TheGame().ResultCode, keep == 5 ? "PICKOFF" : "STEAL") << keep;
   }
@@ -185,7 +188,7 @@ TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitc
   g.PitchingMode = "PITCHOUT";
   g.SacrificeBuntOn = "Y";
   scripted = {"BALL"};
-  QueueNumbers({{1, 10}, {2, 3}, {1, 10}});
+  QueueNumbers({{2, 300}, {1, 10}, {2, 3}, {1, 10}});
   Decide();
   EXPECT_EQ(g.PitchoutBuntSquared, 1);
   ASSERT_EQ(g.PlayLineCount, 2);
@@ -341,9 +344,10 @@ class BuntForHitTest : public PitchCallsTest {
     Player(1, 1).Set(pr::Year, 1950);
     SetManagerSetting(6, 5);
   }
-  // A bunter who takes the 25 in 100, with the later rules' draws.
+  // The hit-and-run rating roll, then a bunter who takes the 25 in 100, with
+  // the later rules' draws.
   static void QueueBunter(double sluggerDraw = 0.5) {
-    std::vector<double> v = {Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
+    std::vector<double> v = {Draw(1, 5), Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
                              Draw(100, 100), sluggerDraw, Draw(2, 2)};
     QueueRandomValues(v);
   }
@@ -363,7 +367,7 @@ TEST_F(BuntForHitTest, NobodyBuntsForAHitLateOrAgainstTheInfieldIn) {
   EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
   TheGame().Inning = 5;
   TheGame().InfieldAlignment = "IN";
-  std::vector<double> v = {Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
+  std::vector<double> v = {Draw(1, 5), Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
                            Draw(95, 100), 0.5, Draw(2, 2)};
   QueueRandomValues(v);
   RunComputerOffenseDecisions();
