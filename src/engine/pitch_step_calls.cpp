@@ -148,7 +148,8 @@ void PlaySteal() {
   const int roll = RandomNumber(100);
   if (throwsOver && roll <= hold * 3) {
     g.PickoffThrow = "Y";
-    if (g.PitcherHand == 2 && RandomNumber(5) != 5) g.PickoffThrow = "N";
+    const int r5 = RandomNumber(5);
+    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = "N";  // a right-hander keeps a fifth of them
   }
   if (g.PitchingMode == "PICKOFF") {
     g.PickoffThrow = "Y";
