@@ -3,6 +3,7 @@
 #include "engine/finder_situation_common.h"
 #include "engine/finder_stages.h"
 #include "engine/random.h"
+#include "engine/scoring.h"
 
 namespace halvar::engine {
 
@@ -10,12 +11,10 @@ using namespace situation;
 
 namespace {
 
-// Tables of `HandBalanceFactors`, in the order the balancing factors are kept.
-enum BalanceTable { kSingles, kWalks, kHitBatsmen, kDoubles, kTriples, kHomeRuns, kStrikeouts };
-
-double HandFactor(BalanceTable table) {
+// The league factor of one outcome for the current hands.
+double LeagueFactor(HandFactor table) {
   const GameState& g = TheGame();
-  return g.HandBalanceFactors[table][static_cast<std::size_t>(g.BatterHand)][static_cast<std::size_t>(g.PitcherHand)];
+  return HandBalance(table, g.BatterHand, g.PitcherHand);
 }
 
 bool BalancingApplies() {
@@ -80,17 +79,17 @@ void BalanceMatchupValues() {
   const records::PlayerRecord& batter = BatterRecord();
   const records::PlayerRecord& pitcher = PitcherRecord();
 
-  f.HitsPer1000 *= HandFactor(kSingles);
-  f.WalksPer1000 *= HandFactor(kWalks);
-  f.HitByPitchPer1000 *= HandFactor(kHitBatsmen);
-  f.DoublesPer1000 *= HandFactor(kDoubles);
-  f.TriplesPer1000 *= HandFactor(kTriples);
-  f.HomeRunsPer1000 *= HandFactor(kHomeRuns);
+  f.HitsPer1000 *= LeagueFactor(kHitFactor);
+  f.WalksPer1000 *= LeagueFactor(kWalkFactor);
+  f.HitByPitchPer1000 *= LeagueFactor(kHitByPitchFactor);
+  f.DoublesPer1000 *= LeagueFactor(kDoubleFactor);
+  f.TriplesPer1000 *= LeagueFactor(kTripleFactor);
+  f.HomeRunsPer1000 *= LeagueFactor(kHomeRunFactor);
   f.BatterYear = batter.Get(records::player::Year);
   f.BatterLeague = batter.Get(records::player::League);
   // Strikeouts went uncounted in those early seasons.
   const bool earlyStrikeouts = (f.BatterLeague == 1 && f.BatterYear < 1910) || (f.BatterLeague == 2 && f.BatterYear <= 1912);
-  if (!earlyStrikeouts) f.StrikeoutsPer1000 *= HandFactor(kStrikeouts);
+  if (!earlyStrikeouts) f.StrikeoutsPer1000 *= LeagueFactor(kStrikeoutFactor);
 
   const auto both = [](records::ConstBattingLineView a, records::ConstBattingLineView b, auto field) {
     return static_cast<double>(a.Get(field)) + b.Get(field);
