@@ -81,7 +81,9 @@ class ScoringTest : public ::testing::Test {
     Finder().PitcherName = "Hurler";
     Finder().BatterName = "Runner9";
   }
+  // The hooks a test set hold references into the test: none may outlive it.
   void TearDown() override {
+    Scoring() = {};
     ClearQueuedRandomValues();
     platform::SetDialogs(nullptr);
   }
