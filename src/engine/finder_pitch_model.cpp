@@ -9,6 +9,7 @@
 #include "engine/finder_stages.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "engine/scoring.h"
 #include "league/daily_status.h"
 #include "league/game_globals.h"
 #include "league/league_state.h"
@@ -203,20 +204,7 @@ int ClubYear(int side) {
   return table[static_cast<std::size_t>(club)].Get(records::team::Year);
 }
 
-namespace {
-// The weather keeps the wind as words in the scoring part of the game state;
-// a state that holds only the number has no words to read.
-template <class Part = ScoringState, class State>
-auto WindWordsOf(const State& state, int) -> decltype(std::string(static_cast<const Part&>(state).WindDirection)) {
-  return std::string(static_cast<const Part&>(state).WindDirection);
-}
-template <class State>
-std::string WindWordsOf(const State&, long) {
-  return std::string();
-}
-}  // namespace
-
-std::string GameWindText() { return WindWordsOf(TheGame(), 0); }
+std::string GameWindText() { return WindWords(); }
 
 }  // namespace pitch_model
 

@@ -77,7 +77,7 @@ bool PlayerPlayingHurt(int side, int player);
 // The year of the club in team slot `side` (1 visitor, 2 home).
 int ClubYear(int side);
 
-// The game's wind direction as words ("Out to LF"; "" while none are kept).
+// The game's wind direction as the weather keeps it ("Out to LF", "None").
 std::string GameWindText();
 
 // The chance in per cent that a strike with two strikes is fouled off, before

@@ -1,6 +1,7 @@
 // Tests of the pitch-by-pitch decision: the strike and deciding chances, the
 // decision, and the ball, strike and foul of a pitch that does not decide.
 #include "engine/finder_pitch_model_fixture.h"
+#include "records/team_record.h"
 
 #include <cmath>
 #include <map>
@@ -71,6 +72,38 @@ TEST_F(PitchDecision, OlderPitchersAndTheEraScaling) {
   F().EraPitchesPerPA = 3.73 * 3;  // the strike chance is held at 0.9
   DecidePitch();
   EXPECT_DOUBLE_EQ(F().PitchStrikeChance, 0.9);
+}
+
+TEST_F(PitchDecision, APitcherOfHisOwnClubSeasonIsHeldToHisRealStrikeoutsAndWalks) {
+  league::Game().SideTeamNumber[1] = 1;
+  league::Game().SideTeamNumber[2] = 2;
+  league::League().teams.TeamTable[1].Set(records::team::Year, 2000);
+  league::League().teams.TeamTable[2].Set(records::team::Year, 2000);
+  Pitcher().Pitching(2).Set(records::pitching_line::OutsPitched, 60);  // 20 replay innings
+  SetLine(Pitcher().PitchingAllowed(1), 200, 25, 50);  // real: 100 strikeouts, 50 walks
+  SetLine(Pitcher().PitchingAllowed(4), 200, 25, 50);
+  struct Case {
+    int replayStrikeouts;
+    double factor;
+  };
+  const Case cases[] = {{25, 1.1}, {50, 1.0}, {100, 0.9}};  // replay ratio 1, 2, 4 against 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replayStrikeouts);
+    SetLine(Pitcher().PitchingAllowed(2), 200, 25, c.replayStrikeouts);
+    SetLine(Pitcher().PitchingAllowed(5), 200, 25, c.replayStrikeouts);
+    F().ChancesOnly = "Y";
+    F().PitchStrikeChance = 0.5;
+    Queue({0.5, 0.5, 0.5});  // old-pitcher draw; r and r' of the balance
+    ResetRandomDrawCount();
+    DecidePitch();
+    EXPECT_NEAR(F().PitchStrikeChance, 0.52 * c.factor, 1e-12);
+    ClearQueuedRandomValues();
+  }
+  // A pitcher who is not of his club's season is left alone.
+  league::League().teams.TeamTable[2].Set(records::team::Year, 1999);
+  F().PitchStrikeChance = 0.5;
+  DecidePitch();
+  EXPECT_NEAR(F().PitchStrikeChance, 0.52, 1e-12);
 }
 
 TEST_F(PitchDecision, HitAndRunAndPitchingModeSetTheDecidingChance) {

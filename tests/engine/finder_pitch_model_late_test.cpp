@@ -1,6 +1,7 @@
 // Tests of the late match-up adjustments: the part both modes share and the
 // real play's own part.
 #include "engine/finder_pitch_model_fixture.h"
+#include "engine/scoring.h"
 
 #include <cmath>
 #include <string>
@@ -183,6 +184,30 @@ TEST_F(LateAdjustments, HitTypesOutOfNothing) {
   EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 1);
   EXPECT_DOUBLE_EQ(F().DoublesPer1000, 5);
   EXPECT_DOUBLE_EQ(F().TriplesPer1000, 3);
+}
+
+TEST_F(LateAdjustments, AHomeRunOutOfNothingWithTheWindToThePullSide) {
+  struct Case {
+    const char* wind;
+    int batterHand, speed;
+    double homeRuns;
+  };
+  const Case cases[] = {
+      {"Out to LF", 2, 15, 1}, {"Out to LCF", 2, 8, 1}, {"Out to LF", 1, 15, 0},
+      {"Out to RF", 1, 8, 1},  {"Out to RF", 1, 7, 0},  {"In from LF", 2, 15, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wind) + " " + std::to_string(c.speed));
+    SetValues(200, 5, 3, 0, 80, 8, 150);
+    WindWords() = c.wind;
+    G().WindSpeed = c.speed;
+    G().BatterHand = c.batterHand;
+    // hits test; the two wind draws (8); doubles 5 fall short of the 300 draw.
+    Queue({DrawFor(1, 100), DrawFor(8, 15), DrawFor(8, 15), DrawFor(300, 300), 0.5, 0.5, 0.5, 0.5, 0.99});
+    ApplyRealPlayLateAdjustments();
+    EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, c.homeRuns);
+    ClearQueuedRandomValues();
+  }
 }
 
 TEST_F(LateAdjustments, AggressivePitchingEarlySeasonsAndTodaysHomeRuns) {
