@@ -1,5 +1,7 @@
 // Momentum in tied games, home advantage, the fielders' alignment and the
 // routing of the call to the bunt, the pitch model or the roll.
+#include "engine/finder_situation.h"
+
 #include <cmath>
 
 #include "engine/finder_situation_common.h"
@@ -9,6 +11,12 @@
 namespace halvar::engine {
 
 using namespace situation;
+
+void ResetSituationGameValues() {
+  FinderState& f = Finder();
+  f.MomentumSide = 0;
+  f.HitBatsmenThisHalf = 0;
+}
 
 void ApplyMomentumAndHomeAdvantage() {
   FinderState& f = Finder();

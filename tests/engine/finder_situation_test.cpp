@@ -2,6 +2,8 @@
 // adjustments: lefty boost, fatigue, hold mode and the retaliation pitch.
 #include "finder_situation_fixture.h"
 
+#include "engine/finder_situation.h"
+
 #include <cmath>
 #include <random>
 #include <string>
@@ -91,6 +93,14 @@ TEST_F(MomentumTest, ARunClearsItAndChancesOnlyNeverStartsIt) {
   QueueDraws({{1, 2}, {1, 2}});
   ApplyMomentumAndHomeAdvantage();
   EXPECT_EQ(F().MomentumSide, 0);
+}
+
+TEST_F(MomentumTest, ANewGameStartsWithoutMomentum) {
+  F().MomentumSide = 2;
+  F().HitBatsmenThisHalf = 1;
+  ResetSituationGameValues();
+  EXPECT_EQ(F().MomentumSide, 0);
+  EXPECT_EQ(F().HitBatsmenThisHalf, 0);
 }
 
 TEST_F(MomentumTest, HomeAdvantageGrowsLateInRealPlay) {
