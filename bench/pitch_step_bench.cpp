@@ -1,6 +1,6 @@
-// Speed of the pitch step: plate appearances per second of a computer game of
-// the bundled 1927 American League, with the real result finder and simple
-// result procedures that move runners, outs and runs.
+// Speed of the pitch step: steps per second (a plate appearance each) of a
+// computer game of the bundled 1927 American League, with the real result
+// finder and simple result procedures that move runners, outs and runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -126,7 +126,7 @@ void EndHalfInningIfLeft() {
   std::swap(g.BattingSide, g.FieldingSide);
 }
 
-void BM_PlateAppearanceStep(benchmark::State& state) {
+void BM_PitchStep(benchmark::State& state) {
   Season& season = Season::Get();
   if (!season.ready) {
     state.SkipWithError("the season could not be set up");
@@ -148,6 +148,6 @@ void BM_PlateAppearanceStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PlateAppearanceStep);
+BENCHMARK(BM_PitchStep);
 
 }  // namespace

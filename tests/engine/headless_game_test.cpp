@@ -132,14 +132,24 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   EXPECT_TRUE(GameStateIsValid());
 }
 
-// A seeded game of the real result finder with the simple procedures: every
-// step keeps the invariants, three outs end each half-inning and the game
-// ends after the regulation innings with a winner.
+// Plate appearances drawn from a fixed mix, so the game's course is the step's
+// and not the result finder's.
+void DrawPlateAppearance() {
+  const int r = RandomNumber(100);
+  const char* code = r <= 22 ? "K" : r <= 45 ? "GB" : r <= 62 ? "FO" : r <= 70 ? "W" : r <= 88 ? "S" : r <= 94 ? "D"
+                     : r <= 96 ? "T" : "HR";
+  TheGame().ResultCode = code;
+}
+
+// Seeded games with the simple procedures: every step keeps the invariants,
+// three outs end each half-inning and the game ends after the regulation
+// innings with a winner.
 TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   ASSERT_TRUE(season_.Installed());
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
     SimpleResults::Register();
+    StepHooks().FindResultOverride = DrawPlateAppearance;
     SeedRandom(seed);
     auto& g = TheGame();
     int steps = 0;
