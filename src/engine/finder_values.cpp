@@ -23,11 +23,6 @@ bool AlternateReality() {
   return league::League().rules.LeagueRules.Get(lr::AlternateRealityRatings) == 1;
 }
 
-int Coldness() {
-  const int side = TheGame().FieldingSide;
-  return side >= 1 && side <= kSides ? Finder().NewPitcherColdness[static_cast<std::size_t>(side)] : 0;
-}
-
 double AtLeastOne(double v) { return v < 1 ? 1 : v; }
 
 // The replay pacing of hit batters: a batter whose replay rate runs ahead of
@@ -83,7 +78,7 @@ void ApplyWalkValues() {
   if (year < 1900) w *= 0.8;
   if (m.BS < 30 && rb > 0.1) rb = 0.1;
   if (np > 0 && nb > 0) w = rb / nb * w * rp / np;
-  const int cold = Coldness();
+  const int cold = values::Coldness();
   if (cold == 1) w *= 1.4;
   if (cold == 2) w *= 1.8;
 
@@ -168,7 +163,7 @@ void ApplyHitAndStrikeoutValues() {
   const double realAtBats = batter.BattingVsLeft(1).Get(bl::AtBats) + batter.BattingVsRight(1).Get(bl::AtBats);
   if (realAtBats < 20 && replayAtBats > realAtBats * v + 5 && s > 200) s = 200;
   if (g.PitchByPitchMode == 0 && g.Balls > 0) s += 10 * g.Balls;
-  const int cold = Coldness();
+  const int cold = values::Coldness();
   if (!AlternateReality()) {
     if (cold == 1) s *= 1.2;
     if (cold == 2) s *= 1.4;

@@ -21,11 +21,6 @@ constexpr double kHomeRunShare = 23.0 / 260;
 constexpr double kTripleShare = 7.0 / 260;
 constexpr double kDoubleShare = 42.0 / 260;
 
-int Coldness() {
-  const int side = TheGame().FieldingSide;
-  return side >= 1 && side <= kSides ? Finder().NewPitcherColdness[static_cast<std::size_t>(side)] : 0;
-}
-
 double AtLeastOne(double v) { return v < 1 ? 1 : v; }
 
 }  // namespace
@@ -44,7 +39,7 @@ void ApplyExtraBaseValues() {
   const bool alternate = league::League().rules.LeagueRules.Get(lr::AlternateRealityRatings) == 1;
   const int storedYear = values::Batter().Get(pr::Year);
   const double pa9 = values::AllowedVsHand(values::Pitcher(), 1, g.BatterHand).Get(bl::AtBats);
-  const int cold = Coldness();
+  const int cold = values::Coldness();
 
   // Home runs.
   const double hrB = PerHit(eb.HomeRuns, eb.Hits, kHomeRunShare);

@@ -42,6 +42,11 @@ EraNorms EraNormsOf(int year, int league) {
   return row.Get(er::Hits) > 0 ? NormsOfRow(row) : CrossEraNorms();
 }
 
+int Coldness() {
+  const int side = TheGame().FieldingSide;
+  return side >= 1 && side <= kSides ? Finder().NewPitcherColdness[static_cast<std::size_t>(side)] : 0;
+}
+
 int ActiveGameEra() { return Finder().ActiveGameEra; }
 
 EraNorms BatterEra() { return EraNormsOf(Finder().BatterYear, Finder().BatterLeague); }

@@ -40,6 +40,9 @@ EraNorms GameEra();    // the season of the game-era rule
 // An outcome per hit of a season; with no hits, the cross-era share.
 double PerHit(double outcome, double hits, double crossEraShare);
 
+// How cold the fielding side's new pitcher is: 0 warmed up, 1 partly, 2 not.
+int Coldness();
+
 // The shared sample sizes and era denominators of one call.
 struct MatchupSamples {
   double BS = 1;  // batter's working plate appearances, damped for over-use
