@@ -282,6 +282,19 @@ TEST_F(PitchDecision, SharesOverManySeededPitchesFollowTheChances) {
   EXPECT_NEAR(share("STRIKE"), (1 - decides) * strike * 0.77, 0.01);
   EXPECT_NEAR(share("FOUL"), (1 - decides) * strike * 0.23, 0.01);
   EXPECT_EQ(counts.size(), 4u);
+
+  // A called take, over every count: never decided, never fouled.
+  G().TakePitchOn = 1;
+  std::map<std::string, int> taken;
+  for (int i = 0; i < 4000; ++i) {
+    G().Balls = i % 4;
+    G().Strikes = (i / 4) % 3;
+    F().PitchStrikeChance = 0.5;
+    F().DecidingPitchChance = 0.9;
+    taken[DecidePitch() ? "decides" : G().ResultCode]++;
+  }
+  for (const auto& [code, n] : taken) EXPECT_TRUE(code == "BALL" || code == "STRIKE" || code == "K" || code == "W") << code;
+  EXPECT_EQ(taken.size(), 4u);
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ TEST_F(OutcomeRoll, SharesOverManySeededRollsFollowTheThresholds) {
   EXPECT_NEAR(share(pa, "HBP"), 0.009, 0.002);
   EXPECT_NEAR(share(pa, "K"), 0.150, 0.007);
   EXPECT_NEAR(share(pa, "BANG"), 0.007, 0.002);
+  EXPECT_EQ(pa.count("IF-CHANCE") + pa.count("OF-CHANCE"), 0u);  // the diving-play rule is off
   EXPECT_NEAR(share(pa, "GB"), 1 - 0.030 - 0.010 - 0.050 - 0.207 - 0.080 - 0.009 - 0.150 - 0.007, 0.01);
   // Pitch by pitch: no walks or strikeouts; the other outcomes are scaled up
   // by 1000 / 770 and 18 per cent of hit batters are drawn again.
