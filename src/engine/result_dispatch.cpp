@@ -10,6 +10,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "engine/result_codes.h"
 #include "engine/step_view.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
@@ -159,37 +160,38 @@ void PlayFoul() {
 }
 
 // Codes that reach their own procedure with nothing around the call.
-constexpr std::array<std::string_view, 35> kDirectCodes = {
-    "STRIKE", "BALL", "WACKY-EMPTY-SORGB", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED",
-    "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT", "ODD-BASES-EMPTY-EXTRA", "RAINDELAY", "MISCDELAY", "STEAL",
-    "OF-CHANCE", "IF-CHANCE", "HR", "S", "D", "T", "TIME", "CATCHERINT", "W", "IBB", "K", "KE", "KE2", "HBP",
-    "HITRUNNER", "RUNDOWN-GB", "GBE", "BANG", "FO", "FOE", "POE", "FOULE"};
-constexpr std::array<std::string_view, 7> kMoreDirectCodes = {"LO", "PO", "WP", "PB", "BK", "BALL-WP", "BALL-PB"};
+constexpr std::string_view kDirectCodes[] = {
+    codes::kStrike, codes::kBall, codes::kWackyEmptySingleOrGrounder, codes::kHidden, codes::kHiddenFailed,
+    codes::kCatcherPickoff, codes::kCatcherDinged, codes::kOddEmptyHit, codes::kOddEmptyOut, codes::kOddEmptyExtra,
+    codes::kRainDelay, codes::kMiscDelay, codes::kSteal, codes::kOutfieldChance, codes::kInfieldChance,
+    codes::kHomeRun, codes::kSingle, codes::kDouble, codes::kTriple, codes::kTime, codes::kCatcherInterference,
+    codes::kWalk, codes::kIntentionalWalk, codes::kStrikeout, codes::kStrikeoutReached,
+    codes::kStrikeoutReachedSecond, codes::kHitByPitch, codes::kHitRunner, codes::kRundownGroundBall,
+    codes::kGroundBallError, codes::kBangBang, codes::kFlyOut, codes::kFlyOutError, codes::kPopOutError,
+    codes::kFoulError, codes::kLineOut, codes::kPopOut, codes::kWildPitch, codes::kPassedBall, codes::kBalk,
+    codes::kBallWildPitch, codes::kBallPassedBall};
 
-bool IsDirect(const std::string& code) {
-  return std::find(kDirectCodes.begin(), kDirectCodes.end(), code) != kDirectCodes.end() ||
-         std::find(kMoreDirectCodes.begin(), kMoreDirectCodes.end(), code) != kMoreDirectCodes.end();
-}
+bool IsDirect(const std::string& code) { return codes::IsOneOf(code, kDirectCodes); }
 
 // Plays the code through its row of the dispatch; codes of no row play nothing.
 void PlayResultCode() {
   auto& g = TheGame();
   const std::string code = g.ResultCode;
-  if (code == "RAINEDOUT") {
+  if (code == codes::kRainedOut) {
     CallResultProcedure(code);
     g.GameOver = "Y";
-  } else if (code == "GOODBUNT") {
+  } else if (code == codes::kGoodBunt) {
     PlayGoodBunt();
-  } else if (code == "BADBUNT") {
+  } else if (code == codes::kBadBunt) {
     PlayBadBunt();
-  } else if (code == "PICKOFF") {
+  } else if (code == codes::kPickoff) {
     g.PitchingMode = "PICKOFF";
     CallResultProcedure(code);
-  } else if (code == "PITCHOUT") {
+  } else if (code == codes::kPitchout) {
     PlayPitchout();
-  } else if (code == "GB") {
+  } else if (code == codes::kGroundBall) {
     PlayGroundBall();
-  } else if (code == "FOUL") {
+  } else if (code == codes::kFoul) {
     PlayFoul();
   } else if (IsDirect(code)) {
     CallResultProcedure(code);

@@ -36,10 +36,11 @@ class ResultDispatchTest : public testing::StepFixture {
 };
 
 TEST_F(ResultDispatchTest, EachCodeReachesItsOwnProcedureOnce) {
-  for (const char* code : {"STRIKE", "BALL", "HIDDEN", "CATCHER-DINGED", "ODD-BASES-EMPTY-EXTRA", "MISCDELAY",
-                           "STEAL", "OF-CHANCE", "HR", "S", "D", "T", "TIME", "CATCHERINT", "W", "IBB", "K", "HBP",
-                           "HITRUNNER", "RUNDOWN-GB", "GBE", "BANG", "FO", "FOE", "POE", "FOULE", "LO", "PO", "WP",
-                           "PB", "BK", "BALL-WP", "BALL-PB"}) {
+  for (const char* code : {"STRIKE", "BALL", "WACKY-EMPTY-SORGB", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
+                           "CATCHER-DINGED", "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT", "ODD-BASES-EMPTY-EXTRA",
+                           "RAINDELAY", "MISCDELAY", "STEAL", "OF-CHANCE", "IF-CHANCE", "HR", "S", "D", "T", "TIME",
+                           "CATCHERINT", "W", "IBB", "K", "KE", "KE2", "HBP", "HITRUNNER", "RUNDOWN-GB", "GBE", "BANG",
+                           "FO", "FOE", "POE", "FOULE", "LO", "PO", "WP", "PB", "BK", "BALL-WP", "BALL-PB"}) {
     played.clear();
     Dispatch(code);
     EXPECT_EQ(played, std::vector<std::string>{code}) << code;
