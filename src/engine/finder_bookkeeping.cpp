@@ -32,6 +32,21 @@ records::PlayerRecord& SidePlayer(int side, int player) {
 
 }  // namespace bookkeeping
 
+void ResetBookkeepingForGame() {
+  FinderState& f = Finder();
+  f.RainOutFlag = 0;
+  f.CountSimulated = 0;
+  f.ThrowingAtBatter = 0;
+  f.PitcherReturnedMark = 0;
+  f.OtherSide = 0;
+  f.TimeOfGameHours = 0;
+  f.TimeOfGameMinutes = 0;
+  f.TimeOfGameMinutesText = "00";
+  f.GameSeasonYear = 0;
+  f.StartingFielders = {};
+  f.StealOnPitch = 0;
+}
+
 namespace {
 
 using bookkeeping::IsPlayer;

@@ -19,6 +19,10 @@ struct TickerView {
 void SetTickerView(TickerView* view);
 TickerView& CurrentTickerView();
 
+// The bookkeeping values that live for one game, back to their start values
+// (rain-out flag, simulated-count flag, time of game, starters, return mark).
+void ResetBookkeepingForGame();
+
 namespace bookkeeping {
 // The player record of a game player of a side (team slot = side); a blank
 // record for an index outside the slot.

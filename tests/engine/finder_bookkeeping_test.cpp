@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/finder_bookkeeping.h"
 #include "engine/finder_stages.h"
 #include "engine/finder_bookkeeping_fixture.h"
 #include "records/league_rules_record.h"
@@ -68,6 +69,7 @@ TEST_F(TallyTest, SimulatedCountEndsOneShortOnWalksAndStrikeouts) {
       {"FOUL", 0, 1, 2, 0},
       {"TIME", 0, 0, 1, 0},
       {"GB", 0, 0, 1, 0},
+      {"PITCHOUT", 0, 0, 1, 1},  // the pitchout itself is a ball
   };
   for (const auto& c : cases) {
     SetUp();
@@ -167,6 +169,47 @@ TEST_F(TallyTest, KeptCountAddsThePitchesStillNeeded) {
     EXPECT_EQ(BallsThrown(), c.ballsThrown) << c.code;
     EXPECT_EQ(RandomDrawCount(), 0u) << c.code;
   }
+}
+
+TEST_F(TallyTest, SimulatedPitchesFollowThePitchersFigure) {
+  // About 3.8 pitches a batter: 53 chances of 1 in 20, the deciding pitch and
+  // the odd two-strike foul give close to that many a plate appearance.
+  league::DailyStatus().PitchesPerBatter[2][7] = 3.8;
+  SeedRandom(7);
+  const int appearances = 2000;
+  for (int k = 0; k < appearances; ++k) {
+    g.Balls = g.Strikes = 0;
+    g.ResultCode = k % 4 == 0 ? "K" : "GB";
+    TallyPitches();
+    ASSERT_LE(g.Balls, 3);
+    ASSERT_LE(g.Strikes, 2);
+  }
+  const double perBatter = static_cast<double>(Thrown()) / appearances;
+  EXPECT_GT(perBatter, 3.3);
+  EXPECT_LT(perBatter, 4.5);
+}
+
+TEST_F(TallyTest, TakenBallOfAHeadToHeadGameCountsOnceMore) {
+  g.InternetConnected = "Y";
+  g.TakePitchOn = 1;  // a take keeps the count as it stands
+  g.ResultCode = "BALL";
+  TallyPitches();
+  EXPECT_EQ(f.CountSimulated, 0);
+  EXPECT_EQ(Thrown(), 1);
+  EXPECT_EQ(BallsThrown(), 2);
+}
+
+TEST_F(TallyTest, GameStartClearsTheGameFlags) {
+  f.RainOutFlag = 1;
+  f.CountSimulated = 1;
+  f.TimeOfGameMinutes = 12;
+  f.StartingFielders[1][3] = 8;
+  ResetBookkeepingForGame();
+  EXPECT_EQ(f.RainOutFlag, 0);
+  EXPECT_EQ(f.CountSimulated, 0);
+  EXPECT_EQ(f.TimeOfGameMinutes, 0);
+  EXPECT_EQ(f.TimeOfGameMinutesText, "00");
+  EXPECT_EQ(f.StartingFielders[1][3], 0);
 }
 
 // --- scored-runner track ------------------------------------------------------
@@ -368,6 +411,21 @@ TEST_F(RainTest, HeavyRainShortensTheOddsFromTheSeventh) {
   Queue(draws);
   CheckRainDelay();
   EXPECT_EQ(g.ResultCode, "RAINDELAY");
+}
+
+TEST_F(RainTest, LightRainDelaysAboutOneEligiblePlateAppearanceInAHundred) {
+  g.Precipitation = "LIGHT RAIN";
+  g.Inning = 7;  // every plate appearance is eligible; none is past the eighth
+  league::League().rules.LeagueRules.Set(records::league_rules::Rainouts, 0);
+  SeedRandom(11);
+  int delays = 0;
+  for (int k = 0; k < 20000; ++k) {
+    g.ResultCode = "S";
+    CheckRainDelay();
+    delays += g.ResultCode == "RAINDELAY" ? 1 : 0;
+  }
+  EXPECT_GT(delays, 140);
+  EXPECT_LT(delays, 260);
 }
 
 TEST_F(RainTest, ClearSkiesDrawNothing) {
