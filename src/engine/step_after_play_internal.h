@@ -1,0 +1,20 @@
+// Pieces of the wrap-up after a play shared by its files and their tests.
+#pragma once
+
+#include <functional>
+
+namespace halvar::engine {
+
+void CallHook(const std::function<void()>& hook);  // skips an empty hook
+
+void RunReplayChallengeStep();    // the challenge raised and ruled after the play is shown
+void TestForGameOver();           // sets GameOver (and the walk-off note) from the score and the outs
+void EndPlateAppearance();        // next batter, scorecard column and count reset when the appearance is over
+void UpdateCountForNextPitch();   // the pitch applied to the count
+void EndHalfInning();             // third out: sides switch, bases cleared; extra-inning runner, DH, calls
+void RunBullpenPass(bool halfInning);  // one warm-up pass for both sides
+void KeepPitchersUsedList();      // appends a new pitcher on the mound to each side's list
+int SideLeftOnBase(int side);     // plate appearances minus outs recorded minus runs
+void UpdateLiveList();            // the autoplay window's live list, when it is watched
+
+}  // namespace halvar::engine
