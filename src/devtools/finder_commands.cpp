@@ -240,6 +240,23 @@ int ChancesCommand(const std::vector<std::string>& args) {
   std::printf("  Walks        %8.2f\n", f.WalksPer1000);
   std::printf("  Hit by pitch %8.2f\n", f.HitByPitchPer1000);
   std::printf("  Strikeouts   %8.2f\n", f.StrikeoutsPer1000);
+  const auto line = [](const char* who, const engine::MatchupLine& l) {
+    std::printf("  %-8s %6.0f AB %6.1f H %5.1f 2B %5.1f 3B %5.1f HR %6.1f BB %5.1f HBP %6.1f K\n", who, l.AtBats, l.Hits,
+                l.Doubles, l.Triples, l.HomeRuns, l.Walks, l.HitByPitch, l.Strikeouts);
+  };
+  std::printf("Working lines (the batter's against this hand, batters' against the pitcher):\n");
+  line("batter", f.BatterWorkingLine);
+  line("pitcher", f.PitcherWorkingLine);
+  const auto norms = [](const char* who, int year, int leagueNo) {
+    const auto& row = engine::MatchupEraRow(year, leagueNo);
+    namespace era = records::era;
+    std::printf("  %-8s %d/%d per 1000 AB: %5.1f H %5.1f 2B %5.1f 3B %5.1f HR %5.1f BB %5.1f K\n", who, year, leagueNo,
+                row.Get(era::Hits), row.Get(era::Doubles), row.Get(era::Triples), row.Get(era::HomeRuns),
+                row.Get(era::Walks), row.Get(era::Strikeouts));
+  };
+  std::printf("Season norms:\n");
+  norms("batter", f.BatterYear, f.BatterLeague);
+  norms("pitcher", f.PitcherYear, f.PitcherLeague);
   std::printf("Strike chance of a pitch:   %.4f\n", f.PitchStrikeChance);
   std::printf("Deciding chance of a pitch: %.4f\n", f.DecidingPitchChance);
   return 0;

@@ -11,7 +11,6 @@
 #include "engine/finder_setup.h"
 #include "engine/finder_stages.h"
 #include "engine/game_state.h"
-#include "engine/random.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
 #include "records/league_rules_record.h"
@@ -66,11 +65,6 @@ bool Among(const std::string& code, std::initializer_list<const char*> codes) {
   return false;
 }
 
-// The developer's "Force Results" frame is open (a plain setting of the core).
-bool ForceResultsShown() {
-  return false;  // wired later: Finder().FakeResultsVisible
-}
-
 // Step 15.
 void RunTail() {
   GameState& g = TheGame();
@@ -82,7 +76,7 @@ void RunTail() {
                             "RAINEDOUT", "S", "D", "T", "HR"}))
     SetBattedBallFlight();
   if (Among(g.ResultCode, {"K", "PO", "GB", "FO"})) DecideFieldingError();
-  if (g.ScreenlessPlay == 0 && ForceResultsShown()) ApplyForcedResult();
+  if (g.ScreenlessPlay == 0 && Finder().FakeResultsVisible) ApplyForcedResult();
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
   if (slot < g.SlotPositions[bs].size() && g.SlotPositions[bs][slot] == 11) g.PinchHitterBatting = 1;
