@@ -10,6 +10,54 @@
 namespace halvar::engine {
 
 struct PhrasingState {
+  // --- line buffer companions and phrase pickers' per-play values ---
+  // Per-line values of the play's lines, emptied with the buffer (lines 0..100).
+  std::int32_t BattedBallLine = 0;  // the one line the batted-ball animation runs on
+  std::array<std::int32_t, kMaxPlayLines + 1> LineFieldingBanner{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderToBall{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineEventMoves{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderX{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderY{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineUmpireSound{};
+  std::array<std::int32_t, kMaxPlayLines + 1> LineCrowdSound{};
+
+  // Who and what the play's lines have told so far; cleared before each play.
+  std::int32_t PlayByPlayBiasSide = 0;  // set by the result finder from the game preference
+  std::string ChasingFielderName;       // last name, blanks trimmed
+  std::array<std::string, 10> FielderNameByPosition{};  // fielding side by position 1..9
+  std::array<std::string, 100> LocationText{};          // words for each BallLocation
+  std::string BallDepth;                // "S", "M", "L", "L+", "L++"
+  std::int32_t FieldingTold = 0;
+  std::int32_t FielderCharged = 0;
+  std::int32_t FielderNamed = 0;
+  std::int32_t BatterNamed = 0;
+  std::int32_t DiveFlag = 0;
+  std::int32_t LeapFlag = 0;
+  std::int32_t LeapTold = 0;
+  std::int32_t WallCrashFlag = 0;
+  std::int32_t ReachInFlag = 0;
+  std::int32_t BobbledFlag = 0;
+  std::int32_t TwoFieldersFlag = 0;
+  std::int32_t UnderItFlag = 0;
+  std::int32_t GoingBackSaid = 0;
+  std::int32_t LateJumpFlag = 0;
+  double ChasingFielderRating = 0;
+  std::int32_t DivingPlayer = 0;
+  std::int32_t OutCountTold = 0;
+  std::int32_t ForceOutTold = 0;
+  std::array<std::int32_t, 10> CatchLines{};  // 1..CatchLineCount
+  std::int32_t CatchLineCount = 0;
+  std::int32_t HitCalled = 0;
+  std::array<std::int32_t, 2> BaseHitTold{};  // [0] the line named the batter, [1] its number
+  std::int32_t LookedAtSecond = 0;
+  std::string TargetFielderName;
+  std::int32_t ReceivingFielder = 0;
+  std::int32_t TagPlayer = 0;
+  std::int32_t DragBuntOn = 0;
+  std::int32_t BuntInterferencePlay = 0;
+  std::string DescriptionBatterName;
+  std::string DescriptionFielderText;
+  // --- end of line buffer companions and phrase pickers' values ---
 };
 
 }  // namespace halvar::engine

@@ -1,0 +1,62 @@
+// The phrase pickers: the small writers that put the words of a play into the
+// play-by-play lines (fielding, catching, chasing, hitting, throwing, tagging,
+// running and bunting), and the remark on a pitcher who is not sharp today.
+// Each reads the game state and the per-play flags and writes lines; none
+// takes arguments or sets a cue.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace halvar::engine {
+
+// A variant of stored phrase group `group`, drawn with RandomSpread.
+std::string StoredPhrase(int group);
+
+// The sound module's crowd-level adjustment, called after a catch or an out
+// unless the game is played unseen. Default: nothing.
+void SetAdjustCrowdLevelHook(std::function<void()> hook);
+
+// Clears the pickers' per-play flags (the result finder's per-play reset calls it).
+void ResetPhrasePlayFlags();
+
+// --- not sharp today ---
+void CheckNotSharpToday();
+void PhraseLooksOffToday();
+
+// --- the grounder fielding phrase ---
+void PhraseFieldsIt();
+
+// --- catch and out count ---
+void PhraseCatchIt();
+void PhraseMakesTheCatch();
+void PhraseOutCount();
+
+// --- fielder chase ---
+void PhraseChasing();
+void PhraseFielderStored();
+void PhraseReachesIn();
+void PhraseGoingBack();
+void PhraseComingIn();
+void PhraseLeaps();
+void PhraseCouldBeTrouble();
+void PhraseDives();
+void PhraseBlooper();
+
+// --- hit, throw, tag and running ---
+void PhraseChanceToGetHim();
+void PhraseTryingForSecond();
+void PhraseHoldOn();
+void PhraseBaseHit();
+void PhraseSingle();
+void PhraseApplyTag();
+void PhraseLookAtSecond();
+void PhraseGoingForTwo();
+void PhraseThrowFrom();
+void PhraseFiresTo();
+void PhrasePraiseFielder();  // the fielder is PlayerIndex of the fielding side
+
+// --- bunts ---
+void PhraseBunt();
+
+}  // namespace halvar::engine
