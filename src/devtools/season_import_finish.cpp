@@ -1,10 +1,12 @@
 // The season import's league-wide finish: range norms, the era row, every
 // player's ratings, the strikeout fill of seasons without strikeouts, and the
 // schedule from the historical schedule file.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "devtools/season_import_internal.h"
+#include "devtools/season_import_stats.h"
 #include "league/era.h"
 #include "league/league_state.h"
 #include "league/ratings_frame.h"
@@ -110,6 +112,25 @@ LeagueTotals SumLeague() {
     for (int pos = 1; pos <= 9; ++pos) t.errors += p.Fielding(pos, stat_set::kReal).Get(fl::Errors);
   }
   return t;
+}
+
+// The public data keeps no doubles or triples allowed by pitchers. Each
+// pitcher gets the league's share of his hits that were not home runs, so the
+// match-up does not read him as one who never gave up an extra-base hit.
+void FillPitcherExtraBaseHits(const LeagueTotals& t) {
+  const double inPlayHits = t.hits - t.homeRuns;
+  if (inPlayHits <= 0) return;
+  auto& rules = league::League().rules;
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
+    PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
+    const auto against = p.RealPitchingTotals();
+    if (against.Get(bl::Doubles) != 0 || against.Get(bl::Triples) != 0) continue;
+    const double rest = against.Get(bl::Hits) - against.Get(bl::HomeRuns);
+    if (rest <= 0) continue;
+    against.Set(bl::Doubles, static_cast<std::uint8_t>(std::min(255.0, platform::RoundHalfEven(rest * t.doubles / inPlayHits))));
+    against.Set(bl::Triples, static_cast<std::uint8_t>(std::min(255.0, platform::RoundHalfEven(rest * t.triples / inPlayHits))));
+    SplitPitcher(p);
+  }
 }
 
 // The season's rates per 1000 at bats into its era row, saved at once: the
@@ -224,6 +245,7 @@ bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result) {
   SetRangeFactors();
   const LeagueTotals totals = SumLeague();
   if (!WriteEraRow(season, totals, result)) return false;
+  FillPitcherExtraBaseHits(totals);
   league::GenerateAllDefaultRatings();
   if (!WritePlayers(result, false, {})) return false;
   if (!FillStrikeouts(season, totals, result)) return false;

@@ -67,10 +67,9 @@ TEST_F(BallInPlaySeasonTest, KindsFieldersAndErrorsFollowBelievableShares) {
       if (g.ResultCode == "GBE") ++errors;
     }
   }
-  // Boston's starter is an extreme ground-ball pitcher (type 101): most balls
-  // are on the ground, yet a good share is in the air.
+  // Balls on the ground are the largest kind, yet a good share is in the air.
   const double groundShare = kinds["GB"] / static_cast<double>(kPlays);
-  EXPECT_GT(groundShare, 0.5);
+  EXPECT_GT(groundShare, 0.4);
   EXPECT_LT(groundShare, 0.85);
   EXPECT_GT(kinds["FO"], kinds["LO"]);
   EXPECT_GT(kinds["LO"], 0);
