@@ -85,9 +85,11 @@ void WriteTickerRecord() {
     rec.Set(tk::Runs, s, AsByte(g.RunsBySide[s]));
     std::string text;
     if (g.FieldersByPosition[s][1] > 0) {
+      // The last pitcher used; the one on the mound while the list names none.
       const int count = g.PitchersUsedCount[s];
-      if (count >= 1 && count < static_cast<int>(g.PitchersUsed[s].size()))
-        text = PitcherRecordText(side, g.PitchersUsed[s][static_cast<std::size_t>(count)]);
+      const bool listed = count >= 1 && count < static_cast<int>(g.PitchersUsed[s].size());
+      const int used = listed ? g.PitchersUsed[s][static_cast<std::size_t>(count)] : 0;
+      text = PitcherRecordText(side, used > 0 ? used : g.FieldersByPosition[s][1]);
     }
     if (over && g.RunsBySide[s] > other) text = "W:" + PitcherRecordText(side, g.WinningPitcher);
     if (over && g.RunsBySide[s] < other) text = "L:" + PitcherRecordText(side, g.LosingPitcher);
