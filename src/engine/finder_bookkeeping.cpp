@@ -152,7 +152,10 @@ void TallyPitches() {
   const int pitcher = g.CurrentPitcher;
   const bool counted = IsSide(g.FieldingSide) && pitcher >= 0 && pitcher <= kLineupPlayers;
 
-  if (code != "PICKOFF" && counted) {
+  // Delays and a game not yet under way throw no pitch: no count is made up for them.
+  const bool pitched = code != "PICKOFF" && code != "RAINDELAY" && code != "RAINEDOUT" && code != "MISCDELAY" &&
+                       code != "GAME-NOT-STARTED" && !code.empty();
+  if (pitched && counted) {
     auto& thrown = g.PitchesThrown[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
     auto& balls = g.PitcherBalls[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
     if (g.InternetConnected == "Y" && g.TakePitchOn == 1 && IsBallType(code)) balls += 1;

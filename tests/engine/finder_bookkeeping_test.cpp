@@ -34,12 +34,18 @@ class TallyTest : public BookkeepingTest {
   }
 };
 
-TEST_F(TallyTest, PickoffAddsNoPitchAndNoDraw) {
+TEST_F(TallyTest, PlaysWithoutAPitchAddNoneAndDrawNothing) {
+  for (const char* code : {"PICKOFF", "RAINDELAY", "RAINEDOUT", "MISCDELAY", "GAME-NOT-STARTED", ""}) {
+    SetUp();
+    g.ResultCode = code;
+    TallyPitches();
+    EXPECT_EQ(Thrown(), 0) << code;
+    EXPECT_EQ(RandomDrawCount(), 0u) << code;
+    EXPECT_EQ(g.Strikes, 0) << code;
+  }
   g.ResultCode = "PICKOFF";
   g.Balls = 4;
   TallyPitches();
-  EXPECT_EQ(Thrown(), 0);
-  EXPECT_EQ(RandomDrawCount(), 0u);
   EXPECT_EQ(g.Balls, 3);  // a count showing ball four is shown one short
 }
 
