@@ -77,6 +77,7 @@ void ApplyWalkValues() {
   if (year <= 1994) w *= 1.15;
   if (year < 1900) w *= 0.8;
   if (m.BS < 30 && rb > 0.1) rb = 0.1;
+  f.BatterWalkRate = rb;  // the walk bounds later read it
   if (np > 0 && nb > 0) w = rb / nb * w * rp / np;
   const int cold = values::Coldness();
   if (cold == 1) w *= 1.4;

@@ -6,6 +6,9 @@
 
 #include "engine/game_services.h"
 #include "engine/game_state.h"
+#include "engine/finder_ball_in_play.h"
+#include "engine/finder_situation.h"
+#include "engine/pitch_step.h"
 #include "engine/random.h"
 #include "engine/scoring.h"
 #include "platform/dialogs.h"
@@ -362,7 +365,7 @@ void ResetGameState() {
   g.FieldingSide = 2;
   g.Inning = 1;
   g.RunnerOnBase = {};
-  // wired later: RefreshRunnersAndPitchMode when QuickPlayOn is not 1
+  if (g.QuickPlayOn != 1) RefreshRunnersAndPitchMode();
 
   DecideReplayBalance(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
 
@@ -455,6 +458,13 @@ void ResetGameState() {
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
   g.QuickPlayOn = 0;
   // wired later: ZeroPlayer of statistic set 3 for both clubs' players
+
+  // The engine's parts that keep per-game values of their own start afresh.
+  ResetStepState();
+  ResetScoringForNewGame();
+  ResetScoringForPlay();
+  ResetSituationGameValues();
+  ResetBallInPlayGameValues();
 }
 
 }  // namespace halvar::engine
