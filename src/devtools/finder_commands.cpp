@@ -191,11 +191,13 @@ std::string SetUpMatchup(const MatchupRequest& r) {
   return "";
 }
 
-MatchupDraws::MatchupDraws() : game_(engine::TheGame()), finder_(engine::Finder()) {}
+MatchupDraws::MatchupDraws()
+    : game_(engine::TheGame()), finder_(engine::Finder()), daily_(league::DailyStatus()) {}
 
 void MatchupDraws::Restore() const {
   engine::TheGame() = game_;
   engine::Finder() = finder_;
+  league::DailyStatus() = daily_;
 }
 
 std::string MatchupDraws::Draw() {

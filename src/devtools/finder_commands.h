@@ -8,6 +8,7 @@
 
 #include "engine/finder_state.h"
 #include "engine/game_state.h"
+#include "league/daily_status.h"
 
 namespace halvar::devtools {
 
@@ -33,7 +34,8 @@ struct MatchupRequest {
 // stopped it.
 std::string SetUpMatchup(const MatchupRequest& request);
 
-// The set-up match-up, kept so each draw starts from the same situation.
+// The set-up match-up, kept so each draw starts from the same situation: the
+// game, the finder and the day's pitch counts (a first play caps them).
 class MatchupDraws {
  public:
   MatchupDraws();  // takes the current game and finder state
@@ -45,6 +47,7 @@ class MatchupDraws {
  private:
   engine::GameState game_;
   engine::FinderState finder_;
+  league::DailyStatusState daily_;
 };
 
 // The seven chances per 1000 of the current match-up (a chances-only call).

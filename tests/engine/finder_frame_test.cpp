@@ -7,6 +7,7 @@
 
 #include "engine/finder.h"
 #include "engine/finder_setup.h"
+#include "engine/finder_stages.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "support/game_fixture.h"
@@ -110,6 +111,101 @@ TEST_F(FinderFrameTest, ChancesFollowTheHandsOfTheMatchup) {
   EXPECT_EQ(Finder().MatchupHands.size(), 2u);
   EXPECT_EQ(Finder().GameEraYear, 0);
   EXPECT_EQ(Finder().GameEraLeague, 1);
+}
+
+TEST_F(FinderFrameTest, PitchByPitchChancesLeaveAnUndecidedPitch) {
+  GameState& g = TheGame();
+  ChancesCall();
+  const FinderCore atBat = Finder();
+  g.PitchByPitchMode = 1;
+  g.ResultCode = "GB";
+  ChancesCall();
+  const FinderCore& f = Finder();
+  const std::string code = g.ResultCode;
+  EXPECT_TRUE(code == "BALL" || code == "STRIKE" || code == "FOUL" || code == "K" || code == "W") << code;
+  // The balls in play are scaled by the deciding-pitch chance, walks and
+  // strikeouts are not (the pitch mode bends a few values on its own, hence
+  // the margin).
+  const double c = f.DecidingPitchChance;
+  ASSERT_GT(c, 0);
+  ASSERT_LT(c, 0.8);
+  EXPECT_NEAR(f.HitsPer1000 / atBat.HitsPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.HomeRunsPer1000 / atBat.HomeRunsPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.DoublesPer1000 / atBat.DoublesPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.WalksPer1000 / atBat.WalksPer1000, 1, 0.05);
+  EXPECT_NEAR(f.StrikeoutsPer1000 / atBat.StrikeoutsPer1000, 1, 0.05);
+}
+
+TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
+  GameState& g = TheGame();
+  g.ResultCode.clear();
+  const int log = g.PlayLogCount;
+  Finder().ChancesOnly = "N";
+  FindResult();
+  EXPECT_FALSE(g.ResultCode.empty());
+  EXPECT_NE(g.ResultCode, "GAME-NOT-STARTED");
+  EXPECT_GE(Finder().PlayRoll, 1);
+  EXPECT_GT(g.PlayLogCount, log);
+}
+
+// The tail's walk-off downgrade: a hit that wins the game at home is played
+// only as far as the winning run needs.
+TEST_F(FinderFrameTest, WalkOffDowngrade) {
+  struct Case {
+    int inning, visitorRuns, homeRuns;
+    const char* bases;
+    const char* rolled;
+    const char* played;
+  } cases[] = {
+      {9, 3, 2, "12", "T", "D"},   // down one, runners on first and second
+      {9, 3, 2, "23", "T", "S"},   // the winning run is on third... and the tying run on second
+      {9, 3, 2, "2", "T", "T"},    // only the tying run on base
+      {10, 2, 2, "3", "D", "S"},   // tied, runner on third
+      {10, 2, 2, "3", "T", "S"},
+      {10, 2, 2, "3", "HR", "HR"},
+      {8, 3, 2, "12", "T", "T"},   // not yet the last innings
+  };
+  GameState& g = TheGame();
+  for (const Case& c : cases) {
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    g.Inning = c.inning;
+    g.RunsBySide[1] = c.visitorRuns;
+    g.RunsBySide[2] = c.homeRuns;
+    g.RunnerOnBase = {};
+    for (const char* b = c.bases; *b; ++b) g.RunnerOnBase[static_cast<std::size_t>(*b - '0')] = 1;
+    g.ResultCode = c.rolled;
+    ApplyWalkOffDowngrade();
+    EXPECT_EQ(g.ResultCode, c.played) << c.inning << " " << c.bases << " " << c.rolled;
+  }
+}
+
+// The tail's miscellaneous delay draws both numbers on every play and never
+// comes in the first inning, on a bunt, after the first pitch or online.
+TEST_F(FinderFrameTest, MiscellaneousDelay) {
+  struct Case {
+    int inning, balls;
+    const char* bunt;
+    const char* online;
+    bool delayed;
+  } cases[] = {
+      {2, 0, "N", "N", true}, {1, 0, "N", "N", false}, {2, 1, "N", "N", false},
+      {2, 0, "Y", "N", false}, {2, 0, "N", "Y", false},
+  };
+  GameState& g = TheGame();
+  for (const Case& c : cases) {
+    g.Inning = c.inning;
+    g.Balls = c.balls;
+    g.Strikes = 0;
+    g.SacrificeBuntOn = c.bunt;
+    g.InternetConnected = c.online;
+    g.ResultCode = "GB";
+    QueueRandomValues({0.0, 0.0});  // RandomNumber(2000) = 1, RandomNumber(3) = 1
+    const auto before = RandomDrawCount();
+    CheckMiscDelay();
+    EXPECT_EQ(RandomDrawCount() - before, 2u);
+    EXPECT_EQ(g.ResultCode, c.delayed ? "MISCDELAY" : "GB") << c.inning << c.balls << c.bunt << c.online;
+  }
 }
 
 }  // namespace
