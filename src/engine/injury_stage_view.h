@@ -1,0 +1,40 @@
+// What the injury stage and the moment lines ask of subsystems not built here:
+// the computer manager's bench, the odd-play injury resolver, the hit-streak,
+// oddity and wrap-up lines and the game screen's undo menu. The default does
+// nothing, so a headless game never waits and nobody leaves without a bench.
+#pragma once
+
+#include <string>
+
+namespace halvar::engine {
+
+struct InjuryStageView {
+  virtual ~InjuryStageView() = default;
+  // Fills RelieversAvailable, BenchAtPosition, NoRelieverAvailable and
+  // NoBenchAvailable for a side. Before each call they read "nothing available".
+  virtual void BuildAvailableBench(int /*side*/) {}
+  // Decides a multi-game injury of InjuryCandidateSide/Player/Position.
+  virtual void ResolveInjury() {}
+  // Stores the injury kind of the player TeamSlot/PlayerIndex.
+  virtual void ClearInjuryFlag() {}
+  virtual void AnnounceHitStreak() {}
+  virtual void ResolveFieldOddity() {}
+  virtual void AddHalfInningWrapUpCommentary() {}
+  // The game screen's "Delete Last Play" menu item.
+  virtual void SetDeleteLastPlayEnabled(bool /*enabled*/) {}
+};
+
+// The view in use; nullptr brings back the default.
+void SetInjuryStageView(InjuryStageView* view);
+InjuryStageView& TheInjuryStageView();
+
+// The injury history line of a player of a side (date, club city, name, main
+// position, then `lengthText` such as " (Game Only)" or " (Temporary)").
+std::string InjuryHistoryLine(int side, int player, const std::string& lengthText);
+// Outside exhibition games appends that line to "BBInjuryHistory.txt" of the
+// league folder (the caller keeps it in InjuryTexts).
+void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText);
+// Keeps a history line among the game's injury texts for the box file (at most 8).
+void KeepGameInjuryLine(const std::string& line);
+
+}  // namespace halvar::engine
