@@ -22,7 +22,6 @@ struct PhrasingState {
   std::array<std::int32_t, kMaxPlayLines + 1> LineCrowdSound{};
 
   // Who and what the play's lines have told so far; cleared before each play.
-  std::int32_t PlayByPlayBiasSide = 0;  // set by the result finder from the game preference
   std::string ChasingFielderName;       // last name, blanks trimmed
   std::array<std::string, 10> FielderNameByPosition{};  // fielding side by position 1..9
   std::array<std::string, 100> LocationText{};          // words for each BallLocation
