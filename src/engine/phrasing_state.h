@@ -57,6 +57,22 @@ struct PhrasingState {
   std::string DescriptionBatterName;
   std::string DescriptionFielderText;
   // --- end of line buffer companions and phrase pickers' values ---
+
+  // --- plate-appearance record by inning (read by the earlier-at-bats recall) ---
+  // [inning 0..99][side 0..3][player 0..101]; innings 1..20, sides 1..2 and
+  // players 1..100 are written.
+  using InningPlayerTexts = std::array<std::array<std::array<std::string, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  using InningPlayerValues = std::array<std::array<std::array<std::int32_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  InningPlayerTexts ResultInInning{};
+  InningPlayerTexts PlayPhraseInInning{};
+  InningPlayerValues FielderInInning{};  // set by the ground-ball and fly-out results
+  std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4> LastPlateAppearanceInning{};  // [side][player]
+  // --- ball marker and milestone alerts ---
+  std::string BallMarkerKind;
+  std::int32_t BallMarkerShown = 0;  // cleared by the result finder's per-play reset
+  std::int32_t ClosePlayBase = 0;
+  std::int32_t RunnerBaseOnPlay = 0;  // set by the steal result: the base the runner left
+  // --- end of plate-appearance record, ball marker and milestone alerts ---
 };
 
 }  // namespace halvar::engine
