@@ -11,6 +11,8 @@
 #include "league/daily_status.h"
 #include "league/game_globals.h"
 #include "league/league_state.h"
+#include "league/load_pitch_counts.h"
+#include "league/team_slots.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
@@ -70,7 +72,13 @@ void CheckBalk(GameState& g, const records::PlayerRecord& pitcher) {
   if (pitcher.Pitching(3).Get(pl::Balks) < r3 && r100 <= bk) g.ResultCode = "BK";
 }
 
-void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& catcher) {
+// The catcher in the game is due a rest (kept by the club's pitch-count load).
+bool CatcherDueRest(const GameState& g, int catcher) {
+  if (catcher < 0 || catcher >= league::kStatusPlaces) return false;
+  return league::PitchCountLoad().CatcherNeedsRest[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(catcher)] == 1;
+}
+
+void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& catcher, int catcherIndex) {
   namespace pr = records::player;
   namespace fl = records::fielding_line;
   const int year = catcher.Get(pr::Year);
@@ -103,7 +111,7 @@ void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& 
   if (LateAndClose(g)) pb *= 0.25;
   const int r50 = RandomNumber(50);
   if (pb > 50 && year > 1900 + r50) pb = 50;
-  if (f.CatcherNeedsRest == 1 && league::League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1)
+  if (CatcherDueRest(g, catcherIndex) && league::League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1)
     pb = (pb + 10) * 1.2;
   if (g.PitchByPitchMode == 1) pb *= 0.5;
   if (realGames == 0) pb += 20;
@@ -185,7 +193,7 @@ void CheckPitchMishap() {
   const int catcherIndex = g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2];
   const records::PlayerRecord catcher = bookkeeping::SidePlayer(g.FieldingSide, catcherIndex);
   CheckBalk(g, pitcher);
-  CheckPassedBall(g, f, catcher);
+  CheckPassedBall(g, f, catcher, catcherIndex);
   CheckWildPitch(g, f, pitcher, g.CurrentPitcher);
 }
 

@@ -50,9 +50,6 @@ struct FinderBookkeepingState {
   std::string TimeOfGameMinutesText = "00";
   std::int32_t GameSeasonYear = 0;
   BySide<std::array<std::int32_t, 11>> StartingFielders{};  // [side][position 1..10]
-
-  // --- pitch mishaps ---
-  std::int32_t CatcherNeedsRest = 0;          // set by the pitch-count load for the catcher in the game
 };
 
 }  // namespace halvar::engine

@@ -14,6 +14,7 @@
 #include "league/game_globals.h"
 #include "league/game_session.h"
 #include "league/league_state.h"
+#include "league/load_pitch_counts.h"
 #include "league/team_slots.h"
 
 namespace halvar::engine::testing {
@@ -32,6 +33,7 @@ class BookkeepingTest : public ::testing::Test {
     league::ResetDailyStatus();
     league::ResetGameSession();
     league::ResetGameGlobals();
+    league::ResetPitchCountLoad();
     ClearQueuedRandomValues();
     ResetRandomDrawCount();
   }

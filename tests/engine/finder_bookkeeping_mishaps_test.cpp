@@ -4,6 +4,8 @@
 
 #include "engine/finder_bookkeeping_fixture.h"
 #include "engine/finder_stages.h"
+#include "league/load_pitch_counts.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -129,6 +131,26 @@ TEST_F(MishapTest, EarlyCatcherInHisOwnSeasonLetsSixTimesAsManyBy) {
     CheckPitchMishap();
     EXPECT_EQ(g.ResultCode, c.code) << c.catcherYear << " in " << c.clubYear;
     EXPECT_EQ(f.DirtBallMark, 0);
+  }
+}
+
+TEST_F(MishapTest, TiredCatcherLetsMoreByUnderTheFatigueRule) {
+  // Rate 5: 6 x 1.05 = 6.3, tired (6.3 + 10) x 1.2 x 0.92 = 17.99 per mille.
+  struct Case {
+    int needsRest, rule;
+    const char* code;
+  };
+  for (const Case c : {Case{1, 1, "PB"}, Case{1, 0, "S"}, Case{0, 1, "S"}}) {
+    SetUp();
+    Player(2, 2).Set(pr::PassedBallRate, 5);
+    league::PitchCountLoad().CatcherNeedsRest[2][2] = c.needsRest;
+    league::League().rules.LeagueRules.Set(records::league_rules::CatcherFatigue, c.rule);
+    g.ErrorsByInning[2][1] = 1;
+    auto draws = Neutral();
+    draws[kPbRoll] = Draw(17, 1000);
+    Queue(draws);
+    CheckPitchMishap();
+    EXPECT_EQ(g.ResultCode, c.code) << "rest " << c.needsRest << ", rule " << c.rule;
   }
 }
 
