@@ -58,6 +58,32 @@ struct PhrasingState {
   std::string DescriptionFielderText;
   // --- end of line buffer companions and phrase pickers' values ---
 
+  // --- batted-ball openings (grounder, line drive, fly ball) ---
+  std::string SingleHitKind;             // set by the single result: "HIGH-HOP"
+  std::string DoubleHitKind;             // set by the double results: "HUSTLE", "FLY"
+  std::string TripleHitKind;             // set by the triple result: "FLY"
+  std::int32_t RightSideGrounder = 0;    // set by the ground-ball result
+  std::int32_t HighChopper = 0;
+  std::string DeflectedOffPitcher = "N";
+  std::int32_t BuntLaidDown = 0;
+  std::int32_t BuntToLeftSide = 0;
+  std::int32_t HighHopSingle = 0;
+  std::int32_t ComingInFlag = 0;
+  std::int32_t MayDropFlag = 0;
+  std::string LinerToOutfield = "N";
+  std::int32_t HighFlyFlag = 0;
+  std::int32_t AtWallFlag = 0;
+  std::int32_t NearRailingFlag = 0;
+  std::int32_t OnTrackFlag = 0;
+  std::int32_t ChaseFlag = 0;
+  std::int32_t DriftFlag = 0;
+  std::int32_t WindHoldingFlag = 0;
+  std::int32_t WindCarryingFlag = 0;
+  std::int32_t WallCrashPlayer = 0;
+  std::int32_t WallCrashCount = 0;       // over the game
+  std::array<double, kMaxPlayLines + 1> LineCrowdLevel{};
+  // --- end of batted-ball openings ---
+
   // --- plate-appearance record by inning (read by the earlier-at-bats recall) ---
   // [inning 0..99][side 0..3][player 0..101]; innings 1..20, sides 1..2 and
   // players 1..100 are written.
