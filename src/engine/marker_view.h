@@ -1,0 +1,33 @@
+// What the ball marker and the milestone banner ask of the game screen; headless it draws nothing and never waits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace halvar::engine {
+
+// Colours as 0xBBGGRR like the team records keep them.
+struct MarkerLook {
+  std::int32_t Text = 0;
+  std::int32_t FrameBackground = 0xFFFFFF;
+  std::int32_t FrameBorder = 0;
+};
+
+struct MarkerView {
+  virtual ~MarkerView() = default;
+  // Pauses of the presenter (milliseconds); headless they are skipped.
+  virtual void Pause(int /*milliseconds*/) {}
+  // Draws the ball marker with its caption at left/top of the park picture.
+  virtual void ShowBallMarker(const std::string& /*caption*/, int /*left*/, int /*top*/, const MarkerLook& /*look*/) {}
+  // Shows the milestone banner caption centred over the park picture.
+  virtual void ShowMilestoneBanner(const std::string& /*caption*/) {}
+  // Gives the input focus back to the play list.
+  virtual void FocusPlayList() {}
+};
+
+// The view in use; never null (the default does nothing).
+MarkerView& TheMarkerView();
+// Installs a view; nullptr restores the headless default.
+void SetMarkerView(MarkerView* view);
+
+}  // namespace halvar::engine
