@@ -99,6 +99,11 @@ struct PhrasingState {
   std::int32_t ClosePlayBase = 0;
   std::int32_t RunnerBaseOnPlay = 0;  // set by the steal result: the base the runner left
   // --- end of plate-appearance record, ball marker and milestone alerts ---
+  // --- batter's earlier plate appearances ---
+  std::int32_t SkipBatterContext = 0;  // set by PlayNextPitch when it moves on to the next batter
+  std::int32_t FoundFlag = 0;          // scratch of the recall's summary decision
+  std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4> EarlierAtBatsSummarized{};  // [side][player]
+  // --- end of batter's earlier plate appearances ---
 };
 
 }  // namespace halvar::engine
