@@ -25,7 +25,7 @@ MarkerPlacement& Placement() {
 }
 
 MarkerSpot Place(int phase, const std::string& tag) {
-  return Placement() ? Placement()(phase, tag) : MarkerSpot{};
+  return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
 }
 
 bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }

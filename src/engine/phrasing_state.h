@@ -104,6 +104,9 @@ struct PhrasingState {
   std::int32_t FoundFlag = 0;          // scratch of the recall's summary decision
   std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4> EarlierAtBatsSummarized{};  // [side][player]
   // --- end of batter's earlier plate appearances ---
+  // --- ball-marker placement ---
+  std::int32_t HomeRunLengthLevel = 0;  // set by the home-run result: the long-drive level
+  // --- end of ball-marker placement ---
 };
 
 }  // namespace halvar::engine
