@@ -30,7 +30,6 @@ AfterPlayView& TheAfterPlayView();
 // Procedures of later subsystems the wrap-up calls. An empty function is a
 // subsystem not installed yet: the call is skipped.
 struct AfterPlayHooks {
-  std::function<void()> DescribeHomeRunContext;  // phrasing
   std::function<void()> ShowPlay;                // presenter
   std::function<void()> RecordMatchupTallies;
   std::function<void()> SendAfterPlayMessages;   // head-to-head

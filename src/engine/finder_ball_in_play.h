@@ -41,8 +41,8 @@ namespace ball_in_play {
 inline FinderCore& Core() { return static_cast<FinderCore&>(Finder()); }
 
 // The ball of the play, kept with the finder's bookkeeping.
-inline std::int32_t& BallFielder() { return static_cast<FinderBookkeepingState&>(Finder()).BallFielder; }
-inline std::int32_t& BallLocation() { return static_cast<FinderBookkeepingState&>(Finder()).BallLocation; }
+inline std::int32_t& BallFielder() { return TheGame().BallFielder; }
+inline std::int32_t& BallLocation() { return TheGame().BallLocation; }
 inline std::string& GrounderForce() { return static_cast<FinderBookkeepingState&>(Finder()).GrounderForce; }
 inline std::string& FlyDepth() { return static_cast<FinderBookkeepingState&>(Finder()).FlyDepth; }
 inline BallInPlayState& Ball() { return static_cast<BallInPlayState&>(Finder()); }

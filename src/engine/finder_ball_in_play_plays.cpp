@@ -164,7 +164,7 @@ void HitAndRunFoulOrMiss() {
     // The batter misses and the runner is on his own; the finder and the
     // pitch step each keep this mark.
     g.StealOnPitch = 1;
-    static_cast<FinderBookkeepingState&>(Finder()).StealOnPitch = 1;
+    TheGame().StealOnPitch = 1;
     SetCode(codes::kSteal);
     g.HitAndRunOn = "N";
     g.RunAndHitOn = "N";

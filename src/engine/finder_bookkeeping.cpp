@@ -44,7 +44,7 @@ void ResetBookkeepingForGame() {
   f.TimeOfGameMinutesText = "00";
   f.GameSeasonYear = 0;
   f.StartingFielders = {};
-  f.StealOnPitch = 0;
+  TheGame().StealOnPitch = 0;
 }
 
 namespace {

@@ -23,8 +23,7 @@ std::string DescriptionAt(const GameState& g, int index) {
 
 void StartPlayLogEntry() {
   GameState& g = TheGame();
-  const FinderState& f = Finder();
-  if (g.NoJumpPitch == 1 || g.StealOnPitch == 1 || f.StealOnPitch == 1 || (g.PitchingMode == "PITCHOUT" && g.StealOn != "Y")) return;
+  if (g.NoJumpPitch == 1 || g.StealOnPitch == 1 || (g.PitchingMode == "PITCHOUT" && g.StealOn != "Y")) return;
 
   if (g.PlayLogCount > kLastLogEntry) g.PlayLogCount = kLastLogEntry;
   if (g.PlayLogCount < 0) g.PlayLogCount = 0;
@@ -87,11 +86,11 @@ void ApplyForcedResult() {
   const double fielder = platform::Val(f.FakeFielderText);
   std::int32_t whole = 0;
   if (fielder > 0 && fielder < 10 && WholeNumber(fielder, whole)) {
-    f.BallFielder = g.BallFielder = whole;
-    f.BallLocation = g.BallLocation = whole;
+    g.BallFielder = whole;
+    g.BallLocation = whole;
   }
   const double location = platform::Val(f.FakeLocationText);
-  if (location > 0 && WholeNumber(location, whole)) f.BallLocation = g.BallLocation = whole;
+  if (location > 0 && WholeNumber(location, whole)) g.BallLocation = whole;
 
   const std::string strength = platform::UCase(platform::Trim(f.FakeFlyballGrounderText));
   if (strength == "S" || strength == "M" || strength == "L") {

@@ -20,7 +20,6 @@ struct FinderBookkeepingState {
   // --- play log ---
   // Set by the plays around the pitch (the pitch step keeps its own in the game
   // state); the log entry is skipped when either is 1.
-  std::int32_t StealOnPitch = 0;
 
   // --- ticker ---
   std::string TickerCaption;  // the score line last put under the scoreboard
@@ -34,8 +33,6 @@ struct FinderBookkeepingState {
 
   // --- the batted ball of the play (set by the batted-ball flight, which
   // mirrors fielder and location to the game state) ---
-  std::int32_t BallFielder = 0;
-  std::int32_t BallLocation = 0;
   std::string GrounderForce;  // "S", "M", "L"
   std::string FlyDepth;       // "S", "M", "L", "L+", "L++"
   std::string DoubleKind;     // set by the double result: "HUSTLE", "LINEDRIVE", "GROUND", "FLY"

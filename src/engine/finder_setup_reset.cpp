@@ -6,6 +6,8 @@
 
 #include "engine/finder_setup.h"
 #include "engine/finder_stages.h"
+#include "engine/phrase_pickers.h"
+#include "engine/scoring.h"
 #include "engine/finder_state.h"
 #include "engine/game_services.h"
 #include "engine/game_state.h"
@@ -236,6 +238,8 @@ void CreditFieldingAppearances(GameState& g) {
 void ResetPlayState() {
   FinderState& f = Finder();
   GameState& g = TheGame();
+  ResetScoringForPlay();
+  ResetPhrasePlayFlags();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 

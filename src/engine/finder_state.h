@@ -65,7 +65,7 @@ struct ReplaySnapshotState {
 struct StartWeather {
   std::int32_t Temperature = 0;
   std::int32_t WindSpeed = 0;
-  std::int32_t WindDirection = 0;
+  std::string WindDirection;
   std::string Precipitation;
   std::string SkyCondition;
 };

@@ -95,24 +95,9 @@ double WindHomeRunFactor(std::string_view direction, int speed) {
   return 1;
 }
 
-namespace {
-// The wind words ("Out to LF") of a state, when it holds them as text; a state
-// that keeps no words (or a number) gives none, and so no wind effect.
-template <class State>
-auto WindWordsOf(const State& state, int) -> decltype(std::string_view(state.WindDirection)) {
-  return state.WindDirection;
-}
-template <class State>
-std::string_view WindWordsOf(const State&, long) {
-  return {};
-}
-}  // namespace
-
 double GameWindHomeRunFactor() {
   const GameState& game = TheGame();
-  std::string_view words = WindWordsOf(static_cast<const ScoringState&>(game), 0);
-  if (words.empty()) words = WindWordsOf(game, 0);
-  return WindHomeRunFactor(words, game.WindSpeed);
+  return WindHomeRunFactor(game.WindDirection, game.WindSpeed);
 }
 
 }  // namespace halvar::engine::values

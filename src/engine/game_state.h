@@ -203,7 +203,6 @@ struct GameState : StepState,
   std::string InitialResultCode;
 
   // --- weather of the game ---
-  std::int32_t WindDirection = 0;
   std::int32_t WindSpeed = 0;
   std::string Precipitation;
   std::int32_t PrecipitationCode = 0;

@@ -6,7 +6,14 @@
 
 #include "engine/game_services.h"
 #include "engine/game_state.h"
+#include "engine/after_play_state.h"
 #include "engine/finder_ball_in_play.h"
+#include "engine/finder_bookkeeping.h"
+#include "engine/finder_setup.h"
+#include "engine/injury_stage_state.h"
+#include "engine/game_services_more.h"
+#include "engine/plate_appearance_record.h"
+#include "engine/earlier_at_bats.h"
 #include "engine/finder_situation.h"
 #include "engine/pitch_step.h"
 #include "engine/random.h"
@@ -461,8 +468,15 @@ void ResetGameState() {
 
   // The engine's parts that keep per-game values of their own start afresh.
   ResetStepState();
+  ResetAfterPlayState();
+  ResetInjuryStageState();
+  ResetGameServicesState();
+  ResetPlateAppearanceRecord();
+  ResetEarlierAtBats();
   ResetScoringForNewGame();
   ResetScoringForPlay();
+  ResetFinderGameValues();
+  ResetBookkeepingForGame();
   ResetSituationGameValues();
   ResetBallInPlayGameValues();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/finder.h"
 #include "engine/game_services.h"
+#include "engine/play_lines.h"
 #include "engine/game_state.h"
 #include "engine/pitch_step_internal.h"
 #include "engine/random.h"
@@ -323,9 +324,8 @@ void RunPlaySetUpBeforeDecisions() {
   ApplyDefensiveChanges();
   if (g.Temperature < 0) GenerateGameWeather();
 
-  g.PlayLineCount = 0;
+  ClearPlayLines();
   g.LineHitSound = {};
-  g.PlayLines = {};
   g.ScreenlessPlay = ComputesScreenless() ? 1 : 0;
   SetScoringChanceFlags();
   auto& loader = league::TeamLoader();

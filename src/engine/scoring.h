@@ -61,7 +61,7 @@ void ResetScoringForPlay();
 
 // --- weather ---------------------------------------------------------------------
 // The wind direction as words ("Out to LF", "Dome", "None").
-inline std::string& WindWords() { return static_cast<ScoringState&>(TheGame()).WindDirection; }
+inline std::string& WindWords() { return TheGame().WindDirection; }
 
 // --- hooks to parts built elsewhere; each does nothing until it is set ----------
 struct ScoringHooks {

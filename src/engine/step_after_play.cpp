@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/plate_appearance_record.h"
 #include "engine/after_play_view.h"
 #include "engine/finder_state.h"
 #include "engine/game_services.h"
@@ -77,7 +78,7 @@ void KeepLastPlayContext() {
   g.LastPlayBatterName = LastName(g.BattingSide, g.CurrentBatter);
   g.LastPlayPitcherName = LastName(g.FieldingSide, g.CurrentPitcher);
   g.PitcherName = g.LastPlayPitcherName;
-  CallHook(TheAfterPlayHooks().DescribeHomeRunContext);
+  RecordPlateAppearanceContext();
   g.PendingPinchHitNote.clear();
   if (Finder().RainOutFlag == 1) g.RainOutText = "Rained Out";
   CreditFieldersWithOuts();

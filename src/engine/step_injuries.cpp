@@ -31,7 +31,6 @@ bool InjuryRoll(double n) {
 // Gates 1 to 5: true when the whole stage is skipped.
 bool StageSkipped() {
   const auto& g = TheGame();
-  const auto& f = Finder();
   {
     const int r = R(10);
     if (PlayoffGame() && r <= 8) return true;
@@ -51,7 +50,7 @@ bool StageSkipped() {
   }
   if (g.ContinuationCode != "N" || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" ||
       g.PitchingMode == "PITCHOUT" || g.ResultCode == "SB" || g.ResultCode == "CS" ||
-      g.StealOnPitch == 1 || f.StealOnPitch == 1 || g.RunnerDecisionMade == 1)
+      g.StealOnPitch == 1 || g.RunnerDecisionMade == 1)
     return true;
   return CodeIn(g.ResultCode, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED", "PICKOFF"});
 }

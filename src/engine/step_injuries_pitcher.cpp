@@ -19,7 +19,7 @@ bool CommonGate() {
   const auto& c = g.ResultCode;
   if (g.ContinuationCode != "N" || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT")
     return false;
-  if (c == "SB" || c == "CS" || g.StealOnPitch == 1 || Finder().StealOnPitch == 1) return false;
+  if (c == "SB" || c == "CS" || g.StealOnPitch == 1) return false;
   if (c == "BALL" || c == "STRIKE" || c == "FOUL" || c == "CATCHERPICKOFF" || c == "CATCHER-DINGED" || c == "PICKOFF")
     return false;
   if (!MultiGameInjuriesOn() && !OneGameInjuriesOn()) return false;

@@ -258,7 +258,7 @@ TEST_F(PlaysAroundPitchTest, HitAndRunMissByRating) {
     if (c.miss) {
       EXPECT_EQ(code, "STEAL") << c.rating << " " << c.roll;
       EXPECT_EQ(g.StealOnPitch, 1);
-      EXPECT_EQ(static_cast<FinderBookkeepingState&>(Finder()).StealOnPitch, 1);
+      EXPECT_EQ(TheGame().StealOnPitch, 1);
       EXPECT_EQ(g.HitAndRunOn, "N");
       EXPECT_EQ(g.RunAndHitOn, "N");
     } else {
