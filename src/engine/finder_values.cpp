@@ -23,7 +23,6 @@ bool AlternateReality() {
   return league::League().rules.LeagueRules.Get(lr::AlternateRealityRatings) == 1;
 }
 
-double AtLeastOne(double v) { return v < 1 ? 1 : v; }
 
 // The replay pacing of hit batters: a batter whose replay rate runs ahead of
 // his real one gets fewer, one who lags behind more.
@@ -142,9 +141,9 @@ void ApplyHitAndStrikeoutValues() {
   } else {
     s = ab1000 * (ep.Hits / 1000 + eb.Hits / 1000) / 2;
   }
-  const double rb = b.Hits / AtLeastOne(b.AtBats);
+  const double rb = b.Hits / values::AtLeastOne(b.AtBats);
   const double pitcherHits = p.Hits + (p.AtBats < 15 ? 2 : 0);
-  const double rp = pitcherHits / AtLeastOne(p.AtBats);
+  const double rp = pitcherHits / values::AtLeastOne(p.AtBats);
   const double nb = eb.Hits / 1000;
   const double np = ep.Hits / 1000;
   if (year >= 1926 && year <= 1930) s *= 0.995;

@@ -21,7 +21,6 @@ constexpr double kHomeRunShare = 23.0 / 260;
 constexpr double kTripleShare = 7.0 / 260;
 constexpr double kDoubleShare = 42.0 / 260;
 
-double AtLeastOne(double v) { return v < 1 ? 1 : v; }
 
 }  // namespace
 
@@ -79,8 +78,8 @@ void ApplyExtraBaseValues() {
   if (era == 1) t = s * 7 / 260;
   else if (era >= 2) t = PerHit(eg.Triples, eg.Hits, kTripleShare) * s;
   else t = (tP * s + s * tB) / 2;
-  const double trb = b.Triples / AtLeastOne(b.Hits);
-  const double trp = p.Triples / AtLeastOne(p.Hits);
+  const double trb = b.Triples / values::AtLeastOne(b.Hits);
+  const double trp = p.Triples / values::AtLeastOne(p.Hits);
   if (tB > 0 && tP > 0) t = trb / tB * t * trp / tP;
   if (!alternate) {
     if (pa9 <= 9) t *= 1.2;
@@ -99,9 +98,9 @@ void ApplyExtraBaseValues() {
   if (era == 1) d = s * 42 / 260;
   else if (era >= 2) d = PerHit(eg.Doubles, eg.Hits, kDoubleShare) * s;
   else d = (dB * s + dP * s) / 2;
-  const double drb = b.Doubles / AtLeastOne(b.Hits);
+  const double drb = b.Doubles / values::AtLeastOne(b.Hits);
   const double pitcherDoubles = p.Doubles + (!alternate && p.AtBats < 10 ? 1 : 0);
-  const double dh = AtLeastOne(p.Hits);
+  const double dh = values::AtLeastOne(p.Hits);
   double drp = pitcherDoubles / dh;
   if (drb > 0 && drp == 0) drp = dh * 0.01;
   if (dB > 0 && dP > 0) d = drb / dB * d * drp / dP;

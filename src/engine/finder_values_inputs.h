@@ -55,6 +55,9 @@ struct MatchupSamples {
 };
 MatchupSamples Samples();
 
+// A count taken as at least 1, so a share never divides by nothing.
+inline double AtLeastOne(double v) { return v < 1 ? 1 : v; }
+
 // The season's hit-by-pitch rate per at bat: the era row's when above 0, else
 // 0.009 from 1980 and 0.006 before.
 double HitByPitchRate(int year, const EraNorms& era);

@@ -36,6 +36,29 @@ void SetMonthIndex(GameState& g) {
 
 std::size_t ByHand(int set, int hand) { return static_cast<std::size_t>(set + 3 * (hand - 1)); }
 
+// One more of `field` in the batter's line against the pitcher's hand and the
+// pitcher's against the batter's: the playoff record in a playoff game (true:
+// nothing else is counted there), else statistic sets 2 and 3.
+template <class Field>
+bool BumpHandLines(const GameState& g, Field field) {
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (PlayoffGame()) {
+    Bump(Playoff(bs, g.CurrentBatter).Batting(static_cast<std::size_t>(g.PitcherHand)), field);
+    Bump(Playoff(fs, g.CurrentPitcher).PitchingAllowed(static_cast<std::size_t>(g.BatterHand)), field);
+    return true;
+  }
+  auto& hitter = Player(bs, g.CurrentBatter);
+  auto& thrower = Player(fs, g.CurrentPitcher);
+  auto& loader = league::TeamLoader();
+  for (int k = 2; k <= 3; ++k) {
+    loader.ItemIndex = k;
+    Bump(hitter.Batting(ByHand(k, g.PitcherHand)), field);
+    Bump(thrower.PitchingAllowed(ByHand(k, g.BatterHand)), field);
+  }
+  loader.ItemIndex = 4;
+  return false;
+}
+
 // The batter and pitcher the counts go to, both of loaded sides and with known hands.
 bool CountsCanBeMade(const GameState& g) {
   return IsSide(g.BattingSide) && IsSide(g.FieldingSide) && IsPlayer(g.CurrentBatter) &&
@@ -43,22 +66,11 @@ bool CountsCanBeMade(const GameState& g) {
 }
 
 void CountEveryRow(GameState& g) {
+  if (BumpHandLines(g, bl::AtBats)) return;
   const int bs = g.BattingSide, fs = g.FieldingSide;
   const int batter = g.CurrentBatter, pitcher = g.CurrentPitcher;
-  if (PlayoffGame()) {
-    Bump(Playoff(bs, batter).Batting(static_cast<std::size_t>(g.PitcherHand)), bl::AtBats);
-    Bump(Playoff(fs, pitcher).PitchingAllowed(static_cast<std::size_t>(g.BatterHand)), bl::AtBats);
-    return;
-  }
   auto& hitter = Player(bs, batter);
   auto& thrower = Player(fs, pitcher);
-  auto& loader = league::TeamLoader();
-  for (int k = 2; k <= 3; ++k) {
-    loader.ItemIndex = k;
-    Bump(hitter.Batting(ByHand(k, g.PitcherHand)), bl::AtBats);
-    Bump(thrower.PitchingAllowed(ByHand(k, g.BatterHand)), bl::AtBats);
-  }
-  loader.ItemIndex = 4;
   if (g.PinchHitterBatting == 1) {
     Bump(hitter.PinchHitting(), bl::AtBats);
     ++GameCount(g.GamePinchHitAtBats, bs, batter);
@@ -193,22 +205,11 @@ void UncountAtBat() {
 void CountSacrificeHit() {
   GameState& g = TheGame();
   if (!CountsCanBeMade(g)) return;
+  if (BumpHandLines(g, bl::SacrificeHits)) return;
   const int bs = g.BattingSide, fs = g.FieldingSide;
   const int batter = g.CurrentBatter, pitcher = g.CurrentPitcher;
-  if (PlayoffGame()) {
-    Bump(Playoff(bs, batter).Batting(static_cast<std::size_t>(g.PitcherHand)), bl::SacrificeHits);
-    Bump(Playoff(fs, pitcher).PitchingAllowed(static_cast<std::size_t>(g.BatterHand)), bl::SacrificeHits);
-    return;
-  }
   auto& hitter = Player(bs, batter);
   auto& thrower = Player(fs, pitcher);
-  auto& loader = league::TeamLoader();
-  for (int k = 2; k <= 3; ++k) {
-    loader.ItemIndex = k;
-    Bump(hitter.Batting(ByHand(k, g.PitcherHand)), bl::SacrificeHits);
-    Bump(thrower.PitchingAllowed(ByHand(k, g.BatterHand)), bl::SacrificeHits);
-  }
-  loader.ItemIndex = 4;
   if (bs == 2) Bump(hitter.BattingHome(), bl::SacrificeHits);
   if (fs == 2) Bump(thrower.PitchingAllowedHome(), bl::SacrificeHits);
   if (g.DayNightCode == 1 || g.DayNightCode == 2) {
