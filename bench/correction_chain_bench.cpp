@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "league/correction_entries.h"
-#include "league/corrections.h"
-#include "league/league_state.h"
-#include "league/team_slots.h"
+#include "league/corrections/entries.h"
+#include "league/corrections/corrections.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"

@@ -9,12 +9,11 @@
 
 #include "devtools/finder_commands.h"
 #include "devtools/season_import_commands.h"
-#include "engine/default_manager_stat_lines.h"
-#include "engine/finder.h"
-#include "engine/random.h"
-#include "league/folders.h"
-#include "league/league_state.h"
-#include "league/startup.h"
+#include "engine/finder/finder.h"
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
@@ -46,7 +45,6 @@ class Matchup {
     root_ = fs::temp_directory_path() / ("halvar-bench-finder-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);
-    engine::InstallDefaultManagerStatLines();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
@@ -83,7 +81,7 @@ void BM_PlateAppearanceDecision(benchmark::State& state) {
     state.SkipWithError("the match-up could not be set up");
     return;
   }
-  engine::SeedRandom(1927);
+  formulas::SeedRandom(1927);
   devtools::MatchupDraws draws;
   for (auto _ : state) benchmark::DoNotOptimize(draws.Draw());
   draws.Restore();

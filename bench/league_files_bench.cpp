@@ -5,18 +5,18 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/random.h"
-#include "league/era.h"
-#include "league/folders.h"
-#include "league/league_records.h"
-#include "league/league_state.h"
-#include "league/parks.h"
-#include "league/phrases.h"
-#include "league/rules.h"
-#include "league/schedule.h"
-#include "league/setup.h"
-#include "league/startup.h"
-#include "league/teams.h"
+#include "formulas/random.h"
+#include "league/files/era.h"
+#include "league/files/folders.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/files/phrases.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "league/files/teams.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -57,7 +57,7 @@ void BM_LoadAndSaveLeagueFolder(benchmark::State& state) {
   platform::SetDialogs(&quiet);
   fs::path root = fs::temp_directory_path() / ("halvar-bench-league-" + std::to_string(std::random_device{}()));
   platform::SetDriveRoot(root);
-  engine::SeedRandom(1);
+  formulas::SeedRandom(1);
   league::ResetLeagueState();
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   league::SwitchLeague(league::SeasonsFolderPath() + "Bench League\\");

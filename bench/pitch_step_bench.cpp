@@ -9,14 +9,13 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
-#include "engine/default_manager_stat_lines.h"
-#include "engine/game_state.h"
-#include "engine/headless_game.h"
-#include "engine/pitch_step.h"
-#include "engine/random.h"
-#include "engine/result_dispatch.h"
-#include "league/folders.h"
-#include "league/startup.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "engine/pitch/result_dispatch.h"
+#include "league/files/folders.h"
+#include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
@@ -100,7 +99,6 @@ class Season {
     root_ = fs::temp_directory_path() / ("halvar-bench-step-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);
-    engine::InstallDefaultManagerStatLines();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
@@ -132,7 +130,7 @@ void BM_PitchStep(benchmark::State& state) {
     state.SkipWithError("the season could not be set up");
     return;
   }
-  engine::SeedRandom(1927);
+  formulas::SeedRandom(1927);
   for (auto _ : state) {
     engine::PlayNextPitch();
     state.PauseTiming();

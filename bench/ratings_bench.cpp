@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "league/era.h"
-#include "league/league_state.h"
-#include "league/ratings_frame.h"
-#include "league/team_slots.h"
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/ratings/frame.h"
+#include "league/loader/team_slots.h"
 #include "records/player_record.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "league/league_state.h"
-#include "league/schedule.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/schedule_game_record.h"

@@ -8,8 +8,8 @@
 
 #include "devtools/csv_reader.h"
 #include "devtools/season_import.h"
-#include "league/era.h"
-#include "league/league_state.h"
+#include "league/files/era.h"
+#include "league/files/league_state.h"
 #include "platform/paths.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "engine/random.h"
-#include "league/game_globals.h"
-#include "league/league_state.h"
-#include "league/team_loader.h"
-#include "league/team_saver.h"
-#include "league/team_slots.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -123,7 +123,7 @@ struct BenchLeague {
   BenchLeague() {
     platform::SetDialogs(&quiet);
     root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
-    engine::SeedRandom(1);
+    formulas::SeedRandom(1);
     league::ResetLeagueState();
     league::ResetTeamLoader();
     league::ResetGameGlobals();

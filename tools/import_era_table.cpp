@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "devtools/era_import.h"
-#include "league/league_state.h"
+#include "league/files/league_state.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
-#include "league/phrases.h"
+#include "formulas/random.h"
+#include "league/files/phrases.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   if (!ReadSources(argv[1], sources)) return 1;
 
   // The rare "scouted" wording is left to the draws of later loads.
-  engine::QueueRandomValues(std::vector<double>(league::kPhraseVariantsInFile, 0.5));
+  formulas::QueueRandomValues(std::vector<double>(league::kPhraseVariantsInFile, 0.5));
 
   auto phrases = std::make_unique<league::PhraseState>();
   for (int g = 1; g <= league::kPhraseGroupsInFile; ++g) {

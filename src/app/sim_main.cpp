@@ -10,15 +10,14 @@
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
-#include "engine/default_manager_stat_lines.h"
-#include "engine/random.h"
-#include "league/folders.h"
-#include "league/league_state.h"
-#include "league/startup.h"
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
-#include "league/parks.h"
+#include "league/files/parks.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
@@ -36,7 +35,6 @@ std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp125
 
 void StartUp(const Options& options) {
   // The league layer reaches the engine's stat lines only through this hook.
-  engine::InstallDefaultManagerStatLines();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!options.league.empty()) league::SwitchLeague(options.league);
@@ -111,7 +109,7 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--seed") {
-      halvar::engine::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
       options.args.push_back(a);
     }
   }
-  if (!seeded) halvar::engine::SeedRandomFromClock();
+  if (!seeded) halvar::formulas::SeedRandomFromClock();
   if (options.args.empty()) {
     Usage();
     return 2;

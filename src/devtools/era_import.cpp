@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "devtools/csv_reader.h"
-#include "league/era.h"
-#include "league/league_state.h"
-#include "league/program_files.h"
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/finder.h"
-#include "engine/finder_setup.h"
-#include "engine/stand_in_lineup.h"
-#include "league/game_globals.h"
-#include "league/league_state.h"
-#include "league/team_loader.h"
-#include "league/team_slots.h"
+#include "engine/finder/finder.h"
+#include "engine/finder/setup.h"
+#include "engine/pitch/stand_in_lineup.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/team_record.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/finder_state.h"
-#include "engine/game_state.h"
-#include "league/daily_status.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "league/loader/daily_status.h"
 
 namespace halvar::devtools {
 

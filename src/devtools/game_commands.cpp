@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/game_state.h"
-#include "engine/headless_game.h"
-#include "engine/random.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
 #include "platform/encoding.h"
 
 namespace halvar::devtools {
@@ -36,7 +36,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--seed") {
       if (i + 1 >= args.size() || Number(args[i + 1]) < 0) return UsageError();
-      engine::SeedRandom(static_cast<std::uint64_t>(Number(args[++i])));
+      formulas::SeedRandom(static_cast<std::uint64_t>(Number(args[++i])));
     } else {
       teams.push_back(args[i]);
     }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "devtools/csv_reader.h"
-#include "league/park_repairs.h"
+#include "league/files/park_repairs.h"
 #include "platform/basic.h"
 
 namespace halvar::devtools {

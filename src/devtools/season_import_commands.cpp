@@ -9,8 +9,8 @@
 
 #include "devtools/csv_reader.h"
 #include "devtools/season_import.h"
-#include "league/folders.h"
-#include "league/league_state.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"

@@ -11,7 +11,7 @@
 
 #include "devtools/csv_reader.h"
 #include "devtools/era_import.h"
-#include "league/league_state.h"
+#include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"

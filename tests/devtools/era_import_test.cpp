@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "devtools_fixture.h"
-#include "league/era.h"
+#include "league/files/era.h"
 #include "records/era_record.h"
 
 namespace halvar::devtools {

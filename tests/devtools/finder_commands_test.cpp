@@ -5,11 +5,11 @@
 #include <string>
 
 #include "devtools/finder_commands.h"
-#include "engine/finder.h"
-#include "engine/game_state.h"
-#include "engine/random.h"
-#include "league/game_globals.h"
-#include "league/team_slots.h"
+#include "engine/finder/finder.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 
@@ -24,7 +24,7 @@ std::string LastName(int slot, int player) {
 class FinderCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ClearQueuedRandomValues();
+    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
   }
   // The Yankees (5) against Boston (1) in the 1927 American League.
@@ -115,9 +115,9 @@ TEST_F(FinderCommandsTest, ChancesCommandPrintsTheGrid) {
 TEST_F(FinderCommandsTest, SeededDrawsRepeatAndStartFromTheSameSituation) {
   ASSERT_EQ(SetUpMatchup(RuthAgainst("1")), "");
   const int logBefore = engine::TheGame().PlayLogCount;
-  engine::SeedRandom(27);
+  formulas::SeedRandom(27);
   const auto first = DrawMatchup(200);
-  engine::SeedRandom(27);
+  formulas::SeedRandom(27);
   const auto second = DrawMatchup(200);
   EXPECT_EQ(first, second);
   int total = 0;

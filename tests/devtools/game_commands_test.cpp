@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_state.h"
-#include "engine/result_dispatch.h"
-#include "engine/step_view.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_view.h"
 #include "support/game_fixture.h"
 
 namespace halvar::devtools {

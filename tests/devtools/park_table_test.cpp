@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools_fixture.h"
-#include "league/parks.h"
+#include "league/files/parks.h"
 #include "platform/basic.h"
 
 namespace halvar::devtools {

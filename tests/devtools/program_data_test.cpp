@@ -8,8 +8,8 @@
 #include "devtools/era_inputs.h"
 #include "devtools/park_table_builder.h"
 #include "devtools_fixture.h"
-#include "league/era.h"
-#include "league/parks.h"
+#include "league/files/era.h"
+#include "league/files/parks.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "league/game_globals.h"
-#include "league/game_session.h"
-#include "league/league_state.h"
-#include "league/team_load_stages.h"
-#include "league/team_loader.h"
-#include "league/team_slots.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_load_stages.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"

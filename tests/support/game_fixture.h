@@ -10,15 +10,14 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
-#include "engine/default_manager_stat_lines.h"
-#include "engine/game_state.h"
-#include "engine/stand_in_lineup.h"
-#include "league/folders.h"
-#include "league/game_globals.h"
-#include "league/league_state.h"
-#include "league/startup.h"
-#include "league/team_loader.h"
-#include "league/team_slots.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/stand_in_lineup.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
@@ -42,7 +41,6 @@ class SeasonGame {
     league::ResetLeagueState();
     league::ResetTeamLoader();
     engine::ClearGameState();
-    engine::InstallDefaultManagerStatLines();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     installed_ = devtools::InstallSeasonCommand({"install-season", year, league}, HALVAR_SOURCE_DATA "/seasons") == 0;

@@ -1,0 +1,209 @@
+// Fielding errors on balls in play, and the dropped third strike.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/stages.h"
+#include "formulas/random.h"
+#include "engine/pitch/result_codes.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "records/era_record.h"
+
+namespace halvar::engine {
+
+using namespace ball_in_play;
+
+namespace {
+
+namespace pr = records::player;
+namespace pl = records::pitching_line;
+namespace er = records::era;
+
+// Errors per ball put in play that was not a hit, across the eras.
+constexpr double kCrossEraErrorRate = 27.0 / 620.0;
+
+// The rate of one era row; 0 when the row cannot give one.
+double RowErrorRate(int year, int league) {
+  const records::EraRecord& row = league::League().era.At(year, league);
+  const double errors = row.Get(er::Errors);
+  const double chances = 1000 - row.Get(er::Hits) - row.Get(er::Strikeouts);
+  if (!(errors > 0) || !(chances > 0)) return 0;
+  const double rate = errors / chances;
+  return std::isfinite(rate) ? rate : 0;
+}
+
+}  // namespace
+
+// The era error rate of a league-season. A year outside the table is read at
+// its nearest year; a league outside it, or a row with no errors to divide by,
+// falls back to league 1 of the year, then to the nearest year of league 1
+// that has them, then to the cross-era rate.
+double EraErrorRate(int year, int league) {
+  year = std::clamp(year, er::kFirstYear, er::kLastYear);
+  if (league >= 1 && league <= er::kLeagues) {
+    if (const double rate = RowErrorRate(year, league); rate > 0) return rate;
+  }
+  if (const double rate = RowErrorRate(year, 1); rate > 0) return rate;
+  for (int d = 1; d <= er::kLastYear - er::kFirstYear; ++d) {
+    if (year - d >= er::kFirstYear)
+      if (const double rate = RowErrorRate(year - d, 1); rate > 0) return rate;
+    if (year + d <= er::kLastYear)
+      if (const double rate = RowErrorRate(year + d, 1); rate > 0) return rate;
+  }
+  return kCrossEraErrorRate;
+}
+
+namespace {
+
+// Early-era batters make the error balancing count for more: the exponent of
+// the batter's season (each test draws its own number).
+double EraExponent() {
+  const int year = Batter().Get(pr::Year);
+  if (year <= 1899 + formulas::RandomNumber(20)) return 1.4;
+  if (year <= 1919 + formulas::RandomNumber(20)) return 1.3;
+  if (year <= 1939 + formulas::RandomNumber(20)) return 1.2;
+  if (year <= 1959 + formulas::RandomNumber(20)) return 1.1;
+  return 1;
+}
+
+// The balancing factor of a position for this ball: raised to the era
+// exponent while it lies strictly between 0.5 and 1.5. The game's table is
+// left as it is, so the factor does not compound from ball to ball.
+double BalancingFactor(int position, double exponent) {
+  const double f = ErrorFactor(position);
+  if (exponent > 1 && f > 0.5 && f < 1.5) return std::pow(f, exponent);
+  return f;
+}
+
+// The fielder's error chance per 10000 before the position factors: his rated
+// error share, scaled from his own season's error level to the level the game
+// plays at. `lastYear` is the last season taken as his own.
+double RatedErrorChance(const records::PlayerRecord& fielder, double fieldingValue, int lastYear) {
+  const double c = (1 - fieldingValue) * 10000;
+  const int era = Core().ActiveGameEra;
+  if (era < 0) return c;
+  int year = fielder.Get(pr::Year);
+  if (year < er::kFirstYear || year > lastYear) year = 2007;
+  int leagueNumber = fielder.Get(pr::League);
+  if (leagueNumber < 1 || leagueNumber > 3) leagueNumber = 1;
+  const double own = EraErrorRate(year, leagueNumber);
+
+  const FinderCore& core = Core();
+  double target = 0;
+  if (era == 0) {
+    int batterYear = core.BatterYear;
+    if (batterYear < 1875) batterYear = 2010;
+    const int batterLeague = core.BatterLeague < 1 ? 1 : core.BatterLeague;
+    target = (EraErrorRate(batterYear, batterLeague) + own) / 2;
+  } else if (era == 1) {
+    target = kCrossEraErrorRate;
+  } else {
+    target = EraErrorRate(core.GameEraYear, core.GameEraLeague);
+  }
+  return c * target / own;
+}
+
+void DecideGroundBallError(double exponent) {
+  GameState& g = TheGame();
+  const int position = BallFielder();
+  const int player = FielderIndex(position);
+  league::TeamLoader().PlayerIndex = player;
+  const records::PlayerRecord& fielder = Fielder(position);
+  Ball().ChanceScale = 10000;
+
+  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player), 2011);
+  static constexpr double kPositionFactor[10] = {1, 0.47, 25, 2.15, 0.56, 0.34, 0.38, 1, 1, 1};
+  c *= kPositionFactor[position];
+  if (CatcherFatigueOn() && position == 2 && CatcherNeedsRest(g.FieldingSide, player)) c = (c + 2) * 1.3;
+
+  const int era = Core().ActiveGameEra;
+  const int yearGap = std::abs(Batter().Get(pr::Year) - Pitcher().Get(pr::Year));
+  if (era == 0 || (era > 1 && fielder.Get(pr::Year) == Core().GameEraYear) || yearGap < 30)
+    c *= BalancingFactor(position, exponent);
+
+  double p = std::clamp(2.01 * c, 1.0, 2000.0);
+  if (position == 2) p = std::min(p, 1000.0);
+  if (formulas::RandomNumber(10000) <= p) {
+    g.ResultCode = std::string(codes::kGroundBallError);
+    BallLocation() = position;
+  }
+}
+
+void DecideFlyBallError(double exponent) {
+  GameState& g = TheGame();
+  const int position = BallFielder();
+  const int player = FielderIndex(position);
+  league::TeamLoader().PlayerIndex = player;
+  const records::PlayerRecord& fielder = Fielder(position);
+  Ball().ChanceScale = 10000;
+
+  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player), 2020);
+  const int era = Core().ActiveGameEra;
+  if (era == 0 || (era > 1 && fielder.Get(pr::Year) == Core().GameEraYear))
+    c *= BalancingFactor(position, exponent);
+
+  const double p = std::clamp(0.5 * c, 1.0, 500.0);
+  if (formulas::RandomNumber(10000) <= p) {
+    g.ResultCode = std::string(codes::kFlyOutError);
+    BallLocation() = position;
+  }
+}
+
+void DecidePopUpError() {
+  GameState& g = TheGame();
+  const int position = BallFielder();
+  const int player = FielderIndex(position);
+  league::TeamLoader().PlayerIndex = player;
+  Ball().ChanceScale = 10000;
+
+  const double c = (1 - PositionFieldingValue(position, g.FieldingSide, player)) * 10000;
+  const bool catcher = position == 2;
+  double p = std::max((catcher ? 0.4 : 0.01) * c, 1.0);
+  if (catcher) p *= 1.3;
+  p = std::min(p, 200.0);
+  if (formulas::RandomNumber(10000) <= p) {
+    g.ResultCode = std::string(codes::kPopOutError);
+    BallLocation() = position;
+    if (catcher && formulas::RandomNumber(10) <= 9) g.ResultCode = std::string(codes::kFoulError);
+  }
+}
+
+void DecideDroppedThirdStrike() {
+  GameState& g = TheGame();
+  if (RunnerOn(1) && g.Outs != 2) return;
+  const auto pitching = Pitcher().Pitching(1);
+  const double pitcherTerm =
+      static_cast<double>(pitching.Get(pl::WildPitches)) / (pitching.Get(pl::BattersFaced) + 1.0) * 140;
+  league::TeamLoader().PlayerIndex = FielderIndex(2);
+  const records::PlayerRecord& catcher = Fielder(2);
+  const double catcherGames = FieldingOf(catcher, 2, 1).games;
+  const double catcherTerm = static_cast<double>(catcher.Get(pr::PassedBalls, 1)) / (catcherGames + 1) * 35;
+  const double p = std::min(pitcherTerm + catcherTerm, 50.0);
+
+  if (formulas::RandomNumber(1000) <= p && g.SacrificeBuntOn != "Y") {
+    g.ResultCode = std::string(codes::kStrikeoutReached);
+    if (formulas::RandomNumber(100) == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+    const int r = formulas::RandomNumber(20);
+    if (catcherGames == 0 && r == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+  }
+  if (g.ResultCode == codes::kStrikeoutReachedSecond && RunnersOnBase() == 0)
+    g.ResultCode = std::string(codes::kStrikeout);
+}
+
+}  // namespace
+
+void DecideFieldingError() {
+  const std::string code = TheGame().ResultCode;
+  const double exponent = EraExponent();
+  const int position = BallFielder();
+  const bool fielded = position >= 1 && position <= 9;
+  // A ball without a fielder (nothing placed it) cannot be misplayed.
+  if (code == codes::kGroundBall && fielded) DecideGroundBallError(exponent);
+  else if (code == codes::kFlyOut && fielded) DecideFlyBallError(exponent);
+  else if (code == codes::kPopOut && fielded) DecidePopUpError();
+  else if (code == codes::kStrikeout) DecideDroppedThirdStrike();
+}
+
+}  // namespace halvar::engine

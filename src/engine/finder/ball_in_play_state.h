@@ -1,0 +1,35 @@
+// Result-finder working values kept by the ball-in-play type, the plays around the pitch, bunts, batted-ball flight and errors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/pitch/game_state_types.h"
+
+namespace halvar::engine {
+
+struct BallInPlayState {
+  // --- read here, kept by the stages that set them ---
+  // The league's share of outfield putouts among the putouts that are not
+  // strikeouts (0 when too few); set by the opening news page.
+  double LeagueFlyOutShare = 0;
+  // The developer form's forced result word; set by the developer diagnostics.
+  std::string AltFakeText;
+
+  // --- the plays around the pitch ---
+  std::int32_t HiddenBallBase = 0;  // base 1..3 of the hidden-ball victim, 0 none
+  std::int32_t CatcherBlocked = 0;  // 1 when the catcher took a foul off the mask; cleared by the per-play reset
+  // Strikeouts in a row, [side][pitcher 0..101], read by the strikeout narration.
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> ConsecutiveStrikeouts{};
+
+  // --- bunts ---
+  std::string BuntKind;    // "BUNT-SAC" or "BUNT-HIT"
+  std::int32_t DragBunt = 0;  // 1 when a left-handed batter dragged his bunt; cleared by the per-play reset
+
+  // --- batted-ball flight and errors ---
+  std::array<std::int32_t, 10> FielderWeights{};  // the pickers' weights by position 1..9
+  std::int32_t ChanceScale = 0;                   // 10000 once an error chance was rated per 10000
+};
+
+}  // namespace halvar::engine

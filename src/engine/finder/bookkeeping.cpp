@@ -1,0 +1,302 @@
+// The pitch tally with its simulated count, the scored-runner track and the rain check.
+#include <string>
+
+#include "engine/finder/bookkeeping.h"
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+
+namespace halvar::engine {
+
+namespace bookkeeping {
+
+bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsPlayer(int player) { return player >= 1 && player <= kLineupPlayers; }
+
+records::PlayerRecord& SidePlayer(int side, int player) {
+  static records::PlayerRecord blank;
+  if (!IsSide(side) || player < 0 || player >= league::kPlacesPerSlot) {
+    blank = {};
+    return blank;
+  }
+  return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+}
+
+}  // namespace bookkeeping
+
+void ResetBookkeepingForGame() {
+  FinderState& f = Finder();
+  f.RainOutFlag = 0;
+  f.CountSimulated = 0;
+  f.ThrowingAtBatter = 0;
+  f.PitcherReturnedMark = 0;
+  f.OtherSide = 0;
+  f.TimeOfGameHours = 0;
+  f.TimeOfGameMinutes = 0;
+  f.TimeOfGameMinutesText = "00";
+  f.GameSeasonYear = 0;
+  f.StartingFielders = {};
+  TheGame().StealOnPitch = 0;
+}
+
+namespace {
+
+using bookkeeping::IsPlayer;
+using bookkeeping::IsSide;
+
+bool IsBallType(const std::string& code) {
+  return code == "W" || code == "PB" || code == "WP" || code == "BALL" || code == "PITCHOUT";
+}
+
+bool IsBallInPlay(const std::string& code) {
+  return code == "S" || code == "D" || code == "T" || code == "HR" || code == "GB" || code == "LO" || code == "PO" ||
+         code == "FO";
+}
+
+// A draw from 0 up to n - 1 (n at least 1): R(n) - 1.
+int DrawBelow(int n) { return formulas::RandomNumber(n < 1 ? 1 : n) - 1; }
+
+// The count that preceded the deciding pitch of a plate appearance that was
+// not played pitch by pitch.
+void SimulateCount(GameState& g, FinderState& f, const std::string& code, int pitcher) {
+  const int walkLess1 = g.BallsForWalk - 1;
+  const int strikeoutLess1 = g.StrikesForStrikeout - 1;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = g.FieldingSide;
+  loader.PlayerIndex = pitcher;
+
+  if (g.SacrificeBuntOn != "Y") {
+    const double factor =
+        league::DailyStatus().PitchesPerBatter[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
+    int n = static_cast<int>(platform::Int((factor - 1) * 19));
+    if (n < 20) n = 20;
+    g.Balls = g.Strikes = 0;
+    for (int k = 0; k < n; ++k) {
+      if (formulas::RandomNumber(20) != 1) continue;
+      if (formulas::RandomNumber(100) <= 55) ++g.Strikes;
+      else ++g.Balls;
+    }
+    const int r4 = formulas::RandomNumber(4);
+    if (g.StealOn == "Y" && g.Outs < 2 && r4 == 1) g.Strikes = 2;
+    if (g.Balls > walkLess1) g.Balls = walkLess1;
+    if (g.Strikes > strikeoutLess1) g.Strikes = strikeoutLess1;
+  } else {
+    g.Strikes = DrawBelow(strikeoutLess1);
+  }
+
+  if (code == "TIME" || code == "PITCHOUT") {
+    g.Balls = g.Strikes = 0;
+  } else if (code == "FOUL") {
+    if (g.Strikes < 1) g.Strikes = 1;
+  } else if (code == "WP" || code == "PB") {
+    if (g.Balls == walkLess1) g.Balls = walkLess1 - 1;
+  } else if (IsBallInPlay(code)) {
+    // A full count of balls is rarely left standing on a ball in play.
+    if (g.Balls == walkLess1 && g.Strikes == 0) {
+      const auto& totals = bookkeeping::SidePlayer(g.BattingSide, g.CurrentBatter).RealBattingTotals();
+      const double average = totals.Get(records::batting_line::Hits) /
+                             (static_cast<double>(totals.Get(records::batting_line::AtBats)) + 1);
+      const bool trailing = g.RunsBySide[static_cast<std::size_t>(g.BattingSide)] <
+                            g.RunsBySide[static_cast<std::size_t>(g.FieldingSide)];
+      const int r1 = formulas::RandomNumber(10);
+      if (r1 <= 9) g.Balls = walkLess1 - 1;
+      const int r2 = formulas::RandomNumber(10);
+      if (trailing && r2 <= 9) g.Balls = walkLess1 - 1;
+      const int r3 = formulas::RandomNumber(10);
+      const double u = formulas::RandomValue();
+      if (r3 <= 9 && u + 0.201 > average) g.Balls = walkLess1 - 1;
+    }
+  } else if (code == "W") {
+    g.Balls = walkLess1;
+  } else if (code == "K") {
+    g.Strikes = strikeoutLess1;
+  }
+
+  if (g.StealOn == "Y" && g.Balls == walkLess1) g.Balls = walkLess1 - 1;
+  if (g.PitchingMode == "PITCHOUT") g.Balls = g.Strikes = 0;
+  if (code == "HBP" && f.ThrowingAtBatter == 1) g.Balls = g.Strikes = 0;
+  if ((g.RunAndHitOn == "Y" && g.Strikes == strikeoutLess1) || g.HitAndRunOn == "Y") g.Strikes = DrawBelow(strikeoutLess1);
+  if (f.OwnStealRisky == 1) {
+    if (g.Strikes == 2) g.Strikes = 1;
+    if (g.Balls == 3) g.Balls = 2;
+  }
+
+  auto& thrown = g.PitchesThrown[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
+  auto& balls = g.PitcherBalls[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
+  thrown += g.Balls + g.Strikes + 1;
+  balls += g.Balls;
+  // The deciding pitch itself is a ball for every ball-type code (a pitchout too).
+  if (IsBallType(code)) balls += 1;
+
+  if (g.Strikes == strikeoutLess1) {
+    for (int k = 0; k < 5; ++k) {
+      if (formulas::RandomNumber(6) == 1) ++thrown;
+    }
+  }
+}
+
+}  // namespace
+
+void TallyPitches() {
+  GameState& g = TheGame();
+  FinderState& f = Finder();
+  const std::string& code = g.ResultCode;
+  const int pitcher = g.CurrentPitcher;
+  const bool counted = IsSide(g.FieldingSide) && pitcher >= 0 && pitcher <= kLineupPlayers;
+
+  // Delays and a game not yet under way throw no pitch: no count is made up for them.
+  const bool pitched = code != "PICKOFF" && code != "RAINDELAY" && code != "RAINEDOUT" && code != "MISCDELAY" &&
+                       code != "GAME-NOT-STARTED" && !code.empty();
+  if (pitched && counted) {
+    auto& thrown = g.PitchesThrown[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
+    auto& balls = g.PitcherBalls[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
+    if (g.InternetConnected == "Y" && g.TakePitchOn == 1 && IsBallType(code)) balls += 1;
+
+    if (g.PitchByPitchMode == 1) {
+      thrown += 1;
+      if (IsBallType(code)) balls += 1;
+    } else {
+      f.CountSimulated = (g.Balls + g.Strikes == 0) ? 1 : 0;
+      if (code == "CATCHERPICKOFF" || code == "CATCHER-DINGED" || g.RunAndHitOn == "Y" || g.TakePitchOn == 1)
+        f.CountSimulated = 0;
+      if (f.CountSimulated == 1) {
+        SimulateCount(g, f, code, pitcher);
+      } else {
+        int toFinish = 0;
+        if (code == "W") toFinish = g.BallsForWalk - 1 - g.Balls;
+        if (code == "K") toFinish = g.StrikesForStrikeout - 1 - g.Strikes;
+        if (toFinish < 0) toFinish = 0;
+        thrown += toFinish + 1;
+        // The pitches that finish a walk are balls as well.
+        if (IsBallType(code)) balls += 1 + (code == "W" ? toFinish : 0);
+        if (code == "PITCHOUT" && g.Balls == g.BallsForWalk - 1) g.Balls = g.BallsForWalk - 2;
+      }
+    }
+  }
+  if (g.Balls == g.BallsForWalk) g.Balls = g.BallsForWalk - 1;
+}
+
+void AdvanceScoredRunners() {
+  GameState& g = TheGame();
+  const FinderState& f = Finder();
+  const std::string& code = g.ResultCode;
+  const std::string bases = platform::Trim(g.BasesOccupied);
+
+  int n = 0;
+  if (code == "W" || code == "HBP") n = (bases == "123" || bases == "12") ? 1 : 0;
+  else if (code == "PB" || code == "WP" || code == "BK" || code == "S" || code == "GOODBUNT" || code == "GB" ||
+           code == "GBE")
+    n = 1;
+  else if (code == "POE") n = bases == "123" ? 1 : 0;
+  else if (code == "D") n = 2;
+  else if (code == "T") n = 3;
+  else if (code == "HR") {
+    // A home run would have scored everyone: no scored runner owes his run to an error.
+    g.ReachedOnError.fill(0);
+  } else if (code == "FO" || code == "FOE") n = (!f.FlyDepth.empty() && f.FlyDepth[0] == 'L') ? 1 : 0;
+
+  if (g.Outs >= 2 && (code == "GB" || code == "FO")) n = 0;
+
+  const bool forcedOnly = code == "W" || code == "HBP" || code == "GB" || code == "GBE";
+  const bool grounder = code == "GB" || code == "GBE";
+  constexpr int kTrackEnd = 20;
+  for (int step = 0; step < n; ++step) {
+    for (int i = kTrackEnd - 1; i >= 4; --i) {
+      const auto from = static_cast<std::size_t>(i);
+      const auto to = from + 1;
+      if (forcedOnly && (g.RunnerOnBase[1] == 0 || g.RunnerOnBase[2] == 0)) continue;
+      // Only a runner moves; the one at the end of the track stays put.
+      if (g.RunnerOnBase[from] == 0 || g.RunnerOnBase[to] != 0) continue;
+      // All of a runner's entries travel with him.
+      g.RunnerOnBase[to] = g.RunnerOnBase[from];
+      g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
+      g.ChargedPitcher[to] = g.ChargedPitcher[from];
+      g.ReachedOnError[to] = g.ReachedOnError[from];
+      g.RunScored[to] = g.RunScored[from];
+      g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
+      g.RunnerOnBase[from] = g.ResponsiblePitcher[from] = g.ChargedPitcher[from] = 0;
+      g.ReachedOnError[from] = g.RunScored[from] = g.ReachedOnPassedBall[from] = 0;
+      if (grounder && g.ReachedOnError[to] > 0) g.ReachedOnError[to] += 1;
+    }
+  }
+}
+
+namespace {
+
+// Rain-delay odds for the precipitation word: one in N, 0 for none.
+int DelayOdds(const GameState& g, const std::string& precipitation) {
+  if (precipitation == "HEAVY RAIN" || precipitation == "HEAVY SNOW") {
+    const int r6 = formulas::RandomNumber(6);
+    return g.Inning >= r6 + 1 ? 5 : 15;
+  }
+  if (precipitation == "RAIN" || precipitation == "SNOW") return 25;
+  if (precipitation == "LIGHT RAIN" || precipitation == "LIGHT SNOW") return 100;
+  return 0;
+}
+
+int BattersFacedByCurrentPitcher(const GameState& g) {
+  if (!IsSide(g.FieldingSide)) return 0;
+  const auto side = static_cast<std::size_t>(g.FieldingSide);
+  const int count = g.PitchersUsedCount[side];
+  if (count < 1 || count >= static_cast<int>(g.PitchersUsed[side].size())) return 0;
+  const int pitcher = g.PitchersUsed[side][static_cast<std::size_t>(count)];
+  if (!IsPlayer(pitcher)) return 0;
+  return bookkeeping::SidePlayer(g.FieldingSide, pitcher).Pitching(3).Get(records::pitching_line::BattersFaced);
+}
+
+// Enough of the game is played for a rain-out to stand as a finished game.
+bool GameIsOfficial(const GameState& g) {
+  const int visitors = g.RunsBySide[1];
+  const int home = g.RunsBySide[2];
+  const int inning = g.Inning;
+  const int visitorsThisInning =
+      (inning >= 0 && inning <= kMaxInnings) ? g.RunsByInning[1][static_cast<std::size_t>(inning)] : 0;
+  if (inning == 5 && g.BattingSide == 2 && home > visitors) return true;
+  if (inning >= 6 && g.BattingSide == 1 && home != visitors && platform::Trim(g.BasesOccupied).empty() && g.Outs == 0 &&
+      g.Balls == 0 && g.Strikes == 0 && visitorsThisInning == 0)
+    return true;
+  return inning >= 6 && home > visitors;
+}
+
+}  // namespace
+
+void CheckRainDelay() {
+  GameState& g = TheGame();
+  FinderState& f = Finder();
+  const std::string precipitation = platform::UCase(platform::Trim(g.Precipitation));
+  if (g.DoubleheaderGame == 1 || precipitation == "NONE" || precipitation == "THREATENING") return;
+
+  int odds = DelayOdds(g, precipitation);
+  if (league::Session().PlayoffGame == "Y") odds = 0;
+  if (g.LocalSide > 0) odds = 0;
+  if (BattersFacedByCurrentPitcher(g) <= 1) odds = 0;
+  const int early = formulas::RandomNumber(4);
+  const int earlyHalf = formulas::RandomNumber(2);
+  if (g.Inning < early && earlyHalf == 1) odds = 0;
+  const int late = formulas::RandomNumber(2);
+  if (g.Inning >= late + 7) odds = 0;
+
+  const auto& rules = league::League().rules.LeagueRules;
+  const int r75 = formulas::RandomNumber(75);
+  const int r4 = formulas::RandomNumber(4);
+  if (rules.Get(records::league_rules::RainDelays) == 1 && odds > 0 && g.Balls == 0 && g.Strikes == 0 &&
+      g.SacrificeBuntOn != "Y" && (r75 == 1 || g.Inning >= r4 + 3)) {
+    if (formulas::RandomNumber(odds) == 1) g.ResultCode = "RAINDELAY";
+  }
+
+  const int r2 = formulas::RandomNumber(2);
+  if (g.ResultCode == "RAINDELAY" && rules.Get(records::league_rules::Rainouts) == 1 && r2 == 1 && GameIsOfficial(g)) {
+    g.ResultCode = "RAINEDOUT";
+    f.RainOutFlag = 1;
+  }
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,114 @@
+// The play log entry opened for each play, and the developer's forced results.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+namespace {
+
+constexpr int kLastLogEntry = 1000;
+
+std::string DescriptionAt(const GameState& g, int index) {
+  if (index < 0 || index > kLastLogEntry) return "";
+  return g.PlayLog[static_cast<std::size_t>(index)].Description;
+}
+
+}  // namespace
+
+void StartPlayLogEntry() {
+  GameState& g = TheGame();
+  if (g.NoJumpPitch == 1 || g.StealOnPitch == 1 || (g.PitchingMode == "PITCHOUT" && g.StealOn != "Y")) return;
+
+  if (g.PlayLogCount > kLastLogEntry) g.PlayLogCount = kLastLogEntry;
+  if (g.PlayLogCount < 0) g.PlayLogCount = 0;
+  // An entry still waiting for its text is taken over.
+  if (platform::Trim(DescriptionAt(g, g.PlayLogCount)) == "N/A" && g.PlayLogCount > 0) --g.PlayLogCount;
+
+  int index = g.PlayLogCount + 1;
+  if (DescriptionAt(g, g.PlayLogCount).substr(0, 5) == "-----" && g.PlayLogCount > 0) index = g.PlayLogCount;
+  if (index >= 2 && g.RestoringLastPlay != 1 && platform::Trim(DescriptionAt(g, index - 1)).empty()) --index;
+  // A full log keeps overwriting its last entry.
+  if (index > kLastLogEntry) index = kLastLogEntry;
+
+  g.PlayLogCount = index;
+  if (g.Balls < 0) g.Balls = 0;
+  if (g.Strikes < 0) g.Strikes = 0;
+
+  PlayLogEntry& e = g.PlayLog[static_cast<std::size_t>(index)];
+  e.Inning = g.Inning;
+  e.Balls = g.Balls;
+  e.Strikes = g.Strikes;
+  e.Outs = g.Outs;
+  e.Batter = g.CurrentBatter;
+  e.BattingSide = g.BattingSide;
+  e.VisitorRuns = g.RunsBySide[1];
+  e.HomeRuns = g.RunsBySide[2];
+  const std::string bases = platform::Trim(g.BasesOccupied);
+  e.Bases = bases.empty() ? "-" : platform::Left(bases, 3);
+  e.BasesOccupied = g.BasesOccupied;
+  e.Pitcher = g.CurrentPitcher;
+  e.ResultCode = g.ResultCode;
+
+  if (g.RestoringLastPlay != 1) {
+    g.PlayDescription = "------" + g.ResultCode + "-----";
+    e.Description = "N/A";
+  }
+}
+
+namespace {
+
+// A typed number as a whole number; false when it would not fit.
+bool WholeNumber(double value, std::int32_t& out) {
+  const double rounded = platform::RoundHalfEven(value);
+  if (!std::isfinite(rounded) || rounded > std::numeric_limits<std::int32_t>::max()) return false;
+  out = static_cast<std::int32_t>(rounded);
+  return true;
+}
+
+}  // namespace
+
+void ApplyForcedResult() {
+  GameState& g = TheGame();
+  FinderState& f = Finder();
+
+  const std::string result = platform::UCase(platform::Trim(f.FakeText));
+  if (!result.empty()) {
+    g.ResultCode = result;
+    f.FakeText = result;
+  }
+
+  const double fielder = platform::Val(f.FakeFielderText);
+  std::int32_t whole = 0;
+  if (fielder > 0 && fielder < 10 && WholeNumber(fielder, whole)) {
+    g.BallFielder = whole;
+    g.BallLocation = whole;
+  }
+  const double location = platform::Val(f.FakeLocationText);
+  if (location > 0 && WholeNumber(location, whole)) g.BallLocation = whole;
+
+  const std::string strength = platform::UCase(platform::Trim(f.FakeFlyballGrounderText));
+  if (strength == "S" || strength == "M" || strength == "L") {
+    f.GrounderForce = strength;
+    f.FlyDepth = strength;
+  } else if (strength == "L+") {
+    f.GrounderForce = "L";
+    f.FlyDepth = "L+";
+  } else if (strength == "L++") {
+    f.FlyDepth = "L++";
+  }
+
+  if (g.ResultCode == "D") {
+    if (strength == "H") f.DoubleKind = "HUSTLE";
+    else if (strength == "L") f.DoubleKind = "LINEDRIVE";
+    else if (strength == "G") f.DoubleKind = "GROUND";
+    else if (strength == "F") f.DoubleKind = "FLY";
+  }
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,11 @@
+// The result finder: decides the next pitch or plate appearance of the game
+// in progress, or (ChancesOnly "Y") only computes the match-up's chances.
+#pragma once
+
+#include "engine/finder/state.h"
+
+namespace halvar::engine {
+
+void FindResult();
+
+}  // namespace halvar::engine

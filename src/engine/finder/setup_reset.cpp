@@ -1,0 +1,313 @@
+// The per-play reset: before-play copies, the extra-inning runner, the replay
+// review state and snapshot, saved-lineup rotation, the warm-up excuse, the
+// weather, the per-play scratch values, fielder names and appearances.
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/finder/setup.h"
+#include "engine/finder/stages.h"
+#include "engine/phrasing/pickers.h"
+#include "engine/pitch/scoring.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace bl = records::batting_line;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace lr = records::league_rules;
+
+namespace {
+
+std::size_t Z(int v) { return static_cast<std::size_t>(v < 0 ? 0 : v); }
+
+records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
+  if (player <= 0 || player >= league::kPlacesPerSlot) return nullptr;
+  return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+
+void DrawOverturnChance(FinderState& f) {
+  const int a = formulas::RandomNumber(30);
+  const int b = formulas::RandomNumber(30);
+  int chance = 50 + a - b;
+  if (formulas::RandomNumber(3) == 1) {
+    const int c = formulas::RandomNumber(30);
+    const int d = formulas::RandomNumber(30);
+    chance = chance + c - d;
+  }
+  if (formulas::RandomNumber(10) == 1) chance = formulas::RandomNumber(99);
+  f.OverturnChance = std::clamp(chance, 1, 99);
+}
+
+void TakeReplaySnapshot(FinderState& f, const GameState& g) {
+  ReplaySnapshotState s;
+  const auto bs = Z(g.BattingSide);
+  const auto fs = Z(g.FieldingSide);
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  auto& loader = league::TeamLoader();
+  s.Outs = g.Outs;
+  s.Balls = g.Balls;
+  s.Strikes = g.Strikes;
+  s.Runs = g.RunsBySide[bs];
+  if (g.Inning >= 0 && g.Inning <= kMaxInnings) {
+    s.InningRuns = g.RunsByInning[bs][Z(g.Inning)];
+    for (int i = 1; i <= kMaxInnings; ++i) s.Hits += g.HitsByInning[bs][Z(i)];
+  }
+  for (std::size_t p = 1; p <= 9; ++p) {
+    s.Runner[p] = g.RunnerOnBase[p];
+    s.Responsible[p] = g.ResponsiblePitcher[p];
+    s.ErrorMark[p] = g.ReachedOnError[p];
+  }
+  for (std::size_t b = 1; b <= 4; ++b) s.UnearnedPitcher[b] = f.UnearnedRunnerPitcher[b];
+  s.BattingSlot = g.BattingSlot[bs];
+  s.ScorecardColumn = g.ScorecardColumn[bs];
+  const auto col = Z(g.ScorecardColumn[bs]);
+  const auto slot = Z(g.BattingSlot[bs]);
+  if (col < g.PlateAppearanceTexts[bs].size() && slot < g.PlateAppearanceTexts[bs][col].size())
+    s.PlateAppearanceText = g.PlateAppearanceTexts[bs][col][slot];
+  s.SlotPlayer = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
+
+  for (std::size_t k = 1; k <= 9; ++k) {
+    const int player = g.BattingOrder[bs][k];
+    if (player <= 0 || player >= league::kPlacesPerSlot) continue;
+    if (playoff) {
+      const auto& r = loader.GamePlayoffStats[bs][Z(player)];
+      s.RunsBattedIn[k][2][1] = r.Batting(1).Get(bl::RunsBattedIn);
+      s.RunsBattedIn[k][2][2] = r.Batting(2).Get(bl::RunsBattedIn);
+      s.OrderRuns[k][2] = r.BattingExtra().Get(records::batting_extras::Runs);
+    } else {
+      const auto& r = loader.GamePlayers[bs][Z(player)];
+      for (int set = 2; set <= 3; ++set) {
+        s.RunsBattedIn[k][Z(set)][1] = r.BattingVsLeft(set).Get(bl::RunsBattedIn);
+        s.RunsBattedIn[k][Z(set)][2] = r.BattingVsRight(set).Get(bl::RunsBattedIn);
+        s.OrderRuns[k][Z(set)] = r.BattingExtra(set).Get(records::batting_extras::Runs);
+      }
+    }
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int player = g.FieldersByPosition[fs][Z(pos)];
+    if (player <= 0 || player >= league::kPlacesPerSlot) continue;
+    const auto p = Z(pos);
+    if (playoff) {
+      const auto line = loader.GamePlayoffStats[fs][Z(player)].Fielding(pos);
+      s.Putouts[p][2] = line.Get(fl::Putouts);
+      s.Assists[p][2] = line.Get(fl::Assists);
+      s.DoublePlays[p][2] = line.Get(fl::DoublePlays);
+    } else {
+      for (int set = 2; set <= 3; ++set) {
+        const auto line = loader.GamePlayers[fs][Z(player)].Fielding(pos, set);
+        s.Putouts[p][Z(set)] = line.Get(fl::Putouts);
+        s.Assists[p][Z(set)] = line.Get(fl::Assists);
+        s.DoublePlays[p][Z(set)] = line.Get(fl::DoublePlays);
+      }
+    }
+    // wired later: DefensiveOuts of the extra record once its field is laid out
+  }
+  const int pitcher = g.FieldersByPosition[fs][1];
+  if (pitcher > 0 && pitcher < league::kPlacesPerSlot) {
+    if (playoff) {
+      const auto line = loader.GamePlayoffStats[fs][Z(pitcher)].Pitching();
+      s.RunsAllowed[2] = line.Get(pl::RunsAllowed);
+      s.EarnedRuns[2] = line.Get(pl::EarnedRuns);
+      s.OutsPitched[2] = line.Get(pl::OutsPitched);
+    } else {
+      for (int set = 2; set <= 3; ++set) {
+        const auto line = loader.GamePlayers[fs][Z(pitcher)].Pitching(set);
+        s.RunsAllowed[Z(set)] = line.Get(pl::RunsAllowed);
+        s.EarnedRuns[Z(set)] = line.Get(pl::EarnedRuns);
+        s.OutsPitched[Z(set)] = line.Get(pl::OutsPitched);
+      }
+    }
+  }
+  f.ReplaySnapshot = s;
+}
+
+void RotateSavedLineups(const FinderState& f) {
+  auto& lg = league::League();
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int inUse = f.SavedLineupInUse[Z(slot)];
+    if (inUse <= 0) continue;
+    const int club = league::Game().SideTeamNumber[Z(slot)];
+    if (club < 1 || club > records::team::kLeagueTeams) continue;
+    auto& manager = lg.teams.ManagerTable[Z(club)];
+    if (manager.Get(records::manager::RotateNextLineup) > 1) manager.Set(records::manager::RotateNextLineup, 1);
+    int next = inUse + manager.Get(records::manager::RotateNextLineup);
+    if (inUse >= 1 && inUse <= 5) {
+      if (next > 5) next = 1;
+      manager.Set(records::manager::NextLineupVsLeft, next);
+    } else if (inUse >= 6 && inUse <= 10) {
+      if (next > 10) next = 6;
+      manager.Set(records::manager::NextLineupVsRight, next);
+    }
+  }
+}
+
+void RecordAndChangeWeather(FinderState& f, const GameState& g) {
+  if (f.GameStartWeather.Temperature == 0) {
+    f.GameStartWeather.Temperature = g.Temperature;
+    f.GameStartWeather.WindSpeed = g.WindSpeed;
+    f.GameStartWeather.WindDirection = g.WindDirection;
+    f.GameStartWeather.Precipitation = g.Precipitation;
+    f.GameStartWeather.SkyCondition = f.SkyCondition;
+  }
+  // Both numbers are drawn every time, so the sequence does not depend on the situation.
+  const int even = formulas::RandomNumber(2);
+  const int lateLimit = 13 + formulas::RandomNumber(5);
+  const auto bs = Z(g.BattingSide);
+  const int inningRuns = g.Inning >= 0 && g.Inning <= kMaxInnings ? g.RunsByInning[bs][Z(g.Inning)] : 0;
+  if (even == 1 && league::Session().InternetGame != "Y" && f.ChancesOnly != "Y" && g.ScreenlessPlay != 1 &&
+      platform::UCase(g.Precipitation) != "DOME" && g.Inning > 1 && g.Inning <= lateLimit && g.Outs == 0 &&
+      g.Balls == 0 && g.Strikes == 0 && platform::Trim(g.BasesOccupied).empty() && inningRuns == 0)
+    UpdateGameWeather();
+}
+
+void ClearScratchValues(FinderState& f, GameState& g) {
+  f.RunnerSent = "N";
+  g.RunnerBreaksEarly.clear();
+  f.HomeRunCrowdLine = 0;
+  f.PlayHadEjection = 0;
+  f.InjuryShown = 0;
+  f.HitFielderPosition = 0;
+  f.RunsBeforePlay[1] = g.RunsBySide[1];
+  f.RunsBeforePlay[2] = g.RunsBySide[2];
+  if (f.ChancesOnly != "Y") f.PitcherChangePending = 0;
+  f.ThrowingAtBatter = 0;
+  for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
+  g.InjuredRunnerReplacement = 0;
+  g.NoJumpPitch = 0;
+  g.PickoffThrow = "N";
+  f.CountSimulated = 0;
+  f.InjuredThisPlay = "N";
+  f.BatterOut = "N";
+  f.EjectionThisPlay = "N";
+  g.ReliefWithoutWarmUp = "N";
+  f.PitcherUsagePenalized = 0;
+  f.BatterUsagePenalized = 0;
+  f.SacrificePlay = 0;
+  g.StealOnPitch = 0;
+  g.PitchoutBuntSquared = 0;
+  f.DivingPlay = 0;
+  f.DoubleKind.clear();
+  f.BangBangPlay = "N";
+  f.ComebackerPlay = "N";
+  g.BallFielder = 0;
+  f.PlayCloseness = "NORMAL";
+}
+
+void SetFavouredSide(FinderState& f, const GameState& g) {
+  f.FavouredSide = 0;
+  if (f.GameBias == 1) {
+    f.FavouredSide = 2;
+  } else if (f.GameBias == 2) {
+    const std::string kinds = g.ManagerKind[1] + g.ManagerKind[2];
+    if (kinds == "CH") f.FavouredSide = 2;
+    else if (kinds == "HC") f.FavouredSide = 1;
+  }
+}
+
+// Step 11: fielders placed from the batting slots, each credited with a game
+// at his position in the current game's line.
+void CreditFieldingAppearances(GameState& g) {
+  auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side) {
+    const auto s = Z(side);
+    for (std::size_t k = 1; k <= 9; ++k) {
+      const int pos = g.SlotPositions[s][k];
+      if (pos >= 1 && pos < 11) g.FieldersByPosition[s][Z(pos)] = g.BattingOrder[s][k];
+      const int player = g.FieldersByPosition[s][k];
+      if (player > 0 && player < league::kPlacesPerSlot)
+        loader.GamePlayers[s][Z(player)].Fielding(static_cast<int>(k), 3).Set(fl::Games, 1);
+    }
+    // wired later: DesignatedHitterGameMark of the extra record for the player at position 10
+  }
+}
+
+}  // namespace
+
+void ResetPlayState() {
+  FinderState& f = Finder();
+  GameState& g = TheGame();
+  ResetScoringForPlay();
+  ResetPhrasePlayFlags();
+  const auto fs = Z(g.FieldingSide);
+  const auto bs = Z(g.BattingSide);
+
+  // 1. Before-play copies.
+  g.PlayDescription.clear();
+  g.InitialResultCode.clear();
+  g.LeadingSideBeforePlay = g.LeadingSide;
+  g.BasesBeforePlay = g.BasesOccupied;
+  g.OutsBeforePlay = g.Outs;
+
+  // 2. An extra-inning runner on second is charged to the pitcher in the game.
+  if (g.Inning >= g.RegulationInnings + 1 && g.RunnerOnBase[2] > 0 && f.UnearnedRunnerPitcher[2] == 0)
+    f.UnearnedRunnerPitcher[2] = g.FieldersByPosition[fs][1];
+  for (std::size_t b = 1; b <= 3; ++b)
+    if (records::PlayerRecord* runner = SlotPlayerOrNull(g.BattingSide, g.RunnerOnBase[b]))
+      runner->BattingExtra(3).Set(records::batting_extras::Games, 1);
+  for (std::size_t p = 1; p <= 9; ++p) g.FieldersBeforePlay[p] = g.FieldersByPosition[fs][p];
+
+  // 3. Replay review.
+  f.ReplayReviewPlay.clear();
+  f.ReviewingSide = 0;
+  f.ChallengeMade = "N";
+  DrawOverturnChance(f);
+
+  // 4.
+  if (league::League().rules.LeagueRules.Get(lr::AllowReplayReviews) == 1) TakeReplaySnapshot(f, g);
+
+  // 5. Active teams, never fewer than eight.
+  if (g.Inning == 1) {
+    auto& teams = league::League().teams;
+    int active = 0;
+    for (int n = 1; n <= records::team::kLeagueTeams; ++n)
+      if (teams.TeamTable[Z(n)].Get(records::team::Active) == 1) ++active;
+    teams.ActiveTeamCount = active < 8 ? 8 : active;
+  }
+
+  // 6.
+  if (g.Inning > 1) RotateSavedLineups(f);
+
+  // 7. A new pitcher's warm-up penalty is excused by rule or event.
+  if (league::League().rules.LeagueRules.Get(lr::BullpenWarmUp) == 0 || f.PitcherChangePending == 1 ||
+      f.PitcherInjuryRelief > 0 || g.ReliefWithoutWarmUp == "Y" || f.RainDelaySide == g.FieldingSide) {
+    f.NewPitcherColdness[1] = 0;
+    f.NewPitcherColdness[2] = 0;
+  }
+  if (f.ChancesOnly != "Y" && g.Inning + 1 >= 0 && g.Inning + 1 <= kMaxInnings + 1) {
+    f.InningStarterSaid[1][Z(g.Inning + 1)] = 0;
+    f.InningStarterSaid[2][Z(g.Inning + 1)] = 0;
+  }
+
+  // 8.
+  RecordAndChangeWeather(f, g);
+
+  // 9.
+  ClearScratchValues(f, g);
+
+  // 10. Names and bias.
+  for (std::size_t p = 1; p <= 9; ++p) {
+    const records::PlayerRecord* fielder = SlotPlayerOrNull(g.FieldingSide, g.FieldersByPosition[fs][p]);
+    f.FielderNames[p] = fielder ? LastNameOf(*fielder) : std::string();
+  }
+  SetFavouredSide(f, g);
+
+  // 11.
+  CreditFieldingAppearances(g);
+  g.CurrentPitcher = g.FieldersByPosition[fs][1];
+  g.WarmUpState[fs] = 0;
+  (void)bs;
+}
+
+}  // namespace halvar::engine

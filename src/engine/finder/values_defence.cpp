@@ -1,0 +1,119 @@
+// Defence adjustments on the hits value: the club's usual defence, the fielders
+// now on the field, the league mix of recent seasons and unrated fielders.
+#include <algorithm>
+#include <array>
+
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/finder/values_inputs.h"
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+namespace pr = records::player;
+namespace tm = records::team;
+namespace fl = records::fielding_line;
+namespace be = records::batting_extras;
+
+namespace {
+
+// Position weights, P to RF; they add up to 100.
+constexpr std::array<int, 10> kWeight = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
+// The weighted sum of a defence rated 5.5775 throughout: the neutral point.
+constexpr double kReferenceSum = 557.75;
+// Hits per 1000 added for a fielder with no rating at his position.
+constexpr std::array<int, 10> kUnratedPenalty = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
+
+int Range(int position, int slot, int player) {
+  if (slot < 0 || slot >= league::kRatingSlots || player < 0 || player >= league::kRatingPlayers) return 0;
+  return league::PositionRatings()
+      .PositionRangeRatings[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]
+                           [static_cast<std::size_t>(player)];
+}
+
+bool PlayingHurt(int side, int player) {
+  if (player < 0 || player > kLineupPlayers) return false;
+  return platform::Val(TheGame().PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]) == 1;
+}
+
+// The club's usual defence: its players' ratings weighted by the games they
+// really played at each position.
+double UsualDefence(int side) {
+  const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  double a = 0;
+  long long b = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const records::PlayerRecord& player = values::SidePlayer(side, i);
+    if (player.Get(pr::TeamNumber) != club) continue;
+    double games = 0;
+    for (int p = 2; p <= 9; ++p) games += player.Fielding(p, 1).Get(fl::Games);
+    if (games < 1) games = 1;
+    const double seasonGames = player.BattingExtra(1).Get(be::Games);
+    for (int p = 2; p <= 9; ++p) {
+      const int atPosition = player.Fielding(p, 1).Get(fl::Games);
+      if (atPosition < 1) continue;
+      const double w = atPosition / games * seasonGames;
+      a += w;
+      double n = platform::RoundHalfEven(w);
+      if (PlayingHurt(side, i)) n = platform::RoundHalfEven(n * 0.75);
+      b += static_cast<long long>(Range(p, side, i)) * kWeight[static_cast<std::size_t>(p)] *
+           static_cast<long long>(n);
+    }
+  }
+  return static_cast<double>(b) / (a + 1) * 9;
+}
+
+int LeagueMixAdded(int activeTeams) {
+  if (activeTeams >= 1 && activeTeams <= 8) return 13;
+  if (activeTeams >= 9 && activeTeams <= 12) return 11;
+  if (activeTeams >= 13 && activeTeams <= 16) return 9;
+  if (activeTeams >= 17 && activeTeams <= 20) return 7;
+  if (activeTeams >= 21 && activeTeams <= 24) return 5;
+  if (activeTeams >= 25 && activeTeams <= 28) return 3;
+  return 0;
+}
+
+}  // namespace
+
+void ApplyDefenceAdjustments() {
+  FinderState& f = Finder();
+  const GameState& g = TheGame();
+  const int side = g.FieldingSide;
+  if (side < 1 || side > kSides) return;
+  const auto& fielders = g.FieldersByPosition[static_cast<std::size_t>(side)];
+
+  if (f.FieldingTeamKind == "PRO") f.HitsPer1000 -= 0.1 * (kReferenceSum - UsualDefence(side));
+
+  double onField = 0;
+  for (int p = 1; p <= 9; ++p)
+    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kWeight[static_cast<std::size_t>(p)];
+  f.HitsPer1000 += 0.1 * (kReferenceSum - onField);
+
+  // Leagues of recent seasons: a lineup and defence drawn from one league
+  // plays differently from a mix.
+  const int pitcherLeague = values::Pitcher().Get(pr::League);
+  bool same = true;
+  const auto& order = g.BattingOrder[static_cast<std::size_t>(g.BattingSide)];
+  for (int k = 1; k <= 9; ++k) {
+    if (values::SidePlayer(g.BattingSide, order[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
+      same = false;
+    if (values::SidePlayer(side, fielders[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
+      same = false;
+  }
+  if (league::League().teams.TeamTable[1].Get(tm::Year) >= 1990 && f.FieldingTeamKind == "DRAFT") {
+    // The game counts at least 8 active clubs.
+    const int active = std::max(8, league::League().teams.ActiveTeamCount);
+    if (active <= 12 && same) f.HitsPer1000 -= 12;
+    if (!same) f.HitsPer1000 += 3 + LeagueMixAdded(active);
+  }
+
+  for (int p = 1; p <= 9; ++p)
+    if (Range(p, side, fielders[static_cast<std::size_t>(p)]) == 0)
+      f.HitsPer1000 += kUnratedPenalty[static_cast<std::size_t>(p)];
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,169 @@
+// Builds the ball marker's tag from the play, applies the pop-up choices and hands it to the view.
+#include "engine/phrasing/ball_marker.h"
+
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/scoring_internal.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+
+MarkerPlacement& Placement() {
+  static MarkerPlacement placement;
+  return placement;
+}
+
+MarkerSpot Place(int phase, const std::string& tag) {
+  return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
+}
+
+bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool EndsWith(const std::string& s, const std::string& p) {
+  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
+  for (const char* v : values)
+    if (s == v) return true;
+  return false;
+}
+
+int BatterCount(const GameState& g, records::batting_line::Byte field) {
+  if (!scoring::IsSide(g.BattingSide) || !scoring::IsPlayer(g.CurrentBatter)) return 0;
+  const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
+  return p.Batting(2).Get(field) + p.Batting(5).Get(field);
+}
+int PitcherCount(const GameState& g, records::batting_line::Integer field) {
+  if (!scoring::IsSide(g.FieldingSide) || !scoring::IsPlayer(g.CurrentPitcher)) return 0;
+  const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
+  return p.PitchingAllowed(3).Get(field) + p.PitchingAllowed(6).Get(field);
+}
+
+}  // namespace
+
+void SetMarkerPlacement(MarkerPlacement placement) { Placement() = std::move(placement); }
+
+PopupChoices CurrentPopupChoices() {
+  PopupChoices choices{};
+  const auto& setup = league::League().setup.GameSetup;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    choices[i] = setup.Get(records::game_setup::PostPlayPopups, static_cast<int>(i) + 1);
+  return choices;
+}
+
+MarkerLook BallMarkerLook() {
+  const GameState& g = TheGame();
+  const std::string& code = g.ResultCode;
+  MarkerLook look;
+  if (OneOf(code, {"S", "D", "T", "HR", "HBP"}) && scoring::IsSide(g.BattingSide)) {
+    const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(g.BattingSide)];
+    const auto& table = league::League().teams.TeamTable;
+    if (team >= 0 && static_cast<std::size_t>(team) < table.size()) {
+      const auto& t = table[static_cast<std::size_t>(team)];
+      namespace tr = records::team;
+      const bool home = g.BattingSide == 2;
+      look.Text = home ? t.Get(tr::ForegroundColor) : t.Get(tr::RoadForegroundColor);
+      look.FrameBackground = home ? t.Get(tr::BackgroundColor) : t.Get(tr::RoadBackgroundColor);
+      look.FrameBorder = look.Text;
+    }
+  } else if (code == "OUT" || code == "STRIKE") {
+    look = {0xFFFFFF, 0x0000FF, 0};
+  } else if (code == "SAFE") {
+    look = {0xFFFFFF, 0x00FF00, 0};
+  }
+  return look;
+}
+
+void BuildBallMarkerLabel() { BuildBallMarkerLabel(CurrentPopupChoices()); }
+
+void BuildBallMarkerLabel(const PopupChoices& on) {
+  GameState& g = TheGame();
+  std::string& tag = g.BallMarkerKind;
+  const std::string& code = g.ResultCode;
+  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || StartsWith(tag, "ODD")) return;
+
+  if (StartsWith(tag, "RAIN")) tag = "RAIN";
+  else if (EndsWith(tag, "DELAY")) tag = "DELAY";
+  else if (StartsWith(tag, "MISC") || StartsWith(tag, "WACKY") || StartsWith(tag, "HIDDEN")) return;
+  else if (OneOf(tag, {"CATCHERPICKOFF", "CATCHER-DINGED", "TIME"})) return;
+  else if (StartsWith(tag, "RUNDOWN")) tag = "GB";
+  else if (tag == "CATCHERINT") tag = "INT";
+
+  if (tag == "BANG") {
+    if (code == "S") tag = "BANGS";
+    else if (code == "GB") tag = "BANGGB";
+    else return;
+  }
+  if (OneOf(code, {"FOE", "POE", "GBE", "LOE", "FOULE", "BUNT-ERROR"})) tag = "ERROR";
+
+  const auto& session = league::Session();
+  const bool plain = session.InternetGame == "Y" || session.PlayoffGame == "Y";
+  const bool doublePlay = g.DoublePlayOnPlay == "Y" && g.ThrowingErrorOnPlay != "Y";
+  if (tag == "BANGS") { tag = "SAFE"; g.ClosePlayBase = 1; }
+  else if (tag == "BANGGB") { tag = "OUT"; g.ClosePlayBase = 1; }
+  else if (tag == "HR") {
+    tag = plain ? "HR" : "HR #" + std::to_string(BatterCount(g, bl::HomeRuns));
+    if (g.HomeRunDistance > 200 && g.InsideParkHomeRun != 1)
+      tag += "\r" + std::to_string(g.HomeRunDistance) + " Ft";
+  } else if (tag == "D") tag = plain ? "2B" : "2B #" + std::to_string(BatterCount(g, bl::Doubles));
+  else if (tag == "T") tag = plain ? "3B" : "3B #" + std::to_string(BatterCount(g, bl::Triples));
+  else if (tag == "S") tag = "1B";
+  else if (tag == "W" || tag == "BB") tag = plain ? "BB" : "BB #" + std::to_string(PitcherCount(g, bl::Walks));
+  else if (tag == "K") tag = plain ? "K" : "K #" + std::to_string(PitcherCount(g, bl::Strikeouts));
+  else if (OneOf(tag, {"HBP", "BK", "WP", "PB", "FOE", "POE", "GBE"})) tag = code;
+  else if (OneOf(tag, {"GB", "LO", "FO", "PO"})) {
+    tag = code;
+    if (code == "GB" && doublePlay) tag += "DP";
+    if (code == "GB" && g.ThrowingErrorOnPlay == "Y" && g.RunnersForcedAlong == "N") tag += "GBE";
+  } else if (tag == "GOODBUNT" || tag == "BADBUNT") {
+    tag = "Bunt";
+    if (doublePlay) tag += "DP";
+  }
+
+  MarkerSpot spot = Place(1, " " + tag + " ");
+  std::string bare = platform::Trim(tag);
+  if (bare == "SAFE" || bare == "OUT" || bare == "PICKOFF") {
+    if (code == "STEAL") {
+      auto& loader = league::TeamLoader();
+      g.ClosePlayBase = g.RunnerBaseOnPlay + 1;
+      const int base = g.ClosePlayBase;
+      loader.PlayerIndex = base >= 0 && base <= kRunnerSlots ? g.RunnerOnBase[static_cast<std::size_t>(base)] : 0;
+      if (bare == "SAFE") {
+        int steals = 0;
+        if (scoring::IsSide(g.BattingSide) && scoring::IsPlayer(loader.PlayerIndex))
+          steals = scoring::Player(g.BattingSide, loader.PlayerIndex).BattingExtra(2).Get(be::StolenBases);
+        tag = plain || steals == 0 ? "SB" : " SB #" + std::to_string(steals) + " ";
+      } else {
+        tag = " CS ";
+      }
+    }
+    spot = Place(2, " " + tag + " ");
+  }
+  const MarkerLook look = BallMarkerLook();
+
+  bare = platform::Trim(tag);
+  if (on[4] == 0 && on[3] == 0 && StartsWith(tag, "W")) tag.clear();
+  if (on[5] == 0 && on[3] == 0 && StartsWith(tag, "K")) tag.clear();
+  if (on[6] == 0 && (StartsWith(bare, "SB") || StartsWith(bare, "CS"))) tag.clear();
+  if (on[7] == 0 && on[6] == 0 && OneOf(bare, {"SAFE", "OUT", "BALL", "STRIKE"})) tag.clear();
+  if (code != "HR" && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
+
+  MarkerView& view = TheMarkerView();
+  if (!tag.empty() && spot.Left > 0 && spot.Top > 0) view.ShowBallMarker(tag, spot.Left, spot.Top, look);
+  if (g.Outs == 3)
+    for (int i = 0; i < 5; ++i) view.Pause(150);
+  g.BallMarkerShown = 1;
+  view.FocusPlayList();
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,64 @@
+// The ball marker of a play: its tag text, colours and the once-per-play draw.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/phrasing/marker_view.h"
+
+namespace halvar::engine {
+
+// The eight post-play pop-up choices, 1 on.
+using PopupChoices = std::array<std::uint8_t, 8>;
+// The choices as the game preferences keep them.
+PopupChoices CurrentPopupChoices();
+
+// Where the marker goes on the park picture; phase 1 the field spot of the
+// play, phase 2 the spot of base ClosePlayBase. A left or top of 0 or below
+// draws nothing.
+struct MarkerSpot {
+  int Left = 0;
+  int Top = 0;
+};
+using MarkerPlacement = std::function<MarkerSpot(int phase, const std::string& tag)>;
+// Replaces the placement (tests, another screen); an empty one restores PlaceBallMarker.
+void SetMarkerPlacement(MarkerPlacement placement);
+
+// The game screen's spots the placement reads, in screen units; the painter
+// fills them for the park, the screen sets the label's size after its caption.
+struct MarkerFrame {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+struct MarkerGeometry {
+  std::array<int, 100> FielderSpotX{};  // by BallLocation: positions 1..9 and zones
+  std::array<int, 100> FielderSpotY{};
+  std::array<int, 100> FenceBottomY{};  // entries 70, 78, 8, 89, 90
+  std::array<int, 100> FenceTopY{};
+  std::array<int, 4> BaseSpotX{};       // bases 1..3
+  std::array<int, 4> BaseSpotY{};
+  std::array<MarkerFrame, 3> DlabShape{};  // 1 the pitcher's frame, 2 the catcher's
+  int ParkImageWidth = 0;
+  int LabelWidth = 0;
+  int LabelHeight = 0;
+};
+MarkerGeometry& TheMarkerGeometry();
+
+// The standard placement: phase 1 from the ball's location, depth and result,
+// phase 2 beside base ClosePlayBase.
+MarkerSpot PlaceBallMarker(int phase, const std::string& tag);
+
+// Builds the marker for BallMarkerKind once per play and rewrites it to the
+// text drawn (empty when nothing was drawn).
+void BuildBallMarkerLabel();
+// The same with the choices given (tests).
+void BuildBallMarkerLabel(const PopupChoices& choices);
+
+// The colours of the marker for the play's result code.
+MarkerLook BallMarkerLook();
+
+}  // namespace halvar::engine

@@ -1,0 +1,127 @@
+// Decides and shows the milestone banner from the counts as they stand after the play.
+#include "engine/phrasing/milestone_alerts.h"
+
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "engine/phrasing/marker_view.h"
+#include "engine/pitch/scoring_internal.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace bl = records::batting_line;
+namespace pr = records::player;
+
+MarkerView g_headless;
+MarkerView* g_view = &g_headless;
+
+std::string Digits(long long n) { return std::to_string(n); }
+bool OneOf(int n, std::initializer_list<int> values) {
+  for (int v : values)
+    if (n == v) return true;
+  return false;
+}
+
+std::string NameOf(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
+
+template <class Field>
+int Allowed(const records::PlayerRecord& p, Field f, int vsLeft, int vsRight) {
+  return p.PitchingAllowed(vsLeft).Get(f) + p.PitchingAllowed(vsRight).Get(f);
+}
+template <class Field>
+int Batted(const records::PlayerRecord& p, Field f, int vsLeft, int vsRight) {
+  return p.Batting(vsLeft).Get(f) + p.Batting(vsRight).Get(f);
+}
+
+int SideHits(const GameState& g, int side) {
+  int hits = 0;
+  for (int h : g.HitsByInning[static_cast<std::size_t>(side)]) hits += h;
+  return hits;
+}
+
+}  // namespace
+
+MarkerView& TheMarkerView() { return *g_view; }
+void SetMarkerView(MarkerView* view) { g_view = view != nullptr ? view : &g_headless; }
+
+std::string MilestoneAlertText() {
+  const GameState& g = TheGame();
+  std::string& message = league::League().MessageText;
+  const std::string& code = g.ResultCode;
+  const int bs = g.BattingSide;
+  const int fs = g.FieldingSide;
+  if (!scoring::IsSide(bs) || !scoring::IsSide(fs)) return {};
+  const bool pitcherKnown = scoring::IsPlayer(g.CurrentPitcher);
+  const bool batterKnown = scoring::IsPlayer(g.CurrentBatter);
+  std::string text;
+
+  if (code == "K" && pitcherKnown) {
+    const auto& p = scoring::Player(fs, g.CurrentPitcher);
+    message = NameOf(p);
+    const int today = Allowed(p, bl::Strikeouts, 3, 6);
+    const int season = Allowed(p, bl::Strikeouts, 2, 5);
+    if (OneOf(today, {10, 15, 20})) text = message + " K #" + Digits(today) + " Today";
+    if (OneOf(season, {200, 250, 300})) text = message + " K #" + Digits(season);
+  }
+  const bool hit = code == "S" || code == "D" || code == "T" || code == "HR";
+  if (hit && batterKnown) {
+    const auto& p = scoring::Player(bs, g.CurrentBatter);
+    message = NameOf(p);
+    struct Rule {
+      bool applies;
+      const char* tag;
+      int today, season, todayFrom;
+      std::initializer_list<int> marks;
+    };
+    const Rule rules[] = {
+        {true, " Hit #", Batted(p, bl::Hits, 3, 6), Batted(p, bl::Hits, 2, 5), 4, {200, 250, 300}},
+        {code == "HR", " HR #", Batted(p, bl::HomeRuns, 3, 6), Batted(p, bl::HomeRuns, 2, 5), 3, {40, 50, 60, 70, 80}},
+        {code == "D", " 2B #", Batted(p, bl::Doubles, 3, 6), Batted(p, bl::Doubles, 2, 5), 3, {40, 50, 60, 70, 80}},
+        {code == "T", " 3B #", Batted(p, bl::Triples, 3, 6), Batted(p, bl::Triples, 2, 5), 2, {10, 15, 20, 25, 30}},
+    };
+    for (const Rule& r : rules) {
+      if (!r.applies) continue;
+      if (r.today >= r.todayFrom) text = message + r.tag + Digits(r.today) + " Today";
+      if (OneOf(r.season, r.marks)) text = message + r.tag + Digits(r.season);
+    }
+  }
+  if (hit) {
+    const int clubHits = SideHits(g, bs);
+    if (clubHits == 20 || clubHits == 30) {
+      const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(bs)];
+      const auto& table = league::League().teams.TeamTable;
+      if (team >= 0 && static_cast<std::size_t>(team) < table.size())
+        text = Digits(clubHits) + " hits for " + platform::Trim(table[static_cast<std::size_t>(team)].Get(records::team::City));
+    }
+  }
+  if (g.PitchersUsedCount[static_cast<std::size_t>(fs)] == 1 && g.Inning >= 5 && g.Outs == 3 &&
+      g.RunsBySide[static_cast<std::size_t>(bs)] == 0 && SideHits(g, bs) == 0 && pitcherKnown) {
+    const auto& p = scoring::Player(fs, g.CurrentPitcher);
+    message = NameOf(p);
+    const std::string suffix = g.Inning <= 8 ? " Alert!" : "";
+    text = message + " No Hitter" + suffix;
+    if (Allowed(p, bl::Walks, 3, 6) == 0 && Allowed(p, bl::HitByPitch, 3, 6) == 0 &&
+        g.ErrorsBySide[static_cast<std::size_t>(fs)] == 0)
+      text = message + " Perfect Game" + suffix;
+  }
+  return text;
+}
+
+void BuildMilestoneAlert() {
+  const std::string text = MilestoneAlertText();
+  MarkerView& view = TheMarkerView();
+  if (!text.empty()) {
+    for (int i = 0; i < 5; ++i) view.Pause(100);
+    view.ShowMilestoneBanner(" " + text + " ");
+    for (int i = 0; i < 5; ++i) view.Pause(150);
+  }
+  view.FocusPlayList();
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,95 @@
+// Records each batter's result by inning and composes the home-run phrase the recall reads.
+#include "engine/phrasing/plate_appearance_record.h"
+
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "engine/pitch/scoring_internal.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace bl = records::batting_line;
+
+std::size_t Z(int n) { return static_cast<std::size_t>(n); }
+
+bool BatterOnBase(const GameState& g, int batter) {
+  return g.RunnerOnBase[3] == batter || g.RunnerOnBase[2] == batter || g.RunnerOnBase[1] == batter;
+}
+
+int HomeRunsToDate(int side, int batter) {
+  if (scoring::PlayoffGame()) {
+    const auto& p = scoring::Playoff(side, batter);
+    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
+  }
+  const auto& p = scoring::Player(side, batter);
+  return p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns);
+}
+
+std::string HomeRunPhrase(const GameState& g, int side, int batter) {
+  std::string distance;
+  if (g.HomeRunDistance > 424) distance = std::to_string(g.HomeRunDistance) + " foot ";
+  std::string noun = "home run";
+  if (formulas::RandomNumber(3) == 1) noun = "homer";
+  std::string kind;
+  switch (g.BasesOccupied.size()) {
+    case 0: kind = "solo " + noun; break;
+    case 1: kind = "two run " + noun; break;
+    case 2: kind = "three run " + noun; break;
+    default: kind = "grand slam"; break;
+  }
+  const std::string description =
+      kind + "(" + std::to_string(HomeRunsToDate(side, batter)) + ")" + " off " + g.PitcherName;
+  std::string verb = "hit";
+  const int r20 = formulas::RandomNumber(20);
+  const int r3 = formulas::RandomNumber(3);
+  if (g.HomeRunDistance > 400 + r20 && r3 == 1) verb = "blasted";
+  return verb + " a " + distance + description;
+}
+
+}  // namespace
+
+void RecordPlateAppearanceContext() {
+  GameState& g = TheGame();
+  auto& loader = league::TeamLoader();
+  loader.PlayerIndex = g.LastPlayBatter;
+  loader.TeamSlot = g.LastPlayBattingSide;
+  const int b = g.LastPlayBatter;
+  const int s = g.LastPlayBattingSide;
+  const int n = g.Inning;
+  // Sides outside 1..2 would index past the record, so they record nothing either.
+  if (b <= 0 || b > 100 || n > 20 || n < 1 || !scoring::IsSide(s)) return;
+
+  std::string& entry = g.ResultInInning[Z(n)][Z(s)][Z(b)];
+  entry = g.ResultCode;
+  if (g.ThrowingErrorOnPlay == "Y" && g.ResultCode == "GB" && BatterOnBase(g, b)) entry = "GBE";
+  if (g.BallDepth.substr(0, 2) == "L+" && g.ResultCode == "FO") entry = "FO-L+";
+  g.LastPlateAppearanceInning[Z(s)][Z(b)] = static_cast<std::uint8_t>(n);
+  if (g.ResultCode == "GB" && g.Outs <= 2 && g.ThrowingErrorOnPlay != "Y" && BatterOnBase(g, b)) entry = "GB-FC";
+
+  if (g.ResultCode == "HR") {
+    std::string& message = league::League().MessageText;
+    message = HomeRunPhrase(g, s, b);
+    g.PlayPhraseInInning[Z(n)][Z(s)][Z(b)] = message;
+  }
+}
+
+void ResetPlateAppearanceRecord() {
+  GameState& g = TheGame();
+  for (auto& inning : g.ResultInInning)
+    for (auto& side : inning)
+      for (auto& text : side) text.clear();
+  for (auto& inning : g.PlayPhraseInInning)
+    for (auto& side : inning)
+      for (auto& text : side) text.clear();
+  g.FielderInInning = {};
+  g.LastPlateAppearanceInning = {};
+  g.RunnerScoredInInning = {};
+  g.RbiInInning = {};
+}
+
+}  // namespace halvar::engine

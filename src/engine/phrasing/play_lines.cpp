@@ -1,0 +1,154 @@
+// The play-by-play line buffer, its cues and the scoring notation writers.
+#include "engine/phrasing/play_lines.h"
+
+#include <algorithm>
+
+namespace halvar::engine {
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return std::string(text.substr(0, end));
+}
+
+std::string TrimBoth(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && text[begin] == ' ') ++begin;
+  return TrimRight(text.substr(begin));
+}
+
+// The token with its one closing blank.
+std::string Token(std::string_view token) {
+  std::string out(token);
+  if (out.empty() || out.back() != ' ') out += ' ';
+  return out;
+}
+
+std::string* CellOf(int side, int player) {
+  auto& game = TheGame();
+  if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return nullptr;
+  const int column = game.ScorecardColumn[Z(side)];
+  // A side past its last column has no further cells.
+  if (column < 1 || column > kLastScorecardColumn || column > kScorecardColumns) return nullptr;
+  return &game.PlateAppearanceTexts[Z(side)][Z(column)][Z(player)];
+}
+
+}  // namespace
+
+std::string FixedPlayLineText(std::string_view text) {
+  std::string out(text.substr(0, std::min<std::size_t>(text.size(), kPlayLineWidth)));
+  out.resize(kPlayLineWidth, ' ');
+  return out;
+}
+
+std::string PlayLineText(int line) {
+  const auto& game = TheGame();
+  if (line < 1 || line > kMaxPlayLines) return {};
+  return TrimRight(game.PlayLines[Z(line)].Text);
+}
+
+std::string CurrentPlayLineText() { return PlayLineText(TheGame().PlayLineCount); }
+
+int AppendPlayLine(std::string_view text) {
+  auto& game = TheGame();
+  if (game.PlayLineCount >= kMaxPlayLines) return 0;
+  ++game.PlayLineCount;
+  game.PlayLines[Z(game.PlayLineCount)].Text = FixedPlayLineText(text);
+  return game.PlayLineCount;
+}
+
+void WritePlayLine(std::string_view text) {
+  auto& game = TheGame();
+  const int line = game.PlayLineCount;
+  if (line < 1 || line > kMaxPlayLines) return;
+  game.PlayLines[Z(line)].Text = FixedPlayLineText(text);
+}
+
+void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText() + std::string(words)); }
+
+void AppendDotsToPlayLine() { ExtendPlayLine(kCueFiller); }
+
+void AppendBangToPlayLine() { WritePlayLine(TrimBoth(CurrentPlayLineText()) + "!"); }
+
+int PlayLineCue(int line) {
+  if (line < 0 || line > kLastCuedPlayLine) return 0;
+  return TheGame().PlayLines[Z(line)].Cue;
+}
+
+void SetPlayLineCue(int line, int cue) {
+  if (line < 0 || line > kLastCuedPlayLine) return;
+  TheGame().PlayLines[Z(line)].Cue = cue;
+}
+
+int GiveCurrentLineCue(int cue) {
+  auto& game = TheGame();
+  int line = game.PlayLineCount;
+  if (line < 1 || PlayLineCue(line) > 0) line = AppendPlayLine(kCueFiller);
+  if (line < 1 || line > kLastCuedPlayLine) return 0;
+  SetPlayLineCue(line, cue);
+  return line;
+}
+
+void ClearPlayLines() {
+  auto& game = TheGame();
+  game.PlayLineCount = 0;
+  game.PlayLines.fill(PlayLine{});
+  game.BattedBallLine = 0;
+  game.LineFieldingBanner.fill(0);
+  game.LineFielderToBall.fill(0);
+  game.LineEventMoves.fill(0);
+  game.LineFielderX.fill(0);
+  game.LineFielderY.fill(0);
+  game.LineUmpireSound.fill(0);
+  game.LineCrowdSound.fill(0);
+  game.LineRunnerX.fill(0);
+  game.LineRunnerY.fill(0);
+  game.LineBallX.fill(0);
+  game.LineBallY.fill(0);
+  game.LineHitSound.fill(0);
+}
+
+void NormalizePlayLineCues(std::string_view resultCode) {
+  auto& game = TheGame();
+  const int last = std::min(game.PlayLineCount, 40);
+  const bool keepsBattedBallCue = resultCode == "W" || resultCode == "HBP" || resultCode == "WP" ||
+                                  resultCode == "PB" || resultCode == "BALK";
+  if (!keepsBattedBallCue) {
+    for (int line = 1; line <= last; ++line) {
+      if (PlayLineCue(line) == 2) SetPlayLineCue(line, 0);
+    }
+    if (game.BattedBallLine >= 1 && game.BattedBallLine <= last) SetPlayLineCue(game.BattedBallLine, 2);
+  }
+  bool passedWalkToThird = false;
+  for (int line = last; line >= 1; --line) {
+    const int cue = PlayLineCue(line);
+    if (cue == 93) passedWalkToThird = true;
+    if (passedWalkToThird && (cue == 101 || cue == 103)) SetPlayLineCue(line, 199);
+  }
+}
+
+bool RepeatedThrowToFirst(int line) {
+  return line > 2 && PlayLineCue(line) == 101 && PlayLineCue(line - 1) == 101;
+}
+
+std::string PlateAppearanceCell(int side, int player) {
+  const std::string* cell = CellOf(side, player);
+  return cell ? *cell : std::string{};
+}
+
+void WritePlateAppearanceResult(std::string_view token) {
+  const auto& game = TheGame();
+  if (std::string* cell = CellOf(game.BattingSide, game.CurrentBatter)) *cell += Token(token);
+}
+
+void NotePlateAppearanceEvent(std::string_view token) { WritePlateAppearanceResult(token); }
+
+void NoteRunnerProgress(int player, std::string_view token) {
+  if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = TrimRight(*cell) + Token(token);
+}
+
+}  // namespace halvar::engine

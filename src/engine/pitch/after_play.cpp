@@ -1,0 +1,296 @@
+// The play notes after a play: hit-streak notes, the last play's context,
+// showing the play, the replay challenge, the sacrifice credit, the play's
+// description in the log, the runners charged to the pitcher and highlights.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/phrasing/plate_appearance_record.h"
+#include "engine/pitch/after_play_view.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+AfterPlayView& HeadlessAfterPlayView() {
+  static AfterPlayView view;
+  return view;
+}
+AfterPlayView* g_afterPlayView = nullptr;
+
+std::string LastName(int side, int player) {
+  const auto* record = SidePlayer(side, player);
+  return record ? platform::Trim(record->Get(records::player::LastName)) : std::string();
+}
+
+bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
+}
+
+void AddHitStreakNote() {
+  auto& g = TheGame();
+  const std::string& code = g.ResultCode;
+  if (!OneOf(code, {"S", "D", "T", "HR"})) return;
+  const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter);
+  if (!batter) return;
+  namespace bl = records::batting_line;
+  const int hits = batter->BattingVsLeft(records::stat_set::kGame).Get(bl::Hits) +
+                   batter->BattingVsRight(records::stat_set::kGame).Get(bl::Hits);
+  const int streak = batter->BattingExtra(records::stat_set::kReplay).Get(records::batting_extras::CurrentHitStreak);
+  if (hits != 1 || streak <= 8) return;
+  // The note arrays hold 0 to 99; a full list keeps what it has.
+  if (g.GameNoteCount >= 99 || g.GameNoteCount < 0) return;
+  const int n = ++g.GameNoteCount;
+  const std::string streakText = std::to_string(streak + 1);
+  std::string text = "hit streak now " + streakText;
+  if (code == "S") text = "singled, " + text;
+  if (code == "D") text = "doubled, " + text;
+  if (code == "T") text = "tripled, " + text;
+  const std::size_t prev = Index(n - 1);
+  if (n >= 2 && g.GameNotePlayer[prev] == g.CurrentBatter && g.GameNoteSide[prev] == g.BattingSide &&
+      g.GameNoteInning[prev] == g.Inning)
+    text = "extended his hit streak to " + streakText;
+  g.GameNoteInning[Index(n)] = g.Inning;
+  g.GameNotePlayer[Index(n)] = g.CurrentBatter;
+  g.GameNoteSide[Index(n)] = g.BattingSide;
+  g.GameNoteText[Index(n)] = text;
+}
+
+void KeepLastPlayContext() {
+  auto& g = TheGame();
+  if (!OneOf(g.ResultCode, {"BALL", "STRIKE", "FOUL", "WP", "PB", "BK"})) g.PinchHitterBatting = 0;
+  g.LastPlayBatter = g.CurrentBatter;
+  g.LastPlayPitcher = g.CurrentPitcher;
+  g.LastPlayBattingSide = g.BattingSide;
+  g.LastPlayFieldingSide = g.FieldingSide;
+  g.LastPlayInning = g.Inning;
+  g.LastPlayBatterName = LastName(g.BattingSide, g.CurrentBatter);
+  g.LastPlayPitcherName = LastName(g.FieldingSide, g.CurrentPitcher);
+  g.PitcherName = g.LastPlayPitcherName;
+  RecordPlateAppearanceContext();
+  g.PendingPinchHitNote.clear();
+  if (Finder().RainOutFlag == 1) g.RainOutText = "Rained Out";
+  CreditFieldersWithOuts();
+}
+
+bool PlayIsShown() {
+  const auto& g = TheGame();
+  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  if (!bothComputer) return g.ScreenlessPlay != 1;
+  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
+         g.ComputerForOnePlay[2] == 1;
+}
+
+void CreditSacrifice() {
+  auto& g = TheGame();
+  auto& f = Finder();
+  const std::string bases = OccupiedBasesText();
+  if (bases == g.BasesBeforePlay || g.BasesBeforePlay.empty() ||
+      (g.SacrificeBuntOn == "Y" && f.BatterOut == "Y" && g.RunnerOnBase[2] == g.CurrentBatter &&
+       g.Outs > g.OutsBeforePlay))
+    f.SacrificePlay = 0;
+  if (f.SacrificePlay == 1) {
+    CountSacrificeHit();
+    CallHook(TheAfterPlayHooks().RecordMatchupTallies);
+  }
+}
+
+void ClearFoulErrorPitcher() {
+  auto& g = TheGame();
+  if (g.FoulErrorPlay != 1) return;
+  int b = 0;
+  for (int slot = 1; slot <= 5; ++slot)
+    if (g.RunnerOnBase[Index(slot)] == g.CurrentBatter && g.CurrentBatter > 0) {
+      b = slot;
+      break;
+    }
+  int last = b;
+  for (int slot = b + 1; slot <= 5 && g.RunnerOnBase[Index(slot)] > 0; ++slot) last = slot;
+  if (last > 0) g.ResponsiblePitcher[Index(last)] = 0;
+}
+
+std::string ClubName(int side) {
+  const int team = SideTeam(side);
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 0 || Index(team) >= table.size()) return std::string();
+  return platform::Trim(table[Index(team)].Get(records::team::City));
+}
+
+bool RunnerAdvanceIsTold(int base, int runner) {
+  const auto& g = TheGame();
+  const std::string& code = g.ResultCode;
+  if (OneOf(code, {"SB", "CS", "STEAL", "BALL", "STRIKE"})) return false;
+  if (base == 2 && g.RunnerAdvanceTold == 1) return false;
+  if (runner != g.CurrentBatter) return true;
+  if (OneOf(code, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"})) return true;
+  if (code == "D") return base == 3;
+  return Finder().BatterOut == "Y";
+}
+
+PlayLogEntry& CurrentEntry() {
+  auto& g = TheGame();
+  const int index = std::clamp(g.PlayLogCount, 0, kMaxPlayLog);
+  return g.PlayLog[Index(index)];
+}
+
+bool OutsMadeInEntry() {
+  const auto& g = TheGame();
+  return CurrentEntry().Outs != g.Outs || g.Outs == 3;
+}
+
+void DescribePlay() {
+  auto& g = TheGame();
+  if (OneOf(g.ResultCode, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  PlayLogEntry& entry = CurrentEntry();
+  std::string& text = g.PlayDescription;
+  if (g.Outs <= 2) {
+    for (int base = 3; base >= 2; --base) {
+      const int runner = g.RunnerOnBase[Index(base)];
+      if (runner == 0 || runner == g.RunnersBeforePlay[Index(base)]) continue;
+      if (!RunnerAdvanceIsTold(base, runner)) continue;
+      text += ", " + LastName(g.BattingSide, runner) + (base == 3 ? " to 3rd" : " to 2nd");
+    }
+  }
+  if (Finder().SacrificePlay == 1) text += ", sacrifice";
+  const bool described = platform::Trim(text).size() > 2;
+  if (described && OutsMadeInEntry()) {
+    const std::string outs = platform::Str(g.Outs) + " out";
+    if (text.size() < 6 || text.substr(text.size() - 6) != outs) text += "," + outs;
+  }
+  const int battingRuns = g.RunsBySide[Index(g.BattingSide)];
+  const int entryRuns = g.BattingSide == 1 ? entry.VisitorRuns : entry.HomeRuns;
+  if (described && battingRuns != entryRuns) {
+    // The leader first; a tie names the visitors first.
+    const int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
+    const int second = 3 - first;
+    text += ", " + ClubName(first) + platform::Str(g.RunsBySide[Index(first)]) + " " + ClubName(second) +
+            platform::Str(g.RunsBySide[Index(second)]);
+  }
+  if (g.DescriptionWritten != 1) entry.Description = platform::Left(text, 120);
+}
+
+void ChargeRunnersToPitcher() {
+  auto& g = TheGame();
+  auto& f = Finder();
+  for (int base = 1; base <= 3; ++base) {
+    if (g.RunnerOnBase[Index(base)] > 0 && f.UnearnedRunnerPitcher[Index(base)] == 0 && g.Outs < 3 &&
+        g.Inning <= g.RegulationInnings) {
+      const int pitcher = FielderAt(g.FieldingSide, 1);
+      f.UnearnedRunnerPitcher[Index(base)] = pitcher;
+      g.ChargedPitcher[Index(base)] = pitcher;
+      g.ResponsiblePitcher[Index(base)] = pitcher;
+    }
+  }
+}
+
+void FinishEntryText() {
+  auto& g = TheGame();
+  PlayLogEntry& entry = CurrentEntry();
+  entry.Description = platform::Trim(entry.Description);
+  std::string upper = entry.Description;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == "N/A" && OutsMadeInEntry())
+    entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);
+}
+
+}  // namespace
+
+void CallHook(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+void SetAfterPlayView(AfterPlayView* view) { g_afterPlayView = view; }
+AfterPlayView& TheAfterPlayView() { return g_afterPlayView ? *g_afterPlayView : HeadlessAfterPlayView(); }
+
+AfterPlayHooks& TheAfterPlayHooks() {
+  static AfterPlayHooks hooks;
+  return hooks;
+}
+
+void ResetAfterPlayHooks() {
+  TheAfterPlayHooks() = AfterPlayHooks{};
+  g_afterPlayView = nullptr;
+}
+
+void ResetAfterPlayState() {
+  auto& g = TheGame();
+  const int diamond = g.DiamondStyle;        // a setup choice, not game state
+  const int noSubs = g.NoComputerSubs;       // a preference
+  static_cast<AfterPlayState&>(g) = AfterPlayState{};
+  g.DiamondStyle = diamond;
+  g.NoComputerSubs = noSubs;
+}
+
+void RunReplayChallengeStep() {
+  auto& g = TheGame();
+  auto& f = Finder();
+  const bool reviews = RuleValue(records::league_rules::AllowReplayReviews) == 1;
+  const int r5 = formulas::RandomNumber(5);
+  if (r5 == 1) {
+    if (f.ReplayReviewPlay == "STEAL-SAFE") f.ReviewingSide = g.FieldingSide;
+    if (f.ReplayReviewPlay == "STEAL-OUT") f.ReviewingSide = g.BattingSide;
+  }
+  const int r50 = formulas::RandomNumber(50);
+  const int zone = g.BallLocation;
+  const bool onALine = zone == 30 || zone == 50 || zone == 70 || zone == 90;
+  if (r50 == 1 && reviews && onALine) {
+    const bool outfieldLine = zone == 70 || zone == 90;
+    std::string kind;
+    if (g.ResultCode == "D") kind = "FOUL-D";
+    if (g.ResultCode == "T") kind = "FOUL-T";
+    if (g.ResultCode == "HR" && outfieldLine) kind = "FOUL-HR";
+    if (!kind.empty()) {
+      f.ReplayReviewPlay = kind;
+      f.ReviewingSide = g.FieldingSide;
+    }
+  }
+  const int r100 = formulas::RandomNumber(100);
+  if (r100 <= 30) f.ReplayReviewPlay.clear();
+  if (g.Inning > 8) {
+    const int leader = g.LeadingSideBeforePlay;
+    if (IsSide(leader) && g.RunsBySide[Index(leader)] <= g.RunsBySide[Index(3 - leader)]) f.ReplayReviewPlay.clear();
+  }
+  if (g.QuickZoomTarget != "N") f.ReplayReviewPlay.clear();
+  g.ChallengeOffered = 0;
+  if (!f.ReplayReviewPlay.empty() && reviews && f.ReviewingSide != 0) CallHook(TheAfterPlayHooks().SetChallengeChance);
+  if (!IsSide(f.ReviewingSide)) g.ChallengeOffered = 0;
+  if (g.ChallengeOffered == 1) CallHook(TheAfterPlayHooks().StartReplayChallenge);
+  for (int side = 1; side <= kSides; ++side)
+    if (g.ComputerForOnePlay[Index(side)] == 1) g.ManagerKind[Index(side)] = "H";
+  g.ComputerForOnePlay = {};
+}
+
+void RunPlayNotesStage() {
+  auto& g = TheGame();
+  AddHitStreakNote();
+  KeepLastPlayContext();
+  Finder().PitcherUsagePenalized = 0;
+  Finder().BatterUsagePenalized = 0;
+  if (PlayIsShown()) CallHook(TheAfterPlayHooks().ShowPlay);
+  if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
+  RunReplayChallengeStep();
+  Finder().PreviousResultCode = g.ResultCode;
+  CreditSacrifice();
+  ClearFoulErrorPitcher();
+  DescribePlay();
+  if (!g.InjuryBanner.empty()) {
+    g.PlayDescription += ", " + g.InjuryBanner;
+    CurrentEntry().Description = platform::Left(g.PlayDescription, 120);
+  }
+  ChargeRunnersToPitcher();
+  if (g.HighlightPlay == "Y") SaveHighlight();
+  FinishEntryText();
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,210 @@
+// The game-over test and the game-end wrap, the plate-appearance end and the
+// count for the next pitch.
+#include <algorithm>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/step_internal.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "league/files/game_session.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
+}
+
+// Codes of pitches that are no plate-appearance event.
+bool PitchOnly(const std::string& code) {
+  return OneOf(code, {"", "GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT",
+                      "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
+                      "CATCHER-DINGED"});
+}
+
+// Outs a pitcher recorded in this game: his game line, or in a playoff game
+// his playoff line less what it held at the start.
+int PitcherOutsInGame(int side, int player) {
+  if (!IsSide(side) || !IsPlayer(player)) return 0;
+  namespace pl = records::pitching_line;
+  if (league::Session().PlayoffGame == "Y") {
+    int outs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
+    if (player <= kLineupPlayers) outs -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
+    return outs;
+  }
+  return SidePlayer(side, player)->Pitching(records::stat_set::kGame).Get(pl::OutsPitched);
+}
+
+int NextSlot(int slot) { return slot >= 9 ? 1 : slot + 1; }
+
+int& BattersInInning(int side) {
+  auto& g = TheGame();
+  return g.BattersByInning[Index(side)][Index(std::clamp(g.Inning, 0, kMaxInnings))];
+}
+
+bool BatterDueIsOnFirst() {
+  const auto& g = TheGame();
+  const int due = BatterDue(g.BattingSide);
+  return due > 0 && g.RunnerOnBase[1] == due;
+}
+
+void WrapGameEnd() {
+  auto& g = TheGame();
+  if (g.Outs == 3) {
+    CreditLeftOnBase();
+    g.LeftOnBase[Index(g.BattingSide)] = SideLeftOnBase(g.BattingSide);
+  }
+  UpdateLiveList();
+}
+
+}  // namespace
+
+int SideLeftOnBase(int side) {
+  const auto& g = TheGame();
+  if (!IsSide(side)) return 0;
+  const int fielding = 3 - side;
+  int outs = 0;
+  const int count = std::clamp(g.PitchersUsedCount[Index(fielding)], 0, static_cast<int>(g.PitchersUsed[1].size()) - 1);
+  for (int k = 1; k <= count; ++k) outs += PitcherOutsInGame(fielding, g.PitchersUsed[Index(fielding)][Index(k)]);
+  return (g.ScorecardColumn[Index(side)] - 1) * 9 + g.BattingSlot[Index(side)] - outs - g.RunsBySide[Index(side)];
+}
+
+void UpdateLiveList() {
+  auto& g = TheGame();
+  auto& view = TheAfterPlayView();
+  if (g.ScreenlessPlay != 1 || !view.LiveListWatched()) return;
+  std::vector<std::string> lines;
+  for (int k = 1; k <= std::min(g.PlayLineCount, kMaxPlayLines); ++k) lines.push_back(g.PlayLines[Index(k)].Text);
+  lines.push_back(std::string(99, '-'));
+  view.AddLiveLines(lines);
+  CallHook(TheAfterPlayHooks().PaintNowPlayingPanel);
+}
+
+void TestForGameOver() {
+  auto& g = TheGame();
+  if (g.Inning >= g.RegulationInnings) {
+    if (g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide == 1 && g.Outs == 3) g.GameOver = "Y";
+    if (g.RunsBySide[Index(g.BattingSide)] > g.RunsBySide[Index(g.FieldingSide)] && g.BattingSide == 2) {
+      g.GameOver = "Y";
+      g.GameEndNote = std::to_string(g.Outs) + " out when winning run scored";
+    }
+    if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = "Y";
+  }
+  if (g.GameOver == "Y") {
+    CallHook(TheAfterPlayHooks().ChooseGameMVP);
+    g.QuickZoomTarget = "N";
+  }
+}
+
+bool RunGameOverTest() {
+  auto& g = TheGame();
+  TestForGameOver();
+  if (Finder().InjuredThisPlay == "Y") Finder().InjuryShown = 1;
+  g.LastBatterSide = g.BattingSide;
+  g.LastBatterNumber = g.CurrentBatter;
+  const int side = g.BattingSide;
+  if (IsSide(side)) {
+    const int column = g.ScorecardColumn[Index(side)];
+    const int slot = g.BattingSlot[Index(side)];
+    g.LastBatterColumn = column;
+    g.LastBatterCell.clear();
+    if (column >= 0 && column <= kScorecardColumns && slot >= 1 && slot <= 10)
+      g.LastBatterCell = g.PlateAppearanceTexts[Index(side)][Index(column)][Index(slot)];
+  }
+  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendAfterPlayMessages);
+  if (g.GameOver != "Y") return false;
+  WrapGameEnd();
+  return true;
+}
+
+void EndPlateAppearance() {
+  auto& g = TheGame();
+  auto& f = Finder();
+  const int side = g.BattingSide;
+  if (!IsSide(side)) return;
+  if (g.PickoffThrow == "Y") g.ResultCode = "PICKOFF";
+  if (g.ResultCode != "STEAL" && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
+  const std::string& code = g.ResultCode;
+  if (!PitchOnly(code)) {
+    const bool countCode = OneOf(code, {"STEAL", "BALL", "STRIKE"});
+    const bool over = !countCode || g.Balls >= g.BallsForWalk || g.Strikes >= g.StrikesForStrikeout ||
+                      BatterDueIsOnFirst();
+    if (over) {
+      g.ModeDisplayMarker = 0;
+      g.CarriedAtBatText.clear();
+      g.Balls = 0;
+      g.Strikes = 0;
+      f.PlateAppearancePitchCount = 0;
+      g.PinchHitTwoStrikes = 0;
+      g.FoulErrorPlay = 0;
+      CreditLeftOnBase();
+      if (g.Outs == 3) g.LeftOnBase[Index(side)] = SideLeftOnBase(side);
+      auto& slot = g.BattingSlot[Index(side)];
+      if (slot >= 9) {
+        slot = 1;
+        // The scorecard keeps its last column once a very long game fills it.
+        if (g.ScorecardColumn[Index(side)] < kScorecardColumns) ++g.ScorecardColumn[Index(side)];
+      } else {
+        slot = std::max(slot, 0) + 1;
+      }
+      ++BattersInInning(side);
+      g.NewBatterUp = 0;
+      g.BatterRunnerFlag = 0;
+      g.PickoffThrowCount = 0;
+      g.InfieldAlignment = "NORMAL";
+      g.OutfieldAlignment = "NORMAL";
+      g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? "B" : "H";
+      if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+    }
+  }
+  const bool move = code.empty() || (!PitchOnly(code) && !OneOf(code, {"STEAL", "BALL", "STRIKE"}));
+  if (move) {
+    const int due = BatterDue(side);
+    if (due > 0 && (g.RunnerOnBase[1] == due || due == g.CurrentBatter)) {
+      g.BattingSlot[Index(side)] = NextSlot(g.BattingSlot[Index(side)]);
+      ++BattersInInning(side);
+      g.NewBatterUp = 1;
+    }
+  }
+}
+
+void UpdateCountForNextPitch() {
+  auto& g = TheGame();
+  const std::string& code = g.ResultCode;
+  if (!OneOf(code, {"BALL", "STRIKE", "FOUL", "WP", "PB", "BK"})) g.PinchHitterBatting = 0;
+  g.TwoOutScoringChance = {};
+  Finder().ComebackerPlay = "N";
+  if (OneOf(code, {"BK", "PICKOFF", "HIDDEN", "HIDDEN-FAILED"})) return;
+  if (OneOf(code, {"BALL", "WP", "PB", "PITCHOUT", "CATCHERPICKOFF"})) {
+    ++g.Balls;
+  } else if (code == "STRIKE") {
+    ++g.Strikes;
+  } else if (code == "FOUL" || code == "FOULE") {
+    // A foul never makes the last strike.
+    if (++g.Strikes >= g.StrikesForStrikeout) g.Strikes = g.StrikesForStrikeout - 1;
+  } else if (code == "CATCHER-DINGED") {
+    if (g.Strikes < g.StrikesForStrikeout - 1) ++g.Strikes;
+  } else if (code != "STEAL") {
+    g.Balls = 0;
+    g.Strikes = 0;
+  }
+}
+
+void RunPlateAppearanceEnd() {
+  auto& g = TheGame();
+  EndPlateAppearance();
+  if (g.ScreenlessPlay != 1) {
+    if (g.RunnerHoldMode == "B") TheAfterPlayView().SetHoldLabel("B", "Playing behind the runner");
+    if (g.RunnerHoldMode == "H") TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
+  }
+  EndHalfInning();
+}
+
+}  // namespace halvar::engine

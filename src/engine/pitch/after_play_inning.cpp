@@ -1,0 +1,245 @@
+// The half-inning end after the third out, extra innings with their runner on
+// second, the designated hitter kept in, and the bullpen warm-up passes.
+#include <algorithm>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "engine/pitch/after_play_internal.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_session.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace lr = records::league_rules;
+namespace pl = records::pitching_line;
+
+std::size_t InningIndex(int inning) { return Index(std::clamp(inning, 0, kMaxInnings)); }
+
+// Appends an entry to the play log; a full log keeps writing its last entry.
+PlayLogEntry& AppendLogEntry() {
+  auto& g = TheGame();
+  g.PlayLogCount = std::clamp(g.PlayLogCount + 1, 1, kMaxPlayLog);
+  auto& entry = g.PlayLog[Index(g.PlayLogCount)];
+  entry = PlayLogEntry{};
+  return entry;
+}
+
+// Runs charged as earned that an error or passed ball of the inning made
+// unearned are given back by their pitchers.
+void GiveBackUnearnedRuns() {
+  auto& g = TheGame();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  const std::size_t inning = InningIndex(g.Inning);
+  const int inningRuns = g.RunsByInning[Index(bs)][inning];
+  const bool misplay = g.ErrorsByInning[Index(fs)][inning] > 0 || Finder().PassedBallsByInning[Index(fs)][inning] > 0;
+  if (inningRuns <= 0 || !misplay) return;
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  int counter = 0;
+  for (int i = 4; i <= 19; ++i) {
+    const int pitcher = g.ResponsiblePitcher[Index(i)];
+    if (g.RunScored[Index(i)] != 1 || pitcher <= 0 || g.RunnerOnBase[Index(i)] <= 0 || counter > inningRuns ||
+        i - g.ReachedOnError[Index(i)] > 3 || !IsPlayer(pitcher))
+      continue;
+    if (!playoff) {
+      auto* record = SidePlayer(fs, pitcher);
+      auto game = record->Pitching(records::stat_set::kGame);
+      if (game.Get(pl::EarnedRuns) > 0) {
+        ++counter;
+        game.Set(pl::EarnedRuns, static_cast<std::int16_t>(game.Get(pl::EarnedRuns) - 1));
+        auto replay = record->Pitching(records::stat_set::kReplay);
+        if (replay.Get(pl::EarnedRuns) > 0) replay.Set(pl::EarnedRuns, static_cast<std::int16_t>(replay.Get(pl::EarnedRuns) - 1));
+      }
+    } else if (pitcher <= kLineupPlayers) {
+      auto line = league::TeamLoader().GamePlayoffStats[Index(fs)][Index(pitcher)].Pitching();
+      const int atStart = g.GameStatLines[Index(fs)][Index(pitcher)].Pitching().Get(pl::EarnedRuns);
+      if (line.Get(pl::EarnedRuns) - atStart > 0) {
+        ++counter;
+        line.Set(pl::EarnedRuns, static_cast<std::int16_t>(line.Get(pl::EarnedRuns) - 1));
+      }
+    }
+  }
+}
+
+void SpectatorPause() {
+  auto& g = TheGame();
+  if (SetupValue(records::game_setup::PauseEachInningSpectator) != 1 || g.GameOver == "Y" || g.ScreenlessPlay == 1 ||
+      g.ManagerKind[1] != "C" || g.ManagerKind[2] != "C")
+    return;
+  auto& message = league::League().MessageText;
+  message = "There have been " + std::to_string(g.Inning - 1) + " innings completed. Continue in spectator mode?";
+  if (!platform::AskYesNo(message, message, true)) g.ManagerKind[1] = g.ManagerKind[2] = "H";
+}
+
+void SwitchSides() {
+  auto& g = TheGame();
+  if (g.BattingSide == 1) {
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    return;
+  }
+  // Innings beyond the line score's width replay its last column.
+  if (g.Inning < kMaxInnings) ++g.Inning;
+  if (g.Inning > g.RegulationInnings) g.ExtraInningStart = 1;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  if (RuleValue(lr::MoundTrips) != 0 && g.Inning > 9)
+    for (int side = 1; side <= kSides; ++side) ++g.MoundTripsLeft[Index(side)];
+  SpectatorPause();
+}
+
+void ClearRunnerSlots() {
+  auto& g = TheGame();
+  g.RunnerOnBase = {};
+  g.ResponsiblePitcher = {};
+  g.ChargedPitcher = {};
+  g.ReachedOnError = {};
+  g.RunScored = {};
+  g.ReachedOnPassedBall = {};
+  Finder().UnearnedRunnerPitcher = {};
+}
+
+void CloseHalfInning() {
+  auto& g = TheGame();
+  auto& f = Finder();
+  if (g.Inning > g.RegulationInnings) g.ExtraInningStart = 1;
+  g.OutsBeforePlay = 0;
+  f.HitBatsmenThisHalf = 0;
+  AppendLogEntry().Inning = 99;
+  GiveBackUnearnedRuns();
+  g.RunScored = {};
+  g.ReachedOnPassedBall = {};
+  if (g.ScreenlessPlay != 1) RunBullpenPass(true);
+  g.Balls = 0;
+  g.Strikes = 0;
+  g.RunnerHoldMode = "H";
+  if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
+  g.HalfInningOver = "Y";
+  g.Outs = 0;
+  g.PlayOutCount = 0;
+  g.BatterRunnerFlag = 0;
+  g.NoThrowOn = 0;
+  if (g.ScreenlessPlay != 1) TheAfterPlayView().ClearNoThrowCheck();
+  g.InfieldAlignment = "NORMAL";
+  SwitchSides();
+  if (g.GameOver != "Y") ClearRunnerSlots();
+  g.MoundVisitMade = 0;
+  g.ModeDisplayMarker = 0;
+  g.BasesOccupied.clear();
+  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+  if (g.ScreenlessPlay != 1) g.PlayCallTurn = "DEFENSE";
+  const int team = SideTeam(g.BattingSide);
+  const auto& table = league::League().teams.TeamTable;
+  const std::string club = team >= 0 && Index(team) < table.size() ? platform::Trim(table[Index(team)].Get(records::team::City)) : "";
+  PlayLogEntry& start = AppendLogEntry();
+  start.Inning = 199;
+  start.Description = std::to_string(g.Inning) + "-" + club;
+}
+
+int SlotBefore(int slot) { return slot <= 1 ? 9 : slot - 1; }
+
+void PlaceExtraInningRunner() {
+  auto& g = TheGame();
+  if (RuleValue(lr::ExtraInningsRunnerOnSecond) != 1 || g.ExtraInningStart != 1) return;
+  const int side = g.BattingSide;
+  const auto& order = g.BattingOrder[Index(side)];
+  int slot = SlotBefore(std::clamp(g.BattingSlot[Index(side)], 1, 9));
+  if (g.SlotPositions[Index(side)][Index(slot)] == 1) slot = SlotBefore(slot);
+  const int player = order[Index(slot)];
+  if (player == 0 || league::TeamLoader().OutOfGame[Index(side)][Index(std::clamp(player, 0, kLineupPlayers))] != 0)
+    slot = SlotBefore(slot);
+  g.RunnerOnBase[2] = order[Index(slot)];
+  const int pitcher = FielderAt(g.FieldingSide, 1);
+  Finder().UnearnedRunnerPitcher[2] = pitcher;
+  g.ChargedPitcher[2] = pitcher;
+}
+
+void KeepDesignatedHitterIn() {
+  auto& g = TheGame();
+  if (g.UseDH != "Y") return;
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= 9; ++slot) {
+      auto& position = g.SlotPositions[Index(side)][Index(slot)];
+      if ((position == 11 || position == 12) && slot == g.DesignatedHitterSlot[Index(side)]) {
+        position = 10;
+        g.FieldersByPosition[Index(side)][10] = g.BattingOrder[Index(side)][Index(slot)];
+      }
+    }
+}
+
+void ClearPlayCalls() {
+  auto& g = TheGame();
+  g.SacrificeBuntOn = g.SuicideSqueezeOn = g.HitAndRunOn = g.RunAndHitOn = g.IntentionalWalkOn = g.StealOn = "N";
+  g.RunnersGoing = {};
+}
+
+}  // namespace
+
+void EndHalfInning() {
+  auto& g = TheGame();
+  g.HalfInningOver = "N";
+  g.ExtraInningStart = 0;
+  if (g.Outs >= 3) CloseHalfInning();
+  PlaceExtraInningRunner();
+  KeepDesignatedHitterIn();
+  ClearPlayCalls();
+  g.BasesOccupied = OccupiedBasesText();
+}
+
+void RunBullpenPass(bool halfInning) {
+  auto& g = TheGame();
+  auto& daily = league::DailyStatus();
+  if (RuleValue(lr::BullpenWarmUp) == 0) {
+    for (int side = 1; side <= kSides; ++side)
+      for (int p = 1; p <= 100; ++p) g.PitcherWarmUpState[Index(side)][Index(p)] = 2;
+    return;
+  }
+  static constexpr int kPlayCosts[] = {9, 14, 19, 24, 29, 34};
+  static constexpr int kInningCosts[] = {10, 16, 22, 28, 34, 40};
+  for (int side = 1; side <= kSides; ++side) {
+    auto& coldness = Finder().NewPitcherColdness[Index(side)];
+    if (coldness > 0) --coldness;
+    for (int p = 1; p <= 100; ++p) {
+      auto& state = g.PitcherWarmUpState[Index(side)][Index(p)];
+      auto& count = g.PitcherWarmUpCount[Index(side)][Index(p)];
+      auto& gameEpc = daily.GameEPC[Index(side)][Index(p)];
+      auto& permanentEpc = daily.PermanentEPC[Index(side)][Index(p)];
+      if (count == 0 && state == 1) {
+        if (++g.WarmUpStartCount[Index(side)][Index(p)] > 2) {
+          if (gameEpc > 4) {
+            gameEpc -= 5;
+            if (permanentEpc > 4) permanentEpc -= 5;
+          }
+          if (gameEpc < 5) gameEpc = permanentEpc = 0;
+        }
+      }
+      if (state != 0) ++count;
+      const auto& real = SidePlayer(side, p)->Pitching(records::stat_set::kReal);
+      const double starts = real.Get(pl::GamesStarted) / (real.Get(pl::Games) + 1.0);
+      g.WarmUpPace = starts > 0.95 ? 4 : starts > 0.75 ? 3 : 2;
+      if (count >= g.WarmUpPace) state = 2;
+      const auto& costs = halfInning ? kInningCosts : kPlayCosts;
+      if (std::find(std::begin(costs), std::end(costs), count) != std::end(costs)) {
+        if (gameEpc > 4) {
+          gameEpc -= 5;
+          if (permanentEpc > 4) permanentEpc -= 5;
+        }
+        if (gameEpc <= 4) gameEpc = permanentEpc = 0;
+      } else if (count >= 40) {
+        gameEpc = permanentEpc = 0;
+      }
+    }
+  }
+}
+
+}  // namespace halvar::engine

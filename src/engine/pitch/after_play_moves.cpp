@@ -1,0 +1,277 @@
+// After the plate-appearance and half-inning ends: the pitchers-used lists,
+// the count for the next pitch, the ticker, the next-play set-up, the
+// computer's moves after the play, and the step's closing labels and saves.
+#include <algorithm>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/step_view.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_session.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace lr = records::league_rules;
+
+bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
+}
+
+bool Quick() { return TheGame().ScreenlessPlay == 1; }
+bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
+bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == "C"; }
+// The computer may make substitutions for a side.
+bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }
+
+void KeepSidePitchers(int side) {
+  auto& g = TheGame();
+  const int pitcher = FielderAt(side, 1);
+  if (pitcher <= 0) return;
+  auto& used = g.PitchersUsed[Index(side)];
+  auto& count = g.PitchersUsedCount[Index(side)];
+  const int last = static_cast<int>(used.size()) - 1;
+  count = std::clamp(count, 1, last);
+  if (used[Index(count)] == 0) {
+    used[Index(count)] = pitcher;
+  } else if (used[Index(count)] != pitcher) {
+    // The list holds 30; a longer game keeps writing its last entry.
+    if (count < last) ++count;
+    used[Index(count)] = pitcher;
+  }
+}
+
+int TotalRuns() { return TheGame().RunsBySide[1] + TheGame().RunsBySide[2]; }
+
+bool HalfInningJustBegun() {
+  const auto& g = TheGame();
+  return !AnyRunnerOn() && g.Outs == 0 &&
+         g.RunsByInning[Index(g.BattingSide)][Index(std::clamp(g.Inning, 0, kMaxInnings))] == 0;
+}
+
+void RunTicker() {
+  auto& g = TheGame();
+  if (g.PlayCallTurn != "DEFENSE") return;
+  const bool league = g.GameType != "E" && RuleValue(lr::Ticker) == 1;
+  const int r4 = formulas::RandomNumber(4);
+  if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != "Y" &&
+      (r4 == 1 || HalfInningJustBegun() || TotalRuns() != g.TickerRunsSeen))
+    WriteTickerRecord();
+  g.TickerRunsSeen = TotalRuns();
+  if (!Quick() && league) ShowTickerScore();
+}
+
+void QuickPitchingChange() {
+  auto& g = TheGame();
+  if (!Quick()) return;
+  league::TeamLoader().TeamSlot = g.FieldingSide;
+  const bool noPitcher = FielderAt(g.FieldingSide, 1) == 0 || Finder().PitcherChangePending == 1;
+  const bool newAppearance =
+      !OneOf(g.ResultCode, {"FOUL", "WP", "PB", "PITCHOUT", "PICKOFF", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
+                            "BALL", "STRIKE"}) &&
+      g.Balls == 0 && g.Strikes == 0;
+  if (noPitcher || newAppearance) CallHook(TheAfterPlayHooks().DecidePitchingChange);
+}
+
+int HighestOpenPosition(int side) {
+  for (int p = 9; p >= 1; --p)
+    if (FielderAt(side, p) == 0) return p;
+  return 0;
+}
+
+void ReplaceInjuredRunners() {
+  auto& g = TheGame();
+  const int side = g.BattingSide;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = SideTeam(side);
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = g.RunnerOnBase[Index(base)];
+    if (runner <= 0 || runner > kLineupPlayers || loader.OutOfGame[Index(side)][Index(runner)] != 1) continue;
+    if (!ComputerSubs(side)) continue;
+    g.OpenPosition = HighestOpenPosition(side);
+    g.CurrentBase = base;
+    g.RunnerToReplace = runner;
+    g.InjuredRunnerReplacement = 1;
+    CallHook(StepHooks().DecidePinchRunner);
+    TheStepView().DisplayBatterPanel();
+  }
+}
+
+bool DefenseNeedsRepair(int side) {
+  auto& g = TheGame();
+  bool repair = false;
+  for (int k = 1; k <= 9; ++k) {
+    auto& position = g.SlotPositions[Index(side)][Index(k)];
+    if (g.BattingOrder[Index(side)][Index(k)] == 0 || position == 0 || FielderAt(side, k) == 0) repair = true;
+    if (position > 10) {
+      position = 0;
+      repair = true;
+    }
+  }
+  if (g.SideUsesDH[Index(side)] == "Y" && FielderAt(side, 10) == 0) repair = true;
+  return repair;
+}
+
+void RepairDefense() {
+  auto& g = TheGame();
+  const int side = g.FieldingSide;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = SideTeam(side);
+  if (!Computer(side) || !DefenseNeedsRepair(side) || !(g.NoComputerSubs == 0 || Quick())) return;
+  CallHook(TheAfterPlayHooks().RepairDefense);
+  ApplyDefensiveChanges();
+  for (int k = 1; k <= 9; ++k) {
+    const int p = g.SlotPositions[Index(side)][Index(k)];
+    if (p >= 1 && p <= 10) g.FieldersByPosition[Index(side)][Index(p)] = g.BattingOrder[Index(side)][Index(k)];
+  }
+  for (int k = 1; k <= 9; ++k)
+    if (auto* fielder = SidePlayer(side, FielderAt(side, k)))
+      fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+  ApplyDefensiveChanges();
+  if (!Quick()) CallHook(TheAfterPlayHooks().DisplayDefense);
+}
+
+void BringInPitcher() {
+  auto& g = TheGame();
+  if (FielderAt(g.FieldingSide, 1) == 0 && ComputerSubs(g.FieldingSide)) CallHook(StepHooks().ManageBullpenWarmups);
+}
+
+// True when the quick step's pinch-hitter stage hands the next play on.
+bool QuickPinchHitter() {
+  auto& g = TheGame();
+  if (!Quick()) return false;
+  const int side = g.BattingSide;
+  const int due = BatterDue(side);
+  g.CurrentBatter = due;
+  bool consider = due == 0;
+  if (!consider) {
+    const bool pitcherDue = g.SlotPositions[Index(side)][Index(std::clamp(g.BattingSlot[Index(side)], 0, 10))] == 1;
+    // wired later: the manager's "PH For Pitchers" and "PH For Batters" innings
+    const auto* pitcher = SidePlayer(g.FieldingSide, FielderAt(g.FieldingSide, 1));
+    g.PitcherHand = pitcher && pitcher->Get(records::player::Throws) == "L" ? 1 : 2;
+    const auto* batter = SidePlayer(side, due);
+    const std::string bats = batter ? batter->Get(records::player::Bats) : std::string();
+    g.BatterHand = bats == "L" ? 1 : bats == "R" ? 2 : (g.PitcherHand == 1 ? 2 : 1);
+    if (g.PinchHitterBatting == 1) consider = false;
+    if (g.BatterHand == g.PitcherHand && g.Inning > 4) consider = true;
+    if (pitcherDue) {
+      const int left = league::DailyStatus().PermanentEPC[Index(side)][Index(std::clamp(due, 0, kLineupPlayers))] -
+                       g.PitchesThrown[Index(side)][Index(std::clamp(due, 0, kLineupPlayers))];
+      if (left < 30 || g.Inning > 4 || g.PitchersUsedCount[Index(side)] > 1) consider = true;
+    }
+    if (Computer(side) && g.NoComputerSubs == 0 && Finder().ComputerManagesOffenses == 1) consider = true;
+    if (g.PinchHitterBatting == 1) consider = false;
+  }
+  if (consider) CallHook(TheAfterPlayHooks().DecidePinchHitter);
+  if (g.PinchHitResponse[1] != 1) return false;
+  g.PlayCallTurn = "DEFENSE";
+  CallHook(TheAfterPlayHooks().SetUpNextPlay);
+  return true;
+}
+
+void ConsiderPinchRunner() {
+  auto& g = TheGame();
+  if ((g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0) && ComputerSubs(g.BattingSide)) {
+    league::TeamLoader().TeamSlot = g.BattingSide;
+    CallHook(TheAfterPlayHooks().ConsiderPinchRunner);
+  }
+}
+
+bool ResultInterruptsAppearance() {
+  return !OneOf(TheGame().ResultCode, {"PITCHOUT", "BALL", "PICKOFF", "FOUL", "STRIKE", "HIDDEN", "HIDDEN-FAILED",
+                                       "CATCHERPICKOFF", "STEAL", "WP", "PB", "BK", "CATCHER-DINGED"});
+}
+
+void SetAlignmentLabels() {
+  auto& g = TheGame();
+  std::string infield, outfield;
+  if (g.DiamondStyle == 1) {
+    infield = g.InfieldAlignment != "NORMAL" ? g.InfieldAlignment : "IF: " + g.InfieldAlignment;
+    outfield = g.OutfieldAlignment == "NO-DOUBLES" ? "OF: ND" : "OF: " + g.OutfieldAlignment;
+  } else {
+    infield = "Infield: " + g.InfieldAlignment;
+    outfield = "Outfield: " + g.OutfieldAlignment;
+  }
+  TheAfterPlayView().SetAlignmentLabels(infield, outfield, g.Inning >= g.RegulationInnings - 1);
+}
+
+void ConsiderLateDefence() {
+  auto& g = TheGame();
+  const int side = g.FieldingSide;
+  if (!Quick() && !Zooming() && (!Computer(side) || g.NoComputerSubs == 1)) return;
+  const int lead = g.RunsBySide[Index(side)] - g.RunsBySide[Index(3 - side)];
+  if (lead <= 0 || lead > 4 || !HalfInningJustBegun()) return;
+  // wired later: the fielders' late-defence marks and the manager's inning setting
+  league::TeamLoader().TeamSlot = side;
+  CallHook(TheAfterPlayHooks().ConsiderDefensiveReplacement);
+}
+
+}  // namespace
+
+void KeepPitchersUsedList() {
+  for (int side = 1; side <= kSides; ++side) KeepSidePitchers(side);
+}
+
+bool RunAfterPlayStage() {
+  auto& g = TheGame();
+  QuickPitchingChange();                                                        // A
+  KeepPitchersUsedList();                                                       // B
+  UpdateCountForNextPitch();
+  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();  // C
+  SetRunnerStealChances();
+  RunTicker();                                                                  // D
+  if (!Quick() && !(g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.ShowComputerPlays == 1))
+    CallHook(TheAfterPlayHooks().SetUpNextPlay);
+  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendGameUpdate);
+  if (g.GameOver == "Y") return false;                                          // E
+  ReplaceInjuredRunners();                                                      // F
+  RepairDefense();                                                              // G
+  BringInPitcher();                                                             // H
+  KeepPitchersUsedList();                                                       // I
+  if (QuickPinchHitter()) return true;                                          // J
+  ConsiderPinchRunner();                                                        // K
+  if (!Quick() && ResultInterruptsAppearance()) RunBullpenPass(false);          // L
+  KeepPitchersUsedList();
+  return false;
+}
+
+void RunStepEpilogue() {
+  auto& g = TheGame();
+  if (!Quick()) CallHook(TheAfterPlayHooks().RefreshGameScreen);
+  UpdateSaveCandidate();
+  if (!Quick()) SetAlignmentLabels();
+  g.PitchingMode = "NORMAL";
+  g.PickoffThrow = "N";
+  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
+  if (g.GameOver != "Y") {
+    const int side = g.FieldingSide;
+    if (Computer(side) || (Finder().ComputerManagesDefenses == 1 && g.LocalSide == 0))
+      CallHook(TheAfterPlayHooks().SetDefensiveAlignment);
+    ConsiderLateDefence();
+  }
+  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendGameUpdate);
+  if (!Quick()) {
+    const int slot = std::clamp(g.BattingSlot[Index(g.BattingSide)], 0, 10);
+    TheAfterPlayView().ShowPitcherBatting(g.SlotPositions[Index(g.BattingSide)][Index(slot)] == 1);
+  }
+  auto& f = Finder();
+  if (g.BatterEjected == 1 || g.PitcherEjected == 1 || g.CatcherEjected == 1 || g.FightPlayerEjected == 1)
+    f.PlayHadEjection = 1;
+  UpdateLiveList();
+}
+
+}  // namespace halvar::engine

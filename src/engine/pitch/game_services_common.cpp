@@ -1,0 +1,95 @@
+// The services' hooks and the small helpers they share: play lines, position
+// and month names, the saved-game name and the injury history line.
+#include <array>
+#include <string>
+
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/pitch/game_state.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+namespace {
+
+GameServicesView gDefaultView;
+GameServicesView* gView = &gDefaultView;
+HeadToHeadLink gDefaultLink;
+HeadToHeadLink* gLink = &gDefaultLink;
+GameServiceHooks gHooks;
+
+std::string TeamCity(int team) {
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 1 || team >= static_cast<int>(table.size())) return {};
+  return table[static_cast<std::size_t>(team)].Get(records::team::City);
+}
+
+}  // namespace
+
+void SetGameServicesView(GameServicesView* view) { gView = view ? view : &gDefaultView; }
+GameServicesView& TheGameServicesView() { return *gView; }
+void SetHeadToHeadLink(HeadToHeadLink* link) { gLink = link ? link : &gDefaultLink; }
+HeadToHeadLink& TheHeadToHeadLink() { return *gLink; }
+GameServiceHooks& TheGameServiceHooks() { return gHooks; }
+void ResetGameServiceHooks() {
+  gHooks = {};
+  gView = &gDefaultView;
+  gLink = &gDefaultLink;
+}
+
+void ResetGameServicesState() {
+  GameState& g = TheGame();
+  static_cast<GameServicesState&>(g) = GameServicesState{};
+}
+
+int AddPaddedPlayLine(const std::string& text) {
+  GameState& g = TheGame();
+  const int line = g.PlayLineCount + 1;
+  return SetPlayLine(g, line, platform::FixedText(text, kPlayLineWidth), 0) ? line : 0;
+}
+
+std::string PositionName(int position) {
+  static constexpr std::array<const char*, 13> kNames = {"",   "P",  "C",  "1B", "2B", "3B", "SS",
+                                                         "LF", "CF", "RF", "DH", "PH", "PR"};
+  if (position < 1 || position > 12) return {};
+  const auto& names = league::League().names.PositionNames;
+  if (position < static_cast<int>(names.size())) {
+    const std::string& named = names[static_cast<std::size_t>(position)];
+    if (!named.empty()) return named;
+  }
+  return kNames[static_cast<std::size_t>(position)];
+}
+
+std::string SavedGameName() {
+  const auto& sides = league::Game().SideTeamNumber;
+  std::string name = platform::Trim(TeamCity(sides[1])) + " at " + platform::Trim(TeamCity(sides[2]));
+  const auto& daily = league::DailyStatus();
+  const auto& table = league::League().schedule.ScheduleTable;
+  if (daily.TickerAvailable == "Y" && daily.ScheduleGameIndex > 0 &&
+      daily.ScheduleGameIndex < static_cast<int>(table.size()) &&
+      table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) == 2)
+    name += "-2";
+  name += ".hal";
+  if (league::Session().PlayoffGame == "Y") name = "Playoff-" + name;
+  return name;
+}
+
+void SendPlayUpdates() {
+  HeadToHeadLink& link = TheHeadToHeadLink();
+  link.SendFieldingBaserunningStats();
+  link.SendPlayoffFieldingBaserunningStats();
+  link.SendBatterData();
+  link.SendPlayoffBatterData();
+  link.SendPitcherData();
+  link.SendPlayoffPitcherData();
+  link.SendGameUpdate();
+}
+
+}  // namespace halvar::engine

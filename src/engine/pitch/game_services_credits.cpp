@@ -1,0 +1,80 @@
+// Credits taken from the situation before and after a play: the runners a
+// batter leaves on base, and each fielder's outs at his position.
+#include <string>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/scoring_internal.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace extra = records::player_extra;
+using scoring::Bump;
+using scoring::Extra;
+using scoring::IsPlayer;
+using scoring::IsSide;
+using scoring::Player;
+
+bool CreditsNoLeftOnBase(const std::string& code) {
+  return code == "WP" || code == "BALL" || code == "STRIKE" || code == "BALK" || code == "PB";
+}
+
+}  // namespace
+
+void CreditLeftOnBase() {
+  GameState& g = TheGame();
+  if (g.Outs <= g.OutsBeforePlay || g.StealOn == "Y" || CreditsNoLeftOnBase(g.ResultCode) ||
+      g.BasesBeforePlay.empty())
+    return;
+  const int onBase = static_cast<int>(g.BasesBeforePlay.size());
+  const int n = onBase - g.RunnersScoredOnPlay;
+  if (n < 0) return;
+  if ((g.ResultCode == "FO" && n < onBase) || g.GroundBallNoLeftOnBase == 1) return;
+  const int side = Finder().PlateAppearanceSide;
+  const int batter = Finder().PlateAppearanceBatter;
+  if (!IsSide(side) || !IsPlayer(batter)) return;
+  if (scoring::PlayoffGame()) {
+    // wired later: the playoff record's left-on-base byte (held at 200 before
+    // the addition) once its place in the playoff layout is fixed
+    return;
+  }
+  auto& record = Extra(side, batter);
+  Bump(record, extra::LeftOnBase, n);
+  Bump(record, extra::LeftOnBaseGame, n);
+}
+
+void CreditFieldersWithOuts() {
+  GameState& g = TheGame();
+  if (g.Outs <= g.OutsBeforePlay) return;
+  const int k = g.Outs - g.OutsBeforePlay;
+  const int side = g.FieldingSide;
+  if (!IsSide(side)) return;
+  if (scoring::PlayoffGame()) {
+    // wired later: the playoff record's outs by position once its place in
+    // the playoff layout is fixed
+    return;
+  }
+  const int pitcher = g.FieldersBeforePlay[1];
+  if (IsPlayer(pitcher)) {
+    const int pitched = Player(side, pitcher).Pitching(3).Get(records::pitching_line::OutsPitched);
+    // Another caller credited this play already.
+    if (pitched == Extra(side, pitcher).Get(extra::DefenseCounts(1, 3))) return;
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int fielder = g.FieldersBeforePlay[static_cast<std::size_t>(position)];
+    if (!IsPlayer(fielder)) continue;
+    auto& record = Extra(side, fielder);
+    for (int set = 2; set <= 3; ++set) {
+      const auto field = extra::DefenseCounts(static_cast<std::size_t>(position), static_cast<std::size_t>(set));
+      const long long sum = static_cast<long long>(record.Get(field)) + k;
+      if (sum <= 32767) record.Set(field, static_cast<std::int16_t>(sum));
+    }
+  }
+}
+
+}  // namespace halvar::engine

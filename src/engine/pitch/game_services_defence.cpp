@@ -1,0 +1,170 @@
+// Defensive changes: the positions each player has played, the order players
+// entered the batting slots and the move notes; and the computer's review of
+// both lineups in a game between two computer managers.
+#include <string>
+
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/scoring_internal.h"
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+std::string Ordinal(int n) {
+  const int tens = n % 100;
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
+
+std::string ShortName(int side, int player) {
+  return platform::Trim(scoring::Player(side, player).Get(records::player::ShortName));
+}
+
+// Adds the note unless the side has one that begins with the same 7 characters.
+void AddMoveNote(GameState& g, int side, int player, int pos) {
+  const std::string ordinal = g.InningOrdinal.empty() ? Ordinal(g.Inning) : g.InningOrdinal;
+  const std::string note = ShortName(side, player) + " moved to " + PositionName(pos) + " in the " + ordinal;
+  const std::string head = platform::Trim(note).substr(0, 7);
+  for (int k = 1; k <= g.DefensiveMoveNoteCount[Z(side)]; ++k)
+    if (platform::Trim(g.DefensiveMoveNotes[Z(side)][Z(k)]).substr(0, 7) == head) return;
+  // The notes hold 50 a side; a further move is still in the positions text.
+  if (g.DefensiveMoveNoteCount[Z(side)] >= kMoveNotes) return;
+  const int n = ++g.DefensiveMoveNoteCount[Z(side)];
+  g.DefensiveMoveNotes[Z(side)][Z(n)] = note;
+  if (g.PlayLogCount >= kMaxPlayLog) return;
+  PlayLogEntry& entry = g.PlayLog[Z(++g.PlayLogCount)];
+  entry = PlayLogEntry{};
+  entry.Inning = g.Inning;
+  entry.Strikes = 199;  // marks a lineup-change entry
+  entry.BattingSide = g.BattingSide;
+  entry.Description = ">" + ShortName(side, player) + " playing " + PositionName(pos);
+}
+
+bool IsSinglePosition(const std::string& text, int pos) {
+  static constexpr const char* kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  for (int p = 2; p <= 10; ++p)
+    if (text == kSingle[p - 2]) return pos != p;
+  return false;
+}
+
+void ApplySlot(GameState& g, int side, int slot) {
+  const int p = g.BattingOrder[Z(side)][Z(slot)];
+  const int pos = g.SlotPositions[Z(side)][Z(slot)];
+  if (p < 1 || p > kLineupPlayers) return;
+  std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
+  text = platform::Trim(text);
+  const bool inField = pos >= 1 && pos <= 10;
+  if (text != PositionName(pos) || pos == 0 || text.empty()) {
+    if (text.empty()) {
+      text = PositionName(pos);
+    } else if (text.size() < 3 && inField) {
+      text += "-" + PositionName(pos);
+    }
+    if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
+  }
+  if ((text == "PR" || text == "PH") && inField) text += "-" + PositionName(pos);
+  if (IsSinglePosition(text, pos)) text += "-" + PositionName(pos);
+  if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
+    const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
+    g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;
+  }
+}
+
+void SelectSide(int side) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
+}
+
+bool IsPinch(int pos) { return pos == 11 || pos == 12; }
+
+// Step 1 of the review: a pinch hitter or runner in the DH slot becomes the
+// designated hitter; true when the fielding side's defence asks for a repair.
+bool DefenceNeedsRepair(GameState& g, int side) {
+  bool repair = false;
+  const int dhSlot = g.DesignatedHitterSlot[Z(side)];
+  for (int slot = 1; slot <= 9; ++slot) {
+    const int player = g.BattingOrder[Z(side)][Z(slot)];
+    int& pos = g.SlotPositions[Z(side)][Z(slot)];
+    if (slot >= 2 && g.FieldersByPosition[Z(side)][Z(slot)] == 0) repair = true;
+    if (player == 0 || pos <= 10 || pos == 0) repair = true;
+    if (IsPinch(pos)) {
+      if (slot == dhSlot) {
+        pos = 10;
+        g.FieldersByPosition[Z(side)][10] = player;
+      } else {
+        repair = true;
+      }
+    }
+  }
+  if (g.UseDH == "Y" && g.FieldersByPosition[Z(side)][10] == 0) repair = true;
+  return repair;
+}
+
+void RepairDefence(GameState& g, int side) {
+  GameServiceHooks& hooks = TheGameServiceHooks();
+  if (hooks.AssignSubstitutePositions) hooks.AssignSubstitutePositions();
+  if (hooks.AssignComputerDefense) hooks.AssignComputerDefense();
+  if (hooks.SetComputerBattingOrder) hooks.SetComputerBattingOrder();
+  ApplyDefensiveChanges();
+  for (int slot = 1; slot <= 9; ++slot) {
+    const int pos = g.SlotPositions[Z(side)][Z(slot)];
+    if (pos >= 1 && pos <= 10) g.FieldersByPosition[Z(side)][Z(pos)] = g.BattingOrder[Z(side)][Z(slot)];
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int fielder = g.FieldersByPosition[Z(side)][Z(pos)];
+    if (scoring::IsPlayer(fielder))
+      scoring::Player(side, fielder).Fielding(pos, 3).Set(records::fielding_line::Games, std::uint8_t{1});
+  }
+  // wired later: the designated hitter's game mark in his extra record, once that field is laid out
+  if (g.QuickPlayOn != 1) TheGameServicesView().DisplayDefense();
+}
+
+void ReplaceRunnersOutOfGame(GameState& g, int side) {
+  const bool computer = g.ManagerKind[Z(side)] == "C" && g.HumanSubsOnly == 0;
+  if (!(computer || g.QuickPlayOn == 1 || g.ZoomToInning != "N")) return;
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = g.RunnerOnBase[Z(base)];
+    if (runner < 1 || runner >= league::kStatusPlaces) continue;
+    if (league::TeamLoader().OutOfGame[Z(side)][Z(runner)] != 1) continue;
+    int open = 0;
+    for (int pos = 1; pos <= 9; ++pos)
+      if (g.FieldersByPosition[Z(side)][Z(pos)] == 0) open = pos;
+    g.BaseNumber = base;
+    if (TheGameServiceHooks().DecidePinchRunner) TheGameServiceHooks().DecidePinchRunner(base, runner, open);
+    TheGameServicesView().DisplayBatterPanel();
+  }
+}
+
+}  // namespace
+
+void ApplyDefensiveChanges() {
+  GameState& g = TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    league::TeamLoader().TeamSlot = side;
+    for (int slot = 1; slot <= 9; ++slot) ApplySlot(g, side, slot);
+  }
+}
+
+void ReviewComputerLineups() {
+  GameState& g = TheGame();
+  const int fielding = g.FieldingSide;
+  const int batting = g.BattingSide;
+  if (!scoring::IsSide(fielding) || !scoring::IsSide(batting)) return;
+  SelectSide(fielding);
+  const bool repair = DefenceNeedsRepair(g, fielding);
+  if (repair && g.ManagerKind[Z(fielding)] == "C" && !(g.HumanSubsOnly == 1 && g.QuickPlayOn != 1))
+    RepairDefence(g, fielding);
+  SelectSide(batting);
+  ReplaceRunnersOutOfGame(g, batting);
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,96 @@
+// Highlights: the play's lines and the situation it began in, appended as
+// one record to the league's "Highlights" file.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_highlights.h"
+#include "engine/pitch/game_state.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/highlight_record.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace hl = records::highlight;
+
+std::uint8_t AsByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+
+std::filesystem::path HighlightsPath() {
+  const std::string& folder = league::League().folders.LeagueFolder;
+  return platform::HostPath(platform::JoinWindows(folder, std::string(hl::kFileName)));
+}
+
+}  // namespace
+
+std::string HighlightRunnersText(const std::string& bases, const std::string& previous) {
+  if (bases.empty()) return "Empty";
+  if (bases == "1") return "1st";
+  if (bases == "2") return "2nd";
+  if (bases == "3") return "3rd";
+  if (bases == "12") return "1st & 2nd";
+  if (bases == "13") return "1st & 3rd";
+  if (bases == "23") return "2nd & 3rd";
+  if (bases == "123") return "Full";
+  return previous;
+}
+
+records::HighlightRecord BuildHighlight() {
+  const GameState& g = TheGame();
+  const auto& h = Finder().CurrentHighlight;
+  records::HighlightRecord rec;
+  rec.Set(hl::Inning, AsByte(h.Inning));
+  rec.Set(hl::VisitorRuns, AsByte(h.VisitorRuns));
+  rec.Set(hl::HomeRuns, AsByte(h.HomeRuns));
+  rec.Set(hl::RunnersText, h.Bases);
+  rec.Set(hl::Outs, AsByte(h.Outs));
+  rec.Set(hl::VisitorTeamNumber, AsByte(h.VisitorClub));
+  rec.Set(hl::HomeTeamNumber, AsByte(h.HomeClub));
+  rec.Set(hl::GameMonth, AsByte(h.Month));
+  rec.Set(hl::GameDay, AsByte(h.Day));
+  for (int i = 1; i <= hl::kLines; ++i)
+    rec.Set(hl::Lines, static_cast<std::size_t>(i), g.PlayLines[static_cast<std::size_t>(i)].Text.substr(0, 60));
+  return rec;
+}
+
+std::int64_t HighlightCount() {
+  const std::uint64_t length = platform::FileLength(HighlightsPath());
+  // A partly written last record counts as a record, so it is never overwritten.
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(length) / hl::kSize + 0.9));
+}
+
+void SaveHighlight() {
+  const auto path = HighlightsPath();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path.parent_path(), ec)) {
+    platform::ShowMessage("The highlight could not be saved to " + path.string() + ".", "Warning!");
+    return;
+  }
+  const std::int64_t n = HighlightCount();
+  const records::HighlightRecord rec = BuildHighlight();
+  platform::RecordFile file(path, records::HighlightRecord::kRecordLength);
+  if (!file.IsOpen() || !file.Write(n + 1, rec.span()))
+    platform::ShowMessage("The highlight could not be saved to " + path.string() + ".", "Warning!");
+}
+
+HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
+  if (playStillShowing) return HighlightMenuResult::Busy;
+  GameState& g = TheGame();
+  if (g.HighlightPlay == "Y") {
+    platform::ShowMessage("This highlight has been saved!");
+    return HighlightMenuResult::AlreadySaved;
+  }
+  g.HighlightPlay = "Y";
+  SaveHighlight();
+  platform::ShowMessage("Highlight saved!");
+  return HighlightMenuResult::Saved;
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,49 @@
+// The one game state of the run, its invariant checks and the line setter.
+#include "engine/pitch/game_state.h"
+
+#include <memory>
+#include <numeric>
+
+namespace halvar::engine {
+
+namespace {
+std::unique_ptr<GameState>& Instance() {
+  static std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  return game;
+}
+}  // namespace
+
+GameState& TheGame() { return *Instance(); }
+
+void ClearGameState() { Instance() = std::make_unique<GameState>(); }
+
+bool GameStateIsValid(const GameState& game) {
+  if (game.Outs < 0 || game.Outs > 3) return false;
+  if (game.Balls < 0 || game.Balls > 4) return false;
+  if (game.Strikes < 0 || game.Strikes > 3) return false;
+  char last = '0';
+  for (char c : game.BasesOccupied) {
+    if (c < '1' || c > '3' || c <= last) return false;
+    last = c;
+  }
+  const bool sidesOpposed = (game.BattingSide == 1 && game.FieldingSide == 2) ||
+                            (game.BattingSide == 2 && game.FieldingSide == 1);
+  if (!sidesOpposed) return false;
+  for (int side = 1; side <= kSides; ++side) {
+    const auto& line = game.RunsByInning[static_cast<std::size_t>(side)];
+    const std::int64_t sum = std::accumulate(line.begin(), line.end(), std::int64_t{0});
+    if (sum != game.RunsBySide[static_cast<std::size_t>(side)]) return false;
+  }
+  return true;
+}
+
+bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
+  if (line < 1 || line > kMaxPlayLines) return false;
+  auto& entry = game.PlayLines[static_cast<std::size_t>(line)];
+  entry.Text = text.substr(0, kPlayLineWidth);
+  entry.Cue = cue;
+  if (game.PlayLineCount < line) game.PlayLineCount = line;
+  return true;
+}
+
+}  // namespace halvar::engine

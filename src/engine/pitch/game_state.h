@@ -1,0 +1,238 @@
+// The state of the game being played, kept between pitches: count, bases,
+// score, lineups, calls, the play lines and the log, plus the per-game values
+// the reset brings to their start values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/playoff_stats_record.h"
+#include "engine/pitch/game_state_types.h"
+#include "engine/pitch/step_state.h"
+#include "engine/pitch/injury_stage_state.h"
+#include "engine/pitch/after_play_state.h"
+#include "engine/pitch/game_services_state.h"
+#include "engine/pitch/scoring_state.h"
+#include "engine/phrasing/phrasing_state.h"
+
+namespace halvar::engine {
+
+// Each part of the engine keeps its own members in a base of its own header,
+// so the state reads as one set of names: TheGame().Outs, TheGame().PlayRoll.
+struct GameState : StepState,
+                   InjuryStageState,
+                   AfterPlayState,
+                   GameServicesState,
+                   ScoringState,
+                   PhrasingState {
+  // --- inputs the callers set; the reset reads them and leaves most alone ---
+  std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset
+  std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
+  std::int32_t RestoringLastPlay = 0;    // 1 while the last play is taken back
+  std::string GameType;                  // "L" league, "E" exhibition
+  std::string DayNight;                  // "D" or "N" for the game in progress
+
+  // --- count, bases and the sides at bat and in the field ---
+  std::int32_t BattingSide = 1;
+  std::int32_t FieldingSide = 2;
+  std::int32_t Inning = 1;
+  std::int32_t Outs = 0;
+  std::int32_t Balls = 0;
+  std::int32_t Strikes = 0;
+  std::string BasesOccupied;  // base digits ascending: "", "1", "13", "123"
+  ByRunnerSlot<std::int32_t> RunnerOnBase{};
+  ByRunnerSlot<std::int32_t> ResponsiblePitcher{};
+  ByRunnerSlot<std::int32_t> ChargedPitcher{};
+  ByRunnerSlot<std::int32_t> ReachedOnError{};
+  ByRunnerSlot<std::int32_t> RunScored{};
+  ByRunnerSlot<std::int32_t> ReachedOnPassedBall{};
+  std::int32_t BaseNumber = 0;  // the slot the next runner service acts on
+  std::array<std::int32_t, 4> RunnersGoing{};
+  std::int32_t CurrentBatter = 0;
+  std::int32_t CurrentPitcher = 0;
+  BySide<std::array<std::int32_t, 11>> BattingOrder{};        // [side][slot 1..10]
+  BySide<std::array<std::int32_t, 11>> FieldersByPosition{};  // [side][position 1..10]
+  BySide<std::int32_t> BattingSlot{};
+  BySide<std::int32_t> LineupSize{};
+  BySide<std::string> SideUsesDH{};
+  std::string UseDH;
+
+  // --- score, line score and pitchers of record ---
+  BySide<std::int32_t> RunsBySide{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> RunsByInning{};
+  BySide<std::int32_t> ErrorsBySide{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> ErrorsByInning{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> HitsByInning{};
+  BySide<std::array<std::int32_t, kMaxInnings + 1>> WalksByInning{};
+  BySide<std::int32_t> LeftOnBase{};
+  BySide<std::int32_t> DoublePlaysTurned{};
+  BySide<std::int32_t> TriplePlaysTurned{};
+  std::int32_t LeadingSide = 0;   // 0 while tied
+  std::int32_t TrailingSide = 0;
+  std::int32_t PreviousLeadingSide = 0;
+  std::int32_t WinningPitcher = 0;
+  std::int32_t LosingPitcher = 0;
+  std::int32_t SavePitcher = 0;
+  BySide<std::int32_t> GameWinningRbiBatter{};
+  std::int32_t WalkOffWin = 0;
+  std::string GameEndNote;
+  BySide<std::array<std::int32_t, 31>> PitchersUsed{};
+  BySide<std::int32_t> PitchersUsedCount{};
+
+  // --- managers, calls and the game's course ---
+  BySide<std::string> ManagerKind{};  // "H" or "C"; empty until the caller sets it
+  std::string GameOver = "N";
+  std::string GameDoneShown = "N";
+  std::string GameUnderway = "N";
+  std::string PlayCall;
+  std::string PitchingMode;
+  std::string InfieldAlignment = "NORMAL";
+  std::string OutfieldAlignment = "NORMAL";
+  std::string StealOn = "N";
+  std::string SacrificeBuntOn = "N";
+  std::string IntentionalWalkOn = "N";
+  std::string ResultCode;
+  std::string ContinuationCode;
+  std::string SpectatorPaused = "N";
+  std::string ZoomToInning = "N";
+  std::string PlainBoxFileName = "N";
+
+  // --- play-by-play lines, scoring notation and the log ---
+  std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount
+  std::int32_t PlayLineCount = 0;
+  // [side][scorecard column][batting slot]: "G643", ",B1", "/SF"
+  BySide<std::array<std::array<std::string, 11>, kScorecardColumns + 1>> PlateAppearanceTexts{};
+  BySide<std::int32_t> ScorecardColumn{};
+  std::array<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
+  std::int32_t PlayLogCount = 0;
+  std::int32_t FilmEntryCount = 0;
+  std::string PlayDescription;
+
+  // --- per-game values the reset gives start values ---
+  std::int32_t DayNightCode = 1;   // 1 day, 2 night
+  std::int32_t StartClock = 0;     // HHMM
+  std::int32_t GameClock = 0;      // HHMM
+  std::int32_t BallsForWalk = 4;
+  std::int32_t StrikesForStrikeout = 3;
+  std::int32_t GameEraCode = 0;
+  BySide<std::int32_t> MoundTripsLeft{};
+  BySide<std::int32_t> ChallengesLeft{};
+  std::int32_t FirstBatterPenaltyLevel = -1;
+  std::int32_t FirstPitcherPenaltyLevel = -1;
+  std::array<std::int32_t, 81> ClubInGameMarker{};  // by league team number 1 to 80
+  std::int32_t GameDayOfMonth = 0;
+  std::int32_t PlayShowing = 0;
+  std::int32_t GameLeague = 0;     // 1 or 2 when both clubs share it, else 0
+  std::int32_t Temperature = -1;   // below 0: the weather is generated before the first pitch
+  std::int32_t BatterHand = 0;     // left at 3 by the reset; the next plate appearance sets them
+  std::int32_t PitcherHand = 0;
+  std::int32_t LastCountedBatter = 0;
+  std::int32_t RunnersScoredOnPlay = 0;
+  std::int32_t OutsWithoutErrors = 0;
+  std::int32_t RbiDespiteError = 0;
+  std::int32_t FoulErrorExtendedAtBat = 0;
+  std::string RunnersForcedAlong = "N";
+  std::int32_t MoundVisitMade = 0;
+  std::int32_t LocalSide = 0;
+  std::int32_t GameNoteCount = 0;
+  std::int32_t PitchModeDecided = 0;
+  std::int32_t InjuryTextCount = 0;
+  std::string InjuryNotes;
+  std::string EjectionNotes;
+  std::string ScoringDecision;
+  std::string FirstPitchFlag = "Y";     // the pitch-delivery commentary's first-pitch flag
+  std::string PinchHitterHand = "0";    // the play-call panel's pinch-hitter hand letter
+  std::int32_t PitchEngineGameValue = 99;  // the per-game value the pitch step keeps
+  std::int32_t QuickFinishStep = 1;     // step of the quick-finish command
+  std::string WindowsVersionText;
+
+  // In a playoff game, each player's playoff statistics as they stood at the
+  // start, so his game figures are his current ones minus these; all zero in
+  // other games. [side 1..2][player 0..101]
+  BySide<std::array<records::PlayoffStatsRecord, kLineupPlayers + 1>> GameStatLines{};
+
+  // --- game notes and tallies that other parts of the engine fill; the reset
+  // clears them so a new game starts with none ---
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> PitcherBalls{};   // [side][player]
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> PitchesThrown{};  // [side][player]
+  BySide<std::array<std::string, kLineupPlayers + 1>> PlayingHurt{};     // [side][player]
+  std::array<std::string, 101> InjuryTexts{};  // 1 to InjuryTextCount
+  std::array<std::string, 101> GameNoteText{};  // 1 to GameNoteCount
+  std::array<std::int32_t, 101> GameNoteInning{};
+  std::array<std::int32_t, 101> GameNotePlayer{};
+  std::array<std::int32_t, 101> GameNoteSide{};
+  std::string HomeRunNotes;
+  std::int32_t HomeRunCount = 0;
+  std::array<std::int32_t, 11> RecentPitchSpeeds{};
+  BySide<std::int32_t> WarmUpCount{};
+  BySide<std::int32_t> WarmUpState{};
+  std::string ReliefWithoutWarmUp = "N";
+  BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
+  BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
+  BySide<std::array<std::string, 11>> LineupEntryCode{};
+  BySide<std::array<std::int32_t, 11>> SlotPositions{};
+
+  // --- the league ticker of the day (record layout belongs to the ticker) ---
+  std::int32_t TickerCount = 0;
+  std::vector<std::string> TickerRecords;  // 1500-byte images, entries 1.. at index 0..
+  std::int32_t TickerStepCount = 0;
+  std::string TickerFeatText;
+  std::string TickerStrikeoutText;
+  std::array<std::uint8_t, 2> CompatibilityMode{};
+
+  // --- inputs of the play shared by the result finder and the pitch step ---
+  std::int32_t ScreenlessPlay = 0;     // 1 while a step runs with nothing shown
+  std::int32_t PitchByPitchMode = 0;   // 1 pitch by pitch, 0 a plate appearance per step
+  std::string QuickZoomTarget = "N";
+  BySide<std::int32_t> ComputerForOnePlay{};
+  std::int32_t RegulationInnings = 9;
+  std::string HitAndRunOn = "N";
+  std::string RunAndHitOn = "N";
+  std::string SuicideSqueezeOn = "N";
+  std::string PickoffThrow = "N";
+  std::int32_t TakePitchOn = 0;
+  std::string InternetConnected = "N";
+  std::int32_t PinchHitterBatting = 0;
+  std::string BasesBeforePlay;
+  std::int32_t OutsBeforePlay = 0;
+  std::array<std::int32_t, 4> RunnersBeforePlay{};     // bases 1..3
+  std::array<std::int32_t, 10> FieldersBeforePlay{};   // positions 1..9
+  std::int32_t LeadingSideBeforePlay = 0;
+  std::string InitialResultCode;
+
+  // --- weather of the game ---
+  std::int32_t WindSpeed = 0;
+  std::string Precipitation;
+  std::int32_t PrecipitationCode = 0;
+  std::int32_t ChanceOfRain = 0;
+
+  // The replay balance factors by batter hand and pitcher hand (seven tables),
+  // by position 1..9, for 7..9, and six single factors; 1.0 means no correction.
+  std::array<std::array<std::array<double, 3>, 3>, 7> HandBalanceFactors{};
+  std::array<double, 10> PositionBalanceFactors{};
+  std::array<double, 10> OutfieldBalanceFactors{};
+  std::array<double, 6> SingleBalanceFactors{};
+};
+
+// The one game state of the run.
+GameState& TheGame();
+// A fresh, default-constructed state (tests use this between cases).
+void ClearGameState();
+
+// The invariants every pitch keeps: outs 0-3, balls 0-4, strikes 0-3, base
+// digits 1-3 ascending without repeats, each side's runs equal to the sum of
+// its line score, and the sides 1 and 2 opposed.
+bool GameStateIsValid(const GameState& game);
+inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
+
+// Sets one play-by-play line (1 to 100), cut to the 60-character width; the
+// count grows to cover it. False, with nothing changed, when out of range.
+bool SetPlayLine(GameState& game, int line, const std::string& text, int cue);
+
+// Brings every item of the game state to its start value before a game is
+// played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
+void ResetGameState();
+
+}  // namespace halvar::engine

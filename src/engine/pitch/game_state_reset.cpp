@@ -1,0 +1,484 @@
+// The reset run before every game is played, resumed or rebuilt: the game
+// state goes back to its start values and the clock, count limits and
+// designated-hitter rule are decided from the rules, the clubs and the date.
+#include <algorithm>
+#include <string>
+
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/after_play_state.h"
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/bookkeeping.h"
+#include "engine/finder/setup.h"
+#include "engine/pitch/injury_stage_state.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/phrasing/plate_appearance_record.h"
+#include "engine/phrasing/earlier_at_bats.h"
+#include "engine/finder/situation.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "engine/pitch/scoring.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "league/loader/daily_status.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/loader/team_slots.h"
+#include "league/files/teams.h"
+#include "league/files/parks.h"
+#include "league/files/position_ratings.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace lr = records::league_rules;
+namespace sg = records::schedule_game;
+
+// Club numbers index tables of 1..80 (markers, managers) and 0..99 (teams);
+// anything else reads as no club rather than past the table.
+bool IsLeagueClub(int club) { return club >= 1 && club <= records::team::kLeagueTeams; }
+bool IsTableClub(int club) { return club >= 0 && club < records::team::kTableTeams; }
+
+int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
+
+// Every replay balance factor starts at 1.0 (no correction), whichever clubs
+// play: a factor left at 0 would wipe out the chances it multiplies.
+void SetBalanceFactorsByHand(GameState& g) {
+  ResetReplayBalanceFactors();
+  g.BatterHand = 3;
+  g.PitcherHand = 3;
+}
+
+void SetPenaltyLevels(GameState& g, const records::LeagueRulesRecord& rules) {
+  g.FirstBatterPenaltyLevel = -1;
+  g.FirstPitcherPenaltyLevel = -1;
+  for (int level = kPenaltyLevels - 1; level >= 0; --level) {
+    if (rules.Get(lr::BatPenalties, level) != 0) g.FirstBatterPenaltyLevel = level;
+    if (rules.Get(lr::PitchingPenalties, level) != 0) g.FirstPitcherPenaltyLevel = level;
+  }
+}
+
+// Start time of a real game: the home club's time zone, day or night, and the
+// place in a doubleheader when the game comes from the schedule.
+void SetStartClock(GameState& g, int visitor, int home) {
+  auto& league = league::League();
+  int zone = 0;
+  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < league.teams.ManagerTable.size())
+    zone = league.teams.ManagerTable[static_cast<std::size_t>(home)].Get(records::manager::TimeZone);
+  g.StartClock = 100 * zone + (g.DayNightCode == 2 ? 1900 : 1300);
+
+  const auto& daily = league::DailyStatus();
+  const auto& schedule = league.schedule;
+  const int index = daily.ScheduleGameIndex;
+  if (daily.TickerAvailable != "Y" || index <= 0 || index > schedule.ScheduleCount ||
+      static_cast<std::size_t>(index) >= schedule.ScheduleTable.size())
+    return;
+  const int gameOfDay = schedule.ScheduleTable[static_cast<std::size_t>(index)].Get(sg::GameOfDay);
+  if (gameOfDay == 1) {
+    const auto& session = league::Session();
+    const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+    for (int n = 1; n <= last; ++n) {
+      if (n == index) continue;
+      const auto& entry = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+      if (entry.Get(sg::Month) == session.CurrentMonth && entry.Get(sg::Day) == session.CurrentDay &&
+          entry.Get(sg::VisitorTeam) == visitor && entry.Get(sg::HomeTeam) == home &&
+          entry.Get(sg::GameOfDay) == 2) {
+        // A day opener keeps its 1300 start: the second game fits after it.
+        // One second game is enough; a duplicated entry must not move it twice.
+        if (g.DayNightCode == 2) g.StartClock -= 100;
+        break;
+      }
+    }
+  } else if (gameOfDay == 2) {
+    g.StartClock += 300;
+  }
+}
+
+// Walks and strikeouts of the early game, by the rules' game era or, without
+// one, by the year both clubs share when it is 1888 or earlier.
+void SetCountLimits(GameState& g, int visitor, int home) {
+  g.BallsForWalk = 4;
+  g.StrikesForStrikeout = 3;
+  const int era = league::League().rules.LeagueRules.Get(lr::GameEra);
+  int year = 0;
+  if (era >= 2) {
+    year = (era - 2) / 2 + 1876;
+  } else if (era == 0 && IsTableClub(visitor) && IsTableClub(home)) {
+    const auto& teams = league::League().teams.TeamTable;
+    const int vy = teams[static_cast<std::size_t>(visitor)].Get(records::team::Year);
+    const int hy = teams[static_cast<std::size_t>(home)].Get(records::team::Year);
+    if (vy == hy && vy <= 1888) year = vy;
+  }
+  if (year == 1887) g.StrikesForStrikeout = 4;
+  if (year == 1880) g.BallsForWalk = 8;
+  else if (year >= 1881 && year <= 1883) g.BallsForWalk = 7;
+  else if (year >= 1884 && year <= 1885) g.BallsForWalk = 6;
+  else if (year >= 1886 && year <= 1888) g.BallsForWalk = 5;
+}
+
+void DecideDesignatedHitter(GameState& g, int visitor, int home) {
+  const auto& rules = league::League().rules.LeagueRules;
+  g.UseDH = "N";
+  const int visitorLeague = LeagueOfClub(visitor);
+  const int homeLeague = LeagueOfClub(home);
+  if (visitorLeague == homeLeague) {
+    if (rules.Get(lr::UseDH, visitorLeague) == 1) g.UseDH = "Y";
+  } else if (rules.Get(lr::InterLeagueDH) == "Y" && rules.Get(lr::UseDH, homeLeague) == 1) {
+    g.UseDH = "Y";
+  }
+  const auto& managers = league::League().teams.ManagerTable;
+  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < managers.size()) {
+    const int teamRule = managers[static_cast<std::size_t>(home)].Get(records::manager::TeamDHRule);
+    if (teamRule == 1) g.UseDH = "N";
+    if (teamRule == 2) g.UseDH = "Y";
+  }
+}
+
+// Both draws are made, the visitor's first, before either is compared.
+void DecideReplayBalance(GameState& g, int visitor, int home) {
+  if (g.GameType == "E") return;
+  const auto& teams = league::League().teams.TeamTable;
+  const int visitorDraw = formulas::RandomNumber(5);
+  const int homeDraw = formulas::RandomNumber(5);
+  if (!IsTableClub(visitor) || !IsTableClub(home)) return;
+  const auto& v = teams[static_cast<std::size_t>(visitor)];
+  const auto& h = teams[static_cast<std::size_t>(home)];
+  const int visitorGames = v.Get(records::team::Wins) + v.Get(records::team::Losses);
+  const int homeGames = h.Get(records::team::Wins) + h.Get(records::team::Losses);
+  if (!(visitorGames >= visitorDraw && homeGames >= homeDraw)) return;
+  g.GameLeague = 0;
+  if (visitor >= 1 && visitor <= 40 && home <= 40) g.GameLeague = 1;
+  else if (visitor >= 41 && visitor <= 80 && home >= 41 && home <= 80) g.GameLeague = 2;
+  if (g.GameLeague == 1 || g.GameLeague == 2) ComputeReplayBalanceFactors();
+}
+
+// The ticker holds only today's games: a file with any other day's record is
+// kept as the previous day's "BBTICKER2" and started afresh. A ticker that
+// cannot be read, or whose copy cannot be written, is left as it stands.
+void CheckTickerDay(GameState& g) {
+  g.TickerCount = 0;
+  g.TickerRecords.clear();
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (folder.empty()) return;
+  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER"));
+  platform::TouchFile(tickerPath);
+  const auto contents = platform::ReadWholeFile(tickerPath);
+  if (!contents) {
+    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be read.", "Warning!");
+    return;
+  }
+  const auto count = static_cast<std::size_t>(static_cast<double>(contents->size()) / kTickerRecordLength + 0.9);
+  const auto& session = league::Session();
+  bool otherDay = false;
+  for (std::size_t n = 0; n < count; ++n) {
+    std::string image(kTickerRecordLength, '\0');  // reads past the end give zeros
+    const std::size_t start = n * kTickerRecordLength;
+    if (start < contents->size()) image.replace(0, std::min(kTickerRecordLength, contents->size() - start),
+                                                contents->substr(start, kTickerRecordLength));
+    const int month = static_cast<std::uint8_t>(image[2]);
+    const int day = static_cast<std::uint8_t>(image[3]);
+    if (month != session.CurrentMonth || day != session.CurrentDay) otherDay = true;
+    g.TickerRecords.push_back(std::move(image));
+  }
+  g.TickerCount = static_cast<std::int32_t>(count);
+  if (!otherDay) return;
+  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER2"));
+  if (!platform::WriteFileAtomically(previousPath, *contents)) {
+    platform::ShowMessage("The ticker could not be copied to " + previousPath.string() + "; it is kept as it is.",
+                          "Warning!");
+    return;
+  }
+  if (!platform::WriteFileAtomically(tickerPath, "")) {
+    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be emptied.", "Warning!");
+    return;
+  }
+  g.TickerCount = 0;
+  g.TickerRecords.clear();
+}
+
+// Per-position fielding values of the players who belong to the clubs in the
+// game (the loops leave the current selection at its last player, as callers expect).
+void SetRosterPositionRatings(int visitor, int home) {
+  auto& loader = league::TeamLoader();
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int club = slot == 1 ? visitor : home;
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
+      loader.TeamSlot = slot;
+      loader.PlayerIndex = player;
+      const auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      if (record.Get(records::player::TeamNumber) == club) league::SetPlayerPositionRatings();
+    }
+  }
+}
+
+// The current game's games played, set 3, start at zero for both clubs.
+void ClearCurrentGameGames() {
+  auto& loader = league::TeamLoader();
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
+      auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      record.BattingExtra(3).Set(records::batting_extras::Games, 0);
+      for (int position = 1; position <= 9; ++position) record.Fielding(position, 3).Set(records::fielding_line::Games, 0);
+    }
+  }
+}
+
+// The counting fields a playoff game's figures are measured from: the batting
+// and batting-against lines by hand, runs and steals, wild pitches and balks,
+// and the fielding lines. Streaks, games and the other pitching fields stay zero.
+void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::PlayoffStatsRecord& to) {
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  for (std::size_t hand = 1; hand <= 2; ++hand) {
+    for (int against = 0; against <= 1; ++against) {
+      const auto src = against == 0 ? from.Batting(hand) : from.PitchingAllowed(hand);
+      auto dst = against == 0 ? to.Batting(hand) : to.PitchingAllowed(hand);
+      dst.Set(bl::AtBats, src.Get(bl::AtBats));
+      dst.Set(bl::Hits, src.Get(bl::Hits));
+      dst.Set(bl::Doubles, src.Get(bl::Doubles));
+      dst.Set(bl::Triples, src.Get(bl::Triples));
+      dst.Set(bl::HomeRuns, src.Get(bl::HomeRuns));
+      dst.Set(bl::Walks, src.Get(bl::Walks));
+      dst.Set(bl::Strikeouts, src.Get(bl::Strikeouts));
+      dst.Set(bl::RunsBattedIn, src.Get(bl::RunsBattedIn));
+      dst.Set(bl::HitByPitch, src.Get(bl::HitByPitch));
+      dst.Set(bl::SacrificeHits, src.Get(bl::SacrificeHits));
+      dst.Set(bl::SacrificeFlies, src.Get(bl::SacrificeFlies));
+    }
+  }
+  to.BattingExtra().Set(be::Runs, from.BattingExtra().Get(be::Runs));
+  to.BattingExtra().Set(be::StolenBases, from.BattingExtra().Get(be::StolenBases));
+  to.BattingExtra().Set(be::CaughtStealing, from.BattingExtra().Get(be::CaughtStealing));
+  to.Pitching().Set(pl::WildPitches, from.Pitching().Get(pl::WildPitches));
+  to.Pitching().Set(pl::Balks, from.Pitching().Get(pl::Balks));
+  for (int position = 1; position <= 9; ++position) {
+    const auto src = from.Fielding(position);
+    auto dst = to.Fielding(position);
+    dst.Set(fl::Games, src.Get(fl::Games));
+    dst.Set(fl::Putouts, src.Get(fl::Putouts));
+    dst.Set(fl::Assists, src.Get(fl::Assists));
+    dst.Set(fl::Errors, src.Get(fl::Errors));
+    dst.Set(fl::DoublePlays, src.Get(fl::DoublePlays));
+    dst.Set(fl::TriplePlays, src.Get(fl::TriplePlays));
+    dst.Set(fl::GreatPlays, src.Get(fl::GreatPlays));
+  }
+}
+
+void SnapshotPlayoffStats(GameState& g) {
+  g.GameStatLines = {};
+  if (league::Session().PlayoffGame != "Y") return;
+  const auto& stats = league::TeamLoader().GamePlayoffStats;
+  for (int side = 1; side <= kSides; ++side)
+    for (int player = 1; player <= league::kRosterPlaceCount; ++player)
+      CopyPlayoffCounts(stats[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)],
+                        g.GameStatLines[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]);
+}
+
+}  // namespace
+
+void ResetGameState() {
+  GameState& g = TheGame();
+  if (g.NewsPageTeamsLoaded == 1) return;
+
+  auto& globals = league::Game();
+  const auto& rules = league::League().rules.LeagueRules;
+
+  SetBalanceFactorsByHand(g);
+  SetPenaltyLevels(g, rules);
+
+  g.PreviousLeadingSide = 0;
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int club = globals.SideTeamNumber[static_cast<std::size_t>(slot)];
+    if (IsLeagueClub(club)) g.ClubInGameMarker[static_cast<std::size_t>(club)] = 1;
+  }
+  g.GameDayOfMonth = league::Session().CurrentDay;
+  g.WalkOffWin = 0;
+  const int moundRule = rules.Get(lr::MoundTrips);
+  const int reviews = rules.Get(lr::ManagerReviews);
+  for (int side = 1; side <= kSides; ++side) {
+    g.MoundTripsLeft[static_cast<std::size_t>(side)] = moundRule == 0 ? 99 : moundRule;
+    g.ChallengesLeft[static_cast<std::size_t>(side)] = reviews;
+  }
+
+  const int visitor = globals.SideTeamNumber[1];
+  const int home = globals.SideTeamNumber[2];
+  if (visitor != 0 && home != 0) {
+    g.PlayShowing = 0;
+    g.PinchHitterHand = "0";
+    g.PitchEngineGameValue = 99;
+    g.LastCountedBatter = 0;
+    g.GameNoteCount = 0;
+    g.GameNoteText = {};
+    g.GameNoteInning = {};
+    g.GameNotePlayer = {};
+    g.GameNoteSide = {};
+    g.ReliefWithoutWarmUp = "N";
+    g.QuickFinishStep = 1;
+    g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+    SetStartClock(g, visitor, home);
+    g.GameClock = g.StartClock;
+    if (g.GameType != "E" && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
+    g.TickerStepCount = 0;
+    g.TickerFeatText.clear();
+    g.TickerStrikeoutText.clear();
+    SetRosterPositionRatings(visitor, home);
+  } else {
+    globals.SideTeamNumber[1] = 1;
+    globals.SideTeamNumber[2] = 1;
+    globals.ParkIndex = 1;
+  }
+
+  // wired later: GetWindowsVersionName; the host name stands until then.
+  g.WindowsVersionText = "Windows";
+  g.RunnersScoredOnPlay = 0;
+  g.PitchModeDecided = 0;
+  g.InjuryTextCount = 0;
+  g.InjuryTexts = {};
+  const std::string& version = g.WindowsVersionText;
+  const bool oldWindows = version == "Windows XP" || version == "Windows 95" || version == "Windows 98" ||
+                          version == "Windows 2000";
+  // Old systems get the compatibility mode once; a choice made since is kept.
+  if (!oldWindows) g.CompatibilityMode[0] = 0;
+  else if (g.CompatibilityMode[1] != 22) g.CompatibilityMode[0] = 1;
+  g.CompatibilityMode[1] = 22;
+  // wired later: CountRecentTeamGames
+  g.PlayDescription.clear();
+  g.FoulErrorExtendedAtBat = 0;
+  g.PlayingHurt = {};
+  g.OutfieldAlignment = "NORMAL";
+  g.RecentPitchSpeeds = {};
+  league::SetGameParkLayout();
+  SnapshotPlayoffStats(g);
+  // wired later: the game screen (caption, labels, sounds) through its interface
+
+  g.ScorecardColumn = {};
+  g.BattingSlot[1] = g.BattingSlot[2] = 1;
+  g.BasesOccupied.clear();
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Inning = 1;
+  g.RunnerOnBase = {};
+  if (g.QuickPlayOn != 1) RefreshRunnersAndPitchMode();
+
+  DecideReplayBalance(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+
+  g.SpectatorPaused = "N";
+  if (g.RestoringLastPlay != 1) {
+    g.PlayLog = {};
+    g.PlayLogCount = 0;
+    g.FilmEntryCount = 0;
+  }
+  g.InfieldAlignment = "NORMAL";
+
+  SetCountLimits(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+  league::SetRosterLimitForDate();
+  g.GameWinningRbiBatter = {};
+  g.ScoringDecision.clear();
+
+  g.PlateAppearanceTexts = {};
+  g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
+  DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
+  ClearCurrentGameGames();
+
+  g.SideUsesDH = {};
+  for (int side = 1; side <= kSides; ++side) {
+    g.SideUsesDH[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? "Y" : "N";
+    g.LineupSize[static_cast<std::size_t>(side)] = g.UseDH == "Y" ? 10 : 9;
+  }
+  g.GameEraCode = rules.Get(lr::GameEra);
+  g.Temperature = -1;
+  g.ZoomToInning = "N";
+  g.PlainBoxFileName = "N";
+  g.InjuryNotes.clear();
+  g.EjectionNotes.clear();
+
+  g.HomeRunNotes.clear();
+  g.HomeRunCount = 0;
+  g.PitcherBalls = {};
+  g.PitchesThrown = {};
+  g.WarmUpCount = {};
+  g.WarmUpState = {};
+
+  g.LocalSide = 0;
+  g.RbiDespiteError = 0;
+  g.Balls = 0;
+  g.Strikes = 0;
+  g.Outs = 0;
+  g.OutsWithoutErrors = 0;
+  g.LeadingSide = g.TrailingSide = 0;
+  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = 0;
+  g.MoundVisitMade = 0;
+  g.RunnersForcedAlong = "N";
+
+  g.ManagerKind = {};
+  g.RunnerOnBase = {};
+  g.RunnersGoing = {};
+  g.ResponsiblePitcher = {};
+  // The runner tables travel together; a new game starts with none of them.
+  g.ChargedPitcher = {};
+  g.ReachedOnError = {};
+  g.RunScored = {};
+  g.ReachedOnPassedBall = {};
+  g.BaseNumber = 0;
+  g.LeftOnBase = {};
+  g.TriplePlaysTurned = {};
+  g.DoublePlaysTurned = {};
+  g.BattingOrder = {};
+  g.WalksByInning = {};
+  g.HitsByInning = {};
+  g.ErrorsByInning = {};
+  g.ErrorsBySide = {};
+  g.RunsByInning = {};
+  g.RunsBySide = {};
+  g.SlotPositions = {};
+  g.PositionsPlayedText = {};
+  g.SlotEntryCount = {};
+  g.LineupEntryCode = {};
+  g.FieldersByPosition = {};
+  g.PitchersUsed = {};
+
+  g.PitchersUsedCount[1] = g.PitchersUsedCount[2] = 1;
+  g.CurrentPitcher = 0;
+  g.CurrentBatter = 0;
+  g.FirstPitchFlag = "Y";
+  g.GameEndNote.clear();
+
+  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
+  g.ResultCode = "GAME-NOT-STARTED";
+  g.ContinuationCode.clear();
+  g.PlayLines = {};
+  g.PlayLineCount = 0;
+  g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
+  g.QuickPlayOn = 0;
+  // wired later: ZeroPlayer of statistic set 3 for both clubs' players
+
+  // The engine's parts that keep per-game values of their own start afresh.
+  ResetStepState();
+  ResetAfterPlayState();
+  ResetInjuryStageState();
+  ResetGameServicesState();
+  ResetPlateAppearanceRecord();
+  ResetEarlierAtBats();
+  ResetScoringForNewGame();
+  ResetScoringForPlay();
+  ResetFinderGameValues();
+  ResetBookkeepingForGame();
+  ResetSituationGameValues();
+  ResetBallInPlayGameValues();
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,177 @@
+// Shared helpers of the injury stage and the injury history lines it appends.
+#include <fstream>
+
+#include "engine/pitch/injuries_internal.h"
+#include "league/loader/daily_status.h"
+#include "league/files/names.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace {
+InjuryStageView g_defaultView;
+InjuryStageView* g_view = nullptr;
+}  // namespace
+
+void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
+InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }
+
+void ResetInjuryStageState() {
+  static_cast<InjuryStageState&>(TheGame()) = InjuryStageState{};
+}
+
+namespace injury_detail {
+
+namespace lr = records::league_rules;
+namespace pl = records::player;
+namespace bl = records::batting_line;
+namespace pt = records::pitching_line;
+
+namespace {
+const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+}  // namespace
+
+bool MultiGameInjuriesOn() { return Rules().Get(lr::Injuries) == "Y"; }
+bool OneGameInjuriesOn() { return Rules().Get(lr::OneGameInjury) == 1; }
+int UniversalDurability() { return Rules().Get(lr::UniversalDurability); }
+bool InternetPlay() { return league::Session().InternetGame == "Y" || TheGame().InternetConnected == "Y"; }
+bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+bool ExhibitionGame() { return TheGame().GameType == "E"; }
+
+std::string TrimmedLastName(int side, int player) {
+  const auto* p = SidePlayer(side, player);
+  return p ? platform::Trim(p->Get(pl::LastName)) : std::string();
+}
+
+std::string TrimmedShortName(int side, int player) {
+  const auto* p = SidePlayer(side, player);
+  return p ? platform::Trim(p->Get(pl::ShortName)) : std::string();
+}
+
+std::string ClubAbbreviation(int side) {
+  const int team = step_detail::SideTeam(side);
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 0 || static_cast<std::size_t>(team) >= table.size()) return {};
+  return platform::Trim(table[Index(team)].Get(records::team::Abbreviation));
+}
+
+namespace {
+int CountInjured(int side, bool pitchers) {
+  if (!IsSide(side)) return 0;
+  const int team = step_detail::SideTeam(side);
+  int count = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const auto* p = SidePlayer(side, i);
+    if (!p || p->Get(pl::TeamNumber) != team) continue;
+    const int games = p->Pitching(records::stat_set::kReal).Get(pt::Games);
+    if (pitchers ? games <= 1 : games >= 3) continue;
+    if (p->Get(pl::InjuredUntilMonth) != 0 || p->Get(pl::InjuredUntilDay) != 0) ++count;
+  }
+  return count;
+}
+}  // namespace
+
+int InjuredPitchers(int side) { return CountInjured(side, true); }
+int InjuredPositionPlayers(int side) { return CountInjured(side, false); }
+
+int PositionOf(int side, int player) {
+  if (!IsSide(side) || player <= 0) return 0;
+  for (int pos = 1; pos <= 9; ++pos)
+    if (TheGame().FieldersByPosition[Index(side)][Index(pos)] == player) return pos;
+  return 0;
+}
+
+void BuildBench(int side) {
+  auto& g = TheGame();
+  if (IsSide(side)) g.RelieversAvailable[Index(side)] = 0;
+  g.BenchAtPosition.fill(0);
+  g.NoRelieverAvailable = 1;
+  g.NoBenchAvailable = 1;
+  TheInjuryStageView().BuildAvailableBench(side);
+}
+
+void SelectPlayer(int side, int player) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.PlayerIndex = player;
+}
+
+bool AddPlayLine(const std::string& text) {
+  auto& g = TheGame();
+  if (g.PlayLineCount >= kMaxPlayLines) return false;
+  return SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+}
+
+std::string DateText(int month, int day) {
+  static const char* const kMonths[] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::string name;
+  if (month >= 1 && month <= 12) {
+    name = league::League().names.MonthNames[Index(month)];
+    if (name.empty()) name = kMonths[month];
+  }
+  return name + platform::Str(day);
+}
+
+}  // namespace injury_detail
+
+namespace {
+using namespace injury_detail;
+
+// The position 1..9 with the most real fielding games, the first of equal
+// ones; 10 when he has none.
+int MainPosition(const records::PlayerRecord& p) {
+  int best = 10, bestGames = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int games = p.Fielding(pos, records::stat_set::kReal).Get(records::fielding_line::Games);
+    if (games > bestGames) { bestGames = games; best = pos; }
+  }
+  return best;
+}
+
+std::string PositionName(int pos) {
+  static const char* const kNames[] = {"P", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  std::string name = league::League().names.PositionNames[Index(pos)];
+  if (name.empty() && pos >= 1 && pos <= 10) name = kNames[pos];
+  return platform::Trim(name);
+}
+}  // namespace
+
+std::string InjuryHistoryLine(int side, int player, const std::string& lengthText) {
+  const auto* p = SidePlayer(side, player);
+  if (!p) return {};
+  const auto& g = league::Session();
+  std::string line = platform::FixedText(DateText(g.CurrentMonth, g.CurrentDay), 8);
+  const int team = step_detail::SideTeam(side);
+  const auto& table = league::League().teams.TeamTable;
+  std::string city(15, ' ');
+  if (team >= 0 && static_cast<std::size_t>(team) < table.size()) city = table[Index(team)].Get(records::team::City);
+  line += platform::FixedText(city, 15);
+  line += " " + platform::Trim(p->Get(pl::FirstName)) + " " + platform::Trim(p->Get(pl::LastName));
+  line += " " + PositionName(MainPosition(*p));
+  line += lengthText;
+  return line;
+}
+
+void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText) {
+  if (ExhibitionGame()) return;
+  const std::string line = InjuryHistoryLine(side, player, lengthText);
+  if (line.empty()) return;
+  const std::string folder = league::League().folders.LeagueFolder;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, "BBInjuryHistory.txt"));
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (out) out << line << "\r\n";
+  if (!out) platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
+}
+
+void KeepGameInjuryLine(const std::string& line) {
+  auto& g = TheGame();
+  if (line.empty() || g.InjuryTextCount >= kMaxGameInjuryLines) return;
+  ++g.InjuryTextCount;
+  g.InjuryTexts[Index(g.InjuryTextCount)] = line;
+}
+
+}  // namespace halvar::engine

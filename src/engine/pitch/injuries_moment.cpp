@@ -1,0 +1,160 @@
+// The lines that mark the moment of a play (hit streak, oddities, no-hitter,
+// wrap-up, last out, tie game, players well again), the play's film entry and
+// the undo menu.
+#include "engine/pitch/injuries_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace injury_detail {
+
+namespace bl = records::batting_line;
+namespace pl = records::player;
+
+void StoreFilmEntry() {
+  auto& g = TheGame();
+  const std::string& c = g.ResultCode;
+  if (league::Session().InternetGame == "Y") return;
+  if (c == "BALL" || c == "STRIKE" || c == "FOUL" || c == "CATCHER-DINGED") return;
+  if (c == "PICKOFF" && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
+  if (c == "PITCHOUT" && g.StealOn == "N") return;
+  if (c == "CATCHERPICKOFF" && g.CatcherPickoffMadePlay == 0) return;
+  // Past the last entry the last one is overwritten by every later play.
+  g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
+  FilmEntry& entry = g.GameFilm[Index(std::max(g.FilmEntryCount, 1))];
+  entry.Heading = platform::FixedText(g.FilmHeading, kFilmLineWidth);
+  for (int n = 1; n <= 30; ++n)
+    entry.Lines[Index(n)] =
+        g.PlayLineCount < n ? std::string("-") : platform::Left(platform::Trim(g.PlayLines[Index(n)].Text), kFilmLineWidth);
+}
+
+void UpdateUndoMenu() {
+  auto& g = TheGame();
+  auto& view = TheInjuryStageView();
+  g.LastPlayDeleted = "N";
+  if (g.PlainBoxFileName != "Y" && (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H"))
+    view.SetDeleteLastPlayEnabled(true);
+  if (g.ScreenlessPlay == 0) {
+    const bool emptyLastEntry =
+        g.PlayLogCount > 0 && g.PlayLogCount <= kMaxPlayLog && platform::Trim(g.PlayLog[Index(g.PlayLogCount)].Description).empty();
+    if (league::Session().InternetGame == "Y" || emptyLastEntry ||
+        league::League().rules.LeagueRules.Get(records::league_rules::DeleteLastPlay) != 1)
+      view.SetDeleteLastPlayEnabled(false);
+  }
+  g.LastPlayRestoring = 0;
+  if (g.SacrificeBuntOn == "Y") {
+    bool cued = false;
+    for (int n = 1; n <= 30; ++n) cued = cued || g.PlayLines[Index(n)].Cue == 1;
+    if (!cued) g.PlayLines[1].Cue = 1;
+  }
+}
+
+}  // namespace injury_detail
+
+namespace {
+using namespace injury_detail;
+
+std::string City(int side) {
+  const int team = step_detail::SideTeam(side);
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 0 || static_cast<std::size_t>(team) >= table.size()) return {};
+  return platform::Trim(table[Index(team)].Get(records::team::City));
+}
+
+void NoHitterLines() {
+  auto& g = TheGame();
+  if (g.GameOver != "Y" || g.Inning < g.RegulationInnings) return;
+  const int side = g.LeadingSide;
+  const auto* w = SidePlayer(side, g.WinningPitcher);
+  if (!w) return;
+  const auto game = records::stat_set::kGame;
+  const int hits = w->PitchingAllowedVsLeft(game).Get(bl::Hits) + w->PitchingAllowedVsRight(game).Get(bl::Hits);
+  if (hits != 0 || g.PitchersUsedCount[Index(side)] != 1) return;
+  // The winner's name: after a walk-off the pitcher on the mound is the loser's.
+  const std::string name = TrimmedLastName(side, g.WinningPitcher);
+  AddPlayLine("no hitter for " + name + "!!");
+  const int walks = w->PitchingAllowedVsLeft(game).Get(bl::Walks) + w->PitchingAllowedVsRight(game).Get(bl::Walks);
+  if (walks == 0 && g.ErrorsBySide[Index(side)] == 0)
+    SetPlayLine(g, g.PlayLineCount, "perfect game for " + name + "!!", g.PlayLines[Index(g.PlayLineCount)].Cue);
+  g.HighlightPlay = "Y";
+}
+
+void LastOutLine() {
+  auto& g = TheGame();
+  const std::string& c = g.ResultCode;
+  if (c == "FOUL" || c == "BALL" || c == "STRIKE" || c == "TIME" || c == "HIDDEN-FAILED") return;
+  const int r = R(3);
+  const int outsAtStart = g.PlayLogCount > 0 && g.PlayLogCount <= kMaxPlayLog ? g.PlayLog[Index(g.PlayLogCount)].Outs
+                                                                              : g.OutsBeforePlay;
+  if (!(r == 1 && g.PlayLineCount < 12 && g.ContinuationCode == "N" && g.Outs == 2 && outsAtStart != g.Outs &&
+        g.Inning >= 9 && IsSide(g.BattingSide) && IsSide(g.FieldingSide) &&
+        g.RunsBySide[Index(g.BattingSide)] < g.RunsBySide[Index(g.FieldingSide)]))
+    return;
+  const std::string city = City(g.BattingSide);
+  AddPlayLine(R(10) <= 3 ? "and " + city + " is down to its final out" : "and " + city + " is down to its last out");
+}
+
+void TieGameLine() {
+  auto& g = TheGame();
+  const int a = R(2), b = R(4);
+  if (!IsSide(g.BattingSide) || !IsSide(g.FieldingSide)) return;
+  const int runs = g.RunsBySide[Index(g.BattingSide)];
+  if (!(g.ResultCode == "HR" && Finder().HomeRunCrowdLine != 1 && a == 1 &&
+        runs == g.RunsBySide[Index(g.FieldingSide)] && g.PlayLineCount < 15 && (runs > 2 + b || g.Inning > 3)))
+    return;
+  const int r = R(10);
+  const char* line = r <= 2   ? "and just like that we're tied"
+                     : r == 3 ? "tie game"
+                     : r == 4 ? "that ties things up"
+                     : r <= 7 ? "that ties it up"
+                              : "and just like that the game is tied";
+  AddPlayLine(line);
+}
+
+void RecoveredLines() {
+  auto& g = TheGame();
+  if (g.ContinuationCode != "N" || g.Outs != 3) return;
+  for (int side = 1; side <= 2; ++side)
+    for (int pos = 1; pos <= 10; ++pos) {
+      const int player = g.FieldersByPosition[Index(side)][Index(pos)];
+      if (player <= 0 || player > kLineupPlayers) continue;
+      const int r = R(4);
+      auto& hurt = g.PlayingHurt[Index(side)][Index(player)];
+      if (platform::Val(hurt) != 1 || r != 1) continue;
+      hurt = "0";
+      const auto* p = SidePlayer(side, player);
+      if (!p) continue;
+      AddPlayLine(platform::Trim(p->Get(pl::FirstName)) + " " + platform::Trim(p->Get(pl::LastName)) +
+                  " has recovered from injury");
+    }
+}
+
+}  // namespace
+
+void RunMomentLines() {
+  auto& g = TheGame();
+  auto& view = TheInjuryStageView();
+  g.RunnerDecisionMade = 0;
+  const bool hit = g.ResultCode == "S" || g.ResultCode == "D" || g.ResultCode == "T" || g.ResultCode == "HR";
+  if (g.ContinuationCode == "N" && hit) view.AnnounceHitStreak();
+  {
+    const int a = R(10000), b = R(5000);
+    if (g.ContinuationCode == "N" && a == 1 && b == 1) {
+      view.ResolveFieldOddity();
+      g.HighlightPlay = "Y";
+    }
+  }
+  NoHitterLines();
+  if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver == "Y" || g.Outs == 3))
+    view.AddHalfInningWrapUpCommentary();
+  RunPitcherArmInjuries();
+  StoreFilmEntry();
+  LastOutLine();
+  TieGameLine();
+  UpdateUndoMenu();
+  RecoveredLines();
+}
+
+}  // namespace halvar::engine

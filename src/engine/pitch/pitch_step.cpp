@@ -1,0 +1,358 @@
+// The pitch engine's main step: its stages in order, and the prologue that
+// runs before anything is decided for the pitch.
+#include "engine/pitch/pitch_step.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/finder/finder.h"
+#include "engine/pitch/game_services.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/step_view.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_session.h"
+#include "platform/basic.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace lr = records::league_rules;
+namespace sg = records::schedule_game;
+
+StepView& HeadlessView() {
+  static StepView view;
+  return view;
+}
+StepView* g_view = nullptr;
+
+// A rules innings value of 0 would end every game at once; such a league plays nine.
+int InningsOrNine(int innings) { return innings > 0 ? innings : 9; }
+
+// True when schedule game `k` is a later game of the same day between the current pair.
+bool IsSecondGameOfPair(const records::ScheduleGameRecord& game) {
+  const auto& session = league::Session();
+  const int a = SideTeam(1), b = SideTeam(2);
+  const int visitor = game.Get(sg::VisitorTeam), home = game.Get(sg::HomeTeam);
+  return game.Get(sg::GameOfDay) >= 2 && game.Get(sg::Month) == session.CurrentMonth &&
+         game.Get(sg::Day) == session.CurrentDay &&
+         ((visitor == a && home == b) || (visitor == b && home == a));
+}
+
+void FixRegulationInnings() {
+  auto& g = TheGame();
+  if (g.RegulationInningsFixed != 99) g.RegulationInnings = InningsOrNine(RuleValue(lr::Inning));
+  const int index = league::DailyStatus().ScheduleGameIndex;
+  const auto& schedule = league::League().schedule;
+  if (index <= 0 || index > schedule.ScheduleCount || Index(index) >= schedule.ScheduleTable.size() ||
+      g.RegulationInningsFixed == 99)
+    return;
+  const int doubleheaderInnings = InningsOrNine(RuleValue(lr::InningListDoubleHeader));
+  const int gameOfDay = schedule.ScheduleTable[Index(index)].Get(sg::GameOfDay);
+  if (gameOfDay == 2) g.RegulationInnings = doubleheaderInnings;
+  g.RegulationInningsFixed = 99;
+  g.DoubleheaderGame = 0;
+  if (gameOfDay != 1) return;
+  const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+  for (int k = 1; k <= last; ++k) {
+    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)])) continue;
+    g.DoubleheaderGame = 1;
+    g.RegulationInnings = doubleheaderInnings;
+  }
+}
+
+// A pitcher's outs and earned runs in this game: set 3, or in a playoff game
+// his playoff line less what it held when the game began.
+struct GameOuts {
+  int outs = 0;
+  int earnedRuns = 0;
+};
+
+GameOuts PitcherGameFigures(int side, int player) {
+  GameOuts figures;
+  if (!IsSide(side) || !IsPlayer(player)) return figures;
+  namespace pl = records::pitching_line;
+  if (league::Session().PlayoffGame == "Y") {
+    const auto& playoff = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching();
+    figures.outs = playoff.Get(pl::OutsPitched);
+    figures.earnedRuns = playoff.Get(pl::EarnedRuns);
+    if (player <= kLineupPlayers) {
+      const auto& start = TheGame().GameStatLines[Index(side)][Index(player)].Pitching();
+      figures.outs -= start.Get(pl::OutsPitched);
+      figures.earnedRuns -= start.Get(pl::EarnedRuns);
+    }
+    return figures;
+  }
+  const auto line = SidePlayer(side, player)->Pitching(records::stat_set::kGame);
+  figures.outs = line.Get(pl::OutsPitched);
+  figures.earnedRuns = line.Get(pl::EarnedRuns);
+  return figures;
+}
+
+void SetHands() {
+  auto& g = TheGame();
+  const auto* pitcher = SidePlayer(g.FieldingSide, FielderAt(g.FieldingSide, 1));
+  g.PitcherHand = pitcher && pitcher->Get(records::player::Throws) == "L" ? 1 : 2;
+  const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
+  const std::string bats = batter ? batter->Get(records::player::Bats) : std::string();
+  if (bats == "L")
+    g.BatterHand = 1;
+  else if (bats == "R")
+    g.BatterHand = 2;
+  else
+    g.BatterHand = g.PitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
+}
+
+std::string TeamAbbreviation(int side) {
+  const int team = SideTeam(side);
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 0 || Index(team) >= table.size()) return std::string();
+  return platform::Trim(table[Index(team)].Get(records::team::Abbreviation));
+}
+
+void SetFilmHeading() {
+  auto& g = TheGame();
+  g.FilmHeading = TeamAbbreviation(1) + platform::Str(g.RunsBySide[1]) + " " + TeamAbbreviation(2) +
+                  platform::Str(g.RunsBySide[2]) + "    Inning: " + std::to_string(g.Inning) +
+                  "   Out: " + std::to_string(g.Outs) + "   On: " + g.BasesOccupied;
+}
+
+void SetDesignatedHitterSlots() {
+  auto& g = TheGame();
+  if (g.Inning != 1 || g.BattingSide != 1 || g.Outs != 0) return;
+  for (int side = 1; side <= kSides; ++side) {
+    g.DesignatedHitterSlot[Index(side)] = 0;
+    for (int slot = 1; slot <= 9; ++slot)
+      if (g.SlotPositions[Index(side)][Index(slot)] == 10) g.DesignatedHitterSlot[Index(side)] = slot;
+  }
+}
+
+void SetBattedBallDistance() {
+  auto& g = TheGame();
+  double homeRuns = 0, atBats = 0;
+  if (const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter)) {
+    const auto totals = batter->RealBattingTotals();
+    homeRuns = totals.Get(records::batting_line::HomeRuns);
+    atBats = totals.Get(records::batting_line::AtBats);
+  }
+  double d = homeRuns / (atBats + 1) * 600 + 1;
+  d = std::pow(d, 1.05);
+  const int r10 = formulas::RandomNumber(10);
+  const int r30 = formulas::RandomNumber(30);
+  if (r10 == 1 && d > r30 + 30) d += formulas::RandomNumber(20);
+  d = formulas::RandomNumber(static_cast<int>(platform::RoundHalfEven(d + 1)));
+  g.BattedBallDistance = d + 370 + formulas::RandomNumber(20);
+}
+
+void KeepPitchersUsed(int side) {
+  auto& g = TheGame();
+  const int pitcher = FielderAt(side, 1);
+  auto& used = g.PitchersUsed[Index(side)];
+  auto& count = g.PitchersUsedCount[Index(side)];
+  const int last = static_cast<int>(used.size()) - 1;
+  // The first entry follows the mound until the game's first pitcher is
+  // listed; a reliever after him is appended below, not written over him.
+  if (count < 2 && pitcher > 0 && (count < 1 || used[1] == 0)) {
+    count = 1;
+    used[1] = pitcher;
+  }
+  if (pitcher <= 0) return;
+  count = std::clamp(count, 1, last);
+  if (used[Index(count)] == 0) {
+    used[Index(count)] = pitcher;
+  } else if (used[Index(count)] != pitcher) {
+    // The list holds 30; a longer game keeps writing its last entry.
+    if (count < last) ++count;
+    used[Index(count)] = pitcher;
+  }
+}
+
+void KeepLineupSize(int side) {
+  auto& g = TheGame();
+  for (int slot = 1; slot <= 9; ++slot)
+    if (g.SlotPositions[Index(side)][Index(slot)] == 1) g.LineupSize[Index(side)] = slot;
+  if (g.SideUsesDH[Index(side)] == "Y") g.LineupSize[Index(side)] = 10;
+}
+
+bool ComputesScreenless() {
+  const auto& g = TheGame();
+  return g.ManagerKind[1] + g.ManagerKind[2] == "CC" && g.ShowComputerPlays == 0 &&
+         platform::Val(g.QuickZoomTarget) <= 0 && g.ComputerForOnePlay[1] != 1 && g.ComputerForOnePlay[2] != 1;
+}
+
+void SetScoringChanceFlags() {
+  auto& g = TheGame();
+  const bool scoringPosition = g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0;
+  g.TwoOutRunnerInScoringPosition = g.Outs == 2 && scoringPosition ? 1 : 0;
+  g.TwoOutScoringChance[0] = g.TwoOutRunnerInScoringPosition;
+  g.RunnerInScoringPosition = scoringPosition ? 1 : 0;
+  g.BasesLoaded = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[2] > 0 && g.RunnerOnBase[3] > 0 ? 1 : 0;
+}
+
+// A quick step cools no new pitcher.
+void ClearNewPitcherColdness() { static_cast<FinderValuesState&>(Finder()).NewPitcherColdness = {}; }
+
+}  // namespace
+
+void SetStepView(StepView* view) { g_view = view; }
+StepView& TheStepView() { return g_view ? *g_view : HeadlessView(); }
+
+PitchStepHooks& StepHooks() {
+  static PitchStepHooks hooks;
+  return hooks;
+}
+
+void ResetStepHooks() {
+  StepHooks() = PitchStepHooks{};
+  g_view = nullptr;
+}
+
+void ResetStepState(bool resuming) {
+  auto& g = TheGame();
+  const int fixed = g.RegulationInningsFixed;
+  const int showComputerPlays = g.ShowComputerPlays;  // a preference, not game state
+  static_cast<StepState&>(g) = StepState{};
+  g.ShowComputerPlays = showComputerPlays;
+  if (resuming) g.RegulationInningsFixed = fixed;
+}
+
+std::string InningOrdinalText(int inning) {
+  // The English rule throughout: the 71st and 101st read right too.
+  const int last = inning % 10;
+  const bool teen = inning % 100 >= 11 && inning % 100 <= 13;
+  std::string suffix = "th";
+  if (!teen && last == 1) suffix = "st";
+  if (!teen && last == 2) suffix = "nd";
+  if (!teen && last == 3) suffix = "rd";
+  return std::to_string(inning) + suffix;
+}
+
+std::string OccupiedBasesText() {
+  const auto& g = TheGame();
+  std::string bases;
+  for (int b = 1; b <= 3; ++b)
+    if (g.RunnerOnBase[Index(b)] > 0) bases += static_cast<char>('0' + b);
+  return bases;
+}
+
+bool AddPlayLine(const std::string& text) {
+  auto& g = TheGame();
+  return SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+}
+
+void RechooseExhibitionWinner() {
+  auto& g = TheGame();
+  if (g.GameType != "E" || g.Inning < 7 || !IsSide(g.LeadingSide)) return;
+  const int side = g.LeadingSide;
+  const auto& used = g.PitchersUsed[Index(side)];
+  if (used[1] == 0 || used[1] != g.WinningPitcher) return;
+  if (PitcherGameFigures(side, g.WinningPitcher).outs >= 15) return;
+  g.WinningPitcher = 0;
+  int best = -999;
+  const int count = std::min<int>(g.PitchersUsedCount[Index(side)], static_cast<int>(used.size()) - 1);
+  for (int k = 2; k <= count; ++k) {
+    const int pitcher = used[Index(k)];
+    if (pitcher == 0 || pitcher == g.SavePitcher) continue;
+    const GameOuts figures = PitcherGameFigures(side, pitcher);
+    const int score = figures.outs - figures.earnedRuns;
+    if (score >= best) {
+      g.WinningPitcher = pitcher;
+      best = score;
+    }
+  }
+  if (g.WinningPitcher == 0 && g.PitchersUsedCount[Index(side)] == 2) {
+    g.WinningPitcher = g.SavePitcher;
+    g.SavePitcher = 0;
+  }
+}
+
+void FixGameLevelValues() {
+  FixRegulationInnings();
+  RechooseExhibitionWinner();
+}
+
+void RunPlayPrologue() {
+  auto& g = TheGame();
+  g.ContinuationCode = "N";
+  g.NoJumpPitch = 0;
+  g.PitchoutBuntSquared = 0;
+  g.StealOnPitch = 0;
+  // wired later: the per-play values of the result procedures and the presenter
+  if (g.PitchByPitchMode == 1) {
+    const int r3 = formulas::RandomNumber(3);
+    if (g.StealOn == "Y" && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = "Y";
+  }
+  SetHands();
+  if (g.QuickZoomTarget != "N" && g.ScreenlessPlay != 1) TheStepView().HidePitchSpeedIcon();
+  SetFilmHeading();
+  SetDesignatedHitterSlots();
+  g.ScoringDecision.clear();
+  g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
+  g.CurrentBatter = BatterDue(g.BattingSide);
+  if (g.ScreenlessPlay == 1) ClearNewPitcherColdness();
+  SetBattedBallDistance();
+}
+
+void ClearLineAnimation() {
+  auto& g = TheGame();
+  g.CollisionOnPlay = "N";
+  g.HighlightPlay = "N";
+  g.LineRunnerX = {};
+  g.LineRunnerY = {};
+  g.LineBallX = {};
+  g.LineBallY = {};
+  for (auto& line : g.PlayLines) line.Cue = 0;
+}
+
+void RunPlaySetUpBeforeDecisions() {
+  auto& g = TheGame();
+  g.InningOrdinal = InningOrdinalText(g.Inning);
+  for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
+  g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
+  if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();
+  for (int side = 1; side <= kSides; ++side) KeepPitchersUsed(side);
+  for (int side = 1; side <= kSides; ++side) KeepLineupSize(side);
+  ApplyDefensiveChanges();
+  if (g.Temperature < 0) GenerateGameWeather();
+
+  ClearPlayLines();
+  g.LineHitSound = {};
+  g.ScreenlessPlay = ComputesScreenless() ? 1 : 0;
+  SetScoringChanceFlags();
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = g.BattingSide;
+  loader.CurrentTeamNumber = SideTeam(g.BattingSide);
+}
+
+void PlayNextPitch() {
+  if (league::Game().GameInProgress != "Y") return;  // 1
+  FixGameLevelValues();                                // 2
+  RunPlayPrologue();                                   // 3 to 5
+  UpdateScorecardTexts();                              // 6
+  ClearLineAnimation();                                // 7
+  if (league::Session().InternetGame == "Y") return;   // 8: the host plays the game
+  RunPlaySetUpBeforeDecisions();                       // 9, 10
+  RunComputerOffenseDecisions();                       // 11
+  RunCallsAndFielders();                               // 12
+  DecideThePitch();                                    // 13
+  ResolveCallsAgainstResult();                         // 14, 15
+  DispatchResult();                                    // 16
+  RunInjuryStage();                                    // 17
+  RunMomentLines();                                    // 18
+  RunPlayNotesStage();                                 // 19
+  if (RunGameOverTest()) return;                       // 20
+  RunPlateAppearanceEnd();                             // 21
+  if (RunAfterPlayStage()) return;                     // 22
+  RunStepEpilogue();                                   // 23
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,77 @@
+// What the runner moves, scoring, counting, steal chances, balance factors and
+// weather offer beyond the services declared in game_services.h: the replay
+// balance factors by their own names, the wind words, and the hooks to parts
+// of the program that are built elsewhere.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+
+namespace halvar::engine {
+
+// --- the replay balance factors, over the reset's tables -----------------------
+// The seven split factors in HandBalanceFactors, by [batter hand][pitcher hand],
+// in the order the result finder keeps them.
+enum HandFactor : int { kHitFactor = 0, kWalkFactor, kHitByPitchFactor, kDoubleFactor,
+                        kTripleFactor, kHomeRunFactor, kStrikeoutFactor };
+// The single factors in SingleBalanceFactors.
+enum SingleFactor : int { kStealAttemptFactor = 0, kStealSuccessFactor, kFlyBallFactor,
+                          kDoublePlayFactor, kBuntFactor, kSacrificeFlyFactor };
+
+inline double& HandBalance(HandFactor f, int batterHand, int pitcherHand) {
+  return TheGame().HandBalanceFactors[static_cast<std::size_t>(f)][static_cast<std::size_t>(batterHand)]
+                                     [static_cast<std::size_t>(pitcherHand)];
+}
+inline double& HitBalance(int b, int p) { return HandBalance(kHitFactor, b, p); }
+inline double& WalkBalance(int b, int p) { return HandBalance(kWalkFactor, b, p); }
+inline double& StrikeoutBalance(int b, int p) { return HandBalance(kStrikeoutFactor, b, p); }
+inline double& HitByPitchBalance(int b, int p) { return HandBalance(kHitByPitchFactor, b, p); }
+inline double& DoubleBalance(int b, int p) { return HandBalance(kDoubleFactor, b, p); }
+inline double& TripleBalance(int b, int p) { return HandBalance(kTripleFactor, b, p); }
+inline double& HomeRunBalance(int b, int p) { return HandBalance(kHomeRunFactor, b, p); }
+// By fielding position 1..9 and outfield position 7..9.
+inline double& ErrorBalance(int position) { return TheGame().PositionBalanceFactors[static_cast<std::size_t>(position)]; }
+inline double& OutfieldChanceBalance(int position) {
+  return TheGame().OutfieldBalanceFactors[static_cast<std::size_t>(position)];
+}
+inline double& SingleBalance(SingleFactor f) { return TheGame().SingleBalanceFactors[static_cast<std::size_t>(f)]; }
+inline double& StealAttemptBalance() { return SingleBalance(kStealAttemptFactor); }
+inline double& StealSuccessBalance() { return SingleBalance(kStealSuccessFactor); }
+inline double& FlyBallBalance() { return SingleBalance(kFlyBallFactor); }
+inline double& DoublePlayBalance() { return SingleBalance(kDoublePlayFactor); }
+inline double& BuntBalance() { return SingleBalance(kBuntFactor); }
+inline double& SacrificeFlyBalance() { return SingleBalance(kSacrificeFlyFactor); }
+
+// Every factor back to 1.0 (no correction).
+void ResetReplayBalanceFactors();
+
+// --- start values ------------------------------------------------------------------
+// The per-game tables of scoring and counting back to empty: runs and runs
+// batted in by inning, the situational game counts, the notes' scores and
+// kinds, the steal readiness. For the game-state reset.
+void ResetScoringForNewGame();
+// The per-play values the scoring rules read back to their start: the play's
+// scored marks, note, runners scored, walk-off flag and the error and
+// double-play flags. For the result
+// finder's reset before each play.
+void ResetScoringForPlay();
+
+// --- weather ---------------------------------------------------------------------
+// The wind direction as words ("Out to LF", "Dome", "None").
+inline std::string& WindWords() { return TheGame().WindDirection; }
+
+// --- hooks to parts built elsewhere; each does nothing until it is set ----------
+struct ScoringHooks {
+  // A base taken while an outfielder handled the ball: raise his outfield-advance
+  // count of statistic set `set` (2 or 3) at `position` (7..9) in his extra record.
+  std::function<void(int slot, int player, int set, int position)> CountOutfieldAdvance;
+  // A failed at-bat count ends the game display: the main window's news refresh
+  // is unblocked and the game screen hidden (the game-in-progress flag is cleared here).
+  std::function<void()> EndGameDisplay;
+};
+ScoringHooks& Scoring();
+
+}  // namespace halvar::engine

@@ -1,0 +1,219 @@
+// The replay balance factors: how far the league's replay rates have drifted
+// from the real ones, as correction factors the engine multiplies in.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "formulas/random.h"
+#include "engine/pitch/scoring.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/teams.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace fl = records::fielding_line;
+
+// One statistic set's sums over the sampled players.
+struct SetSums {
+  double atBats = 0, doublePlays = 0, steals = 0, caught = 0, sacrificeHits = 0, sacrificeFlies = 0;
+  double infieldPutouts = 0, outfieldPutouts = 0;
+  struct Cell {
+    double atBats = 0, hits = 0, walks = 0, strikeouts = 0, doubles = 0, triples = 0, homeRuns = 0, hitBatters = 0;
+  };
+  std::array<std::array<Cell, 3>, 3> cells{};  // [batter hand][pitcher hand]
+  std::array<double, 10> chances{};           // by position 1..9
+  std::array<double, 10> errors{};
+};
+
+struct Sample {
+  std::array<SetSums, 3> set{};  // 1 real, 2 replay
+};
+
+double Band(double ratio, int power, double low, double high) {
+  return std::clamp(std::pow(ratio, power), low, high);
+}
+
+// (real n / real d) / (replay n / replay d), or nothing when a denominator is 0.
+bool Ratio(double realN, double realD, double replayN, double replayD, double& out) {
+  if (realD == 0 || replayD == 0 || replayN == 0) return false;
+  const double replay = replayN / replayD;
+  if (replay == 0) return false;
+  out = (realN / realD) / replay;
+  return true;
+}
+
+int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
+
+void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
+  const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
+  const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
+  const std::string bats = p.Get(records::player::Bats);
+  for (int s = 1; s <= 2; ++s) {
+    // The real line is scaled to the player's replay playing time.
+    const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
+    auto& sums = sample.set[static_cast<std::size_t>(s)];
+    const auto extras = p.BattingExtra(s);
+    sums.doublePlays += w * extras.Get(be::GroundedIntoDoublePlays);
+    sums.steals += w * extras.Get(be::StolenBases);
+    sums.caught += w * extras.Get(be::CaughtStealing);
+    for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
+      const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
+      sums.atBats += w * line.Get(bl::AtBats);
+      sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
+      sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
+      int batterHand = 0;
+      if (bats == "L") batterHand = 1;
+      else if (bats == "R") batterHand = 2;
+      else batterHand = pitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
+      auto& cell = sums.cells[static_cast<std::size_t>(batterHand)][static_cast<std::size_t>(pitcherHand)];
+      cell.atBats += w * line.Get(bl::AtBats);
+      cell.hits += w * line.Get(bl::Hits);
+      cell.walks += w * line.Get(bl::Walks);
+      cell.strikeouts += w * line.Get(bl::Strikeouts);
+      cell.doubles += w * line.Get(bl::Doubles);
+      cell.triples += w * line.Get(bl::Triples);
+      cell.homeRuns += w * line.Get(bl::HomeRuns);
+      cell.hitBatters += w * line.Get(bl::HitByPitch);
+    }
+    for (int position = 1; position <= 9; ++position) {
+      const auto f = p.Fielding(position, s);
+      const double putouts = f.Get(fl::Putouts);
+      const auto pos = static_cast<std::size_t>(position);
+      sums.chances[pos] += w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors));
+      sums.errors[pos] += w * f.Get(fl::Errors);
+      (position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts) += w * putouts;
+    }
+  }
+}
+
+// Reads the sampled records of the league's player file; an empty sample when
+// the file is missing, short or cannot be read.
+Sample ReadSample(int gameLeague) {
+  Sample sample;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (folder.empty()) return sample;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return sample;
+  platform::RecordFile file(path, records::player::kRecordLength);
+  if (!file.IsOpen()) return sample;
+  const auto records = static_cast<std::int64_t>(file.Length() / records::player::kRecordLength);
+  if (records <= 20) return sample;
+  const int step = formulas::RandomNumber(3);
+  const int start = formulas::RandomNumber(5);
+  const auto& teams = league::League().teams.TeamTable;
+  records::PlayerRecord player;
+  for (std::int64_t n = start; n <= records; n += step) {
+    if (!file.Read(n, player.bytes)) break;
+    const int team = player.Get(records::player::TeamNumber);
+    if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
+    if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
+    AddPlayer(sample, player);
+  }
+  return sample;
+}
+
+bool CellsLargeEnough(const Sample& sample) {
+  for (int s = 1; s <= 2; ++s)
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) {
+        const auto& c = sample.set[static_cast<std::size_t>(s)].cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)];
+        if (c.atBats < 500 || c.hits < 100 || c.doubles < 20 || c.triples < 10 || c.homeRuns < 10 || c.walks < 20 ||
+            c.strikeouts < 20 || c.hitBatters < 2)
+          return false;
+      }
+  return true;
+}
+
+}  // namespace
+
+void ResetReplayBalanceFactors() {
+  GameState& g = TheGame();
+  for (auto& table : g.HandBalanceFactors)
+    for (auto& row : table) row.fill(1.0);
+  g.PositionBalanceFactors.fill(1.0);
+  g.OutfieldBalanceFactors.fill(1.0);
+  g.SingleBalanceFactors.fill(1.0);
+}
+
+void ComputeReplayBalanceFactors() {
+  GameState& g = TheGame();
+  for (auto& table : g.HandBalanceFactors)
+    for (auto& row : table) row.fill(1.0);
+  DoublePlayBalance() = 1.0;
+  FlyBallBalance() = 1.0;
+
+  const Sample sample = ReadSample(g.GameLeague);
+  const SetSums& real = sample.set[1];
+  const SetSums& replay = sample.set[2];
+  double r = 0;
+
+  if (real.steals > 20 && replay.steals > 20 && real.caught > 10) {
+    if (Ratio(real.steals + real.caught, real.atBats, replay.steals + replay.caught, replay.atBats, r))
+      StealAttemptBalance() = Band(r, 3, 0.5, 1.5);
+    if (Ratio(real.steals, real.steals + real.caught, replay.steals, replay.steals + replay.caught, r))
+      StealSuccessBalance() = Band(r, 3, 0.7, 1.3);
+  }
+  if (real.outfieldPutouts > 100 && real.infieldPutouts > 100 && replay.outfieldPutouts > 100 &&
+      replay.infieldPutouts > 100 &&
+      Ratio(real.outfieldPutouts, real.infieldPutouts, replay.outfieldPutouts, replay.infieldPutouts, r))
+    FlyBallBalance() = Band(r, 2, 0.8, 1.2);
+  for (int position = 7; position <= 9; ++position) {
+    const auto pos = static_cast<std::size_t>(position);
+    if (real.chances[pos] > 100 && replay.chances[pos] > 50 &&
+        Ratio(real.chances[pos], real.atBats, replay.chances[pos], replay.atBats, r))
+      OutfieldChanceBalance(position) = Band(r, 2, 0.6, 1.4);
+  }
+  if (real.doublePlays > 20 && replay.doublePlays > 20 &&
+      Ratio(real.doublePlays, real.atBats, replay.doublePlays, replay.atBats, r))
+    DoublePlayBalance() = Band(r, 4, 0.7, 1.3);
+
+  if (!CellsLargeEnough(sample)) return;
+
+  for (int b = 1; b <= 2; ++b) {
+    for (int p = 1; p <= 2; ++p) {
+      const auto& rc = real.cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)];
+      const auto& pc = replay.cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)];
+      const auto split = [&](HandFactor f, double realN, double realD, double replayN, double replayD, double low,
+                             double high) {
+        if (realN > 0 && replayN > 0 && Ratio(realN, realD, replayN, replayD, r)) HandBalance(f, b, p) = Band(r, 3, low, high);
+      };
+      split(kHitFactor, rc.hits, rc.atBats, pc.hits, pc.atBats, 0.85, 1.15);
+      split(kWalkFactor, rc.walks, rc.atBats, pc.walks, pc.atBats, 0.85, 1.15);
+      split(kStrikeoutFactor, rc.strikeouts, rc.atBats, pc.strikeouts, pc.atBats, 0.85, 1.15);
+      split(kHitByPitchFactor, rc.hitBatters, rc.atBats, pc.hitBatters, pc.atBats, 0.85, 1.15);
+      split(kDoubleFactor, rc.doubles, rc.hits, pc.doubles, pc.hits, 0.85, 1.15);
+      split(kTripleFactor, rc.triples, rc.hits, pc.triples, pc.hits, 0.7, 1.3);
+      split(kHomeRunFactor, rc.homeRuns, rc.hits, pc.homeRuns, pc.hits, 0.85, 1.15);
+    }
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const auto pos = static_cast<std::size_t>(position);
+    ErrorBalance(position) = 1.0;
+    if (real.chances[pos] > 100 && replay.chances[pos] > 50 && real.errors[pos] > 0 && replay.errors[pos] > 0 &&
+        Ratio(real.errors[pos], real.chances[pos], replay.errors[pos], replay.chances[pos], r))
+      ErrorBalance(position) = Band(r, 3, 0.7, 1.3);
+  }
+  if (real.atBats > 1000 && replay.atBats > 500) {
+    if (real.sacrificeHits > 0 && replay.sacrificeHits > 0 &&
+        Ratio(real.sacrificeHits, real.atBats, replay.sacrificeHits, replay.atBats, r))
+      BuntBalance() = Band(r, 3, 0.5, 1.5);
+    if (real.sacrificeFlies > 0 && replay.sacrificeFlies > 0 &&
+        Ratio(real.sacrificeFlies, real.atBats, replay.sacrificeFlies, replay.atBats, r))
+      SacrificeFlyBalance() = Band(r, 2, 0.5, 1.5);
+  }
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,97 @@
+// Stand-in lineups from the players' real usage.
+#include "engine/pitch/stand_in_lineup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/pitch/game_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+
+namespace {
+
+namespace pl = records::player;
+namespace bl = records::batting_line;
+namespace pt = records::pitching_line;
+
+bool OnRoster(const records::PlayerRecord& p) {
+  const std::string name = platform::Trim(p.Get(pl::LastName));
+  return !name.empty() && name[0] != '\0' && p.Get(pl::TeamNumber) != 0 && p.Get(pl::Inactive) == 0;
+}
+
+int RealAtBats(const records::PlayerRecord& p) {
+  return p.BattingVsLeft(1).Get(bl::AtBats) + p.BattingVsRight(1).Get(bl::AtBats);
+}
+
+}  // namespace
+
+bool PickStandInLineup(int side) {
+  if (side < 1 || side > kSides) return false;
+  auto& slot = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
+  GameState& g = TheGame();
+  const auto s = static_cast<std::size_t>(side);
+
+  int pitcher = 0;
+  int mostStarts = -1;
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const auto& p = slot[static_cast<std::size_t>(i)];
+    if (!OnRoster(p)) continue;
+    const int starts = p.Pitching(1).Get(pt::GamesStarted);
+    if (starts > mostStarts && (starts > 0 || p.Pitching(1).Get(pt::Games) > 0)) {
+      mostStarts = starts;
+      pitcher = i;
+    }
+  }
+  if (pitcher == 0) return false;
+
+  std::array<int, 10> fielders{};
+  fielders[1] = pitcher;
+  std::vector<bool> taken(league::kRosterPlaceCount + 1, false);
+  taken[static_cast<std::size_t>(pitcher)] = true;
+  for (int pos = 2; pos <= 9; ++pos) {
+    int best = 0;
+    int bestInnings = -1;
+    int bestAtBats = -1;
+    for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+      const auto& p = slot[static_cast<std::size_t>(i)];
+      if (taken[static_cast<std::size_t>(i)] || !OnRoster(p)) continue;
+      if (p.Pitching(1).Get(pt::Games) > 0 && RealAtBats(p) < 100) continue;  // pitchers stay off the field
+      const int innings = p.Get(pl::InningsAtPosition, static_cast<std::size_t>(pos));
+      const int atBats = RealAtBats(p);
+      if (innings > bestInnings || (innings == bestInnings && atBats > bestAtBats)) {
+        best = i;
+        bestInnings = innings;
+        bestAtBats = atBats;
+      }
+    }
+    if (best == 0) return false;
+    fielders[static_cast<std::size_t>(pos)] = best;
+    taken[static_cast<std::size_t>(best)] = true;
+  }
+
+  std::vector<int> positions = {2, 3, 4, 5, 6, 7, 8, 9};
+  std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+    return RealAtBats(slot[static_cast<std::size_t>(fielders[static_cast<std::size_t>(a)])]) >
+           RealAtBats(slot[static_cast<std::size_t>(fielders[static_cast<std::size_t>(b)])]);
+  });
+  g.BattingOrder[s] = {};
+  g.SlotPositions[s] = {};
+  g.FieldersByPosition[s] = {};
+  for (int k = 0; k < 8; ++k) {
+    const int pos = positions[static_cast<std::size_t>(k)];
+    g.BattingOrder[s][static_cast<std::size_t>(k + 1)] = fielders[static_cast<std::size_t>(pos)];
+    g.SlotPositions[s][static_cast<std::size_t>(k + 1)] = pos;
+  }
+  g.BattingOrder[s][9] = pitcher;
+  g.SlotPositions[s][9] = 1;
+  for (int pos = 1; pos <= 9; ++pos) g.FieldersByPosition[s][static_cast<std::size_t>(pos)] = fielders[static_cast<std::size_t>(pos)];
+  g.LineupSize[s] = 9;
+  g.BattingSlot[s] = 1;
+  return true;
+}
+
+}  // namespace halvar::engine

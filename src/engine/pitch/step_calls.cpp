@@ -1,0 +1,261 @@
+// Pitch call resolution: whether the result finder is asked, the called
+// pickoff's balk, and how steals, hit-and-runs, squeezes, walks, pickoffs and
+// pitchouts combine with the pitch into the one result code.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/finder/finder.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/step_view.h"
+#include "league/files/game_session.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+// The lines before the result (pitch_step_lines.cpp).
+void AddPrePitchCommentary();
+void AddLinesAfterCalls();
+
+namespace {
+
+namespace pl = records::pitching_line;
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+bool RunnersPlay() {
+  const auto& g = TheGame();
+  return g.HitAndRunOn == "Y" || g.RunAndHitOn == "Y";
+}
+
+bool AsksResultFinder() {
+  auto& g = TheGame();
+  bool asks = true;
+  if (g.IntentionalWalkOn == "Y") asks = false;
+  if (g.StealOn == "Y" && g.HitAndRunOn == "N" && g.RunAndHitOn == "N") asks = false;
+  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") asks = false;
+  if (g.PitchingMode == "PICKOFF") asks = false;
+  if (g.SuicideSqueezeOn == "Y") asks = true;
+  return asks;
+}
+
+// A called pickoff: "PICKOFF", or "BK" when the pitcher balks.
+void PlayCalledPickoff() {
+  auto& g = TheGame();
+  g.ResultCode = "PICKOFF";
+  const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
+  double realBalks = 0, realOuts = 0, replayBalks = 0, replayOuts = 0, realFaced = 0;
+  if (pitcher) {
+    const auto real = pitcher->Pitching(records::stat_set::kReal);
+    const auto replay = pitcher->Pitching(records::stat_set::kReplay);
+    realBalks = real.Get(pl::Balks);
+    realOuts = real.Get(pl::OutsPitched);
+    realFaced = real.Get(pl::BattersFaced);
+    replayBalks = replay.Get(pl::Balks);
+    replayOuts = replay.Get(pl::OutsPitched);
+  }
+  double b = realBalks * 45;
+  const double realRate = realBalks / (realOuts + 1);
+  const double replayRate = replayBalks / (replayOuts + 1);
+  if (realRate > 0 && replayRate > 0) {
+    const double q = replayRate / realRate;
+    if (q >= 1 + 0.2 * formulas::RandomValue())
+      b *= 0.3;
+    else if (q <= 1 - 0.2 * formulas::RandomValue())
+      b *= 1.7;
+  }
+  const int rOdds = formulas::RandomNumber(g.BasesOccupied == "13" ? 30 : 4);
+  const int rFaced = formulas::RandomNumber(static_cast<int>(realFaced) + 1);
+  if (rOdds == 1 && rFaced <= b) g.ResultCode = "BK";
+}
+
+void FillMissingPlayers() {
+  auto& g = TheGame();
+  auto& loader = league::TeamLoader();
+  if (FielderAt(g.FieldingSide, 1) == 0) {
+    loader.TeamSlot = g.FieldingSide;
+    Call(StepHooks().ManageBullpenWarmups);
+  }
+  if (BatterDue(g.BattingSide) == 0) {
+    loader.TeamSlot = g.BattingSide;
+    Call(StepHooks().FillEmptyBattingSlot);
+  }
+  g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
+  g.CurrentBatter = BatterDue(g.BattingSide);
+}
+
+bool IsOneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void RunningPlaysAgainstResult() {
+  auto& g = TheGame();
+  if (g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y" || g.SuicideSqueezeOn == "Y") {
+    if (IsOneOf(g.ResultCode, {"W", "K", "BALL", "STRIKE"}))
+      g.ResultCode.clear();  // the runners' play goes ahead
+    else
+      g.StealOn = "N";
+  }
+  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") {
+    g.RunnersGoing[1] = 1;
+    g.StealOn = "Y";
+  }
+}
+
+void PlayIntentionalWalk() {
+  auto& g = TheGame();
+  if (g.DefenseDecider == "C") Call(StepHooks().DecideIntentionalWalk);
+  if (g.IntentionalWalkOn != "Y") return;
+  g.ResultCode = "IBB";
+  g.StealOn = g.SacrificeBuntOn = g.PickoffThrow = "N";
+  g.RunnersGoing = {};
+  const bool pitched = AnyRunnerOn() && g.Balls < 3 && RuleValue(records::league_rules::NoPitchIBB) == 0;
+  const int roll = formulas::RandomNumber(1000);
+  if (pitched && roll == 1) g.ResultCode = "WP";
+}
+
+int HighestBaseGoing() {
+  const auto& g = TheGame();
+  for (int b = 3; b >= 1; --b)
+    if (g.RunnersGoing[Index(b)] != 0) return b;
+  return 0;
+}
+
+void PlaySteal() {
+  auto& g = TheGame();
+  if (g.StealOn != "Y") return;
+  g.ResultCode = "STEAL";
+  g.StealLeadBase = HighestBaseGoing();
+  const std::size_t lead = Index(std::clamp(g.StealLeadBase, 0, 3));
+  g.RunnerBreaksEarly = "N";
+  if (g.PitchingMode == "PICKOFF") g.StealSuccessChance[lead] = 0;
+  if (formulas::RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = "Y";
+  const int r10 = formulas::RandomNumber(10);
+  if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = "N";
+  if (g.SuicideSqueezeOn == "Y") {
+    g.StealLeadBase = 3;
+    if (formulas::RandomNumber(2) == 1) g.RunnerBreaksEarly = "N";
+  }
+  if (g.SuicideSqueezeOn == "Y" || g.RunnerBreaksEarly != "N") return;
+  const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
+  const int hold = pitcher ? pitcher->Get(records::player::HoldRating) : 0;
+  const bool throwsOver = g.DefenseDecider == "C" && g.StealLeadBase == 1;
+  const int roll = formulas::RandomNumber(100);
+  if (throwsOver && roll <= hold * 3) {
+    g.PickoffThrow = "Y";
+    const int r5 = formulas::RandomNumber(5);
+    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = "N";  // a right-hander keeps a fifth of them
+  }
+  if (g.PitchingMode == "PICKOFF") {
+    g.PickoffThrow = "Y";
+    g.ResultCode = "PICKOFF";
+  }
+}
+
+void PlayPitchoutCall() {
+  auto& g = TheGame();
+  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != "Y") g.ResultCode = "PITCHOUT";
+  const bool nobodyRunning = g.ResultCode == "PITCHOUT" && !RunnersPlay() && g.StealOn != "Y" && g.SacrificeBuntOn != "Y";
+  const int r300 = formulas::RandomNumber(300);
+  if (nobodyRunning && r300 == 1) g.ResultCode = "WP";
+}
+
+void RecordBeforePitch() {
+  auto& g = TheGame();
+  g.ContinuationCode = "N";
+  g.BasesOccupied = OccupiedBasesText();
+  g.BasesBeforePlay = g.BasesOccupied;
+  g.BallsBeforePitch = g.Balls;
+  g.StrikesBeforePitch = g.Strikes;
+}
+
+// The runner sent on a straight steal from first may fail to get his jump.
+void CheckRunnerJump() {
+  auto& g = TheGame();
+  const bool straightSteal = g.StealOn == "Y" && g.HitAndRunOn != "Y" && g.RunAndHitOn != "Y";
+  if (!straightSteal || g.PickoffThrow == "Y" || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
+      g.PitchingMode == "PITCHOUT")
+    return;
+  g.CurrentBase = 1;
+  const auto* runner = SidePlayer(g.BattingSide, g.RunnerOnBase[1]);
+  if (!runner) return;
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  const auto hits = [runner](int set) {
+    return double(runner->BattingVsLeft(set).Get(bl::Hits)) + runner->BattingVsRight(set).Get(bl::Hits);
+  };
+  const double realHits = hits(records::stat_set::kReal);
+  const double replayHits = hits(records::stat_set::kReplay);
+  const double realSteals = runner->BattingExtra(records::stat_set::kReal).Get(be::StolenBases);
+  const double replaySteals = runner->BattingExtra(records::stat_set::kReplay).Get(be::StolenBases);
+  const int year = runner->Get(records::player::Year);
+
+  double h = std::clamp(25 - realSteals / (realHits + 1) * 200, 3.0, 25.0);
+  if (year <= 1886) h = 25 - runner->Get(records::player::BaseRunningRating) * 2.1;
+  h *= 1.3;
+  const int r30 = formulas::RandomNumber(30);
+  const int r5a = formulas::RandomNumber(5);
+  const int r5b = formulas::RandomNumber(5);
+  if (replayHits > 30 && year > 1886 && realHits > r30 && realSteals >= r5a && replaySteals >= r5b) {
+    const double q = (replaySteals / replayHits) / (realSteals / realHits);
+    if (q >= 1 + 0.2 * formulas::RandomValue())
+      h *= 1.5;
+    else if (q <= 1 - 0.2 * formulas::RandomValue())
+      h *= 0.5;
+  }
+  h = std::clamp(h, 1.0, 90.0);
+  if (g.RunnerHoldMode == "B") h *= 0.3;
+  const int r20 = formulas::RandomNumber(20);
+  if (g.ManagerKind[Index(g.BattingSide)] == "H" && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
+  if (formulas::RandomNumber(100) <= h) {
+    g.ResultCode = formulas::RandomNumber(2) == 1 ? "STRIKE" : "BALL";
+    g.StealOn = "N";
+    g.RunnersGoing = {};
+    g.NoJumpPitch = 1;
+  }
+}
+
+}  // namespace
+
+void DecideThePitch() {
+  auto& g = TheGame();
+  g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
+  if (g.InfieldAlignment.empty()) g.InfieldAlignment = "NORMAL";
+  if (!AsksResultFinder()) {
+    if (g.PitchingMode == "PICKOFF") PlayCalledPickoff();
+    return;
+  }
+  FillMissingPlayers();
+  g.PinchHitDecisionMark = 0;
+  if (const auto& finder = StepHooks().FindResultOverride) {
+    finder();
+  } else {
+    Finder().ChancesOnly = "N";
+    FindResult();
+  }
+}
+
+void ResolveCallsAgainstResult() {
+  auto& g = TheGame();
+  RunningPlaysAgainstResult();
+  PlayIntentionalWalk();
+  g.PickoffThrow = "N";
+  PlaySteal();
+  if (g.PickoffThrow == "Y") g.ResultCode = "PICKOFF";
+  PlayPitchoutCall();
+  RecordBeforePitch();
+  AddPrePitchCommentary();
+  CheckRunnerJump();
+  if (g.IntentionalWalkOn == "Y") {
+    g.StealOn = g.HitAndRunOn = g.RunAndHitOn = "N";
+    g.RunnersGoing = {};
+  }
+  AddLinesAfterCalls();
+}
+
+}  // namespace halvar::engine

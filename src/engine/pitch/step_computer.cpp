@@ -1,0 +1,190 @@
+// The computer's decisions before the pitch: injured runners, bunt and steal
+// decisions, the hit-and-run and bunt-for-a-hit calls, conflicting calls, the
+// fielders by position and the pickoff decision.
+#include <cstdlib>
+
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/step_view.h"
+#include "records/manager_record.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace gs = records::game_setup;
+namespace pr = records::player;
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// A manager setting of the batting side's club (OffenseSettings element `k`).
+int OffenseSetting(int k) {
+  const int team = SideTeam(TheGame().BattingSide);
+  const auto& managers = league::League().teams.ManagerTable;
+  if (team < 1 || Index(team) >= managers.size()) return 0;
+  return managers[Index(team)].Get(records::manager::OffenseSettings, Index(k));
+}
+
+int HighestOpenPosition(int side) {
+  for (int p = 9; p >= 1; --p)
+    if (FielderAt(side, p) == 0) return p;
+  return 0;
+}
+
+bool RunnerOutOfGame(int side, int runner) {
+  if (runner <= 0 || runner >= league::kStatusPlaces) return false;
+  return league::TeamLoader().OutOfGame[Index(side)][Index(runner)] == 1;
+}
+
+void ReplaceInjuredRunners() {
+  auto& g = TheGame();
+  auto& loader = league::TeamLoader();
+  const int side = g.BattingSide;
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = SideTeam(side);
+  const bool noSubs = SetupValue(gs::NoComputerSubs) != 0;
+  for (int b = 1; b <= 3; ++b) {
+    const int runner = g.RunnerOnBase[Index(b)];
+    if (!RunnerOutOfGame(side, runner)) continue;
+    const bool computer = (g.OffenseDecider == "C" && !noSubs) ||
+                          (g.ManagerKind[Index(side)] == "C" && !noSubs &&
+                           SetupValue(gs::ComputerManagesBothOffenses) == 1) ||
+                          g.QuickZoomTarget != "N" || g.ScreenlessPlay == 1;
+    if (computer) {
+      g.OpenPosition = HighestOpenPosition(side);
+      g.InjuredRunnerReplacement = 1;
+      g.CurrentBase = b;
+      g.RunnerToReplace = runner;
+      Call(StepHooks().DecidePinchRunner);
+      TheStepView().DisplayBatterPanel();
+    } else {
+      loader.CurrentTeamNumber = SideTeam(side);
+    }
+  }
+}
+
+void AskManagerCalls() {
+  auto& g = TheGame();
+  if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) Call(StepHooks().DecideBunt);
+  if ((g.OffenseDecider == "C" || SetupValue(gs::ComputerBaseStealing) == 1) && g.SacrificeBuntOn != "Y" &&
+      AnyRunnerOn())
+    Call(StepHooks().DecideSteal);
+}
+
+void ConsiderHitAndRun() {
+  auto& g = TheGame();
+  const bool nobodyGoing = g.RunnersGoing[1] == 0 && g.RunnersGoing[2] == 0 && g.RunnersGoing[3] == 0;
+  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == "Y" || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs > 1 ||
+      !nobodyGoing)
+    return;
+  g.HitAndRunOn = "N";
+  g.RunAndHitOn = "N";
+  if (g.PitchByPitchMode == 1 && formulas::RandomNumber(100) > HitAndRunCountChance(g.Balls, g.Strikes)) return;
+  const int t = OffenseSetting(5);
+  const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
+  const int rating = batter ? batter->Get(pr::HitAndRunRating) : 0;
+  const int r5 = formulas::RandomNumber(5);
+  if ((g.BasesOccupied != "1" && g.BasesOccupied != "13") || rating < r5 + 3) return;
+  const double needed = (formulas::RandomNumber(12) + 45) * 4.0 / (t + 1);
+  if (!(g.StealSuccessChance[1] > needed)) return;
+  const int r20 = formulas::RandomNumber(20);
+  const int r2 = formulas::RandomNumber(2);
+  const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  const bool cancelled = g.StealSuccessChance[1] < r20 + 20 || t == 0 || margin > 2 ||
+                         (margin > 1 && g.Inning > 8) || (g.Inning > 7 && r2 == 1);
+  if (cancelled) return;
+  g.StealOn = "Y";
+  g.RunnersGoing[1] = 1;
+  g.HitAndRunOn = "Y";
+}
+
+void ConsiderBuntForHit() {
+  auto& g = TheGame();
+  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == "Y" || AnyRunnerOn()) return;
+  const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
+  const int h = batter ? batter->Get(pr::BuntHitRating) - 100 : -100;
+  const int year = batter ? batter->Get(pr::Year) : 0;
+  const int t = OffenseSetting(6);
+  g.SacrificeBuntOn = "N";
+  const int r3 = formulas::RandomNumber(3);
+  const int r8 = formulas::RandomNumber(8);
+  const int r6 = formulas::RandomNumber(6);
+  const bool bunter = h >= r3 + 7 || (r8 == 1 && h >= r6 && year < 1900);
+  if (bunter) {
+    if (formulas::RandomNumber(100) <= 25) g.SacrificeBuntOn = "Y";
+    const int r10 = formulas::RandomNumber(10);
+    const int r100 = formulas::RandomNumber(100);
+    if (year < 1900 + r10 && r100 <= 10) g.SacrificeBuntOn = "Y";
+    const int rIn = formulas::RandomNumber(100);
+    if (rIn <= 95 && (g.InfieldAlignment == "IN" || g.InfieldAlignment == "CORNERS")) g.SacrificeBuntOn = "N";
+    const double r = formulas::RandomValue();
+    // A batter with no real at bats counts as no slugger.
+    double atBats = 0, homeRuns = 0;
+    if (batter) {
+      atBats = batter->RealBattingTotals().Get(records::batting_line::AtBats);
+      homeRuns = batter->RealBattingTotals().Get(records::batting_line::HomeRuns);
+    }
+    if (atBats > 0 && r * 0.04 + 0.015 < homeRuns / atBats) g.SacrificeBuntOn = "N";
+    if (g.Inning > 8) g.SacrificeBuntOn = "N";
+    const int r2 = formulas::RandomNumber(2);
+    if (g.RunsBySide[Index(g.BattingSide)] >= g.RunsBySide[Index(g.FieldingSide)] + 2 + r2) g.SacrificeBuntOn = "N";
+    if (g.SacrificeBuntOn == "Y") g.BuntCall = "HIT";
+  }
+  if (t == 0) g.SacrificeBuntOn = "N";
+}
+
+bool IsFirstPitchOfGame() {
+  const auto& g = TheGame();
+  return !AnyRunnerOn() && g.Inning == 1 && g.Balls == 0 && g.Strikes == 0 && g.Outs == 0 && g.BattingSide == 1 &&
+         g.RunsBySide[1] == 0;
+}
+
+void RebuildFielders() {
+  auto& g = TheGame();
+  for (int side = 1; side <= kSides; ++side) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int p = g.SlotPositions[Index(side)][Index(slot)];
+      if (p >= 1 && p <= 10) g.FieldersByPosition[Index(side)][Index(p)] = g.BattingOrder[Index(side)][Index(slot)];
+    }
+    for (int p = 1; p <= records::position::kFielding; ++p) {
+      if (auto* fielder = SidePlayer(side, FielderAt(side, p)))
+        fielder->Fielding(p, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+    }
+    // wired later: DesignatedHitterGameMark of the player at position 10 (no such field in the extra record yet)
+  }
+}
+
+}  // namespace
+
+int HitAndRunCountChance(int balls, int strikes) {
+  static constexpr int kChance[4][3] = {{10, 30, 5}, {15, 15, 5}, {30, 50, 5}, {15, 15, 40}};
+  if (balls < 0 || balls > 3 || strikes < 0 || strikes > 2) return 25;
+  return kChance[balls][strikes];
+}
+
+void RunComputerOffenseDecisions() {
+  ReplaceInjuredRunners();
+  AskManagerCalls();
+  ConsiderHitAndRun();
+  ConsiderBuntForHit();
+}
+
+void RunCallsAndFielders() {
+  auto& g = TheGame();
+  if (g.IntentionalWalkOn == "Y") g.SacrificeBuntOn = g.StealOn = "N";
+  if (g.SacrificeBuntOn == "Y" && g.SuicideSqueezeOn != "Y") {
+    g.StealOn = "N";
+    g.RunnersGoing = {};
+  }
+  if (!IsFirstPitchOfGame()) g.GameUnderway = "Y";
+  RebuildFielders();
+  if (AnyRunnerOn()) Call(StepHooks().DecidePickoff);
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,62 @@
+// Small helpers the pitch step's files share: guarded access to the players
+// of the two sides, the preferences and rules the step reads, stored phrases.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+
+namespace halvar::engine::step_detail {
+
+inline std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+inline bool IsSide(int side) { return side == 1 || side == 2; }
+inline bool IsPlayer(int player) { return player >= 1 && player < league::kPlacesPerSlot; }
+
+// The player of a side's team slot, or nullptr for an empty place.
+inline records::PlayerRecord* SidePlayer(int side, int player) {
+  if (!IsSide(side) || !IsPlayer(player)) return nullptr;
+  return &league::TeamLoader().GamePlayers[Index(side)][Index(player)];
+}
+
+// The fielder at a position (1..10) of a side; 0 when none.
+inline int FielderAt(int side, int position) {
+  if (!IsSide(side) || position < 1 || position > 10) return 0;
+  return TheGame().FieldersByPosition[Index(side)][Index(position)];
+}
+
+// The batter due up for a side; 0 when the slot is empty.
+inline int BatterDue(int side) {
+  if (!IsSide(side)) return 0;
+  const auto& g = TheGame();
+  const int slot = g.BattingSlot[Index(side)];
+  if (slot < 1 || slot > 10) return 0;
+  return g.BattingOrder[Index(side)][Index(slot)];
+}
+
+inline bool AnyRunnerOn() {
+  const auto& r = TheGame().RunnerOnBase;
+  return r[1] > 0 || r[2] > 0 || r[3] > 0;
+}
+
+inline int SetupValue(records::At<std::uint8_t> field) { return league::League().setup.GameSetup.Get(field); }
+inline int RuleValue(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
+
+inline int SideTeam(int side) {
+  return IsSide(side) ? league::Game().SideTeamNumber[Index(side)] : 0;
+}
+
+// A stored phrase of a group: variant formulas::RandomSpread(10), trimmed.
+std::string StoredPhrase(int group);
+
+// A side's batters-faced count in this game (statistic set 3).
+int GameBattersFaced(int side, int player);
+
+}  // namespace halvar::engine::step_detail

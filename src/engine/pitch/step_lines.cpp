@@ -1,0 +1,141 @@
+// The play-by-play before the result: the announcer's remarks, runners going,
+// a runner who failed to get his jump, the pitchout lines and the swing remark.
+#include <algorithm>
+#include <string_view>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "engine/pitch/step_view.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace gs = records::game_setup;
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+bool IsOneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string LastNameOf(int side, int player) {
+  const auto* p = SidePlayer(side, player);
+  return p ? platform::Trim(p->Get(records::player::LastName)) : std::string();
+}
+
+std::string BatterNameText() {
+  const std::string& name = Finder().BatterName;
+  if (!name.empty()) return name;
+  const auto& g = TheGame();
+  return LastNameOf(g.BattingSide, g.CurrentBatter);
+}
+
+void AddNoJumpLines() {
+  auto& g = TheGame();
+  if (g.NoJumpPitch != 1) return;
+  const int base = std::clamp(g.CurrentBase, 1, 3);
+  const std::string name = LastNameOf(g.BattingSide, g.RunnerOnBase[Index(base)]);
+  const int r = formulas::RandomNumber(10);
+  const char* text = r == 1   ? " didn't get a jump"
+                     : r <= 3 ? " can't get a jump"
+                     : r == 4 ? " didn't get a big lead"
+                     : r == 5 ? " can't get a big lead"
+                     : r <= 7 ? " unable to get a good jump"
+                              : " didn't get a good jump";
+  AddPlayLine(name + text);
+  const int line = g.PlayLineCount;
+  if (formulas::RandomNumber(1000) == 1) {
+    SetPlayLine(g, line, name + " slipped and fell", 0);
+    AddPlayLine("and got back safely");
+  }
+}
+
+void AddPitchoutLines() {
+  auto& g = TheGame();
+  if (g.PitchingMode != "PITCHOUT") return;
+  if (g.SacrificeBuntOn == "Y") {
+    g.PitchoutBuntSquared = 1;
+    const std::string batter = BatterNameText();
+    const int r = formulas::RandomNumber(10);
+    std::string text = r == 1 ? batter + " squares to bunt" : r == 2 ? batter + " squares" : batter + " " + StoredPhrase(99);
+    const int r3 = formulas::RandomNumber(3);
+    if (!AnyRunnerOn() || r3 == 1 || g.BuntCall == "HIT") {
+      const int t = formulas::RandomNumber(10);
+      text = t <= 2 ? batter + " tries to bunt" : t == 3 ? batter + " to lay one down" : batter + " to bunt";
+    }
+    AddPlayLine(text);
+  }
+  AddPlayLine(StoredPhrase(386));
+}
+
+void AddSwingRemark() {
+  const auto& g = TheGame();
+  const std::string& code = g.ResultCode;
+  const bool swing = IsOneOf(code, {"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB", "GBE",
+                                    "LO", "PO", "FO", "FOE", "POE", "FOUL", "HITRUNNER", "RUNDOWN-GB", "BANG",
+                                    "CATCHER-DINGED"});
+  const bool buntAttempt = g.SacrificeBuntOn == "Y" &&
+                           !IsOneOf(code, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"});
+  if (swing || buntAttempt) Call(StepHooks().AddSwingCommentary);
+}
+
+}  // namespace
+
+bool RunnersGoingAnnounced() {
+  auto& g = TheGame();
+  const bool runnersPlay = g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y";
+  bool announce = false;
+  if (g.PickoffThrow != "Y" && g.StealOn == "Y") announce = true;
+  if (runnersPlay && g.PitchingMode != "PICKOFF") announce = true;
+  if (runnersPlay && g.PitchingMode == "PITCHOUT") {
+    g.StealOn = "Y";
+    announce = true;
+  }
+  if (g.IntentionalWalkOn == "Y") announce = false;
+  if (g.SuicideSqueezeOn == "Y") announce = true;
+  if (g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout && g.Outs == 2) announce = true;
+  if (g.ResultCode == "HIDDEN" || g.ResultCode == "HIDDEN-FAILED") {
+    g.StealOn = "N";
+    announce = false;
+  }
+  return announce;
+}
+
+void AddPrePitchCommentary() {
+  auto& g = TheGame();
+  const auto& hooks = StepHooks();
+  const int pitcher = FielderAt(g.FieldingSide, 1);
+  if (GameBattersFaced(g.FieldingSide, pitcher) == 0 && g.Balls + g.Strikes == 0 &&
+      SetupValue(gs::NewPitcherComments) == 1)
+    Call(hooks.AddNewPitcherCommentary);
+  const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
+  if (g.ScreenlessPlay == 0 && (g.InfieldAlignment != "NORMAL" || cornersWithFewOuts))
+    Call(hooks.AddInfieldAlignmentCommentary);
+  if (SetupValue(gs::BatterComments) == 1) Call(hooks.AddBatterIntroCommentary);
+  if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
+    Call(hooks.AddOutfieldAlignmentCommentary);
+  if ((g.DefenseDecider == "C" || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
+    league::TeamLoader().TeamSlot = g.FieldingSide;
+    Call(hooks.ManageBullpenWarmups);
+  }
+  if (!IsOneOf(g.ResultCode, {"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"}))
+    Call(hooks.AddPitchDeliveryCommentary);
+}
+
+void AddLinesAfterCalls() {
+  if (RunnersGoingAnnounced()) NarrateRunnersGoing();
+  AddNoJumpLines();
+  AddPitchoutLines();
+  AddSwingRemark();
+}
+
+}  // namespace halvar::engine

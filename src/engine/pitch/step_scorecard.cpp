@@ -1,0 +1,113 @@
+// The scorecard before each pitch: the inning mark in the batter's cell and
+// the IN and OUT texts of a pitcher facing his first batter and of the one he relieved.
+#include <algorithm>
+
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "formulas/random.h"
+#include "league/files/game_session.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+namespace step_detail {
+
+std::string StoredPhrase(int group) {
+  const auto& phrases = league::League().phrases.PlayByPlayPhrases;
+  const int variant = formulas::RandomSpread(10);
+  if (group < 1 || Index(group) >= phrases.size()) return std::string();
+  return platform::Trim(phrases[Index(group)][Index(variant)]);
+}
+
+int GameBattersFaced(int side, int player) {
+  namespace pl = records::pitching_line;
+  if (!IsSide(side) || !IsPlayer(player)) return 0;
+  // A playoff game credits the playoff line; its game figure is the rise since the start.
+  if (league::Session().PlayoffGame == "Y") {
+    int faced = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
+    if (player <= kLineupPlayers)
+      faced -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
+    return faced;
+  }
+  return SidePlayer(side, player)->Pitching(records::stat_set::kGame).Get(pl::BattersFaced);
+}
+
+}  // namespace step_detail
+
+using namespace step_detail;
+
+namespace {
+
+bool StartsWithCS(const std::string& text) { return text.rfind("CS", 0) == 0; }
+
+std::string InningMark(bool caughtStealing) {
+  const auto& g = TheGame();
+  std::string mark = std::to_string(g.Inning) + ">";
+  if (caughtStealing && g.Outs == 0) mark = " " + mark;
+  return mark;
+}
+
+void MarkBatterCell() {
+  auto& g = TheGame();
+  const int side = g.BattingSide;
+  const int slot = g.BattingSlot[Index(side)];
+  if (!IsSide(side) || slot < 1 || slot > 10) return;
+  // Past the last column (a very long game) the last one is reused.
+  const int column = std::clamp(g.ScorecardColumn[Index(side)], 1, kScorecardColumns);
+  std::string& cell = g.PlateAppearanceTexts[Index(side)][Index(column)][Index(slot)];
+  const std::string trimmed = platform::Trim(cell);
+  const bool caughtStealing = StartsWithCS(trimmed);
+  const int inningRuns =
+      g.Inning >= 0 && g.Inning <= kMaxInnings ? g.RunsByInning[Index(side)][Index(g.Inning)] : 0;
+  const bool freshCount = g.Outs == 0 && g.Strikes == 0 && g.Balls == 0 && trimmed.empty() && inningRuns == 0;
+  const bool noRunnerOnFirstOrThird = g.RunnerOnBase[1] == 0 && g.RunnerOnBase[3] == 0;
+
+  const bool opens = caughtStealing || (freshCount && g.BasesOccupied.empty() && noRunnerOnFirstOrThird &&
+                                        g.RunnerOnBase[2] == 0);
+  const bool extraRule =
+      g.Inning > g.RegulationInnings && RuleValue(records::league_rules::ExtraInningsRunnerOnSecond) == 1;
+  const bool opensExtra = extraRule && (caughtStealing || (freshCount && noRunnerOnFirstOrThird));
+
+  if (opens || opensExtra) {
+    std::string mark = InningMark(caughtStealing);
+    if (!g.BasesOccupied.empty() || g.Outs > 0) mark.clear();
+    if (opensExtra) mark = InningMark(caughtStealing);  // the placed runner does not count
+    cell = platform::RTrim(cell) + mark;
+  } else if (cell.empty()) {
+    cell = "  ";  // shown as started
+  }
+}
+
+bool HasTextPlace(int player) { return player >= 1 && player <= kLineupPlayers; }
+
+void WritePitcherTexts() {
+  auto& g = TheGame();
+  for (int side = 1; side <= kSides; ++side) {
+    const int first = g.PitchersUsed[Index(side)][1];
+    if (HasTextPlace(first)) g.PitcherInTexts[Index(side)][Index(first)] = "AB1-1";
+  }
+  const int s = g.FieldingSide;
+  if (!IsSide(s) || !IsSide(g.BattingSide)) return;
+  const auto& used = g.PitchersUsed[Index(s)];
+  const int n = std::clamp(g.PitchersUsedCount[Index(s)], 0, static_cast<int>(used.size()) - 1);
+  const int pitcher = used[Index(n)];
+  if (!HasTextPlace(pitcher) || GameBattersFaced(s, pitcher) != 0) return;
+  const int column = g.ScorecardColumn[Index(g.BattingSide)];
+  const int slot = g.BattingSlot[Index(g.BattingSide)];
+  g.PitcherInTexts[Index(s)][Index(pitcher)] = "AB" + std::to_string(column) + "-" + std::to_string(slot);
+  if (n < 2) return;
+  const int previous = used[Index(n - 1)];
+  if (!HasTextPlace(previous)) return;
+  g.PitcherOutTexts[Index(s)][Index(previous)] =
+      slot == 1 ? "AB" + std::to_string(column - 1) + "-9"
+                : "AB" + std::to_string(column) + "-" + std::to_string(slot - 1);
+}
+
+}  // namespace
+
+void UpdateScorecardTexts() {
+  MarkBatterCell();
+  WritePitcherTexts();
+}
+
+}  // namespace halvar::engine

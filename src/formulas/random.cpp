@@ -1,0 +1,89 @@
+// The one generator of the run (a 64-bit Mersenne twister) and the draws built on it.
+#include "formulas/random.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <deque>
+#include <random>
+#include <stdexcept>
+
+namespace halvar::formulas {
+
+namespace {
+
+struct RandomState {
+  std::mt19937_64 generator{5489u};
+  std::deque<double> queued;
+  std::uint64_t draws = 0;
+};
+
+RandomState& State() {
+  static RandomState state;
+  return state;
+}
+
+// floor(u * n) + 1, kept inside its range where rounding of u * n could tip it over.
+int WholeDraw(double u, int n) {
+  int whole = static_cast<int>(std::floor(u * n + 1.0));
+  if (n >= 1 && whole > n) return n;
+  if (n < 0 && whole < n + 1) return n + 1;
+  return whole;
+}
+
+}  // namespace
+
+double RandomValue() {
+  RandomState& s = State();
+  ++s.draws;
+  if (!s.queued.empty()) {
+    double u = s.queued.front();
+    s.queued.pop_front();
+    return u;
+  }
+  // The top 53 bits give every double of [0, 1) on the 2^-53 grid, never 1.
+  return static_cast<double>(s.generator() >> 11) * 0x1.0p-53;
+}
+
+int RandomNumber(int n) { return WholeDraw(RandomValue(), n); }
+
+int RandomSpread(int /*unused*/) {
+  // The roll is drawn directly, not through RandomNumber, but the same way.
+  int roll = WholeDraw(RandomValue(), 100);
+  if (roll <= 31) return 1;
+  if (roll <= 96) return 1 + RandomNumber(5);
+  return 6 + RandomNumber(4);
+}
+
+void SeedRandom(std::uint64_t seed) { State().generator.seed(seed); }
+
+void SeedRandomFromClock() {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t whole = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
+  double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+  // Microsecond resolution keeps starts a fraction of a second apart distinct.
+  SeedRandom(static_cast<std::uint64_t>(std::llround(seconds * 1e6)));
+}
+
+void QueueRandomValues(std::span<const double> values) {
+  for (double u : values) {
+    if (!(u >= 0.0 && u < 1.0)) throw std::invalid_argument("queued random values must lie in [0, 1)");
+  }
+  RandomState& s = State();
+  s.queued.insert(s.queued.end(), values.begin(), values.end());
+}
+
+void QueueRandomValues(std::initializer_list<double> values) {
+  QueueRandomValues(std::span<const double>(values.begin(), values.size()));
+}
+
+void ClearQueuedRandomValues() { State().queued.clear(); }
+
+std::uint64_t RandomDrawCount() { return State().draws; }
+void ResetRandomDrawCount() { State().draws = 0; }
+
+}  // namespace halvar::formulas

@@ -1,0 +1,42 @@
+// The program's one random source: a single seeded generator behind every
+// random decision, the whole-number draw, the phrase-variant spread and the raw
+// uniform value, plus a small seam that lets tests script the next draws.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+namespace halvar::formulas {
+
+// The next value u of the generator, 0 <= u < 1 (53 random bits).
+double RandomValue();
+
+// floor(u * n) + 1 of one draw: 1 to n, each equally likely, for n >= 1.
+// n = 0 gives 1 and a negative n gives n + 1 to 1, as the formula does.
+int RandomNumber(int n);
+
+// A skewed 1 to 10 that picks the variant of a stored phrase: 1 with 31 per
+// cent, 2 to 6 with 13 each, 7 to 10 with 1 each. The argument is not used
+// (callers pass 10). Takes one draw for 1, two otherwise.
+int RandomSpread(int unused = 10);
+
+// Restarts the one sequence from a seed, so a seeded run repeats exactly.
+void SeedRandom(std::uint64_t seed);
+// Seeds from the time of day (seconds since local midnight, with the fraction
+// of the current second); the program does this once at start-up.
+void SeedRandomFromClock();
+
+// --- test seam -----------------------------------------------------------------
+
+// The next draws return these values, in order, before the generator resumes.
+// Each must lie in [0, 1); std::invalid_argument otherwise (nothing is queued).
+void QueueRandomValues(std::span<const double> values);
+void QueueRandomValues(std::initializer_list<double> values);
+// Drops any values still queued.
+void ClearQueuedRandomValues();
+// Draws taken since start-up or the last reset (queued ones included).
+std::uint64_t RandomDrawCount();
+void ResetRandomDrawCount();
+
+}  // namespace halvar::formulas

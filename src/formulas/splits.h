@@ -1,0 +1,18 @@
+// The real right-handed split lines the result finder needs: when a player's
+// real line against right-handed opponents is empty, it is derived as his real
+// totals less his line against left-handed opponents.
+#pragma once
+
+#include "formulas/inputs.h"
+
+namespace halvar::formulas {
+
+// Fills `PlayerRecord.Batting` (4) and `PlayerRecord.PitchingAllowed` (4) of
+// `player` field by field as the real totals less element 1. A field whose
+// difference does not fit it (below 0, or beyond a 16-bit count) keeps its
+// value (a negative count is refused too); the sacrifice totals of the batting side are raised to left + right
+// first when they are below it. `player` null (a slot or place out of range)
+// changes nothing. Leaves `ItemIndex` at 1 and `SideIndex` at 2.
+void DeriveRealRightHandedLines(StatSelection& selection, records::PlayerRecord* player);
+
+}  // namespace halvar::formulas

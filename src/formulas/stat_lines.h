@@ -1,0 +1,26 @@
+// The batter and pitcher stat lines: the one road by which a player's stored
+// statistics become the averages, rates and innings texts that every report,
+// grid and screen shows (and that many callers read back as numbers).
+#pragma once
+
+#include "formulas/inputs.h"
+
+namespace halvar::formulas {
+
+// For a batter of team slot 1 or 2, places 1 to 101, and statistic set
+// `ItemIndex` (set to 1 when outside 1 to 3): AverageTexts, OnBaseTexts,
+// SluggingTexts, RunsCreatedTexts (place 101 gets the averages only) and the
+// pinch, clutch, home, road, day and night texts of `Formulas()`. Decides
+// PlayoffStatsFlag, which switches the overall line to the playoff record.
+// Clears a day or night line of more than 1000 at bats in the extra record.
+// Ends quietly at a count sum beyond its field; texts written so far stay.
+void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+
+// For a pitcher of team slots 0 to 4, places 0 to 300, set 1 to 3: the
+// opponents' averages by batter hand and overall, the earned run average
+// (NumberText2), the per-nine rates, the innings (NumberText) and the
+// opponents' home, road, day and night texts (day and night need the extra
+// record, which team slot 4 lacks). Ends quietly like the batter line.
+void FormatPitchingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+
+}  // namespace halvar::formulas

@@ -1,0 +1,68 @@
+// The 2012 team-city correction pass: availability windows and inactive
+// periods of listed players, keyed by the club they are loaded with.
+#include "league/corrections/entries.h"
+#include "league/corrections/corrections.h"
+#include "platform/basic.h"
+
+namespace halvar::league {
+
+namespace corrections {
+
+// The key of the pass: city, first name and last name, each trimmed, joined by
+// single blanks, upper-cased.
+std::string CityNameKey(const records::PlayerRecord& p, const records::TeamRecord& team) {
+  return platform::UCase(TrimmedCity(team) + " " + SpacedExact(p));
+}
+
+namespace {
+
+using namespace correction_entries;
+
+// Only the dates of the availability window and the inactive periods may be written here.
+bool WritesOnlyDates(const Entry& e, std::string& error) {
+  error = "an entry of this list sets dates of the availability window and the inactive periods, and nothing else";
+  static const char* const kDateFields[] = {
+      "AvailableFromMonth",  "AvailableFromDay",   "AvailableToMonth",   "AvailableToDay",
+      "InactiveStartMonth1", "InactiveStartDay1",  "InactiveStopMonth1", "InactiveStopDay1",
+      "InactiveStartMonth2", "InactiveStartDay2",  "InactiveStopMonth2", "InactiveStopDay2",
+      "InactiveStartMonth3", "InactiveStartDay3",  "InactiveStopMonth3", "InactiveStopDay3",
+      "InactiveStartMonth4", "InactiveStartDay4",  "InactiveStopMonth4", "InactiveStopDay4",
+      "InactiveStartMonth5", "InactiveStartDay5",  "InactiveStopMonth5", "InactiveStopDay5",
+  };
+  if (!e.conditions.empty()) return false;
+  for (const auto& a : e.actions) {
+    if (a.step != Step::Set || !a.guards.empty() || a.field.where != FieldRef::Where::Player) return false;
+    bool date = false;
+    for (const char* name : kDateFields)
+      if (auto f = ParseField(name); f && f->offset == a.field.offset) date = true;
+    if (!date) return false;
+  }
+  return true;
+}
+
+const ListShape& Shape() {
+  static const ListShape shape{"BB-City-Corrections-2012.txt", {""}, {}, true, KeyForm::None, WritesOnlyDates};
+  return shape;
+}
+
+}  // namespace
+
+}  // namespace corrections
+
+void ApplyCityNameCorrections() {
+  using namespace corrections;
+  using namespace correction_entries;
+  // Dates already stored after a correction run are the user's to keep.
+  if (!CorrectionsNotYetApplied()) return;
+  records::PlayerRecord& p = CurrentPlayer();
+  const records::TeamRecord& team = CurrentTeam();
+  const std::string key = CityNameKey(p, team);
+  Subject subject{p, team, std::nullopt};
+  for (const auto& e : ProgramCorrectionList(Shape()).Entries("")) {
+    if (e.key != key) continue;
+    ApplyActions(e, subject);
+    return;
+  }
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,62 @@
+// Home park correction lookup of the 2010 season.
+#include "league/corrections/home_parks.h"
+
+#include <string>
+
+#include "league/corrections/corrections.h"
+#include "league/loader/team_load_stages.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/stat_lines.h"
+
+namespace halvar::league {
+
+namespace corrections {
+
+namespace {
+
+constexpr int kPlaceholderPark = 158;
+
+bool CheckRow(const std::vector<std::string>& v, std::string& why) {
+  return name_lists::HasCount(v, 3, why) && name_lists::IsKey(v, 0, why) &&
+         name_lists::IsWhole(v, 1, 0, 2147483647, "the statistic sum", why) &&
+         name_lists::IsWhole(v, 2, 0, 32767, "the park number", why);
+}
+
+}  // namespace
+
+const name_lists::Shape& HomeParkListShape() {
+  static const name_lists::Shape shape{kHomeParkListFileName, &CheckRow};
+  return shape;
+}
+
+bool CorrectHomePark2010(records::PlayerRecord& p) {
+  if (p.Get(records::player::Year) != 2010 || p.Get(records::player::HomePark) != kPlaceholderPark) return false;
+  TeamLoaderState& s = TeamLoader();
+  s.CorrectionLookupName = SpacedExact(p);
+  s.CorrectionLookupKey = p.Pitching(1).Get(records::pitching_line::Games) +
+                          p.RealBattingTotals().Get(records::batting_line::AtBats);
+  s.CorrectionLookupResult = 0;
+  LookupPlayerCorrectionValue();
+  if (s.CorrectionLookupResult <= 0) return false;
+  p.Set(records::player::HomePark, platform::ToInteger(s.CorrectionLookupResult));
+  return true;
+}
+
+}  // namespace corrections
+
+void LookupPlayerCorrectionValue() {
+  TeamLoaderState& s = TeamLoader();
+  const std::string name = s.CorrectionLookupName;
+  for (const auto& row : corrections::name_lists::Rows(corrections::HomeParkListShape())) {
+    if (row.values[0] != name) continue;
+    // The first equal name decides, whether or not its sum matches.
+    if (corrections::name_lists::WholeNumber(row.values[1], 0, 2147483647) == s.CorrectionLookupKey)
+      s.CorrectionLookupResult = static_cast<std::int32_t>(*corrections::name_lists::WholeNumber(row.values[2], 0, 32767));
+    return;
+  }
+}
+
+void LookupHomeParkCorrection() { LookupPlayerCorrectionValue(); }
+
+}  // namespace halvar::league

@@ -1,0 +1,23 @@
+// The first name-keyed correction pass: its list in three stretches with the
+// repairs no name keys at their fixed places between them.
+#include "league/corrections/lists.h"
+#include "league/corrections/rules.h"
+#include "league/corrections/corrections.h"
+
+namespace halvar::league {
+
+void FirstNameKeyedCorrectionPass() {
+  using namespace corrections;
+  using namespace corrections::lists;
+  const CorrectionList& list = FirstPassList();
+  list.Run(first_pass::kFirst);
+  ApplyGeneralRepairs();
+  list.Run(first_pass::kSecond);
+  FillPlaceholderShortName();
+  list.Run(first_pass::kSecondLate);
+  list.Run(first_pass::kThird);
+  Apply1949PitcherRule();
+  FitRealBattingSplits();
+}
+
+}  // namespace halvar::league

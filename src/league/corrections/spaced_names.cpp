@@ -1,0 +1,155 @@
+// The spaced-name correction pass: the nickname corrections once per extra
+// record, then the pass's list with its group guards and the rules no name
+// keys (listed switch hitters, runs batted in of projection seasons) at their
+// fixed places, and last the later entries and the 2017 transaction dates.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "league/corrections/lists.h"
+#include "league/corrections/rules.h"
+#include "league/corrections/corrections.h"
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+
+namespace halvar::league {
+
+namespace corrections {
+
+namespace player = records::player;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+
+namespace {
+
+using lists::CorrectionList;
+namespace spaced_pass = lists::spaced_pass;
+
+constexpr int kReal = records::stat_set::kReal;
+
+template <class T>
+T Fit(long long v) {
+  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+      v > static_cast<long long>(std::numeric_limits<T>::max()))
+    throw platform::OverflowError("corrected count out of range");
+  return static_cast<T>(v);
+}
+
+long long WholePart(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
+  return static_cast<long long>(std::trunc(v));
+}
+
+// 1927 pitchers without a batting line: the listed ones get their real batting
+// totals; any of them switches the statistic editors to the real set.
+void PitchersBatting1927(const CorrectionList& list) {
+  records::PlayerRecord& p = CurrentPlayer();
+  const int pitchingGames = p.Pitching(kReal).Get(pl::Games);
+  const auto totals = p.RealBattingTotals();
+  const long long atBatsAndWalks = Fit<std::int16_t>(static_cast<long long>(totals.Get(bl::AtBats)) + totals.Get(bl::Walks));
+  if (!(pitchingGames >= 3 && p.Get(player::Year) == 1927 && atBatsAndWalks == 0)) return;
+  Shared().EditStatSet = 1;
+  list.RunFirstMatch(spaced_pass::kPitchersBatting1927, [] {
+    records::PlayerRecord& q = CurrentPlayer();
+    auto extras = q.BattingExtra(kReal);
+    if (extras.Get(be::Games) == 0) extras.Set(be::Games, static_cast<std::int16_t>(q.Pitching(kReal).Get(pl::Games)));
+  });
+}
+
+// Listed 2018 salaries, only where none is stored.
+void Salaries2018(const CorrectionList& list) {
+  const bool due = CurrentPlayer().Get(player::Year) == 2018;
+  const bool unpaid = CurrentExtra().Get(records::player_extra::Salary) == 0;
+  if (due && unpaid) list.RunFirstMatch(spaced_pass::kSalaries2018);
+}
+
+void DoublePlays1950(const CorrectionList& list) {
+  if (CurrentPlayer().Get(player::Year) == 1950) list.RunFirstMatch(spaced_pass::kDoublePlays1950);
+}
+
+// Listed 2017 runs batted in, only where the totals have none.
+void RunsBattedIn2017(const CorrectionList& list) {
+  const records::PlayerRecord& p = CurrentPlayer();
+  if (p.Get(player::Year) == 2017 && p.RealBattingTotals().Get(bl::RunsBattedIn) == 0)
+    list.RunFirstMatch(spaced_pass::kRunsBattedIn2017);
+}
+
+// The 2017 transaction dates, for leagues that use them and only until the
+// player's corrected record has been saved once.
+void TransactionDates2017(const CorrectionList& list) {
+  const bool rule = League().rules.LeagueRules.Get(records::league_rules::UseTransactionDates) == 1;
+  const bool season = CurrentPlayer().Get(player::Year) == 2017;
+  const bool unsaved = CorrectionsNotYetApplied();
+  if (rule && season && unsaved) list.Run(spaced_pass::kTransactionDates2017);
+}
+
+}  // namespace
+
+void CheckListedSwitchHitters() {
+  const records::PlayerRecord& p = CurrentPlayer();
+  const int year = p.Get(player::Year);
+  if (p.Get(player::Bats) == "R" && year >= 1934 && year <= 1938 && p.Get(player::League) == 5)
+    ApplyListedSwitchHitters();
+}
+
+bool ProjectionSeasonShown() {
+  // wired later: ProjectionLabel — the main window shows its "Projection Season"
+  // caption for a league folder whose path holds the word, in any case.
+  return platform::UCase(League().folders.LeagueFolder).find("PROJECTION") != std::string::npos;
+}
+
+void EstimateProjectionRunsBattedIn() {
+  records::PlayerRecord& p = CurrentPlayer();
+  auto totals = p.RealBattingTotals();
+  const int year = p.Get(player::Year);
+  if (!(totals.Get(bl::RunsBattedIn) == 0 && year >= 2017 && ProjectionSeasonShown())) return;
+  const int homeRuns = totals.Get(bl::HomeRuns), hits = totals.Get(bl::Hits), atBats = totals.Get(bl::AtBats),
+            doubles = totals.Get(bl::Doubles), triples = totals.Get(bl::Triples);
+  if (homeRuns == 0 && (hits < 20 || atBats < 75) && (doubles < 3 || hits < 15 || atBats < 50)) return;
+  // Without the season's league norms there is nothing to estimate from.
+  if (!IsEraSeason(year, 1)) return;
+  const records::EraRecord& norms = League().era.At(year, 1);
+  const double hitsPer1000 = norms.Get(records::era::Hits);
+  if (!(hitsPer1000 > 0)) return;
+  const double ratio = norms.Get(records::era::RunsPerGame) / hitsPer1000;
+  const double estimate = hits * ratio * 0.7 + homeRuns * 1.3 + doubles + triples;
+  const long long runsBattedIn = WholePart(estimate);
+  totals.Set(bl::RunsBattedIn, Fit<std::int16_t>(runsBattedIn));
+  const double share = p.Get(player::Bats) == "L" ? 0.2 : 0.35;
+  const long long vsLeft = WholePart(estimate * share);
+  p.Batting(1).Set(bl::RunsBattedIn, Fit<std::int16_t>(vsLeft));
+  p.Batting(4).Set(bl::RunsBattedIn, Fit<std::int16_t>(runsBattedIn - vsLeft));
+}
+
+}  // namespace corrections
+
+void SpacedNameCorrectionPass() {
+  using namespace corrections;
+  using namespace corrections::lists::spaced_pass;
+  if (CurrentExtra().Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {
+    CorrectNicknamesAndFirstNames();
+    CurrentExtra().Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
+  }
+  const lists::CorrectionList& list = lists::SpacedNameList();
+  list.Run(kStart);
+  PitchersBatting1927(list);
+  list.Run(kBeforeSwitchHitters);
+  CheckListedSwitchHitters();
+  list.Run(kAfterSwitchHitters);
+  Salaries2018(list);
+  list.Run(kBeforeDoublePlays);
+  DoublePlays1950(list);
+  list.Run(kBeforeRbiEstimate);
+  EstimateProjectionRunsBattedIn();
+  list.Run(kAfterRbiEstimate);
+  RunsBattedIn2017(list);
+  list.Run(kEnd);
+  // The later entries: the 2017 transaction dates behind their league rule, then the rest.
+  TransactionDates2017(list);
+  list.Run(kLater);
+}
+
+}  // namespace halvar::league

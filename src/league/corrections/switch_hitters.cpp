@@ -1,0 +1,43 @@
+// Listed switch hitters: right-handed batters of the 1934 to 1938 seasons of
+// league 5 who batted from both sides.
+#include <string>
+
+#include "league/corrections/name_passes.h"
+#include "league/corrections/corrections.h"
+#include "platform/basic.h"
+
+namespace halvar::league {
+
+namespace corrections {
+
+namespace {
+
+bool CheckRow(const std::vector<std::string>& v, std::string& why) {
+  return name_lists::HasCount(v, 1, why) && name_lists::IsKey(v, 0, why);
+}
+
+}  // namespace
+
+const name_lists::Shape& SwitchHitterListShape() {
+  static const name_lists::Shape shape{kSwitchHitterListFileName, &CheckRow};
+  return shape;
+}
+
+std::string SwitchHitterKey(const records::PlayerRecord& p) {
+  return platform::Trim(p.Get(records::player::LastName)) + " " + platform::Trim(p.Get(records::player::FirstName));
+}
+
+}  // namespace corrections
+
+void ApplyListedSwitchHitters() {
+  using namespace corrections;
+  records::PlayerRecord& p = CurrentPlayer();
+  const std::string key = SwitchHitterKey(p);
+  for (const auto& row : name_lists::Rows(SwitchHitterListShape())) {
+    if (row.values[0] != key) continue;
+    p.Set(records::player::Bats, "S");
+    return;
+  }
+}
+
+}  // namespace halvar::league

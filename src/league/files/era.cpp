@@ -1,0 +1,140 @@
+// Loading and saving the era table, with its gap fills and derived averages.
+#include "league/files/era.h"
+
+#include <cmath>
+
+#include "league/files/league_state.h"
+#include "league/files/program_files.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace era = records::era;
+using records::EraRecord;
+
+namespace {
+
+// Rounds as the "#.000" text form read back as a number does. A damaged file can
+// hold values no text form takes (not a number, infinities): those read as 0.
+double RoundThousandths(double value) {
+  if (!std::isfinite(value)) return 0;
+  if (std::fabs(value) >= 1e12) return value;
+  return platform::Val(platform::Format(value, "#.000"));
+}
+
+EraRecord& Row(std::vector<EraRecord>& table, int year, int league) {
+  return table[era::RecordNumber(year, league) - 1];
+}
+
+void FillRecentErrors(std::vector<EraRecord>& table) {
+  for (int year = 2010; year <= 2050; ++year) {
+    for (int league = 1; league <= era::kLeagues; ++league) {
+      EraRecord& r = Row(table, year, league);
+      if (r.Get(era::Errors) < 5) r.Set(era::Errors, Row(table, year - 1, league).Get(era::Errors));
+    }
+  }
+}
+
+void DeriveAverages(EraRecord& r) {
+  double hits = r.Get(era::Hits);
+  r.Set(era::BattingAverage, RoundThousandths(hits / 1000));
+  double onBase = r.Get(era::HitByPitch) + r.Get(era::Walks) + hits;
+  double chances = r.Get(era::HitByPitch) + 1000 + r.Get(era::Walks) + r.Get(era::SacrificeFlies);
+  // A row of zero rates (or a damaged one) has no chances to divide by.
+  r.Set(era::OnBasePercentage, chances > 0 ? RoundThousandths(onBase / chances) : 0.0);
+  double bases = r.Get(era::Doubles) + hits + 2 * r.Get(era::Triples) + 3 * r.Get(era::HomeRuns);
+  r.Set(era::SluggingPercentage, RoundThousandths(bases / 1000));
+}
+
+// Stolen bases and runs per game missing from a season are taken from league 1
+// of the season, then from the same league's previous season.
+void FillSeason(std::vector<EraRecord>& table, int year, int league) {
+  EraRecord& r = Row(table, year, league);
+  if (year >= 1877) {
+    const EraRecord& first = Row(table, year, 1);
+    if (r.Get(era::StolenBases) == 0) r.Set(era::StolenBases, first.Get(era::StolenBases));
+    if (r.Get(era::RunsPerGame) < 1) r.Set(era::RunsPerGame, first.Get(era::RunsPerGame));
+    const EraRecord& before = Row(table, year - 1, league);
+    if (r.Get(era::StolenBases) < 1) r.Set(era::StolenBases, before.Get(era::StolenBases));
+    if (r.Get(era::RunsPerGame) < 2) r.Set(era::RunsPerGame, before.Get(era::RunsPerGame));
+  }
+  if (year < 1900) {
+    if (r.Get(era::StolenBases) > 100) r.Set(era::StolenBases, 0.0);
+    if (league > 2 && r.Get(era::Strikeouts) > 100) r.Set(era::Strikeouts, Row(table, year, 1).Get(era::Strikeouts));
+  }
+}
+
+}  // namespace
+
+bool IsEraSeason(int year, int league) {
+  return year >= era::kFirstYear && year <= era::kLastYear && league >= 1 && league <= era::kLeagues;
+}
+
+void LoadEraTable() {
+  ProgramFile file = ProgramFilePath(kEraFileName);
+  auto cannotRead = [&] {
+    League().era.UnreadEraFile = file.windowsPath;
+    ReportFileProblem("The era table " + file.windowsPath + " could not be read. It has been left as it is.");
+  };
+  auto contents = ReadTableFile(file.host);
+  if (!contents) return cannotRead();
+  std::vector<EraRecord> table(era::kRecordCount);
+  for (int n = 1; n <= era::kRecordCount; ++n) {
+    RecordFromContents(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
+  }
+
+  FillRecentErrors(table);
+  Row(table, 1949, 2).Set(era::Games, 154);
+  for (int year = era::kFirstYear; year <= era::kLastYear; ++year) {
+    for (int league = 1; league <= era::kLeagues; ++league) {
+      EraRecord& r = Row(table, year, league);
+      if (league == 1) r.Set(era::LeagueName, "National");
+      if (league == 2) r.Set(era::LeagueName, "American");
+      DeriveAverages(r);
+      FillSeason(table, year, league);
+    }
+  }
+
+  League().era.EraTable = std::move(table);
+  League().era.UnreadEraFile.clear();
+  SaveEraTable();
+}
+
+bool SaveEraTable() {
+  ProgramFile file = ProgramFilePath(kEraFileName);
+  auto cannotWrite = [&] {
+    ReportFileProblem("The era table could not be written to " + file.windowsPath + ".");
+    return false;
+  };
+  if (!League().era.UnreadEraFile.empty()) {
+    // The table in memory is not what the file holds: writing it would lose the file.
+    ReportFileProblem("The era table was not saved: " + League().era.UnreadEraFile +
+                      " could not be read when the table was loaded.");
+    return false;
+  }
+  if (ExistsButUnreadable(file.host)) return cannotWrite();
+  platform::RecordFile records(file.host, EraRecord::kRecordLength);
+  if (!records.IsOpen()) return cannotWrite();
+  const auto& table = League().era.EraTable;
+  for (int n = 1; n <= era::kRecordCount; ++n) {
+    if (!records.Write(n, table[n - 1].span())) return cannotWrite();
+  }
+  return true;
+}
+
+bool EraExtensionDue() { return League().era.At(2017, 1).Get(era::Strikeouts) == 163; }
+
+void ApplyEraExtension() {
+  static constexpr records::At<double> kExtended[] = {era::Hits,       era::Doubles, era::Triples,     era::HomeRuns,
+                                                      era::Walks,      era::Strikeouts, era::StolenBases, era::Errors};
+  auto& state = League().era;
+  const EraRecord source = state.At(2016, 1);
+  for (int year = 2017; year <= 2050; ++year) {
+    for (int league = 1; league <= 5; ++league) {
+      EraRecord& r = state.At(year, league);
+      for (auto field : kExtended) r.Set(field, source.Get(field));
+    }
+  }
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,91 @@
+// The data drive, the data folder tree under it, the recent-leagues list, the
+// league folder path and the media package installs.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "league/files/program_folder.h"
+
+namespace halvar::league {
+
+inline constexpr int kEditionYear = 2021;
+
+// Folder literals under the data drive; every one begins with a backslash.
+inline constexpr std::string_view kDataFolder = "\\vantrel-data\\";
+inline constexpr std::string_view kDataRootFolder = "\\vantrel-data\\baseball";
+inline constexpr std::string_view kPlayerPhotosFolder = "\\vantrel-data\\baseball\\PlayerPhotos\\";
+inline constexpr std::string_view kTeamLogosFolder = "\\vantrel-data\\baseball\\TeamLogos\\";
+inline constexpr std::string_view kBallparksFolder = "\\vantrel-data\\baseball\\Ballparks\\";
+inline constexpr std::string_view kSoundsFolder = "\\vantrel-data\\baseball\\Sounds\\";
+inline constexpr std::string_view kSeasonsFolder = "\\vantrel-data\\baseball\\Seasons\\";
+inline constexpr std::string_view kUniformsFolder = "\\vantrel-data\\baseball\\Uniforms\\";
+inline constexpr std::string_view kRecentLeaguesFile = "\\vantrel-data\\Baseball\\Baseball-Recent";
+inline constexpr std::string_view kDataDriveFile = "\\Vantrel-Baseball-Drive";
+
+inline constexpr std::string_view kStadiumPackage = "BaseballStadiumPackage.zip";
+inline constexpr std::string_view kSoundPackage = "BaseballSoundPackage.zip";
+inline constexpr std::string_view kLogoPackage = "BaseballLogos.zip";
+
+struct FolderState {
+  std::string ProgramFolder = DefaultProgramFolder();  // Windows form, no final backslash
+  std::string DataDrive;                               // normally a letter and a colon
+  std::string LeagueFolder;                            // always ends in one backslash
+  std::array<std::string, 21> RecentLeagues{};         // 1 is the current league; 0 unused
+  std::string PlayerPhotoFolder;
+  std::string TeamLogosFolder;
+  std::string BallparksFolder;
+  std::string SoundsFolder;
+  std::string UniformsFolder;
+  std::string FolderToMake;   // input of MakeFolder
+  std::string FolderToTest;   // input of FolderExists
+  int FolderExistsFlag = 0;   // result of FolderExists: 1 or 0
+  int EditionYear = kEditionYear;  // the setup loader sets it again; never 0 when markers are compared
+  int NewsUpToDateFlag = 0;   // 0: the opening page repaints its news at the next activation
+  int AvailablePhotosFlag = 0;
+};
+
+// Windows-form paths built from the current globals.
+std::string DataDriveFilePath();        // in the program folder
+std::string RecentLeaguesFilePath();    // under the data root
+std::string SeasonsFolderPath();        // DataDrive + "\vantrel-data\baseball\Seasons\"
+
+// Reads the data drive file into `DataDrive`, repairs a malformed entry (written
+// back) and checks the drive.
+void LoadDataDrive();
+// Rewrites the data drive file with `DataDrive` trimmed; false after a message on failure.
+bool SaveDataDrive();
+// A drive that cannot be used falls back to the program folder's drive; the file is rewritten.
+void CheckDataDrive();
+// Creates the folder tree, sets the folder globals, refreshes the edition marker
+// files and clears `NewsUpToDateFlag`.
+void CreateDataFolders();
+// Loads the drive, creates the folders, reads the recent-leagues file and makes
+// its first entry the current league.
+void LoadRecentLeagues();
+// Writes entries 1 to 10 (normalised, without duplicates or short entries) and
+// makes entry 1 the current league; false after a message when the file could not be written.
+bool SaveRecentLeagues();
+// Creates `FolderToMake`; every error is ignored.
+void MakeFolder();
+// Sets `FolderExistsFlag` to 1 when `FolderToTest` is an existing folder, else 0.
+void FolderExists();
+// Makes `LeagueFolder` end in exactly one backslash (one pass).
+void NormalizeLeagueFolder();
+// Sets `PlayerPhotoFolder` for the current league (its private folder when the
+// league's rules ask for one).
+void SetPlayerPhotoFolder();
+void SetPlayerPhotoFolder(bool privateLeagueFolder);
+
+// Unpack one media package each from the program folder into its data folder;
+// false after a message naming the package when it could not be unpacked.
+bool InstallStadiumPackage();
+bool InstallSoundPackage();
+bool InstallLogoPackage();
+
+// True for a league folder path the program accepts: a drive, a colon, a
+// backslash, and no ".." component.
+bool IsLeagueFolderPath(std::string_view path);
+
+}  // namespace halvar::league

@@ -1,0 +1,17 @@
+// The one instance of the game-setup globals.
+#include "league/files/game_globals.h"
+
+namespace halvar::league {
+
+namespace {
+GameGlobals& Instance() {
+  static GameGlobals globals;
+  return globals;
+}
+}  // namespace
+
+GameGlobals& Game() { return Instance(); }
+
+void ResetGameGlobals() { Instance() = GameGlobals{}; }
+
+}  // namespace halvar::league

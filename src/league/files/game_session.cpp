@@ -1,0 +1,17 @@
+// The one instance of the game-session globals.
+#include "league/files/game_session.h"
+
+namespace halvar::league {
+
+namespace {
+GameSession& Instance() {
+  static GameSession session;
+  return session;
+}
+}  // namespace
+
+GameSession& Session() { return Instance(); }
+
+void ResetGameSession() { Instance() = GameSession{}; }
+
+}  // namespace halvar::league

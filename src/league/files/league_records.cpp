@@ -1,0 +1,190 @@
+// Loading and saving the record book and the address book, and loading the news.
+#include "league/files/league_records.h"
+
+#include <optional>
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+namespace entry = records::league_records_entry;
+namespace book = records::address_book;
+namespace news = records::news_item;
+
+namespace {
+
+LeagueRecordsState& R() { return League().records; }
+
+// A folder for comparison: backslashes, upper case, one final backslash.
+std::string FolderKey(std::string_view folder) {
+  std::string key = platform::UCase(platform::Trim(folder));
+  for (char& c : key) {
+    if (c == '/') c = '\\';
+  }
+  while (!key.empty() && key.back() == '\\') key.pop_back();
+  return key + '\\';
+}
+
+// Reads a whole file of `folder`; on failure reports it and remembers it as unread.
+std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguefile::FilePath& file,
+                                          std::string_view what) {
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    R().UnreadFiles.insert(file.host.string());
+    leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
+                       " could not be read. It has been left as it is.");
+    return std::nullopt;
+  }
+  R().UnreadFiles.erase(file.host.string());
+  return contents;
+}
+
+// Overlays `put` on the file's present contents and replaces the file in one step.
+template <class PutRecords>
+bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file, std::string_view what,
+                       PutRecords put) {
+  if (R().UnreadFiles.count(file.host.string())) {
+    leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
+                       " could not be read when it was loaded, so it has not been written over.");
+    return false;
+  }
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
+                       " could not be read, so it has not been written over.");
+    return false;
+  }
+  put(*contents);
+  if (!platform::WriteFileAtomically(file.host, *contents)) {
+    leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
+                       " could not be written. It has been left as it was.");
+    return false;
+  }
+  return true;
+}
+
+leaguefile::FilePath RecordsFile() {
+  CheckRecordsFolder();
+  return leaguefile::InFolder(R().RecordsFolder, kRecordsFileName);
+}
+
+leaguefile::FilePath AddressBookFile() {
+  return leaguefile::InFolder(League().folders.LeagueFolder, kAddressBookFileName);
+}
+
+}  // namespace
+
+std::string AllTimeRecordsFolder() {
+  const std::string& program = League().folders.ProgramFolder;
+  std::string drive = program.empty() ? std::string("C") : program.substr(0, 1);
+  return drive + ":\\vantrel-data\\baseball\\";
+}
+
+void CheckRecordsFolder() {
+  auto& folders = League().folders;
+  std::string& folder = R().RecordsFolder;
+  if (folder.empty()) {
+    folder = folders.LeagueFolder;
+    return;
+  }
+  std::string key = FolderKey(folder);
+  if (key == FolderKey(folders.LeagueFolder) || key == FolderKey(AllTimeRecordsFolder()) ||
+      (!folders.DataDrive.empty() && key == FolderKey(folders.DataDrive + "\\vantrel-data\\baseball\\"))) {
+    return;
+  }
+  leaguefile::Report("The records folder " + folder +
+                     " is neither the league folder nor the all-time records folder. The league's own records are used.");
+  folder = folders.LeagueFolder;
+}
+
+void LoadLeagueRecords() {
+  auto& r = R();
+  leaguefile::FilePath file = RecordsFile();
+  for (int set = 1; set <= entry::kSets; ++set) {
+    for (int c = 1; c <= entry::kCategories; ++c) {
+      for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+    }
+  }
+  auto contents = ReadLeagueFile(r.RecordsFolder, file, "records file");
+  if (!contents) return;
+  for (int c = 1; c <= entry::kCategories; ++c) {
+    for (int set = 1; set <= entry::kSets; ++set) {
+      records::LeagueRecordsEntry& e = r.Entry(c, set);
+      std::int64_t number = entry::RecordNumber(c, set);
+      leaguefile::GetRecord(*contents, entry::kRecordLength, number, e.span());
+      // A category the file does not reach yet is an empty one: no marks, blank texts.
+      if (static_cast<std::uint64_t>(number - 1) * entry::kRecordLength >= contents->size()) {
+        for (std::size_t p = 1; p <= entry::kPlaces; ++p) {
+          e.Set(entry::Holders, p, "");
+          e.Set(entry::Teams, p, "");
+          e.Set(entry::Opponents, p, "");
+          e.Set(entry::Dates, p, "");
+        }
+      }
+    }
+  }
+}
+
+bool SaveLeagueRecords() {
+  auto& r = R();
+  leaguefile::FilePath file = RecordsFile();
+  return RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
+    for (int c = 1; c <= entry::kCategories; ++c) {
+      for (int set = 1; set <= entry::kSets; ++set) {
+        leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), r.Entry(c, set).span());
+      }
+    }
+  });
+}
+
+void LoadAddressBook() {
+  auto& r = R();
+  records::AddressBookRecord& ab = r.AddressBook[1];
+  auto contents = ReadLeagueFile(League().folders.LeagueFolder, AddressBookFile(), "address book");
+  // A book that could not be read is shown empty, not as another league's.
+  ab.Clear();
+  if (contents) leaguefile::GetRecord(*contents, book::kRecordLength, 1, ab.span());
+
+  const records::TeamRecord& team1 = League().teams.TeamTable[1];
+  std::string name = platform::Trim(ab.Get(book::LeagueName));
+  if ((!name.empty() && name.back() == '/') || ab.Get(book::FormatMark) != book::kNameRepaired || name.size() < 3) {
+    ab.Set(book::FormatMark, book::kNameRepaired);
+    ab.Set(book::LeagueName, std::to_string(team1.Get(records::team::Year)));
+  }
+  name = platform::Trim(ab.Get(book::LeagueName));
+  if (name == "1999" && team1.Get(records::team::Active) == 0) ab.Set(book::LeagueName, "League Name");
+
+  r.LeagueDisplayName = platform::Trim(ab.Get(book::LeagueName));
+  if (r.LeagueDisplayName.size() < 3) r.LeagueDisplayName = platform::Right(League().folders.LeagueFolder, 4);
+}
+
+bool SaveAddressBook() {
+  auto& r = R();
+  return RewriteLeagueFile(League().folders.LeagueFolder, AddressBookFile(), "address book", [&](std::string& contents) {
+    leaguefile::PutRecord(contents, book::kRecordLength, 1, r.AddressBook[1].span());
+  });
+}
+
+void LoadNews() {
+  auto& r = R();
+  for (auto& item : r.NewsTable) item.Clear();
+  r.NewsCount = 0;
+  auto contents = ReadLeagueFile(League().folders.LeagueFolder,
+                                 leaguefile::InFolder(League().folders.LeagueFolder, kNewsFileName), "news file");
+  if (!contents) return;
+  // A last item holding only its data counts.
+  std::int64_t count = leaguefile::CountWithSlack(contents->size(), news::kRecordLength, 90);
+  if (count > news::kMaxItems) count = news::kMaxItems;
+  r.NewsCount = static_cast<std::int32_t>(count);
+  for (int n = 1; n <= r.NewsCount; ++n) {
+    leaguefile::GetRecord(*contents, news::kRecordLength, n, r.NewsTable[static_cast<std::size_t>(n)].span());
+  }
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,265 @@
+// Loading, repairing, saving and sorting the park table.
+#include "league/files/parks.h"
+
+#include <utility>
+
+#include "league/files/league_state.h"
+#include "league/files/park_repairs.h"
+#include "league/files/program_files.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace p = records::park;
+namespace fix = park_repairs;
+using records::ParkRecord;
+
+namespace {
+
+constexpr int kLastOwnPark = 200;      // parks 1 to 200 and 701 to 1000 are the program's own
+constexpr int kLastUserPark = 700;     // parks 201 to 700 are the user's
+constexpr int kNeutralPark = 1;
+constexpr int kPhotoModelPark = 3;     // lends its day picture to parks without one
+constexpr int kClimateModelPark = 12;
+constexpr int kBlankParkYear = 2020;
+// A user park file shorter than this has never been filled.
+constexpr std::uint64_t kFilledUserFileLength = 1500;
+
+bool IsUserPark(int park) { return park > kLastOwnPark && park <= kLastUserPark; }
+
+bool IsUnusedSlot(const ParkRecord& park) {
+  return platform::UCase(platform::Trim(park.Get(p::City))) == "ANYCITY" ||
+         (park.Get(p::FirstYear) == 1876 && park.Get(p::LastYear) == 1876);
+}
+
+// Steps applied to each park as it is read from "PARKS".
+void RepairStoredPark(ParkRecord& park, int number, std::int32_t& keyPark) {
+  // The name as read, before the upgrade below.
+  if (fix::StartsWith(fix::StoredName(park), "Camden")) keyPark = number;
+  if (number == kNeutralPark) park.Set(p::LastYear, p::kLastFactorYear);
+  fix::UpgradeParkName(park);
+  if (number > kNeutralPark && platform::RTrim(fix::StoredName(park)) == "Neutral Park") park.Set(p::ParkName, "No Name");
+  if (number > 800 && fix::TrimmedName(park).empty()) park.Set(p::ParkName, "No Name");
+  for (int year = p::kFirstFactorYear; year <= p::kLastFactorYear; ++year) {
+    if (park.Get(p::InfieldErrorsFactor, year) < 25) park.Set(p::InfieldErrorsFactor, year, 100);
+  }
+  fix::CorrectStoredPark(park);
+}
+
+// Zero temperatures take the next month's, then park 1's.
+void FillTemperatures(ParkRecord& park, const ParkRecord& neutral) {
+  for (int m = 3; m <= 9; ++m) {
+    if (park.Get(p::AverageTemperature, m) == 0) park.Set(p::AverageTemperature, m, park.Get(p::AverageTemperature, m + 1));
+  }
+  for (int m = 3; m <= 10; ++m) {
+    if (park.Get(p::AverageTemperature, m) == 0) park.Set(p::AverageTemperature, m, neutral.Get(p::AverageTemperature, m));
+  }
+}
+
+// An unknown fence point takes a neighbour's value, left to right.
+template <class Field>
+void FillFenceChain(ParkRecord& park, Field field) {
+  static constexpr std::pair<int, int> kChain[] = {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 4}, {4, 3}, {4, 5}, {5, 4}};
+  for (auto [to, from] : kChain) {
+    if (park.Get(field, to) == 0) park.Set(field, to, park.Get(field, from));
+  }
+}
+
+void NeutraliseUnfilledSeasons(ParkRecord& park) {
+  for (int year = p::kFirstFactorYear; year <= p::kLastFactorYear; ++year) {
+    if (park.Get(p::HitsFactor(1, year)) < 51 && park.Get(p::HitsFactor(2, year)) < 51) {
+      fix::SetSeasonNeutral(park, year, false);
+    }
+  }
+}
+
+// Steps applied to every park once both files are in.
+void RepairAnyPark(std::vector<ParkRecord>& table, int number) {
+  ParkRecord& park = table[number];
+  const ParkRecord& neutral = table[kNeutralPark];
+  if (park.Get(p::FirstYear) < 1876) park.Set(p::FirstYear, 1876);
+  if (park.Get(p::LastYear) < 1876) park.Set(p::LastYear, 1876);
+  if (park.Get(p::PhotoMarker) != p::kPhotoMarkerDone) {
+    park.Set(p::PhotoMarker, p::kPhotoMarkerDone);
+    park.Set(p::DayPhoto, "Camden.jpg");
+    park.Set(p::NightPhoto, "Camden.jpg");
+    park.Set(p::AlternatePhoto, "Camden.jpg");
+  }
+  if (park.Get(p::PhotoCopyMarker) != p::kPhotoCopyMarkerDone) {
+    park.Set(p::PhotoCopyMarker, p::kPhotoCopyMarkerDone);
+    park.Set(p::NightPhoto, park.Get(p::DayPhoto));
+    park.Set(p::AlternatePhoto, park.Get(p::DayPhoto));
+  }
+  fix::CorrectAnyPark(park, neutral, table[kClimateModelPark]);
+  FillTemperatures(park, neutral);
+  FillFenceChain(park, p::FenceDistance);
+  FillFenceChain(park, p::FenceHeight);
+  NeutraliseUnfilledSeasons(park);
+  if (platform::Trim(park.Get(p::DayPhoto)).size() < 6) park.Set(p::DayPhoto, table[kPhotoModelPark].Get(p::DayPhoto));
+  if (IsUnusedSlot(park) && !fix::StartsWith(platform::UCase(fix::StoredName(park)), "NEUTRAL")) {
+    fix::SetBlankPark(park, kBlankParkYear, neutral);
+  }
+}
+
+// Returns true when the configuration pictures were set up for the first time.
+bool RepairConfigurations(ParkRecord& park) {
+  for (int k = 1; k <= 3; ++k) {
+    if (park.Get(p::ConfigToYear, k) < park.Get(p::ConfigFromYear, k)) {
+      park.Set(p::ConfigToYear, k, park.Get(p::ConfigFromYear, k));
+    }
+  }
+  if (park.Get(p::ConfigPhotoMarker) == p::kConfigPhotoMarkerDone) return false;
+  park.Set(p::ConfigPhotoMarker, p::kConfigPhotoMarkerDone);
+  for (int config = 0; config <= 3; ++config) {
+    park.Set(p::ConfigPhotos(config, p::kPhotoDay), park.Get(p::DayPhoto));
+    park.Set(p::ConfigPhotos(config, p::kPhotoNight), park.Get(p::NightPhoto));
+    park.Set(p::ConfigPhotos(config, p::kPhotoAlternate), park.Get(p::AlternatePhoto));
+  }
+  for (int k = 1; k <= 3; ++k) {
+    park.Set(p::ConfigFromYear, k, 0);
+    park.Set(p::ConfigToYear, k, 0);
+  }
+  return true;
+}
+
+void ReportUnreadable(const ProgramFile& file) {
+  League().parks.UnreadParkFile = file.windowsPath;
+  ReportFileProblem("The park file " + file.windowsPath +
+                    " could not be read. The parks were not loaded and no park file was changed.");
+}
+
+void ReportUnwritable(const ProgramFile& file) {
+  ReportFileProblem("The park file " + file.windowsPath + " could not be written.");
+}
+
+}  // namespace
+
+ParkPlace ParkFilePlace(int park) {
+  if (IsUserPark(park)) return {kUserParksFileName, park - kLastOwnPark};
+  if (park > kLastUserPark) return {kParksFileName, park - 500};
+  return {kParksFileName, park};
+}
+
+void LoadParks() {
+  auto& state = League().parks;
+  const ProgramFile parksFile = ProgramFilePath(kParksFileName);
+  const ProgramFile userFile = ProgramFilePath(kUserParksFileName);
+  auto own = ReadTableFile(parksFile.host);
+  if (!own) return ReportUnreadable(parksFile);
+  auto user = ReadTableFile(userFile.host);
+  if (!user) return ReportUnreadable(userFile);
+  state.UnreadParkFile.clear();
+
+  state.KeyParkIndex = 1;
+  auto& table = state.ParkTable;
+  table.assign(kParkCount + 1, ParkRecord{});
+
+  // 1. The program's own parks.
+  for (int park = 1; park <= kParkCount; ++park) {
+    if (IsUserPark(park)) continue;
+    RecordFromContents(*own, ParkRecord::kRecordLength, ParkFilePlace(park).record, table[park].span());
+    RepairStoredPark(table[park], park, state.KeyParkIndex);
+  }
+
+  // 2. The user's parks; unused slots (all of them in a file never filled) are
+  // reset to blank parks and written back at once.
+  const bool userFileNew = user->size() < kFilledUserFileLength;
+  platform::RecordFile userRecords;
+  bool userWriteFailed = false;
+  for (int park = kLastOwnPark + 1; park <= kLastUserPark; ++park) {
+    const std::int64_t record = ParkFilePlace(park).record;
+    RecordFromContents(*user, ParkRecord::kRecordLength, record, table[park].span());
+    fix::UpgradeParkName(table[park]);
+    if (!IsUnusedSlot(table[park]) && !userFileNew) continue;
+    fix::SetBlankPark(table[park], kBlankParkYear, table[kNeutralPark]);
+    if (userWriteFailed) continue;
+    if (!userRecords.IsOpen()) userRecords = platform::RecordFile(userFile.host, ParkRecord::kRecordLength);
+    if (!userRecords.IsOpen() || !userRecords.Write(record, table[park].span())) {
+      userWriteFailed = true;
+      ReportUnwritable(userFile);
+    }
+  }
+  userRecords.Close();
+
+  // 3. Park 1 is the neutral park.
+  ParkRecord& neutral = table[kNeutralPark];
+  fix::SetNeutralParkValues(neutral);
+  neutral.Set(p::Roof, 0);
+  neutral.Set(p::Capacity, 50000);
+
+  // 4. The list is sorted by the names as they stand before the repairs below.
+  BuildParkNameList();
+
+  // 5. Repairs of every park.
+  for (int park = 1; park <= kParkCount; ++park) RepairAnyPark(table, park);
+
+  // Park 10's early seasons are played neutral under its later name.
+  ParkRecord& park10 = table[10];
+  for (int year = 1901; year <= 1937; ++year) fix::SetSeasonNeutral(park10, year, true);
+  park10.Set(p::ParkName, "Briggs/Tiger Stadium");
+
+  // 6. Configurations; the first set-up of their pictures is saved at once.
+  bool upgraded = false;
+  for (int park = 1; park <= kParkCount; ++park) upgraded = RepairConfigurations(table[park]) || upgraded;
+  if (upgraded) SaveParks();
+}
+
+bool SaveParks() {
+  auto& state = League().parks;
+  if (!state.UnreadParkFile.empty()) {
+    // The table in memory is not what the files hold: writing it would lose them.
+    ReportFileProblem("The parks were not saved: the park file " + state.UnreadParkFile +
+                      " could not be read when the parks were loaded.");
+    return false;
+  }
+  auto& table = state.ParkTable;
+  fix::SetNeutralParkValues(table[kNeutralPark]);
+  for (int park = 1; park <= kParkCount; ++park) fix::UpgradeParkName(table[park]);
+
+  // The writer's spelling of the user file; names are matched without regard to case.
+  struct Target {
+    const char* word;
+    bool userParks;
+  };
+  for (const Target target : {Target{kParksFileName, false}, Target{"PARKS-User", true}}) {
+    const ProgramFile file = ProgramFilePath(target.word);
+    bool ok = !ExistsButUnreadable(file.host);
+    platform::RecordFile records;
+    if (ok) records = platform::RecordFile(file.host, ParkRecord::kRecordLength);
+    ok = ok && records.IsOpen();
+    for (int park = 1; ok && park <= kParkCount; ++park) {
+      if (IsUserPark(park) != target.userParks) continue;
+      ok = records.Write(ParkFilePlace(park).record, table[park].span());
+    }
+    if (!ok) {
+      ReportUnwritable(file);
+      return false;
+    }
+  }
+  return true;
+}
+
+void BuildParkNameList() {
+  auto& state = League().parks;
+  auto& keys = state.ParkSortKeys;
+  auto& order = state.ParkSortOrder;
+  keys.assign(kParkCount + 1, std::string());
+  order.assign(kParkCount + 1, 0);
+  for (int park = 1; park <= kParkCount; ++park) {
+    keys[park] = platform::RTrim(state.ParkTable[park].Get(p::ParkName));
+    order[park] = park;
+    if (park == kNeutralPark) keys[park] = "00000000000";
+    else if (fix::StartsWith(keys[park], "No Name")) keys[park] = "ZZZZZZZZZ";
+  }
+  // This exchange loop fixes the order of equal keys; the lists rely on it.
+  for (int i = 1; i <= kParkCount; ++i) {
+    for (int j = 1; j <= kParkCount; ++j) {
+      if (keys[i] < keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(order[i], order[j]);
+      }
+    }
+  }
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,56 @@
+// Program-folder paths and the readable-file check of the program-wide loaders.
+#include "league/files/program_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::league {
+
+ProgramFile ProgramFilePath(std::string_view name) {
+  ProgramFile f;
+  f.windowsPath = platform::JoinWindows(League().folders.ProgramFolder, name);
+  f.host = platform::HostPath(f.windowsPath);
+  return f;
+}
+
+bool ExistsButUnreadable(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  if (std::filesystem::is_directory(path, ec)) return true;
+  std::ifstream in(path, std::ios::binary);
+  return !in.is_open();
+}
+
+std::optional<std::string> ReadTableFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    platform::TouchFile(path);
+    return std::string();
+  }
+  if (ExistsButUnreadable(path)) return std::nullopt;
+  return platform::ReadWholeFile(path);
+}
+
+void RecordFromContents(const std::string& contents, std::size_t recordLength, std::int64_t number,
+                        std::span<std::uint8_t> image) {
+  std::fill(image.begin(), image.end(), std::uint8_t{0});
+  if (number < 1) return;
+  std::size_t start = static_cast<std::size_t>(number - 1) * recordLength;
+  if (start >= contents.size()) return;
+  std::size_t n = std::min({image.size(), recordLength, contents.size() - start});
+  std::memcpy(image.data(), contents.data() + start, n);
+}
+
+void ReportFileProblem(std::string text) {
+  League().MessageText = std::move(text);
+  platform::ShowMessage(League().MessageText, "Warning!");
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,119 @@
+// The rules load's check of the league's player file for ratings in the old
+// coding, and their regeneration into the coding of 100 to 110.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/rules_internal.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::league {
+
+namespace pl = records::player;
+using records::PlayerRecord;
+
+namespace {
+
+constexpr std::size_t kLength = PlayerRecord::kRecordLength;
+
+std::string PlayerFilePath() { return platform::JoinWindows(League().folders.LeagueFolder, pl::kFileName); }
+
+// The record count the check has always used: the nearest whole number of records.
+std::int32_t CountPlayers(std::uint64_t length) { return static_cast<std::int32_t>(pl::RecordCount(length)); }
+
+void CopyRecord(const std::string& contents, std::int32_t number, PlayerRecord& out) {
+  out.Clear();
+  std::size_t start = static_cast<std::size_t>(number - 1) * kLength;
+  if (start >= contents.size()) return;
+  std::size_t n = std::min(kLength, contents.size() - start);
+  std::memcpy(out.bytes.data(), contents.data() + start, n);
+}
+
+bool InOldCoding(const PlayerRecord& p) {
+  int team = p.Get(pl::TeamNumber);
+  if (team < 1 || team > 80) return false;
+  bool played = p.Pitching(1).Get(records::pitching_line::Games) >= 1 ||
+                p.RealBattingTotals().Get(records::batting_line::AtBats) >= 1;
+  if (!played) return false;
+  for (auto rating : {pl::StealJumpRating, pl::PitcherType, pl::BatterType, pl::BuntHitRating, pl::BuntSacRating}) {
+    int v = p.Get(rating);
+    if (v < 100 || v > 110) return true;
+  }
+  return false;
+}
+
+// Step one: reads every third player (1, 4, 7, ...) into the table; small files
+// always need the generators, files past 3000 players are never checked.
+bool NeedsRegeneration(RulesState& s, const std::string& contents) {
+  std::int32_t n = CountPlayers(contents.size());
+  s.DatabasePlayerCount = n;
+  if (n <= 3 || n > 3000) return false;
+  if (n <= 9) return true;
+  if (s.DatabasePlayers.size() < static_cast<std::size_t>(n) + 1) s.DatabasePlayers.resize(static_cast<std::size_t>(n) + 1);
+  bool need = false;
+  for (std::int32_t i = 1; i <= n; i += 3) {
+    CopyRecord(contents, i, s.DatabasePlayers[static_cast<std::size_t>(i)]);
+    if (InOldCoding(s.DatabasePlayers[static_cast<std::size_t>(i)])) need = true;
+  }
+  return need;
+}
+
+void Regenerate(RulesState& s, const std::string& windowsPath, const std::string& contents) {
+  platform::CurrentDialogs().SetBusy(true);
+  std::int32_t n = CountPlayers(contents.size());
+  s.DatabasePlayerCount = n;
+  s.DatabasePlayers.assign(static_cast<std::size_t>(n) + 1, PlayerRecord{});
+  for (std::int32_t i = 1; i <= n; ++i) CopyRecord(contents, i, s.DatabasePlayers[static_cast<std::size_t>(i)]);
+  if (n > 0) {
+    LoadEraTable();
+    RunRatingRegeneration();
+    std::string updated = contents;
+    if (updated.size() < static_cast<std::size_t>(n) * kLength) updated.resize(static_cast<std::size_t>(n) * kLength, '\0');
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const auto& rec = s.DatabasePlayers[static_cast<std::size_t>(i)];
+      updated.replace(static_cast<std::size_t>(i - 1) * kLength, kLength,
+                      reinterpret_cast<const char*>(rec.bytes.data()), kLength);
+    }
+    // Only a changed file is rewritten, and in one step, so it is never left half written.
+    if (updated != contents && !platform::WriteFileAtomically(platform::HostPath(windowsPath), updated)) {
+      League().MessageText = "The regenerated player ratings could not be written to " + windowsPath +
+                             "; the player file has been left as it was.";
+      platform::ShowMessage(League().MessageText, "Warning!");
+    }
+  }
+  platform::CurrentDialogs().SetBusy(false);
+}
+
+}  // namespace
+
+void CheckPlayerRatings() {
+  RulesState& s = League().rules;
+  const std::string path = PlayerFilePath();
+  auto host = platform::HostPath(path);
+  // A missing player file is created empty, as the league's other files are.
+  if (!platform::FileExists(host) && !platform::TouchFile(host)) return;
+  // Files too small or too large for the check are measured, not read.
+  std::int32_t n = CountPlayers(platform::FileLength(host));
+  if (n <= 3 || n > 3000) {
+    s.DatabasePlayerCount = n;
+    return;
+  }
+  std::optional<std::string> contents = platform::ReadWholeFile(host);
+  if (!contents) {
+    League().MessageText = "The player file " + path + " could not be read, so its ratings were not checked.";
+    platform::ShowMessage(League().MessageText, "Warning!");
+    return;
+  }
+  if (!NeedsRegeneration(s, *contents)) return;
+  // Without generators nothing would change; the file is left alone.
+  if (!HasRatingRegeneration()) return;
+  Regenerate(s, path, *contents);
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,112 @@
+// Loading "BBSCORES": the upgrade of old records and the correction of which
+// posted games count as playoff games.
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/schedule_internal.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace gs = records::game_score;
+namespace sg = records::schedule_game;
+using records::GameScoreRecord;
+using namespace schedule_detail;
+
+namespace {
+
+// Date, pairing and runs: what makes a posted game one of the schedule's.
+template <class Rec>
+std::uint64_t MatchKey(const Rec& r) {
+  return (std::uint64_t{r.Get(sg::Month)} << 40) | (std::uint64_t{r.Get(sg::Day)} << 32) |
+         (std::uint64_t{r.Get(sg::HomeTeam)} << 24) | (std::uint64_t{r.Get(sg::VisitorTeam)} << 16) |
+         (std::uint64_t{r.Get(sg::TeamTotals, sg::kVisitorRuns)} << 8) |
+         std::uint64_t{r.Get(sg::TeamTotals, sg::kHomeRuns)};
+}
+
+void UpgradeOldLayout(GameScoreRecord& r) {
+  r.Set(gs::FormatMark, gs::kExtendedLayout);
+  r.Set(gs::ScheduleGameIndex, 0);
+  r.Set(gs::GameHeadline, "");
+  for (std::size_t k = 1; k <= 2; ++k) r.Set(gs::SummaryLines, k, "");
+  for (std::size_t k = 1; k <= 6; ++k) r.Set(gs::StarLines, k, "");
+  for (std::size_t k = 1; k <= 6; ++k) r.Set(gs::StarFlags, k, 0);
+}
+
+// A score posted as a playoff game that the schedule holds is a league game; once
+// the playoffs have begun, a game the schedule does not hold is a playoff game.
+void CorrectGameKinds() {
+  auto& s = League().schedule;
+  std::unordered_set<std::uint64_t> scheduled;
+  for (int i = 1; i <= s.ScheduleCount; ++i) scheduled.insert(MatchKey(s.ScheduleTable[static_cast<std::size_t>(i)]));
+
+  int start = 99999;
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    const GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
+    if (r.Get(gs::GameKind) == "P") start = std::min(start, r.Get(gs::Month) * 100 + r.Get(gs::Day));
+  }
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
+    if (r.Get(gs::GameKind) == "P" && scheduled.count(MatchKey(r))) r.Set(gs::GameKind, "L");
+  }
+  if (start <= 0 || start >= 99999) return;
+  int startMonth = start / 100, startDay = start % 100;
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
+    int month = r.Get(gs::Month), day = r.Get(gs::Day);
+    bool onOrAfter = month > startMonth || (month == startMonth && day >= startDay);
+    if (onOrAfter && r.Get(gs::GameKind) != "P" && !scheduled.count(MatchKey(r))) r.Set(gs::GameKind, "P");
+  }
+}
+
+}  // namespace
+
+void LoadScores() {
+  auto& s = League().schedule;
+  int leagueYear = LeagueYearFromTeams();
+  leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    s.ScoresCount = 0;
+    for (auto& r : s.ScoresTable) r.Clear();
+    s.ScoresClearedAbove = 0;
+    leaguefile::Report("The scores file " + file.windowsPath +
+                       " could not be read. The scores have not been loaded and the file has been left as it is.");
+    LoadPlayoffFile();
+    return;
+  }
+
+  // A last record holding only its data counts; a fragment of fewer than ten bytes does not.
+  std::int64_t count = leaguefile::CountWithSlack(contents->size(), gs::kRecordLength, gs::kRecordLength - 10);
+  // Entries past the last score stay empty: the poster fills the next one field
+  // by field. Clearing the whole table at every team load cost more than the
+  // load itself, so only entries that may hold data are cleared.
+  const std::size_t used = std::max(s.ScoresClearedAbove, static_cast<std::size_t>(std::max(s.ScoresCount, 0)) + 1);
+  s.ScoresCount = static_cast<std::int32_t>(count);
+  s.ScoresTable.resize(static_cast<std::size_t>(std::max<std::int64_t>(kMaxScores, count)) + 1);
+  for (std::size_t n = 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n) s.ScoresTable[n].Clear();
+  s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
+    leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    if (r.Get(gs::Year) == 0) r.Set(gs::Year, leagueYear);
+    if (r.Get(gs::FormatMark) != gs::kExtendedLayout) UpgradeOldLayout(r);
+  }
+
+  LoadPlayoffFile();
+  if (PlayoffsSetUp()) CorrectGameKinds();
+
+  std::string updated = *contents;
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    leaguefile::PutRecord(updated, gs::kRecordLength, n, s.ScoresTable[static_cast<std::size_t>(n)].span());
+  }
+  if (updated != *contents && !platform::WriteFileAtomically(file.host, updated)) {
+    leaguefile::Report("The scores file " + file.windowsPath + " could not be written. It has been left as it was.");
+  }
+}
+
+}  // namespace halvar::league

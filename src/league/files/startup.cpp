@@ -1,0 +1,96 @@
+#include "league/files/startup.h"
+
+#include "league/corrections/entries.h"
+#include "league/corrections/lists.h"
+#include "league/corrections/corrections.h"
+#include "league/loader/daily_status.h"
+#include "league/ratings/default_manager.h"
+#include "league/files/era.h"
+#include "league/ratings/fielding_adjustments.h"
+#include "league/loader/finish_roster_services.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/loader/load_pitch_counts.h"
+#include "league/loader/player_notes.h"
+#include "league/files/position_ratings.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "league/loader/team_tables.h"
+#include "league/files/folders.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/files/parks.h"
+#include "league/files/phrases.h"
+#include "league/files/program_folder.h"
+#include "league/ratings/frame.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+
+namespace halvar::league {
+
+void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
+  InstallRatingRegeneration();
+  InstallProgramData(shippedProgramData);
+  RestorePhraseFileFromBackup();
+  LoadGameSetup();
+  SaveGameSetup();
+  LoadMilestoneNames();  // ends by loading the setup again
+  LoadPlayByPlayPhrases();
+  LoadLeagueRules();
+  LoadLeagueTeams();  // loads the era table and the playoff file too
+  LoadEraTable();
+  LoadParks();
+  LoadLeagueRecords();
+  LoadStatCategoryNames();
+}
+
+bool SwitchLeague(const std::string& folder) {
+  auto& folders = League().folders;
+  std::string chosen = folder;
+  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
+  if (platform::EqualsIgnoreCase(platform::Trim(chosen), platform::Trim(SeasonsFolderPath())) ||
+      !IsLeagueFolderPath(chosen)) {
+    platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+    return false;
+  }
+  // The chosen league goes in front; the rest move down one place.
+  auto& recent = folders.RecentLeagues;
+  for (std::size_t i = recent.size() - 1; i > 1; --i) recent[i] = recent[i - 1];
+  recent[1] = chosen;
+  SaveRecentLeagues();
+  SaveGameSetup();
+  LoadLeagueTeams();
+  SaveLeagueTeams();
+  LoadLeagueRules();
+  LoadSchedule();
+  // The record book follows the league that is now current.
+  League().records.RecordsFolder.clear();
+  LoadLeagueRecords();
+  return true;
+}
+
+void ResetProgramState() {
+  ResetLeagueState();
+  ResetTeamLoader();
+  ResetGameGlobals();
+  ResetGameSession();
+  ResetDailyStatus();
+  ResetPitchCountLoad();
+  ResetPlayerNotes();
+  ResetPositionRatings();
+  ResetTeamSaver();
+  ResetTeamTables();
+  ResetRosterFinish();
+  correction_entries::ResetCorrectionLists();
+  corrections::lists::ResetCorrectionLists();
+  corrections::ResetShared();
+  ResetDefaultManagers();
+  ResetFieldingAdjustments();
+}
+
+}  // namespace halvar::league

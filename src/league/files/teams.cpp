@@ -1,0 +1,260 @@
+// Loading, repairing and saving the team table, and the team statistics reset.
+#include "league/files/teams.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "league/files/era.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/playoffs.h"
+#include "league/loader/team_slots.h"
+#include "league/loader/team_tables.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace team = records::team;
+namespace manager = records::manager;
+using records::ManagerRecord;
+using records::TeamRecord;
+
+namespace {
+
+constexpr std::int32_t kColourLimit = 16800000;
+constexpr std::int32_t kWhite = 16777215;
+
+// Blank or never written (a record past the end of the file reads as zeros).
+bool IsBlankText(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+bool IsActive(const TeamRecord& r) { return r.Get(team::Active) == 1; }
+
+void RepairTeamOnLoad(TeamRecord& r, int n) {
+  if (r.Get(team::ParkNumber) < 1) r.Set(team::ParkNumber, 1);
+  int league = r.Get(team::League);
+  if (league == 0 || league > 5) r.Set(team::League, n <= 40 ? 1 : 2);
+  if (IsBlankText(r.Get(team::City))) {
+    r.Set(team::City, "");
+    r.Set(team::Active, 0);
+  }
+  if (r.Get(team::Active) != 1) r.Set(team::Active, 0);
+  int year = r.Get(team::Year);
+  if (year < 1876 || year > 2025) r.Set(team::Year, 1999);
+  if (r.Get(team::RoadBackgroundColor) > kColourLimit || r.Get(team::RoadForegroundColor) > kColourLimit) {
+    r.Set(team::RoadBackgroundColor, kWhite);
+    r.Set(team::RoadForegroundColor, 0);
+  }
+  // A home colour out of range gets readable road colours; the home colours
+  // themselves are reset when the club is loaded.
+  if (r.Get(team::BackgroundColor) > kColourLimit || r.Get(team::ForegroundColor) > kColourLimit) {
+    r.Set(team::RoadForegroundColor, kWhite);
+    r.Set(team::RoadBackgroundColor, 0);
+  }
+  if (platform::Trim(r.Get(team::City)) == "Los Angeles" && r.Get(team::RealWins) == 91 && r.Get(team::Year) == 1969) {
+    r.Set(team::RealWins, 85);
+    r.Set(team::RealLosses, 77);
+  }
+}
+
+// The games of the club's real season, or 0 when the era table has no such season.
+int SeasonGames(const TeamRecord& r) {
+  int year = r.Get(team::Year);
+  int league = r.Get(team::League);
+  if (!IsEraSeason(year, league)) return 0;
+  return League().era.At(year, league).Get(records::era::Games);
+}
+
+void SetSeasonFactors(TeamTableState& t) {
+  double factor = t.SeasonLengthFactor;
+  // The longest season of the league's clubs, in the league's stored games.
+  double longest = 0;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    t.TeamSeasonFactor[n] = 1;
+    const TeamRecord& r = t.TeamTable[n];
+    int year = r.Get(team::Year);
+    int league = r.Get(team::League);
+    if (!IsActive(r) || year < 1880 || year > 2099 || league < 1 || league > 20) continue;
+    longest = std::max(longest, SeasonGames(r) * factor);
+  }
+  if (longest <= 0) return;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    const TeamRecord& r = t.TeamTable[n];
+    if (!IsActive(r)) continue;
+    int games = SeasonGames(r);
+    // A season missing from the era table gives no length to compare.
+    if (games <= 0) continue;
+    t.TeamSeasonFactor[n] = std::clamp(longest / games / factor, 1.0, 1.5);
+  }
+}
+
+void MarkTrailingStar(TeamRecord& r) {
+  std::string city = platform::Trim(r.Get(team::City));
+  if (!city.empty() && city.back() == '*') r.Set(team::City, city.substr(0, city.size() - 1) + "x");
+}
+
+void ReplaceSlashes(TeamRecord& r) {
+  std::string city = platform::Trim(r.Get(team::City));
+  std::replace(city.begin(), city.end(), '/', '-');
+  std::replace(city.begin(), city.end(), '\\', '-');
+  r.Set(team::City, city);
+}
+
+// Reads every manager record, sets the time zone once and clears an impossible
+// third colour; only changed records are written back.
+void CheckManagerRecords(TeamTableState& t) {
+  auto file = leaguefile::InFolder(League().folders.LeagueFolder, manager::kFileName);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    leaguefile::Report("The manager file " + file.windowsPath +
+                       " could not be read. It has been left as it is.");
+    return;
+  }
+  bool changed = false;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    ManagerRecord& m = t.ManagerTable[n];
+    leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
+    bool write = false;
+    if (m.Get(manager::TimeZoneMarker) != 55) {
+      m.Set(manager::TimeZoneMarker, 55);
+      auto& selection = TeamLoader();
+      const std::int32_t kept = selection.CurrentTeamNumber;
+      selection.CurrentTeamNumber = n;
+      GetTimeZone();
+      selection.CurrentTeamNumber = kept;
+      write = true;
+    }
+    if (m.Get(manager::ThirdColor) > kColourLimit) {
+      m.Set(manager::ThirdColor, 0);
+      write = true;
+    }
+    if (write) {
+      leaguefile::PutRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
+      changed = true;
+    }
+  }
+  if (changed && !platform::WriteFileAtomically(file.host, *contents)) {
+    leaguefile::Report("The manager file " + file.windowsPath + " could not be written.");
+  }
+}
+
+void CountTeams(TeamTableState& t) {
+  t.DivisionTeamCount.fill(0);
+  t.ActiveTeamCount = 0;
+  t.LeagueTeamCount.fill(0);
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    if (!IsActive(t.TeamTable[n])) continue;
+    ++t.ActiveTeamCount;
+    ++t.LeagueTeamCount[n <= 40 ? 1 : 2];
+    t.TeamDivision[n] = DivisionOf(n);
+    ++t.DivisionTeamCount[t.TeamDivision[n]];
+  }
+  t.LeagueDivisionCount.fill(0);
+  for (int d = 1; d <= kDivisions; ++d) {
+    if (t.DivisionTeamCount[d] >= 1) ++t.LeagueDivisionCount[d <= 4 ? 1 : 2];
+  }
+}
+
+}  // namespace
+
+void LoadLeagueTeams() {
+  LeagueState& state = League();
+  TeamTableState& t = state.teams;
+  if (t.GameType == "E" && Game().GameInProgress == "Y") return;
+
+  std::string& photos = state.folders.PlayerPhotoFolder;
+  if (!photos.empty() && photos.back() != '\\') photos += '\\';
+  NormalizeLeagueFolder();
+
+  auto file = leaguefile::InFolder(state.folders.LeagueFolder, team::kFileName);
+  std::optional<std::string> contents;
+  if (IsLeagueFolderPath(state.folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
+  if (!contents) {
+    t.UnreadTeamFile = file.host.string();
+    leaguefile::Report("The team file " + file.windowsPath +
+                       " could not be read. The league's teams have not been loaded"
+                       " and the file has been left as it is.");
+    return;
+  }
+  t.UnreadTeamFile.clear();
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    TeamRecord& r = t.TeamTable[n];
+    leaguefile::GetRecord(*contents, TeamRecord::kRecordLength, n, r.span());
+    // The repaired records reach the file with the save below.
+    RepairTeamOnLoad(r, n);
+  }
+
+  LoadEraTable();
+  SetSeasonFactors(t);
+  for (int n = 1; n <= kLeagueTeams; ++n) MarkTrailingStar(t.TeamTable[n]);
+  CheckManagerRecords(t);
+  for (int n = 1; n <= kLeagueTeams; ++n) t.TeamLeagueNumber[n] = n <= 40 ? 1 : 2;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    if (IsActive(t.TeamTable[n])) ReplaceSlashes(t.TeamTable[n]);
+  }
+  SaveLeagueTeams();
+  CountTeams(t);
+  LoadPlayoffs();
+}
+
+bool SaveLeagueTeams() {
+  LeagueState& state = League();
+  TeamTableState& t = state.teams;
+  auto file = leaguefile::InFolder(state.folders.LeagueFolder, team::kFileName);
+  auto cannotWrite = [&] {
+    leaguefile::Report("The team file " + file.windowsPath + " could not be written.");
+    return false;
+  };
+  if (!IsLeagueFolderPath(state.folders.LeagueFolder)) return cannotWrite();
+  if (!t.UnreadTeamFile.empty() && t.UnreadTeamFile == file.host.string()) return cannotWrite();
+  // Clubs 81 and up and anything else in the file are kept as they are.
+  auto contents = leaguefile::ReadIfPresent(file.host);
+  if (!contents || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    TeamRecord& r = t.TeamTable[n];
+    if (IsBlankText(r.Get(team::City))) r.Set(team::Active, 0);
+    leaguefile::PutRecord(*contents, TeamRecord::kRecordLength, n, r.span());
+  }
+  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  return true;
+}
+
+void ZeroTeam() {
+  TeamTableState& t = League().teams;
+  TeamLoaderState& selection = TeamLoader();
+  int n = selection.CurrentTeamNumber;
+  if (n < 0 || n >= team::kTableTeams) return;
+  TeamRecord& r = t.TeamTable[n];
+  records::View v = r.view();
+  selection.PlayerIndex = n;
+  v.Fill(team::Wins.offset, 10, 0);  // won-lost, home, streak and division fields
+  records::ZeroField(v, team::WinsVsTeam);
+  selection.ItemIndex = 2;
+  const int set = selection.ItemIndex;
+  for (int hand = 1; hand <= 2; ++hand) {
+    v.Fill(team::BattingSplits.OffsetOf(1, set, hand), 24, 0);
+    v.Fill(team::PitchingSplits.OffsetOf(1, set, hand), 24, 0);
+  }
+  // Runs, steals and the value before them; grand slams and double plays grounded into.
+  records::View batting = r.TeamBattingTotals(set);
+  batting.Fill(0, 8, 0);
+  batting.Fill(12, 4, 0);
+  r.TeamPitching(1).Set(records::team_pitching::ExtraTotal, 0);  // the replay counter kept in element 1
+  records::View pitching = r.TeamPitching(set);
+  pitching.Fill(0, 34, 0);
+  records::ZeroField(pitching, records::team_pitching::FurtherTotals);
+  r.TeamFielding(set).Fill(0, team::kTeamFieldingWidth, 0);
+  for (int extra = team::kOutfieldAssists; extra <= team::kPassedBalls; ++extra) {
+    r.Set(team::FieldingExtras(set, extra), 0);
+  }
+  r.Set(team::DoublePlays, set, 0);
+  r.Set(team::TriplePlays, set, 0);
+  r.Set(team::LeftOnBase, set, 0);
+  records::ZeroField(v, team::LastTenResults);
+}
+
+}  // namespace halvar::league

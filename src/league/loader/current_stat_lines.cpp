@@ -1,0 +1,87 @@
+#include "league/loader/current_stat_lines.h"
+
+#include "formulas/runs_created.h"
+#include "formulas/state.h"
+#include "formulas/stat_lines.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::league {
+
+using formulas::StatLineFlags;
+using formulas::StatLinePlayer;
+using formulas::StatSelection;
+
+namespace {
+
+StatSelection CurrentSelection() {
+  const auto& t = TeamLoader();
+  return {t.TeamSlot, t.PlayerIndex, t.ItemIndex};
+}
+
+// The formulas may change the set; the selection globals follow.
+void StoreSelection(const StatSelection& s) {
+  auto& t = TeamLoader();
+  t.ItemIndex = s.ItemIndex;
+  t.SideIndex = formulas::Formulas().SideIndex;
+}
+
+StatLineFlags CurrentFlags() {
+  const StatLineCallerFlags& c = CallerFlags();
+  StatLineFlags f;
+  f.GameInProgress = Game().GameInProgress == "Y";
+  f.PlayoffGame = Session().PlayoffGame == "Y";
+  f.WritingBoxScore = c.WritingBoxScore;
+  f.RosterGridActive = c.RosterGridActive;
+  f.PlayerCardActive = c.PlayerCardActive;
+  f.ShowPlayoffLines = c.ShowPlayoffLines;
+  return f;
+}
+
+// The records of the current place; null where the slot tables have none.
+StatLinePlayer CurrentPlayer(const StatSelection& s) {
+  auto& t = TeamLoader();
+  StatLinePlayer who;
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 ||
+      s.PlayerIndex >= kPlacesPerSlot)
+    return who;
+  who.Player = &t.GamePlayers[s.TeamSlot][s.PlayerIndex];
+  who.Playoff = &t.GamePlayoffStats[s.TeamSlot][s.PlayerIndex];
+  if (s.TeamSlot < kExtraSlots) who.Extra = &t.GamePlayers2[s.TeamSlot][s.PlayerIndex];
+  return who;
+}
+
+}  // namespace
+
+StatLineCallerFlags& CallerFlags() {
+  static StatLineCallerFlags flags;
+  return flags;
+}
+
+void FormatBattingLine() {
+  StatSelection s = CurrentSelection();
+  formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags());
+  StoreSelection(s);
+}
+
+void FormatPitchingLine() {
+  StatSelection s = CurrentSelection();
+  formulas::FormatPitchingLine(s, CurrentPlayer(s), CurrentFlags());
+  StoreSelection(s);
+}
+
+void ComputeRunsCreatedPer27Outs() {
+  StatSelection s = CurrentSelection();
+  const auto& rules = League().rules;
+  const records::PlayerRecord* database = nullptr;
+  if (s.PlayerIndex >= 1 && s.PlayerIndex <= rules.DatabasePlayerCount &&
+      s.PlayerIndex < static_cast<int>(rules.DatabasePlayers.size()))
+    database = &rules.DatabasePlayers[s.PlayerIndex];
+  StatLinePlayer who = CurrentPlayer(s);
+  formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags());
+  StoreSelection(s);
+}
+
+}  // namespace halvar::league

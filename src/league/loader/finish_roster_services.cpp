@@ -1,0 +1,211 @@
+// The least-behaviour services of the last two team-load stages, the shared
+// values those stages keep, and the built-in correction names.
+#include "league/loader/finish_roster_services.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "league/corrections/corrections.h"
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+
+namespace halvar::league {
+
+namespace {
+namespace player = records::player;
+namespace manager = records::manager;
+namespace team = records::team;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+using records::PlayerRecord;
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+constexpr int kSavedLineups = 10;
+
+std::unique_ptr<RosterFinishState>& StateInstance() {
+  static std::unique_ptr<RosterFinishState> state = std::make_unique<RosterFinishState>();
+  return state;
+}
+
+std::unique_ptr<RosterServices>& ServicesInstance() {
+  static std::unique_ptr<RosterServices> services = std::make_unique<RosterServices>(DefaultRosterServices());
+  return services;
+}
+
+// The club and slot of the selection, when both are ones a load fills.
+struct Selection {
+  int club;
+  int slot;
+};
+std::optional<Selection> CurrentSelection() {
+  const TeamLoaderState& s = TeamLoader();
+  if (s.CurrentTeamNumber < 1 || s.CurrentTeamNumber > records::team::kLeagueTeams) return std::nullopt;
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return std::nullopt;
+  return Selection{s.CurrentTeamNumber, s.TeamSlot};
+}
+
+PlayerRecord* SelectedPlayer() {
+  const TeamLoaderState& s = TeamLoader();
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
+    return nullptr;
+  return &TeamLoader().GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
+}
+
+records::TeamRecord& ClubRecord(int club) { return League().teams.TeamTable[At(club)]; }
+records::ManagerRecord& ClubManager(int club) { return League().teams.ManagerTable[At(club)]; }
+
+void CountLineupSlots() {
+  auto sel = CurrentSelection();
+  if (!sel) return;
+  auto& sizes = RosterFinish().SavedLineupSize[At(sel->slot)];
+  for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(sel->slot, sel->club, k);
+}
+
+// The players of the one-season league's folder play in league 4.
+void EarlySeasonTeam() {
+  auto sel = CurrentSelection();
+  if (!sel) return;
+  const std::string folder = platform::UCase(League().folders.LeagueFolder);
+  const int year = ClubRecord(sel->club).Get(team::Year);
+  auto endsWith = [&](std::string_view tail) {
+    return folder.size() >= tail.size() && folder.compare(folder.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (!((endsWith("UNIONASSOCIATION") && year == 1884) || endsWith("UNIONASSOCIATION\\"))) return;
+  auto& slot = TeamLoader().GamePlayers[At(sel->slot)];
+  for (int k = 1; k <= kRosterPlaceCount; ++k) slot[At(k)].Set(player::League, 4);
+}
+
+void PositionDepthReview() {
+  auto sel = CurrentSelection();
+  if (!sel) return;
+  const auto& slot = TeamLoader().GamePlayers[At(sel->slot)];
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const PlayerRecord& p = slot[At(k)];
+    if (p.Get(player::TeamNumber) != sel->club) continue;
+    for (int pos = 2; pos <= 9; ++pos) {
+      if (p.Fielding(pos, records::stat_set::kReal).Get(fl::Games) > 3) continue;
+      if (p.Get(player::PositionDepth(pos, 1)) > 3 || p.Get(player::PositionDepth(pos, 2)) > 3) {
+        ClubManager(sel->club).Set(manager::DepthReviewMarker, 99);
+        return;
+      }
+    }
+  }
+}
+
+double ShownEarnedRunAverage() {
+  const PlayerRecord* p = SelectedPlayer();
+  const int set = TeamLoader().ItemIndex;
+  if (!p || set < records::stat_set::kReal || set > records::stat_set::kCount) return 0;
+  const records::ConstPitchingLineView line = p->Pitching(set);
+  const int outs = line.Get(pl::OutsPitched);
+  if (outs == 0) return 0;
+  return platform::Val(platform::Format(9.0 * line.Get(pl::EarnedRuns) / (outs / 3.0), "#0.00"));
+}
+
+// Every queued correction in one rewrite of the player file, so the file holds
+// all of them or none; the players carry their new numbers only once written.
+bool CorrectPlayerIds() {
+  TeamLoaderState& s = TeamLoader();
+  s.PlayerIdCorrectionPending = 0;
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return true;
+  auto& slot = s.GamePlayers[At(s.TeamSlot)];
+  const std::string& folder = League().folders.LeagueFolder;
+  const auto file = leaguefile::InFolder(folder, player::kFileName);
+  auto cannotWrite = [&] {
+    leaguefile::Report("The file " + file.windowsPath +
+                       " could not be written, so the players' record numbers were not corrected. It has been left as "
+                       "it was.");
+    return false;
+  };
+  bool any = false;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) any = any || s.PlayerIdCorrections[At(k)] > 0;
+  if (!any) return true;
+  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
+  auto contents = leaguefile::ReadIfPresent(file.host);
+  if (!contents) return cannotWrite();
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const int number = s.PlayerIdCorrections[At(k)];
+    if (number <= 0) continue;
+    PlayerRecord corrected = slot[At(k)];
+    corrected.Set(player::RecordNumber, number);
+    leaguefile::PutRecord(*contents, PlayerRecord::kRecordLength, number, corrected.span());
+  }
+  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const int number = s.PlayerIdCorrections[At(k)];
+    if (number > 0) slot[At(k)].Set(player::RecordNumber, number);
+  }
+  Services().CorrectBoxFilePlayerNumbers();
+  return true;
+}
+
+void Nothing() {}
+
+}  // namespace
+
+RosterCorrectionNames BuiltInRosterCorrectionNames() {
+  RosterCorrectionNames names;
+  names.commonSurnames = {
+      "Adams",    "Allen",    "Anderson", "Bailey",   "Baker",    "Barnes",   "Bell",     "Brooks",   "Brown",
+      "Butler",   "Campbell", "Carter",   "Clark",    "Collins",  "Cook",     "Cooper",   "Cox",      "Davis",
+      "Edwards",  "Evans",    "Fisher",   "Foster",   "Garcia",   "Gonzalez", "Gray",     "Green",    "Griffin",
+      "Hall",     "Harris",   "Hernandez", "Hill",    "Howard",   "Hughes",   "Jackson",  "James",    "Jenkins",
+      "Johnson",  "Jones",    "Kelly",    "King",     "Lee",      "Lewis",    "Long",     "Lopez",    "Martin",
+      "Martinez", "Miller",   "Mitchell", "Moore",    "Morgan",   "Morris",   "Murphy",   "Nelson",   "Parker",
+      "Perez",    "Perry",    "Peterson", "Phillips", "Powell",   "Price",    "Reed",     "Richardson", "Rivera",
+      "Roberts",  "Robinson", "Rodriguez", "Rogers",  "Ross",     "Russell",  "Sanchez",  "Sanders",  "Scott",
+      "Smith",    "Stewart",  "Sullivan", "Taylor",   "Thomas",   "Thompson", "Torres",   "Turner",   "Walker",
+      "Ward",     "Washington", "Watson", "White",    "Williams", "Wilson",   "Wood",     "Wright",   "Young",
+  };
+  return names;
+}
+
+RosterFinishState& RosterFinish() { return *StateInstance(); }
+void ResetRosterFinish() {
+  StateInstance() = std::make_unique<RosterFinishState>();
+  ServicesInstance() = std::make_unique<RosterServices>(DefaultRosterServices());
+}
+
+RosterServices& Services() { return *ServicesInstance(); }
+
+RosterServices DefaultRosterServices() {
+  RosterServices r;
+  r.CountSavedLineupSlots = CountLineupSlots;
+  r.ApplyTeamQualifiedCorrections = [] { CorrectDailyLineups(); };
+  r.ApplyPlayerDataCorrections = [] { ApplyCorrectionsToPlayer(); };
+  r.RunsCreatedPer27 = [] { return 0.0; };
+  r.EarnedRunAverage = ShownEarnedRunAverage;
+  r.AssignPlayerNickname = Nothing;
+  r.AssignUniformNumbers = Nothing;
+  r.SetSalaryValue = Nothing;
+  r.ResetTeamDailyFields = Nothing;
+  r.CorrectTeamParkBySeason = Nothing;
+  r.RepairEarlySeasonTeam = EarlySeasonTeam;
+  r.ReviewPositionDepth = PositionDepthReview;
+  r.SumTeamExtraTotal = Nothing;
+  r.CorrectPlayerIdInBoxFiles = CorrectPlayerIds;
+  r.CorrectBoxFilePlayerNumbers = Nothing;
+  return r;
+}
+
+int SavedLineupSlotsFilled(int slot, int club, int lineup) {
+  if (slot < 0 || slot >= kPlayerSlots || lineup < 1 || lineup > kSavedLineups) return 0;
+  const auto& players = TeamLoader().GamePlayers[At(slot)];
+  std::set<int> spots;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const PlayerRecord& p = players[At(k)];
+    if (p.Get(player::TeamNumber) != club) continue;
+    const int spot = p.Get(player::SavedLineupSpot, At(lineup));
+    if (spot >= 1 && spot <= kSavedLineups) spots.insert(spot);
+  }
+  return static_cast<int>(spots.size());
+}
+
+}  // namespace halvar::league

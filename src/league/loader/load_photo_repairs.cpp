@@ -1,0 +1,214 @@
+// The photo-name and rating repairs of a club's own players at team load. The
+// pass reads no file and changes only memory; the pitcher type is derived once
+// per player (its marker), everything else is mended at every load.
+#include "league/loader/load_photo_repairs.h"
+
+#include <algorithm>
+#include <array>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/loader/load_pitch_counts.h"
+#include "league/files/parks.h"
+#include "league/loader/team_load_stages.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+
+namespace halvar::league {
+
+namespace {
+namespace player = records::player;
+namespace team = records::team;
+namespace bl = records::batting_line;
+using platform::Trim;
+using platform::UCase;
+using records::PlayerRecord;
+using records::TeamRecord;
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+constexpr std::array<TwoWordSurnameFix, 0> kTwoWordSurnameFixes{};
+
+bool HasSeparator(std::string_view text) { return text.find_first_of("\\/") != std::string_view::npos; }
+
+std::string PhotoName(std::string_view first, std::string_view second) {
+  return Trim(platform::Left(Trim(first) + "_" + Trim(second), 26)) + ".jpg";
+}
+
+// The extra-base share of hits in the era norm of his season, 0 when the table
+// holds none.
+double EraExtraBaseShare(int year, int league) {
+  if (year <= 1880 || year > 2050 || league <= 0 || league > 2) {
+    year = 2000;
+    league = 1;
+  }
+  if (!IsEraSeason(year, league)) return 0;
+  namespace era = records::era;
+  const records::EraRecord& r = League().era.At(year, league);
+  const double hits = r.Get(era::Hits);
+  const double extraBase = r.Get(era::Doubles) + r.Get(era::HomeRuns);
+  if (!(hits > 0) || !(extraBase > 0)) return 0;
+  return extraBase / hits;
+}
+
+int TypeFromRatio(double ratio) {
+  if (ratio > 1.5) return 108;
+  if (ratio > 1.35) return 107;
+  if (ratio > 1.2) return 106;
+  if (ratio > 1.05) return 105;
+  if (ratio >= 0.95) return 100;
+  if (ratio >= 0.8) return 104;
+  if (ratio >= 0.65) return 103;
+  if (ratio >= 0.5) return 102;
+  return 101;
+}
+
+void RepairHomePark(PlayerRecord& p, const TeamRecord& club) {
+  const int clubPark = club.Get(team::ParkNumber);
+  int park = p.Get(player::HomePark);
+  if (park < 1) park = 1;
+  // Beyond the park table there is no park to test: he gets the club's park.
+  if (park > kParkCount) park = clubPark;
+  if (park >= 1 && park <= kParkCount &&
+      platform::RTrim(League().parks.ParkTable[At(park)].Get(records::park::ParkName)) == "No Name")
+    park = clubPark;
+  p.Set(player::HomePark, park);
+}
+
+}  // namespace
+
+std::span<const TwoWordSurnameFix> TwoWordSurnameFixes() { return kTwoWordSurnameFixes; }
+
+void ApplyTwoWordSurnameFix(PlayerRecord& p, std::span<const TwoWordSurnameFix> fixes) {
+  const std::string first = Trim(p.Get(player::FirstName));
+  const std::string last = Trim(p.Get(player::LastName));
+  const int birthYear = p.Get(player::Year) - p.Get(player::Age);
+  for (const auto& fix : fixes) {
+    if (fix.firstName == first && fix.lastName == last && fix.birthYear == birthYear) {
+      p.Set(player::LastName, fix.corrected);
+      p.Set(player::ShortName, fix.corrected);
+      return;
+    }
+  }
+}
+
+bool PhotoFileUsable(std::string_view photoFile) {
+  const std::string t = Trim(photoFile);
+  const std::string upper = UCase(t);
+  const std::string four = platform::Right(upper, 4);
+  const bool picture =
+      four == ".JPG" || four == ".BMP" || four == ".GIF" || four == ".WMF" || platform::Right(upper, 5) == ".JPEG";
+  if (!picture) return false;
+  if (HasSeparator(t) || photoFile.empty() || photoFile.front() == ' ' || t.size() < 6) return false;
+  // The name is joined to the photo folder: nothing but a plain file name will do.
+  return platform::IsPlainFileName(t);
+}
+
+void RepairPhotoFile(PlayerRecord& p) {
+  if (!PhotoFileUsable(p.Get(player::PhotoFile)))
+    p.Set(player::PhotoFile, PhotoName(p.Get(player::FirstName), p.Get(player::LastName)));
+  const std::string photo = p.Get(player::PhotoFile);
+  const char first = UCase(photo.substr(0, 1)).front();
+  if (!(first >= 'A' && first <= 'Z') && platform::Val(photo.substr(0, 1)) < 1) p.Set(player::PhotoFile, "");
+  const std::string t = Trim(p.Get(player::PhotoFile));
+  if (!t.empty() && (HasSeparator(t) || !platform::IsPlainFileName(t))) p.Set(player::PhotoFile, "");
+}
+
+std::string LastFirstPhotoFile(const PlayerRecord& p) {
+  return PhotoName(p.Get(player::LastName), p.Get(player::FirstName));
+}
+
+int DerivedPitcherType(const PlayerRecord& p) {
+  records::ConstBattingLineView against = p.RealPitchingTotals();
+  const int atBats = against.Get(bl::AtBats);
+  const int hits = against.Get(bl::Hits);
+  const int extraBaseHits = against.Get(bl::Doubles) + against.Get(bl::HomeRuns);
+  const int walks = against.Get(bl::Walks);
+  if (!(hits >= 0 && hits <= 400 && against.Get(bl::HomeRuns) <= 110 && walks >= 0 && walks <= 400)) return 100;
+  if (atBats < 30) return 100;
+  const double norm = EraExtraBaseShare(p.Get(player::Year), p.Get(player::League));
+  if (!(norm > 0)) return 0;
+  int type = TypeFromRatio((static_cast<double>(extraBaseHits) / (hits + 1)) / norm);
+  if (type == 101 && atBats < 150) type = 102;
+  return std::clamp(type, 100, 108);
+}
+
+void RepairOwnPlayer(PlayerRecord& p, const TeamRecord& club) {
+  ApplyTwoWordSurnameFix(p, TwoWordSurnameFixes());
+  if (p.Get(player::Bats) == "B") p.Set(player::Bats, "S");
+
+  if (p.Get(player::PitchingDepth, 1) > 14) p.Set(player::PitchingDepth, 1, 0);
+  for (std::size_t k = 2; k <= 7; ++k) {
+    if (p.Get(player::PitchingDepth, k) > 7) p.Set(player::PitchingDepth, k, 0);
+  }
+
+  for (auto rating : {player::BatterType, player::PitcherType, player::StealJumpRating, player::BuntSacRating,
+                      player::BuntHitRating}) {
+    if (p.Get(rating) < 100) p.Set(rating, 100);
+  }
+  const int type = p.Get(player::PitcherType);
+  if (type > 108 || type <= 99) p.Set(player::PitcherTypeMarker, 0);
+  if (p.Get(player::PitcherTypeMarker) != 99) {
+    if (const int derived = DerivedPitcherType(p)) {
+      p.Set(player::PitcherTypeMarker, 99);
+      p.Set(player::PitcherType, derived);
+    }
+  }
+
+  for (int position = 2; position <= records::position::kDesignatedHitter; ++position) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      if (p.Get(player::PositionDepth(position, hand)) > 7) p.Set(player::PositionDepth(position, hand), 0);
+    }
+  }
+
+  if (p.Get(player::Year) < 1876) p.Set(player::Year, club.Get(team::Year));
+  if (p.Get(player::League) < 1) p.Set(player::League, club.Get(team::League));
+  RepairHomePark(p, club);
+
+  if (p.Get(player::AvailableFromMonth) == 0) p.Set(player::AvailableFromMonth, 1);
+  if (p.Get(player::AvailableToMonth) == 0) p.Set(player::AvailableToMonth, 12);
+  if (p.Get(player::AvailableFromDay) == 0) p.Set(player::AvailableFromDay, 1);
+  if (p.Get(player::AvailableToDay) == 0) p.Set(player::AvailableToDay, 31);
+}
+
+bool RepairPhotosAndRatingsStage() {
+  TeamLoaderState& s = TeamLoader();
+  const int n = s.CurrentTeamNumber;
+  auto& players = s.GamePlayers[At(s.TeamSlot)];
+  TeamRecord& club = League().teams.TeamTable[At(n)];
+  auto own = [&](int k) { return players[At(k)].Get(player::TeamNumber) == n; };
+
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (own(k)) RepairPhotoFile(players[At(k)]);
+  }
+
+  const int realWins = club.Get(team::RealWins);
+  const int realLosses = club.Get(team::RealLosses);
+  if (realWins < 0 || realWins > 162 || realLosses < 0 || realLosses > 162) {
+    club.Set(team::RealWins, 0);
+    club.Set(team::RealLosses, 0);
+  }
+  const int realGames = club.Get(team::RealWins) + club.Get(team::RealLosses);
+  const bool lastNameFirst = realGames < 90 && realGames >= 11 && club.Get(team::Year) == 2008 &&
+                             club.Get(team::ParkNumber) <= 1;
+  if (lastNameFirst) {
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      if (!own(k)) continue;
+      PlayerRecord& p = players[At(k)];
+      const std::string photo = LastFirstPhotoFile(p);
+      p.Set(player::PhotoFile, platform::IsPlainFileName(photo) ? photo : "");
+    }
+  }
+
+  const bool exhibition = ExhibitionInProgress();
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (!own(k)) continue;
+    s.PlayerIndex = k;
+    RepairOwnPlayer(players[At(k)], club);
+    if (exhibition) ClearExhibitionRest(players[At(k)]);
+  }
+  return true;
+}
+
+}  // namespace halvar::league

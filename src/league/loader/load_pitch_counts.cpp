@@ -1,0 +1,189 @@
+// Team load stage 7, around the photo and rating repairs: the club's game dates,
+// the roster's pitch-count calendars cleaned against them, then the daily state
+// of the players. Reads the scores and "BBPitchCounts"; writes nothing itself.
+#include "league/loader/load_pitch_counts.h"
+
+#include <memory>
+
+#include "league/loader/daily_status.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/loader/load_services_later.h"
+#include "league/loader/team_load_stages.h"
+
+namespace halvar::league {
+
+namespace {
+namespace player = records::player;
+namespace team = records::team;
+namespace pl = records::pitching_line;
+namespace pc = records::pitch_count;
+namespace gs = records::game_score;
+using records::PlayerRecord;
+using records::TeamRecord;
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+std::unique_ptr<PitchCountLoadState>& Instance() {
+  static std::unique_ptr<PitchCountLoadState> state = std::make_unique<PitchCountLoadState>();
+  return state;
+}
+
+// False when the scores file is there but could not be read: the table is then
+// empty only for want of the file, and the calendars must not be cleaned by it
+// (the next save would write the loss). `LoadScores` has reported it.
+bool ScoresWereRead() {
+  if (League().schedule.ScoresCount > 0) return true;
+  auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+  return leaguefile::ReadIfPresent(file.host).has_value();
+}
+
+bool ClubIn(const records::GameScoreRecord& r, int club) {
+  return r.Get(gs::VisitorTeam) == club || r.Get(gs::HomeTeam) == club;
+}
+
+bool OwnPlayer(const PlayerRecord& p, int club) { return p.Get(player::TeamNumber) == club; }
+
+bool ClubPlayedOn(int club, MonthDay date) {
+  const auto& s = League().schedule;
+  for (int i = 1; i <= s.ScoresCount; ++i) {
+    const records::GameScoreRecord& r = s.ScoresTable[At(i)];
+    if (ClubIn(r, club) && r.Get(gs::Month) == date.month && r.Get(gs::Day) == date.day) return true;
+  }
+  return false;
+}
+
+int MonthLength(int month) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 2: return 28;
+    default: return 30;
+  }
+}
+
+}  // namespace
+
+PitchCountLoadState& PitchCountLoad() { return *Instance(); }
+void ResetPitchCountLoad() { Instance() = std::make_unique<PitchCountLoadState>(); }
+
+TeamGameDateTable ClubGameDates(int club) {
+  TeamGameDateTable dates{};
+  const auto& s = League().schedule;
+  for (int i = 1; i <= s.ScoresCount; ++i) {
+    const records::GameScoreRecord& r = s.ScoresTable[At(i)];
+    if (!ClubIn(r, club)) continue;
+    const int month = r.Get(gs::Month);
+    const int day = r.Get(gs::Day);
+    if (month <= 12 && day <= 31) dates[At(month)][At(day)] = true;
+  }
+  return dates;
+}
+
+void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const TeamGameDateTable* dates) {
+  if (calendar.Get(pc::ResetMarker) != 99 || !pitched) {
+    calendar.Set(pc::ResetMarker, 99);
+    records::ZeroField(calendar.view(), pc::PitchesByDate);
+  }
+  if (!dates) return;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      if (!(*dates)[At(month)][At(day)]) calendar.Set(pc::PitchesByDate(month, day), 0);
+    }
+  }
+}
+
+bool ExhibitionInProgress() { return Game().GameInProgress == "Y" && League().teams.GameType == "E"; }
+
+void ClearExhibitionRest(PlayerRecord& p) {
+  for (std::size_t k = 1; k <= 4; ++k) p.Set(player::RecentPitches, k, 0);
+  p.Set(player::InjuredUntilMonth, 0);
+  p.Set(player::InjuredUntilDay, 0);
+}
+
+std::int32_t CatcherRestFlag(const PlayerRecord& p, bool catcherFatigueRule) {
+  if (!catcherFatigueRule) return 0;
+  double threshold = p.Get(player::Durability) * 1.5;
+  if (threshold < 5) threshold = 5;
+  return p.Get(player::ConsecutiveGames) > threshold ? 1 : 0;
+}
+
+MonthDay DayBefore(int month, int day) {
+  if (day - 1 != 0) return {month, day - 1};
+  return {month - 1, MonthLength(month - 1)};
+}
+
+bool LoadPitchCountsStage() {
+  TeamLoaderState& s = TeamLoader();
+  const int slot = s.TeamSlot;
+  const int n = s.CurrentTeamNumber;
+  LoadScores();
+  const bool scoresRead = ScoresWereRead();
+  const TeamGameDateTable dates = ClubGameDates(n);
+
+  const TeamRecord& club = League().teams.TeamTable[At(n)];
+  auto& players = s.GamePlayers[At(slot)];
+  {
+    auto file = OpenLeagueRecordFile(pc::kFileName, records::PitchCountRecord::kRecordLength);
+    if (!file) return false;
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      const int number = club.Get(team::RosterRecordNumbers, At(k));
+      if (number <= 0) continue;
+      s.PlayerIndex = k;
+      records::PitchCountRecord& calendar = s.PitchCountRecords[At(slot)][At(k)];
+      if (!ReadLeagueRecord(*file, number, calendar.span())) return false;
+      const bool pitched = players[At(k)].Pitching(records::stat_set::kReplay).Get(pl::Games) != 0 ||
+                           s.GamePlayoffStats[At(slot)][At(k)].Pitching().Get(pl::Games) != 0;
+      CleanPitchCalendar(calendar, pitched, scoresRead ? &dates : nullptr);
+    }
+  }
+
+  if (ExhibitionInProgress()) {
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      if (OwnPlayer(players[At(k)], n)) ClearExhibitionRest(players[At(k)]);
+    }
+  }
+  return true;
+}
+
+bool FinishDailyStatusStage() {
+  TeamLoaderState& s = TeamLoader();
+  const int slot = s.TeamSlot;
+  const int n = s.CurrentTeamNumber;
+  // The services take the selection as their input and may move it.
+  auto select = [&](int place) {
+    s.TeamSlot = slot;
+    s.CurrentTeamNumber = n;
+    s.PlayerIndex = place;
+  };
+  auto& players = s.GamePlayers[At(slot)];
+
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (!OwnPlayer(players[At(k)], n)) continue;
+    select(k);
+    ComputePlayerUsageLimits();
+  }
+  select(s.PlayerIndex);
+  SetPitchCountData();
+  select(s.PlayerIndex);
+  UpdateDailyRosterStatus();
+  select(s.PlayerIndex);
+
+  const bool fatigueRule = League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1;
+  auto& needsRest = PitchCountLoad().CatcherNeedsRest[At(slot)];
+  for (int k = 1; k <= kRosterPlaceCount; ++k) needsRest[At(k)] = CatcherRestFlag(players[At(k)], fatigueRule);
+
+  if (Game().GameInProgress == "Y") {
+    LoadScores();
+    select(s.PlayerIndex);
+    const MonthDay yesterday = DayBefore(Session().CurrentMonth, Session().CurrentDay);
+    // Scores that could not be read say nothing about yesterday.
+    if (ScoresWereRead() && !ClubPlayedOn(n, yesterday)) {
+      for (int k = 1; k <= kRosterPlaceCount; ++k) players[At(k)].Set(player::PlayingHurt, 0);
+    }
+  }
+  return true;
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,58 @@
+// Services of other modules that the team load calls, each with the least
+// behaviour the load relies on until its owner builds it in full: the default
+// logo, the historic team code and the power ratings. The split estimate and
+// the home park lookup stand with the corrections (split_estimates.cpp,
+// correction_home_parks.cpp).
+#include <cmath>
+
+#include "league/files/league_state.h"
+#include "league/corrections/load_correction_data.h"
+#include "league/loader/team_load_stages.h"
+#include "league/loader/team_slots.h"
+#include "league/loader/team_tables.h"
+#include "platform/basic.h"
+#include "records/stat_lines.h"
+
+namespace halvar::league {
+
+namespace {
+namespace player = records::player;
+namespace team = records::team;
+using records::PlayerRecord;
+
+PlayerRecord* SlotPlayer() {
+  TeamLoaderState& s = TeamLoader();
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kPlacesPerSlot)
+    return nullptr;
+  return &s.GamePlayers[static_cast<std::size_t>(s.TeamSlot)][static_cast<std::size_t>(s.PlayerIndex)];
+}
+
+}  // namespace
+
+// The logo table's own procedure; `GetHistoricTeamCode` stands with the tables (team_tables.cpp).
+void SetDefaultTeamLogo() { SetTeamLogoName(); }
+
+void ValidatePlayerRatings() {
+  TeamLoaderState& s = TeamLoader();
+  PlayerRecord* p = nullptr;
+  if (s.RatingsTarget == "PLAYER") {
+    p = SlotPlayer();
+  } else if (s.RatingsTarget == "DATA") {
+    auto& table = League().rules.DatabasePlayers;
+    if (s.PlayerIndex >= 1 && s.PlayerIndex <= League().rules.DatabasePlayerCount &&
+        static_cast<std::size_t>(s.PlayerIndex) < table.size())
+      p = &table[static_cast<std::size_t>(s.PlayerIndex)];
+  }
+  if (!p) return;
+  int year = p->Get(player::Year);
+  int league = p->Get(player::League);
+  if (year <= 0 || year > 2050 || league <= 0 || league > 2) {
+    year = 2000;
+    league = 1;
+  }
+  s.ItemIndex = 1;
+  // A season the era table does not hold (before 1876) leaves the ratings alone.
+  SetPowerRatings(*p, EraSlugging(year, league));
+}
+
+}  // namespace halvar::league

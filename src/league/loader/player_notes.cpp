@@ -1,0 +1,175 @@
+// The award and honour notes of a loaded player.
+#include "league/loader/player_notes.h"
+
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "league/files/league_state.h"
+#include "league/files/program_files.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+
+namespace extra = records::player_extra;
+namespace player = records::player;
+
+namespace {
+
+std::unique_ptr<PlayerNotesState>& Instance() {
+  static std::unique_ptr<PlayerNotesState> state = std::make_unique<PlayerNotesState>();
+  return state;
+}
+
+// The lines of a text file, without their line ends, converted to the
+// program's one-byte text.
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(platform::Utf8ToCp1252(line));
+    pos = end + 1;
+  }
+  return lines;
+}
+
+bool IsCommentOrBlank(const std::string& line) {
+  const std::string t = platform::Trim(line);
+  return t.empty() || t.front() == '#';
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+enum class Read { Missing, Unreadable, Done };
+
+// Reads a program-folder file; a missing one is not created.
+Read ReadProgramText(std::string_view name, std::string& text, std::string& windowsPath) {
+  const ProgramFile file = ProgramFilePath(name);
+  windowsPath = file.windowsPath;
+  std::error_code ec;
+  if (!std::filesystem::exists(file.host, ec)) return ec ? Read::Unreadable : Read::Missing;
+  if (ExistsButUnreadable(file.host)) return Read::Unreadable;
+  auto contents = platform::ReadWholeFile(file.host);
+  if (!contents) return Read::Unreadable;
+  text = std::move(*contents);
+  return Read::Done;
+}
+
+}  // namespace
+
+PlayerNotesState& PlayerNotes() { return *Instance(); }
+void ResetPlayerNotes() { Instance() = std::make_unique<PlayerNotesState>(); }
+
+std::vector<std::string> ParseNotesRows(std::string_view text) {
+  std::vector<std::string> rows;
+  for (auto& line : Lines(text))
+    if (!IsCommentOrBlank(line)) rows.push_back(platform::RTrim(line));
+  return rows;
+}
+
+std::vector<NotesSeasonRule> ParseNotesSeasonRules(std::string_view text) {
+  std::vector<NotesSeasonRule> rules;
+  for (auto& raw : Lines(text)) {
+    if (IsCommentOrBlank(raw)) continue;
+    const std::string line = platform::Trim(raw);
+    // The two seasons are the last two " - " fields; the key is what comes before.
+    const std::size_t second = line.rfind(" - ");
+    if (second == std::string::npos || second == 0) continue;
+    const std::size_t first = line.rfind(" - ", second - 1);
+    if (first == std::string::npos || first == 0) continue;
+    auto from = WholeNumber(platform::Trim(line.substr(first + 3, second - first - 3)));
+    auto to = WholeNumber(platform::Trim(line.substr(second + 3)));
+    if (!from || !to || *to < *from) continue;
+    rules.push_back({line.substr(0, first), *from, *to});
+  }
+  return rules;
+}
+
+std::string NotesTextFor(const std::vector<std::string>& table, std::string_view key) {
+  std::string text;
+  const std::size_t len = key.size();
+  for (const auto& row : table) {
+    if (row.size() < 3) continue;
+    // The key must be followed by the row's separator: a longer last name that
+    // merely begins with this player's is another player.
+    if (row.compare(0, len, key) != 0 || row.compare(len, 3, " - ") != 0) continue;
+    std::string kind = platform::Trim(platform::Mid(row, len + 3, 4));
+    if (kind == kBestPitcherAwardCode) kind = kind.substr(0, 2);
+    text += kind + "-" + platform::Right(row, 4) + " ";
+  }
+  return text;
+}
+
+void FillPlayerNotesTable() {
+  PlayerNotesState& s = PlayerNotes();
+  const std::string source = ProgramFilePath(kAwardNotesFileName).host.string();
+  if (s.Loaded && s.SourcePath == source) return;
+  s = PlayerNotesState{};
+  s.Loaded = true;
+  s.SourcePath = source;
+  std::string text, path;
+  switch (ReadProgramText(kAwardNotesFileName, text, path)) {
+    case Read::Missing:
+      return;
+    case Read::Unreadable:
+      ReportFileProblem("The player notes file " + path +
+                        " could not be read. Player notes are left as they are.");
+      return;
+    case Read::Done:
+      break;
+  }
+  s.PlayerNotesTable = ParseNotesRows(text);
+  s.Available = true;
+  std::string seasons;
+  switch (ReadProgramText(kAwardNotesSeasonsFileName, seasons, path)) {
+    case Read::Missing:
+      break;
+    case Read::Unreadable:
+      // Without the season limits some players would get a namesake's notes.
+      s.Available = false;
+      ReportFileProblem("The player notes file " + path +
+                        " could not be read. Player notes are left as they are.");
+      break;
+    case Read::Done:
+      s.SeasonRules = ParseNotesSeasonRules(seasons);
+      break;
+  }
+}
+
+void AttachPlayerNotes() {
+  TeamLoaderState& tl = TeamLoader();
+  std::string& message = League().MessageText;
+  message.clear();
+  const int slot = tl.TeamSlot;
+  const int index = tl.PlayerIndex;
+  if (slot < 0 || slot >= kExtraSlots || index < 0 || index >= kPlacesPerSlot) return;
+  FillPlayerNotesTable();
+  const PlayerNotesState& s = PlayerNotes();
+  if (!s.Available) return;
+
+  const auto& p = tl.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+  auto& x = tl.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+  const std::string key = platform::Trim(p.Get(player::FirstName)) + " - " + platform::Trim(p.Get(player::LastName));
+  const int year = p.Get(player::Year);
+  for (const auto& rule : s.SeasonRules)
+    if (rule.key == key && (year < rule.firstYear || year > rule.lastYear)) return;
+
+  message = NotesTextFor(s.PlayerNotesTable, key);
+  x.Set(extra::Notes, "");
+  if (!message.empty()) x.Set(extra::Notes, platform::Trim(message));
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,324 @@
+// Load-time team checks: historic park, city and record fixes, the early-era
+// extra-base estimate, the depth-chart warning and the poor-plays total.
+#include "league/loader/team_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "league/files/era.h"
+#include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/park_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+
+namespace {
+namespace team = records::team;
+namespace player = records::player;
+namespace bl = records::batting_line;
+using platform::Left;
+using platform::Right;
+using platform::Trim;
+using platform::UCase;
+using records::PlayerRecord;
+using records::TeamRecord;
+
+constexpr int kAny = INT_MIN;   // open lower bound of a year or team range
+constexpr int kOpen = INT_MAX;  // open upper bound
+constexpr int kEarlyLeague = 4;
+constexpr std::uint8_t kMark = 99;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The club being loaded, or nothing when the selection does not name one.
+struct Club {
+  TeamLoaderState& s;
+  TeamRecord& team;
+  int n;
+  int slot;
+
+  PlayerRecord& Place(int k) const { return s.GamePlayers[At(slot)][At(k)]; }
+  bool IsOwn(int k) const { return Place(k).Get(player::TeamNumber) == n; }
+  int Year() const { return team.Get(team::Year); }
+  std::string City() const { return Trim(team.Get(team::City)); }
+};
+
+bool ClubSelected(int lastSlot) {
+  const TeamLoaderState& s = TeamLoader();
+  return s.CurrentTeamNumber >= 1 && s.CurrentTeamNumber <= team::kLeagueTeams && s.TeamSlot >= 0 &&
+         s.TeamSlot <= lastSlot;
+}
+
+Club Selected() {
+  TeamLoaderState& s = TeamLoader();
+  return {s, League().teams.TeamTable[At(s.CurrentTeamNumber)], s.CurrentTeamNumber, s.TeamSlot};
+}
+
+// Trimmed name of a park; empty for a number the park table does not hold.
+std::string ParkName(int park) {
+  if (park < 1 || park > kParkCount) return {};
+  return Trim(League().parks.ParkTable[At(park)].Get(records::park::ParkName));
+}
+
+std::string ClubParkName(const Club& c) { return ParkName(c.team.Get(team::ParkNumber)); }
+
+bool BeginsWith(std::string_view text, std::string_view word) { return Left(text, word.size()) == word; }
+
+// The team's park and every roster place's home park, whatever its team.
+void MoveToPark(const Club& c, int park) {
+  c.team.Set(team::ParkNumber, park);
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    c.s.PlayerIndex = k;
+    c.Place(k).Set(player::HomePark, park);
+  }
+}
+
+// Moves the club to every park of 1 to `lastPark` whose name matches, in
+// order, so the last match wins; no match changes nothing.
+void MoveToParkNamed(const Club& c, int lastPark, const std::function<bool(const std::string&)>& matches) {
+  for (int p = 1; p <= lastPark; ++p)
+    if (matches(ParkName(p))) MoveToPark(c, p);
+}
+
+void MoveToParkNamed(const Club& c, int lastPark, const std::string& name) {
+  MoveToParkNamed(c, lastPark, [&](const std::string& park) { return park == name; });
+}
+
+void ParkNameMoves(const Club& c) {
+  const int year = c.Year();
+  if (ClubParkName(c) == "Oakland Coliseum II" && year == 1992) MoveToParkNamed(c, 300, "Oakland Coliseum I");
+  if (ClubParkName(c) == "SkyDome" && year <= 1988) MoveToParkNamed(c, 300, "Exhibition Stadium");
+  for (const std::string& base : HistoricParkNameData().SecondConfigurationParks) {
+    if (!base.empty() && ClubParkName(c) == base + " II" && year <= 1994) MoveToParkNamed(c, 200, base + " I");
+  }
+  const std::string& marlinsTarget = HistoricParkNameData().Marlins1950ParkPrefix;
+  if (!marlinsTarget.empty() && BeginsWith(ClubParkName(c), "Marlins") && year == 1950)
+    MoveToParkNamed(c, 200, [&](const std::string& park) { return BeginsWith(park, marlinsTarget); });
+  if (BeginsWith(ClubParkName(c), "Yankee Stadium II") && year <= 1973) MoveToParkNamed(c, 200, "Yankee Stadium I");
+}
+
+void TextCorrections(const Club& c) {
+  const std::string city = c.City();
+  if (city == "San Fransisco") c.team.Set(team::City, "San Francisco");
+  if (city == "Cincinnatti") c.team.Set(team::City, "Cincinnati");
+  const std::string nickname = Trim(c.team.Get(team::Nickname));
+  if (nickname == "Cincinatti" || nickname == "Cincinati" || nickname == "Cincinnatti")
+    c.team.Set(team::Nickname, "Cincinnati");
+}
+
+void RealRecords1949(const Club& c) {
+  if (c.Year() != 1949) return;
+  if (c.n == 41) {
+    c.team.Set(team::RealWins, 96);
+    c.team.Set(team::RealLosses, 58);
+  }
+  if (c.n == 47) {
+    c.team.Set(team::RealWins, 53);
+    c.team.Set(team::RealLosses, 101);
+  }
+}
+
+// The park and every roster place's home park become the last park of 1 to
+// 200 named `target`; the home parks follow the team's park also when no park matched.
+void PoloGroundsMove(const Club& c, const std::string& target) {
+  for (int p = 1; p <= 200; ++p)
+    if (ParkName(p) == target) c.team.Set(team::ParkNumber, p);
+  const int park = c.team.Get(team::ParkNumber);
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    c.s.PlayerIndex = k;
+    c.Place(k).Set(player::HomePark, park);
+  }
+}
+
+void PoloGrounds(const Club& c) {
+  const int year = c.Year();
+  if (ClubParkName(c) == "Polo Grounds I" && c.City() == "New York (N)" && year >= 1910 && year <= 1960)
+    PoloGroundsMove(c, "Polo Grounds V");
+  if (c.City() == "New York (N)" && year == 1904) PoloGroundsMove(c, "Polo Grounds IV");
+}
+
+// One park move keyed by city, season and team number.
+struct ParkMove {
+  const char* city;
+  bool prefix;  // the city begins with `city`
+  int firstYear, lastYear;
+  int firstTeam, lastTeam;
+  int from;     // kAny: whatever the current park
+  int to;
+  int earlyTo = 0;        // when set, the park for seasons up to `earlyThrough`
+  int earlyThrough = 0;
+};
+
+bool Applies(const ParkMove& m, const Club& c) {
+  const std::string city = c.City();
+  const bool cityMatches = m.prefix ? BeginsWith(city, m.city) : city == m.city;
+  const int year = c.Year();
+  return cityMatches && year >= m.firstYear && year <= m.lastYear && c.n >= m.firstTeam && c.n <= m.lastTeam &&
+         (m.from == kAny || c.team.Get(team::ParkNumber) == m.from);
+}
+
+// Park numbers are places in the program's park file.
+constexpr std::array<ParkMove, 7> kFixedMoves = {{
+    {"St. Louis", false, 1985, 1985, kAny, kOpen, kAny, 9},
+    {"Minnesota", false, 1982, 1982, kAny, kOpen, kAny, 71},
+    {"Boston", false, 1947, 1947, kAny, 2, kAny, 69},
+    {"Boston(N)", false, 1947, 1947, kAny, kOpen, kAny, 69},
+    {"New York", false, 1947, 1947, 41, kOpen, kAny, 49},
+    {"New York(A)", false, 1947, 1947, kAny, kOpen, kAny, 49},
+    {"Baltimore", false, 1982, 1982, kAny, kOpen, kAny, 31},
+}};
+
+// Run in this order: a later row sees the park an earlier one set.
+constexpr std::array<ParkMove, 16> kConditionalMoves = {{
+    {"Cincinnati", false, kAny, 1933, kAny, kOpen, 87, 86},
+    {"Cleveland", false, kAny, 1910, kAny, kOpen, 83, 37},
+    {"Cincinnati", false, 1934, 1970, kAny, kOpen, 86, 87},
+    {"Boston", true, kAny, 1934, 41, 80, 4, 127},
+    {"New York", true, 1911, 1963, 1, 40, 107, 108},
+    {"Boston", true, 1921, 1948, 1, 40, 30, 119},
+    {"Detroit", false, kAny, 1937, 41, 80, 10, 42},
+    {"Cleveland", false, 1930, kOpen, 41, 80, 40, 39},
+    {"Chicago", true, 1916, kOpen, kAny, 3, 80, 6, 132, 1937},
+    {"Toronto", false, 1989, kOpen, 41, 80, 60, 29},
+    {"Boston", true, 1912, 1934, 41, 80, 32, 127},
+    {"Texas", true, kAny, 1993, 41, 80, 28, 13},
+    {"Chicago", true, 1914, 1937, 1, 40, 6, 132},
+    {"Boston", true, 1935, kOpen, 41, 80, 127, 4},
+    {"Boston", true, 1921, 1948, 1, 40, 69, 119},
+    {"New York", true, 1911, 1963, 41, 80, 107, 108},
+}};
+
+void ApplyMoves(const Club& c, const auto& moves) {
+  for (const ParkMove& m : moves) {
+    if (!Applies(m, c)) continue;
+    MoveToPark(c, m.earlyTo != 0 && c.Year() <= m.earlyThrough ? m.earlyTo : m.to);
+  }
+}
+
+std::uint8_t ByteCount(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0)); }
+
+}  // namespace
+
+HistoricParkNames& HistoricParkNameData() {
+  static HistoricParkNames names;
+  return names;
+}
+
+void ApplyHistoricTeamFixes() {
+  if (!ClubSelected(kPlayerSlots - 1)) return;
+  const Club c = Selected();
+  if (c.team.Get(team::ParkNumber) < 1) c.team.Set(team::ParkNumber, 1);
+  ParkNameMoves(c);
+  if (c.team.Get(team::ParkNumber) == 156 && c.Year() == 2003) c.team.Set(team::ParkNumber, 143);
+  TextCorrections(c);
+  RealRecords1949(c);
+  PoloGrounds(c);
+  if (c.n == 41 && c.City() == "Boston (N)" && c.Year() == 1946) c.team.Set(team::City, "Boston (A)");
+  ApplyMoves(c, kFixedMoves);
+  ApplyMoves(c, kConditionalMoves);
+}
+
+void ApplyEarlyEraFixes() {
+  if (!ClubSelected(kPlayerSlots - 1)) return;
+  const Club c = Selected();
+  if (c.Year() <= 1915) {
+    int extraBases = 0;
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      c.s.PlayerIndex = k;
+      if (!c.IsOwn(k)) continue;
+      const auto totals = c.Place(k).RealPitchingTotals();
+      extraBases += totals.Get(bl::Triples) + totals.Get(bl::Doubles);
+    }
+    if (extraBases == 0) EstimateExtraBasesAllowed();
+  }
+  // The 1884 third major league's folder: its players belong to league 4.
+  const std::string folder = UCase(League().folders.LeagueFolder);
+  if (Right(folder, 17) == "UNIONASSOCIATION\\" || (Right(folder, 16) == "UNIONASSOCIATION" && c.Year() == 1884)) {
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      c.s.PlayerIndex = k;
+      c.Place(k).Set(player::League, kEarlyLeague);
+    }
+  }
+}
+
+void EstimateExtraBasesAllowed() {
+  if (!ClubSelected(kPlayerSlots - 1)) return;
+  const Club c = Selected();
+  namespace era = records::era;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    c.s.PlayerIndex = k;
+    if (!c.IsOwn(k)) continue;
+    PlayerRecord& p = c.Place(k);
+    const int year = p.Get(player::Year);
+    const int league = p.Get(player::League);
+    if (!IsEraSeason(year, league)) continue;
+    const records::EraRecord& row = League().era.At(year, league);
+    const double hitsRate = row.Get(era::Hits);
+    if (!(hitsRate > 0)) continue;
+    const double doublesRatio = row.Get(era::Doubles) / hitsRate;
+    const double triplesRatio = row.Get(era::Triples) / hitsRate;
+    const std::array<std::size_t, 2> lines = {1, 4};  // real set against left- and right-handed batters
+    for (std::size_t line : lines) {
+      const double hits = p.PitchingAllowed(line).Get(bl::Hits);
+      p.PitchingAllowed(line).Set(bl::Doubles, hits != 0 ? ByteCount(platform::Int(hits * doublesRatio + 0.5)) : 0);
+    }
+    for (std::size_t line : lines) {
+      const double hits = p.PitchingAllowed(line).Get(bl::Hits);
+      p.PitchingAllowed(line).Set(bl::Triples, hits != 0 ? ByteCount(platform::Int(hits * triplesRatio + 0.5)) : 0);
+    }
+    const auto left = p.PitchingAllowed(1);
+    const auto right = p.PitchingAllowed(4);
+    p.RealPitchingTotals().Set(bl::Doubles, ByteCount(left.Get(bl::Doubles) + right.Get(bl::Doubles)));
+    p.RealPitchingTotals().Set(bl::Triples, ByteCount(left.Get(bl::Triples) + right.Get(bl::Triples)));
+  }
+}
+
+void CheckPositionDepthChart() {
+  if (!ClubSelected(kPlayerSlots - 1)) return;
+  const Club c = Selected();
+  bool found = false;
+  for (int k = 1; k <= kRosterPlaceCount && !found; ++k) {
+    c.s.PlayerIndex = k;
+    if (!c.IsOwn(k)) continue;
+    const PlayerRecord& p = c.Place(k);
+    for (int position = 2; position <= 9 && !found; ++position) {
+      const int games = p.Fielding(position, records::stat_set::kReal).Get(records::fielding_line::Games);
+      const int vsLeft = p.Get(player::PositionDepth(position, 1));
+      const int vsRight = p.Get(player::PositionDepth(position, 2));
+      // Depth 7 is the first choice: 4 or more is one of the first four places.
+      found = games <= 3 && (vsLeft >= 4 || vsRight >= 4);
+    }
+  }
+  if (found) League().teams.ManagerTable[At(c.n)].Set(records::manager::DepthReviewMarker, kMark);
+}
+
+void SumTeamPoorPlays() {
+  // Slot 4 has no extra records: marking its club would freeze a wrong total.
+  if (!ClubSelected(kExtraSlots - 1)) return;
+  const Club c = Selected();
+  namespace tp = records::team_pitching;
+  const auto totals = c.team.TeamPitching(team::kRealSet);
+  long long sum = 0;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    c.s.PlayerIndex = k;
+    const int owner = c.Place(k).Get(player::TeamNumber);
+    if (owner != c.n && owner != c.n + player::kReleasedInMemory) continue;
+    const records::PlayerExtraRecord& extra = c.s.GamePlayers2[At(c.slot)][At(k)];
+    for (int position = 1; position <= 9; ++position)
+      sum += extra.Get(records::player_extra::PoorPlays(position, records::stat_set::kReplay));
+  }
+  totals.Set(tp::ExtraTotalMarker, kMark);
+  totals.Set(tp::ExtraTotal, static_cast<std::int16_t>(std::clamp<long long>(sum, INT16_MIN, INT16_MAX)));
+}
+
+}  // namespace halvar::league

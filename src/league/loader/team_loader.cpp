@@ -1,0 +1,108 @@
+// The team load sequence, its entry guards and the league-file helpers its stages share.
+#include "league/loader/team_loader.h"
+
+#include "league/loader/finish_roster_services.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_load_stages.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::league {
+
+namespace {
+
+std::string FileShownAs(const platform::RecordFile& file) {
+  return platform::JoinWindows(League().folders.LeagueFolder, file.Path().filename().string());
+}
+
+}  // namespace
+
+void ReportLoadProblem(std::string text) { leaguefile::Report(std::move(text)); }
+
+std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength) {
+  const std::string& folder = League().folders.LeagueFolder;
+  auto file = leaguefile::InFolder(folder, fileWord);
+  // The record file would create a missing folder; a league that is not there
+  // is reported instead.
+  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) {
+    ReportLoadProblem("The league folder " + folder + " could not be found, so the team could not be loaded from " +
+                      file.windowsPath + ".");
+    return std::nullopt;
+  }
+  platform::RecordFile opened(file.host, recordLength);
+  if (!opened.IsOpen()) {
+    ReportLoadProblem("The file " + file.windowsPath + " could not be opened. The team has not been loaded.");
+    return std::nullopt;
+  }
+  return opened;
+}
+
+bool ReadLeagueRecord(platform::RecordFile& file, std::int64_t number, std::span<std::uint8_t> image) {
+  if (file.Read(number, image)) return true;
+  ReportLoadProblem("Record " + std::to_string(number) + " of the file " + FileShownAs(file) +
+                    " could not be read. The team has not been loaded.");
+  return false;
+}
+
+bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std::int64_t number,
+                       std::span<const std::uint8_t> image) {
+  const std::string& folder = League().folders.LeagueFolder;
+  auto file = leaguefile::InFolder(folder, fileWord);
+  auto cannotWrite = [&] {
+    ReportLoadProblem("The file " + file.windowsPath + " could not be written. It has been left as it was.");
+    return false;
+  };
+  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
+  auto contents = leaguefile::ReadIfPresent(file.host);
+  if (!contents) return cannotWrite();
+  leaguefile::PutRecord(*contents, recordLength, number, image);
+  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  return true;
+}
+
+bool CheckLoadGuards() {
+  NormalizeLeagueFolder();
+  const TeamLoaderState& s = TeamLoader();
+  if (s.CurrentTeamNumber < 1 || s.CurrentTeamNumber > records::team::kLeagueTeams) return false;
+  if (s.PlayerPhotoWindowVisible) return false;
+  // The extra-record and pitch-count tables hold slots 1 to 3 only; a load into
+  // another slot would run off them, so it is refused before anything changes.
+  if (!IsLoadSlot(s.TeamSlot)) return false;
+  League().folders.NewsUpToDateFlag = 0;
+  return true;
+}
+
+bool LoadPitchCountsAndStatusStage() {
+  return LoadPitchCountsStage() && RepairPhotosAndRatingsStage() && FinishDailyStatusStage();
+}
+
+bool LoadTeam() {
+  TeamLoaderState& s = TeamLoader();
+  if (!CheckLoadGuards()) return false;
+  // Later stages may move the selection; the slot and club are the caller's.
+  const int slot = s.TeamSlot;
+  const int team = s.CurrentTeamNumber;
+  s.LoadedTeam[slot] = 0;
+  const bool loaded = LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() &&
+                      LoadExtraRecordsStage() && LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() &&
+                      FinishRosterStage();
+  if (!loaded) return false;
+  s.LoadedTeam[slot] = team;
+  // A player the files did not hold was added: save the club now that the slot
+  // is complete (never in the middle of a game, when a save would post it).
+  auto& finish = RosterFinish();
+  if (finish.TeamSaveRequested && Game().GameInProgress != "Y") {
+    finish.TeamSaveRequested = false;
+    s.TeamSlot = slot;
+    s.CurrentTeamNumber = team;
+    SaveTeam();
+  }
+  return true;
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,65 @@
+// Default strategy settings and the era code of a club's manager.
+#include "league/ratings/default_manager.h"
+
+#include "league/ratings/default_manager_dialog.h"
+#include "league/files/league_state.h"
+#include "league/ratings/saved_lineups.h"
+#include "league/loader/team_slots.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+
+namespace mgr = records::manager;
+
+namespace {
+
+// The manager record and season of club `CurrentTeamNumber`, or none.
+struct Club {
+  records::ManagerRecord* manager = nullptr;
+  int year = 0;
+};
+
+Club CurrentClub() {
+  const int team = TeamLoader().CurrentTeamNumber;
+  if (!mgr::IsManagerTeam(team)) return {};
+  auto& teams = League().teams;
+  const auto n = static_cast<std::size_t>(team);
+  return {&teams.ManagerTable[n], teams.TeamTable[n].Get(records::team::Year)};
+}
+
+}  // namespace
+
+void SetDefaultManagerPreferences() {
+  Club club = CurrentClub();
+  if (!club.manager) return;
+  records::ManagerRecord& m = *club.manager;
+  for (int k = 1; k <= kLastStrategySetting; ++k) m.Set(mgr::OffenseSettings, k, 3);
+  m.Set(mgr::OffenseSettings, strategy::kGuardLines, 2);
+  m.Set(mgr::OffenseSettings, strategy::kPinchHitForPitchers, 4);
+  m.Set(mgr::OffenseSettings, strategy::kPinchHitForBatters, 4);
+  m.Set(mgr::OffenseSettings, strategy::kPinchRun, 2);
+  m.Set(mgr::OffenseSettings, strategy::kLateDefensiveSubs, 2);
+  // Before 1930 benches were short and pinch hitting rare.
+  if (club.year < 1930) {
+    m.Set(mgr::OffenseSettings, strategy::kPinchHitForPitchers, 3);
+    m.Set(mgr::OffenseSettings, strategy::kPinchHitForBatters, 2);
+    m.Set(mgr::OffenseSettings, strategy::kPinchRun, 1);
+    m.Set(mgr::OffenseSettings, strategy::kLateDefensiveSubs, 1);
+  }
+}
+
+void SetEraStrategyDefaults() {
+  Club club = CurrentClub();
+  if (!club.manager) return;
+  const std::uint8_t code = EraCodeForYear(club.year);
+  club.manager->Set(mgr::StrategyEra, code);
+  club.manager->Set(mgr::SecondStrategyEra, code);
+}
+
+void ResetDefaultManagers() {
+  ResetSavedLineupState();
+  ResetDefaultManagerWindow();
+}
+
+}  // namespace halvar::league

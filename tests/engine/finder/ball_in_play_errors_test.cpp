@@ -1,0 +1,245 @@
+// Fielding errors and dropped third strikes: the chance bounds, the era and
+// balancing factors, and the era error rate with its fallbacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/finder/ball_in_play_fixture.h"
+#include "records/era_record.h"
+#include "records/league_rules_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace pr = records::player;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace er = records::era;
+using testing::Draw;
+
+void SetEraErrors(int year, int league, double errors, double hits = 250, double strikeouts = 150) {
+  records::EraRecord& row = league::League().era.At(year, league);
+  row.Set(er::Errors, errors);
+  row.Set(er::Hits, hits);
+  row.Set(er::Strikeouts, strikeouts);
+}
+
+class FieldingErrorTest : public testing::BallInPlayFixture {
+ protected:
+  // The era exponent's four draws for a batter of 2000, then the error roll.
+  static std::string ErrorAfter(const std::string& code, int fielder, int roll, std::vector<double> more = {}) {
+    TheGame().ResultCode = code;
+    ball_in_play::BallFielder() = fielder;
+    std::vector<double> d = {Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(roll, 10000)};
+    d.insert(d.end(), more.begin(), more.end());
+    Queue(d);
+    DecideFieldingError();
+    formulas::ClearQueuedRandomValues();
+    return TheGame().ResultCode;
+  }
+};
+
+// p per 10000: the largest roll that is an error.
+TEST_F(FieldingErrorTest, ErrorChanceBounds) {
+  struct Case {
+    const char* what;
+    const char* code;
+    int fielder;
+    double value;
+    int lastErrorRoll;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"sure-handed shortstop still errs 1 in 10000", "GB", 6, 1.0, 1, "GBE"},
+      {"shortstop at .99: 2.01 x 100 x .38", "GB", 6, 0.99, 76, "GBE"},
+      {"first baseman without a rating, at most 2000", "GB", 3, 0.0, 2000, "GBE"},
+      {"catcher without a rating, at most 1000", "GB", 2, 0.0, 1000, "GBE"},
+      {"sure-handed outfielder on a fly", "FO", 7, 1.0, 1, "FOE"},
+      {"fly errors at most 500", "FO", 8, 0.0, 500, "FOE"},
+      {"fly at .99: half of 100", "FO", 9, 0.99, 50, "FOE"},
+      {"pop-up to a sure-handed infielder", "PO", 4, 1.0, 1, "POE"},
+      {"pop-up at .5: 1 per cent of 5000", "PO", 6, 0.5, 50, "POE"},
+      {"pop-up to an unrated infielder: 1 per cent of 10000", "PO", 5, 0.0, 100, "POE"},
+  };
+  for (const Case& c : cases) {
+    FieldingValue(c.fielder, c.fielder) = c.value;
+    EXPECT_EQ(ErrorAfter(c.code, c.fielder, c.lastErrorRoll), c.error) << c.what;
+    EXPECT_EQ(ball_in_play::BallLocation(), c.fielder) << c.what;
+    EXPECT_EQ(ball_in_play::Ball().ChanceScale, 10000);
+    ball_in_play::BallLocation() = 0;
+    EXPECT_EQ(ErrorAfter(c.code, c.fielder, c.lastErrorRoll + 1), c.code) << c.what;
+    EXPECT_EQ(ball_in_play::BallLocation(), 0) << c.what;
+  }
+}
+
+TEST_F(FieldingErrorTest, CatchersPopUpErrorIsMostlyAFoulError) {
+  FieldingValue(2, 2) = 0.0;  // 0.4 x 10000 x 1.3, at most 200
+  EXPECT_EQ(ErrorAfter("PO", 2, 201), "PO");
+  EXPECT_EQ(ErrorAfter("PO", 2, 200, {Draw(9, 10)}), "FOULE");
+  EXPECT_EQ(ErrorAfter("PO", 2, 200, {Draw(10, 10)}), "POE");
+}
+
+TEST_F(FieldingErrorTest, TiredCatcherMisplaysMoreUnderTheFatigueRule) {
+  FieldingValue(2, 2) = 0.9999;  // c = 1 x 25
+  league::PitchCountLoad().CatcherNeedsRest[2][2] = 1;
+  EXPECT_EQ(ErrorAfter("GB", 2, 50), "GBE");  // 2.01 x 25 = 50.25: rule off
+  EXPECT_EQ(ErrorAfter("GB", 2, 51), "GB");
+  league::League().rules.LeagueRules.Set(records::league_rules::CatcherFatigue, 1);
+  EXPECT_EQ(ErrorAfter("GB", 2, 70), "GBE");  // (25 + 2) x 1.3 x 2.01 = 70.55
+  EXPECT_EQ(ErrorAfter("GB", 2, 71), "GB");
+}
+
+TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
+  SetEraErrors(2000, 1, 20);  // 20 / 600
+  SetEraErrors(1990, 1, 30);  // 30 / 600
+  FielderAt(6).Set(pr::Year, 1990);
+  FieldingValue(6, 6) = 0.99;
+  struct Case {
+    int era;
+    double factor;
+  };
+  for (Case c : {Case{0, (20.0 / 600 + 30.0 / 600) / 2 / (30.0 / 600)}, Case{1, (27.0 / 620) / (30.0 / 600)},
+                 Case{-1, 1.0}}) {
+    ball_in_play::Core().ActiveGameEra = c.era;
+    const double p = 2.01 * 100 * c.factor * 0.38;
+    const int last = static_cast<int>(std::floor(p));
+    EXPECT_EQ(ErrorAfter("GB", 6, last), "GBE") << "era " << c.era << " p " << p;
+    EXPECT_EQ(ErrorAfter("GB", 6, last + 1), "GB") << "era " << c.era << " p " << p;
+  }
+}
+
+TEST_F(FieldingErrorTest, BalancingFactorCountsMoreForEarlyBattersButDoesNotCompound) {
+  FieldingValue(6, 6) = 0.99;
+  TheGame().PositionBalanceFactors[6] = 1.2;
+  // A batter of 2000: exponent 1, p = 2.01 x 38 x 1.2 = 91.66.
+  EXPECT_EQ(ErrorAfter("GB", 6, 91), "GBE");
+  EXPECT_EQ(ErrorAfter("GB", 6, 92), "GB");
+
+  // A batter of 1890: the first era test holds (one draw), exponent 1.4.
+  Batter().Set(pr::Year, 1890);
+  const double p = 2.01 * 38 * std::pow(1.2, 1.4);
+  for (int round = 0; round < 3; ++round) {
+    for (int roll : {static_cast<int>(p), static_cast<int>(p) + 1}) {
+      TheGame().ResultCode = "GB";
+      ball_in_play::BallFielder() = 6;
+      Queue({Draw(1, 20), Draw(roll, 10000)});
+      DecideFieldingError();
+      EXPECT_EQ(TheGame().ResultCode, roll <= p ? "GBE" : "GB") << "round " << round;
+    }
+  }
+  EXPECT_DOUBLE_EQ(TheGame().PositionBalanceFactors[6], 1.2);  // the game's table is left alone
+  for (int pos = 1; pos <= 9; ++pos)
+    if (pos != 6) {
+      EXPECT_DOUBLE_EQ(TheGame().PositionBalanceFactors[static_cast<std::size_t>(pos)], 1.0);
+    }
+}
+
+TEST_F(FieldingErrorTest, BallWithoutAFielderIsNotMisplayed) {
+  TheGame().ResultCode = "GB";
+  ball_in_play::BallFielder() = 0;
+  DecideFieldingError();
+  EXPECT_EQ(TheGame().ResultCode, "GB");
+}
+
+// --- dropped third strikes ---------------------------------------------------------
+
+class DroppedThirdStrikeTest : public FieldingErrorTest {
+ protected:
+  void SetUp() override {
+    FieldingErrorTest::SetUp();
+    // Pitcher: 10 wild pitches in 199 batters (7 per 1000); catcher: 4 passed
+    // balls in 19 games (7 per 1000): p = 14.
+    Pitcher().Pitching(1).Set(pl::WildPitches, 10);
+    Pitcher().Pitching(1).Set(pl::BattersFaced, 199);
+    FielderAt(2).Set(pr::PassedBalls, 1, 4);
+    FielderAt(2).Fielding(2, 1).Set(fl::Games, 19);
+  }
+  static std::string StrikeoutAfter(std::vector<double> draws) {
+    TheGame().ResultCode = "K";
+    std::vector<double> d = {Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(1, 20)};
+    d.insert(d.end(), draws.begin(), draws.end());
+    Queue(d);
+    DecideFieldingError();
+    formulas::ClearQueuedRandomValues();
+    return TheGame().ResultCode;
+  }
+};
+
+TEST_F(DroppedThirdStrikeTest, StrikeoutTable) {
+  struct Case {
+    const char* what;
+    const char* bases;
+    int outs;
+    const char* bunt;
+    std::vector<double> draws;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"batter reaches", "", 0, "N", {Draw(14, 1000), Draw(2, 100), Draw(2, 20)}, "KE"},
+      {"beyond the chance", "", 0, "N", {Draw(15, 1000)}, "K"},
+      {"wild throw needs a runner on", "", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)}, "K"},
+      {"wild throw with a runner on second", "2", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)}, "KE2"},
+      {"first occupied, two out", "1", 2, "N", {Draw(1, 1000), Draw(2, 100), Draw(2, 20)}, "KE"},
+      {"first occupied, one out: never", "1", 1, "N", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, "K"},
+      {"bunt on", "", 0, "Y", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, "K"},
+  };
+  for (const Case& c : cases) {
+    PutRunners(c.bases);
+    TheGame().Outs = c.outs;
+    TheGame().SacrificeBuntOn = c.bunt;
+    EXPECT_EQ(StrikeoutAfter(c.draws), c.expected) << c.what;
+  }
+}
+
+TEST_F(DroppedThirdStrikeTest, ChanceIsCappedAndACatcherWithoutGamesThrowsWild) {
+  Pitcher().Pitching(1).Set(pl::WildPitches, 100);
+  Pitcher().Pitching(1).Set(pl::BattersFaced, 100);
+  EXPECT_EQ(StrikeoutAfter({Draw(50, 1000), Draw(2, 100), Draw(2, 20)}), "KE");
+  EXPECT_EQ(StrikeoutAfter({Draw(51, 1000)}), "K");
+
+  PutRunners("3");
+  FielderAt(2).Fielding(2, 1).Set(fl::Games, 0);
+  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), "KE2");
+  FielderAt(2).Fielding(2, 1).Set(fl::Games, 19);
+  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), "KE");
+}
+
+TEST_F(DroppedThirdStrikeTest, FirstOccupiedWithFewerThanTwoOutsDrawsNothingMore) {
+  PutRunners("1");
+  TheGame().ResultCode = "K";
+  const auto before = formulas::RandomDrawCount();
+  DecideFieldingError();
+  EXPECT_EQ(formulas::RandomDrawCount() - before, 4u);  // the era exponent's draws only
+  EXPECT_EQ(TheGame().ResultCode, "K");
+}
+
+// --- the era error rate --------------------------------------------------------------
+
+TEST(EraErrorRateTest, FallsBackInsteadOfDividingByZero) {
+  league::ResetLeagueState();
+  EXPECT_DOUBLE_EQ(EraErrorRate(1950, 1), 27.0 / 620);  // an empty table: the cross-era rate
+  SetEraErrors(1950, 1, 24);
+  SetEraErrors(1950, 2, 30);
+  SetEraErrors(1960, 1, 18);
+  SetEraErrors(1970, 3, 0);  // a row without errors
+  SetEraErrors(1876, 1, 60);
+  SetEraErrors(2100, 1, 12);
+  struct Case {
+    int year, league;
+    double rate;
+  };
+  for (Case c : {Case{1950, 2, 30.0 / 600}, Case{1950, 1, 24.0 / 600}, Case{1950, 25, 24.0 / 600},
+                 Case{1950, 0, 24.0 / 600}, Case{1970, 3, 18.0 / 600}, Case{1953, 2, 24.0 / 600},
+                 Case{1957, 1, 18.0 / 600}, Case{1870, 1, 60.0 / 600}, Case{2300, 1, 12.0 / 600}}) {
+    EXPECT_DOUBLE_EQ(EraErrorRate(c.year, c.league), c.rate) << c.year << " " << c.league;
+  }
+  // Hits and strikeouts that leave nothing to divide by count as no errors.
+  SetEraErrors(1980, 1, 20, 600, 400);
+  EXPECT_DOUBLE_EQ(EraErrorRate(1980, 1), 18.0 / 600);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,106 @@
+// The bookkeeping on a bundled real season: ticker snapshots read back by the
+// next game's start, and pitch mishaps at the real clubs' rates.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/game_session.h"
+#include "league/loader/team_slots.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
+#include "records/ticker_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace tk = records::ticker;
+
+// The 1927 American League: the Yankees (5) at Boston (1).
+class BookkeepingSeasonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearFinderState();
+    formulas::ClearQueuedRandomValues();
+    ASSERT_TRUE(season_.Installed());
+    league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
+    league::Session().CurrentMonth = 6;
+    league::Session().CurrentDay = 14;
+    ASSERT_TRUE(season_.Start(5, 1));
+    TheGame().GameType = "L";
+  }
+  static std::filesystem::path TickerFile(const char* name) {
+    return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(BookkeepingSeasonTest, TodaysSnapshotsAreReadBackWhenTheNextGameStarts) {
+  GameState& g = TheGame();
+  const int clock = g.GameClock;
+  // Each side's starter with his record before the game, "Name(w-l)".
+  std::string starters[3];
+  for (std::size_t side = 1; side <= 2; ++side) {
+    const auto& starter =
+        league::TeamLoader().GamePlayers[side][static_cast<std::size_t>(g.FieldersByPosition[side][1])];
+    starters[side] = platform::Trim(starter.Get(records::player::LastName)) + "(" +
+                     std::to_string(starter.Pitching(2).Get(records::pitching_line::Wins)) + "-" +
+                     std::to_string(starter.Pitching(2).Get(records::pitching_line::Losses)) + ")";
+    ASSERT_GT(starters[side].size(), 5u);
+  }
+  WriteTickerRecord();
+  g.Inning = 3;
+  g.RunsBySide[1] = 2;
+  WriteTickerRecord();
+  ASSERT_EQ(g.TickerCount, 2);
+  const auto written = g.TickerRecords;
+
+  ResetGameState();  // the next game of the same day
+  ASSERT_EQ(g.TickerCount, 2);
+  ASSERT_EQ(g.TickerRecords.size(), 2u);
+  for (std::size_t n = 0; n < 2; ++n) EXPECT_EQ(g.TickerRecords[n].substr(0, tk::kSize), written[n].substr(0, tk::kSize));
+  records::TickerRecord second;
+  std::copy_n(g.TickerRecords[1].begin(), tk::kSize, second.bytes.begin());
+  EXPECT_EQ(second.Get(tk::ClockTime), clock + 5);
+  EXPECT_EQ(second.Get(tk::Inning), 3);
+  EXPECT_EQ(second.Get(tk::TeamNumbers, 1), 5);
+  EXPECT_EQ(second.Get(tk::TeamNumbers, 2), 1);
+  EXPECT_EQ(second.Get(tk::Runs, 1), 2);
+  for (std::size_t side = 1; side <= 2; ++side)
+    EXPECT_EQ(platform::Trim(second.Get(tk::PitcherTexts, side)), starters[side]) << side;
+  league::Session().CurrentDay = 15;  // a new day moves them aside
+  ResetGameState();
+  EXPECT_EQ(g.TickerCount, 0);
+  EXPECT_EQ(platform::FileLength(TickerFile("BBTICKER2")), tk::kRecordLength + tk::kSize);
+  EXPECT_EQ(platform::FileLength(TickerFile("BBTICKER")), 0u);
+}
+
+TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
+  GameState& g = TheGame();
+  g.BasesOccupied = "1";
+  g.RunnerOnBase[1] = g.BattingOrder[1][9];
+  formulas::SeedRandom(1927);
+  int mishaps = 0;
+  const int checks = 5000;
+  for (int k = 0; k < checks; ++k) {
+    g.ResultCode = "GB";
+    CheckPitchMishap();
+    mishaps += g.ResultCode != "GB" ? 1 : 0;
+  }
+  // A real staff throws a wild pitch, passed ball or balk on a few per cent of
+  // such pitches, never on most of them.
+  EXPECT_GT(mishaps, checks / 1000);
+  EXPECT_LT(mishaps, checks / 10);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,212 @@
+// The result finder's frame: its modes, the replay-challenge window, quiet
+// errors of a head-to-head chances call, and calls that must not decide a play.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/finder/finder.h"
+#include "engine/finder/setup.h"
+#include "engine/finder/stages.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+// The 1927 American League: the Yankees (5) bat against Boston (1) at home.
+class FinderFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearFinderState();
+    formulas::ClearQueuedRandomValues();
+    ASSERT_TRUE(season_.Installed());
+    ASSERT_TRUE(season_.Start(5, 1));
+    TheGame().ScreenlessPlay = 1;
+    TheGame().PitchByPitchMode = 0;
+  }
+  void TearDown() override {
+    Finder().ChancesOnly = "N";
+    formulas::ClearQueuedRandomValues();
+  }
+  static void ChancesCall() {
+    Finder().ChancesOnly = "Y";
+    FindResult();
+    Finder().ChancesOnly = "N";
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
+  GameState& g = TheGame();
+  g.ResultCode = "GB";
+  Finder().PlayRoll = 7;
+  g.PlayLogCount = 3;
+  g.InitialResultCode = "S";
+  g.StealOn = "N";
+  const std::string calls = g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn;
+  ChancesCall();
+  EXPECT_EQ(g.ResultCode, "GB");
+  EXPECT_EQ(Finder().PlayRoll, 7);
+  EXPECT_EQ(g.PlayLogCount, 3);
+  EXPECT_EQ(g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn, calls);
+  EXPECT_EQ(g.InitialResultCode, "");
+  EXPECT_GT(Finder().HitsPer1000, 0);
+  EXPECT_GT(Finder().WalksPer1000, 0);
+  EXPECT_FALSE(Finder().BatterName.empty());
+  EXPECT_EQ(Finder().BatterYear, 1927);
+}
+
+TEST_F(FinderFrameTest, ChancesOnlyWithABuntCalledEndsAtTheChancesExit) {
+  GameState& g = TheGame();
+  g.SacrificeBuntOn = "Y";
+  g.ResultCode = "BALL";
+  g.PlayLogCount = 2;
+  ChancesCall();
+  EXPECT_EQ(g.ResultCode, "BALL");
+  EXPECT_EQ(g.PlayLogCount, 2);
+  EXPECT_GT(Finder().HitsPer1000, 0);
+}
+
+TEST_F(FinderFrameTest, ReplayChallengeWindowChangesNothing) {
+  GameState& g = TheGame();
+  FinderState& f = Finder();
+  f.ReplayChallengeWindowVisible = true;
+  g.BasesBeforePlay = "kept";
+  g.ResultCode = "FO";
+  f.HitsPer1000 = -1;
+  for (const char* mode : {"Y", "N"}) {
+    f.ChancesOnly = mode;
+    FindResult();
+    EXPECT_EQ(g.BasesBeforePlay, "kept") << mode;
+    EXPECT_EQ(g.ResultCode, "FO") << mode;
+    EXPECT_EQ(f.HitsPer1000, -1) << mode;
+  }
+}
+
+TEST_F(FinderFrameTest, ErrorsOfAHeadToHeadChancesCallEndQuietly) {
+  GameState& g = TheGame();
+  g.BattingOrder[1][1] = 5000;  // no such player: the first read of him fails
+  EXPECT_THROW(ChancesCall(), std::out_of_range);
+  g.LocalSide = 1;
+  EXPECT_NO_THROW(ChancesCall());
+  EXPECT_FALSE(Finder().QuietError.empty());
+}
+
+TEST_F(FinderFrameTest, NoBatterOrPitcherDecidesNothing) {
+  GameState& g = TheGame();
+  g.FieldersByPosition[2][1] = 0;
+  g.ResultCode = "K";
+  Finder().HitsPer1000 = -1;
+  ChancesCall();
+  EXPECT_EQ(g.ResultCode, "K");
+  EXPECT_EQ(Finder().HitsPer1000, -1);
+}
+
+TEST_F(FinderFrameTest, ChancesFollowTheHandsOfTheMatchup) {
+  ChancesCall();
+  EXPECT_EQ(TheGame().CurrentBatter, TheGame().BattingOrder[1][1]);
+  EXPECT_EQ(TheGame().CurrentPitcher, TheGame().FieldersByPosition[2][1]);
+  EXPECT_EQ(Finder().MatchupHands.size(), 2u);
+  EXPECT_EQ(Finder().GameEraYear, 0);
+  EXPECT_EQ(Finder().GameEraLeague, 1);
+}
+
+TEST_F(FinderFrameTest, PitchByPitchChancesLeaveAnUndecidedPitch) {
+  GameState& g = TheGame();
+  ChancesCall();
+  const FinderCore atBat = Finder();
+  g.PitchByPitchMode = 1;
+  g.ResultCode = "GB";
+  ChancesCall();
+  const FinderCore& f = Finder();
+  const std::string code = g.ResultCode;
+  EXPECT_TRUE(code == "BALL" || code == "STRIKE" || code == "FOUL" || code == "K" || code == "W") << code;
+  // The balls in play are scaled by the deciding-pitch chance, walks and
+  // strikeouts are not (the pitch mode bends a few values on its own, hence
+  // the margin).
+  const double c = f.DecidingPitchChance;
+  ASSERT_GT(c, 0);
+  ASSERT_LT(c, 0.8);
+  EXPECT_NEAR(f.HitsPer1000 / atBat.HitsPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.HomeRunsPer1000 / atBat.HomeRunsPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.DoublesPer1000 / atBat.DoublesPer1000, c, 0.05 * c);
+  EXPECT_NEAR(f.WalksPer1000 / atBat.WalksPer1000, 1, 0.05);
+  EXPECT_NEAR(f.StrikeoutsPer1000 / atBat.StrikeoutsPer1000, 1, 0.05);
+}
+
+TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
+  GameState& g = TheGame();
+  g.ResultCode.clear();
+  const int log = g.PlayLogCount;
+  Finder().ChancesOnly = "N";
+  FindResult();
+  EXPECT_FALSE(g.ResultCode.empty());
+  EXPECT_NE(g.ResultCode, "GAME-NOT-STARTED");
+  EXPECT_GE(Finder().PlayRoll, 1);
+  EXPECT_GT(g.PlayLogCount, log);
+}
+
+// The tail's walk-off downgrade: a hit that wins the game at home is played
+// only as far as the winning run needs.
+TEST_F(FinderFrameTest, WalkOffDowngrade) {
+  struct Case {
+    int inning, visitorRuns, homeRuns;
+    const char* bases;
+    const char* rolled;
+    const char* played;
+  } cases[] = {
+      {9, 3, 2, "12", "T", "D"},   // down one, runners on first and second
+      {9, 3, 2, "23", "T", "S"},   // the winning run is on third... and the tying run on second
+      {9, 3, 2, "2", "T", "T"},    // only the tying run on base
+      {10, 2, 2, "3", "D", "S"},   // tied, runner on third
+      {10, 2, 2, "3", "T", "S"},
+      {10, 2, 2, "3", "HR", "HR"},
+      {8, 3, 2, "12", "T", "T"},   // not yet the last innings
+  };
+  GameState& g = TheGame();
+  for (const Case& c : cases) {
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    g.Inning = c.inning;
+    g.RunsBySide[1] = c.visitorRuns;
+    g.RunsBySide[2] = c.homeRuns;
+    g.RunnerOnBase = {};
+    for (const char* b = c.bases; *b; ++b) g.RunnerOnBase[static_cast<std::size_t>(*b - '0')] = 1;
+    g.ResultCode = c.rolled;
+    ApplyWalkOffDowngrade();
+    EXPECT_EQ(g.ResultCode, c.played) << c.inning << " " << c.bases << " " << c.rolled;
+  }
+}
+
+// The tail's miscellaneous delay draws both numbers on every play and never
+// comes in the first inning, on a bunt, after the first pitch or online.
+TEST_F(FinderFrameTest, MiscellaneousDelay) {
+  struct Case {
+    int inning, balls;
+    const char* bunt;
+    const char* online;
+    bool delayed;
+  } cases[] = {
+      {2, 0, "N", "N", true}, {1, 0, "N", "N", false}, {2, 1, "N", "N", false},
+      {2, 0, "Y", "N", false}, {2, 0, "N", "Y", false},
+  };
+  GameState& g = TheGame();
+  for (const Case& c : cases) {
+    g.Inning = c.inning;
+    g.Balls = c.balls;
+    g.Strikes = 0;
+    g.SacrificeBuntOn = c.bunt;
+    g.InternetConnected = c.online;
+    g.ResultCode = "GB";
+    formulas::QueueRandomValues({0.0, 0.0});  // formulas::RandomNumber(2000) = 1, formulas::RandomNumber(3) = 1
+    const auto before = formulas::RandomDrawCount();
+    CheckMiscDelay();
+    EXPECT_EQ(formulas::RandomDrawCount() - before, 2u);
+    EXPECT_EQ(g.ResultCode, c.delayed ? "MISCDELAY" : "GB") << c.inning << c.balls << c.bunt << c.online;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::engine

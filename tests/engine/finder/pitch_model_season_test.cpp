@@ -1,0 +1,137 @@
+// The pitch model on real match-ups of the bundled 1927 American League:
+// the pitch-count figures of real clubs, and whole plate appearances played
+// pitch by pitch, whose walks and strikeouts follow the match-up's chances.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "devtools/finder_commands.h"
+#include "engine/finder/finder.h"
+#include "engine/finder/pitch_model.h"
+#include "engine/finder/stages.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/loader/team_slots.h"
+#include "records/player_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace bl = records::batting_line;
+
+struct PitchShares {
+  double walks = 0, strikeouts = 0, hits = 0, pitches = 0;
+};
+
+class PitchModelSeason : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    formulas::ClearQueuedRandomValues();
+    ASSERT_TRUE(season_.Installed());
+  }
+
+  // The Yankees' batter (roster index) against Boston's pitcher 1; leaves
+  // the plate-appearance chances of the match-up in `grid_`.
+  void SetUpMatchup(int batter) {
+    devtools::MatchupRequest r;
+    r.battingTeam = 5;
+    r.batter = std::to_string(batter);
+    r.pitchingTeam = 1;
+    r.pitcher = "1";
+    ASSERT_EQ(devtools::SetUpMatchup(r), "");
+    devtools::ComputeChances();
+    grid_ = Finder();
+  }
+
+  // `n` plate appearances played pitch by pitch through the pitch model and
+  // the roll, each pitch starting from the match-up's chances.
+  PitchShares PlayPitchByPitch(int n) {
+    GameState& g = TheGame();
+    FinderState& f = Finder();
+    f.ChancesOnly = "N";
+    f.RealPlayStarted = 1;
+    g.PitchByPitchMode = 1;
+    int walks = 0, strikeouts = 0, hits = 0, pitches = 0;
+    for (int i = 0; i < n; ++i) {
+      g.Balls = g.Strikes = 0;
+      f.PlateAppearancePitchCount = 0;
+      for (;;) {
+        ++pitches;
+        ++f.PlateAppearancePitchCount;
+        static_cast<FinderCore&>(f) = grid_;
+        f.ChancesOnly = "N";
+        SetDecidingPitchChance();
+        SetCountFactorsAndStrikeChance();
+        if (DecidePitch()) {
+          RollOutcome();
+          if (g.ResultCode == "S" || g.ResultCode == "D" || g.ResultCode == "T" || g.ResultCode == "HR") ++hits;
+          break;
+        }
+        const std::string& code = g.ResultCode;
+        if (code == "W") { ++walks; break; }
+        if (code == "K") { ++strikeouts; break; }
+        if (code == "BALL") ++g.Balls;
+        if (code == "STRIKE" || (code == "FOUL" && g.Strikes < 2)) ++g.Strikes;
+      }
+    }
+    return {static_cast<double>(walks) / n, static_cast<double>(strikeouts) / n, static_cast<double>(hits) / n,
+            static_cast<double>(pitches) / n};
+  }
+
+  halvar::testing::SeasonGame season_;
+  FinderCore grid_;
+};
+
+TEST_F(PitchModelSeason, PitchCountFiguresOfRealClubs) {
+  ASSERT_TRUE(season_.LoadClub(1, 5));
+  SetPitchCountData(1);
+  int regulars = 0;
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(i)];
+    if (p.BattingVsRight(1).Get(bl::AtBats) < 100) continue;
+    ++regulars;
+    SCOPED_TRACE(i);
+    EXPECT_GT(Finder().BatterInPlayShare[1][2][static_cast<std::size_t>(i)], 0.55);
+    EXPECT_LT(Finder().BatterInPlayShare[1][2][static_cast<std::size_t>(i)], 0.95);
+    EXPECT_GT(Finder().BatterPitchesPerPA[1][2][static_cast<std::size_t>(i)], 3.3);
+    EXPECT_LT(Finder().BatterPitchesPerPA[1][2][static_cast<std::size_t>(i)], 4.5);
+  }
+  EXPECT_GE(regulars, 5);
+}
+
+TEST_F(PitchModelSeason, PitchByPitchPlateAppearancesFollowTheChances) {
+  ASSERT_TRUE(season_.LoadClub(1, 5));
+  // The regulars who struck out most and least often per plate appearance.
+  int freeSwinger = 0, contactHitter = 0;
+  double most = -1, fewest = 2;
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const auto t = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(i)].RealBattingTotals();
+    if (t.Get(bl::AtBats) < 300) continue;
+    const double k = static_cast<double>(t.Get(bl::Strikeouts)) / (t.Get(bl::AtBats) + t.Get(bl::Walks));
+    if (k > most) most = k, freeSwinger = i;
+    if (k < fewest) fewest = k, contactHitter = i;
+  }
+  ASSERT_NE(freeSwinger, contactHitter);
+  PitchShares shares[2];
+  int k = 0;
+  for (int b : {freeSwinger, contactHitter}) {
+    SCOPED_TRACE(b);
+    SetUpMatchup(b);
+    formulas::SeedRandom(1927);
+    const PitchShares s = PlayPitchByPitch(4000);
+    EXPECT_GT(s.walks, 0.02);
+    EXPECT_LT(s.walks, 0.25);
+    EXPECT_GT(s.strikeouts, 0.005);
+    EXPECT_LT(s.strikeouts, 0.25);
+    EXPECT_GT(s.pitches, 2.5);
+    EXPECT_LT(s.pitches, 4.5);
+    shares[k++] = s;
+  }
+  // The count model strikes out the free swinger more often.
+  EXPECT_GT(shares[0].strikeouts, shares[1].strikeouts);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,170 @@
+// The result finder's per-play reset and play set-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "engine/finder/setup_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using namespace halvar::engine::testing;
+
+class FinderPlaySetUpTest : public FinderSetupFixture {};
+
+TEST_F(FinderPlaySetUpTest, OverturnChance) {
+  struct Case {
+    std::vector<double> draws;
+    int chance;
+  } cases[] = {
+      // 50 + 30 - 1, R(3) = 2, R(10) = 2
+      {{0.99, 0.0, 0.5, 0.5}, 79},
+      // R(3) = 1 adds 30 - 1 more, held at 99
+      {{0.99, 0.0, 0.0, 0.99, 0.0, 0.5}, 99},
+      // R(10) = 1: uniform over 1..99 instead
+      {{0.5, 0.5, 0.5, 0.0, 0.0}, 1},
+  };
+  for (const Case& c : cases) {
+    formulas::QueueRandomValues(c.draws);
+    ResetPlayState();
+    formulas::ClearQueuedRandomValues();
+    EXPECT_EQ(Finder().OverturnChance, c.chance);
+  }
+}
+
+TEST_F(FinderPlaySetUpTest, ResetRotatesSavedLineupsAndCountsActiveTeams) {
+  GameState& g = TheGame();
+  auto& lg = league::League();
+  league::Game().SideTeamNumber[1] = 3;
+  league::Game().SideTeamNumber[2] = 4;
+  lg.teams.ManagerTable[3].Set(records::manager::RotateNextLineup, 1);
+  lg.teams.ManagerTable[4].Set(records::manager::RotateNextLineup, 4);  // above 1 means 1
+  Finder().SavedLineupInUse[1] = 5;
+  Finder().SavedLineupInUse[2] = 10;
+  g.Inning = 2;
+  ResetPlayState();
+  EXPECT_EQ(lg.teams.ManagerTable[3].Get(records::manager::NextLineupVsLeft), 1);
+  EXPECT_EQ(lg.teams.ManagerTable[4].Get(records::manager::NextLineupVsRight), 6);
+  EXPECT_EQ(lg.teams.ManagerTable[4].Get(records::manager::RotateNextLineup), 1);
+
+  for (int t = 1; t <= 5; ++t) lg.teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, 1);
+  g.Inning = 1;
+  ResetPlayState();
+  EXPECT_EQ(lg.teams.ActiveTeamCount, 8);
+  for (int t = 6; t <= 12; ++t) lg.teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, 1);
+  ResetPlayState();
+  EXPECT_EQ(lg.teams.ActiveTeamCount, 12);
+}
+
+TEST_F(FinderPlaySetUpTest, ResetChargesTheExtraInningRunnerAndFavoursASide) {
+  GameState& g = TheGame();
+  g.Inning = 10;
+  ResetPlayState();
+  EXPECT_EQ(Finder().UnearnedRunnerPitcher[2], 0);  // nobody on second
+  g.RunnerOnBase[2] = 3;
+  ResetPlayState();
+  EXPECT_EQ(Finder().UnearnedRunnerPitcher[2], 1);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][3].BattingExtra(3).Get(records::batting_extras::Games), 1);
+
+  struct Case {
+    int bias;
+    const char* visitor;
+    const char* home;
+    int favoured;
+  } cases[] = {{0, "C", "H", 0}, {1, "H", "H", 2}, {2, "C", "H", 2}, {2, "H", "C", 1}, {2, "H", "H", 0}, {2, "C", "C", 0}};
+  for (const Case& c : cases) {
+    Finder().GameBias = c.bias;
+    g.ManagerKind[1] = c.visitor;
+    g.ManagerKind[2] = c.home;
+    ResetPlayState();
+    EXPECT_EQ(Finder().FavouredSide, c.favoured) << c.bias << c.visitor << c.home;
+  }
+  EXPECT_EQ(Finder().FielderNames[1], "Hurler");
+  EXPECT_EQ(Finder().FielderNames[2], "Backstop");
+}
+
+TEST_F(FinderPlaySetUpTest, ResetExcusesTheWarmUpAndKeepsTheStartingWeather) {
+  GameState& g = TheGame();
+  g.Temperature = 71;
+  g.Precipitation = "Dome";
+  league::League().rules.LeagueRules.Set(lr::BullpenWarmUp, 1);
+  Finder().NewPitcherColdness[2] = 2;
+  ResetPlayState();
+  EXPECT_EQ(Finder().NewPitcherColdness[2], 2);
+  g.ReliefWithoutWarmUp = "Y";
+  ResetPlayState();
+  EXPECT_EQ(Finder().NewPitcherColdness[2], 0);
+
+  g.Temperature = 60;
+  ResetPlayState();
+  EXPECT_EQ(Finder().GameStartWeather.Temperature, 71);
+  EXPECT_EQ(Finder().GameStartWeather.Precipitation, "Dome");
+}
+
+TEST_F(FinderPlaySetUpTest, PlaySetUpCountsInheritedRunnersOnce) {
+  GameState& g = TheGame();
+  g.PitchersUsedCount[2] = 2;
+  g.RunnerOnBase[1] = 4;
+  g.RunnerOnBase[3] = 5;
+  for (int i = 0; i < 2; ++i) RunPlaySetUp();
+  const auto& extra = league::TeamLoader().GamePlayers2[2][1];
+  EXPECT_EQ(extra.Get(records::player_extra::InheritedRunners), 2);
+  EXPECT_EQ(extra.Get(records::player_extra::InheritedRunnersGame), 2);
+  EXPECT_EQ(g.BasesOccupied, "13");
+  EXPECT_EQ(Finder().UnearnedRunnerPitcher[1], 1);
+  EXPECT_EQ(Finder().UnearnedRunnerPitcher[3], 1);
+}
+
+TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
+  GameState& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.PitchByPitchMode = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(g.PitchByPitchMode, 0);  // games without the screen go a plate appearance at a time
+  EXPECT_TRUE(Finder().PlaySetUpGoesOn);
+  EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
+
+  g.GameOver = "Y";
+  g.LeadingSide = 2;
+  g.SavePitcher = 77;
+  Finder().LocationPhrases[1] = "kept";
+  RunPlaySetUp();
+  EXPECT_FALSE(Finder().PlaySetUpGoesOn);
+  EXPECT_EQ(g.SavePitcher, 77);
+  EXPECT_EQ(Finder().LocationPhrases[1], "kept");
+}
+
+TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
+  GameState& g = TheGame();
+  g.ManagerKind[1] = "H";
+  g.ManagerKind[2] = "H";
+  g.DayNight = "N";
+  Finder().ComputerManagesOffenses = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(g.OffenseDecider, "C");
+  EXPECT_EQ(g.DefenseDecider, "H");
+  EXPECT_EQ(Finder().DayNightIndex, 2);
+  g.ManagerKind[2] = "C";
+  RunPlaySetUp();
+  EXPECT_EQ(g.OffenseDecider, "H");  // a computer defence already answers the human
+}
+
+TEST_F(FinderPlaySetUpTest, FirstPlateAppearanceRaisesPenaltyRows) {
+  auto& rules = league::League().rules.LeagueRules;
+  const int row[] = {0, 3, 2, 5, 1, 0, 0, 0, 0, 0, 0, 1};
+  for (std::size_t level = 0; level < std::size(row); ++level) rules.Set(lr::BatPenalties, level, row[level]);
+  TheGame().Outs = 1;  // not the first plate appearance: left alone
+  RunPlaySetUp();
+  EXPECT_EQ(rules.Get(lr::BatPenalties, 2), 2);
+  TheGame().Outs = 0;
+  RunPlaySetUp();
+  const int raised[] = {0, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 1};  // levels 1 to 10 only
+  for (std::size_t level = 0; level < std::size(raised); ++level)
+    EXPECT_EQ(rules.Get(lr::BatPenalties, level), raised[level]) << level;
+}
+
+}  // namespace
+}  // namespace halvar::engine

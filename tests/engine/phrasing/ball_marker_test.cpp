@@ -1,0 +1,181 @@
+// Ball-marker tags for a table of plays, the pop-up choices and the once-per-play rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/phrasing/ball_marker.h"
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+
+struct KeptMarkers : MarkerView {
+  void ShowBallMarker(const std::string& caption, int, int, const MarkerLook& look) override {
+    drawn.push_back(caption);
+    lastLook = look;
+  }
+  void Pause(int ms) override { paused += ms; }
+  std::vector<std::string> drawn;
+  MarkerLook lastLook;
+  int paused = 0;
+};
+
+const PopupChoices kAllOn{1, 1, 1, 1, 1, 1, 1, 1};
+
+class BallMarker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    league::ResetLeagueState();
+    league::ResetTeamLoader();
+    league::ResetGameGlobals();
+    league::ResetGameSession();
+    ClearGameState();
+    SetMarkerView(&view_);
+    SetMarkerPlacement([](int, const std::string&) { return MarkerSpot{100, 50}; });
+    GameState& g = TheGame();
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.CurrentBatter = 4;
+    g.CurrentPitcher = 20;
+    auto& batter = league::TeamLoader().GamePlayers[1][4];
+    batter.Batting(2).Set(bl::HomeRuns, 10);
+    batter.Batting(5).Set(bl::HomeRuns, 13);
+    batter.Batting(2).Set(bl::Doubles, 12);
+    auto& pitcher = league::TeamLoader().GamePlayers[2][20];
+    pitcher.PitchingAllowed(3).Set(bl::Strikeouts, 3);
+    pitcher.PitchingAllowed(6).Set(bl::Strikeouts, 4);
+    pitcher.PitchingAllowed(6).Set(bl::Walks, 2);
+  }
+  void TearDown() override {
+    SetMarkerView(nullptr);
+    SetMarkerPlacement(nullptr);
+  }
+  KeptMarkers view_;
+};
+
+TEST_F(BallMarker, TagsByPlay) {
+  struct Case { const char* kind; const char* code; int distance; const char* dp; const char* error; const char* tag; };
+  const Case cases[] = {
+      {"HR", "HR", 415, "N", "N", "HR #23\r415 Ft"},
+      {"HR", "HR", 150, "N", "N", "HR #23"},
+      {"D", "D", 0, "N", "N", " 2B #12 "},
+      {"S", "S", 0, "N", "N", " 1B "},
+      {"K", "K", 0, "N", "N", " K #7 "},
+      {"W", "W", 0, "N", "N", " BB #2 "},
+      {"GB", "GB", 0, "Y", "N", " GBDP "},
+      {"GB", "GB", 0, "Y", "Y", " GBGBE "},
+      {"GOODBUNT", "GB", 0, "Y", "N", " BuntDP "},
+      {"RUNDOWN-GB", "GB", 0, "N", "N", " GB "},
+      {"RAINDELAY", "BALL", 0, "N", "N", " RAIN "},
+      {"MISCDELAY", "BALL", 0, "N", "N", " DELAY "},
+      {"BANG", "S", 0, "N", "N", " SAFE "},
+      {"BANG", "GB", 0, "N", "N", " OUT "},
+      {"FO", "FOE", 0, "N", "N", " ERROR "},
+      {"CATCHERINT", "CATCHERINT", 0, "N", "N", " INT "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " -> " + c.tag);
+    GameState& g = TheGame();
+    g.BallMarkerShown = 0;
+    g.BallMarkerKind = c.kind;
+    g.ResultCode = c.code;
+    g.HomeRunDistance = c.distance;
+    g.DoublePlayOnPlay = c.dp;
+    g.ThrowingErrorOnPlay = c.error;
+    g.RunnersForcedAlong = "N";
+    BuildBallMarkerLabel(kAllOn);
+    EXPECT_EQ(g.BallMarkerKind, c.tag);
+    EXPECT_EQ(g.BallMarkerShown, 1);
+  }
+}
+
+TEST_F(BallMarker, SkippedKindsLeaveNoMarkAndStayUnshown) {
+  for (const char* kind : {"ODDPLAY", "MISCPLAY", "WACKY", "HIDDENBALL", "TIME", ""}) {
+    TheGame().BallMarkerKind = kind;
+    TheGame().ResultCode = "BALL";
+    BuildBallMarkerLabel(kAllOn);
+    EXPECT_EQ(TheGame().BallMarkerShown, 0) << kind;
+  }
+  TheGame().BallMarkerKind = "BANG";
+  TheGame().ResultCode = "FO";
+  BuildBallMarkerLabel(kAllOn);
+  EXPECT_EQ(TheGame().BallMarkerShown, 0);
+  EXPECT_TRUE(view_.drawn.empty());
+}
+
+TEST_F(BallMarker, StealMarksTheBaseStolen) {
+  GameState& g = TheGame();
+  g.ResultCode = "STEAL";
+  g.RunnerBaseOnPlay = 1;
+  g.RunnerOnBase[2] = 4;
+  league::TeamLoader().GamePlayers[1][4].BattingExtra(2).Set(be::StolenBases, 31);
+  g.BallMarkerKind = "SAFE";
+  BuildBallMarkerLabel(kAllOn);
+  EXPECT_EQ(g.BallMarkerKind, " SB #31 ");
+  EXPECT_EQ(g.ClosePlayBase, 2);
+  EXPECT_EQ(league::TeamLoader().PlayerIndex, 4);
+  g.BallMarkerShown = 0;
+  g.BallMarkerKind = "OUT";
+  BuildBallMarkerLabel(kAllOn);
+  EXPECT_EQ(g.BallMarkerKind, " CS ");
+  g.BallMarkerShown = 0;
+  g.BallMarkerKind = "SAFE";
+  league::Session().PlayoffGame = "Y";
+  BuildBallMarkerLabel(kAllOn);
+  EXPECT_EQ(g.BallMarkerKind, " SB ");
+}
+
+TEST_F(BallMarker, ChoicesEmptyTheTag) {
+  struct Case { const char* kind; const char* code; PopupChoices on; const char* tag; };
+  const Case cases[] = {
+      {"K", "K", {1, 1, 1, 0, 1, 0, 1, 1}, ""},
+      {"K", "K", {1, 1, 1, 1, 1, 0, 1, 1}, " K #7 "},
+      {"WP", "WP", {1, 1, 1, 0, 0, 1, 1, 1}, ""},
+      {"BALL", "BALL", {1, 1, 1, 1, 1, 1, 0, 0}, ""},
+      {"BALL", "BALL", {1, 1, 1, 1, 1, 1, 0, 1}, " BALL "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TheGame().BallMarkerShown = 0;
+    TheGame().BallMarkerKind = c.kind;
+    TheGame().ResultCode = c.code;
+    BuildBallMarkerLabel(c.on);
+    EXPECT_EQ(TheGame().BallMarkerKind, c.tag);
+  }
+}
+
+TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
+  GameState& g = TheGame();
+  league::Game().SideTeamNumber[1] = 7;
+  auto& team = league::League().teams.TeamTable[7];
+  team.Set(records::team::RoadForegroundColor, 0x112233);
+  team.Set(records::team::RoadBackgroundColor, 0x445566);
+  g.ResultCode = "S";
+  g.BallMarkerKind = "S";
+  g.Outs = 3;
+  BuildBallMarkerLabel(kAllOn);
+  g.BallMarkerKind = "S";
+  BuildBallMarkerLabel(kAllOn);
+  ASSERT_EQ(view_.drawn.size(), 1u);
+  EXPECT_EQ(view_.lastLook.Text, 0x112233);
+  EXPECT_EQ(view_.lastLook.FrameBackground, 0x445566);
+  EXPECT_EQ(view_.paused, 750);
+  // With no spot on the picture nothing is drawn, but the play counts as marked.
+  SetMarkerPlacement(nullptr);
+  g.BallMarkerShown = 0;
+  g.Outs = 0;
+  BuildBallMarkerLabel(kAllOn);
+  EXPECT_EQ(view_.drawn.size(), 1u);
+  EXPECT_EQ(g.BallMarkerShown, 1);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,34 @@
+// The phrase-picker field with what the batted-ball openings read besides:
+// location words, fielding ratings and a clean wind.
+#pragma once
+
+#include "engine/phrasing/openings.h"
+#include "engine/pitch/scoring.h"
+#include "engine/phrasing/pickers_fixture.h"
+
+namespace halvar::engine::testing {
+
+class BattedBallOpeningTest : public PhrasePickerTest {
+ protected:
+  void SetUp() override {
+    PhrasePickerTest::SetUp();
+    auto& game = TheGame();
+    game.PlayLineCount = 0;
+    AppendPlayLine("here's the pitch");
+    WindWords() = "None";
+    game.WindSpeed = 0;
+  }
+  static void Rate(int position, double rating) {
+    league::PositionRatings().PositionFieldingValues[position][2][position] = rating;
+  }
+  static void Ball(int fielder, int location, const std::string& flight, const std::string& code) {
+    auto& game = TheGame();
+    game.ChasingFielder = fielder;
+    game.BallLocation = location;
+    game.BattedBallFlight = flight;
+    game.BallDepth = flight;
+    game.ResultCode = code;
+  }
+};
+
+}  // namespace halvar::engine::testing

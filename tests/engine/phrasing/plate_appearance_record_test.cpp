@@ -1,0 +1,164 @@
+// The record by inning: stored codes, the bounds that record nothing, and the home-run phrase.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "engine/phrasing/plate_appearance_record.h"
+#include "formulas/random.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace bl = records::batting_line;
+
+class PlateAppearanceRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    league::ResetLeagueState();
+    league::ResetTeamLoader();
+    league::ResetGameSession();
+    league::Session().PlayoffGame = "N";
+    ClearGameState();
+    formulas::ClearQueuedRandomValues();
+    GameState& g = TheGame();
+    g.Inning = 3;
+    g.LastPlayInning = 3;
+    g.LastPlayBatter = 5;
+    g.LastPlayBattingSide = 1;
+    g.PitcherName = "Hurler";
+  }
+  static std::string Entry(int inning = 3) { return TheGame().ResultInInning[inning][1][5]; }
+  static void SetHomeRuns(int vsLeft, int vsRight) {
+    auto& p = league::TeamLoader().GamePlayers[1][5];
+    p.Batting(2).Set(bl::HomeRuns, static_cast<std::int16_t>(vsLeft));
+    p.Batting(5).Set(bl::HomeRuns, static_cast<std::int16_t>(vsRight));
+  }
+};
+
+TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
+  struct Case {
+    const char* code;
+    const char* throwingError;
+    const char* depth;
+    int outs;
+    int batterOnBase;  // 0 none
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"GB", "Y", "M", 1, 1, "GBE"},    // safe on a throwing error
+      {"GB", "N", "M", 1, 1, "GB-FC"},  // on base after a grounder, no error
+      {"GB", "N", "M", 2, 2, "GB-FC"},
+      {"GB", "N", "M", 3, 1, "GB"},     // the grounder ended the inning
+      {"GB", "N", "M", 1, 0, "GB"},     // thrown out
+      {"GB", "Y", "M", 1, 0, "GB"},
+      {"FO", "N", "L+", 1, 0, "FO-L+"},
+      {"FO", "N", "L++", 1, 0, "FO-L+"},
+      {"FO", "N", "L", 1, 0, "FO"},
+      {"LO", "N", "L+", 1, 0, "LO"},
+      {"BALL", "N", "", 0, 0, "BALL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.stored);
+    SetUp();
+    GameState& g = TheGame();
+    g.ResultCode = c.code;
+    g.ThrowingErrorOnPlay = c.throwingError;
+    g.BallDepth = c.depth;
+    g.Outs = c.outs;
+    if (c.batterOnBase > 0) g.RunnerOnBase[c.batterOnBase] = 5;
+    RecordPlateAppearanceContext();
+    EXPECT_EQ(Entry(), c.stored);
+    EXPECT_EQ(g.LastPlateAppearanceInning[1][5], 3);
+    EXPECT_EQ(league::TeamLoader().PlayerIndex, 5);
+    EXPECT_EQ(league::TeamLoader().TeamSlot, 1);
+  }
+}
+
+TEST_F(PlateAppearanceRecord, OutOfRangeRecordsNothing) {
+  struct Case { int batter; int inning; };
+  for (const Case c : {Case{0, 3}, Case{101, 3}, Case{5, 21}}) {
+    SetUp();
+    GameState& g = TheGame();
+    g.LastPlayBatter = c.batter;
+    g.Inning = c.inning;
+    g.ResultCode = "S";
+    RecordPlateAppearanceContext();
+    EXPECT_EQ(g.ResultInInning[c.inning][1][c.batter], "");
+    EXPECT_EQ(g.LastPlateAppearanceInning[1][c.batter], 0);
+  }
+}
+
+TEST_F(PlateAppearanceRecord, SecondTripInAnInningOverwritesTheFirst) {
+  GameState& g = TheGame();
+  g.ResultCode = "K";
+  RecordPlateAppearanceContext();
+  g.ResultCode = "D";
+  RecordPlateAppearanceContext();
+  EXPECT_EQ(Entry(), "D");
+}
+
+TEST_F(PlateAppearanceRecord, HomeRunPhrase) {
+  struct Case {
+    int distance;
+    const char* bases;
+    double nounDraw, r20Draw, r3Draw;
+    const char* phrase;
+  };
+  // Draw values: 0.0 gives 1, 0.99 the top of the range; 0.15 of 20 gives 4, 0.2 gives 5.
+  const Case cases[] = {
+      {437, "1", 0.0, 0.0, 0.0, "blasted a 437 foot two run homer(31) off Hurler"},
+      {424, "", 0.5, 0.0, 0.0, "blasted a solo home run(31) off Hurler"},
+      {425, "12", 0.5, 0.99, 0.99, "hit a 425 foot three run home run(31) off Hurler"},
+      {405, "123", 0.0, 0.15, 0.0, "blasted a grand slam(31) off Hurler"},
+      {405, "123", 0.0, 0.2, 0.0, "hit a grand slam(31) off Hurler"},
+      {401, "", 0.5, 0.0, 0.0, "hit a solo home run(31) off Hurler"},
+      {421, "", 0.5, 0.99, 0.0, "blasted a solo home run(31) off Hurler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    SetUp();
+    SetHomeRuns(10, 21);
+    GameState& g = TheGame();
+    g.ResultCode = "HR";
+    g.HomeRunDistance = c.distance;
+    g.BasesOccupied = c.bases;
+    formulas::QueueRandomValues({c.nounDraw, c.r20Draw, c.r3Draw});
+    RecordPlateAppearanceContext();
+    EXPECT_EQ(league::League().MessageText, c.phrase);
+    EXPECT_EQ(g.PlayPhraseInInning[3][1][5], c.phrase);
+    EXPECT_EQ(Entry(), "HR");
+  }
+}
+
+TEST_F(PlateAppearanceRecord, PlayoffGameCountsPlayoffHomeRuns) {
+  league::Session().PlayoffGame = "Y";
+  auto& p = league::TeamLoader().GamePlayoffStats[1][5];
+  p.Batting(1).Set(bl::HomeRuns, 2);
+  p.Batting(2).Set(bl::HomeRuns, 1);
+  GameState& g = TheGame();
+  g.ResultCode = "HR";
+  g.HomeRunDistance = 380;
+  formulas::QueueRandomValues({0.5, 0.5, 0.5});
+  RecordPlateAppearanceContext();
+  EXPECT_EQ(league::League().MessageText, "hit a solo home run(3) off Hurler");
+}
+
+TEST_F(PlateAppearanceRecord, ResetEmptiesTheRecord) {
+  GameState& g = TheGame();
+  g.ResultCode = "S";
+  RecordPlateAppearanceContext();
+  g.RbiInInning[3][1][5] = 2;
+  g.FielderInInning[3][1][5] = 6;
+  ResetPlateAppearanceRecord();
+  EXPECT_EQ(Entry(), "");
+  EXPECT_EQ(g.RbiInInning[3][1][5], 0);
+  EXPECT_EQ(g.FielderInInning[3][1][5], 0);
+  EXPECT_EQ(g.LastPlateAppearanceInning[1][5], 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,179 @@
+// The play-line buffer rules, the cue clean-up and the scoring notation cells.
+#include "engine/phrasing/play_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/pitch/game_state.h"
+
+namespace halvar::engine {
+namespace {
+
+class PlayLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    TheGame().BattingSide = 1;
+    TheGame().ScorecardColumn[1] = 1;
+    TheGame().ScorecardColumn[2] = 1;
+  }
+};
+
+TEST_F(PlayLinesTest, LinesAreCutAndPaddedToSixty) {
+  const std::string seventy(70, 'x');
+  EXPECT_EQ(AppendPlayLine(seventy), 1);
+  EXPECT_EQ(TheGame().PlayLines[1].Text.size(), 60u);
+  EXPECT_EQ(PlayLineText(1), std::string(60, 'x'));
+  AppendPlayLine("short");
+  EXPECT_EQ(TheGame().PlayLines[2].Text, "short" + std::string(55, ' '));
+  EXPECT_EQ(PlayLineText(2), "short");
+  EXPECT_EQ(PlayLineText(0), "");
+}
+
+TEST_F(PlayLinesTest, WritingTheCurrentLineReplacesItAndExtendingJoinsWithoutItsBlanks) {
+  AppendPlayLine("first");
+  AppendPlayLine("provisional");
+  WritePlayLine("Smith");
+  EXPECT_EQ(TheGame().PlayLineCount, 2);
+  ExtendPlayLine(" fields it");
+  EXPECT_EQ(PlayLineText(2), "Smith fields it");
+  AppendBangToPlayLine();
+  EXPECT_EQ(PlayLineText(2), "Smith fields it!");
+  EXPECT_EQ(PlayLineText(1), "first");
+}
+
+TEST_F(PlayLinesTest, WritingWithNoLineDoesNothing) {
+  WritePlayLine("lost");
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+  EXPECT_EQ(TheGame().PlayLines[0].Text, "");
+}
+
+TEST_F(PlayLinesTest, DotsOnALongLineKeepOnlyWhatFits) {
+  for (int width : {58, 59, 60}) {
+    ClearPlayLines();
+    AppendPlayLine(std::string(static_cast<std::size_t>(width), 'a'));
+    AppendDotsToPlayLine();
+    const std::string expected = std::string(static_cast<std::size_t>(width), 'a') + "..";
+    EXPECT_EQ(PlayLineText(1), expected.substr(0, 60)) << width;
+  }
+}
+
+TEST_F(PlayLinesTest, TheBufferStopsAtAHundredLines) {
+  for (int i = 1; i <= 100; ++i) ASSERT_EQ(AppendPlayLine("line " + std::to_string(i)), i);
+  EXPECT_EQ(AppendPlayLine("one too many"), 0);
+  EXPECT_EQ(TheGame().PlayLineCount, 100);
+  EXPECT_EQ(PlayLineText(100), "line 100");
+  SetPlayLineCue(100, 5);
+  EXPECT_EQ(PlayLineCue(100), 0);  // line 100 carries no cue
+  EXPECT_EQ(GiveCurrentLineCue(7), 0);
+}
+
+TEST_F(PlayLinesTest, ACueOnACuedLineGoesOnAFillerLine) {
+  AppendPlayLine("throws to first");
+  EXPECT_EQ(GiveCurrentLineCue(101), 1);
+  EXPECT_EQ(GiveCurrentLineCue(91), 2);
+  EXPECT_EQ(PlayLineText(2), "..");
+  EXPECT_EQ(PlayLineCue(1), 101);
+  EXPECT_EQ(PlayLineCue(2), 91);
+}
+
+TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
+  AppendPlayLine("x");
+  GiveCurrentLineCue(2);
+  TheGame().LineFielderToBall[1] = 6;
+  TheGame().LineHitSound[1] = 3;
+  TheGame().BattedBallLine = 1;
+  ClearPlayLines();
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+  EXPECT_EQ(TheGame().PlayLines[1], PlayLine{});
+  EXPECT_EQ(TheGame().LineFielderToBall[1], 0);
+  EXPECT_EQ(TheGame().LineHitSound[1], 0);
+  EXPECT_EQ(TheGame().BattedBallLine, 0);
+}
+
+TEST_F(PlayLinesTest, CueCleanUp) {
+  struct Case {
+    const char* result;
+    std::array<int, 6> cues;      // lines 1..6
+    int battedBallLine;
+    std::array<int, 6> expected;
+  };
+  const Case cases[] = {
+      {"GB", {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
+      {"GB", {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
+      {"W", {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
+      {"S", {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
+  };
+  for (const Case& c : cases) {
+    ClearPlayLines();
+    for (int i = 0; i < 6; ++i) {
+      AppendPlayLine("line");
+      SetPlayLineCue(i + 1, c.cues[static_cast<std::size_t>(i)]);
+    }
+    TheGame().BattedBallLine = c.battedBallLine;
+    NormalizePlayLineCues(c.result);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayLineCue(i + 1), c.expected[static_cast<std::size_t>(i)]) << c.result << i;
+  }
+}
+
+TEST_F(PlayLinesTest, OnlyTheSecondOfTwoThrowsToFirstPastLineTwoIsSkipped) {
+  for (int i = 1; i <= 5; ++i) AppendPlayLine("x");
+  for (int line : {1, 2, 4, 5}) SetPlayLineCue(line, 101);
+  EXPECT_FALSE(RepeatedThrowToFirst(1));
+  EXPECT_FALSE(RepeatedThrowToFirst(2));
+  EXPECT_FALSE(RepeatedThrowToFirst(4));
+  EXPECT_TRUE(RepeatedThrowToFirst(5));
+}
+
+TEST_F(PlayLinesTest, AWalkWithTheBasesLoadedNotesEveryRunner) {
+  auto& game = TheGame();
+  game.CurrentBatter = 4;
+  game.PlateAppearanceTexts[1][1][1] = "S ";
+  game.PlateAppearanceTexts[1][1][2] = "W ";
+  game.PlateAppearanceTexts[1][1][3] = "E6,B1 ";
+  WritePlateAppearanceResult("W");
+  NoteRunnerProgress(3, ",3H");
+  NoteRunnerProgress(2, ",23");
+  NoteRunnerProgress(1, ",12");
+  EXPECT_EQ(PlateAppearanceCell(1, 4), "W ");
+  EXPECT_EQ(PlateAppearanceCell(1, 3), "E6,B1,3H ");
+  EXPECT_EQ(PlateAppearanceCell(1, 2), "W,23 ");
+  EXPECT_EQ(PlateAppearanceCell(1, 1), "S,12 ");
+  NoteRunnerProgress(1, ",23");
+  EXPECT_EQ(PlateAppearanceCell(1, 1), "S,12,23 ");
+}
+
+TEST_F(PlayLinesTest, AStolenBaseGoesIntoTheBattersCell) {
+  auto& game = TheGame();
+  game.CurrentBatter = 5;
+  game.PlateAppearanceTexts[1][1][4] = "S ";
+  NotePlateAppearanceEvent("SB2");
+  EXPECT_EQ(PlateAppearanceCell(1, 5), "SB2 ");
+  EXPECT_EQ(PlateAppearanceCell(1, 4), "S ");
+}
+
+TEST_F(PlayLinesTest, TheSideColumnPicksTheCellAndColumnsEndAtTwenty) {
+  auto& game = TheGame();
+  game.CurrentBatter = 1;
+  game.ScorecardColumn[1] = 2;  // the tenth batter, back in the first row
+  WritePlateAppearanceResult("G63");
+  EXPECT_EQ(game.PlateAppearanceTexts[1][2][1], "G63 ");
+  EXPECT_EQ(game.PlateAppearanceTexts[1][1][1], "");
+  game.ScorecardColumn[1] = 21;
+  WritePlateAppearanceResult("K");
+  NoteRunnerProgress(1, ",12");
+  EXPECT_EQ(PlateAppearanceCell(1, 1), "");
+  EXPECT_EQ(game.PlateAppearanceTexts[1][21][1], "");
+}
+
+TEST_F(PlayLinesTest, SetPlayLineKeepsItsOwnRules) {
+  EXPECT_TRUE(SetPlayLine(TheGame(), 3, std::string(70, 'y'), 13));
+  EXPECT_EQ(TheGame().PlayLineCount, 3);
+  EXPECT_EQ(PlayLineText(3), std::string(60, 'y'));
+  EXPECT_EQ(PlayLineCue(3), 13);
+  EXPECT_FALSE(SetPlayLine(TheGame(), 101, "x", 0));
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,196 @@
+// Seeded games of two 1927 clubs through the whole step, with simple result
+// procedures standing in for the real ones: three outs end each half-inning,
+// sides switch, the line score adds up to the runs, extra innings start with
+// their runner on second when the rule is on, and every game ends.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_view.h"
+#include "league/files/league_state.h"
+#include "records/league_rules_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+std::size_t S(int i) { return static_cast<std::size_t>(i); }
+
+// Each runner and the batter move `bases`; runs go to the line score.
+void Advance(int bases) {
+  auto& g = TheGame();
+  int runs = 0;
+  for (int b = 3; b >= 1; --b) {
+    const int runner = g.RunnerOnBase[S(b)];
+    if (runner == 0) continue;
+    g.RunnerOnBase[S(b)] = 0;
+    if (b + bases > 3)
+      ++runs;
+    else
+      g.RunnerOnBase[S(b + bases)] = runner;
+  }
+  if (bases >= 4)
+    ++runs;
+  else
+    g.RunnerOnBase[S(bases)] = g.CurrentBatter;
+  g.RunsBySide[S(g.BattingSide)] += runs;
+  g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += runs;
+  g.HitsByInning[S(g.BattingSide)][S(g.Inning)] += 1;
+  g.BasesOccupied = OccupiedBasesText();
+}
+
+void Walk() {
+  auto& g = TheGame();
+  auto& r = g.RunnerOnBase;
+  if (r[1] != 0) {
+    if (r[2] != 0) {
+      if (r[3] != 0) {
+        g.RunsBySide[S(g.BattingSide)] += 1;
+        g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += 1;
+      }
+      r[3] = r[2];
+    }
+    r[2] = r[1];
+  }
+  r[1] = g.CurrentBatter;
+  g.BasesOccupied = OccupiedBasesText();
+}
+
+void RegisterDoubles() {
+  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
+                           "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
+    RegisterResultProcedure(code, [] { TheGame().Outs += 1; });
+  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterResultProcedure(code, Walk);
+  for (const char* code : {"S", "WACKY-EMPTY-SORGB", "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
+    RegisterResultProcedure(code, [] { Advance(1); });
+  for (const char* code : {"D", "ODD-BASES-EMPTY-EXTRA"}) RegisterResultProcedure(code, [] { Advance(2); });
+  RegisterResultProcedure("T", [] { Advance(3); });
+  RegisterResultProcedure("HR", [] { Advance(4); });
+  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
+                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
+                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
+    RegisterResultProcedure(code, [] {});
+}
+
+struct GameCase {
+  std::uint64_t seed;
+  int runnerRule;
+  int pitchByPitch;
+};
+
+class SeasonGameStepTest : public ::testing::TestWithParam<GameCase> {
+ protected:
+  void SetUp() override {
+    ClearResultProcedures();
+    ResetStepHooks();
+    ResetAfterPlayHooks();
+  }
+  void TearDown() override {
+    ClearResultProcedures();
+    ResetStepHooks();
+    ResetAfterPlayHooks();
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
+  const GameCase c = GetParam();
+  ASSERT_TRUE(season_.Installed());
+  ASSERT_TRUE(season_.Start(5, 1));
+  league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond,
+                                         static_cast<std::uint8_t>(c.runnerRule));
+  RegisterDoubles();
+  formulas::SeedRandom(c.seed);
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.PitchByPitchMode = c.pitchByPitch;
+  int halfInnings = 1, steps = 0, extraHalves = 0;
+  while (g.GameOver != "Y" && steps < 5000) {
+    const int side = g.BattingSide, inning = g.Inning;
+    PlayNextPitch();
+    ++steps;
+    ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
+    if (g.GameOver == "Y") break;
+    ASSERT_LT(g.Outs, 3) << "step " << steps;
+    if (g.BattingSide == side) {
+      ASSERT_EQ(g.Inning, inning);
+      continue;
+    }
+    ++halfInnings;
+    EXPECT_EQ(g.Outs, 0);
+    EXPECT_EQ(g.Balls + g.Strikes, 0);
+    EXPECT_EQ(g.Inning, side == 2 ? inning + 1 : inning);
+    if (g.Inning > g.RegulationInnings && c.runnerRule == 1) {
+      ++extraHalves;
+      EXPECT_GT(g.RunnerOnBase[2], 0) << "inning " << g.Inning;
+      EXPECT_EQ(g.BasesOccupied, "2");
+    } else {
+      EXPECT_TRUE(g.BasesOccupied.empty()) << "inning " << g.Inning;
+    }
+  }
+  ASSERT_EQ(g.GameOver, "Y") << "no end after " << steps << " steps";
+  if (g.ResultCode == "RAINEDOUT") return;
+  EXPECT_GE(g.Inning, g.RegulationInnings);
+  EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
+  // A game over in the top half means the home side led after it.
+  if (g.BattingSide == 1) {
+    EXPECT_GT(g.RunsBySide[2], g.RunsBySide[1]);
+  }
+  EXPECT_GE(halfInnings, 2 * g.RegulationInnings - 1);
+  for (int side = 1; side <= 2; ++side) {
+    int sum = 0;
+    for (int i = 1; i <= kMaxInnings; ++i) sum += g.RunsByInning[S(side)][S(i)];
+    EXPECT_EQ(sum, g.RunsBySide[S(side)]) << side;
+  }
+}
+
+// Nine scoreless innings, then a double in the top of the 10th: both halves
+// of the 10th start with a runner on second, and the game ends after the
+// bottom half with the visitors ahead.
+TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
+  ASSERT_TRUE(season_.Installed());
+  ASSERT_TRUE(season_.Start(5, 1));
+  league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond, std::uint8_t{1});
+  RegisterDoubles();
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  bool doubled = false;
+  std::vector<int> runnersAtExtraHalfStart;
+  StepHooks().FindResultOverride = [&] {
+    if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
+      doubled = true;
+      g.ResultCode = "D";
+    } else {
+      g.ResultCode = "K";
+    }
+  };
+  int steps = 0, side = g.BattingSide;
+  while (g.GameOver != "Y" && steps < 200) {
+    PlayNextPitch();
+    ++steps;
+    ASSERT_TRUE(GameStateIsValid());
+    if (g.BattingSide != side && g.GameOver != "Y") {
+      side = g.BattingSide;
+      if (g.Inning > 9) runnersAtExtraHalfStart.push_back(g.RunnerOnBase[2]);
+    }
+  }
+  ASSERT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.Inning, 10);
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(g.RunsBySide[2], 0);
+  EXPECT_EQ(g.RunsByInning[1][10], 1);
+  ASSERT_EQ(runnersAtExtraHalfStart.size(), 2u);
+  EXPECT_GT(runnersAtExtraHalfStart[0], 0);
+  EXPECT_GT(runnersAtExtraHalfStart[1], 0);
+  EXPECT_EQ(steps, 9 * 6 + 1 + 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeasonGameStepTest,
+                         ::testing::Values(GameCase{1927, 0, 0}, GameCase{7, 1, 0}, GameCase{31, 1, 0},
+                                           GameCase{44, 1, 1}, GameCase{5, 0, 1}));
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,123 @@
+// The bookkeeping between plays: the pitchers-used lists, the computer's
+// pitching change in a quick step, the hand-on to the next-play set-up, and
+// the alignment labels.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/step_test_support.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::StepFixture;
+
+class AfterPlayMovesTest : public StepFixture {
+ protected:
+  void SetUp() override {
+    StepFixture::SetUp();
+    ResetAfterPlayHooks();
+    auto& g = TheGame();
+    g.PitchersUsed[1][1] = 1;
+    g.PitchersUsed[2][1] = 1;
+    g.GameType = "E";  // no ticker
+  }
+  void TearDown() override {
+    ResetAfterPlayHooks();
+    StepFixture::TearDown();
+  }
+};
+
+TEST_F(AfterPlayMovesTest, ANewPitcherIsListedOnceHoweverManyPassesRun) {
+  auto& g = TheGame();
+  g.FieldersByPosition[2][1] = 12;
+  for (int pass = 0; pass < 3; ++pass) KeepPitchersUsedList();
+  EXPECT_EQ(g.PitchersUsedCount[2], 2);
+  EXPECT_EQ(g.PitchersUsed[2][2], 12);
+  EXPECT_EQ(g.PitchersUsedCount[1], 1);
+}
+
+TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) {
+  auto& g = TheGame();
+  int asked = 0;
+  TheAfterPlayHooks().DecidePitchingChange = [&] { ++asked; };
+  g.ScreenlessPlay = 1;
+  struct Case {
+    const char* code;
+    int balls;
+    int asked;
+  };
+  const Case cases[] = {{"S", 0, 1}, {"BALL", 1, 0}, {"GB", 0, 1}, {"FOUL", 0, 0}};
+  for (const auto& c : cases) {
+    asked = 0;
+    g.ResultCode = c.code;
+    g.Balls = c.balls;
+    g.Strikes = 0;
+    RunAfterPlayStage();
+    EXPECT_EQ(asked, c.asked) << c.code;
+  }
+  g.ScreenlessPlay = 0;
+  asked = 0;
+  g.ResultCode = "S";
+  RunAfterPlayStage();
+  EXPECT_EQ(asked, 0) << "a shown game asks through the next-play set-up";
+}
+
+TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOn) {
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  int setUps = 0;
+  TheAfterPlayHooks().DecidePinchHitter = [&] { g.PinchHitResponse[1] = 1; };
+  TheAfterPlayHooks().SetUpNextPlay = [&] { ++setUps; };
+  g.BattingOrder[1][1] = 0;  // an empty slot asks at once
+  g.ResultCode = "S";
+  EXPECT_TRUE(RunAfterPlayStage());
+  EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(setUps, 1);
+}
+
+TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.GameOver = "Y";
+  int asked = 0;
+  TheAfterPlayHooks().DecidePinchHitter = [&] { ++asked; };
+  g.BattingOrder[1][1] = 0;
+  EXPECT_FALSE(RunAfterPlayStage());
+  EXPECT_EQ(asked, 0);
+}
+
+TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning) {
+  struct LabelView : AfterPlayView {
+    std::string infield, outfield;
+    bool visible = false;
+    void SetAlignmentLabels(const std::string& i, const std::string& o, bool v) override {
+      infield = i;
+      outfield = o;
+      visible = v;
+    }
+  } view;
+  SetAfterPlayView(&view);
+  auto& g = TheGame();
+  g.ManagerKind[1] = "H";
+  g.ScreenlessPlay = 0;
+  g.RegulationInnings = 9;
+  g.Inning = 7;
+  RunStepEpilogue();
+  EXPECT_EQ(view.infield, "Infield: NORMAL");
+  EXPECT_FALSE(view.visible);
+  g.Inning = 8;
+  g.DiamondStyle = 1;
+  g.InfieldAlignment = "IN";
+  g.OutfieldAlignment = "NO-DOUBLES";
+  RunStepEpilogue();
+  EXPECT_EQ(view.infield, "IN");
+  EXPECT_EQ(view.outfield, "OF: ND");
+  EXPECT_TRUE(view.visible);
+  EXPECT_EQ(g.PitchingMode, "NORMAL");
+  EXPECT_EQ(g.PickoffThrow, "N");
+}
+
+}  // namespace
+}  // namespace halvar::engine

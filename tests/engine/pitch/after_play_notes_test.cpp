@@ -1,0 +1,252 @@
+// The play notes after a play: hit-streak notes, the play's description in
+// the log, the sacrifice, showing the play and the replay challenge.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/finder/state.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/step_test_support.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::StepFixture;
+namespace bl = records::batting_line;
+
+class PlayNotesTest : public StepFixture {
+ protected:
+  void SetUp() override {
+    StepFixture::SetUp();
+    ResetAfterPlayHooks();
+    auto& teams = league::League().teams.TeamTable;
+    teams[1].Set(records::team::City, "Boston");
+    teams[2].Set(records::team::City, "Detroit");
+    auto& g = TheGame();
+    g.RegulationInnings = 9;
+    g.Inning = 3;
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.CurrentBatter = 4;
+    g.CurrentPitcher = 1;
+    OpenEntry();
+  }
+  void TearDown() override {
+    ResetAfterPlayHooks();
+    StepFixture::TearDown();
+  }
+  // The log entry of the play, as the result finder opens it.
+  static void OpenEntry() {
+    auto& g = TheGame();
+    g.PlayLogCount = 1;
+    g.PlayLog[1] = PlayLogEntry{};
+    g.PlayLog[1].Outs = g.Outs;
+    g.PlayLog[1].VisitorRuns = g.RunsBySide[1];
+    g.PlayLog[1].HomeRuns = g.RunsBySide[2];
+    g.PlayLog[1].Description = "N/A";
+    g.OutsBeforePlay = g.Outs;
+  }
+  static void SetStreak(int gameHits, int streak) {
+    Player(1, 4).BattingVsRight(records::stat_set::kGame).Set(bl::Hits, static_cast<std::int16_t>(gameHits));
+    Player(1, 4).BattingExtra(records::stat_set::kReplay).Set(records::batting_extras::CurrentHitStreak,
+                                                              static_cast<std::uint8_t>(streak));
+  }
+};
+
+TEST_F(PlayNotesTest, HitStreakNotes) {
+  auto& g = TheGame();
+  struct Case {
+    const char* code;
+    int hits, streak;
+    const char* note;  // "" when none
+  };
+  const Case cases[] = {{"S", 1, 12, "singled, hit streak now 13"},
+                        {"D", 1, 9, "doubled, hit streak now 10"},
+                        {"T", 1, 20, "tripled, hit streak now 21"},
+                        {"HR", 1, 9, "hit streak now 10"},
+                        {"S", 2, 12, ""},
+                        {"S", 1, 8, ""},
+                        {"GB", 1, 12, ""}};
+  for (const auto& c : cases) {
+    g.GameNoteCount = 0;
+    g.Inning = 3;
+    g.ResultCode = c.code;
+    SetStreak(c.hits, c.streak);
+    RunPlayNotesStage();
+    if (*c.note == '\0') {
+      EXPECT_EQ(g.GameNoteCount, 0) << c.code << " " << c.hits << " " << c.streak;
+      continue;
+    }
+    ASSERT_EQ(g.GameNoteCount, 1) << c.code;
+    EXPECT_EQ(g.GameNoteText[1], c.note);
+    EXPECT_EQ(g.GameNotePlayer[1], 4);
+    EXPECT_EQ(g.GameNoteSide[1], 1);
+  }
+}
+
+TEST_F(PlayNotesTest, ASecondNoteOnTheSameBatterInTheInningSaysExtended) {
+  auto& g = TheGame();
+  g.GameNoteCount = 1;
+  g.GameNotePlayer[1] = 4;
+  g.GameNoteSide[1] = 1;
+  g.GameNoteInning[1] = 3;
+  g.ResultCode = "S";
+  SetStreak(1, 12);
+  RunPlayNotesStage();
+  EXPECT_EQ(g.GameNoteText[2], "extended his hit streak to 13");
+}
+
+TEST_F(PlayNotesTest, ARunnerWhoReachesThirdIsToldAndTheBatterIsNot) {
+  auto& g = TheGame();
+  Player(1, 2).Set(records::player::LastName, "Gehrig");
+  g.RunnersBeforePlay[1] = 2;
+  g.BasesBeforePlay = "1";
+  g.RunnerOnBase[1] = 4;
+  g.RunnerOnBase[3] = 2;
+  g.ResultCode = "S";
+  g.PlayDescription = "Visitor4 singles";
+  RunPlayNotesStage();
+  EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 singles, Gehrig to 3rd");
+}
+
+TEST_F(PlayNotesTest, SacrificeThenTheOutText) {
+  auto& g = TheGame();
+  g.RunnersBeforePlay[1] = 2;
+  g.BasesBeforePlay = "1";
+  g.RunnerOnBase[2] = 2;
+  g.Outs = 1;
+  g.ResultCode = "GB";
+  Finder().SacrificePlay = 1;
+  Finder().BatterOut = "Y";
+  g.PlayDescription = "Visitor4 bunts";
+  RunPlayNotesStage();
+  EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 bunts, Visitor2 to 2nd, sacrifice, 1 out");
+}
+
+TEST_F(PlayNotesTest, ScoreTextNamesTheLeaderFirstAndTheVisitorsOnATie) {
+  auto& g = TheGame();
+  struct Case {
+    int visitor, home;
+    const char* text;
+  };
+  const Case cases[] = {{4, 4, "Boston 4 Detroit 4"}, {5, 3, "Boston 5 Detroit 3"}, {2, 3, "Detroit 3 Boston 2"}};
+  for (const auto& c : cases) {
+    g.RunsBySide = {0, c.visitor - 1, c.home};
+    OpenEntry();
+    g.RunsBySide[1] = c.visitor;
+    g.ResultCode = "HR";
+    g.PlayDescription = "homer";
+    RunPlayNotesStage();
+    EXPECT_EQ(g.PlayLog[1].Description, std::string("homer, ") + c.text);
+  }
+}
+
+TEST_F(PlayNotesTest, AnEntryWithoutTextGetsTheOutsWhenOutsWereMade) {
+  auto& g = TheGame();
+  g.ResultCode = "K";
+  g.Outs = 2;
+  g.PlayDescription = "";
+  g.DescriptionWritten = 1;  // the result procedure keeps its own text
+  RunPlayNotesStage();
+  EXPECT_EQ(g.PlayLog[1].Description, ", 2 out");
+}
+
+TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
+  auto& g = TheGame();
+  int shown = 0;
+  TheAfterPlayHooks().ShowPlay = [&] { ++shown; };
+  g.ResultCode = "GB";
+  g.ScreenlessPlay = 1;
+  RunPlayNotesStage();
+  EXPECT_EQ(shown, 0);
+  g.ShowComputerPlays = 1;
+  RunPlayNotesStage();
+  EXPECT_EQ(shown, 1);
+  g.ShowComputerPlays = 0;
+  g.ManagerKind[2] = "H";
+  g.ScreenlessPlay = 0;
+  RunPlayNotesStage();
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PlayNotesTest, NewRunnersAreChargedToThePitcherInRegulation) {
+  auto& g = TheGame();
+  g.ResultCode = "W";
+  g.RunnerOnBase[1] = 4;
+  RunPlayNotesStage();
+  EXPECT_EQ(g.ResponsiblePitcher[1], 1);
+  EXPECT_EQ(Finder().UnearnedRunnerPitcher[1], 1);
+  EXPECT_EQ(Finder().PreviousResultCode, "W");
+}
+
+class ReplayChallengeTest : public PlayNotesTest {
+ protected:
+  static void AllowReviews(int on) {
+    league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews, static_cast<std::uint8_t>(on));
+  }
+  // Draws of the step: 1..5, 1..50, 1..100.
+  static void Draws(int r5, int r50, int r100) { testing::QueueNumbers({{r5, 5}, {r50, 50}, {r100, 100}}); }
+};
+
+TEST_F(ReplayChallengeTest, StolenBaseCallsAreOfferedOnlyWhenReviewsAreAllowed) {
+  auto& g = TheGame();
+  int offered = 0;
+  TheAfterPlayHooks().SetChallengeChance = [&] { ++offered; };
+  for (int allowed : {0, 1}) {
+    AllowReviews(allowed);
+    Finder().ReplayReviewPlay = "STEAL-SAFE";
+    Finder().ReviewingSide = 0;
+    Draws(1, 2, 99);
+    RunReplayChallengeStep();
+    EXPECT_EQ(Finder().ReviewingSide, g.FieldingSide);
+  }
+  EXPECT_EQ(offered, 1);
+}
+
+TEST_F(ReplayChallengeTest, CallsDownTheLines) {
+  auto& g = TheGame();
+  AllowReviews(1);
+  struct Case {
+    const char* code;
+    int zone;
+    const char* kind;
+  };
+  const Case cases[] = {{"D", 70, "FOUL-D"}, {"T", 30, "FOUL-T"}, {"HR", 90, "FOUL-HR"},
+                        {"HR", 50, ""},      {"HR", 78, ""},      {"S", 70, ""}};
+  for (const auto& c : cases) {
+    Finder().ReplayReviewPlay.clear();
+    Finder().ReviewingSide = 0;
+    g.ResultCode = c.code;
+    g.BallLocation = c.zone;
+    Draws(2, 1, 99);
+    RunReplayChallengeStep();
+    EXPECT_EQ(Finder().ReplayReviewPlay, c.kind) << c.code << " " << c.zone;
+  }
+}
+
+TEST_F(ReplayChallengeTest, LateCandidateDroppedWhenTheLeaderLosesTheLead) {
+  auto& g = TheGame();
+  AllowReviews(1);
+  g.Inning = 9;
+  g.LeadingSideBeforePlay = 2;
+  g.RunsBySide = {0, 3, 3};
+  Finder().ReplayReviewPlay = "BANGBANG-SAFE";
+  Finder().ReviewingSide = 2;
+  Draws(2, 2, 99);
+  RunReplayChallengeStep();
+  EXPECT_TRUE(Finder().ReplayReviewPlay.empty());
+}
+
+TEST_F(ReplayChallengeTest, ASideLentToTheComputerForOnePlayIsHumanAgain) {
+  auto& g = TheGame();
+  g.ComputerForOnePlay[2] = 1;
+  Draws(2, 2, 10);
+  RunReplayChallengeStep();
+  EXPECT_EQ(g.ManagerKind[2], "H");
+  EXPECT_EQ(g.ManagerKind[1], "C");
+  EXPECT_EQ(g.ComputerForOnePlay[2], 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,233 @@
+// The game-over test, the plate-appearance end and the count for the next
+// pitch, on the small game of the pitch step's tests.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/step_test_support.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::StepFixture;
+
+class AfterPlayTest : public StepFixture {
+ protected:
+  void SetUp() override {
+    StepFixture::SetUp();
+    ResetAfterPlayHooks();
+  }
+  void TearDown() override {
+    ResetAfterPlayHooks();
+    StepFixture::TearDown();
+  }
+};
+
+struct GameOverCase {
+  const char* name;
+  int regulation, inning, battingSide, outs, visitorRuns, homeRuns;
+  bool over;
+  const char* note;
+};
+
+TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
+  const GameOverCase cases[] = {
+      {"home ahead after the top of the 9th", 9, 9, 1, 3, 2, 3, true, ""},
+      {"home ahead, top of the 9th, two outs", 9, 9, 1, 2, 2, 3, false, ""},
+      {"home ahead after the top of the 8th", 9, 8, 1, 3, 2, 3, false, ""},
+      {"visitors ahead after the bottom of the 9th", 9, 9, 2, 3, 4, 3, true, ""},
+      {"tie after the bottom of the 9th goes on", 9, 9, 2, 3, 3, 3, false, ""},
+      {"tie after the top of the 9th goes on", 9, 9, 1, 3, 3, 3, false, ""},
+      {"walk-off in the 9th with no out", 9, 9, 2, 0, 3, 4, true, "0 out when winning run scored"},
+      {"walk-off in the 10th with one out", 9, 10, 2, 1, 3, 4, true, "1 out when winning run scored"},
+      {"home ahead in the bottom of the 8th goes on", 9, 8, 2, 1, 3, 4, false, ""},
+      {"seven-inning game, home ahead after the top of the 7th", 7, 7, 1, 3, 0, 1, true, ""},
+      {"seven-inning game, walk-off in the 7th", 7, 7, 2, 2, 0, 1, true, "2 out when winning run scored"},
+      {"visitors ahead in the top of the 10th, three outs", 9, 10, 1, 3, 5, 3, false, ""},
+  };
+  for (const auto& c : cases) {
+    auto& g = TheGame();
+    g.GameOver = "N";
+    g.GameEndNote.clear();
+    g.RegulationInnings = c.regulation;
+    g.Inning = c.inning;
+    g.BattingSide = c.battingSide;
+    g.FieldingSide = 3 - c.battingSide;
+    g.Outs = c.outs;
+    g.RunsBySide[1] = c.visitorRuns;
+    g.RunsBySide[2] = c.homeRuns;
+    int mvpCalls = 0;
+    TheAfterPlayHooks().ChooseGameMVP = [&] { ++mvpCalls; };
+    g.QuickZoomTarget = "3";
+    EXPECT_EQ(RunGameOverTest(), c.over) << c.name;
+    EXPECT_EQ(g.GameOver, c.over ? "Y" : "N") << c.name;
+    EXPECT_EQ(g.GameEndNote, c.note) << c.name;
+    EXPECT_EQ(mvpCalls, c.over ? 1 : 0) << c.name;
+    EXPECT_EQ(g.QuickZoomTarget, c.over ? "N" : "3") << c.name;
+  }
+}
+
+TEST_F(AfterPlayTest, AGameEndedByTheScoringKeepsEndingAndWrapsUp) {
+  auto& g = TheGame();
+  g.GameOver = "Y";  // a rain-out or a walk-off run set it during the play
+  g.Inning = 3;
+  EXPECT_TRUE(RunGameOverTest());
+}
+
+// The visitors end the game in the top half: nine plate appearances in the
+// first column plus four in the second, 3 runs, the home pitchers' outs.
+TEST_F(AfterPlayTest, LeftOnBaseAtTheLastOutIsAppearancesLessOutsLessRuns) {
+  auto& g = TheGame();
+  g.RegulationInnings = 9;
+  g.Inning = 9;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Outs = 3;
+  g.RunsBySide[1] = 3;
+  g.RunsBySide[2] = 5;
+  g.ScorecardColumn[1] = 4;
+  g.BattingSlot[1] = 2;  // the slot after the last batter
+  g.PitchersUsed[2][1] = 1;
+  g.PitchersUsed[2][2] = 7;
+  g.PitchersUsedCount[2] = 2;
+  Player(2, 1).Pitching(records::stat_set::kGame).Set(records::pitching_line::OutsPitched, std::int16_t{20});
+  Player(2, 7).Pitching(records::stat_set::kGame).Set(records::pitching_line::OutsPitched, std::int16_t{7});
+  ASSERT_TRUE(RunGameOverTest());
+  EXPECT_EQ(g.LeftOnBase[1], 3 * 9 + 2 - 27 - 3);
+}
+
+TEST_F(AfterPlayTest, LiveListGetsThePlayLinesAndASeparatorOnlyWhenWatched) {
+  struct LiveView : AfterPlayView {
+    bool watched = false;
+    std::vector<std::string> lines;
+    bool LiveListWatched() override { return watched; }
+    void AddLiveLines(const std::vector<std::string>& l) override { lines = l; }
+  } view;
+  SetAfterPlayView(&view);
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  SetPlayLine(g, 1, "Ruth homers.", 0);
+  UpdateLiveList();
+  EXPECT_TRUE(view.lines.empty());
+  view.watched = true;
+  UpdateLiveList();
+  ASSERT_EQ(view.lines.size(), 2u);
+  EXPECT_EQ(view.lines[0], "Ruth homers.");
+  EXPECT_EQ(view.lines[1], std::string(99, '-'));
+}
+
+struct AppearanceCase {
+  const char* name;
+  const char* code;
+  int balls, strikes, slot;
+  bool batterOnFirst;
+  int nextSlot, column, ballsAfter, strikesAfter, battersInInning;
+};
+
+TEST_F(AfterPlayTest, PlateAppearanceEndMovesTheOrderAndTheCount) {
+  const AppearanceCase cases[] = {
+      {"a single ends the appearance", "S", 1, 1, 4, true, 5, 1, 0, 0, 1},
+      {"the ninth batter wraps to the first and a new column", "K", 0, 2, 9, false, 1, 2, 0, 0, 1},
+      {"a ball goes on", "BALL", 1, 1, 4, false, 4, 1, 2, 1, 0},
+      {"a foul goes on", "FOUL", 0, 2, 4, false, 4, 1, 0, 2, 0},
+      {"a steal goes on with its count", "STEAL", 3, 1, 4, false, 4, 1, 3, 1, 0},
+      {"a walk ends the appearance", "W", 3, 1, 6, true, 7, 1, 0, 0, 1},
+      {"a ball at four balls ends it", "BALL", 4, 0, 2, true, 3, 1, 0, 0, 1},
+      {"a wild pitch goes on", "WP", 1, 0, 3, false, 3, 1, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ClearGameState();
+    auto& g = TheGame();
+    for (int slot = 1; slot <= 9; ++slot) g.BattingOrder[1][S(slot)] = slot;
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.Inning = 3;
+    g.ScreenlessPlay = 1;
+    g.ManagerKind[1] = g.ManagerKind[2] = "C";
+    g.ScorecardColumn[1] = 1;
+    g.BattingSlot[1] = c.slot;
+    g.CurrentBatter = c.slot;
+    g.ResultCode = c.code;
+    g.Balls = c.balls;
+    g.Strikes = c.strikes;
+    if (c.batterOnFirst) g.RunnerOnBase[1] = c.slot;
+    EndPlateAppearance();
+    UpdateCountForNextPitch();
+    EXPECT_EQ(g.BattingSlot[1], c.nextSlot) << c.name;
+    EXPECT_EQ(g.ScorecardColumn[1], c.column) << c.name;
+    EXPECT_EQ(g.BattersByInning[1][3], c.battersInInning) << c.name;
+    if (std::string(c.code) == "BALL" && c.balls == 4) continue;  // the count restarts, then takes the ball
+    EXPECT_EQ(g.Balls, c.ballsAfter) << c.name;
+    EXPECT_EQ(g.Strikes, c.strikesAfter) << c.name;
+  }
+}
+
+TEST_F(AfterPlayTest, AFoulNeverMakesTheLastStrike) {
+  auto& g = TheGame();
+  for (int strikesForOut : {3, 4}) {
+    g.StrikesForStrikeout = strikesForOut;
+    g.Strikes = strikesForOut - 1;
+    g.ResultCode = "FOUL";
+    UpdateCountForNextPitch();
+    EXPECT_EQ(g.Strikes, strikesForOut - 1);
+  }
+}
+
+TEST_F(AfterPlayTest, CountUpdateByCode) {
+  struct Case {
+    const char* code;
+    int balls, strikes;
+  };
+  const Case cases[] = {{"BALL", 2, 1}, {"PITCHOUT", 2, 1}, {"STRIKE", 1, 2}, {"BK", 1, 1}, {"PICKOFF", 1, 1},
+                        {"STEAL", 1, 1}, {"CATCHER-DINGED", 1, 2}, {"GB", 0, 0}, {"", 0, 0}};
+  for (const auto& c : cases) {
+    auto& g = TheGame();
+    g.Balls = 1;
+    g.Strikes = 1;
+    g.ResultCode = c.code;
+    UpdateCountForNextPitch();
+    EXPECT_EQ(g.Balls, c.balls) << c.code;
+    EXPECT_EQ(g.Strikes, c.strikes) << c.code;
+  }
+}
+
+TEST_F(AfterPlayTest, AnEmptyCodeMovesToTheNextBatterWithoutANewColumn) {
+  auto& g = TheGame();
+  g.BattingSlot[1] = 9;
+  g.CurrentBatter = 9;
+  g.ResultCode = "";
+  EndPlateAppearance();
+  EXPECT_EQ(g.BattingSlot[1], 1);
+  EXPECT_EQ(g.ScorecardColumn[1], 1);
+  EXPECT_EQ(g.NewBatterUp, 1);
+}
+
+TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
+  struct HoldView : AfterPlayView {
+    std::string caption, tooltip;
+    void SetHoldLabel(const std::string& c, const std::string& t) override {
+      caption = c;
+      tooltip = t;
+    }
+  } view;
+  SetAfterPlayView(&view);
+  auto& g = TheGame();
+  g.ManagerKind[1] = "H";
+  g.ScreenlessPlay = 0;
+  g.ResultCode = "S";
+  g.RunnerOnBase[1] = 1;
+  RunPlateAppearanceEnd();
+  EXPECT_EQ(g.RunnerHoldMode, "H");
+  EXPECT_EQ(view.tooltip, "Holding the runner");
+  g.ResultCode = "D";
+  g.RunnerOnBase[1] = 0;
+  g.RunnerOnBase[2] = 2;
+  RunPlateAppearanceEnd();
+  EXPECT_EQ(g.RunnerHoldMode, "B");
+  EXPECT_EQ(view.caption, "B");
+  EXPECT_EQ(view.tooltip, "Playing behind the runner");
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,79 @@
+// A small fixture for the pitch engine's services: a fresh game, league and
+// team loader on a temporary drive with a league folder, quiet dialogs and
+// draws picked by value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "support/temp_drive.h"
+
+namespace halvar::engine::testing_services {
+
+class KeptDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
+  void SetBusy(bool) override {}
+  std::vector<std::string> messages;
+};
+
+// The uniform that makes formulas::RandomNumber(n) give r.
+inline double Draw(int r, int n) { return (r - 0.5) / n; }
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::ResetLeagueState();
+    league::ResetTeamLoader();
+    league::ResetGameSession();
+    ClearGameState();
+    ClearFinderState();
+    ResetGameServiceHooks();
+    formulas::ClearQueuedRandomValues();
+    std::filesystem::create_directories(drive.Drive('C') / "league");
+    league::League().folders.LeagueFolder = "C:\\league\\";
+  }
+  void TearDown() override {
+    formulas::ClearQueuedRandomValues();
+    ResetGameServiceHooks();
+    platform::SetDialogs(nullptr);
+  }
+
+  std::filesystem::path LeagueFile(const std::string& name) const {
+    return platform::HostPath("C:\\league\\" + name);
+  }
+
+  // Names a player of a team slot.
+  static records::PlayerRecord& Name(int slot, int index, const std::string& first, const std::string& last,
+                                     const std::string& shortName = {}) {
+    auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+    p.Set(records::player::FirstName, first);
+    p.Set(records::player::LastName, last);
+    p.Set(records::player::ShortName, shortName.empty() ? last : shortName);
+    return p;
+  }
+
+  static std::string Line(int i) { return TheGame().PlayLines[static_cast<std::size_t>(i)].Text; }
+  static std::string Padded(const std::string& s) { return s + std::string(60 - s.size(), ' '); }
+
+  testing::TempDrive drive;
+  KeptDialogs dialogs;
+};
+
+}  // namespace halvar::engine::testing_services

@@ -1,0 +1,276 @@
+// The injury stage: its gates, the today-only checks, the pitcher's blister and
+// arm injuries and the injury history lines they append.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/step_stages.h"
+#include "engine/pitch/injuries_fixture.h"
+
+namespace halvar::testing {
+namespace {
+
+using engine::Finder;
+using engine::TheGame;
+namespace pl = records::player;
+namespace bl = records::batting_line;
+
+void Queue(std::vector<double> values, int fill = 40, double with = 0.9) {
+  values.insert(values.end(), static_cast<std::size_t>(fill), with);
+  formulas::QueueRandomValues(std::span<const double>(values));
+}
+
+using InjuryHistory = InjuryGame;
+
+TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
+  Player(2, 1).Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{3});
+  Player(2, 1).Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{12});
+  EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Game Only)"), "Jun 10  Chicago         Ed Last21 RF (Game Only)");
+  Player(2, 1).Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{0});
+  Player(2, 1).Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{0});
+  EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Temporary)"), "Jun 10  Chicago         Ed Last21 DH (Temporary)");
+  league::Session().CurrentDay = 5;
+  EXPECT_EQ(engine::InjuryHistoryLine(1, 2, "").substr(0, 8), "Jun 5   ");
+}
+
+TEST_F(InjuryHistory, AppendsLinesWithLineEndsAndSkipsExhibitions) {
+  engine::RecordInjuryHistoryLine(2, 1, " (Game Only)");
+  engine::RecordInjuryHistoryLine(1, 2, " (Temporary)");
+  EXPECT_EQ(HistoryText(), engine::InjuryHistoryLine(2, 1, " (Game Only)") + "\r\n" +
+                               engine::InjuryHistoryLine(1, 2, " (Temporary)") + "\r\n");
+  TheGame().GameType = "E";
+  engine::RecordInjuryHistoryLine(2, 3, " (Game Only)");
+  EXPECT_EQ(HistoryText().size(), 2 * (engine::InjuryHistoryLine(2, 1, " (Game Only)").size() + 2));
+}
+
+TEST_F(InjuryHistory, GameKeepsAtMostEightLines) {
+  for (int i = 1; i <= 10; ++i) engine::KeepGameInjuryLine("line " + std::to_string(i));
+  EXPECT_EQ(TheGame().InjuryTextCount, 8);
+  EXPECT_EQ(TheGame().InjuryTexts[8], "line 8");
+}
+
+using TodayOnlyInjuries = InjuryGame;
+
+// Check 3 draws R(2), R(200), R(500), R(2000) after checks 1 and 2 drew R(10), R(250), R(100).
+TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000PitchByPitch) {
+  struct Case { int pitchByPitch; double u500, u2000; bool hurt; };
+  const Case cases[] = {
+      {0, 0.0015, 0.5, true},  {1, 0.0015, 0.5, false},  // 1/500 hits, 4/2000 does not
+      {1, 0.5, 0.0004, true},  {0, 0.5, 0.0004, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    TheGame().PitchByPitchMode = c.pitchByPitch;
+    TheGame().ResultCode = "GB";
+    Queue({0.5, 0.5, 0.5, 0.9, 0.9, c.u500, c.u2000});
+    engine::injury_detail::RunTodayOnlyInjuries();
+    SCOPED_TRACE(c.pitchByPitch);
+    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt ? "Y" : "N");
+    EXPECT_EQ(Finder().InjuryShown, c.hurt ? 1 : 0);
+    // R(2) = 2 after the announcement: he leaves the game.
+    EXPECT_EQ(TheGame().FieldersByPosition[2][1], c.hurt ? 0 : 1);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[2][1], c.hurt ? 1 : 0);
+    if (c.hurt) {
+      EXPECT_EQ(TheGame().InjuredPosition, 1);
+      EXPECT_EQ(TheGame().InjuryBanner, "E. L21(CHI) injured");
+      EXPECT_NE(TheGame().InjuryNotes.find(" E. L21 (today only)"), std::string::npos);
+      EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilMonth), 6);
+      EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilDay), 10);
+      EXPECT_EQ(TheGame().HighlightPlay, "Y");
+    }
+  }
+}
+
+TEST_F(TodayOnlyInjuries, FailedBenchTestStillEndsTheChecksOfThePlay) {
+  view.relievers = 2;
+  TheGame().ResultCode = "GB";
+  Queue({0.5, 0.5, 0.5, 0.9, 0.9, 0.0015, 0.5}, 40, 0.0);
+  engine::injury_detail::RunTodayOnlyInjuries();
+  EXPECT_EQ(Finder().InjuredThisPlay, "Y");
+  EXPECT_EQ(TheGame().FieldersByPosition[2][1], 1);
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+  // Only the pitcher's side was asked for its bench: no later check ran.
+  EXPECT_EQ(view.benchSides, std::vector<int>{2});
+}
+
+TEST_F(TodayOnlyInjuries, HitBatterWhoLeavesGetsHisPinchRunSlotAndFreesHisPlaces) {
+  auto& g = TheGame();
+  g.ResultCode = "HBP";
+  g.RunnerOnBase[1] = 4;
+  g.BasesOccupied = "1";
+  Queue({0.0});  // R(10) = 1, then 0.9: he leaves
+  engine::injury_detail::RunTodayOnlyInjuries();
+  EXPECT_EQ(g.PinchRunSlot, 4);
+  EXPECT_EQ(g.BattingOrder[1][4], 0);
+  EXPECT_EQ(g.FieldersByPosition[1][4], 0);
+  EXPECT_EQ(g.SlotPositions[1][4], 4);  // the hit batter's slot position stays
+  EXPECT_EQ(g.InjuredPosition, 100);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
+}
+
+TEST_F(TodayOnlyInjuries, NoneWithoutTheRulesOrWithALongEjectionList) {
+  for (int variant = 0; variant < 2; ++variant) {
+    SetUp();
+    if (variant == 0) {
+      league::League().rules.LeagueRules.Set(records::league_rules::Injuries, std::string("N"));
+      league::League().rules.LeagueRules.Set(records::league_rules::OneGameInjury, std::uint8_t{0});
+    } else {
+      TheGame().EjectionNotes = std::string(31, 'x');
+    }
+    TheGame().ResultCode = "GB";
+    const auto before = formulas::RandomDrawCount();
+    Queue({}, 40, 0.0);
+    engine::injury_detail::RunTodayOnlyInjuries();
+    EXPECT_EQ(formulas::RandomDrawCount(), before);
+    EXPECT_EQ(Finder().InjuredThisPlay, "N");
+  }
+}
+
+using InjuryStageGates = InjuryGame;
+
+TEST_F(InjuryStageGates, PitchesAndStealsNeverReachACheck) {
+  for (const char* code : {"BALL", "STRIKE", "FOUL", "PICKOFF", "CATCHERPICKOFF", "SB", "CS"}) {
+    for (int i = 0; i < 200; ++i) {
+      TheGame().ResultCode = code;
+      engine::RunInjuryStage();
+    }
+    EXPECT_TRUE(view.benchSides.empty()) << code;
+    EXPECT_EQ(Finder().InjuredThisPlay, "N") << code;
+  }
+}
+
+TEST_F(InjuryStageGates, IncompleteLineupTestsNoInjury) {
+  TheGame().BattingOrder[1][3] = 0;
+  TheGame().ResultCode = "GB";
+  TheGame().Inning = 1;  // gates 2 and 3 cannot skip first
+  for (int i = 0; i < 300; ++i) engine::RunInjuryStage();
+  EXPECT_TRUE(view.benchSides.empty());
+}
+
+TEST_F(InjuryStageGates, HomeRunsWalksAndFirstOrNinthInningsGetNoMultiGameInjury) {
+  struct Case { const char* code; int inning; };
+  for (const Case c : {Case{"HR", 4}, Case{"W", 4}, Case{"GB", 1}, Case{"GB", 9}}) {
+    view.resolved.clear();
+    for (int i = 0; i < 400; ++i) {
+      TheGame().ResultCode = c.code;
+      TheGame().Inning = c.inning;
+      TheGame().InjuryNotes.clear();
+      Finder().InjuredThisPlay = "N";
+      engine::RunInjuryStage();
+    }
+    EXPECT_TRUE(view.resolved.empty()) << c.code << c.inning;
+  }
+}
+
+// Check A of a pitcher with three earlier injuries: N = 10000, so R(10000) decides.
+TEST_F(InjuryStageGates, PitcherWithEarlierInjuriesIsHandedOnOnlyOnTheRareRoll) {
+  Player(2, 1).Set(pl::InjuryCount, std::uint8_t{3});
+  TheGame().ResultCode = "GB";
+  TheGame().PitchersUsedCount[2] = 1;
+  // Gates 1-4: R(10), R(6) R(10), R(3) R(10), R(10) R(3); gates 6-7: R(10) x3, R(2) R(2).
+  // Check A: R(3) R(10) R(4) R(10) (counts 0), R(9), U, R(2), R(10000), R(2), R(10).
+  const std::vector<double> gates = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
+  for (const double roll : {0.00009, 0.00015}) {
+    SetUp();
+    Player(2, 1).Set(pl::InjuryCount, std::uint8_t{3});
+    TheGame().ResultCode = "GB";
+    std::vector<double> values = gates;
+    for (double v : {0.5, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, roll, 0.9, 0.9}) values.push_back(v);
+    Queue(values);
+    engine::RunInjuryStage();
+    const bool expected = roll < 0.0001;
+    EXPECT_EQ(view.resolved.size(), expected ? 1u : 0u) << roll;
+    if (expected) {
+      EXPECT_EQ(view.resolved[0], (std::array<int, 3>{2, 1, 1}));
+      EXPECT_EQ(Finder().PitcherInjuryRelief, 1);
+    }
+  }
+}
+
+using PitcherArmInjuries = InjuryGame;
+
+void SetPitcherLoad(int thrown, int estimate) {
+  TheGame().PitchesThrown[2][1] = thrown;
+  league::DailyStatus().PermanentEPC[2][1] = estimate;
+}
+
+// Blister draws: R(500), R(5) (the mode test), R(20), U.
+TEST_F(PitcherArmInjuries, BlisterOnOnePitchInFivePitchByPitch) {
+  struct Case { int pitchByPitch; double u5; int thrown; bool hurt; };
+  const Case cases[] = {{1, 0.1, 80, true}, {1, 0.5, 80, false}, {0, 0.5, 80, true}, {0, 0.5, 21, false}};
+  for (const auto& c : cases) {
+    SetUp();
+    TheGame().ResultCode = "GB";
+    TheGame().PitchByPitchMode = c.pitchByPitch;
+    SetPitcherLoad(c.thrown, 50);
+    Queue({0.0, c.u5, 0.0, 0.0});
+    engine::injury_detail::RunPitcherArmInjuries();
+    SCOPED_TRACE(std::to_string(c.pitchByPitch) + " " + std::to_string(c.thrown));
+    EXPECT_EQ(TheGame().FieldersByPosition[2][1], c.hurt ? 0 : 1);
+    EXPECT_EQ(Finder().InjuredThisPlay, c.hurt ? "Y" : "N");
+    if (c.hurt) {
+      EXPECT_EQ(TheGame().BattingOrder[2][1], 0);
+      EXPECT_EQ(Finder().PitcherInjuryRelief, 1);
+      EXPECT_EQ(TheGame().InjuryNotes, " E. L21 (today only)");
+      EXPECT_EQ(TheGame().InjuryBanner, "E. L21(CHI) injured");
+      const std::string line = engine::InjuryHistoryLine(2, 1, " (Game Only)");
+      EXPECT_EQ(HistoryText(), line + "\r\n");
+      EXPECT_EQ(TheGame().InjuryTexts[1], line);
+    }
+  }
+}
+
+TEST_F(PitcherArmInjuries, ThinBullpenSkipsBothChecks) {
+  view.relievers = 2;
+  TheGame().ResultCode = "GB";
+  SetPitcherLoad(150, 50);
+  const auto before = formulas::RandomDrawCount();
+  Queue({0.0, 0.0, 0.0, 0.0}, 40, 0.0);
+  engine::injury_detail::RunPitcherArmInjuries();
+  EXPECT_EQ(formulas::RandomDrawCount() - before, 4u);  // the arm check drew nothing
+  EXPECT_EQ(TheGame().FieldersByPosition[2][1], 1);
+}
+
+// Arm draws after a blister miss: R(10), R(5), R(20), R(20), R(5) mode, then
+// the kind R(10), the length 6 + R(6), the durability R(6).
+TEST_F(PitcherArmInjuries, SoreElbowLastsDaysWithinTheLeagueMaximum) {
+  struct Case { int maximum; int days; int day; };
+  for (const Case c : {Case{0, 10, 20}, Case{5, 5, 15}}) {
+    SetUp();
+    league::League().rules.LeagueRules.Set(records::league_rules::MaximumInjury, static_cast<std::uint8_t>(c.maximum));
+    Player(2, 1).Set(pl::Durability, std::uint8_t{7});
+    TheGame().ResultCode = "GB";
+    SetPitcherLoad(120, 100);
+    Queue({0.9, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, 0.0, 0.5, 0.0, 0.5, 0.99});
+    engine::injury_detail::RunPitcherArmInjuries();
+    auto& g = TheGame();
+    EXPECT_EQ(g.InjuryDays, c.days);
+    EXPECT_EQ(g.InjuryKindCode, 12);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Last21 is out with a sore elbow", ""}));
+    EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilMonth), 6);
+    EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilDay), c.day);
+    EXPECT_EQ(g.InjuryNotes, " E. L21(Jun " + std::to_string(c.day) + ")");
+    EXPECT_EQ(g.FieldersByPosition[2][1], 0);
+    EXPECT_NE(HistoryText().find("Ed Last21 P (Game Only)"), std::string::npos);
+  }
+}
+
+TEST_F(PitcherArmInjuries, NoArmInjuryWithoutMultiGameInjuries) {
+  league::League().rules.LeagueRules.Set(records::league_rules::Injuries, std::string("N"));
+  TheGame().ResultCode = "GB";
+  SetPitcherLoad(120, 100);
+  Queue({0.9, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, 0.0, 0.5}, 40, 0.0);
+  engine::injury_detail::RunPitcherArmInjuries();
+  EXPECT_EQ(TheGame().FieldersByPosition[2][1], 1);
+}
+
+TEST(InjuryReturnDate, CountsOnMonthsOf30AndAHalfDays) {
+  struct Case { int month, day, days, wantMonth, wantDay; };
+  for (const Case c : {Case{6, 10, 10, 6, 20}, Case{9, 28, 12, 10, 10}, Case{5, 31, 7, 6, 8}, Case{6, 1, 7, 6, 8}}) {
+    int m = 0, d = 0;
+    engine::injury_detail::InjuryReturnDate(c.month, c.day, c.days, m, d);
+    EXPECT_EQ(m, c.wantMonth) << c.month << "/" << c.day;
+    EXPECT_EQ(d, c.wantDay) << c.month << "/" << c.day;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::testing

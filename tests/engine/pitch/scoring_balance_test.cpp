@@ -1,0 +1,207 @@
+// Replay balance factors from a sample of the league's player file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "engine/pitch/scoring.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/teams.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/temp_drive.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+
+// One sampled player: his hand, club and lines for the real and the replay set.
+struct Sampled {
+  std::string bats = "R";
+  int team = 1;
+  int realHits = 30, replayHits = 30;
+  int replayHitsVsLeft = 30;
+  int replayAtBatsVsLeft = 100;
+  int realTriples = 10, replayTriples = 10;
+  bool replayed = true;  // false: nothing in the replay set yet
+};
+
+class BalanceFactors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    league::ResetLeagueState();
+    ClearGameState();
+    formulas::ClearQueuedRandomValues();
+    ResetReplayBalanceFactors();
+    TheGame().GameLeague = 1;
+    league::League().folders.LeagueFolder = "C:\\League\\";
+    std::filesystem::create_directories(platform::HostPath("C:\\League\\"));
+    for (int team : {1, 2, 45, 46}) league::League().teams.TeamTable[static_cast<std::size_t>(team)].Set(records::team::Active, 1);
+  }
+  void TearDown() override { formulas::ClearQueuedRandomValues(); }
+
+  static void WritePlayers(const std::vector<Sampled>& players) {
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    std::int64_t n = 0;
+    for (const Sampled& s : players) {
+      records::PlayerRecord p;
+      p.Set(records::player::TeamNumber, s.team);
+      p.Set(records::player::Bats, s.bats);
+      for (int set = 1; set <= (s.replayed ? 2 : 1); ++set) {
+        for (int hand = 0; hand <= 1; ++hand) {
+          auto line = p.Batting(static_cast<std::size_t>(set + 3 * hand));
+          const bool replayVsLeft = set == 2 && hand == 0;
+          line.Set(bl::AtBats, replayVsLeft ? s.replayAtBatsVsLeft : 100);
+          line.Set(bl::Hits, set == 1 ? s.realHits : replayVsLeft ? s.replayHitsVsLeft : s.replayHits);
+          line.Set(bl::Doubles, 6);
+          line.Set(bl::Triples, set == 1 ? s.realTriples : s.replayTriples);
+          line.Set(bl::HomeRuns, 3);
+          line.Set(bl::Walks, 10);
+          line.Set(bl::Strikeouts, 15);
+          line.Set(bl::HitByPitch, 1);
+        }
+        p.BattingExtra(set).Set(be::StolenBases, set == 1 ? 3 : 2);
+        p.BattingExtra(set).Set(be::CaughtStealing, 1);
+      }
+      ASSERT_TRUE(file.Write(++n, p.bytes));
+    }
+  }
+  static std::vector<Sampled> League(int left, int right, int switchHitters = 0) {
+    std::vector<Sampled> players;
+    for (int i = 0; i < left; ++i) players.push_back({.bats = "L"});
+    for (int i = 0; i < right; ++i) players.push_back({.bats = "R"});
+    for (int i = 0; i < switchHitters; ++i) players.push_back({.bats = "S"});
+    return players;
+  }
+  // Every record read: step 1 from record 1.
+  static void Compute() {
+    formulas::QueueRandomValues({0.0, 0.0});
+    ComputeReplayBalanceFactors();
+  }
+  static void ExpectAllNeutral() {
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(HitBalance(b, p), 1.0);
+        EXPECT_EQ(TripleBalance(b, p), 1.0);
+      }
+    EXPECT_EQ(StealAttemptBalance(), 1.0);
+    EXPECT_EQ(StealSuccessBalance(), 1.0);
+    EXPECT_EQ(DoublePlayBalance(), 1.0);
+    EXPECT_EQ(FlyBallBalance(), 1.0);
+  }
+
+  testing::TempDrive drive_;
+};
+
+TEST_F(BalanceFactors, ReplayBehindRealIsPulledBackWithinTheBands) {
+  auto players = League(15, 15);
+  for (auto& s : players) {
+    s.replayHits = s.replayHitsVsLeft = 27;  // 10 per cent fewer hits a time at bat
+  }
+  WritePlayers(players);
+  Compute();
+  for (int b = 1; b <= 2; ++b)
+    for (int p = 1; p <= 2; ++p) {
+      EXPECT_DOUBLE_EQ(HitBalance(b, p), 1.15);  // (1 / 0.9) cubed, held at the band
+      EXPECT_NEAR(TripleBalance(b, p), std::pow(0.9, 3), 1e-12);  // triples per hit 1 / 0.9 higher
+      EXPECT_DOUBLE_EQ(DoubleBalance(b, p), 0.85);
+      EXPECT_DOUBLE_EQ(WalkBalance(b, p), 1.0);
+    }
+  EXPECT_DOUBLE_EQ(StealAttemptBalance(), 1.5);   // (120 / 90) cubed
+  EXPECT_DOUBLE_EQ(StealSuccessBalance(), 1.3);   // (0.75 / 0.667) cubed
+}
+
+TEST_F(BalanceFactors, AFewRecordsChangeNothing) {
+  auto players = League(10, 10);
+  for (auto& s : players) s.replayHits = s.replayHitsVsLeft = 20;
+  WritePlayers(players);
+  Compute();
+  ExpectAllNeutral();
+}
+
+// Players with real at-bats and none in the replay weigh their real lines to
+// nothing, so every factor fails its own test.
+TEST_F(BalanceFactors, AReplayWithoutStatisticsChangesNothing) {
+  auto players = League(15, 15);
+  for (auto& s : players) s.replayed = false;
+  WritePlayers(players);
+  Compute();
+  ExpectAllNeutral();
+}
+
+TEST_F(BalanceFactors, OneCellShortOfFiveHundredAtBatsKeepsTheSplitFactors) {
+  auto players = League(15, 15);
+  for (auto& s : players) {
+    s.replayHits = s.replayHitsVsLeft = 27;
+    if (s.bats == "L") s.replayAtBatsVsLeft = 33;  // 495 replay at-bats of left-handers against left-handers
+  }
+  WritePlayers(players);
+  Compute();
+  EXPECT_EQ(HitBalance(2, 2), 1.0);
+  EXPECT_EQ(ErrorBalance(6), 1.0);
+  EXPECT_EQ(BuntBalance(), 1.0);
+  EXPECT_NE(StealAttemptBalance(), 1.0);
+}
+
+TEST_F(BalanceFactors, SwitchHittersCountOnTheOtherSide) {
+  auto players = League(10, 10, 10);
+  for (auto& s : players)
+    if (s.bats == "S") s.replayHitsVsLeft = 15;  // against left-handers he bats right-handed
+  WritePlayers(players);
+  Compute();
+  EXPECT_DOUBLE_EQ(HitBalance(2, 1), 1.15);
+  EXPECT_DOUBLE_EQ(HitBalance(1, 1), 1.0);
+  EXPECT_DOUBLE_EQ(HitBalance(1, 2), 1.0);
+  EXPECT_DOUBLE_EQ(HitBalance(2, 2), 1.0);
+}
+
+TEST_F(BalanceFactors, PlayersOfOtherLeaguesAndInactiveClubsAreSkipped) {
+  league::League().teams.TeamTable[2].Set(records::team::Active, 0);
+  for (int team : {45, 2, 0, 90}) {
+    auto players = League(15, 15);
+    for (auto& s : players) {
+      s.team = team;
+      s.replayHits = s.replayHitsVsLeft = 27;
+    }
+    WritePlayers(players);
+    ResetReplayBalanceFactors();
+    Compute();
+    ExpectAllNeutral();
+  }
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+// A fresh state holds zeros; the reset brings every factor to 1.0 even when no
+// clubs are set, so no chance is multiplied by 0.
+TEST(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
+  league::ResetLeagueState();
+  league::ResetGameGlobals();
+  ClearGameState();
+  ResetGameState();
+  const GameState& g = TheGame();
+  for (const auto& table : g.HandBalanceFactors)
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) EXPECT_EQ(table[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)], 1.0);
+  for (int position = 1; position <= 9; ++position) EXPECT_EQ(ErrorBalance(position), 1.0);
+  for (int position = 7; position <= 9; ++position) EXPECT_EQ(OutfieldChanceBalance(position), 1.0);
+  EXPECT_EQ(StealSuccessBalance(), 1.0);
+  EXPECT_EQ(SacrificeFlyBalance(), 1.0);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,327 @@
+// Runner moves and scoring one run: slots, notes, score, lead, game end.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/scoring_test_fixture.h"
+
+namespace halvar::engine::scoring_test {
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+
+using RunnerMoves = ScoringTest;
+using ScoringPlay = ScoringTest;
+
+TEST_F(RunnerMoves, AdvancingFromThirdWaitsAtHomeWithoutARun) {
+  PutRunner(3, 4);
+  Advance(3);
+  const GameState& g = TheGame();
+  EXPECT_EQ(g.RunnerOnBase[3], 0);
+  EXPECT_EQ(g.ResponsiblePitcher[3], 0);
+  EXPECT_EQ(g.RunnerOnBase[4], 4);
+  EXPECT_EQ(g.ResponsiblePitcher[4], kHomePitcher);
+  EXPECT_EQ(g.RunsBySide[1], 0);
+}
+
+TEST_F(RunnerMoves, AdvancingTheBatterPutsHimOnFirst) {
+  GameState& g = TheGame();
+  g.RunnerOnBase[0] = 9;
+  g.ResponsiblePitcher[0] = kHomePitcher;
+  g.ReachedOnError[0] = 1;
+  Advance(0);
+  EXPECT_EQ(g.RunnerOnBase[1], 9);
+  EXPECT_EQ(g.ReachedOnError[1], 1);
+  EXPECT_EQ(g.RunnerOnBase[0], 0);
+}
+
+TEST_F(RunnerMoves, ClearBaseLeavesTheBatterAndTheTrackAlone) {
+  GameState& g = TheGame();
+  g.RunnerOnBase[0] = 9;
+  g.RunnerOnBase[4] = 3;
+  g.RunnerOnBase[5] = 2;
+  for (int slot : {0, 5, 4}) {
+    g.BaseNumber = slot;
+    ClearBase();
+  }
+  EXPECT_EQ(g.RunnerOnBase[0], 9);
+  EXPECT_EQ(g.RunnerOnBase[5], 2);
+  EXPECT_EQ(g.RunnerOnBase[4], 0);
+}
+
+TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
+  std::vector<std::tuple<int, int, int, int>> counted;
+  Scoring().CountOutfieldAdvance = [&](int slot, int player, int set, int position) {
+    counted.emplace_back(slot, player, set, position);
+  };
+  GameState& g = TheGame();
+  g.FieldersByPosition[2][9] = 27;
+  g.ActiveContinuation = "S-CONTINUE";
+  g.ChasingFielder = 9;
+  PutRunner(1, 5);
+  Advance(1);
+  Advance(2);
+  ASSERT_EQ(counted.size(), 4u);
+  EXPECT_EQ(counted[0], std::make_tuple(2, 27, 2, 9));
+  EXPECT_EQ(counted[1], std::make_tuple(2, 27, 3, 9));
+  EXPECT_EQ(league::TeamLoader().ItemIndex, 4);
+
+  counted.clear();
+  league::Session().PlayoffGame = "Y";
+  Advance(3);
+  EXPECT_TRUE(counted.empty());
+  league::Session().PlayoffGame = "N";
+  g.ActiveContinuation = "N";
+  PutRunner(1, 6);
+  Advance(1);
+  EXPECT_TRUE(counted.empty());
+}
+
+// The result finder shifts the scored runners once per play; the moves do not,
+// so a kept runner is on the track once however many bases are taken.
+TEST_F(RunnerMoves, AKeptRunnerIsOnTheTrackOnce) {
+  GameState& g = TheGame();
+  g.RunnerOnBase[5] = 3;
+  g.ResponsiblePitcher[5] = kHomePitcher;
+  g.ResultCode = "S";
+  PutRunner(1, 5);
+  PutRunner(2, 6);
+  Advance(2);
+  Advance(1);
+  Advance(0);
+  int onTrack = 0;
+  for (std::size_t i = 5; i <= 30; ++i) onTrack += g.RunnerOnBase[i] == 3 ? 1 : 0;
+  EXPECT_EQ(onTrack, 1);
+  EXPECT_EQ(g.RunnerOnBase[5], 3);
+  EXPECT_EQ(g.RunnerOnBase[6], 0);
+}
+
+TEST_F(ScoringPlay, SingleScoresTheRunnerFromSecond) {
+  GameState& g = TheGame();
+  g.ResultCode = "S";
+  PutRunner(2, 4);
+  ScoreFrom(2);
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(g.RunsByInning[1][1], 1);
+  EXPECT_EQ(g.RunnerOnBase[4], 0);
+  EXPECT_EQ(g.GameNoteCount, 1);
+  EXPECT_EQ(g.GameNoteText[1], "singled scoring Runner4");
+  EXPECT_EQ(g.GameNotePlayer[1], 9);
+  EXPECT_EQ(g.GameNoteKind[1], 2);
+  EXPECT_EQ(g.RunnersScoredOnPlay, 1);
+  EXPECT_EQ(g.RbiCredited, 1);
+  for (int k = 2; k <= 3; ++k) {
+    EXPECT_EQ(P(1, 4).BattingExtra(k).Get(be::Runs), 1) << k;
+    EXPECT_EQ(P(2, kHomePitcher).Pitching(k).Get(pl::RunsAllowed), 1) << k;
+    EXPECT_EQ(P(2, kHomePitcher).Pitching(k).Get(pl::EarnedRuns), 1) << k;
+    EXPECT_EQ(P(1, 9).Batting(k).Get(bl::RunsBattedIn), 1) << k;  // against a left-hander
+    EXPECT_EQ(P(2, kHomePitcher).PitchingAllowed(k + 3).Get(bl::RunsBattedIn), 1) << k;
+  }
+  EXPECT_EQ(g.RunnerScoredInInning[1][1][4], 1);
+  EXPECT_EQ(g.RbiInInning[1][1][9], 1);
+  EXPECT_EQ(g.LeadingSide, 1);
+  EXPECT_EQ(g.WinningPitcher, kVisitingPitcher);
+  EXPECT_EQ(g.LosingPitcher, kHomePitcher);
+  EXPECT_EQ(g.GameWinningRbiBatter[0], 1);
+  EXPECT_EQ(g.GameWinningRbiBatter[1], 9);
+
+  // The same runner again in the same play changes nothing.
+  g.RunnerOnBase[4] = 4;
+  Score(4);
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(P(1, 4).BattingExtra(2).Get(be::Runs), 1);
+}
+
+TEST_F(ScoringPlay, AnEmptySlotScoresNobody) {
+  GameState& g = TheGame();
+  g.ResultCode = "S";
+  Score(4);
+  EXPECT_EQ(g.RunsBySide[1], 0);
+  EXPECT_EQ(g.GameNoteCount, 0);
+}
+
+TEST_F(ScoringPlay, ThreeRunHomeRunScoresRunnersAndBatterDirectly) {
+  GameState& g = TheGame();
+  g.ResultCode = "HR";
+  g.HomeRunDistance = 420;
+  P(1, 9).Batting(2).Set(bl::HomeRuns, 20);  // the home run is credited before its runs
+  P(1, 9).Batting(5).Set(bl::HomeRuns, 5);
+  PutRunner(1, 5);
+  PutRunner(2, 6);
+  g.RunnerOnBase[0] = 9;
+  g.ResponsiblePitcher[0] = g.ChargedPitcher[0] = kHomePitcher;
+  for (int slot : {2, 1, 0}) Score(slot);
+  EXPECT_EQ(g.RunsBySide[1], 3);
+  EXPECT_EQ(g.GameNoteCount, 1);
+  EXPECT_EQ(g.GameNoteText[1], "hit a 420 foot 3 run HR(25)");
+  EXPECT_EQ(g.RunnerOnBase[1], 0);
+  EXPECT_EQ(g.RunnerOnBase[2], 0);
+  EXPECT_EQ(g.RunnerOnBase[0], 9);  // the batter's slot is not cleared
+  EXPECT_EQ(P(1, 9).Batting(2).Get(bl::RunsBattedIn), 3);
+  EXPECT_EQ(P(2, kHomePitcher).Pitching(2).Get(pl::EarnedRuns), 3);
+  EXPECT_EQ(g.RunnersScoredOnPlay, 2);
+}
+
+struct NoteCase {
+  const char* name;
+  const char* code;
+  int runners;         // runners on base, scored lead runner first
+  const char* lead;    // last name of the first runner
+  int distance;
+  int homeRuns;        // the batter's replay home runs with this one
+  const char* errors;
+  const char* expected;
+};
+
+class GameNotes : public ScoringTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(GameNotes, TextOfTheScoringPlay) {
+  const NoteCase& c = GetParam();
+  GameState& g = TheGame();
+  g.ResultCode = c.code;
+  g.HomeRunDistance = c.distance;
+  g.ErrorFielderPositions = c.errors;
+  P(1, 9).Batting(5).Set(bl::HomeRuns, c.homeRuns);
+  Name(1, 3, c.lead);
+  const int bases[] = {3, 2, 1};
+  for (int i = 0; i < c.runners; ++i) PutRunner(bases[i], 3 - i);
+  const bool homeRun = std::string(c.code) == "HR";
+  for (int i = 0; i < c.runners; ++i) {
+    if (homeRun) Score(bases[i]);
+    else ScoreFrom(bases[i]);
+  }
+  if (homeRun) {
+    g.RunnerOnBase[0] = 9;
+    Score(0);
+  }
+  EXPECT_EQ(g.GameNoteCount, 1);
+  EXPECT_EQ(g.GameNoteText[1], c.expected);
+  EXPECT_EQ(league::League().MessageText, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scoring, GameNotes,
+    ::testing::Values(
+        NoteCase{"SingleOne", "S", 1, "Lee", 0, 0, "", "singled scoring Lee"},
+        NoteCase{"SingleTwo", "S", 2, "Lee", 0, 0, "", "singled scoring 2"},
+        NoteCase{"SingleLongName", "S", 1, "Vanderhoovenst", 0, 0, "", "singled scoring 1"},
+        NoteCase{"DoubleThree", "D", 3, "Lee", 0, 0, "", "doubled scoring 3"},
+        NoteCase{"DoubleLongName", "D", 1, "Vanderhoovenst", 0, 0, "", "doubled  scoring 1"},
+        NoteCase{"WalkKeepsLongText", "W", 1, "Vanderhoovenst", 0, 0, "", "walked scoring Vanderhoovenst"},
+        NoteCase{"GrandSlam", "HR", 3, "Lee", 430, 9, "", "hit a 430 foot Grand Slam(9)"},
+        NoteCase{"ShortSolo", "HR", 0, "Lee", 395, 9, "", "hit a solo HR(9)"},
+        NoteCase{"PassedBallWithError", "PB", 1, "Lee", 0, 0, "2", "scored on a PB by Backstop, E2"},
+        NoteCase{"WildPitch", "WP", 1, "Lee", 0, 0, "", "scored on a WP by Hurler"},
+        NoteCase{"Steal", "STEAL", 1, "Lee", 0, 0, "", "scored on a stolen base"},
+        NoteCase{"Other", "ODD", 1, "Lee", 0, 0, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoringPlay, InsideTheParkHomeRunCountsItselfAfterItsRuns) {
+  GameState& g = TheGame();
+  g.ResultCode = "HR";
+  g.InsideParkHomeRun = 1;
+  g.HomeRunDistance = 450;
+  P(1, 9).Batting(2).Set(bl::HomeRuns, 4);
+  g.RunnerOnBase[0] = 9;
+  Score(0);
+  EXPECT_EQ(g.GameNoteText[1], "inside the park solo HR(5)");
+}
+
+TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
+  GameState& g = TheGame();
+  g.BattingSide = 2;
+  g.FieldingSide = 1;
+  g.Inning = 9;
+  g.Outs = 1;
+  g.RunsBySide = {0, 3, 3};
+  Finder().RunsBeforePlay = {0, 3, 3};
+  g.RunsByInning[1][1] = 3;
+  g.RunsByInning[2][2] = 3;
+  g.CurrentPitcher = kVisitingPitcher;
+  Name(2, 4, "Homer");
+  g.ResultCode = "S";
+  PutRunner(3, 4, kVisitingPitcher);
+  PutRunner(2, 5, kVisitingPitcher);
+  ScoreFrom(3);
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.GameEndNote, "1 out when winning run scored");
+  EXPECT_EQ(g.WalkOffWin, 1);
+  EXPECT_EQ(g.ZoomToInning, "N");
+  // The game is over: a second runner of the play scores nothing.
+  ScoreFrom(2);
+  EXPECT_EQ(g.RunsBySide[2], 4);
+}
+
+TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
+  GameState& g = TheGame();
+  g.BattingSide = 2;
+  g.FieldingSide = 1;
+  g.Inning = 9;
+  g.RunsBySide = {0, 2, 2};
+  Finder().RunsBeforePlay = {0, 2, 2};
+  g.RunsByInning[1][1] = 2;
+  g.RunsByInning[2][1] = 2;
+  g.CurrentPitcher = kVisitingPitcher;
+  g.ResultCode = "HR";
+  PutRunner(3, 4, kVisitingPitcher);
+  PutRunner(2, 5, kVisitingPitcher);
+  Score(3);
+  EXPECT_EQ(g.GameOver, "N");
+  Score(2);
+  EXPECT_EQ(g.GameOver, "N");
+  g.RunnerOnBase[0] = 9;
+  Score(0);
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.RunsBySide[2], 5);
+  EXPECT_TRUE(GameStateIsValid());
+}
+
+TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {
+  for (const bool playoff : {false, true}) {
+    SetUp();
+    league::Session().PlayoffGame = playoff ? "Y" : "N";
+    GameState& g = TheGame();
+    g.Inning = 7;
+    g.RunsBySide = {0, 1, 2};
+    Finder().RunsBeforePlay = {0, 1, 2};
+    g.RunsByInning[1][1] = 1;
+    g.RunsByInning[2][1] = 2;
+    g.LeadingSide = 2;
+    g.TrailingSide = 1;
+    g.SavePitcher = kReliever;
+    g.WinningPitcher = kHomePitcher;
+    g.LosingPitcher = kVisitingPitcher;
+    g.FieldersByPosition[2][1] = kReliever;
+    g.CurrentPitcher = kReliever;
+    g.ResultCode = "S";
+    PutRunner(3, 4, kReliever);
+    ScoreFrom(3);
+    if (playoff) {
+      EXPECT_EQ(PO(2, kReliever).Pitching().Get(pl::SaveOpportunities), 1);
+      EXPECT_EQ(P(2, kReliever).Pitching(2).Get(pl::SaveOpportunities), 0);
+    } else {
+      EXPECT_EQ(P(2, kReliever).Pitching(2).Get(pl::SaveOpportunities), 1);
+      EXPECT_EQ(P(2, kReliever).Pitching(3).Get(pl::SaveOpportunities), 1);
+    }
+    EXPECT_EQ(g.LeadingSide, 0);
+    EXPECT_EQ(g.SavePitcher, 0);
+    EXPECT_EQ(g.WinningPitcher, 0);
+    EXPECT_EQ(g.LosingPitcher, 0);
+    EXPECT_EQ(g.GameNoteKind[1], 1);
+  }
+}
+
+TEST_F(ScoringPlay, AFullListOfGameNotesTakesNoMore) {
+  GameState& g = TheGame();
+  g.GameNoteCount = 99;
+  g.GameNoteText[99] = "kept";
+  g.ResultCode = "S";
+  PutRunner(3, 4);
+  ScoreFrom(3);
+  EXPECT_EQ(g.GameNoteCount, 99);
+  EXPECT_EQ(g.GameNoteText[99], "kept");
+  EXPECT_EQ(g.RunsBySide[1], 1);
+}
+
+}  // namespace
+}  // namespace halvar::engine::scoring_test

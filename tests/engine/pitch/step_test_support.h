@@ -1,0 +1,127 @@
+// A small game for the pitch step's tests: nine players a side in team slots
+// 1 and 2, lineups and fielders set, a game in progress, no hooks, a scripted
+// result finder and draws that can be queued as whole numbers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_view.h"
+#include "league/loader/daily_status.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/dialogs.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine::testing {
+
+class RecordingDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
+  void SetBusy(bool) override {}
+  std::vector<std::string> messages;
+};
+
+// The uniform value that makes formulas::RandomNumber(n) return k.
+inline double Draw(int k, int n) { return (k - 0.5) / n; }
+
+// Queues RandomNumber results: {k, n} pairs in the order they are drawn.
+inline void QueueNumbers(std::initializer_list<std::pair<int, int>> draws) {
+  std::vector<double> values;
+  for (const auto& [k, n] : draws) values.push_back(Draw(k, n));
+  formulas::QueueRandomValues(values);
+}
+
+class StepFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    ClearFinderState();
+    league::ResetLeagueState();
+    league::ResetTeamLoader();
+    league::ResetGameGlobals();
+    league::ResetGameSession();
+    league::ResetDailyStatus();
+    ClearResultProcedures();
+    ResetStepHooks();
+    formulas::ClearQueuedRandomValues();
+    formulas::ResetRandomDrawCount();
+    formulas::SeedRandom(7);
+    platform::SetDialogs(&dialogs);
+
+    league::League().rules.LeagueRules.Set(records::league_rules::Inning, std::uint8_t{9});
+    league::Game().SideTeamNumber[1] = 1;
+    league::Game().SideTeamNumber[2] = 2;
+    league::Game().GameInProgress = "Y";
+    auto& g = TheGame();
+    g.GameType = "L";
+    g.ResultCode.clear();
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        Player(side, slot).Set(records::player::LastName, (side == 1 ? "Visitor" : "Home") + std::to_string(slot));
+        Player(side, slot).Set(records::player::Bats, "R");
+        Player(side, slot).Set(records::player::Throws, "R");
+        g.BattingOrder[S(side)][S(slot)] = slot;
+        g.SlotPositions[S(side)][S(slot)] = slot;
+        g.FieldersByPosition[S(side)][S(slot)] = slot;
+      }
+      g.BattingSlot[S(side)] = 1;
+      g.ScorecardColumn[S(side)] = 1;
+      g.PitchersUsedCount[S(side)] = 1;
+      g.LineupSize[S(side)] = 1;
+      g.ManagerKind[S(side)] = "C";
+    }
+    g.CurrentPitcher = 1;
+    g.CurrentBatter = 1;
+    g.Temperature = 70;
+    StepHooks().FindResultOverride = [this] {
+      ++finderCalls;
+      if (!scripted.empty()) {
+        TheGame().ResultCode = scripted.front();
+        scripted.pop_front();
+      }
+    };
+  }
+  void TearDown() override {
+    formulas::ClearQueuedRandomValues();
+    ClearResultProcedures();
+    ResetStepHooks();
+    platform::SetDialogs(nullptr);
+  }
+
+  static std::size_t S(int i) { return static_cast<std::size_t>(i); }
+  static records::PlayerRecord& Player(int side, int index) {
+    return league::TeamLoader().GamePlayers[S(side)][S(index)];
+  }
+  // Puts player `runner` of the batting side on `base` and refreshes the bases text.
+  static void PutRunner(int base, int runner) {
+    auto& g = TheGame();
+    g.RunnerOnBase[S(base)] = runner;
+    g.BasesOccupied = OccupiedBasesText();
+  }
+  // Registers a procedure that records the codes it is called for.
+  void Record(const std::string& code) {
+    RegisterResultProcedure(code, [this, code] { played.push_back(code); });
+  }
+
+  RecordingDialogs dialogs;
+  std::deque<std::string> scripted;  // codes the scripted finder hands out
+  int finderCalls = 0;
+  std::vector<std::string> played;
+};
+
+}  // namespace halvar::engine::testing

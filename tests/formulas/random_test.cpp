@@ -1,0 +1,139 @@
+// The one random source: draw formulas, the phrase spread, seeding and the test seam.
+#include "formulas/random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace halvar::formulas {
+namespace {
+
+constexpr double kJustBelowOne = 1.0 - 0x1.0p-53;
+
+class RandomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    formulas::ClearQueuedRandomValues();
+    formulas::ResetRandomDrawCount();
+  }
+  void TearDown() override { formulas::ClearQueuedRandomValues(); }
+};
+
+TEST_F(RandomTest, RandomNumberIsFloorOfDrawTimesNPlusOne) {
+  struct Case {
+    double u;
+    int n;
+    int expected;
+  };
+  const Case cases[] = {
+      {0.0, 1, 1},      {kJustBelowOne, 1, 1},         {0.5, 0, 1},    {kJustBelowOne, 0, 1},
+      {0.0, -5, 1},     {kJustBelowOne, -5, -4},       {0.5, -5, -2},  {0.0, 32767, 1},
+      {kJustBelowOne, 32767, 32767}, {0.25, 100, 26},  {0.99, 100, 100}, {0.1, 10, 2},
+  };
+  for (const Case& c : cases) {
+    formulas::QueueRandomValues({c.u});
+    EXPECT_EQ(formulas::RandomNumber(c.n), c.expected) << "u=" << c.u << " n=" << c.n;
+  }
+  EXPECT_EQ(formulas::RandomDrawCount(), std::size(cases));
+}
+
+TEST_F(RandomTest, SpreadMapsTheRollAndTakesOneOrTwoDraws) {
+  struct Case {
+    std::vector<double> draws;
+    int expected;
+    std::uint64_t used;
+  };
+  const Case cases[] = {
+      {{0.0}, 1, 1},           {{0.30}, 1, 1},           // rolls 1 and 31
+      {{0.31, 0.0}, 2, 2},     {{0.95, kJustBelowOne}, 6, 2},  // rolls 32 and 96
+      {{0.96, 0.0}, 7, 2},     {{kJustBelowOne, kJustBelowOne}, 10, 2},  // rolls 97 and 100
+  };
+  for (const Case& c : cases) {
+    formulas::ResetRandomDrawCount();
+    formulas::QueueRandomValues(c.draws);
+    EXPECT_EQ(formulas::RandomSpread(10), c.expected);
+    EXPECT_EQ(formulas::RandomDrawCount(), c.used);
+  }
+}
+
+TEST_F(RandomTest, SpreadArgumentHasNoEffect) {
+  formulas::SeedRandom(42);
+  std::vector<int> withTen;
+  for (int i = 0; i < 200; ++i) withTen.push_back(formulas::RandomSpread(10));
+  formulas::SeedRandom(42);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(formulas::RandomSpread(0), withTen[i]);
+}
+
+TEST_F(RandomTest, SpreadDistributionIsSkewedTowardsTheFirstVariant) {
+  formulas::SeedRandom(7);
+  std::array<int, 11> counts{};
+  const int kDraws = 200000;
+  for (int i = 0; i < kDraws; ++i) {
+    int v = formulas::RandomSpread(10);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 10);
+    ++counts[v];
+  }
+  EXPECT_NEAR(counts[1] / double(kDraws), 0.31, 0.01);
+  for (int v = 2; v <= 6; ++v) EXPECT_NEAR(counts[v] / double(kDraws), 0.13, 0.01) << v;
+  for (int v = 7; v <= 10; ++v) EXPECT_NEAR(counts[v] / double(kDraws), 0.01, 0.003) << v;
+}
+
+TEST_F(RandomTest, RandomNumberStaysInRangeAndCoversIt) {
+  formulas::SeedRandom(1);
+  std::array<int, 7> seen{};
+  for (int i = 0; i < 5000; ++i) {
+    int v = formulas::RandomNumber(6);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 6);
+    ++seen[v];
+  }
+  for (int v = 1; v <= 6; ++v) EXPECT_GT(seen[v], 700) << v;
+}
+
+TEST_F(RandomTest, SeededRunsRepeatAndShareOneSequence) {
+  formulas::SeedRandom(12345);
+  double first = formulas::RandomValue();
+  int second = formulas::RandomNumber(1000);
+  int third = formulas::RandomSpread();
+  formulas::SeedRandom(12345);
+  EXPECT_EQ(formulas::RandomValue(), first);
+  EXPECT_EQ(formulas::RandomNumber(1000), second);
+  EXPECT_EQ(formulas::RandomSpread(), third);
+  formulas::SeedRandom(12346);
+  EXPECT_NE(formulas::RandomValue(), first);
+}
+
+TEST_F(RandomTest, QueuedValuesComeFirstThenTheGeneratorResumes) {
+  formulas::SeedRandom(99);
+  double expectedAfter = formulas::RandomValue();
+  formulas::SeedRandom(99);
+  formulas::ResetRandomDrawCount();
+  formulas::QueueRandomValues({0.5, 0.75});
+  EXPECT_EQ(formulas::RandomValue(), 0.5);
+  EXPECT_EQ(formulas::RandomNumber(4), 4);
+  EXPECT_EQ(formulas::RandomValue(), expectedAfter);
+  EXPECT_EQ(formulas::RandomDrawCount(), 3u);
+}
+
+TEST_F(RandomTest, QueueRefusesValuesOutsideTheUnitInterval) {
+  EXPECT_THROW(formulas::QueueRandomValues({0.2, 1.0}), std::invalid_argument);
+  EXPECT_THROW(formulas::QueueRandomValues({-0.1}), std::invalid_argument);
+  formulas::SeedRandom(3);
+  double fresh = formulas::RandomValue();
+  formulas::SeedRandom(3);
+  EXPECT_EQ(formulas::RandomValue(), fresh);  // nothing of the refused batch was queued
+}
+
+TEST_F(RandomTest, ClockSeedGivesValuesInRange) {
+  formulas::SeedRandomFromClock();
+  for (int i = 0; i < 1000; ++i) {
+    double u = formulas::RandomValue();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::formulas

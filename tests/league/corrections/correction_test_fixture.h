@@ -1,0 +1,93 @@
+// A fresh league state with one current roster player and a program folder on
+// a temporary drive, for the correction pass tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/corrections/lists.h"
+#include "league/corrections/corrections.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "support/temp_drive.h"
+
+namespace halvar::league::testing {
+
+namespace player = records::player;
+namespace team = records::team;
+
+class RecordingDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
+  void SetBusy(bool) override {}
+  std::vector<std::string> messages;
+};
+
+class CorrectionTest : public ::testing::Test {
+ protected:
+  static constexpr int kTeam = 7;
+
+  void SetUp() override {
+    Reset();
+    platform::SetDialogs(&dialogs_);
+    League().folders.ProgramFolder = "C:\\Halvar";
+    std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
+    TeamLoaderState& s = TeamLoader();
+    s.TeamSlot = 1;
+    s.PlayerIndex = 1;
+    s.CurrentTeamNumber = kTeam;
+    T().Set(team::City, "Springfield");
+    T().Set(team::Year, 1990);
+    P().Set(player::TeamNumber, kTeam);
+  }
+  void TearDown() override {
+    platform::SetDialogs(nullptr);
+    Reset();
+  }
+  static void Reset() {
+    ResetLeagueState();
+    ResetTeamLoader();
+    ResetGameGlobals();
+    corrections::lists::ResetCorrectionLists();
+    corrections::ResetShared();
+  }
+
+  static records::PlayerRecord& P() { return corrections::CurrentPlayer(); }
+  static records::PlayerExtraRecord& X() { return corrections::CurrentExtra(); }
+  static records::TeamRecord& T() { return League().teams.TeamTable[kTeam]; }
+
+  // The current player: names as stored (blanks kept), season and throwing hand.
+  static records::PlayerRecord& Named(std::string_view first, std::string_view last, int year = 1990) {
+    P().Set(player::FirstName, first);
+    P().Set(player::LastName, last);
+    P().Set(player::ShortName, last);
+    P().Set(player::Year, static_cast<std::int16_t>(year));
+    return P();
+  }
+  static std::string Text(std::string s) { return platform::Trim(s); }
+
+  // Writes a list file into the program folder and forgets the lists read before.
+  void WriteList(std::string_view fileName, const std::string& entries) {
+    std::ofstream out(drive_.Drive('C') / "Halvar" / std::string(fileName), std::ios::binary);
+    out << "# place,key form,key,qualifiers,patch\r\n" << entries;
+    out.close();
+    corrections::lists::ResetCorrectionLists();
+  }
+
+  halvar::testing::TempDrive drive_;
+  RecordingDialogs dialogs_;
+};
+
+}  // namespace halvar::league::testing

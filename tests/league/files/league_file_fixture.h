@@ -1,0 +1,87 @@
+// A fresh league on a temporary drive, with message capture, for the tests of
+// the schedule, scores, record book, address book and news files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "support/temp_drive.h"
+
+namespace halvar::testing {
+
+class RecordingDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
+  void SetBusy(bool on) override { busy = on; }
+  std::vector<std::string> messages;
+  bool busy = false;
+};
+
+class LeagueFileTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
+
+  void SetUp() override {
+    league::ResetLeagueState();
+    platform::SetDialogs(&dialogs);
+    auto& f = league::League().folders;
+    f.ProgramFolder = "C:\\Halvar";
+    f.DataDrive = "C:";
+    f.LeagueFolder = kLeagueFolder;
+    std::filesystem::create_directories(platform::HostPath(f.LeagueFolder));
+    std::filesystem::create_directories(platform::HostPath(f.ProgramFolder));
+  }
+  void TearDown() override {
+    platform::SetDialogs(nullptr);
+    league::ResetLeagueState();
+  }
+
+  static std::filesystem::path LeagueFile(std::string_view name) {
+    return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
+  }
+  static std::filesystem::path ProgramFile(std::string_view name) {
+    return platform::HostPath(platform::JoinWindows(league::League().folders.ProgramFolder, name));
+  }
+  static std::string Contents(const std::filesystem::path& path) {
+    return platform::ReadWholeFile(path).value_or("<unreadable>");
+  }
+  static void WriteFile(const std::filesystem::path& path, std::string_view contents) {
+    ASSERT_TRUE(platform::WriteFileAtomically(path, contents));
+  }
+
+  static void SetTeam(int n, int year, bool active = true, std::string_view abbreviation = "",
+                      std::string_view city = "") {
+    namespace t = records::team;
+    auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(n)];
+    team.Set(t::Year, year);
+    team.Set(t::Active, active ? 1 : 0);
+    team.Set(t::Abbreviation, abbreviation);
+    team.Set(t::City, city);
+  }
+  // Teams 1 to `count` of one season, all active.
+  static void SetSeason(int year, int count) {
+    for (int n = 1; n <= count; ++n) SetTeam(n, year);
+  }
+
+  bool MessageMentions(std::string_view text) const {
+    for (const auto& m : dialogs.messages) {
+      if (m.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  TempDrive drive;
+  RecordingDialogs dialogs;
+};
+
+}  // namespace halvar::testing

@@ -1,0 +1,178 @@
+// The record book, the address book and the news file.
+#include "league/files/league_records.h"
+
+#include <gtest/gtest.h>
+
+#include "league/files/league_file_fixture.h"
+#include "platform/basic.h"
+
+namespace halvar::testing {
+namespace {
+namespace entry = records::league_records_entry;
+namespace book = records::address_book;
+namespace news = records::news_item;
+
+league::LeagueRecordsState& Records() { return league::League().records; }
+
+class LeagueRecordsTest : public LeagueFileTest {};
+
+TEST_F(LeagueRecordsTest, MissingRecordsFileIsCreatedEmptyAndEveryValueReadsZero) {
+  Records().Entry(5, 1).Set(entry::Values, 3, 77);
+  Records().Entry(5, 1).Set(entry::Holders, 3, "Old");
+  league::LoadLeagueRecords();
+  EXPECT_EQ(Records().RecordsFolder, kLeagueFolder);
+  EXPECT_TRUE(platform::FileExists(LeagueFile("BBRECORDS")));
+  EXPECT_EQ(Records().Entry(5, 1).Get(entry::Values, 3), 0);
+  EXPECT_EQ(Records().Entry(5, 1).Get(entry::Holders, 3), std::string(20, ' '));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(LeagueRecordsTest, EntriesGoToTheirRecordsAndUnusedBytesAreKept) {
+  WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+  league::LoadLeagueRecords();
+  Records().Entry(7, 2).Set(entry::Values, 1, 321);
+  Records().Entry(7, 2).Set(entry::Holders, 1, "Holder");
+  Records().Entry(600, 1).Set(entry::Dates, 5, "1999");
+  ASSERT_TRUE(league::SaveLeagueRecords());
+
+  std::string file = Contents(LeagueFile("BBRECORDS"));
+  ASSERT_EQ(file.size(), 1200 * entry::kRecordLength);
+  std::size_t rec14 = 13 * entry::kRecordLength, rec1199 = 1198 * entry::kRecordLength;
+  EXPECT_EQ(static_cast<unsigned char>(file[rec14]), 321 & 0xFF);
+  EXPECT_EQ(file.substr(rec14 + 10, 6), "Holder");
+  EXPECT_EQ(file.substr(rec1199 + 188, 4), "1999");
+  EXPECT_EQ(file.substr(rec14 + entry::kSize, 100), std::string(100, '\x11'));
+
+  league::ResetLeagueState();
+  league::League().folders.LeagueFolder = kLeagueFolder;
+  league::LoadLeagueRecords();
+  EXPECT_EQ(Records().Entry(7, 2).Get(entry::Values, 1), 321);
+  EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 0x1111);
+}
+
+TEST_F(LeagueRecordsTest, RecordsFolderIsTheLeagueOrTheAllTimeFolder) {
+  EXPECT_EQ(league::AllTimeRecordsFolder(), "C:\\vantrel-data\\baseball\\");
+  struct Case { const char* folder; const char* used; bool reported; };
+  for (Case c : {Case{"C:/vantrel-data/baseball/", "C:/vantrel-data/baseball/", false},
+                 Case{"c:\\Vantrel-Data\\Baseball", "c:\\Vantrel-Data\\Baseball", false},
+                 Case{kLeagueFolder, kLeagueFolder, false},
+                 Case{"C:\\Windows\\", kLeagueFolder, true},
+                 Case{"C:\\vantrel-data\\baseball\\Seasons\\Test League\\..\\..\\", kLeagueFolder, true}}) {
+    dialogs.messages.clear();
+    Records().RecordsFolder = c.folder;
+    league::CheckRecordsFolder();
+    EXPECT_EQ(Records().RecordsFolder, c.used) << c.folder;
+    EXPECT_EQ(!dialogs.messages.empty(), c.reported) << c.folder;
+  }
+}
+
+TEST_F(LeagueRecordsTest, AllTimeRecordsLiveUnderTheDataRoot) {
+  Records().RecordsFolder = league::AllTimeRecordsFolder();
+  league::LoadLeagueRecords();
+  Records().Entry(1, 1).Set(entry::Values, 1, 9);
+  ASSERT_TRUE(league::SaveLeagueRecords());
+  EXPECT_TRUE(platform::FileExists(platform::HostPath("C:\\vantrel-data\\baseball\\BBRECORDS")));
+  EXPECT_FALSE(platform::FileExists(LeagueFile("BBRECORDS")));
+}
+
+TEST_F(LeagueRecordsTest, UnreadableRecordsFileIsReportedAndNeverWrittenOver) {
+  std::filesystem::create_directories(LeagueFile("BBRECORDS"));
+  league::LoadLeagueRecords();
+  EXPECT_TRUE(MessageMentions("BBRECORDS"));
+  dialogs.messages.clear();
+  EXPECT_FALSE(league::SaveLeagueRecords());
+  EXPECT_TRUE(MessageMentions("has not been written over"));
+  EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBRECORDS")));
+}
+
+TEST_F(LeagueRecordsTest, NoLeagueChosenIsReportedAndCreatesNothing) {
+  league::League().folders.LeagueFolder = "";
+  league::LoadLeagueRecords();
+  league::LoadAddressBook();
+  league::LoadNews();
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_FALSE(league::SaveLeagueRecords());
+  EXPECT_FALSE(league::SaveAddressBook());
+  for (const auto& entry : std::filesystem::directory_iterator(drive.Drive('C'))) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+  }
+}
+
+class AddressBookTest : public LeagueFileTest {
+ protected:
+  void WriteBook(std::string_view name, int mark) {
+    records::AddressBookRecord ab;
+    ab.Set(book::LeagueName, name);
+    ab.Set(book::FormatMark, mark);
+    ab.Set(book::Emails, 3, "three@example.org");
+    std::string file(reinterpret_cast<const char*>(ab.bytes.data()), ab.bytes.size());
+    file.resize(book::kRecordLength, '\x22');
+    WriteFile(LeagueFile("BBADDRESSBOOK"), file);
+  }
+};
+
+TEST_F(AddressBookTest, LeagueNameRepairs) {
+  struct Case { const char* name; int mark; int year; bool active; const char* shown; };
+  for (Case c : {Case{"Old Timers", 99, 1927, true, "Old Timers"},
+                 Case{"Old Timers/", 99, 1927, true, "1927"},
+                 Case{"Old Timers", 0, 1927, true, "1927"},
+                 Case{"AB", 99, 1927, true, "1927"},
+                 Case{"x", 0, 1999, false, "League Name"},
+                 Case{"1999", 99, 1999, true, "1999"},
+                 Case{"", 0, 0, true, "gue\\"}}) {
+    SetTeam(1, c.year, c.active);
+    WriteBook(c.name, c.mark);
+    league::LoadAddressBook();
+    const auto& ab = Records().AddressBook[1];
+    EXPECT_EQ(Records().LeagueDisplayName, c.shown) << c.name;
+    EXPECT_EQ(ab.Get(book::FormatMark), 99) << c.name;
+    EXPECT_EQ(platform::Trim(ab.Get(book::Emails, 3)), "three@example.org");
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(AddressBookTest, RepairReachesTheFileWithTheNextSaveOnly) {
+  SetTeam(1, 1950);
+  WriteBook("Bad/", 99);
+  std::string before = Contents(LeagueFile("BBADDRESSBOOK"));
+  league::LoadAddressBook();
+  EXPECT_EQ(Contents(LeagueFile("BBADDRESSBOOK")), before);
+  ASSERT_TRUE(league::SaveAddressBook());
+  std::string after = Contents(LeagueFile("BBADDRESSBOOK"));
+  ASSERT_EQ(after.size(), book::kRecordLength);
+  EXPECT_EQ(platform::Trim(after.substr(book::LeagueName.offset, 40)), "1950");
+  EXPECT_EQ(after.substr(book::kSize), std::string(book::kRecordLength - book::kSize, '\x22'));
+}
+
+TEST_F(AddressBookTest, UnreadableBookIsShownEmptyAndNotWrittenOver) {
+  SetTeam(1, 1950);
+  Records().AddressBook[1].Set(book::LeagueName, "Previous League");
+  std::filesystem::create_directories(LeagueFile("BBADDRESSBOOK"));
+  league::LoadAddressBook();
+  EXPECT_TRUE(MessageMentions("BBADDRESSBOOK"));
+  EXPECT_EQ(Records().LeagueDisplayName, "1950");
+  EXPECT_FALSE(league::SaveAddressBook());
+  EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBADDRESSBOOK")));
+}
+
+class NewsTest : public LeagueFileTest {};
+
+TEST_F(NewsTest, CountsALastItemOfDataOnly) {
+  records::NewsItemRecord item;
+  item.Set(news::Text, "Headline");
+  std::string one(reinterpret_cast<const char*>(item.bytes.data()), item.bytes.size());
+  std::string full = one + std::string(29, '\0');
+  struct Case { std::string file; int items; };
+  for (const Case& c : {Case{"", 0}, Case{one, 1}, Case{full + one, 2}, Case{full + full + "123456789", 2}}) {
+    WriteFile(LeagueFile("BBnews"), c.file);
+    league::LoadNews();
+    EXPECT_EQ(league::League().records.NewsCount, c.items) << c.file.size() << " bytes";
+  }
+  WriteFile(LeagueFile("BBnews"), full + one);
+  league::LoadNews();
+  EXPECT_EQ(platform::Trim(league::League().records.NewsTable[2].Get(news::Text)), "Headline");
+  EXPECT_EQ(league::League().records.NewsTable[3].Get(news::Text), std::string(50, '\0'));
+}
+
+}  // namespace
+}  // namespace halvar::testing

@@ -1,0 +1,219 @@
+// The game's park layout: default markers, layouts matched by picture name, and
+// the upgrades of old layouts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "league/files/game_globals.h"
+#include "league/files/parks.h"
+#include "league/files/program_table_fixture.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace {
+namespace p = records::park;
+namespace lay = records::park_layout;
+using records::ParkLayoutRecord;
+
+// A layout with every upgrade already applied, so only what a test sets changes.
+ParkLayoutRecord MakeLayout(std::string_view name, std::uint8_t fill = 40) {
+  ParkLayoutRecord r;
+  r.Set(lay::Name, name);
+  for (std::size_t k = 0; k < 83; ++k) r.Set(lay::Data, k, fill);
+  r.Set(lay::Data, lay::kSwapMarker, 99);
+  r.Set(lay::Data, lay::kGrandstandMarker, 99);
+  r.Set(lay::Data, lay::kScoreboardMarker, 99);
+  r.Set(lay::Data, lay::kSizeMarker, 77);
+  r.Set(lay::Data, lay::kStatSizeMarker, 77);
+  r.Set(lay::Data, lay::kOnDeckMarker, 211);
+  return r;
+}
+
+class ParkLayoutTest : public test::ProgramTableTest {
+ protected:
+  void WriteLayouts(const std::vector<ParkLayoutRecord>& layouts) {
+    platform::RecordFile file(ProgramPath(kParkLayoutsFileName), ParkLayoutRecord::kRecordLength);
+    for (std::size_t n = 0; n < layouts.size(); ++n) ASSERT_TRUE(file.Write(static_cast<std::int64_t>(n + 1), layouts[n].span()));
+  }
+  std::uint8_t Data(int layout, std::size_t k) { return League().parks.ParkLayoutTable[layout].Get(lay::Data, k); }
+  records::ParkRecord& Park(int n) { return League().parks.ParkTable[n]; }
+};
+
+TEST_F(ParkLayoutTest, ParkIndexBelowOneLaysOutParkOneWithDefaults) {
+  Game().ParkIndex = 0;
+  SetGameParkLayout();
+  EXPECT_EQ(Game().ParkIndex, 1);
+  const auto& park = Park(1);
+  EXPECT_EQ(park.Get(p::FielderX, 9), 90);
+  EXPECT_EQ(park.Get(p::FielderY, 4), 50);
+  EXPECT_EQ(park.Get(p::RunnerX, 3), 65);
+  EXPECT_EQ(park.Get(p::BatterX, 1), 45);
+  EXPECT_EQ(park.Get(p::BatterY, 2), 90);
+  EXPECT_EQ(park.Get(p::FenceTopX, 5), 70);
+  EXPECT_EQ(park.Get(p::FenceBottomY, 1), 30);
+  // The missing layouts file is created empty and matches nothing.
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath(kParkLayoutsFileName)));
+  EXPECT_EQ(League().parks.ParkLayoutCount, 0);
+}
+
+TEST_F(ParkLayoutTest, LayoutsMatchThePictureInAnyCaseAndTheLastMatchWins) {
+  Game().ParkIndex = 12;
+  Park(12).Set(p::ConfigPhotos(0, p::kPhotoDay), "  Fenway.jpg");
+  Park(12).Set(p::GrandstandPositions, 1, 77);
+  ParkLayoutRecord first = MakeLayout("FENWAY.JPG", 20);
+  ParkLayoutRecord other = MakeLayout("Wrigley.jpg", 30);
+  ParkLayoutRecord last = MakeLayout("fenway.jpg ", 60);
+  last.Set(lay::Data, 48, 5);  // not a copied byte
+  WriteLayouts({first, other, last});
+  SetGameParkLayout();
+  const auto& park = Park(12);
+  EXPECT_EQ(park.Get(p::FielderX, 1), 60);
+  EXPECT_EQ(park.Get(p::FenceBottomY, 5), 60);
+  EXPECT_EQ(park.Get(p::GrandstandPositions, 1), 60);
+  EXPECT_EQ(park.Get(p::OnDeckY, 2), 60);
+  EXPECT_EQ(park.Get(p::MainPhotoSize), 60);
+}
+
+TEST_F(ParkLayoutTest, GameInProgressMatchesItsOwnPicture) {
+  Game().ParkIndex = 12;
+  Game().GameInProgress = "Y";
+  Game().ParkImageFile = "Night.jpg                     ";  // taken from a fixed-width field
+  Park(12).Set(p::ConfigPhotos(0, p::kPhotoDay), "Day.jpg");
+  WriteLayouts({MakeLayout("Day.jpg", 20), MakeLayout("NIGHT.JPG", 33)});
+  SetGameParkLayout();
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 33);
+}
+
+TEST_F(ParkLayoutTest, CountIncludesAShortLastRecord) {
+  const struct {
+    std::uintmax_t length;
+    int count;
+  } cases[] = {{2183, 3}, {2000, 2}, {49, 0}, {50, 1}};
+  for (const auto& c : cases) {
+    std::filesystem::create_directories(ProgramPath(""));
+    WriteLayouts({MakeLayout("A.jpg"), MakeLayout("B.jpg"), MakeLayout("C.jpg")});
+    std::filesystem::resize_file(ProgramPath(kParkLayoutsFileName), c.length);
+    LoadParkLayouts();
+    EXPECT_EQ(League().parks.ParkLayoutCount, c.count) << c.length;
+  }
+}
+
+TEST_F(ParkLayoutTest, OldLayoutsGainOnDeckCirclesAndSizeChoices) {
+  ParkLayoutRecord old = MakeLayout("Old.jpg");
+  old.Set(lay::Data, lay::kOnDeckMarker, 0);
+  old.Set(lay::Data, lay::kSizeMarker, 0);
+  old.Set(lay::Data, lay::kStatSizeMarker, 0);
+  old.Set(lay::Data, 24, 80);
+  old.Set(lay::Data, 25, 90);
+  old.Set(lay::Data, 26, 45);
+  old.Set(lay::Data, 27, 55);
+  WriteLayouts({old});
+  LoadParkLayouts();
+  EXPECT_EQ(Data(1, 79), 37);  // 55 x 0.67 = 36.85
+  EXPECT_EQ(Data(1, 80), 51);  // 45 x 1.13 = 50.85
+  EXPECT_EQ(Data(1, 81), 94);  // 90 x 1.05 = 94.5, half to even
+  EXPECT_EQ(Data(1, 82), 84);  // 80 x 1.05
+  EXPECT_EQ(Data(1, 78), 211);
+  for (std::size_t k : {73u, 74u, 75u, 77u}) EXPECT_EQ(Data(1, k), 2) << k;
+}
+
+TEST_F(ParkLayoutTest, MiddleInfieldIsExchangedOnlyOnce) {
+  ParkLayoutRecord shibe = MakeLayout("Shibe Park.jpg");
+  shibe.Set(lay::Data, lay::kSwapMarker, 0);
+  shibe.Set(lay::Data, 3, 40);
+  shibe.Set(lay::Data, 5, 60);
+  shibe.Set(lay::Data, 12, 45);
+  shibe.Set(lay::Data, 14, 46);
+  WriteLayouts({shibe});
+  LoadParkLayouts();
+  EXPECT_EQ(Data(1, 3), 60);
+  EXPECT_EQ(Data(1, 5), 40);
+  EXPECT_EQ(Data(1, 12), 46);
+  EXPECT_EQ(Data(1, 14), 45);
+  // Saved as upgraded, it is not exchanged back.
+  WriteLayouts({League().parks.ParkLayoutTable[1]});
+  LoadParkLayouts();
+  EXPECT_EQ(Data(1, 3), 60);
+  EXPECT_EQ(Data(1, 5), 40);
+}
+
+TEST_F(ParkLayoutTest, GrandstandsAndScoreboardArePlacedAndKeptOnThePicture) {
+  ParkLayoutRecord old = MakeLayout("Stands.jpg", 0);
+  old.Set(lay::Data, lay::kGrandstandMarker, 0);
+  old.Set(lay::Data, lay::kScoreboardMarker, 0);
+  old.Set(lay::Data, 18, 35);   // runner at first x
+  old.Set(lay::Data, 21, 70);   // runner at first y
+  old.Set(lay::Data, 20, 3);    // runner at third x
+  old.Set(lay::Data, 23, 99);   // runner at third y
+  old.Set(lay::Data, 38, 10);   // fence bottom, left field x
+  old.Set(lay::Data, 42, 90);   // fence bottom, right field x
+  old.Set(lay::Data, 13, 60);   // third baseman y
+  old.Set(lay::Data, 15, 30);   // left fielder y
+  old.Set(lay::Data, 11, 61);   // first baseman y
+  old.Set(lay::Data, 17, 31);   // right fielder y
+  old.Set(lay::Data, 1, 50);    // catcher x
+  old.Set(lay::Data, 10, 88);   // catcher y
+  WriteLayouts({old});
+  LoadParkLayouts();
+  EXPECT_EQ(Data(1, 63), 68);  // (35 + 100) / 2 = 67.5, half to even
+  EXPECT_EQ(Data(1, 64), 70);
+  EXPECT_EQ(Data(1, 65), 2);   // 1.5 rounds to 2
+  EXPECT_EQ(Data(1, 66), 96);  // 99 held on the picture
+  EXPECT_EQ(Data(1, 59), 10);
+  EXPECT_EQ(Data(1, 60), 40);  // (60 + 60) / 3
+  EXPECT_EQ(Data(1, 61), 90);
+  EXPECT_EQ(Data(1, 62), 41);  // (62 + 61) / 3
+  EXPECT_EQ(Data(1, 67), 50);
+  EXPECT_EQ(Data(1, 68), 93);
+  EXPECT_EQ(Data(1, 70), 31);
+  EXPECT_EQ(Data(1, 71), 0);
+  // Entries past the loaded count are upgraded too.
+  EXPECT_EQ(Data(500, 69), 99);
+  EXPECT_EQ(Data(500, 59), 2);
+}
+
+TEST_F(ParkLayoutTest, DamagedBatterPositionsCannotOverflowTheOnDeckBytes) {
+  ParkLayoutRecord bad = MakeLayout("Bad.jpg");
+  bad.Set(lay::Data, lay::kOnDeckMarker, 0);
+  bad.Set(lay::Data, 25, 255);
+  bad.Set(lay::Data, 26, 250);
+  WriteLayouts({bad});
+  LoadParkLayouts();
+  EXPECT_EQ(Data(1, 81), 255);
+  EXPECT_EQ(Data(1, 80), 255);
+}
+
+TEST_F(ParkLayoutTest, ConfigurationIsTheLowestWhoseSeasonsHoldTheHomeClubsSeason) {
+  const struct {
+    int from[3];
+    int to[3];
+    int season;
+    int want;
+  } cases[] = {
+      {{1912, 1934, 0}, {1933, 1960, 0}, 1933, 1},
+      {{1912, 1934, 0}, {1933, 1960, 0}, 1934, 2},
+      {{1912, 1934, 0}, {1933, 1960, 0}, 1911, 0},
+      {{1950, 1960, 0}, {1970, 1980, 0}, 1965, 1},
+      {{0, 0, 2001}, {0, 0, 2001}, 2001, 3},
+  };
+  Game().ParkIndex = 40;
+  Game().SideTeamNumber[2] = 17;
+  for (const auto& c : cases) {
+    for (int k = 1; k <= 3; ++k) {
+      Park(40).Set(p::ConfigFromYear, k, c.from[k - 1]);
+      Park(40).Set(p::ConfigToYear, k, c.to[k - 1]);
+    }
+    League().teams.TeamTable[17].Set(records::team::Year, c.season);
+    League().parks.ParkConfiguration = 9;
+    SelectParkConfiguration();
+    EXPECT_EQ(League().parks.ParkConfiguration, c.want) << c.season;
+  }
+  // A slot naming no club of the table picks the default configuration.
+  Game().SideTeamNumber[2] = 250;
+  SelectParkConfiguration();
+  EXPECT_EQ(League().parks.ParkConfiguration, 0);
+}
+
+}  // namespace
+}  // namespace halvar::league

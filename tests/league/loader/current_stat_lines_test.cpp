@@ -1,0 +1,38 @@
+// The no-argument stat lines read the team loader's current selection and tables.
+#include "league/loader/current_stat_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "formulas/state.h"
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
+#include "records/player_record.h"
+
+namespace halvar::league {
+namespace {
+
+namespace bl = records::batting_line;
+
+TEST(CurrentSelectionStatLines, BattingLineFollowsTheLoadedPlace) {
+  league::ResetTeamLoader();
+  league::ResetGameGlobals();
+  formulas::ResetFormulaState();
+  auto& t = TeamLoader();
+  records::PlayerRecord& p = t.GamePlayers[2][7];
+  p.Batting(2).Set(bl::AtBats, 8);  // replay set against left-handed pitchers
+  p.Batting(2).Set(bl::Hits, 2);
+  t.TeamSlot = 2;
+  t.PlayerIndex = 7;
+  t.ItemIndex = 2;
+  FormatBattingLine();
+  EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .250");
+
+  // A place outside the tables leaves the texts alone.
+  formulas::Formulas().AverageTexts[0] = "x";
+  t.PlayerIndex = 400;
+  FormatBattingLine();
+  EXPECT_EQ(formulas::Formulas().AverageTexts[0], "x");
+}
+
+}  // namespace
+}  // namespace halvar::league

@@ -1,0 +1,515 @@
+// The roster-finishing stage of the team load: short names, nicknames, uniform
+// numbers, colours, the clutch rating, form factors, the closer review, usage
+// flags, original teams, the daily-lineup activation, the opening-day reset,
+// the pinch-running setting, salaries and the record-number corrections.
+#include "league/loader/finish_roster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/loader/daily_status.h"
+#include "league/loader/finish_roster_services.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "support/fixture_league.h"
+
+namespace halvar::league {
+namespace {
+namespace manager = records::manager;
+namespace lineup = records::lineup;
+namespace player = records::player;
+namespace extra = records::player_extra;
+namespace team = records::team;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+using records::LineupRecord;
+using records::ManagerRecord;
+using records::PlayerRecord;
+using testing::FixtureLeague;
+
+constexpr int kClub = 1;
+
+// The fixture league with the stage's own state fresh and no common surnames.
+struct Finish : FixtureLeague {
+  Finish() {
+    ResetRosterFinish();
+    RosterFinish().corrections.commonSurnames.clear();
+  }
+  ~Finish() { ResetRosterFinish(); }
+  static ManagerRecord& LoadedManager(int n = kClub) { return League().teams.ManagerTable[static_cast<std::size_t>(n)]; }
+  static ManagerRecord FileManager(int n = kClub) {
+    return ReadRecord<ManagerRecord>(manager::kFileName, manager::ManagerRecordNumber(n));
+  }
+  static void WriteLineups(const LineupRecord& l, int n = kClub) {
+    platform::RecordFile f(File(manager::kFileName), manager::kRecordLength);
+    ASSERT_TRUE(f.Write(manager::LineupRecordNumber(n), l.span()));
+  }
+  static std::string Short(int place, int slot = 1) { return platform::Trim(Loaded(place, slot).Get(player::ShortName)); }
+  void Rename(int number, std::string_view last, std::string_view first, std::string_view shortName = {}) {
+    Player(number).Set(player::LastName, last);
+    Player(number).Set(player::FirstName, first);
+    Player(number).Set(player::ShortName, shortName.empty() ? last : shortName);
+  }
+};
+
+// --- names -------------------------------------------------------------------------
+
+TEST(RosterFinishTest, ShortNamesTellClubPlayersOfOneSurnameApart) {
+  Finish league;
+  RosterFinish().corrections.commonSurnames = {"Smith"};
+  league.Rename(3, "Hill", "Orrin");
+  league.Rename(4, "Hill", "Delmont");
+  league.Rename(5, "Smith", "Joss");
+  league.Rename(1, "Smith", "Arvel", "Smitty");  // changed by hand
+  league.Rename(6, "Hill", "Hode");              // club 2
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub, 1));
+  ASSERT_TRUE(league.Load(2, 2));
+  EXPECT_EQ(Finish::Short(3), "Hill, O");
+  EXPECT_EQ(Finish::Short(4), "Hill, D");
+  EXPECT_EQ(Finish::Short(5), "Smith, J");
+  EXPECT_EQ(Finish::Short(1), "Smitty");
+  EXPECT_EQ(Finish::Short(2), "Moskby");
+  // The Hill of another club in another slot is alone on his club.
+  EXPECT_EQ(Finish::Short(1, 2), "Hill");
+}
+
+TEST(RosterFinishTest, DistinguishingShortNamesFitTheField) {
+  struct Case {
+    const char* last;
+    const char* first;
+    const char* shortName;
+    const char* want;
+  };
+  for (const Case& c : {Case{"Abcdefghijklmn", "Zed", "Abcdefghijklmn", "Abcdefghijklmn,"},
+                        Case{"Hill", "", "Hill", "Hill"}, Case{"Hill", "Orrin", "O. Hill", "O. Hill"},
+                        Case{"  Hill", "  Orrin", "Hill", "Hill, O"}}) {
+    SCOPED_TRACE(c.last);
+    PlayerRecord p;
+    p.Set(player::LastName, c.last);
+    p.Set(player::FirstName, c.first);
+    p.Set(player::ShortName, c.shortName);
+    EXPECT_EQ(platform::Trim(DistinguishingShortName(p)), c.want);
+  }
+}
+
+TEST(RosterFinishTest, NicknamesComeFromTheExtraRecordsAndTheTable) {
+  Finish league;
+  league.Extra(3).Set(extra::Nickname, "'Tiny'");
+  league.Extra(4).Set(extra::Nickname, "Xy");
+  league.Player(2).Set(player::Year, 2020);
+  RosterFinish().corrections.fixedNicknamePlayer = "JOSSICKERBY";
+  RosterFinish().corrections.fixedNickname = "'Ace'";
+  std::vector<int> asked;
+  Services().AssignPlayerNickname = [&] { asked.push_back(TeamLoader().PlayerIndex); };
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  const auto& nicknames = TeamLoader().PlayerNicknames[1];
+  const auto& extras = TeamLoader().GamePlayers2[1];
+  EXPECT_EQ(nicknames[3], "'Tiny'");
+  EXPECT_EQ(platform::Trim(extras[3].Get(extra::Nickname)), "'Tiny'");
+  EXPECT_EQ(nicknames[4], "");
+  EXPECT_EQ(platform::Trim(extras[4].Get(extra::Nickname)), "");
+  EXPECT_EQ(nicknames[5], "'Ace'");
+  EXPECT_EQ(platform::Trim(extras[5].Get(extra::Nickname)), "");
+  EXPECT_EQ(extras[1].Get(extra::NicknameCode), 123);
+  EXPECT_EQ(extras[2].Get(extra::NicknameCode), 2020 - 1894);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5}));
+
+  // The codes now match: the table is not asked again for these players.
+  asked.clear();
+  for (int k = 1; k <= 5; ++k) league.Extra(k) = extras[static_cast<std::size_t>(k)];
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  EXPECT_TRUE(asked.empty());
+
+  // A quick load without the extra records shows no nicknames rather than another load's.
+  TeamLoader().SkipExtraRecordsFlag = 1;
+  ASSERT_TRUE(league.Load(kClub));
+  EXPECT_EQ(TeamLoader().PlayerNicknames[1][3], "");
+}
+
+TEST(RosterFinishTest, UniformNumbersAreSetOnce) {
+  Finish league;
+  league.Player(3).Set(player::UniformMarker, 99);
+  league.Player(3).Set(player::UniformNumber, 23);
+  league.Player(4).Set(player::UniformNumber, 7);
+  league.Player(5).Set(player::UniformNumber, 8);
+  // The table knows the player at place 4.
+  Services().AssignUniformNumbers = [] {
+    PlayerRecord& p = TeamLoader().GamePlayers[1][4];
+    if (p.Get(player::UniformMarker) != 99) p.Set(player::UniformNumber, 44);
+  };
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::UniformNumber), 23);
+  EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::UniformNumber), 44);
+  EXPECT_EQ(FixtureLeague::Loaded(5).Get(player::UniformNumber), 101);
+  for (int k : {1, 50, 100}) EXPECT_EQ(FixtureLeague::Loaded(k).Get(player::UniformMarker), 99);
+}
+
+TEST(RosterFinishTest, TeamColoursAreSetAgainWhenDamaged) {
+  struct Case {
+    const char* name;
+    int club;
+    std::function<void(records::TeamRecord&, ManagerRecord&)> edit;
+    bool setAgain;
+  };
+  for (const Case& c : {
+           Case{"sound colours stay", 1, [](records::TeamRecord&, ManagerRecord&) {}, false},
+           Case{"a road colour past the range", 1,
+                [](records::TeamRecord& t, ManagerRecord&) { t.Set(team::RoadForegroundColor, 17000001); }, true},
+           Case{"never set", 1, [](records::TeamRecord&, ManagerRecord& m) { m.Set(manager::TeamColorsMarker, 0); },
+                true},
+           Case{"an old NYY club of the first league", 1,
+                [](records::TeamRecord& t, ManagerRecord&) {
+                  t.Set(team::Abbreviation, "NYY");
+                  t.Set(team::Year, 1986);
+                },
+                true},
+           Case{"an old NYY club of the second league", 41,
+                [](records::TeamRecord& t, ManagerRecord&) {
+                  t.Set(team::Abbreviation, "NYY");
+                  t.Set(team::Year, 1986);
+                },
+                false},
+       }) {
+    SCOPED_TRACE(c.name);
+    Finish league;
+    records::TeamRecord& t = league.Team(c.club);
+    ManagerRecord& m = league.Manager(c.club);
+    t.Set(team::ForegroundColor, 555);
+    t.Set(team::RoadColorsMarker, 7);
+    m.Set(manager::RoadColorMarker, 6);
+    m.Set(manager::TeamColorsMarker, 4);
+    m.Set(manager::ThirdColor, 12345);
+    c.edit(t, m);
+    league.Write();
+    ASSERT_TRUE(league.Load(c.club));
+    // A city the colour table does not know takes its foreground as third colour.
+    EXPECT_EQ(Finish::LoadedManager(c.club).Get(manager::ThirdColor), c.setAgain ? 555 : 12345);
+    EXPECT_EQ(Finish::LoadedManager(c.club).Get(manager::TeamColorsMarker), 4);
+  }
+}
+
+TEST(RosterFinishTest, StrikeoutSplitsOfTheEarliestSeasonsAreExchangedOnce) {
+  struct Case {
+    int year;
+    bool marked;
+    int wantVsLeft;
+  };
+  for (const Case& c : {Case{1905, false, 10}, Case{1906, false, 30}, Case{1905, true, 30}}) {
+    SCOPED_TRACE(c.year);
+    Finish league;
+    league.Manager(kClub).Set(manager::StrikeoutSplitMarker, c.marked ? 99 : 0);
+    league.Write();
+    // The earlier stages have their own repairs of old seasons' lines: this
+    // one is seen on the lines as the stage finds them.
+    ASSERT_TRUE(league.LoadPlayerStages(kClub) && LoadManagerRecordsStage());
+    FixtureLeague::LoadedTeam(kClub).Set(team::Year, c.year);
+    PlayerRecord& p = FixtureLeague::Loaded(3);
+    p.Batting(1).Set(bl::Strikeouts, 30);
+    p.Batting(4).Set(bl::Strikeouts, 10);
+    p.RealBattingTotals().Set(bl::Strikeouts, 40);
+    ASSERT_TRUE(FinishRosterStage());
+    EXPECT_EQ(p.Batting(1).Get(bl::Strikeouts), c.wantVsLeft);
+    EXPECT_EQ(p.Batting(4).Get(bl::Strikeouts), 40 - c.wantVsLeft);
+    EXPECT_EQ(Finish::LoadedManager().Get(manager::StrikeoutSplitMarker), 99);
+  }
+}
+
+// --- pitching ------------------------------------------------------------------------
+
+TEST(RosterFinishTest, ClutchRatingBands) {
+  struct Case {
+    double r;
+    int rating;
+  };
+  for (const Case& c : {Case{1.3, 10}, Case{1.25, 9}, Case{1.2, 9}, Case{1.19, 8}, Case{1.1, 7}, Case{1.05, 6},
+                        Case{1.0, 5}, Case{0.95, 5}, Case{0.9, 4}, Case{0.85, 3}, Case{0.8, 2}, Case{0.5, 1},
+                        Case{0.01, 1}, Case{0.005, 0}})
+    EXPECT_EQ(ClutchRatingForRatio(c.r), c.rating) << c.r;
+}
+
+// A pitcher whose opponents hit 26 in 100 at bats: expected 1.98 earned runs a game.
+PlayerRecord ClutchPitcher(int earnedRuns, int outs) {
+  PlayerRecord p;
+  p.PitchingAllowed(1).Set(bl::AtBats, 40);
+  p.PitchingAllowed(1).Set(bl::Hits, 10);
+  p.PitchingAllowed(4).Set(bl::AtBats, 60);
+  p.PitchingAllowed(4).Set(bl::Hits, 16);
+  p.Pitching(1).Set(pl::EarnedRuns, earnedRuns);
+  p.Pitching(1).Set(pl::OutsPitched, outs);
+  return p;
+}
+
+TEST(RosterFinishTest, ClutchRatingCompareExpectedAndActualRuns) {
+  EXPECT_EQ(ClutchPitchingRating(ClutchPitcher(5, 90)), 9);    // ERA 1.50
+  EXPECT_EQ(ClutchPitchingRating(ClutchPitcher(17, 270)), 6);  // 1.70
+  EXPECT_EQ(ClutchPitchingRating(ClutchPitcher(10, 90)), 1);   // 3.00
+  EXPECT_EQ(ClutchPitchingRating(ClutchPitcher(0, 90)), 0);    // no runs: no rating
+  EXPECT_EQ(ClutchPitchingRating(ClutchPitcher(3, 0)), 0);     // no outs
+}
+
+TEST(RosterFinishTest, SavesRaiseTheClutchRatingAndAnEditedRatingStays) {
+  struct Case {
+    const char* name;
+    int saves;
+    bool edited;
+    int want;
+  };
+  for (const Case& c : {Case{"no saves", 0, false, 0}, Case{"21 saves", 21, false, 5}, Case{"31 saves", 31, false, 6},
+                        Case{"41 saves", 41, false, 7}, Case{"edited by hand", 41, true, 2}}) {
+    SCOPED_TRACE(c.name);
+    Finish league;
+    // The reliever at place 2 has no outs: his own rating is 0.
+    records::PitchingLineView real = league.Player(2).Pitching(1);
+    real.Set(pl::OutsPitched, 0);
+    real.Set(pl::Saves, c.saves);
+    league.Player(2).Set(player::ClutchPitching, 2);
+    league.Player(2).Set(player::ClutchPitchingEdited, c.edited ? 1 : 0);
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(FixtureLeague::Loaded(2).Get(player::ClutchPitching), c.want);
+  }
+}
+
+TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
+  struct Case {
+    const char* name;
+    int replayAtBats;
+    double replayEra;
+    double wantBatting;
+    double wantPitching;
+  };
+  for (const Case& c : {Case{"too few replay at bats", 10, 3.0, 1.0, 1.5},
+                        Case{"enough replay at bats", 20, 6.8, std::pow(520.0 / 480.0, 10), 2.0},
+                        Case{"a low replay average", 20, 0.4, std::pow(520.0 / 480.0, 10), 0.5}}) {
+    SCOPED_TRACE(c.name);
+    Finish league;
+    PlayerRecord& batter = league.Player(3);
+    for (std::size_t e : {1, 2, 4, 5}) batter.Batting(e).Clear();
+    batter.RealBattingTotals().Clear();
+    batter.Batting(1).Set(bl::AtBats, 40);
+    batter.Batting(4).Set(bl::AtBats, 60);
+    batter.RealBattingTotals().Set(bl::AtBats, 100);
+    batter.Batting(2).Set(bl::AtBats, c.replayAtBats);
+    league.Write();
+    Game().GameInProgress = "Y";
+    League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
+    Services().RunsCreatedPer27 = [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; };
+    Services().EarnedRunAverage = [&] { return TeamLoader().ItemIndex == 1 ? 2.0 : c.replayEra; };
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_NEAR(TeamLoader().HotColdBatting[1][3], c.wantBatting, 1e-9);
+    // The starter at place 1: 540 real outs, 108 replay.
+    EXPECT_NEAR(TeamLoader().HotColdPitching[1][1], c.wantPitching, 1e-9);
+    EXPECT_EQ(TeamLoader().ItemIndex, 2);
+  }
+}
+
+TEST(RosterFinishTest, TheCloserReviewKeepsFinishersAndOldRelieversOffTheCloserList) {
+  struct Case {
+    const char* name;
+    int season, games, completeGames, saves;
+    bool cleared;
+  };
+  for (const Case& c : {Case{"1920 starter finishing over half", 1920, 22, 12, 0, true},
+                        Case{"1920 starter finishing few", 1920, 30, 2, 0, false},
+                        Case{"1920 reliever with a save", 1920, 40, 0, 1, true},
+                        Case{"1990 closer", 1990, 60, 0, 30, true},
+                        Case{"1990 reliever with four saves", 1990, 60, 0, 4, false},
+                        Case{"1919 anyone who pitched", 1919, 3, 0, 0, true},
+                        Case{"1919 no real game", 1919, 0, 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    PlayerRecord p;
+    p.Pitching(1).Set(pl::Games, c.games);
+    p.Pitching(1).Set(pl::CompleteGames, c.completeGames);
+    p.Pitching(1).Set(pl::Saves, c.saves);
+    EXPECT_EQ(ReviewClearsPullForCloser(p, c.season), c.cleared);
+  }
+}
+
+// --- usage and availability ----------------------------------------------------------
+
+TEST(RosterFinishTest, UsageFlagsAreSetOnceFromTheRealSeason) {
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked" : "unmarked");
+    Finish league;
+    PlayerRecord& part = league.Player(4);
+    part.BattingExtra(1).Set(be::Games, 50);
+    part.RealBattingTotals().Set(bl::AtBats, 150);
+    part.RealBattingTotals().Set(bl::Walks, 10);
+    part.Set(player::AlwaysActiveIfAvailable, 1);
+    PlayerRecord& rare = league.Player(5);
+    rare.BattingExtra(1).Set(be::Games, 8);
+    rare.RealBattingTotals().Set(bl::AtBats, 25);
+    league.Write();
+    LineupRecord l;
+    if (marked) l.Set(lineup::UsageFlagsMarker, 55);
+    Finish::WriteLineups(l);
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(FixtureLeague::Loaded(1).Get(player::AlwaysActiveIfAvailable), marked ? 0 : 1);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::AlwaysActiveIfAvailable), marked ? 1 : 0);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::OnlyInEmergency), 0);
+    EXPECT_EQ(FixtureLeague::Loaded(5).Get(player::OnlyInEmergency), marked ? 0 : 1);
+  }
+}
+
+TEST(RosterFinishTest, OriginalTeamsStayOnlyWhenTheyDiffer) {
+  for (bool traded : {false, true}) {
+    SCOPED_TRACE(traded ? "one player from another club" : "all from the club");
+    Finish league;
+    if (traded) {
+      league.Player(3).Set(player::OriginalTeam, "XYZ");
+      league.Player(3).Set(player::OriginalTeamMarker, 99);
+    }
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::OriginalTeam)), traded ? "HAR" : "");
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(3).Get(player::OriginalTeam)), traded ? "XYZ" : "");
+  }
+}
+
+TEST(RosterFinishTest, TheDailyLineupActivatesListedReserves) {
+  for (bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "during a game" : "before the day's game");
+    Finish league;
+    ManagerRecord& m = league.Manager(kClub);
+    m.Set(manager::DailyLineupPlayers(5, 10, 2, 1), 3);
+    m.Set(manager::DailyLineupPlayers(5, 10, 3, 1), 5);
+    for (int k : {3, 4, 5}) league.Player(k).Set(player::Inactive, 1);
+    league.Player(5).Set(player::InjuredUntilMonth, 6);
+    league.Player(5).Set(player::InjuredUntilDay, 1);
+    league.Write();
+    League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
+    League().schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, 1);
+    DailyStatus().ScheduleGameIndex = 1;
+    Session().CurrentMonth = 5;
+    Session().CurrentDay = 10;
+    if (inGame) Game().GameInProgress = "Y";
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::Inactive), inGame ? 1 : 0);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::Inactive), 1);
+    EXPECT_EQ(FixtureLeague::Loaded(5).Get(player::Inactive), 1);
+    if (!inGame) {
+      EXPECT_EQ(TeamLoader().UnavailableToday[1][3], 0);
+      EXPECT_EQ(TeamLoader().OutOfGame[1][3], 0);
+    }
+  }
+}
+
+TEST(RosterFinishTest, AFreshHistoricalLeagueLosesItsSavedLineupsOnce) {
+  for (int otherSeason : {1990, 1991}) {
+    SCOPED_TRACE(otherSeason);
+    Finish league;
+    league.Team(kClub).Set(team::Wins, 0);
+    league.Team(kClub).Set(team::Losses, 0);
+    league.Player(3).Set(player::SavedLineupSpot, 1, 4);
+    league.Player(3).Set(player::SavedLineupPosition, 1, 5);
+    league.Write();
+    for (int n : {2, 3, 41, 42, 43}) FixtureLeague::LoadedTeam(n).Set(team::Year, n == 43 ? otherSeason : 1990);
+    ASSERT_TRUE(league.Load(kClub));
+    const bool fresh = otherSeason == 1990;
+    EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::SavedLineupSpot, 1), fresh ? 0 : 4);
+    EXPECT_EQ(Finish::FileManager().Get(manager::OpeningDayMarker), 123);
+    // Only the first load of the season clears them.
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::SavedLineupSpot, 1), 4);
+  }
+}
+
+// --- the last writes -------------------------------------------------------------------
+
+TEST(RosterFinishTest, PinchRunningFollowsTheClubsBaseStealing) {
+  auto player = [](int steals, int caught, int atBats) {
+    PlayerRecord p;
+    p.BattingExtra(1).Set(be::StolenBases, steals);
+    p.BattingExtra(1).Set(be::CaughtStealing, caught);
+    p.RealBattingTotals().Set(bl::AtBats, atBats);
+    return p;
+  };
+  struct Case {
+    const char* name;
+    std::vector<PlayerRecord> players;
+    int want;
+  };
+  for (const Case& c : {Case{"little stealing", {player(20, 10, 500), player(5, 2, 300)}, 2},
+                        Case{"200 attempts", {player(100, 40, 500), player(50, 10, 400)}, 3},
+                        Case{"a specialist with 12 steals in 8 at bats", {player(12, 2, 8), player(5, 2, 300)}, 4},
+                        Case{"more steals than at bats", {player(15, 2, 14)}, 4},
+                        Case{"ten steals are not enough", {player(10, 0, 5)}, 2}}) {
+    std::vector<const PlayerRecord*> club;
+    for (const PlayerRecord& p : c.players) club.push_back(&p);
+    EXPECT_EQ(PinchRunSetting(club), c.want) << c.name;
+  }
+
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked" : "unmarked");
+    Finish league;
+    // The default manager is in place, so only the pinch-running step sets the element.
+    league.Manager(kClub).Set(manager::ManagerDefaultsMarker, 123);
+    league.Manager(kClub).Set(manager::UsageDefaultsMarker, 55);
+    league.Manager(kClub).Set(manager::PinchRunMarker, marked ? 99 : 0);
+    league.Manager(kClub).Set(manager::OffenseSettings, 9, 7);
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub));
+    const ManagerRecord file = Finish::FileManager();
+    EXPECT_EQ(Finish::LoadedManager().Get(manager::OffenseSettings, 9), marked ? 7 : 2);
+    EXPECT_EQ(file.Get(manager::OffenseSettings, 9), marked ? 7 : 2);
+    EXPECT_EQ(file.Get(manager::PinchRunMarker), 99);
+  }
+}
+
+TEST(RosterFinishTest, SalariesSeeEachClubPlayerAndLeaveTheLeagueTable) {
+  Finish league;
+  league.Write();
+  auto& table = League().rules.DatabasePlayers;
+  table.resize(3);
+  table[1].Set(player::LastName, "Leaguewide");
+  std::vector<std::string> seen;
+  Services().SetSalaryValue = [&] {
+    seen.push_back(platform::Trim(League().rules.DatabasePlayers[static_cast<std::size_t>(TeamLoader().PlayerIndex)]
+                                      .Get(player::LastName)));
+  };
+  ASSERT_TRUE(league.Load(kClub));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Quintrand", "Moskby", "Pellow", "Varsh", "Ickerby"}));
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(platform::Trim(table[1].Get(player::LastName)), "Leaguewide");
+}
+
+TEST(RosterFinishTest, RecordNumberCorrectionsWaitForTheUsersWord) {
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "the default answer");
+    Finish league;
+    league.Team(kClub).Set(team::Year, 1975);
+    league.Player(3).Set(player::RecordNumber, 9);
+    league.Write();
+    const std::string before = FixtureLeague::Contents(player::kFileName);
+    league.dialogs.useDefault = !yes;
+    league.dialogs.answer = yes;
+    ASSERT_TRUE(league.Load(kClub));
+    ASSERT_EQ(league.dialogs.questions.size(), 1u);
+    EXPECT_NE(league.dialogs.questions[0].find("Pellow"), std::string::npos);
+    EXPECT_EQ(TeamLoader().PlayerIdCorrectionPending, 0);
+    const PlayerRecord& loaded = FixtureLeague::Loaded(3);
+    if (!yes) {
+      EXPECT_EQ(FixtureLeague::Contents(player::kFileName), before);
+      EXPECT_EQ(loaded.Get(player::RecordNumber), 9);
+      continue;
+    }
+    EXPECT_EQ(loaded.Get(player::RecordNumber), 3);
+    const PlayerRecord written = FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 3);
+    EXPECT_EQ(written, loaded);
+    EXPECT_EQ(FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 4), league.Player(4));
+  }
+}
+
+}  // namespace
+}  // namespace halvar::league

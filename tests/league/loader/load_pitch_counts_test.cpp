@@ -1,0 +1,217 @@
+// The pitch-count and daily-status stage of the team load: calendars cleaned
+// against the club's scored dates, the exhibition clear, catcher fatigue and
+// yesterday's playing-hurt flags.
+#include "league/loader/load_pitch_counts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/loader/team_slots.h"
+#include "support/fixture_league.h"
+
+namespace halvar::league {
+namespace {
+namespace player = records::player;
+namespace pc = records::pitch_count;
+namespace gs = records::game_score;
+namespace pl = records::pitching_line;
+using records::GameScoreRecord;
+using records::PitchCountRecord;
+using testing::FixtureLeague;
+
+struct Score {
+  int visitor, home, month, day;
+};
+
+void WriteScores(const std::vector<Score>& scores) {
+  platform::RecordFile f(FixtureLeague::File(kScoresFileName), gs::kRecordLength);
+  int n = 1;
+  for (const Score& s : scores) {
+    GameScoreRecord r;
+    r.Set(gs::VisitorTeam, s.visitor);
+    r.Set(gs::HomeTeam, s.home);
+    r.Set(gs::Month, s.month);
+    r.Set(gs::Day, s.day);
+    r.Set(gs::Year, FixtureLeague::kYear);
+    r.Set(gs::FormatMark, gs::kExtendedLayout);
+    ASSERT_TRUE(f.Write(n++, r.span()));
+  }
+}
+
+PitchCountRecord Calendar(std::initializer_list<std::tuple<int, int, int>> pitches, int marker = 99) {
+  PitchCountRecord r;
+  for (auto [month, day, count] : pitches) r.Set(pc::PitchesByDate(month, day), count);
+  r.Set(pc::ResetMarker, marker);
+  return r;
+}
+
+int Pitches(int place, int month, int day) {
+  return TeamLoader().PitchCountRecords[1][static_cast<std::size_t>(place)].Get(pc::PitchesByDate(month, day));
+}
+
+TEST(PitchCountStageTest, CalendarsKeepOnlyTheClubsGameDates) {
+  FixtureLeague league;
+  WriteScores({{2, 1, 5, 4}, {2, 41, 5, 3}, {1, 2, 13, 40}});
+  // The starter: a date without a game of his club, and one with.
+  league.PitchCounts(1) = Calendar({{5, 3, 6}, {5, 4, 90}});
+  // The reliever pitched only in the playoffs; his calendar stays.
+  league.Player(2).Pitching(2).Set(pl::Games, 0);
+  league.Playoff(2).Pitching().Set(pl::Games, 3);
+  league.PitchCounts(2) = Calendar({{5, 4, 25}});
+  // A position player who never pitched, and a calendar never tested.
+  league.PitchCounts(3) = Calendar({{5, 4, 12}});
+  league.Player(4).Pitching(2).Set(pl::Games, 2);
+  league.PitchCounts(4) = Calendar({{5, 4, 12}}, 0);
+  league.Write();
+  PitchCountRecord stale = Calendar({{6, 1, 33}}, 7);
+  TeamLoader().PitchCountRecords[1][6] = stale;
+
+  ASSERT_TRUE(league.Load(1));
+  EXPECT_EQ(Pitches(1, 5, 3), 0);
+  EXPECT_EQ(Pitches(1, 5, 4), 90);
+  EXPECT_EQ(Pitches(2, 5, 4), 25);
+  EXPECT_EQ(Pitches(3, 5, 4), 0);
+  EXPECT_EQ(Pitches(4, 5, 4), 0);
+  EXPECT_EQ(TeamLoader().PitchCountRecords[1][4].Get(pc::ResetMarker), 99);
+  // An empty place keeps what the slot held.
+  EXPECT_EQ(TeamLoader().PitchCountRecords[1][6], stale);
+  // The load writes nothing back.
+  EXPECT_EQ(FixtureLeague::ReadRecord<PitchCountRecord>(pc::kFileName, 1).Get(pc::PitchesByDate(5, 3)), 6);
+}
+
+TEST(PitchCountStageTest, ScoresThatCannotBeReadLeaveTheDates) {
+  FixtureLeague league;
+  league.PitchCounts(1) = Calendar({{5, 3, 6}});
+  league.Write();
+  std::filesystem::create_directories(FixtureLeague::File(kScoresFileName));
+
+  ASSERT_TRUE(league.Load(1));
+  EXPECT_EQ(Pitches(1, 5, 3), 6);
+  EXPECT_TRUE(league.dialogs.Mentions("BBSCORES"));
+}
+
+TEST(PitchCountStageTest, ClubGameDatesSkipEntriesOutsideTheCalendar) {
+  FixtureLeague league;
+  auto& s = League().schedule;
+  s.ScoresCount = 3;
+  s.ScoresTable[1].Set(gs::HomeTeam, 1);
+  s.ScoresTable[1].Set(gs::Month, 13);
+  s.ScoresTable[1].Set(gs::Day, 2);
+  s.ScoresTable[2].Set(gs::VisitorTeam, 1);
+  s.ScoresTable[2].Set(gs::Month, 4);
+  s.ScoresTable[2].Set(gs::Day, 200);
+  s.ScoresTable[3].Set(gs::VisitorTeam, 1);
+  s.ScoresTable[3].Set(gs::Month, 9);
+  s.ScoresTable[3].Set(gs::Day, 30);
+  const TeamGameDateTable dates = ClubGameDates(1);
+  int marked = 0;
+  for (const auto& month : dates)
+    for (bool d : month) marked += d ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  EXPECT_TRUE(dates[9][30]);
+  EXPECT_FALSE(ClubGameDates(2)[9][30]);
+}
+
+TEST(PitchCountStageTest, CatchersPastTheirDurabilityNeedRest) {
+  struct Case {
+    int durability, consecutive;
+    bool rule;
+    int flag;
+  };
+  for (const Case& c : {Case{2, 5, true, 0}, Case{2, 6, true, 1}, Case{6, 9, true, 0}, Case{6, 10, true, 1},
+                        Case{0, 6, true, 1}, Case{6, 10, false, 0}}) {
+    records::PlayerRecord p;
+    p.Set(player::Durability, c.durability);
+    p.Set(player::ConsecutiveGames, c.consecutive);
+    EXPECT_EQ(CatcherRestFlag(p, c.rule), c.flag) << c.durability << " " << c.consecutive << " " << c.rule;
+  }
+}
+
+TEST(PitchCountStageTest, CatcherFatigueIsRebuiltForTheSlotAtLoad) {
+  for (int rule : {1, 0}) {
+    FixtureLeague league;
+    // The load derives durability from real usage, so the streak is long
+    // enough to tire any catcher.
+    league.Player(3).Set(player::Durability, 6);
+    league.Player(3).Set(player::ConsecutiveGames, 150);
+    league.Write();
+    League().rules.LeagueRules.Set(records::league_rules::CatcherFatigue, rule);
+    PitchCountLoad().CatcherNeedsRest[1][7] = 1;  // a stale flag of an empty place
+    ASSERT_TRUE(league.Load(1));
+    EXPECT_EQ(PitchCountLoad().CatcherNeedsRest[1][3], rule);
+    EXPECT_EQ(PitchCountLoad().CatcherNeedsRest[1][4], 0);
+    EXPECT_EQ(PitchCountLoad().CatcherNeedsRest[1][7], 0);
+  }
+}
+
+TEST(PitchCountStageTest, TheDayBeforeHasNoLeapDay) {
+  struct Case {
+    int month, day;
+    MonthDay expected;
+  };
+  for (const Case& c : {Case{3, 1, {2, 28}}, Case{5, 10, {5, 9}}, Case{1, 1, {0, 30}}, Case{8, 1, {7, 31}},
+                        Case{7, 1, {6, 30}}}) {
+    const MonthDay d = DayBefore(c.month, c.day);
+    EXPECT_EQ(d.month, c.expected.month) << c.month << "/" << c.day;
+    EXPECT_EQ(d.day, c.expected.day) << c.month << "/" << c.day;
+  }
+}
+
+TEST(PitchCountStageTest, PlayingHurtLastsOnlyWhileTheClubPlayedYesterday) {
+  struct Case {
+    const char* name;
+    Score score;
+    int hurt;
+  };
+  for (const Case& c : {Case{"played February 28", {1, 2, 2, 28}, 1}, Case{"February 29 is no date", {1, 2, 2, 29}, 0},
+                        Case{"another club played", {2, 41, 2, 28}, 0}}) {
+    SCOPED_TRACE(c.name);
+    FixtureLeague league;
+    league.Player(3).Set(player::PlayingHurt, 1);
+    league.Write();
+    WriteScores({c.score});
+    Game().GameInProgress = "Y";
+    Session().CurrentMonth = 3;
+    Session().CurrentDay = 1;
+    ASSERT_TRUE(league.Load(1));
+    EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), c.hurt);
+  }
+  // Outside a game the flag is left alone.
+  FixtureLeague league;
+  league.Player(3).Set(player::PlayingHurt, 1);
+  league.Write();
+  ASSERT_TRUE(league.Load(1));
+  EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 1);
+}
+
+TEST(PitchCountStageTest, ExhibitionGamesIgnoreInjuries) {
+  for (const char* type : {"E", "L"}) {
+    SCOPED_TRACE(type);
+    FixtureLeague league;
+    league.Player(4).Set(player::InjuredUntilMonth, 6);
+    league.Player(4).Set(player::InjuredUntilDay, 20);
+    league.Write();
+    Game().GameInProgress = "Y";
+    League().teams.GameType = type;
+    Session().CurrentMonth = 6;
+    Session().CurrentDay = 10;
+    ASSERT_TRUE(league.Load(1));
+    const bool exhibition = std::string(type) == "E";
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::InjuredUntilMonth), exhibition ? 0 : 6);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::InjuredUntilDay), exhibition ? 0 : 20);
+  }
+  records::PlayerRecord p;
+  for (std::size_t k = 0; k <= 4; ++k) p.Set(player::RecentPitches, k, 40);
+  ClearExhibitionRest(p);
+  EXPECT_EQ(p.Get(player::RecentPitches, 0), 40);
+  for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(p.Get(player::RecentPitches, k), 0);
+}
+
+}  // namespace
+}  // namespace halvar::league

@@ -1,0 +1,197 @@
+// A loaded player's award notes from the notes table of the program folder.
+#include "league/loader/player_notes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/files/league_file_fixture.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+namespace {
+namespace player = records::player;
+namespace extra = records::player_extra;
+
+constexpr int kSlot = 2;
+constexpr int kPlace = 5;
+
+class PlayerNotesTest : public testing::LeagueFileTest {
+ protected:
+  void SetUp() override {
+    LeagueFileTest::SetUp();
+    ResetTeamLoader();
+    ResetPlayerNotes();
+    TeamLoader().TeamSlot = kSlot;
+    TeamLoader().PlayerIndex = kPlace;
+  }
+  void TearDown() override {
+    ResetPlayerNotes();
+    ResetTeamLoader();
+    LeagueFileTest::TearDown();
+  }
+  static void SetPlayer(std::string_view first, std::string_view last, int year) {
+    auto& p = TeamLoader().GamePlayers[kSlot][kPlace];
+    p.Set(player::FirstName, first);
+    p.Set(player::LastName, last);
+    p.Set(player::Year, year);
+  }
+  static records::PlayerExtraRecord& Extra() { return TeamLoader().GamePlayers2[kSlot][kPlace]; }
+  static std::string Notes() { return platform::RTrim(Extra().Get(extra::Notes)); }
+  void WriteTable(std::string_view rows, std::string_view seasons = {}) {
+    WriteFile(ProgramFile(kAwardNotesFileName), rows);
+    if (!seasons.empty()) WriteFile(ProgramFile(kAwardNotesSeasonsFileName), seasons);
+  }
+};
+
+TEST_F(PlayerNotesTest, NotesTextFollowsTheTableRows) {
+  const std::vector<std::string> table = {
+      "Ann - Lee - ROY - 1975",
+      "Ann - Lee - MVP - 1975",
+      "Ann - Leeson - HOF - 1990",  // another player whose last name begins with "Lee"
+      "Ann-Lee-HOF-1980",           // no blanks round the hyphens: never a key
+      "ann - lee - HOF - 1981",     // capitals differ
+      "An",
+      "Ann - Lee - CYA - 1977",     // the best-pitcher award shows its first two letters
+      "Bob - Ray - HOF - 1950",
+  };
+  EXPECT_EQ(NotesTextFor(table, "Ann - Lee"), "ROY-1975 MVP-1975 CY-1977 ");
+  EXPECT_EQ(NotesTextFor(table, "Bob - Ray"), "HOF-1950 ");
+  EXPECT_EQ(NotesTextFor(table, "Cid - Nobody"), "");
+}
+
+TEST_F(PlayerNotesTest, AttachSetsTheTrimmedNotesAndLeavesTheTextInTheMessage) {
+  WriteTable("# credit line\r\nAnn - Lee - ROY - 1975\r\nAnn - Lee - MVP - 1975\r\n\r\n");
+  SetPlayer("Ann   ", "Lee  ", 1980);  // stored names carry trailing blanks
+  Extra().Set(extra::Notes, "old notes");
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "ROY-1975 MVP-1975");
+  EXPECT_EQ(League().MessageText, "ROY-1975 MVP-1975 ");
+  AttachPlayerNotes();  // a second run rebuilds the same line
+  EXPECT_EQ(Notes(), "ROY-1975 MVP-1975");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PlayerNotesTest, PlayerWithoutRowsLosesEarlierNotes) {
+  WriteTable("Ann - Lee - ROY - 1975\r\n");
+  SetPlayer("Bob", "Ray", 1980);
+  Extra().Set(extra::Notes, "HOF-1900");
+  AttachPlayerNotes();
+  EXPECT_EQ(Extra().Get(extra::Notes), std::string(100, ' '));
+}
+
+TEST_F(PlayerNotesTest, NotesAreCutToTheirField) {
+  std::string rows;
+  for (int y = 1950; y < 1980; ++y) rows += "Ann - Lee - MVP - " + std::to_string(y) + "\r\n";
+  WriteTable(rows);
+  SetPlayer("Ann", "Lee", 1980);
+  AttachPlayerNotes();
+  const std::string notes = Extra().Get(extra::Notes);
+  EXPECT_EQ(notes.size(), 100u);
+  EXPECT_EQ(notes.substr(0, 18), "MVP-1950 MVP-1951 ");
+}
+
+TEST_F(PlayerNotesTest, RestrictedNamePairsKeepTheirNotesOutsideTheirSeasons) {
+  WriteTable("Ann - Lee - HOF - 2010\r\nBob - Ray - HOF - 1980\r\n",
+             "# seasons\r\nAnn - Lee - 1967 - 9999\r\nBob - Ray - 0 - 1975\r\n");
+  struct Case {
+    const char* first;
+    const char* last;
+    int year;
+    const char* notes;
+  };
+  const Case cases[] = {
+      {"Ann", "Lee", 1966, "kept"}, {"Ann", "Lee", 1967, "HOF-2010"},
+      {"Bob", "Ray", 1975, "HOF-1980"}, {"Bob", "Ray", 1976, "kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.year));
+    SetPlayer(c.first, c.last, c.year);
+    Extra().Set(extra::Notes, "kept");
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), c.notes);
+  }
+}
+
+TEST_F(PlayerNotesTest, WithoutItsTableNotesAreLeftAsTheyAre) {
+  SetPlayer("Ann", "Lee", 1980);
+  Extra().Set(extra::Notes, "HOF-1990");
+  AttachPlayerNotes();  // no file: nothing to go by
+  EXPECT_EQ(Notes(), "HOF-1990");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(ProgramFile(kAwardNotesFileName)));
+
+  ResetPlayerNotes();
+  std::filesystem::create_directories(ProgramFile(kAwardNotesFileName));  // cannot be read
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "HOF-1990");
+  EXPECT_TRUE(MessageMentions(kAwardNotesFileName));
+
+  ResetPlayerNotes();
+  std::filesystem::remove(ProgramFile(kAwardNotesFileName));
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  std::filesystem::create_directories(ProgramFile(kAwardNotesSeasonsFileName));  // the season limits cannot be read
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "HOF-1990");
+  EXPECT_TRUE(MessageMentions(kAwardNotesSeasonsFileName));
+}
+
+TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  SetPlayer("Ann", "Lee", 1980);
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "MVP-1980");
+  League().folders.ProgramFolder = "C:\\Other Program";
+  std::filesystem::create_directories(ProgramFile(""));
+  WriteTable("Ann - Lee - ROY - 1979\r\n");
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "ROY-1979");
+}
+
+TEST_F(PlayerNotesTest, SlotsWithoutExtraRecordsAreLeftAlone) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  TeamLoader().TeamSlot = 4;
+  TeamLoader().GamePlayers[4][kPlace].Set(player::FirstName, "Ann");
+  AttachPlayerNotes();  // slot 4 has no extra records: nothing to write
+  TeamLoader().TeamSlot = kSlot;
+  TeamLoader().PlayerIndex = 301;
+  AttachPlayerNotes();
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PlayerNotesTest, ShippedTableGivesTheAwardsOfItsPlayers) {
+  const std::filesystem::path shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
+  for (auto name : {kAwardNotesFileName, kAwardNotesSeasonsFileName}) {
+    auto text = platform::ReadWholeFile(shipped / name);
+    ASSERT_TRUE(text);
+    WriteFile(ProgramFile(name), *text);
+  }
+  struct Case {
+    const char* first;
+    const char* last;
+    int year;
+    const char* notes;
+  };
+  const Case cases[] = {
+      {"Fred", "Lynn", 1975, "ROY-1975 MVP-1975"},
+      {"Sandy", "Koufax", 1963, "HOF-1972 MVP-1963 CY-1963 CY-1965 CY-1966"},
+      {"Frank", "Thomas", 1995, "HOF-2014 MVP-1993 MVP-1994"},
+      {"Frank", "Thomas", 1958, "kept"},  // his namesake of the 1950s
+      {"Bob", "Gibson", 1968, "HOF-1981 MVP-1968 CY-1968 CY-1970"},
+      {"Bob", "Gibson", 1985, "kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + c.last + " " + std::to_string(c.year));
+    SetPlayer(c.first, c.last, c.year);
+    Extra().Set(extra::Notes, "kept");
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), c.notes);
+  }
+  EXPECT_EQ(PlayerNotes().PlayerNotesTable.size(), 792u);
+}
+
+}  // namespace
+}  // namespace halvar::league

@@ -1,0 +1,336 @@
+// The team saver on the fixture league: what reaches each file, the guards, the
+// game-end rules and the files it must leave alone.
+#include "league/loader/team_saver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "support/fixture_league.h"
+
+namespace halvar::league {
+namespace {
+namespace team = records::team;
+namespace player = records::player;
+namespace extra = records::player_extra;
+namespace manager = records::manager;
+namespace pl = records::pitching_line;
+using testing::FixtureLeague;
+
+// Every league file the saver may write, as it is on disk.
+struct Snapshot {
+  std::vector<std::string> files;
+  static Snapshot Take() {
+    Snapshot s;
+    for (auto word : {team::kFileName, player::kFileName, extra::kFileName, records::pitch_count::kFileName,
+                      records::playoff_stats::kFileName, manager::kFileName})
+      s.files.push_back(FixtureLeague::Contents(word));
+    return s;
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+class TeamSaverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTeamSaver();
+    SetPostGameChain({});
+    league_.Write();
+    // Bytes past each record's image must survive a save.
+    platform::RecordFile extras(FixtureLeague::File(extra::kFileName), records::PlayerExtraRecord::kRecordLength);
+    std::vector<std::uint8_t> whole(records::PlayerExtraRecord::kRecordLength, 0x5A);
+    std::memcpy(whole.data(), league_.Extra(3).bytes.data(), records::PlayerExtraRecord::kSize);
+    ASSERT_TRUE(extras.Write(3, whole));
+    extras.Close();
+    ASSERT_TRUE(league_.Load(1, 1));
+    Game().SideTeamNumber[1] = 1;
+    ASSERT_TRUE(league_.dialogs.messages.empty());
+  }
+  void TearDown() override {
+    SetPostGameChain({});
+    ResetTeamSaver();
+  }
+  static TeamLoaderState& S() { return TeamLoader(); }
+  static records::TeamRecord& Club() { return League().teams.TeamTable[1]; }
+  static records::PlayerRecord& Place(int i) { return S().GamePlayers[1][static_cast<std::size_t>(i)]; }
+  template <class Record>
+  static Record OnDisk(std::string_view word, int number) {
+    return FixtureLeague::ReadRecord<Record>(word, number);
+  }
+
+  FixtureLeague league_;
+};
+
+TEST_F(TeamSaverTest, WritesEveryRecordOfTheSlotAtItsRosterEntry) {
+  Club().Set(team::Nickname, "Saved Herons");
+  Place(2).Set(player::Age, 41);
+  S().GamePlayers2[1][4].Set(extra::Nickname, "'Saved'");
+  S().PitchCountRecords[1][5].Set(records::pitch_count::ResetMarker, 77);
+  S().GamePlayoffStats[1][1].Pitching().Set(pl::Games, 3);
+  League().teams.LineupTable[1].bytes[10] = 0x42;
+  S().GamePlayers[1][6].Set(player::Age, 99);  // an empty place: written nowhere
+  TeamSaver().PaintSuspended = 1;
+
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+  EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1), Club());
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Get(player::Age), 41);
+  EXPECT_EQ(OnDisk<records::PlayerExtraRecord>(extra::kFileName, 4).Get(extra::Nickname), platform::FixedText("'Saved'", 25));
+  EXPECT_EQ(OnDisk<records::PitchCountRecord>(records::pitch_count::kFileName, 5).Get(records::pitch_count::ResetMarker), 77);
+  EXPECT_EQ(OnDisk<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, 1).Pitching().Get(pl::Games), 3);
+  const auto m = OnDisk<records::ManagerRecord>(manager::kFileName, 1);
+  EXPECT_EQ(m.Get(manager::SavedMarker), 33);
+  EXPECT_EQ(m, League().teams.ManagerTable[1]);
+  EXPECT_EQ(OnDisk<records::LineupRecord>(manager::kFileName, 81).bytes[10], 0x42);
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 6), league_.Player(6));  // club 2's player
+  EXPECT_EQ(S().PlayerIndex, 101);
+  EXPECT_EQ(TeamSaver().PaintSuspended, 0);
+  // The file bytes after the extra record's image are not the record's.
+  const std::string extras = FixtureLeague::Contents(extra::kFileName);
+  EXPECT_EQ(extras[2 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize], 0x5A);
+}
+
+TEST_F(TeamSaverTest, SilentGuardsWriteAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+  };
+  const std::vector<Case> cases = {
+      {"club 0", [] { S().CurrentTeamNumber = 0; }},
+      {"club 81", [] { S().CurrentTeamNumber = 81; }},
+      {"game-over window shown during the game",
+       [] {
+         TeamSaver().GameDoneShown = "Y";
+         Game().GameInProgress = "Y";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    S().CurrentTeamNumber = 1;
+    TeamSaver().GameDoneShown = "N";
+    Game().GameInProgress = "N";
+    Club().Set(team::City, "Harrowgate*");
+    TeamSaver().PaintSuspended = 1;
+    const Snapshot before = Snapshot::Take();
+    c.set();
+    EXPECT_FALSE(SaveTeam());
+    EXPECT_EQ(Snapshot::Take(), before);
+    EXPECT_EQ(TeamSaver().PaintSuspended, 1);
+    EXPECT_EQ(platform::Trim(Club().Get(team::City)), "Harrowgate*");
+  }
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+
+  // The game-over flag alone does not stop a save outside a game.
+  S().CurrentTeamNumber = 1;
+  TeamSaver().GameDoneShown = "Y";
+  Game().GameInProgress = "N";
+  EXPECT_TRUE(SaveTeam());
+}
+
+TEST_F(TeamSaverTest, ASlotThatDoesNotHoldTheClubIsReportedAndNotSaved) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {"side holds another club", [] { Game().SideTeamNumber[1] = 2; }, "holds team 2"},
+      {"slot 0", [] { S().TeamSlot = 0; }, "slot 0"},
+      {"slot 4", [] { S().TeamSlot = 4; }, "slot 4"},
+      {"load did not go through", [] { S().LoadedTeam[1] = 0; }, "complete load"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    league_.dialogs.messages.clear();
+    S().TeamSlot = 1;
+    S().LoadedTeam[1] = 1;
+    Game().SideTeamNumber[1] = 1;
+    const Snapshot before = Snapshot::Take();
+    c.set();
+    EXPECT_FALSE(SaveTeam());
+    EXPECT_EQ(Snapshot::Take(), before);
+    EXPECT_TRUE(league_.dialogs.Mentions(c.mentions));
+    EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
+  }
+}
+
+TEST_F(TeamSaverTest, CityEndingInAStarIsSavedWithAnX) {
+  const struct {
+    const char* city;
+    const char* saved;
+  } cases[] = {{"Harrowgate*", "Harrowgatex"}, {"  Harrowgate*  ", "Harrowgatex"}, {"Harrow*gate", "Harrow*gate"}, {"*", "x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.city);
+    Club().Set(team::City, c.city);
+    ASSERT_TRUE(SaveTeam());
+    EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::City), platform::FixedText(c.saved, 15));
+  }
+}
+
+TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
+  Club().Set(team::RosterRecordNumbers, 5, -5);
+  Place(5).Set(player::Age, 77);
+  S().GamePlayers2[1][5].Set(extra::Nickname, "'Gone'");
+  const Snapshot before = Snapshot::Take();
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 5), league_.Player(5));
+  EXPECT_EQ(Snapshot::Take().files[2].substr(4 * records::PlayerExtraRecord::kRecordLength,
+                                             records::PlayerExtraRecord::kRecordLength),
+            before.files[2].substr(4 * records::PlayerExtraRecord::kRecordLength,
+                                   records::PlayerExtraRecord::kRecordLength));
+  // Cleared in memory after the team record was written: on disk at the next save.
+  EXPECT_EQ(Club().Get(team::RosterRecordNumbers, 5), 0);
+  EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), -5);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), 0);
+}
+
+// A league game being saved: the chain runs before any file changes.
+TEST_F(TeamSaverTest, LeagueGamePostsFirstAndCapsEarnedRuns) {
+  std::vector<std::string> calls;
+  PostGameChain chain;
+  chain.PostGameResults = [&] {
+    calls.push_back("results " + std::to_string(S().TeamSlot) + " " + std::to_string(S().CurrentTeamNumber));
+    // Nothing of the club being saved is on disk yet.
+    const int first =
+        League().teams.TeamTable[static_cast<std::size_t>(S().CurrentTeamNumber)].Get(team::RosterRecordNumbers, 1);
+    EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, first), league_.Player(first));
+  };
+  chain.UpdateLeagueLeaders = [&] { calls.push_back("leaders"); };
+  chain.UpdateTopPerformances = [&] { calls.push_back("top"); };
+  chain.RecordPlayerGameLogs = [&] { calls.push_back("logs"); };
+  SetPostGameChain(chain);
+
+  Game().GameInProgress = "Y";
+  League().teams.GameType = "L";
+  TeamSaverState& g = TeamSaver();
+  g.PitchersUsedCount[1] = 2;
+  g.PitchersUsed[1][1] = 1;
+  g.PitchersUsed[1][2] = 2;
+  g.PitchesThrown[1][1] = 80;
+  g.PitchesThrown[1][2] = 0;  // warmed up, threw no pitch
+  for (int p : {1, 2}) {
+    Place(p).Pitching(3).Set(pl::EarnedRuns, 5);
+    Place(p).Pitching(3).Set(pl::RunsAllowed, 3);
+  }
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(calls, (std::vector<std::string>{"results 1 1", "leaders", "top", "logs"}));
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 3);
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Pitching(3).Get(pl::EarnedRuns), 5);
+
+  // The other side is posted by its own save.
+  ASSERT_TRUE(league_.Load(2, 2));
+  Game().SideTeamNumber[2] = 2;
+  Game().GameInProgress = "Y";
+  calls.clear();
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(calls.front(), "results 2 2");
+  EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
+  int posted = 0;
+  PostGameChain chain;
+  chain.PostGameResults = [&] { ++posted; };
+  SetPostGameChain(chain);
+  // Place 4 holds a player of another club (a loan, a trade mid-game).
+  Place(4).Set(player::TeamNumber, 2);
+  S().PitchCountRecords[1][4].Set(records::pitch_count::ResetMarker, 66);
+  S().PitchCountRecords[1][1].Set(records::pitch_count::ResetMarker, 66);
+  auto marker = [](int number) {
+    return OnDisk<records::PitchCountRecord>(records::pitch_count::kFileName, number).Get(records::pitch_count::ResetMarker);
+  };
+  const auto before4 = marker(4);
+
+  // An exhibition game: no posting, but the game rules still hold.
+  Game().GameInProgress = "Y";
+  League().teams.GameType = "E";
+  TeamSaver().PitchersUsedCount[1] = 1;
+  TeamSaver().PitchersUsed[1][1] = 1;
+  TeamSaver().PitchesThrown[1][1] = 12;
+  Place(1).Pitching(3).Set(pl::EarnedRuns, 4);
+  Place(1).Pitching(3).Set(pl::RunsAllowed, 2);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(posted, 0);
+  EXPECT_EQ(marker(1), 66);
+  EXPECT_EQ(marker(4), before4);
+  EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 2);
+
+  // Outside a game every roster player's calendar is written.
+  Game().GameInProgress = "N";
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(marker(4), 66);
+}
+
+TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) {
+  int posted = 0;
+  PostGameChain chain;
+  chain.PostGameResults = [&] { ++posted; };
+  SetPostGameChain(chain);
+  Game().GameInProgress = "Y";
+  League().teams.GameType = "L";
+  Place(1).Set(player::Age, 50);
+
+  // The extra-player file is a folder: no file of the club may change.
+  const auto extras = FixtureLeague::File(extra::kFileName);
+  std::filesystem::rename(extras, extras.string() + ".kept");
+  std::filesystem::create_directory(extras);
+  const Snapshot before = Snapshot::Take();
+  EXPECT_FALSE(SaveTeam());
+  EXPECT_EQ(Snapshot::Take(), before);
+  EXPECT_EQ(posted, 0);
+  EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
+  EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
+
+  // A league folder that is gone is reported, and not made again.
+  league_.dialogs.messages.clear();
+  League().folders.LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Gone";
+  EXPECT_FALSE(SaveTeam());
+  EXPECT_TRUE(league_.dialogs.Mentions("Gone"));
+  EXPECT_EQ(League().folders.LeagueFolder.back(), '\\');  // normalised first
+  EXPECT_FALSE(std::filesystem::exists(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons\\Gone")));
+  EXPECT_EQ(posted, 0);
+}
+
+}  // namespace
+}  // namespace halvar::league
+
+namespace halvar::league {
+namespace {
+
+// Once a load's repairs are saved and have settled, loading and saving again
+// changes no byte of any of the club's files. (The fixture's pitchers are
+// inconsistent, so the first load re-splits their lines after the clutch
+// rating was taken; the next load settles that.)
+TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
+  ASSERT_TRUE(SaveTeam());
+  S().TeamSlot = 1;
+  S().CurrentTeamNumber = 1;
+  ASSERT_TRUE(league_.Load(1, 1));
+  ASSERT_TRUE(SaveTeam());
+  const std::string_view words[] = {team::kFileName, player::kFileName, extra::kFileName,
+                                    records::playoff_stats::kFileName, records::pitch_count::kFileName,
+                                    manager::kFileName};
+  std::vector<std::string> first;
+  for (std::string_view w : words) first.push_back(FixtureLeague::Contents(w));
+  S().TeamSlot = 1;
+  S().CurrentTeamNumber = 1;
+  ASSERT_TRUE(league_.Load(1, 1));
+  ASSERT_TRUE(SaveTeam());
+  for (std::size_t i = 0; i < std::size(words); ++i) {
+    EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
+  }
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace halvar::league
