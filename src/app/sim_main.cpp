@@ -34,7 +34,6 @@ struct Options {
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
 void StartUp(const Options& options) {
-  // The league layer reaches the engine's stat lines only through this hook.
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!options.league.empty()) league::SwitchLeague(options.league);
