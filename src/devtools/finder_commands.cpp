@@ -1,11 +1,13 @@
 // The chance grid and match-up draw commands of the headless program.
 #include "devtools/finder_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -221,6 +223,29 @@ std::map<std::string, int> DrawMatchup(int draws) {
   return counts;
 }
 
+bool EndsPlateAppearance(std::string_view code) {
+  // A steal is not on the engine's list of pitches, but the batter stays up after it.
+  return !engine::codes::IsNonTerminalPitchCode(code) && code != engine::codes::kSteal;
+}
+
+PlateAppearanceTally DrawPlateAppearances(int plateAppearances) {
+  PlateAppearanceTally tally;
+  MatchupDraws session;
+  // A bound on the draws, so a match-up that never ends one cannot hang the command.
+  const long long limit = 100LL * std::max(plateAppearances, 1);
+  for (long long n = 0; tally.plateAppearances < plateAppearances && n < limit; ++n) {
+    const std::string code = session.Draw();
+    if (EndsPlateAppearance(code)) {
+      ++tally.ended[code];
+      ++tally.plateAppearances;
+    } else {
+      ++tally.other[code];
+    }
+  }
+  session.Restore();
+  return tally;
+}
+
 int ChancesCommand(const std::vector<std::string>& args) {
   MatchupRequest r;
   if (const std::string e = ParseRequest(args, r, nullptr); !e.empty()) {
@@ -276,11 +301,21 @@ int MatchupCommand(const std::vector<std::string>& args) {
     return 1;
   }
   ComputeChances();
-  const auto counts = DrawMatchup(draws);
+  const PlateAppearanceTally tally = DrawPlateAppearances(draws);
   PrintHeader(r);
-  std::printf("%d plate appearances:\n", draws);
-  for (const auto& [code, n] : counts)
-    std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, 1000.0 * n / draws);
+  const double per = tally.plateAppearances > 0 ? 1000.0 / tally.plateAppearances : 0;
+  std::printf("%d plate appearances:\n", tally.plateAppearances);
+  for (const auto& [code, n] : tally.ended) std::printf("  %-22s %7d  %7.2f per 1000\n", code.c_str(), n, n * per);
+  if (!tally.other.empty()) {
+    std::printf("Draws that left the batter up (per 1000 plate appearances):\n");
+    for (const auto& [code, n] : tally.other)
+      std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, n * per);
+  }
+  if (tally.plateAppearances < draws) {
+    std::fprintf(stderr, "halvar-sim matchup: only %d of the %d plate appearances asked for ended\n",
+                 tally.plateAppearances, draws);
+    return 1;
+  }
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/finder/state.h"
@@ -63,7 +64,23 @@ int ChancesCommand(const std::vector<std::string>& args);
 // share of each result code. Seed with the program's --seed.
 int MatchupCommand(const std::vector<std::string>& args);
 
-// Result code -> count over `draws` plate appearances of the set-up match-up.
+// Result code -> count over `draws` draws of the set-up match-up, whether or
+// not each ended the plate appearance.
 std::map<std::string, int> DrawMatchup(int draws);
+
+// True when a draw's result code ends the plate appearance: not a pitch, pause
+// or mishap that leaves the batter up (a foul error, a catcher dinged by a
+// foul, a wild pitch or passed ball, a steal), nor the empty code.
+bool EndsPlateAppearance(std::string_view code);
+
+struct PlateAppearanceTally {
+  std::map<std::string, int> ended;  // results that ended a plate appearance
+  std::map<std::string, int> other;  // draws that left the batter up
+  int plateAppearances = 0;          // the sum of `ended`
+  bool operator==(const PlateAppearanceTally&) const = default;
+};
+// Draws the set-up match-up until `plateAppearances` of them have ended a
+// plate appearance (or a hundred draws a plate appearance have been made).
+PlateAppearanceTally DrawPlateAppearances(int plateAppearances);
 
 }  // namespace halvar::devtools
