@@ -2,8 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/stand_in_lineup.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
 #include "support/game_fixture.h"
 
 namespace halvar::engine {
@@ -31,6 +39,48 @@ TEST(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBattingNi
   EXPECT_EQ(g.CurrentBatter, g.BattingOrder[1][1]);
   EXPECT_EQ(league::Game().GameInProgress, "Y");
   EXPECT_TRUE(GameStateIsValid());
+}
+
+// Fielders by their real time at each position: innings where the record has
+// them, games where it does not (seasons before 1954), so a heavy hitter who
+// never caught does not go behind the plate.
+TEST(StandInLineupTest, EachPositionGoesToWhoPlayedItMostInInningsElseGames) {
+  struct Case {
+    const char* what;
+    bool innings;  // the records keep innings
+    int catcher;   // roster place expected behind the plate
+  } cases[] = {
+      {"games only: the catcher, not the slugger who never caught", false, 2},
+      {"innings: the catcher of more innings in fewer games", true, 10},
+  };
+  namespace pl = records::player;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::ResetTeamLoader();
+    ClearGameState();
+    auto& slot = league::TeamLoader().GamePlayers[1];
+    for (int i = 1; i <= 10; ++i) {
+      auto& p = slot[static_cast<std::size_t>(i)];
+      p.Set(pl::LastName, "Player" + std::to_string(i));
+      p.Set(pl::TeamNumber, 1);
+      p.BattingVsLeft(1).Set(records::batting_line::AtBats, i == 10 ? 600 : 200);
+      if (i == 1) {
+        p.Pitching(1).Set(records::pitching_line::Games, 30);
+        p.Pitching(1).Set(records::pitching_line::GamesStarted, 30);
+      } else if (i <= 9) {  // place i plays position i (2 to 9)
+        p.Fielding(i, 1).Set(records::fielding_line::Games, 120);
+        if (c.innings) p.Set(pl::InningsAtPosition, static_cast<std::size_t>(i), 600);
+      }
+    }
+    if (c.innings) {  // place 10 caught fewer games but more innings
+      slot[10].Fielding(2, 1).Set(records::fielding_line::Games, 90);
+      slot[10].Set(pl::InningsAtPosition, 2, 800);
+    }
+    ASSERT_TRUE(PickStandInLineup(1));
+    const GameState& g = TheGame();
+    EXPECT_EQ(g.FieldersByPosition[1][2], c.catcher);
+    for (int pos = 3; pos <= 9; ++pos) EXPECT_EQ(g.FieldersByPosition[1][pos], pos) << "position " << pos;
+  }
 }
 
 TEST(StandInLineupTest, AnEmptySlotGivesNoLineup) {
