@@ -83,6 +83,39 @@ TEST(StandInLineupTest, EachPositionGoesToWhoPlayedItMostInInningsElseGames) {
   }
 }
 
+// In the bundled seasons the catcher caught at least a third of his club's
+// games and every fielder played his position that season.
+TEST(StandInLineupTest, RealClubsPutACatcherBehindThePlate) {
+  struct Case {
+    const char* year;
+    const char* league;
+    int club, other;
+  } cases[] = {{"2019", "AL", 6, 10}, {"1968", "AL", 6, 1}, {"1927", "AL", 5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.year) + " " + c.league + " club " + std::to_string(c.club));
+    testing::SeasonGame season(c.year, c.league);
+    ASSERT_TRUE(season.Installed());
+    ASSERT_TRUE(season.Start(c.club, c.other));
+    const GameState& g = TheGame();
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(c.club)];
+    const int clubGames = club.Get(records::team::RealWins) + club.Get(records::team::RealLosses);
+    const auto& roster = league::TeamLoader().GamePlayers[1];
+    for (int pos = 2; pos <= 9; ++pos) {
+      const auto& p = roster[static_cast<std::size_t>(g.FieldersByPosition[1][pos])];
+      const int games = p.Fielding(pos, 1).Get(records::fielding_line::Games);
+      EXPECT_GT(games, 0) << platform::Trim(p.Get(records::player::LastName)) << " at position " << pos;
+      if (pos == 2) {
+        EXPECT_GE(3 * games, clubGames) << platform::Trim(p.Get(records::player::LastName));
+      }
+    }
+    if (std::string(c.year) == "2019") {
+      // Houston's catcher, where the left fielder once stood.
+      EXPECT_EQ(platform::Trim(roster[static_cast<std::size_t>(g.FieldersByPosition[1][2])].Get(records::player::LastName)),
+                "Chirinos");
+    }
+  }
+}
+
 TEST(StandInLineupTest, AnEmptySlotGivesNoLineup) {
   league::ResetTeamLoader();
   ClearGameState();
