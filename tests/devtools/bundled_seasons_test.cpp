@@ -15,7 +15,7 @@
 #include "devtools/season_import.h"
 #include "devtools/season_import_internal.h"
 #include "devtools_fixture.h"
-#include "league/parks.h"
+#include "league/files/parks.h"
 #include "platform/basic.h"
 #include "platform/zip.h"
 #include "records/park_record.h"
