@@ -141,7 +141,7 @@ TEST_F(FinderCommandsTest, MatchupCountsOnlyTheResultsThatEndAPlateAppearance) {
   MatchupRequest r = RuthAgainst("1");
   r.bases = "1";
   ASSERT_EQ(SetUpMatchup(r), "");
-  engine::SeedRandom(7);
+  formulas::SeedRandom(7);
   const PlateAppearanceTally tally = DrawPlateAppearances(1000);
   EXPECT_EQ(tally.plateAppearances, 1000);
   int ended = 0;
@@ -152,7 +152,7 @@ TEST_F(FinderCommandsTest, MatchupCountsOnlyTheResultsThatEndAPlateAppearance) {
   EXPECT_EQ(ended, 1000);
   ASSERT_FALSE(tally.other.empty());
   for (const auto& [code, n] : tally.other) EXPECT_FALSE(EndsPlateAppearance(code)) << code;
-  engine::SeedRandom(7);
+  formulas::SeedRandom(7);
   EXPECT_EQ(DrawPlateAppearances(1000), tally);
 
   // The command reports the same split.
