@@ -7,11 +7,11 @@
 
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
+#include "engine/pitch/game_setup.h"
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_loader.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -47,15 +47,6 @@ int FindPlayer(int slot, const std::string& name) {
     if (want == last || want == first + " " + last) return i;
   }
   return 0;
-}
-
-bool LoadClub(int slot, int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) return false;
-  league::Game().SideTeamNumber[Z(slot)] = team;
-  return true;
 }
 
 std::string ClubName(int team) {
@@ -140,30 +131,30 @@ std::string SetUpMatchup(const MatchupRequest& r) {
   for (char c : r.bases)
     if (c < '1' || c > '3') return "bases are given as digits 1 to 3";
 
-  if (!LoadClub(1, r.battingTeam)) return "the batting club could not be loaded";
-  if (!LoadClub(2, r.pitchingTeam)) return "the pitching club could not be loaded";
+  engine::GameSetUp setUp;
+  setUp.visitor = r.battingTeam;
+  setUp.home = r.pitchingTeam;
+  setUp.park = r.park;
+  const engine::GameSetUpResult made = engine::SetUpGame(setUp);
+  switch (made.fault) {
+    case engine::GameSetUpFault::None:
+      break;
+    case engine::GameSetUpFault::NoSuchClub:
+      return "no club " + std::to_string(made.team) + " in the league";
+    case engine::GameSetUpFault::ClubNotLoaded:
+      return made.side == 1 ? "the batting club could not be loaded" : "the pitching club could not be loaded";
+    case engine::GameSetUpFault::TooFewPlayers:
+      return "a club has too few players for a lineup";
+  }
   const int batter = FindPlayer(1, r.batter);
-  if (batter == 0) return "no batter '" + r.batter + "' on " + ClubName(r.battingTeam);
   const int pitcher = FindPlayer(2, r.pitcher);
-  if (pitcher == 0) return "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
-
-  auto& game = league::Game();
-  const int park = r.park > 0 ? r.park
-                              : league::League().teams.TeamTable[Z(r.pitchingTeam)].Get(records::team::ParkNumber);
-  game.ParkIndex = park;
-  game.GameInProgress = "N";
-  engine::ClearFinderState();
-  engine::ResetGameState();
-  engine::ResetFinderGameValues();
-  if (!engine::PickStandInLineup(1) || !engine::PickStandInLineup(2)) return "a club has too few players for a lineup";
-  game.GameInProgress = "Y";
+  if (batter == 0 || pitcher == 0) {
+    league::Game().GameInProgress = "N";
+    return batter == 0 ? "no batter '" + r.batter + "' on " + ClubName(r.battingTeam)
+                       : "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
+  }
 
   engine::GameState& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
-  g.ScreenlessPlay = 1;
-  g.PitchByPitchMode = 0;
   g.GameUnderway = "Y";
   g.GameOver = "N";
   PlaceInSlot(g, 1, 1, batter);

@@ -27,12 +27,11 @@ struct MatchupRequest {
   std::string bases;     // occupied bases as digits: "", "1", "13", "123"
 };
 
-// Loads the batting club into team slot 1 (the visitor, at bat) and the
-// pitching club into slot 2, resets the game state, gives both stand-in
-// lineups, puts the batter at the first batting slot and the pitcher at
-// position 1, and sets the park and situation. Both sides computer-managed,
-// nothing shown, one plate appearance per play. "" on success, else what
-// stopped it.
+// The game set-up (`engine::SetUpGame`) with the batting club in team slot 1
+// (the visitor, at bat) and the pitching club in slot 2, then the batter at
+// the first batting slot, the pitcher at position 1, and the park and
+// situation. Both sides computer-managed, nothing shown, one plate appearance
+// per play. "" on success, else what stopped it.
 std::string SetUpMatchup(const MatchupRequest& request);
 
 // The set-up match-up, kept so each draw starts from the same situation: the

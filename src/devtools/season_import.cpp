@@ -26,6 +26,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::devtools {
 
@@ -291,5 +292,9 @@ void ImportDorvaneToolCommand_Click() {
   if (!notes.empty()) platform::ShowMessage(notes, "Warning!");
   platform::ShowMessage(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"schedule folder", [] { ScheduleFolder = kDefaultScheduleFolder; }};
+}  // namespace
 
 }  // namespace halvar::devtools

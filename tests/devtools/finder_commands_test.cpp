@@ -12,6 +12,7 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::devtools {
 namespace {
@@ -21,10 +22,9 @@ std::string LastName(int slot, int player) {
                             [static_cast<std::size_t>(player)].Get(records::player::LastName));
 }
 
-class FinderCommandsTest : public ::testing::Test {
+class FinderCommandsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
   }
   // The Yankees (5) against Boston (1) in the 1927 American League.

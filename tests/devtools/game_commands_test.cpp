@@ -7,20 +7,13 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::devtools {
 namespace {
 
-class GameCommandTest : public ::testing::Test {
+class GameCommandTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    engine::ClearResultProcedures();
-    engine::ResetStepHooks();
-  }
-  void TearDown() override {
-    engine::ClearResultProcedures();
-    engine::ResetStepHooks();
-  }
   halvar::testing::SeasonGame season_;
 };
 

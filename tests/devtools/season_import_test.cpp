@@ -451,7 +451,7 @@ TEST_F(SeasonImportTest, NoSeasonsFolderStopsWithAReason) {
   EXPECT_NE(result.error.find("Seasons"), std::string::npos);
 }
 
-class AnswersNo : public KeptDialogs {
+class AnswersNo : public halvar::testing::TestDialogs {
  public:
   bool Ask(std::string_view text, std::string_view, bool) override {
     asked.emplace_back(text);

@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -179,7 +180,7 @@ void RunStages() {
 
 FinderState& Finder() { return *Instance(); }
 
-void ClearFinderState() { Instance() = std::make_unique<FinderState>(); }
+void ClearFinderState() { platform::ResetInPlace(*Instance()); }
 
 void FindResult() {
   FinderState& f = Finder();
@@ -199,5 +200,9 @@ void FindResult() {
   }
   RunStages();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"finder state", &ClearFinderState};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -15,6 +15,7 @@
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -404,5 +405,9 @@ FinderHooks& TheFinderHooks() {
   static FinderHooks hooks;
   return hooks;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"finder hooks", [] { TheFinderHooks() = FinderHooks{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

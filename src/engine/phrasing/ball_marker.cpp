@@ -11,6 +11,7 @@
 #include "league/files/setup.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -165,5 +166,9 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   g.BallMarkerShown = 1;
   view.FocusPlayList();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker placement", [] { Placement() = MarkerPlacement{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

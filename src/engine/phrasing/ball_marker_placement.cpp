@@ -6,6 +6,7 @@
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -137,5 +138,9 @@ MarkerGeometry& TheMarkerGeometry() {
 }
 
 MarkerSpot PlaceBallMarker(int phase, const std::string& tag) { return phase == 2 ? BaseSpot() : FieldSpot(tag); }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker geometry", [] { TheMarkerGeometry() = MarkerGeometry{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -123,5 +124,9 @@ void BuildMilestoneAlert() {
   }
   view.FocusPlayList();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker view", [] { g_view = &g_headless; }};
+}  // namespace
 
 }  // namespace halvar::engine

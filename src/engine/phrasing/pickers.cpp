@@ -9,6 +9,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -355,5 +356,9 @@ void PhraseFieldsIt() {
                           : "picks it up");
   }
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"crowd-level hook", [] { phrasing::CrowdHook() = nullptr; }};
+}  // namespace
 
 }  // namespace halvar::engine

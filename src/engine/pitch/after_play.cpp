@@ -16,6 +16,7 @@
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -292,5 +293,9 @@ void RunPlayNotesStage() {
   if (g.HighlightPlay == "Y") SaveHighlight();
   FinishEntryText();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"after-play hooks and view", &ResetAfterPlayHooks};
+}  // namespace
 
 }  // namespace halvar::engine

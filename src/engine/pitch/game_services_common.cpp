@@ -15,6 +15,7 @@
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 namespace {
@@ -91,5 +92,9 @@ void SendPlayUpdates() {
   link.SendPlayoffPitcherData();
   link.SendGameUpdate();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game-service hooks, view and link", &ResetGameServiceHooks};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -1,5 +1,6 @@
 // The one game state of the run, its invariant checks and the line setter.
 #include "engine/pitch/game_state.h"
+#include "platform/state_reset.h"
 
 #include <memory>
 #include <numeric>
@@ -15,7 +16,7 @@ std::unique_ptr<GameState>& Instance() {
 
 GameState& TheGame() { return *Instance(); }
 
-void ClearGameState() { Instance() = std::make_unique<GameState>(); }
+void ClearGameState() { platform::ResetInPlace(*Instance()); }
 
 bool GameStateIsValid(const GameState& game) {
   if (game.Outs < 0 || game.Outs > 3) return false;
@@ -45,5 +46,9 @@ bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   if (game.PlayLineCount < line) game.PlayLineCount = line;
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game state", &ClearGameState};
+}  // namespace
 
 }  // namespace halvar::engine

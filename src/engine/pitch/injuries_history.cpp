@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -173,5 +174,9 @@ void KeepGameInjuryLine(const std::string& line) {
   ++g.InjuryTextCount;
   g.InjuryTexts[Index(g.InjuryTextCount)] = line;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"injury-stage view", [] { g_view = nullptr; }};
+}  // namespace
 
 }  // namespace halvar::engine

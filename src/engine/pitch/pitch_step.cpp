@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -354,5 +355,9 @@ void PlayNextPitch() {
   if (RunAfterPlayStage()) return;                     // 22
   RunStepEpilogue();                                   // 23
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"step hooks and step view", &ResetStepHooks};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -20,6 +20,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -298,5 +299,9 @@ void DispatchResult() {
   PlayResultCode();
   if (CountsBatterFaced(TheGame().ResultCode)) CreditBatterFaced();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"result dispatch table", &ClearResultProcedures};
+}  // namespace
 
 }  // namespace halvar::engine

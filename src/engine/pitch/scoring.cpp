@@ -3,6 +3,7 @@
 
 #include "league/files/game_session.h"
 #include "league/loader/team_slots.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -113,5 +114,9 @@ void ClearBase() {
   if (b < 1 || b > 4) return;  // the batter's slot and the holding slots are never cleared here
   EmptySlot(g, static_cast<std::size_t>(b));
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"scoring hooks", [] { Scoring() = ScoringHooks{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

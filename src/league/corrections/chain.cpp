@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -183,5 +184,9 @@ bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
   }
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"correction globals", &corrections::ResetShared};
+}  // namespace
 
 }  // namespace halvar::league

@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::correction_entries {
 
@@ -755,5 +756,9 @@ const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
 }
 
 void ResetCorrectionLists() { Cache().clear(); }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"correction-list cache", &ResetCorrectionLists};
+}  // namespace
 
 }  // namespace halvar::league::correction_entries

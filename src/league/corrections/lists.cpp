@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::corrections::lists {
 
@@ -698,5 +699,9 @@ void ResetCorrectionLists() {
   FirstPassState() = LoadedList{};
   SpacedNameState() = LoadedList{};
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"first-pass and spaced-name lists", &ResetCorrectionLists};
+}  // namespace
 
 }  // namespace halvar::league::corrections::lists

@@ -11,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::corrections::name_lists {
 
@@ -115,5 +116,9 @@ const std::vector<Row>& Rows(const Shape& shape) {
 }
 
 void Reset() { Cache().clear(); }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"name-list cache", &Reset};
+}  // namespace
 
 }  // namespace halvar::league::corrections::name_lists

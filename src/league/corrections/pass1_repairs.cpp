@@ -15,6 +15,7 @@
 #include "league/loader/load_services_later.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::corrections {
 
@@ -336,5 +337,9 @@ void FitRealBattingSplits() {
   fit(bl::SacrificeHits);
   fit(bl::SacrificeFlies);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"pitcher rule scratch", [] { PitcherRuleValues() = PitcherRuleScratch{}; }};
+}  // namespace
 
 }  // namespace halvar::league::corrections

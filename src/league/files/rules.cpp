@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -280,5 +281,9 @@ bool SaveLeagueRules() {
   SetRosterLimitForDate();
   return written;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"rating regeneration", [] { Generators() = RatingRegeneration{}; }};
+}  // namespace
 
 }  // namespace halvar::league

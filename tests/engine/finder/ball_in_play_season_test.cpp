@@ -13,15 +13,14 @@
 #include "formulas/random.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
-class BallInPlaySeasonTest : public ::testing::Test {
+class BallInPlaySeasonTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.Start(5, 1));
     formulas::SeedRandom(1927);

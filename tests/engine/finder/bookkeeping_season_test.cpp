@@ -19,6 +19,7 @@
 #include "records/league_rules_record.h"
 #include "records/ticker_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -26,11 +27,9 @@ namespace {
 namespace tk = records::ticker;
 
 // The 1927 American League: the Yankees (5) at Boston (1).
-class BookkeepingSeasonTest : public ::testing::Test {
+class BookkeepingSeasonTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
     league::Session().CurrentMonth = 6;

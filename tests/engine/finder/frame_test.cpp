@@ -11,16 +11,15 @@
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 // The 1927 American League: the Yankees (5) bat against Boston (1) at home.
-class FinderFrameTest : public ::testing::Test {
+class FinderFrameTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.Start(5, 1));
     TheGame().ScreenlessPlay = 1;
@@ -28,7 +27,6 @@ class FinderFrameTest : public ::testing::Test {
   }
   void TearDown() override {
     Finder().ChancesOnly = "N";
-    formulas::ClearQueuedRandomValues();
   }
   static void ChancesCall() {
     Finder().ChancesOnly = "Y";

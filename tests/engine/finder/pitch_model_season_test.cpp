@@ -15,6 +15,7 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -25,10 +26,9 @@ struct PitchShares {
   double walks = 0, strikeouts = 0, hits = 0, pitches = 0;
 };
 
-class PitchModelSeason : public ::testing::Test {
+class PitchModelSeason : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
   }
 

@@ -16,6 +16,7 @@
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -66,10 +67,9 @@ double Implied(double batter, double batterPa, double pitcher, double pitcherPa,
   return (batter / batterPa) * (pitcher / pitcherPa) / (norm / normPa);
 }
 
-class FinderSharesTest : public ::testing::Test {
+class FinderSharesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.LoadClub(1, 5));
     ASSERT_TRUE(season_.LoadClub(2, 1));
@@ -168,15 +168,37 @@ TEST_F(FinderSharesTest, SharesFollowTheGridAndTheRealRates) {
 }
 
 TEST_F(FinderSharesTest, SeededDrawsRepeat) {
-  // Known fault, being traced: some state outside the game, finder, team and
-  // rules tables carries from one match-up set-up to the next in one process,
-  // so a second seeded run differs from the first. A fresh process repeats.
-  GTEST_SKIP() << "state carried between match-up set-ups in one process";
   const Shares a = Draw(1, 1, 300);
   const Shares b = Draw(1, 1, 300);
   EXPECT_EQ(a.plateAppearances, b.plateAppearances);
   EXPECT_DOUBLE_EQ(a.hits, b.hits);
   EXPECT_DOUBLE_EQ(a.walks, b.walks);
+}
+
+// Other match-ups set up in between (other clubs, then the same clubs with
+// another batter and situation) leave nothing behind that a seeded repeat of
+// the first could read.
+TEST_F(FinderSharesTest, ASeededMatchUpRepeatsAfterOtherSetUps) {
+  const auto draws = [](int battingTeam, int pitchingTeam, const char* batter, const char* bases, int inning) {
+    devtools::MatchupRequest r;
+    r.battingTeam = battingTeam;
+    r.batter = batter;
+    r.pitchingTeam = pitchingTeam;
+    r.pitcher = "1";
+    r.bases = bases;
+    r.inning = inning;
+    formulas::SeedRandom(1927);
+    EXPECT_EQ(devtools::SetUpMatchup(r), "");
+    devtools::ComputeChances();
+    const double hits = Finder().HitsPer1000;
+    auto counts = devtools::DrawMatchup(300);
+    counts["hits per 1000, x100"] = static_cast<int>(std::lround(hits * 100));
+    return counts;
+  };
+  const auto first = draws(5, 1, "1", "", 1);
+  draws(3, 7, "1", "2", 11);
+  draws(5, 1, "2", "13", 8);
+  EXPECT_EQ(draws(5, 1, "1", "", 1), first);
 }
 
 }  // namespace

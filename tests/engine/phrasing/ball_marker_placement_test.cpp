@@ -8,17 +8,16 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 double Pick(int k, int n) { return (k - 0.5) / n; }
 
-class BallMarkerPlacement : public ::testing::Test {
+class BallMarkerPlacement : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
     MarkerGeometry& m = TheMarkerGeometry();
     m = MarkerGeometry{};
     for (int i = 1; i < 100; ++i) {

@@ -10,6 +10,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -30,14 +31,9 @@ struct KeptMarkers : MarkerView {
 
 const PopupChoices kAllOn{1, 1, 1, 1, 1, 1, 1, 1};
 
-class BallMarker : public ::testing::Test {
+class BallMarker : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    ClearGameState();
     SetMarkerView(&view_);
     SetMarkerPlacement([](int, const std::string&) { return MarkerSpot{100, 50}; });
     GameState& g = TheGame();

@@ -13,6 +13,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -31,13 +32,10 @@ struct Recorded {
   std::string phrase;
 };
 
-class EarlierAtBats : public ::testing::Test {
+class EarlierAtBats : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.CurrentBatter = 5;

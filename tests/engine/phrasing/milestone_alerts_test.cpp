@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -26,13 +27,10 @@ struct KeptBanners : MarkerView {
   int focus = 0;
 };
 
-class MilestoneAlerts : public ::testing::Test {
+class MilestoneAlerts : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    ClearGameState();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;

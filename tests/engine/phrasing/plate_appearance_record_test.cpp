@@ -9,21 +9,18 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 namespace bl = records::batting_line;
 
-class PlateAppearanceRecord : public ::testing::Test {
+class PlateAppearanceRecord : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     league::Session().PlayoffGame = "N";
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
     GameState& g = TheGame();
     g.Inning = 3;
     g.LastPlayInning = 3;

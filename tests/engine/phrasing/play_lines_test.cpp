@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/pitch/game_state.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
-class PlayLinesTest : public ::testing::Test {
+class PlayLinesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
     TheGame().BattingSide = 1;
     TheGame().ScorecardColumn[1] = 1;
     TheGame().ScorecardColumn[2] = 1;

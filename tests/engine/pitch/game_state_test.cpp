@@ -23,6 +23,7 @@
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -30,19 +31,12 @@ namespace {
 namespace lr = records::league_rules;
 namespace sg = records::schedule_game;
 
-class GameStateTest : public ::testing::Test {
+class GameStateTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    league::ResetLeagueState();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    league::ResetDailyStatus();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     SetClubs(3, 7);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static void SetClubs(int visitor, int home) {
     league::Game().SideTeamNumber[1] = visitor;

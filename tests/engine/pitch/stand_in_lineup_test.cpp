@@ -6,19 +6,23 @@
 
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/stand_in_lineup.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 #include "support/game_fixture.h"
 
 namespace halvar::engine {
 namespace {
 
-TEST(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBattingNinth) {
-  testing::SeasonGame season;
+class StandInLineupTest : public halvar::testing::FreshStateTest {};
+
+TEST_F(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBattingNinth) {
+  halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   ASSERT_TRUE(season.Start(1, 2));
   const GameState& g = TheGame();
@@ -44,7 +48,7 @@ TEST(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBattingNi
 // Fielders by their real time at each position: innings where the record has
 // them, games where it does not (seasons before 1954), so a heavy hitter who
 // never caught does not go behind the plate.
-TEST(StandInLineupTest, EachPositionGoesToWhoPlayedItMostInInningsElseGames) {
+TEST_F(StandInLineupTest, EachPositionGoesToWhoPlayedItMostInInningsElseGames) {
   struct Case {
     const char* what;
     bool innings;  // the records keep innings
@@ -85,7 +89,7 @@ TEST(StandInLineupTest, EachPositionGoesToWhoPlayedItMostInInningsElseGames) {
 
 // In the bundled seasons the catcher caught at least a third of his club's
 // games and every fielder played his position that season.
-TEST(StandInLineupTest, RealClubsPutACatcherBehindThePlate) {
+TEST_F(StandInLineupTest, RealClubsPutACatcherBehindThePlate) {
   struct Case {
     const char* year;
     const char* league;
@@ -116,9 +120,7 @@ TEST(StandInLineupTest, RealClubsPutACatcherBehindThePlate) {
   }
 }
 
-TEST(StandInLineupTest, AnEmptySlotGivesNoLineup) {
-  league::ResetTeamLoader();
-  ClearGameState();
+TEST_F(StandInLineupTest, AnEmptySlotGivesNoLineup) {
   EXPECT_FALSE(PickStandInLineup(1));
   EXPECT_FALSE(PickStandInLineup(0));
   EXPECT_FALSE(PickStandInLineup(3));

@@ -25,16 +25,11 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "support/fresh_state.h"
+#include "support/stub_results.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::engine::testing {
-
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
 
 // The uniform value that makes formulas::RandomNumber(n) return k.
 inline double Draw(int k, int n) { return (k - 0.5) / n; }
@@ -46,20 +41,9 @@ inline void QueueNumbers(std::initializer_list<std::pair<int, int>> draws) {
   formulas::QueueRandomValues(values);
 }
 
-class StepFixture : public ::testing::Test {
+class StepFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    ClearFinderState();
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    league::ResetDailyStatus();
-    ClearResultProcedures();
-    ResetStepHooks();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
     formulas::SeedRandom(7);
     platform::SetDialogs(&dialogs);
 
@@ -96,12 +80,6 @@ class StepFixture : public ::testing::Test {
       }
     };
   }
-  void TearDown() override {
-    formulas::ClearQueuedRandomValues();
-    ClearResultProcedures();
-    ResetStepHooks();
-    platform::SetDialogs(nullptr);
-  }
 
   static std::size_t S(int i) { return static_cast<std::size_t>(i); }
   static records::PlayerRecord& Player(int side, int index) {
@@ -115,10 +93,10 @@ class StepFixture : public ::testing::Test {
   }
   // Registers a procedure that records the codes it is called for.
   void Record(const std::string& code) {
-    RegisterResultProcedure(code, [this, code] { played.push_back(code); });
+    halvar::testing::RegisterStub(code, [this, code] { played.push_back(code); });
   }
 
-  RecordingDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
   std::deque<std::string> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
   std::vector<std::string> played;

@@ -29,7 +29,7 @@ class DefaultManagerWindow : public DefaultManagerClub {
   }
   league::DefaultManagerWindow& W() { return league::DefaultManagersWindow(); }
 
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
 };
 
 TEST_F(DefaultManagerWindow, ListsAreFilledOnceWhenTheWindowLoads) {

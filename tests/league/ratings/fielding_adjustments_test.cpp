@@ -50,7 +50,7 @@ class FieldingAdjustments : public DefaultManagerClub {
   }
 
   TempDrive drive;
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
 };
 
 TEST_F(FieldingAdjustments, OutfieldArmFloors) {

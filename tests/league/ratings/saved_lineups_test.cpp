@@ -66,7 +66,7 @@ class SavedLineups : public DefaultManagerClub {
   int Slot(int k, int n) { return Byte(k, player::SavedLineupOrder, n); }
   int Position(int k, int n) { return Byte(k, player::SavedLineupPosition, n); }
 
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
   int clears = 0, prepares = 0;
   std::vector<int> hands;
   std::vector<bool> sawCleanGames;
