@@ -25,13 +25,7 @@ class DevtoolsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     league::League().folders.ProgramFolder = "C:\\Halvar";
-    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
-    EraDataFolder = kDefaultEraDataFolder;
     platform::SetDialogs(&dialogs);
-  }
-  void TearDown() override {
-    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
-    EraDataFolder = kDefaultEraDataFolder;
   }
 
   // Writes `contents` to a Windows-form path, creating its folder.

@@ -1,9 +1,10 @@
 // The base of every test fixture that touches program state: the whole
 // program state is reset before the test and again after it, so no test sees
-// what another left. The reset runs in the constructor, before a derived
-// fixture builds its members (league fixtures, temporary drives, installed
-// dialogs), which SetUp would run after and wipe; and in TearDown, before the
-// members go, so nothing installed still points at them afterwards.
+// what another left. The first reset runs in the constructor, before a
+// derived fixture builds its members (league fixtures, temporary drives,
+// installed dialogs), which a reset in SetUp would wipe; the second in the
+// destructor, which runs even where a fixture's own TearDown does not call
+// this one's, so nothing installed points at a test's members afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class FreshProgramState {
 class FreshStateTest : public ::testing::Test {
  protected:
   FreshStateTest() { platform::ResetAllState(); }
-  void TearDown() override { platform::ResetAllState(); }
+  ~FreshStateTest() override { platform::ResetAllState(); }
 };
 
 template <class T>

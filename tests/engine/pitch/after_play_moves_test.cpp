@@ -17,15 +17,10 @@ class AfterPlayMovesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    ResetAfterPlayHooks();
     auto& g = TheGame();
     g.PitchersUsed[1][1] = 1;
     g.PitchersUsed[2][1] = 1;
     g.GameType = "E";  // no ticker
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
   }
 };
 

@@ -19,7 +19,6 @@ class PlayNotesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    ResetAfterPlayHooks();
     auto& teams = league::League().teams.TeamTable;
     teams[1].Set(records::team::City, "Boston");
     teams[2].Set(records::team::City, "Detroit");
@@ -31,10 +30,6 @@ class PlayNotesTest : public StepFixture {
     g.CurrentBatter = 4;
     g.CurrentPitcher = 1;
     OpenEntry();
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
   }
   // The log entry of the play, as the result finder opens it.
   static void OpenEntry() {

@@ -14,14 +14,6 @@ using testing::StepFixture;
 
 class AfterPlayTest : public StepFixture {
  protected:
-  void SetUp() override {
-    StepFixture::SetUp();
-    ResetAfterPlayHooks();
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
-  }
 };
 
 struct GameOverCase {

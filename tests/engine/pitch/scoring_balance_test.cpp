@@ -185,10 +185,9 @@ namespace {
 
 // A fresh state holds zeros; the reset brings every factor to 1.0 even when no
 // clubs are set, so no chance is multiplied by 0.
-TEST(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
-  league::ResetLeagueState();
-  league::ResetGameGlobals();
-  ClearGameState();
+class BalanceFactorReset : public halvar::testing::FreshStateTest {};
+
+TEST_F(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
   ResetGameState();
   const GameState& g = TheGame();
   for (const auto& table : g.HandBalanceFactors)

@@ -25,22 +25,11 @@ class CorrectionTest : public LeagueFileTest {
 
   void SetUp() override {
     LeagueFileTest::SetUp();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::correction_entries::ResetCorrectionLists();
-    league::corrections::ResetShared();
     auto& s = league::TeamLoader();
     s.TeamSlot = kSlot;
     s.PlayerIndex = kPlace;
     s.CurrentTeamNumber = kTeam;
     SetTeam("Cleveland", 1975);
-  }
-  void TearDown() override {
-    league::correction_entries::ResetCorrectionLists();
-    league::corrections::ResetShared();
-    league::ResetGameGlobals();
-    league::ResetTeamLoader();
-    LeagueFileTest::TearDown();
   }
 
   static records::PlayerRecord& Player(int place = kPlace) { return league::TeamLoader().GamePlayers[kSlot][place]; }

@@ -34,7 +34,6 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
   static constexpr int kTeam = 7;
 
   void SetUp() override {
-    Reset();
     platform::SetDialogs(&dialogs_);
     League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
@@ -45,16 +44,6 @@ class CorrectionTest : public halvar::testing::FreshStateTest {
     T().Set(team::City, "Springfield");
     T().Set(team::Year, 1990);
     P().Set(player::TeamNumber, kTeam);
-  }
-  void TearDown() override {
-    Reset();
-  }
-  static void Reset() {
-    ResetLeagueState();
-    ResetTeamLoader();
-    ResetGameGlobals();
-    corrections::lists::ResetCorrectionLists();
-    corrections::ResetShared();
   }
 
   static records::PlayerRecord& P() { return corrections::CurrentPlayer(); }

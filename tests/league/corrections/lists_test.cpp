@@ -30,14 +30,6 @@ std::string Field(std::string_view text) { return platform::FixedText(text, 15);
 
 class CorrectionListTest : public CorrectionTest {
  protected:
-  void SetUp() override {
-    CorrectionTest::SetUp();
-    corrections::name_lists::Reset();
-  }
-  void TearDown() override {
-    corrections::name_lists::Reset();
-    CorrectionTest::TearDown();
-  }
   // Writes one of the lists (UTF-8, CRLF) and forgets the lists read before.
   void Write(std::string_view fileName, const std::string& lines) {
     std::ofstream out(drive_.Drive('C') / "Halvar" / std::string(fileName), std::ios::binary);

@@ -26,10 +26,6 @@ class FieldingAdjustments : public DefaultManagerClub {
     league::League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(platform::HostPath("C:\\Halvar"));
   }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    DefaultManagerClub::TearDown();
-  }
   void WriteTable(const std::string& text) {
     std::ofstream(platform::HostPath("C:\\Halvar\\" + std::string(league::kFieldingAdjustmentsFileName)),
                   std::ios::binary)
