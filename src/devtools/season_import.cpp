@@ -95,13 +95,6 @@ namespace {
 
 using namespace records;
 
-std::string Upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
 // Step 5: the season's teams from the teams table, in file order. Each club's
 // code in the historical schedule goes into `scheduleCodes` by team number.
 int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<std::string>& scheduleCodes,
@@ -155,7 +148,7 @@ std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view te
   for (std::int64_t row = 1; row <= homeGames.RowCount(); ++row) {
     if (LeadingNumber(homeGames.Field(row, home_games::kYear)) != year) continue;
     if (homeGames.Field(row, home_games::kTeam) != team) continue;
-    games[Upper(platform::Trim(std::string(homeGames.Field(row, home_games::kPark))))] +=
+    games[platform::UCase(platform::Trim(std::string(homeGames.Field(row, home_games::kPark))))] +=
         LeadingNumber(homeGames.Field(row, home_games::kGames));
   }
   std::string best;
@@ -175,9 +168,9 @@ std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view te
 // name (the highest number of a name standing twice); 0 when neither is found.
 int FindHomePark(const std::string& key, const std::string& teamsName, int year) {
   const auto& parks = league::League().parks.ParkTable;
-  const std::string name = Upper(platform::Trim(teamsName));
-  const std::string wanted = Upper(platform::Trim(key));
-  auto named = [&](int n) { return !name.empty() && Upper(platform::Trim(parks[n].Get(park::ParkName))) == name; };
+  const std::string name = platform::UCase(platform::Trim(teamsName));
+  const std::string wanted = platform::UCase(platform::Trim(key));
+  auto named = [&](int n) { return !name.empty() && platform::UCase(platform::Trim(parks[n].Get(park::ParkName))) == name; };
   auto rank = [&](int n) {
     const int first = parks[n].Get(park::FirstYear), last = parks[n].Get(park::LastYear);
     const bool inUse = (first <= 0 || first <= year) && (last <= 0 || year <= last);
@@ -185,7 +178,7 @@ int FindHomePark(const std::string& key, const std::string& teamsName, int year)
   };
   int best = 0;
   for (int n = 1; n <= league::kParkCount && !wanted.empty(); ++n) {
-    if (Upper(platform::Trim(parks[n].Get(park::ParkCode))) != wanted) continue;
+    if (platform::UCase(platform::Trim(parks[n].Get(park::ParkCode))) != wanted) continue;
     if (best == 0 || rank(n) >= rank(best)) best = n;
   }
   if (best != 0) return best;

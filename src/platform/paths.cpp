@@ -5,6 +5,8 @@
 #include <map>
 #include <system_error>
 
+#include "platform/basic.h"
+
 namespace halvar::platform {
 namespace fs = std::filesystem;
 
@@ -34,14 +36,6 @@ char DriveLetter(std::string_view drive) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 // Appends one component, picking an existing entry that matches without case.
 fs::path AppendComponent(const fs::path& base, const std::string& part) {
   fs::path exact = base / part;
@@ -49,7 +43,7 @@ fs::path AppendComponent(const fs::path& base, const std::string& part) {
   if (fs::exists(exact, ec)) return exact;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (EqualsNoCase(name, part)) return it->path();
+    if (EqualsIgnoreCase(name, part)) return it->path();
   }
   return exact;
 }

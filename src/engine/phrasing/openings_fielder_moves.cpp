@@ -67,9 +67,9 @@ void DriftLine() {
   const std::string& N = g.ChasingFielderName;
   const int d = R(10);
   if (side == "L") {
-    Write(d == 1 ? N + " moves to his left" : d == 2 ? N + " drifts to his left" : N + " " + TrimRight(SP(130)));
+    Write(d == 1 ? N + " moves to his left" : d == 2 ? N + " drifts to his left" : N + " " + platform::RTrim(SP(130)));
   } else {
-    Write(d == 1 ? N + " moves to his right" : d == 2 ? N + " drifts to his right" : N + " " + TrimRight(SP(131)));
+    Write(d == 1 ? N + " moves to his right" : d == 2 ? N + " drifts to his right" : N + " " + platform::RTrim(SP(131)));
   }
 }
 
@@ -145,7 +145,7 @@ void FlyBallFielderPlay() {
     const int d = R(10);
     if (g.FielderNamed == 0) {
       g.FielderNamed = 1;
-      Write(d == 1 ? N + " is under it" : d == 2 ? N + " under it" : N + " " + TrimRight(SP(35)));
+      Write(d == 1 ? N + " is under it" : d == 2 ? N + " under it" : N + " " + platform::RTrim(SP(35)));
     } else {
       Write(d <= 2 ? std::string("he's under it") : SP(132));
     }

@@ -33,7 +33,7 @@ void HookOrSlice() {
   if (g.ResultCode != "FOUL" && second != 2) return;
   Append(SP(266));
   // A ball to the batter's opposite-field line slices.
-  if ((g.BatterHand == 2 && at == 90) || (g.BatterHand == 1 && at == 70)) Write(TrimBoth(SP(267)));
+  if ((g.BatterHand == 2 && at == 90) || (g.BatterHand == 1 && at == 70)) Write(platform::Trim(SP(267)));
   if (R(2) == 1) Append("..");
   g.ChaseFlag = 1;
 }

@@ -88,7 +88,7 @@ bool SluggerRemark(const std::string& p) {
                                          " really nailed this one",    " really hammered this one"};
   const int r = R(13);
   Write(who + (r <= 10 ? kRemarks[r - 1] : " really got a hold of this one"));
-  Write(TrimRight(CurrentText()) + "!");
+  Write(platform::RTrim(CurrentText()) + "!");
   Append(p + " " + Location());
   return true;
 }
@@ -114,7 +114,7 @@ void WindBlownPopUp() {
     case 89: where = SP(13); break;
     default: break;
   }
-  Append(TrimRight(SP(19)) + " " + where);
+  Append(platform::RTrim(SP(19)) + " " + where);
   if (R(3) == 1) Append(SP(390));
 }
 
@@ -133,7 +133,7 @@ void AnnouncerResponse() {
     const int e = R(10);
     Write(e <= 2 ? "oh my, that's well hit" : e == 3 ? "oh boy, it's well hit" : "oh oh, that's well hit");
   }
-  if (g.PlayByPlayBiasSide == g.BattingSide) Write(TrimRight(CurrentText()) + "!");
+  if (g.PlayByPlayBiasSide == g.BattingSide) Write(platform::RTrim(CurrentText()) + "!");
 }
 
 int HitsGroup(char depthLetter) {
@@ -150,7 +150,7 @@ void OpeningLine(const std::string& p) {
   const std::string& name = Finder().BatterName;
   const int shape = R(25);
   if (shape == 1) {
-    Write(TrimBoth(p) + "..");
+    Write(platform::Trim(p) + "..");
     if (const int d = R(3); depth == "M" && d == 1) Write(SP(24));
     Append("hit " + L);
   } else if (shape == 2) {
@@ -158,7 +158,7 @@ void OpeningLine(const std::string& p) {
     Write(g.BatterNamed == 1 ? "he " + hits : name + " " + hits);
     Append(L);
   } else if (shape == 3) {
-    Write(TrimRight(SP(24)) + " " + L);
+    Write(platform::RTrim(SP(24)) + " " + L);
     if (depth == "S") {
       const int d = R(10);
       Append(d == 1   ? std::string("not deep")

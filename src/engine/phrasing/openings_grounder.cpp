@@ -343,7 +343,7 @@ void DescribeGrounderStart() {
     return;
   }
   // 6. and 7.
-  op = TrimBoth(op);
+  op = platform::Trim(op);
   g.DeflectedOffPitcher = "N";
   DecideDeflection();
   // 8. and 9.
@@ -358,7 +358,7 @@ void DescribeGrounderStart() {
   }
   // 10. the broken bat
   if (R(500) == 1) {
-    Append(TrimRight(SP(388)));
+    Append(platform::RTrim(SP(388)));
     if (R(5) == 1) {
       if (g.BatterHand == 1) Append("the bat flies towards first");
       else if (g.BatterHand == 2) Append("the bat flies towards third");
@@ -376,9 +376,9 @@ void DescribeGrounderStart() {
     const std::string& flight = g.BattedBallFlight;
     std::string& verb = league::League().MessageText;
     // Hard balls of "L+" and "L++" take the hard verb.
-    if (flight == "S") verb = TrimRight(SP(93));
-    else if (flight == "M") verb = TrimRight(SP(94));
-    else if (flight.substr(0, 1) == "L") verb = TrimRight(SP(95));
+    if (flight == "S") verb = platform::RTrim(SP(93));
+    else if (flight == "M") verb = platform::RTrim(SP(94));
+    else if (flight.substr(0, 1) == "L") verb = platform::RTrim(SP(95));
     if (g.BatterNamed == 1) {
       Write("he " + verb + " " + L);
       if (PlayLineText(g.PlayLineCount - 1).substr(0, 2) == "he") {
@@ -489,7 +489,7 @@ void DescribeGrounderStart() {
         g.BallLocation >= 3) {
       g.DiveFlag = 0;
       g.FielderCharged = 1;
-      Append(R(10) == 1 ? N + " charges" : N + " " + TrimRight(SP(103)));
+      Append(R(10) == 1 ? N + " charges" : N + " " + platform::RTrim(SP(103)));
       g.FielderNamed = 1;
     }
   }

@@ -128,7 +128,7 @@ std::string LinerWord() {
     const int e = R(20);
     return e <= 14 ? kWords[e - 1] : "lined";
   }
-  return TrimRight(SP(40));
+  return platform::RTrim(SP(40));
 }
 
 std::string BatterLine(const std::string& w, bool firstName) {

@@ -22,18 +22,6 @@ std::function<void()>& CrowdHook() {
 }
 }  // namespace
 
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
-}
-
-std::string TrimBoth(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  return TrimRight(text.substr(begin));
-}
-
 bool StartsWith(std::string_view text, std::string_view head) {
   return !head.empty() && text.substr(0, head.size()) == head;
 }
@@ -49,12 +37,12 @@ const records::PlayerRecord* GamePlayer(int side, int player) {
 
 std::string LastNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? TrimBoth(rec->Get(records::player::LastName)) : std::string{};
+  return rec ? platform::Trim(rec->Get(records::player::LastName)) : std::string{};
 }
 
 std::string FirstNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? TrimBoth(rec->Get(records::player::FirstName)) : std::string{};
+  return rec ? platform::Trim(rec->Get(records::player::FirstName)) : std::string{};
 }
 
 int FielderAt(int position) {
@@ -121,7 +109,7 @@ using namespace phrasing;
 std::string StoredPhrase(int group) {
   const int variant = formulas::RandomSpread(10);
   if (group < 1 || group > league::kPhraseGroups) return {};
-  return TrimBoth(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
+  return platform::Trim(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
 }
 
 void SetAdjustCrowdLevelHook(std::function<void()> hook) { CrowdHook() = std::move(hook); }

@@ -42,7 +42,7 @@ void SetCurrentLineValue(std::array<std::int32_t, kMaxPlayLines + 1>& values, in
   if (line >= 0 && line <= kMaxPlayLines) values[Z(line)] = value;
 }
 
-bool CurrentLineEndsWithBang() { return EndsWith(TrimBoth(CurrentPlayLineText()), "!"); }
+bool CurrentLineEndsWithBang() { return EndsWith(platform::Trim(CurrentPlayLineText()), "!"); }
 
 void PutoutCountLine(int player) {
   auto& g = G();
@@ -180,7 +180,7 @@ void PhraseMakesTheCatch() {
 void PhraseOutCount() {
   auto& g = G();
   if (g.OutCountTold == 1 || g.ForceOutTold == 1) return;
-  const std::string current = TrimBoth(CurrentPlayLineText());
+  const std::string current = platform::Trim(CurrentPlayLineText());
   if (current == "out" || EndsWith(current, "out") || EndsWith(current, "out!")) return;
 
   const int outs = g.Outs;

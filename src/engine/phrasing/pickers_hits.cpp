@@ -108,7 +108,7 @@ void PhraseLookAtSecond() {
   const auto& g = G();
   if (g.RunnerOnBase[2] == g.CurrentBatter) return;
   const std::string last = LastNameOf(g.BattingSide, g.CurrentBatter);
-  const std::string current = TrimBoth(CurrentPlayLineText());
+  const std::string current = platform::Trim(CurrentPlayLineText());
   const std::string prefix = StartsWith(current, last) || EndsWith(current, last) ? std::string() : last + " ";
   const int r = R(10);
   Append(prefix + (r == 1   ? "takes a look at 2nd"
@@ -129,7 +129,7 @@ void PhraseGoingForTwo() {
     default: Append(batter + " " + StoredPhrase(228) + "!"); break;
   }
   if (v <= 3 && !(g.BasesOccupied.empty() && g.LookedAtSecond == 1)) Write(batter + " is going for two");
-  const std::string above = g.PlayLineCount > 1 ? TrimBoth(PlayLineText(g.PlayLineCount - 1)) : std::string();
+  const std::string above = g.PlayLineCount > 1 ? platform::Trim(PlayLineText(g.PlayLineCount - 1)) : std::string();
   const std::string& name = Finder().BatterName;
   if (StartsWith(above, name) || EndsWith(above, name) || StartsWith(above, batter) || EndsWith(above, batter)) {
     const int r = R(10);
@@ -140,7 +140,7 @@ void PhraseGoingForTwo() {
   const int r3 = R(3);
   const int r10 = R(10);
   if (running <= r3 && r10 == 1) Write("he's chugging for second");
-  if (!EndsWith(TrimBoth(CurrentPlayLineText()), "!")) AppendBangToPlayLine();
+  if (!EndsWith(platform::Trim(CurrentPlayLineText()), "!")) AppendBangToPlayLine();
 }
 
 void PhrasePraiseFielder() {

@@ -3,23 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/basic.h"
+
 namespace halvar::engine {
 
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
-}
-
-std::string TrimBoth(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  return TrimRight(text.substr(begin));
-}
 
 // The token with its one closing blank.
 std::string Token(std::string_view token) {
@@ -48,7 +38,7 @@ std::string FixedPlayLineText(std::string_view text) {
 std::string PlayLineText(int line) {
   const auto& game = TheGame();
   if (line < 1 || line > kMaxPlayLines) return {};
-  return TrimRight(game.PlayLines[Z(line)].Text);
+  return platform::RTrim(game.PlayLines[Z(line)].Text);
 }
 
 std::string CurrentPlayLineText() { return PlayLineText(TheGame().PlayLineCount); }
@@ -72,7 +62,7 @@ void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText(
 
 void AppendDotsToPlayLine() { ExtendPlayLine(kCueFiller); }
 
-void AppendBangToPlayLine() { WritePlayLine(TrimBoth(CurrentPlayLineText()) + "!"); }
+void AppendBangToPlayLine() { WritePlayLine(platform::Trim(CurrentPlayLineText()) + "!"); }
 
 int PlayLineCue(int line) {
   if (line < 0 || line > kLastCuedPlayLine) return 0;
@@ -148,7 +138,7 @@ void WritePlateAppearanceResult(std::string_view token) {
 void NotePlateAppearanceEvent(std::string_view token) { WritePlateAppearanceResult(token); }
 
 void NoteRunnerProgress(int player, std::string_view token) {
-  if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = TrimRight(*cell) + Token(token);
+  if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = platform::RTrim(*cell) + Token(token);
 }
 
 }  // namespace halvar::engine

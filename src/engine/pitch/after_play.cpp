@@ -2,7 +2,6 @@
 // showing the play, the replay challenge, the sacrifice credit, the play's
 // description in the log, the runners charged to the pitcher and highlights.
 #include <algorithm>
-#include <cctype>
 
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/pitch/after_play_view.h"
@@ -199,9 +198,7 @@ void FinishEntryText() {
   auto& g = TheGame();
   PlayLogEntry& entry = CurrentEntry();
   entry.Description = platform::Trim(entry.Description);
-  std::string upper = entry.Description;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == "N/A" && OutsMadeInEntry())
+  if (platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
     entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);
 }
 

@@ -14,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/team_slots.h"
+#include "league/ratings/pitching.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -180,20 +181,6 @@ void SplitAllowedCount(records::PlayerRecord& p, records::LineAt<records::Battin
   Put(p.PitchingAllowed(kVsRight), f, total - vsLeft);
 }
 
-int ClutchFromRatio(double q) {
-  if (q > 1.25) return 10;
-  if (q >= 1.2) return 9;
-  if (q >= 1.15) return 8;
-  if (q >= 1.1) return 7;
-  if (q >= 1.05) return 6;
-  if (q >= 0.95) return 5;
-  if (q >= 0.9) return 4;
-  if (q >= 0.85) return 3;
-  if (q >= 0.8) return 2;
-  if (q >= 0.01) return 1;
-  return 0;
-}
-
 }  // namespace
 
 PitcherRuleScratch& PitcherRuleValues() {
@@ -284,7 +271,7 @@ void Apply1949PitcherRule() {
     g.WorkDouble = runs;
 
     const double e = platform::Val(g.NumberText2);
-    clutch = e == 0 ? 0 : ClutchFromRatio((runs / 1.075) / e);
+    clutch = e == 0 ? 0 : ratings::ClutchFromRatio((runs / 1.075) / e);
     if (clutch < 0) clutch = 0;
     if (clutch > 10) clutch = 10;
     p.Set(player::ClutchPitching, static_cast<std::uint8_t>(clutch));
