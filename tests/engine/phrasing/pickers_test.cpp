@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/pickers_fixture.h"
 #include "records/stat_lines.h"
 
@@ -386,6 +387,13 @@ TEST_F(PhrasePickerTest, PraiseByAgeAndUniformNumber) {
     PhrasePraiseFielder();
     EXPECT_EQ(Lines(), (Lines_{c.line}));
   }
+}
+
+// A record never written holds NUL bytes where its names go: they are no name.
+TEST_F(PhrasePickerTest, ANameNeverWrittenIsNoName) {
+  EXPECT_EQ(phrasing::LastNameOf(2, 20), "");
+  EXPECT_EQ(phrasing::FirstNameOf(2, 20), "");
+  EXPECT_EQ(phrasing::LastNameOf(2, 6), "Short");
 }
 
 TEST_F(PhrasePickerTest, SimplePickersWriteTheirExactWords) {
