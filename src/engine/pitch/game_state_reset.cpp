@@ -25,6 +25,7 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -38,6 +39,7 @@
 #include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/ticker_record.h"
 
 namespace halvar::engine {
 
@@ -45,6 +47,10 @@ namespace {
 
 namespace lr = records::league_rules;
 namespace sg = records::schedule_game;
+namespace tk = records::ticker;
+
+// A partly written last ticker record counts once a tenth of it is there.
+constexpr std::size_t kTickerSlack = tk::kRecordLength - tk::kRecordLength / 10;
 
 // Club numbers index tables of 1..80 (markers, managers) and 0..99 (teams);
 // anything else reads as no club rather than past the table.
@@ -172,29 +178,27 @@ void CheckTickerDay(GameState& g) {
   g.TickerRecords.clear();
   const std::string& folder = league::League().folders.LeagueFolder;
   if (folder.empty()) return;
-  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER"));
+  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, tk::kFileName));
   platform::TouchFile(tickerPath);
   const auto contents = platform::ReadWholeFile(tickerPath);
   if (!contents) {
     platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be read.", "Warning!");
     return;
   }
-  const auto count = static_cast<std::size_t>(static_cast<double>(contents->size()) / kTickerRecordLength + 0.9);
+  const std::int64_t count = league::leaguefile::CountWithSlack(contents->size(), tk::kRecordLength, kTickerSlack);
   const auto& session = league::Session();
   bool otherDay = false;
-  for (std::size_t n = 0; n < count; ++n) {
-    std::string image(kTickerRecordLength, '\0');  // reads past the end give zeros
-    const std::size_t start = n * kTickerRecordLength;
-    if (start < contents->size()) image.replace(0, std::min(kTickerRecordLength, contents->size() - start),
-                                                contents->substr(start, kTickerRecordLength));
-    const int month = static_cast<std::uint8_t>(image[2]);
-    const int day = static_cast<std::uint8_t>(image[3]);
-    if (month != session.CurrentMonth || day != session.CurrentDay) otherDay = true;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    records::TickerRecord entry;
+    league::leaguefile::GetRecord(*contents, tk::kRecordLength, n, entry.span());
+    if (entry.Get(tk::GameMonth) != session.CurrentMonth || entry.Get(tk::GameDay) != session.CurrentDay) otherDay = true;
+    std::string image(tk::kRecordLength, '\0');
+    std::copy(entry.bytes.begin(), entry.bytes.end(), image.begin());
     g.TickerRecords.push_back(std::move(image));
   }
   g.TickerCount = static_cast<std::int32_t>(count);
   if (!otherDay) return;
-  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER2"));
+  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, tk::kPreviousDayFileName));
   if (!platform::WriteFileAtomically(previousPath, *contents)) {
     platform::ShowMessage("The ticker could not be copied to " + previousPath.string() + "; it is kept as it is.",
                           "Warning!");

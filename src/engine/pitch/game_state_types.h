@@ -17,7 +17,6 @@ inline constexpr int kPlayLineWidth = 60;
 inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
-inline constexpr std::size_t kTickerRecordLength = 1500;
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "league/files/league_state.h"
+#include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -80,7 +81,7 @@ void LoadEraTable() {
   if (!contents) return cannotRead();
   std::vector<EraRecord> table(era::kRecordCount);
   for (int n = 1; n <= era::kRecordCount; ++n) {
-    RecordFromContents(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
+    leaguefile::GetRecord(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
   }
 
   FillRecentErrors(table);

@@ -23,6 +23,7 @@
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/ticker_record.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {
@@ -426,7 +427,7 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
 std::string TickerImage(int month, int day, int records) {
   std::string file;
   for (int n = 0; n < records; ++n) {
-    std::string image(kTickerRecordLength, '\0');
+    std::string image(records::ticker::kRecordLength, '\0');
     image[0] = static_cast<char>(n + 1);
     image[2] = static_cast<char>(month);
     image[3] = static_cast<char>(day);
