@@ -43,6 +43,8 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
   s.CurrentTeamNumber = kClub;
   league::League().teams.TeamTable[kClub].Set(records::team::City, "Boston");
   league::League().teams.TeamTable[kClub].Set(records::team::Year, 1979);
+  // A club in use: the name pass clears the team number of a player whose club is not.
+  league::League().teams.TeamTable[kClub].Set(records::team::Active, 1);
   for (int k = 1; k <= league::kRosterPlaceCount; ++k) {
     auto& p = s.GamePlayers[kSlot][static_cast<std::size_t>(k)];
     p.Set(records::player::FirstName, "Bench");
