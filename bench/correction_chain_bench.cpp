@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"

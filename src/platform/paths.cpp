@@ -48,6 +48,20 @@ fs::path AppendComponent(const fs::path& base, const std::string& part) {
   return exact;
 }
 
+bool IsHostPath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
+// The drive a Windows-form path starts with ("D:"); empty when it names none.
+std::string_view NamedDrive(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' && DriveLetter(path.substr(0, 2))) return path.substr(0, 2);
+  return {};
+}
+
+// The drive a path is resolved on: the one it names, else C:.
+std::string DriveOf(std::string_view path) {
+  const std::string_view named = NamedDrive(path);
+  return named.empty() ? std::string("C:") : std::string(named);
+}
+
 }  // namespace
 
 fs::path DriveRoot() {
@@ -97,14 +111,16 @@ fs::path ResolveCase(const fs::path& hostPath) {
   return result;
 }
 
+fs::path DriveDirectoryOf(std::string_view windowsPath) {
+  if (IsHostPath(windowsPath)) return {};
+  return DriveDirectory(DriveOf(windowsPath));
+}
+
 fs::path HostPath(std::string_view windowsPath) {
   std::string text(windowsPath);
-  if (!text.empty() && text[0] == '/') return ResolveCase(fs::path(text));
-  std::string drive = "C:";
-  if (text.size() >= 2 && text[1] == ':' && DriveLetter(text.substr(0, 2))) {
-    drive = text.substr(0, 2);
-    text = text.substr(2);
-  }
+  if (IsHostPath(text)) return ResolveCase(fs::path(text));
+  const std::string drive = DriveOf(text);
+  text = text.substr(NamedDrive(text).size());
   fs::path result = DriveDirectory(drive);
   std::string part;
   auto flush = [&] {

@@ -7,7 +7,7 @@
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
@@ -84,7 +84,7 @@ namespace {
 
 namespace player = records::player;
 namespace pl = records::pitching_line;
-using namespace correction_entries;
+using namespace lists;
 
 const ListShape& EntryListShape() {
   static const ListShape shape{"BB-Player-Corrections.txt", {"before-shutouts", "after-shutouts"}, {}};
@@ -129,16 +129,16 @@ bool CityPassDue() {
 
 void ApplyPlayerDataCorrections() {
   using namespace corrections;
-  using namespace correction_entries;
+  using namespace corrections::lists;
   {
     Subject subject = CurrentSubject();
     records::PlayerRecord& p = subject.player;
     // Outs pitched without a game pitched cannot be real.
     if (p.Pitching(1).Get(pl::Games) == 0) p.Pitching(1).Set(pl::OutsPitched, 0);
     const CorrectionList& list = ProgramCorrectionList(EntryListShape());
-    ApplyAll(list.Entries("before-shutouts"), subject);
+    list.Run("before-shutouts", subject);
     Repair1979Shutouts(p);
-    ApplyAll(list.Entries("after-shutouts"), subject);
+    list.Run("after-shutouts", subject);
   }
   FirstNameKeyedCorrectionPass();
   ApplyJoinedNameCorrections();

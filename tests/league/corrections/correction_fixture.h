@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_fixture.h"
@@ -59,7 +59,7 @@ class CorrectionTest : public LeagueFileTest {
   }
   void WriteList(std::string_view name, std::string_view text) {
     WriteFile(ProgramFile(name), text);
-    league::correction_entries::ResetCorrectionLists();
+    league::corrections::lists::ResetCorrectionLists();
   }
 };
 

@@ -508,12 +508,13 @@ TEST_F(FirstPassTest, ListIsReadForEachProgramFolder) {
 
 TEST_F(FirstPassTest, ShippedListsReadWithoutComplaint) {
   const auto shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
-  for (auto name : {corrections::lists::kFirstPassListFileName, corrections::lists::kSpacedNameListFileName}) {
+  for (const auto* shape : {&corrections::lists::FirstPassListShape(), &corrections::lists::SpacedNameListShape()}) {
+    const auto name = shape->fileName;
     const auto text = platform::ReadWholeFile(shipped / std::string(name));
     ASSERT_TRUE(text) << name;
-    const auto places = name == corrections::lists::kFirstPassListFileName ? corrections::lists::FirstPassPlaces()
-                                                                     : corrections::lists::SpacedNamePlaces();
-    EXPECT_TRUE(corrections::lists::ParseCorrectionList(*text, places).badLines.empty()) << name;
+    std::vector<corrections::lists::ListProblem> problems;
+    corrections::lists::ParseCorrectionList(*text, *shape, problems);
+    EXPECT_TRUE(problems.empty()) << name;
   }
 }
 
