@@ -1,6 +1,7 @@
 // The correction chain's entry, its shared helpers and the team load's calls
 // around it.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -61,6 +62,11 @@ std::string SpacedExact(const records::PlayerRecord& p) {
 }
 std::string SpacedCapitals(const records::PlayerRecord& p) { return platform::UCase(SpacedExact(p)); }
 std::string TrimmedCity(const records::TeamRecord& team) { return platform::Trim(team.Get(records::team::City)); }
+
+long long WholePart(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
+  return static_cast<long long>(std::trunc(v));
+}
 
 CorrectionGlobals& Shared() {
   static CorrectionGlobals globals;

@@ -4,7 +4,6 @@
 // not add up to the totals).
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,21 +30,6 @@ namespace {
 constexpr int kReal = records::stat_set::kReal;
 constexpr std::size_t kVsLeft = 1;
 constexpr std::size_t kVsRight = 4;
-
-// A whole number stored into a field of type T: beyond its width is an error, never a wrap.
-template <class T>
-T Fit(long long v) {
-  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-      v > static_cast<long long>(std::numeric_limits<T>::max()))
-    throw platform::OverflowError("corrected count out of range");
-  return static_cast<T>(v);
-}
-
-// The whole-number part of a share (digits after the point dropped).
-long long WholePart(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
-  return static_cast<long long>(std::trunc(v));
-}
 
 long long Nearest(double v) {
   if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");

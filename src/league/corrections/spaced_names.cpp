@@ -2,9 +2,7 @@
 // record, then the pass's list with its group guards and the rules no name
 // keys (listed switch hitters, runs batted in of projection seasons) at their
 // fixed places, and last the later entries and the 2017 transaction dates.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "league/corrections/lists.h"
@@ -31,18 +29,6 @@ namespace spaced_pass = lists::spaced_pass;
 
 constexpr int kReal = records::stat_set::kReal;
 
-template <class T>
-T Fit(long long v) {
-  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-      v > static_cast<long long>(std::numeric_limits<T>::max()))
-    throw platform::OverflowError("corrected count out of range");
-  return static_cast<T>(v);
-}
-
-long long WholePart(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
-  return static_cast<long long>(std::trunc(v));
-}
 
 // 1927 pitchers without a batting line: the listed ones get their real batting
 // totals; any of them switches the statistic editors to the real set.
