@@ -5,6 +5,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/scoring.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
@@ -216,14 +217,7 @@ void AdvanceScoredRunners() {
       // Only a runner moves; the one at the end of the track stays put.
       if (g.RunnerOnBase[from] == 0 || g.RunnerOnBase[to] != 0) continue;
       // All of a runner's entries travel with him.
-      g.RunnerOnBase[to] = g.RunnerOnBase[from];
-      g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
-      g.ChargedPitcher[to] = g.ChargedPitcher[from];
-      g.ReachedOnError[to] = g.ReachedOnError[from];
-      g.RunScored[to] = g.RunScored[from];
-      g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
-      g.RunnerOnBase[from] = g.ResponsiblePitcher[from] = g.ChargedPitcher[from] = 0;
-      g.ReachedOnError[from] = g.RunScored[from] = g.ReachedOnPassedBall[from] = 0;
+      MoveRunnerSlot(g, from, to);
       if (grounder && g.ReachedOnError[to] > 0) g.ReachedOnError[to] += 1;
     }
   }

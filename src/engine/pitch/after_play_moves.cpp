@@ -36,23 +36,6 @@ bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(sid
 // The computer may make substitutions for a side.
 bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }
 
-void KeepSidePitchers(int side) {
-  auto& g = TheGame();
-  const int pitcher = FielderAt(side, 1);
-  if (pitcher <= 0) return;
-  auto& used = g.PitchersUsed[Index(side)];
-  auto& count = g.PitchersUsedCount[Index(side)];
-  const int last = static_cast<int>(used.size()) - 1;
-  count = std::clamp(count, 1, last);
-  if (used[Index(count)] == 0) {
-    used[Index(count)] = pitcher;
-  } else if (used[Index(count)] != pitcher) {
-    // The list holds 30; a longer game keeps writing its last entry.
-    if (count < last) ++count;
-    used[Index(count)] = pitcher;
-  }
-}
-
 int TotalRuns() { return TheGame().RunsBySide[1] + TheGame().RunsBySide[2]; }
 
 bool HalfInningJustBegun() {
@@ -223,7 +206,7 @@ void ConsiderLateDefence() {
 }  // namespace
 
 void KeepPitchersUsedList() {
-  for (int side = 1; side <= kSides; ++side) KeepSidePitchers(side);
+  for (int side = 1; side <= kSides; ++side) ListPitcherOnMound(side);
 }
 
 bool RunAfterPlayStage() {

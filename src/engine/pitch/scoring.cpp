@@ -32,6 +32,15 @@ void EmptySlot(GameState& g, std::size_t slot) {
   g.ReachedOnPassedBall[slot] = 0;
 }
 
+}  // namespace
+
+void MoveRunnerSlot(GameState& g, std::size_t from, std::size_t to) {
+  CopySlot(g, from, to);
+  EmptySlot(g, from);
+}
+
+namespace {
+
 bool IsContinuationWithBall(const std::string& c) {
   return c == "FO-CONTINUE" || c == "S-CONTINUE" || c == "D-CONTINUE";
 }
@@ -90,8 +99,7 @@ void AdvanceRunnerOneBase() {
   const int b = g.BaseNumber;
   if (b < 0 || b > 4) return;  // callers never pass one; nothing to move
   const auto from = static_cast<std::size_t>(b);
-  CopySlot(g, from, from + 1);
-  EmptySlot(g, from);
+  MoveRunnerSlot(g, from, from + 1);
 
   const int position = g.ChasingFielder;
   if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
