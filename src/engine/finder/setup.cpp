@@ -95,10 +95,6 @@ void AlternateSeason(const records::PlayerRecord& p, int& year, int& league) {
 
 char FirstLetter(const std::string& text) { return text.empty() || text[0] == '\0' ? ' ' : text[0]; }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 const records::EraRecord& MatchupEraRow(int year, int league, std::string* note) {
@@ -294,7 +290,7 @@ void SetMatchupInputs() {
 
   // 4. A projection league's players carry the year before the club's.
   const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
-  if (f.BatterYear <= 2015 && (EndsWith(folder, "PROJECTION\\") || EndsWith(folder, "PROJECTION"))) {
+  if (f.BatterYear <= 2015 && (folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION"))) {
     --f.BatterYear;
     --f.PitcherYear;
   }

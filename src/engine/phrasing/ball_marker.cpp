@@ -29,10 +29,6 @@ MarkerSpot Place(int phase, const std::string& tag) {
   return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
 }
 
-bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-bool EndsWith(const std::string& s, const std::string& p) {
-  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
-}
 bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
   for (const char* v : values)
     if (s == v) return true;
@@ -91,13 +87,13 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   GameState& g = TheGame();
   std::string& tag = g.BallMarkerKind;
   const std::string& code = g.ResultCode;
-  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || StartsWith(tag, "ODD")) return;
+  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || tag.starts_with("ODD")) return;
 
-  if (StartsWith(tag, "RAIN")) tag = "RAIN";
-  else if (EndsWith(tag, "DELAY")) tag = "DELAY";
-  else if (StartsWith(tag, "MISC") || StartsWith(tag, "WACKY") || StartsWith(tag, "HIDDEN")) return;
+  if (tag.starts_with("RAIN")) tag = "RAIN";
+  else if (tag.ends_with("DELAY")) tag = "DELAY";
+  else if (tag.starts_with("MISC") || tag.starts_with("WACKY") || tag.starts_with("HIDDEN")) return;
   else if (OneOf(tag, {"CATCHERPICKOFF", "CATCHER-DINGED", "TIME"})) return;
-  else if (StartsWith(tag, "RUNDOWN")) tag = "GB";
+  else if (tag.starts_with("RUNDOWN")) tag = "GB";
   else if (tag == "CATCHERINT") tag = "INT";
 
   if (tag == "BANG") {
@@ -153,9 +149,9 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   const MarkerLook look = BallMarkerLook();
 
   bare = platform::Trim(tag);
-  if (on[4] == 0 && on[3] == 0 && StartsWith(tag, "W")) tag.clear();
-  if (on[5] == 0 && on[3] == 0 && StartsWith(tag, "K")) tag.clear();
-  if (on[6] == 0 && (StartsWith(bare, "SB") || StartsWith(bare, "CS"))) tag.clear();
+  if (on[4] == 0 && on[3] == 0 && tag.starts_with("W")) tag.clear();
+  if (on[5] == 0 && on[3] == 0 && tag.starts_with("K")) tag.clear();
+  if (on[6] == 0 && (bare.starts_with("SB") || bare.starts_with("CS"))) tag.clear();
   if (on[7] == 0 && on[6] == 0 && OneOf(bare, {"SAFE", "OUT", "BALL", "STRIKE"})) tag.clear();
   if (code != "HR" && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
 
