@@ -60,4 +60,16 @@ inline void PlaceOpening(int stayBound, bool withCue, bool setBattedBallLine = t
 
 inline std::string CurrentText() { return CurrentPlayLineText(); }
 
+inline std::string SP(int group) { return StoredPhrase(group); }
+
+// "well hit" in one of its wordings.
+inline void WellHitRemark() {
+  const int d = R(10);
+  Append(d == 1   ? std::string("well hit")
+         : d == 2 ? std::string("it's well hit")
+         : d == 3 ? std::string("this ball is well hit")
+         : d == 4 ? std::string("this one is well hit")
+                  : SP(56));
+}
+
 }  // namespace halvar::engine::openings

@@ -8,8 +8,6 @@ namespace halvar::engine::openings {
 
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 bool HitResult() {
   const std::string& code = G().ResultCode;
   return code == "D" || code == "T" || code == "HR" || (G().BallDepth == "S" && code == "S");

@@ -9,8 +9,6 @@ namespace halvar::engine::openings {
 
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 bool VeryDeep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
 
 int FieldPart(std::string_view wind) {

@@ -11,8 +11,6 @@ using namespace openings;
 
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 bool DeepCode(const std::string& depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
 
 int DepthGroup(const std::string& depth) {
@@ -116,15 +114,6 @@ void WindBlownPopUp() {
   }
   Append(platform::RTrim(SP(19)) + " " + where);
   if (R(3) == 1) Append(SP(390));
-}
-
-void WellHitRemark() {
-  const int d = R(10);
-  Append(d == 1   ? std::string("well hit")
-         : d == 2 ? std::string("it's well hit")
-         : d == 3 ? std::string("this ball is well hit")
-         : d == 4 ? std::string("this one is well hit")
-                  : SP(56));
 }
 
 void AnnouncerResponse() {

@@ -11,8 +11,6 @@ using namespace openings;
 
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 int GrounderLocationGroup(int location) {
   switch (location) {
     case 1: return 1;

@@ -13,8 +13,6 @@ using namespace openings;
 
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 bool DiveRuleOn() {
   return league::League().rules.LeagueRules.Get(records::league_rules::DiveAndRiskyPlayManager) == 1;
 }
@@ -229,14 +227,7 @@ void DescribeLineDriveStart() {
       (code == "HR" || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
     const bool groundDouble = code == "D" && g.DoubleHitKind != "FLY";
     const bool flyTriple = code == "T" && g.DoubleHitKind == "FLY";
-    if (!groundDouble && !flyTriple) {
-      const int d = R(10);
-      Append(d == 1   ? std::string("well hit")
-             : d == 2 ? std::string("it's well hit")
-             : d == 3 ? std::string("this ball is well hit")
-             : d == 4 ? std::string("this one is well hit")
-                      : SP(56));
-    }
+    if (!groundDouble && !flyTriple) WellHitRemark();
     bool goBack = false;
     if (code == "FO" || code == "HR") {
       const int a = R(2);
