@@ -493,6 +493,16 @@ TEST_F(FirstPassTest, UnreadableLinesAreReportedAndLeftOut) {
   EXPECT_EQ(dialogs_.messages.size(), 1u) << "reported once";
 }
 
+TEST_F(FirstPassTest, AQualifierOnAnExtraRecordTheSlotLacksDoesNotHold) {
+  List("first,joined-capitals,JOHNDOE,CorrectionsApplied<>99,Age=40\n"
+       "first,joined-capitals,JOHNDOE,,Durability=7\n");
+  TeamLoader().TeamSlot = 4;  // the slots with extra records are 0 to 3
+  Named("John", "Doe");
+  EXPECT_NO_THROW(Run());
+  EXPECT_EQ(P().Get(player::Age), 0);
+  EXPECT_EQ(P().Get(player::Durability), 7);
+}
+
 TEST_F(FirstPassTest, ListIsReadForEachProgramFolder) {
   Named("John", "Doe");
   Run();
