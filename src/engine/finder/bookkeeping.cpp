@@ -5,7 +5,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
-#include "engine/pitch/scoring.h"
+#include "engine/pitch/runner_slots.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
@@ -216,8 +216,7 @@ void AdvanceScoredRunners() {
       if (forcedOnly && (g.RunnerOnBase[1] == 0 || g.RunnerOnBase[2] == 0)) continue;
       // Only a runner moves; the one at the end of the track stays put.
       if (g.RunnerOnBase[from] == 0 || g.RunnerOnBase[to] != 0) continue;
-      // All of a runner's entries travel with him.
-      MoveRunnerSlot(g, from, to);
+      MoveRunnerSlot(g, i, i + 1);
       if (grounder && g.ReachedOnError[to] > 0) g.ReachedOnError[to] += 1;
     }
   }

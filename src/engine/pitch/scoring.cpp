@@ -1,6 +1,7 @@
 // Runner moves along the base slots, and the hooks of the scoring services.
 #include "engine/pitch/scoring.h"
 
+#include "engine/pitch/runner_slots.h"
 #include "league/files/game_session.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
@@ -10,33 +11,6 @@ namespace halvar::engine {
 ScoringHooks& Scoring() {
   static ScoringHooks hooks;
   return hooks;
-}
-
-namespace {
-
-void CopySlot(GameState& g, std::size_t from, std::size_t to) {
-  g.RunnerOnBase[to] = g.RunnerOnBase[from];
-  g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
-  g.ChargedPitcher[to] = g.ChargedPitcher[from];
-  g.ReachedOnError[to] = g.ReachedOnError[from];
-  g.RunScored[to] = g.RunScored[from];
-  g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
-}
-
-void EmptySlot(GameState& g, std::size_t slot) {
-  g.RunnerOnBase[slot] = 0;
-  g.ResponsiblePitcher[slot] = 0;
-  g.ChargedPitcher[slot] = 0;
-  g.ReachedOnError[slot] = 0;
-  g.RunScored[slot] = 0;
-  g.ReachedOnPassedBall[slot] = 0;
-}
-
-}  // namespace
-
-void MoveRunnerSlot(GameState& g, std::size_t from, std::size_t to) {
-  CopySlot(g, from, to);
-  EmptySlot(g, from);
 }
 
 namespace {
@@ -98,8 +72,7 @@ void AdvanceRunnerOneBase() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
   if (b < 0 || b > 4) return;  // callers never pass one; nothing to move
-  const auto from = static_cast<std::size_t>(b);
-  MoveRunnerSlot(g, from, from + 1);
+  MoveRunnerSlot(g, b, b + 1);
 
   const int position = g.ChasingFielder;
   if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
@@ -120,7 +93,7 @@ void ClearBase() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
   if (b < 1 || b > 4) return;  // the batter's slot and the holding slots are never cleared here
-  EmptySlot(g, static_cast<std::size_t>(b));
+  EmptyRunnerSlot(g, b);
 }
 
 namespace {

@@ -59,11 +59,6 @@ void ResetScoringForNewGame();
 // finder's reset before each play.
 void ResetScoringForPlay();
 
-// --- runner slots ------------------------------------------------------------------
-// Moves every entry of the runner in slot `from` (runner, responsible and charged
-// pitchers, error, scored and passed-ball marks) to slot `to` and empties `from`.
-void MoveRunnerSlot(GameState& g, std::size_t from, std::size_t to);
-
 // --- weather ---------------------------------------------------------------------
 // The wind direction as words ("Out to LF", "Dome", "None").
 inline std::string& WindWords() { return TheGame().WindDirection; }
