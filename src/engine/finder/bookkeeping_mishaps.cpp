@@ -34,13 +34,9 @@ int InningIndex(int inning) { return inning < 0 ? 0 : (inning > kMaxInnings ? kM
 
 // Nothing has gone wrong yet in this inning or plate appearance.
 bool CleanInning(const GameState& g, const FinderState& f) {
-  const auto side = static_cast<std::size_t>(g.BattingSide);
   const auto fielding = static_cast<std::size_t>(g.FieldingSide);
-  const int column = g.ScorecardColumn[side];
-  const int slot = g.BattingSlot[side];
-  std::size_t notation = 0;
-  if (column >= 0 && column <= kScorecardColumns && slot >= 0 && slot <= 10)
-    notation = g.PlateAppearanceTexts[side][static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)].size();
+  const std::string* cell = CurrentSlotCell(g, g.BattingSide);
+  const std::size_t notation = cell ? cell->size() : 0;
   const auto inning = static_cast<std::size_t>(InningIndex(g.Inning));
   return notation < 3 && f.PassedBallsByInning[fielding][inning] == 0 && g.ErrorsByInning[fielding][inning] == 0 &&
          g.RunnerOnBase[3] == 0 && g.Balls < 3;

@@ -72,10 +72,8 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   for (std::size_t b = 1; b <= 4; ++b) s.UnearnedPitcher[b] = f.UnearnedRunnerPitcher[b];
   s.BattingSlot = g.BattingSlot[bs];
   s.ScorecardColumn = g.ScorecardColumn[bs];
-  const auto col = Z(g.ScorecardColumn[bs]);
   const auto slot = Z(g.BattingSlot[bs]);
-  if (col < g.PlateAppearanceTexts[bs].size() && slot < g.PlateAppearanceTexts[bs][col].size())
-    s.PlateAppearanceText = g.PlateAppearanceTexts[bs][col][slot];
+  if (const std::string* cell = CurrentSlotCell(g, g.BattingSide)) s.PlateAppearanceText = *cell;
   s.SlotPlayer = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
 
   for (std::size_t k = 1; k <= 9; ++k) {

@@ -20,11 +20,11 @@ std::string Token(std::string_view token) {
 
 std::string* CellOf(int side, int player) {
   auto& game = TheGame();
-  if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return nullptr;
+  if (side < 1 || side > kSides) return nullptr;
   const int column = game.ScorecardColumn[Z(side)];
   // A side past its last column has no further cells.
-  if (column < 1 || column > kLastScorecardColumn || column > kScorecardColumns) return nullptr;
-  return &game.PlateAppearanceTexts[Z(side)][Z(column)][Z(player)];
+  if (column < 1 || column > kLastScorecardColumn) return nullptr;
+  return PlateAppearanceTextCell(game, side, column, player);
 }
 
 }  // namespace

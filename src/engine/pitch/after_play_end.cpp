@@ -111,12 +111,9 @@ bool RunGameOverTest() {
   g.LastBatterNumber = g.CurrentBatter;
   const int side = g.BattingSide;
   if (IsSide(side)) {
-    const int column = g.ScorecardColumn[Index(side)];
-    const int slot = g.BattingSlot[Index(side)];
-    g.LastBatterColumn = column;
+    g.LastBatterColumn = g.ScorecardColumn[Index(side)];
     g.LastBatterCell.clear();
-    if (column >= 0 && column <= kScorecardColumns && slot >= 1 && slot <= 10)
-      g.LastBatterCell = g.PlateAppearanceTexts[Index(side)][Index(column)][Index(slot)];
+    if (const std::string* cell = CurrentSlotCell(g, side)) g.LastBatterCell = *cell;
   }
   if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendAfterPlayMessages);
   if (g.GameOver != "Y") return false;

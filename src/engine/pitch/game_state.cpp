@@ -38,6 +38,25 @@ bool GameStateIsValid(const GameState& game) {
   return true;
 }
 
+std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int player) {
+  if (side < 1 || side > kSides || column < 0 || column > kScorecardColumns || player < 0 || player > kLineupPlayers)
+    return nullptr;
+  return &game.PlateAppearanceTexts[static_cast<std::size_t>(side)][static_cast<std::size_t>(column)]
+                                   [static_cast<std::size_t>(player)];
+}
+
+const std::string* PlateAppearanceTextCell(const GameState& game, int side, int column, int player) {
+  return PlateAppearanceTextCell(const_cast<GameState&>(game), side, column, player);
+}
+
+const std::string* CurrentSlotCell(const GameState& game, int side) {
+  if (side < 1 || side > kSides) return nullptr;
+  const auto s = static_cast<std::size_t>(side);
+  const int slot = game.BattingSlot[s];
+  if (slot < 1 || slot >= static_cast<int>(game.BattingOrder[s].size())) return nullptr;
+  return PlateAppearanceTextCell(game, side, game.ScorecardColumn[s], game.BattingOrder[s][static_cast<std::size_t>(slot)]);
+}
+
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   if (line < 1 || line > kMaxPlayLines) return false;
   auto& entry = game.PlayLines[static_cast<std::size_t>(line)];

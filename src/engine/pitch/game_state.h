@@ -102,8 +102,9 @@ struct GameState : StepState,
   // --- play-by-play lines, scoring notation and the log ---
   std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount
   std::int32_t PlayLineCount = 0;
-  // [side][scorecard column][batting slot]: "G643", ",B1", "/SF"
-  BySide<std::array<std::array<std::string, 11>, kScorecardColumns + 1>> PlateAppearanceTexts{};
+  // [side][scorecard column][game player 0..101]: "G643", ",B1", "/SF"; reach
+  // a cell through PlateAppearanceTextCell, which keeps to these bounds.
+  BySide<std::array<std::array<std::string, kLineupPlayers + 1>, kScorecardColumns + 1>> PlateAppearanceTexts{};
   BySide<std::int32_t> ScorecardColumn{};
   std::array<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
   std::int32_t PlayLogCount = 0;
@@ -230,6 +231,13 @@ inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
 // Sets one play-by-play line (1 to 100), cut to the 60-character width; the
 // count grows to cover it. False, with nothing changed, when out of range.
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue);
+
+// The scoring notation cell of a side's player in a column; nullptr outside
+// sides 1..2, columns 0..kScorecardColumns and players 0..kLineupPlayers.
+std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int player);
+const std::string* PlateAppearanceTextCell(const GameState& game, int side, int column, int player);
+// The cell of the player in the side's current batting slot at its current column.
+const std::string* CurrentSlotCell(const GameState& game, int side);
 
 // Brings every item of the game state to its start value before a game is
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.

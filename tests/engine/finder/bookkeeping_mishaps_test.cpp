@@ -186,7 +186,10 @@ TEST_F(MishapTest, CleanInningMarksAPitchInTheDirt) {
   Queue(Neutral());
   CheckPitchMishap();
   EXPECT_EQ(f.DirtBallMark, 1);
-  g.PlateAppearanceTexts[1][g.ScorecardColumn[1]][g.BattingSlot[1]] = "E6x";
+  g.BattingSlot[1] = 4;
+  g.BattingOrder[1][4] = 44;
+  g.ScorecardColumn[1] = 1;
+  *PlateAppearanceTextCell(g, 1, 1, 44) = "E6x";  // the cell of the player in the slot
   Queue(Neutral());
   CheckPitchMishap();
   EXPECT_EQ(f.DirtBallMark, 0);

@@ -167,6 +167,24 @@ TEST_F(PlayLinesTest, TheSideColumnPicksTheCellAndColumnsEndAtTwenty) {
   EXPECT_EQ(game.PlateAppearanceTexts[1][21][1], "");
 }
 
+// Cells are kept by game player, so a bench player (index far above the nine
+// batting slots) has a cell of his own that the slot readers find again.
+TEST_F(PlayLinesTest, ABenchPlayerWritesAndReadsHisOwnCell) {
+  auto& game = TheGame();
+  game.BattingOrder[1][3] = 87;
+  game.BattingSlot[1] = 3;
+  game.CurrentBatter = 87;
+  WritePlateAppearanceResult("D");
+  NoteRunnerProgress(87, ",B2");
+  EXPECT_EQ(PlateAppearanceCell(1, 87), "D,B2 ");
+  EXPECT_EQ(PlateAppearanceCell(1, 3), "");
+  ASSERT_NE(CurrentSlotCell(game, 1), nullptr);
+  EXPECT_EQ(*CurrentSlotCell(game, 1), "D,B2 ");
+  game.CurrentBatter = kLineupPlayers + 1;  // no cell, nothing written
+  WritePlateAppearanceResult("S");
+  EXPECT_EQ(PlateAppearanceTextCell(game, 1, 1, kLineupPlayers + 1), nullptr);
+}
+
 TEST_F(PlayLinesTest, SetPlayLineKeepsItsOwnRules) {
   EXPECT_TRUE(SetPlayLine(TheGame(), 3, std::string(70, 'y'), 13));
   EXPECT_EQ(TheGame().PlayLineCount, 3);
