@@ -10,6 +10,8 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "formulas/splits.h"
+#include "formulas/state.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
@@ -161,26 +163,14 @@ std::string LastNameOf(const records::PlayerRecord& player) {
   return platform::RTrim(player.Get(records::player::LastName));
 }
 
-void InitPlayerGameRatings(records::PlayerRecord& player) {
-  const auto reconcile = [](records::BattingLineView left, records::BattingLineView right,
-                            records::BattingLineView total) {
-    const auto fix = [&](auto field) {
-      using T = decltype(left.Get(field));
-      const long long sum = static_cast<long long>(left.Get(field)) + right.Get(field);
-      const long long t = total.Get(field) < sum ? sum : static_cast<long long>(total.Get(field));
-      const long long r = t - left.Get(field);
-      // a field whose figures do not fit is left as it was
-      if (t > std::numeric_limits<T>::max() || r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
-        return;
-      total.Set(field, static_cast<T>(t));
-      right.Set(field, static_cast<T>(r));
-    };
-    fix(bl::AtBats); fix(bl::Hits); fix(bl::Doubles); fix(bl::Triples); fix(bl::HomeRuns);
-    fix(bl::Walks); fix(bl::Strikeouts); fix(bl::RunsBattedIn); fix(bl::IntentionalWalks);
-    fix(bl::HitByPitch); fix(bl::SacrificeHits); fix(bl::SacrificeFlies);
-  };
-  reconcile(player.BattingVsLeft(1), player.BattingVsRight(1), player.RealBattingTotals());
-  reconcile(player.PitchingAllowedVsLeft(1), player.PitchingAllowedVsRight(1), player.RealPitchingTotals());
+void FillEmptyRealRightHandedLines(int side, int player) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.PlayerIndex = player;
+  formulas::StatSelection selection{loader.TeamSlot, loader.PlayerIndex, loader.ItemIndex};
+  formulas::DeriveRealRightHandedLines(selection, &MatchupPlayer(side, player));
+  loader.ItemIndex = selection.ItemIndex;
+  loader.SideIndex = formulas::Formulas().SideIndex;
 }
 
 void SetMatchupLines() {
@@ -268,8 +258,8 @@ void SetMatchupInputs() {
 
   // 5 (first half). Empty real split lines against right-handers are filled
   // from the totals before any line is read.
-  if (pitcher.PitchingAllowedVsRight(1).Get(bl::AtBats) == 0) InitPlayerGameRatings(pitcher);
-  if (batter.BattingVsRight(1).Get(bl::AtBats) == 0) InitPlayerGameRatings(batter);
+  if (pitcher.PitchingAllowedVsRight(1).Get(bl::AtBats) == 0) FillEmptyRealRightHandedLines(g.FieldingSide, g.CurrentPitcher);
+  if (batter.BattingVsRight(1).Get(bl::AtBats) == 0) FillEmptyRealRightHandedLines(g.BattingSide, g.CurrentBatter);
 
   SetMatchupLines();
 

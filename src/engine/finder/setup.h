@@ -30,11 +30,11 @@ records::PlayerRecord& MatchupPlayer(int side, int player);
 records::PlayerRecord& CurrentBatterRecord();
 records::PlayerRecord& CurrentPitcherRecord();
 
-// Raises each real-set total below the sum of the player's two real split
-// lines to that sum, and makes the split line against right-handed opponents
-// the total less the split line against left-handed ones; field by field,
-// for the batting and the pitching-allowed lines.
-void InitPlayerGameRatings(records::PlayerRecord& player);
+// Fills the real split lines against right-handed opponents of a side's
+// player (batting and pitching allowed) from his real totals through the
+// game formulas' one routine; leaves the team loader's selection at that
+// player, as the formulas leave it.
+void FillEmptyRealRightHandedLines(int side, int player);
 
 // The last name as stored, trailing blanks removed.
 std::string LastNameOf(const records::PlayerRecord& player);
