@@ -274,6 +274,8 @@ void ResetBallInPlayGameValues() {
   b.ChanceScale = 0;
 }
 
+void ResetBallInPlayPlayValues() { Ball().CatcherBlocked = 0; }
+
 void ApplyWalkOffDowngrade() {
   GameState& g = TheGame();
   if (g.BattingSide != 2) return;

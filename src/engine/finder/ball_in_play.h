@@ -27,6 +27,8 @@ void PickFielderByWeight();
 // strikeouts in a row and the play's marks. The league's fly-out share and the
 // developer's word are inputs and stay.
 void ResetBallInPlayGameValues();
+// The marks of one play the injury checks read (the catcher blocked by a foul).
+void ResetBallInPlayPlayValues();
 
 // Errors per ball in play that was neither a hit nor a strikeout, of one
 // league-season. A year outside the era table is read at its nearest year; a

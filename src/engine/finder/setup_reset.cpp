@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/scoring.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -238,6 +240,10 @@ void ResetPlayState() {
   GameState& g = TheGame();
   ResetScoringForPlay();
   ResetPhrasePlayFlags();
+  ResetInjuryPlayMarks();
+  ResetAfterPlayPlayMarks();
+  ResetGameServicesPlayMarks();
+  ResetBallInPlayPlayValues();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 

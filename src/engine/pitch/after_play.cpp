@@ -221,6 +221,8 @@ void ResetAfterPlayHooks() {
   g_afterPlayView = nullptr;
 }
 
+void ResetAfterPlayPlayMarks() { TheGame().RunnerAdvanceTold = 0; }
+
 void ResetAfterPlayState() {
   auto& g = TheGame();
   const int diamond = g.DiamondStyle;        // a setup choice, not game state

@@ -50,6 +50,12 @@ void ResetGameServicesState() {
   static_cast<GameServicesState&>(g) = GameServicesState{};
 }
 
+void ResetGameServicesPlayMarks() {
+  GameState& g = TheGame();
+  g.CatcherHitMark = 0;
+  g.GroundBallNoLeftOnBase = 0;
+}
+
 int AddPaddedPlayLine(const std::string& text) {
   GameState& g = TheGame();
   const int line = g.PlayLineCount + 1;

@@ -24,6 +24,20 @@ void ResetInjuryStageState() {
   static_cast<InjuryStageState&>(TheGame()) = InjuryStageState{};
 }
 
+void ResetInjuryPlayMarks() {
+  GameState& g = TheGame();
+  g.DivingFielder = 0;
+  g.OutfieldCollision = 0;
+  g.CollidingOutfielder = 0;
+  g.PivotFielder = 0;
+  g.TaggingFielder = 0;
+  g.SlidingRunner = 0;
+  g.SlidingRunnerBase = 0;
+  g.RunnerDecisionMade = 0;
+  g.PickoffMadePlay = 0;
+  g.CatcherPickoffMadePlay = 0;
+}
+
 namespace injury_detail {
 
 namespace lr = records::league_rules;

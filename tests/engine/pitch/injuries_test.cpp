@@ -2,6 +2,8 @@
 // arm injuries and the injury history lines they append.
 #include <gtest/gtest.h>
 
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/stages.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/injuries_fixture.h"
 
@@ -75,6 +77,40 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
       EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilMonth), 6);
       EXPECT_EQ(Player(2, 1).Get(pl::InjuredUntilDay), 10);
       EXPECT_EQ(TheGame().HighlightPlay, "Y");
+    }
+  }
+}
+
+// The players a play leaves for the injury checks belong to that play: the
+// per-play reset forgets them, so the next play cannot hurt the pivot man of
+// an earlier double play or a catcher blocked by an earlier foul.
+TEST_F(TodayOnlyInjuries, OnlyTheLastPlaysPlayersCanBeHurt) {
+  const std::vector<double> toPivot = {0.5, 0.5, 0.5, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.0};
+  const std::vector<double> toCatcher = {0.5, 0.5, 0.5, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9,
+                                         0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.0};
+  struct Case {
+    const char* name;
+    void (*mark)();
+    std::vector<double> draws;
+    int player;  // hurt when the mark is of this play
+  } cases[] = {
+      {"pivot", [] { TheGame().PivotFielder = 4; }, toPivot, 4},
+      {"blocked catcher", [] { engine::ball_in_play::Ball().CatcherBlocked = 1; }, toCatcher, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool markedBeforeReset : {false, true}) {
+      SetUp();
+      TheGame().ResultCode = "GB";
+      if (markedBeforeReset) c.mark();
+      engine::ResetPlayState();
+      if (!markedBeforeReset) c.mark();
+      Queue(c.draws);
+      engine::injury_detail::RunTodayOnlyInjuries();
+      SCOPED_TRACE(std::string(c.name) + (markedBeforeReset ? ", earlier play" : ", this play"));
+      EXPECT_EQ(Finder().InjuredThisPlay, markedBeforeReset ? "N" : "Y");
+      if (!markedBeforeReset) {
+        EXPECT_EQ(league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(c.player)], 1);
+      }
     }
   }
 }
