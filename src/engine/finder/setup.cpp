@@ -28,8 +28,6 @@ namespace era = records::era;
 
 namespace {
 
-bool RowUsable(const records::EraRecord& row) { return row.Get(era::Hits) > 0; }
-
 // The hit-by-pitch rate per at bat of a season.
 double HbpRate(int year, const records::EraRecord& row) {
   const double stored = row.Get(era::HitByPitch);
@@ -100,28 +98,7 @@ char FirstLetter(const std::string& text) { return text.empty() || text[0] == '\
 }  // namespace
 
 const records::EraRecord& MatchupEraRow(int year, int league, std::string* note) {
-  const auto& table = league::League().era;
-  if (note) note->clear();
-  int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
-  if (y != year && note) *note = "year " + std::to_string(year) + " read as " + std::to_string(y);
-  if (league >= 1 && league <= era::kLeagues && RowUsable(table.At(y, league))) return table.At(y, league);
-  if (RowUsable(table.At(y, 1))) {
-    if (note) *note += (note->empty() ? "" : "; ") + std::string("league ") + std::to_string(league) + " read as league 1";
-    return table.At(y, 1);
-  }
-  for (int d = 1; d <= era::kLastYear - era::kFirstYear; ++d) {
-    for (int cand : {y - d, y + d}) {
-      if (cand < era::kFirstYear || cand > era::kLastYear) continue;
-      if (RowUsable(table.At(cand, 1))) {
-        if (note)
-          *note += (note->empty() ? "" : "; ") + std::string("season ") + std::to_string(y) + "/" +
-                   std::to_string(league) + " read as " + std::to_string(cand) + "/1";
-        return table.At(cand, 1);
-      }
-    }
-  }
-  // No row anywhere has hits: the row as asked (its zeros scale nothing).
-  return table.At(y, league >= 1 && league <= era::kLeagues ? league : 1);
+  return league::EraRowWith(year, league, era::Hits, note);
 }
 
 void GameEraSeasonOf(int gameEra, int& year, int& league) {
@@ -287,10 +264,9 @@ void SetMatchupInputs() {
 
   // 5 (second half). Missing seasons.
   const auto fixSeason = [](std::int32_t& year, std::int32_t& leagueNo) {
-    if (year == 0 || leagueNo == 0 || year < 1870 || year > 2100) {
-      year = 2010;
-      leagueNo = 1;
-    }
+    const league::EraSeason season = league::EraSeasonOf(year, leagueNo);
+    year = season.Year;
+    leagueNo = season.League;
   };
   fixSeason(f.BatterYear, f.BatterLeague);
   fixSeason(f.PitcherYear, f.PitcherLeague);

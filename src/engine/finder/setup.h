@@ -11,11 +11,9 @@
 
 namespace halvar::engine {
 
-// The era row the value formulas read for a season. A year outside the table
-// is read at the nearest year it holds; a league outside it, or a row with no
-// hits (nothing to divide by), falls back to league 1 of the year and then to
-// the nearest year of league 1 that has hits. `note`, when given, receives
-// what was replaced ("" when the row was used as asked).
+// The era row the value formulas read for a season: the era table's one
+// fallback rule (league::EraRowWith) for a row that has hits, which the value
+// formulas divide by.
 const records::EraRecord& MatchupEraRow(int year, int league, std::string* note = nullptr);
 
 // The season the game-era rule names (values 2 and up: each year from 1876

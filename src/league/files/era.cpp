@@ -71,6 +71,38 @@ bool IsEraSeason(int year, int league) {
   return year >= era::kFirstYear && year <= era::kLastYear && league >= 1 && league <= era::kLeagues;
 }
 
+EraSeason EraSeasonOf(int year, int league) {
+  constexpr int kEarliestRecordYear = 1870;
+  if (year == 0 || league == 0 || year < kEarliestRecordYear || year > era::kLastYear) return EraSeason{};
+  return EraSeason{year, league};
+}
+
+const EraRecord& EraRowWith(int year, int league, records::At<double> figure, std::string* note) {
+  const auto& table = League().era;
+  const auto usable = [&](const EraRecord& row) { return row.Get(figure) > 0; };
+  if (note) note->clear();
+  const auto addNote = [&](const std::string& text) {
+    if (note) *note += (note->empty() ? "" : "; ") + text;
+  };
+  const int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
+  if (y != year) addNote("year " + std::to_string(year) + " read as " + std::to_string(y));
+  if (league >= 1 && league <= era::kLeagues && usable(table.At(y, league))) return table.At(y, league);
+  if (usable(table.At(y, 1))) {
+    addNote("league " + std::to_string(league) + " read as league 1");
+    return table.At(y, 1);
+  }
+  for (int d = 1; d <= era::kLastYear - era::kFirstYear; ++d) {
+    for (int candidate : {y - d, y + d}) {
+      if (candidate < era::kFirstYear || candidate > era::kLastYear || !usable(table.At(candidate, 1))) continue;
+      addNote("season " + std::to_string(y) + "/" + std::to_string(league) + " read as " +
+              std::to_string(candidate) + "/1");
+      return table.At(candidate, 1);
+    }
+  }
+  // No row anywhere has the figure: the row as asked (its zeros scale nothing).
+  return table.At(y, league >= 1 && league <= era::kLeagues ? league : 1);
+}
+
 void LoadEraTable() {
   ProgramFile file = ProgramFilePath(kEraFileName);
   auto cannotRead = [&] {
