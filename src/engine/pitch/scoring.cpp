@@ -21,8 +21,20 @@ bool IsContinuationWithBall(const std::string& c) {
 
 }  // namespace
 
+std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player) {
+  static std::int32_t spare = 0;
+  const int s = static_cast<int>(situation);
+  const int e = static_cast<int>(event);
+  if (s < 0 || s >= kGameSituations || e < 0 || e >= kBattingEvents || side < 1 || side > kSides || player < 0 ||
+      player > kLineupPlayers)
+    return spare = 0;
+  return TheGame().GameSituationEvents[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)]
+                                      [static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+}
+
 void ResetScoringForNewGame() {
   GameState& g = TheGame();
+  g.GameSituationEvents = {};
   g.RunnerScoredInInning = {};
   g.RbiInInning = {};
   g.GamePinchHitRbi = {};
@@ -62,6 +74,7 @@ void ResetScoringForPlay() {
   g.NoRbiRun = 0;
   g.DeepDouble = "N";
   g.SingleThrowingError = "N";
+  g.ErrorOnPlay = "N";
   g.ErrorFielderPositions.clear();
 }
 

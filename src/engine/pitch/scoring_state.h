@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/pitch/batting_events.h"
 #include "engine/pitch/game_state_types.h"
 
 namespace halvar::engine {
@@ -41,6 +42,7 @@ struct ScoringState {
   std::int32_t NoRbiRun = 0;
   std::string DeepDouble = "N";
   std::string SingleThrowingError = "N";
+  std::string ErrorOnPlay = "N";  // "Y" once an error is charged on the play
   // Set by the result finder when a pitcher is replaced: by player 0..100.
   std::array<std::int32_t, 101> ExitOutsWithoutErrors{};
   std::array<std::int32_t, 101> ExitOuts{};
@@ -55,6 +57,11 @@ struct ScoringState {
   SidePlayerCounts GameScoringPositionTwoOutRbi{};
   SidePlayerCounts GameBasesLoadedRbi{};
   SidePlayerCounts GameTwoOutScoringRbi{};
+
+  // --- the batter's events of the current game by situation (GamePinchHits,
+  // GameRispHomeRuns ...): [situation][event][side][player]; reach them
+  // through GameSituationTally ---
+  std::array<std::array<SidePlayerCounts, kBattingEvents>, kGameSituations> GameSituationEvents{};
 
   // --- at-bat counts of the current game by situation ---
   SidePlayerCounts GamePinchHitAtBats{};
