@@ -12,6 +12,7 @@
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/running/continuation.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
@@ -84,13 +85,6 @@ void KeepLastPlayContext() {
   CreditFieldersWithOuts();
 }
 
-bool PlayIsShown() {
-  const auto& g = TheGame();
-  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
-  if (!bothComputer) return g.ScreenlessPlay != 1;
-  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
-         g.ComputerForOnePlay[2] == 1;
-}
 
 void CreditSacrifice() {
   auto& g = TheGame();
@@ -221,6 +215,14 @@ void ResetAfterPlayHooks() {
   g_afterPlayView = nullptr;
 }
 
+bool PlayIsShown() {
+  const auto& g = TheGame();
+  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  if (!bothComputer) return g.ScreenlessPlay != 1;
+  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
+         g.ComputerForOnePlay[2] == 1;
+}
+
 void ResetAfterPlayPlayMarks() { TheGame().RunnerAdvanceTold = 0; }
 
 void ResetAfterPlayState() {
@@ -278,6 +280,9 @@ void RunPlayNotesStage() {
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   if (PlayIsShown()) CallHook(TheAfterPlayHooks().ShowPlay);
+  // With no presenter to resume it after the lines, a decision the play left
+  // pending is settled here, so the runners never wait for nobody.
+  if (!TheAfterPlayHooks().ShowPlay) SettleContinuationAtOnce();
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
   Finder().PreviousResultCode = g.ResultCode;

@@ -18,6 +18,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
+#include "engine/running/running_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -483,6 +484,7 @@ void ResetGameState() {
   ResetBookkeepingForGame();
   ResetSituationGameValues();
   ResetBallInPlayGameValues();
+  ResetRunningState();
 }
 
 }  // namespace halvar::engine

@@ -11,7 +11,9 @@
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_codes.h"
+#include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
+#include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
@@ -297,6 +299,9 @@ void CreditBatterFaced() {
 void DispatchResult() {
   ApplyResultRewrites();
   PlayResultCode();
+  // Nobody will see this play, so nobody resumes what it left pending: settle
+  // it now, as the result procedures do themselves when nobody watches.
+  if (!PlayIsShown()) SettleContinuationAtOnce();
   if (CountsBatterFaced(TheGame().ResultCode)) CreditBatterFaced();
 }
 
