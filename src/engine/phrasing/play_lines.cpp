@@ -141,4 +141,6 @@ void NoteRunnerProgress(int player, std::string_view token) {
   if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = platform::RTrim(*cell) + Token(token);
 }
 
+void NoteInBatterCell(std::string_view token) { NoteRunnerProgress(TheGame().CurrentBatter, token); }
+
 }  // namespace halvar::engine

@@ -64,5 +64,8 @@ void WritePlateAppearanceResult(std::string_view token);
 void NotePlateAppearanceEvent(std::string_view token);
 // A runner's cell, trailing blanks removed, followed by his progress (",12").
 void NoteRunnerProgress(int player, std::string_view token);
+// A later piece of the play in the batter's cell: its text, trailing blanks
+// removed, followed by the token (",3H", "+e6", "/25").
+void NoteInBatterCell(std::string_view token);
 
 }  // namespace halvar::engine
