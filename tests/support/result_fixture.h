@@ -30,6 +30,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/common/result_tallies.h"
@@ -80,7 +81,7 @@ struct BaseOut {
   int pitcherHand = 1;  // left-handed pitcher: the batter's line is element set, the pitcher's set + 3
   bool playoff = false;
   bool watched = true;  // false: nobody watches, results settle their continuations at once
-  const char* resultCode = "";
+  std::string_view resultCode = "";  // an engine::codes word; "" none
 };
 
 class KeptMessages : public platform::Dialogs {
@@ -172,7 +173,7 @@ class ResultTest : public ::testing::Test {
     g.ShowComputerPlays = s.watched ? 1 : 0;
     g.QuickPlayOn = 0;
     g.QuickZoomTarget = "N";
-    g.ResultCode = s.resultCode;
+    g.ResultCode = std::string(s.resultCode);  // the one place the fixture writes a result code
     g.ContinuationCode = "N";
     g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
     league::Session().PlayoffGame = s.playoff ? "Y" : "N";

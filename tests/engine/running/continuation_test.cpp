@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/results/common/runners.h"
@@ -65,16 +67,16 @@ TEST_F(ContinuationTest, TheHeadToHeadClientLeavesTheResumptionToTheHost) {
 }
 
 TEST_F(ContinuationTest, BothWildPitchWordsGoToOneDecisionThatTellsThemApart) {
-  std::vector<std::string> codes;
-  const auto decide = [&] { codes.push_back(G().ResultCode); };
+  std::vector<std::string> seen;
+  const auto decide = [&] { seen.push_back(G().ResultCode); };
   RegisterContinuationProcedure(continuation::kWildPitchRunners, decide);
   RegisterContinuationProcedure(continuation::kPassedBallRunners, decide);
-  for (const char* code : {"BALL-WP", "BALL-PB"}) {
-    G().ResultCode = code;
-    G().ContinuationCode = code == std::string("BALL-WP") ? "CONTINUE-BALL-WP" : "CONTINUE-BALL-PB";
+  for (std::string_view code : {codes::kBallWildPitch, codes::kBallPassedBall}) {
+    G().ResultCode = std::string(code);
+    G().ContinuationCode = code == codes::kBallWildPitch ? "CONTINUE-BALL-WP" : "CONTINUE-BALL-PB";
     ResumeContinuation();
   }
-  EXPECT_EQ(codes, (std::vector<std::string>{"BALL-WP", "BALL-PB"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"BALL-WP", "BALL-PB"}));
 }
 
 // A word whose decision is not built yet cannot hold up a game: the runners
@@ -127,19 +129,36 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
 TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
   ClearResultProcedures();
   const int& calls = StandInDecision(continuation::kSingle);
-  RegisterResultProcedure("S", [] {
+  RegisterResultProcedure(std::string(codes::kSingle), [] {
     AdvanceRunner(1);
     PlaceBatterOnBase(1);
     G().ContinuationCode = "S-CONTINUE";
   });
   for (bool watched : {false, true}) {
-    Situation({.first = 1, .watched = watched, .resultCode = "S"});
+    Situation({.first = 1, .watched = watched, .resultCode = codes::kSingle});
     DispatchResult();
     EXPECT_EQ(G().ContinuationCode, watched ? "S-CONTINUE" : "N") << watched;
     EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
   }
   EXPECT_EQ(calls, 1);
   ClearResultProcedures();
+}
+
+// A shown play is resumed by the presenter after its lines; until a presenter
+// is wired, the step settles the word where the presenter would.
+TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
+  const int& calls = StandInDecision(continuation::kSingle);
+  int shown = 0;
+  for (bool presenter : {true, false}) {
+    Situation({.first = 1, .resultCode = codes::kSingle});
+    TheAfterPlayHooks().ShowPlay = presenter ? std::function<void()>([&] { ++shown; }) : nullptr;
+    G().ContinuationCode = "S-CONTINUE";
+    RunPlayNotesStage();
+    EXPECT_EQ(G().ContinuationCode, presenter ? "S-CONTINUE" : "N") << presenter;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(calls, 1);
+  ResetAfterPlayHooks();
 }
 
 }  // namespace

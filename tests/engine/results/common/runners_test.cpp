@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "support/result_fixture.h"
@@ -20,7 +21,7 @@ class RunnerMovesTest : public testing::ResultTest {};
 // Runner on base b is the batter of slot b; the batter bats fourth.
 BaseOut On(std::string_view bases) {
   BaseOut s;
-  s.resultCode = "W";
+  s.resultCode = codes::kWalk;
   for (char c : bases) {
     if (c == '1') s.first = 1;
     if (c == '2') s.second = 2;
@@ -108,7 +109,7 @@ TEST_F(RunnerMovesTest, RunnersTakeSeveralBasesAndScoreFromAnyBase) {
 }
 
 TEST_F(RunnerMovesTest, AWinningRunTellsTheResultToStop) {
-  Situation({.second = 2, .inning = 9, .battingSide = 2, .resultCode = "S"});
+  Situation({.second = 2, .inning = 9, .battingSide = 2, .resultCode = codes::kSingle});
   EXPECT_TRUE(ScoreRunnerFrom(2));
   EXPECT_EQ(G().GameOver, "Y");
   EXPECT_EQ(Runs(2), 1);
