@@ -9,6 +9,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "league/files/era.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 
@@ -30,12 +31,9 @@ void ResetBallInPlayGameValues();
 // The marks of one play the injury checks read (the catcher blocked by a foul).
 void ResetBallInPlayPlayValues();
 
-// Errors per ball in play that was neither a hit nor a strikeout, of one
-// league-season. A year outside the era table is read at its nearest year; a
-// league outside it, or a row with no errors, falls back to league 1 of the
-// year, then to the nearest year of league 1 that has errors, then to the
-// cross-era rate 27 / 620. Never 0, so the error level can divide by it.
-double EraErrorRate(int year, int league);
+// The era table's error rate of a league-season (never 0).
+using league::EraErrorRate;
+using league::kCrossEraErrorRate;
 
 namespace ball_in_play {
 

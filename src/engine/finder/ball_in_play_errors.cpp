@@ -21,42 +21,6 @@ namespace pr = records::player;
 namespace pl = records::pitching_line;
 namespace er = records::era;
 
-// Errors per ball put in play that was not a hit, across the eras.
-constexpr double kCrossEraErrorRate = 27.0 / 620.0;
-
-// The rate of one era row; 0 when the row cannot give one.
-double RowErrorRate(int year, int league) {
-  const records::EraRecord& row = league::League().era.At(year, league);
-  const double errors = row.Get(er::Errors);
-  const double chances = 1000 - row.Get(er::Hits) - row.Get(er::Strikeouts);
-  if (!(errors > 0) || !(chances > 0)) return 0;
-  const double rate = errors / chances;
-  return std::isfinite(rate) ? rate : 0;
-}
-
-}  // namespace
-
-// The era error rate of a league-season. A year outside the table is read at
-// its nearest year; a league outside it, or a row with no errors to divide by,
-// falls back to league 1 of the year, then to the nearest year of league 1
-// that has them, then to the cross-era rate.
-double EraErrorRate(int year, int league) {
-  year = std::clamp(year, er::kFirstYear, er::kLastYear);
-  if (league >= 1 && league <= er::kLeagues) {
-    if (const double rate = RowErrorRate(year, league); rate > 0) return rate;
-  }
-  if (const double rate = RowErrorRate(year, 1); rate > 0) return rate;
-  for (int d = 1; d <= er::kLastYear - er::kFirstYear; ++d) {
-    if (year - d >= er::kFirstYear)
-      if (const double rate = RowErrorRate(year - d, 1); rate > 0) return rate;
-    if (year + d <= er::kLastYear)
-      if (const double rate = RowErrorRate(year + d, 1); rate > 0) return rate;
-  }
-  return kCrossEraErrorRate;
-}
-
-namespace {
-
 // Early-era batters make the error balancing count for more: the exponent of
 // the batter's season (each test draws its own number).
 double EraExponent() {

@@ -47,6 +47,13 @@ EraSeason EraSeasonOf(int year, int league);
 // replaced ("" when the row was used as asked).
 const records::EraRecord& EraRowWith(int year, int league, records::At<double> figure, std::string* note = nullptr);
 
+// Errors per ball put in play that was neither a hit nor a strikeout, across the eras.
+inline constexpr double kCrossEraErrorRate = 27.0 / 620.0;
+// The error rate of a league-season: Errors / (1000 - Hits - Strikeouts) of
+// the row found as EraRowWith finds it (a row counts when it gives a rate),
+// the cross-era rate when no row does. Never 0, so a level can divide by it.
+double EraErrorRate(int year, int league);
+
 // Reads the table, fills gaps, derives the averages and writes it back.
 // A file that cannot be read is reported and left alone (the table is kept as it was).
 void LoadEraTable();

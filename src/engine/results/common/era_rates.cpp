@@ -6,12 +6,10 @@
 
 namespace halvar::engine {
 
-namespace era = records::era;
 
 namespace {
 constexpr int kStandardEra = 0;
 constexpr int kCrossEra = 1;
-constexpr double kAtBatsPerRate = 1000;
 }  // namespace
 
 league::EraSeason PlayerEraSeason(const records::PlayerRecord& player) {
@@ -22,24 +20,19 @@ double EraFigure(const league::EraSeason& season, records::At<double> figure) {
   return league::EraRowWith(season.Year, season.League, figure).Get(figure);
 }
 
-double EraErrorRate(const league::EraSeason& season) {
-  const records::EraRecord& row = league::EraRowWith(season.Year, season.League, era::Errors);
-  const double inPlay = kAtBatsPerRate - row.Get(era::Hits) - row.Get(era::Strikeouts);
-  return inPlay > 0 ? row.Get(era::Errors) / inPlay : 0;
-}
+double EraErrorRate(const league::EraSeason& season) { return league::EraErrorRate(season.Year, season.League); }
 
 double GameEraErrorRate(const league::EraSeason& batter, const league::EraSeason& fielder) {
   const int rule = TheGame().GameEraCode;
   if (rule == kStandardEra) return (EraErrorRate(batter) + EraErrorRate(fielder)) / 2;
-  if (rule == kCrossEra) return kCrossEraErrorRate;
+  if (rule == kCrossEra) return league::kCrossEraErrorRate;
   league::EraSeason chosen;
   GameEraSeasonOf(rule, chosen.Year, chosen.League);
   return EraErrorRate(chosen);
 }
 
 double EraErrorFactor(const league::EraSeason& batter, const league::EraSeason& fielder) {
-  const double own = EraErrorRate(fielder);
-  return own > 0 ? GameEraErrorRate(batter, fielder) / own : 1;
+  return GameEraErrorRate(batter, fielder) / EraErrorRate(fielder);
 }
 
 }  // namespace halvar::engine

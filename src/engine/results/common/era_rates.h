@@ -15,19 +15,15 @@ league::EraSeason PlayerEraSeason(const records::PlayerRecord& player);
 // A figure of a season (per 1000 at bats), from the nearest row that has it.
 double EraFigure(const league::EraSeason& season, records::At<double> figure);
 
-// Errors per ball in play of a season: Errors / (1000 - Hits - Strikeouts);
-// 0 when no row of the table has errors.
+// The error rate of a season (league::EraErrorRate: never 0).
 double EraErrorRate(const league::EraSeason& season);
-
-// The cross-era error rate ("Cross Era Historical Average").
-inline constexpr double kCrossEraErrorRate = 27.0 / 620.0;
 
 // The error rate the game-era rule (GameEraCode) aims at: the mean of the
 // batter's and the fielder's seasons for "Standard Batter/Pitcher Average",
 // the cross-era rate, or the rate of the season the rule names.
 double GameEraErrorRate(const league::EraSeason& batter, const league::EraSeason& fielder);
 // The factor an error chance is multiplied by: the aimed-at rate over the
-// fielder's season's rate; 1 when his season has none.
+// fielder's season's rate.
 double EraErrorFactor(const league::EraSeason& batter, const league::EraSeason& fielder);
 
 }  // namespace halvar::engine

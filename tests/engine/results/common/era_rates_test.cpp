@@ -73,7 +73,7 @@ TEST_F(EraRatesTest, TheGameEraRuleSetsTheErrorFactor) {
     double target;
   } cases[] = {
       {0, (batters + own) / 2},            // the two seasons' mean
-      {1, kCrossEraErrorRate},             // across the eras
+      {1, league::kCrossEraErrorRate},     // across the eras
       {2 + 2 * (1950 - 1876), batters},    // "1950 N": league 1 of 1950
       {3 + 2 * (1950 - 1876), batters},    // "1950 A": league 2 has no errors, league 1's are read
   };
@@ -83,9 +83,9 @@ TEST_F(EraRatesTest, TheGameEraRuleSetsTheErrorFactor) {
   }
 }
 
-TEST_F(EraRatesTest, ATableWithoutErrorsScalesNothing) {
+TEST_F(EraRatesTest, ATableWithoutErrorsFallsBackToTheCrossEraRate) {
   league::ResetLeagueState();
-  EXPECT_DOUBLE_EQ(EraErrorRate({1950, 1}), 0);
+  EXPECT_DOUBLE_EQ(EraErrorRate({1950, 1}), league::kCrossEraErrorRate);
   EXPECT_DOUBLE_EQ(EraErrorFactor({1950, 1}, {1950, 1}), 1);
 }
 
