@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
@@ -34,7 +35,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   left = m.FielderSpotX[Z(loc)];
   const double middle = (m.FielderSpotY[6] + m.FielderSpotY[4]) / 2.0;
   if (loc == 64) top = Whole(middle);
-  if (loc == 1 && g.ChasingFielder != 1) top = Whole(middle);
+  if (loc == 1 && g.BallFielder != 1) top = Whole(middle);
   double u = m.ParkImageWidth / 100.0;
   if (code == "S") {
     top = Whole(top - 4 * u);
@@ -44,7 +45,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (code == "GB") top += 300;
   if (code == "FO") {
     top += 100;
-    const std::string& depth = g.BallDepth;
+    const std::string& depth = Finder().FlyDepth;
     if (depth == "L+") {
       if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceBottomY[70]) / 2.0);
       else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceBottomY[89]) / 2.0);
@@ -63,7 +64,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   const bool fence = code == "HR" ||
                      (code == "D" && (g.DoubleHitKind == "GROUNDRULE-FLY" || g.DoubleHitKind == "FLY")) ||
                      (code == "T" && g.TripleHitKind == "FLY") || (code == "S" && g.SingleHitKind == "FLY") ||
-                     (code == "FO" && (g.BallDepth == "L+" || g.BallDepth == "L++"));
+                     (code == "FO" && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
   if (fence) {
     if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceTopY[70]) / 2.0);
     else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceTopY[89]) / 2.0);
@@ -98,7 +99,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (g.SacrificeBuntOn == "Y") {
     left = Whole(pitcher.Left + pitcher.Width / 2.0);
     top = Whole((2.0 * m.FielderSpotY[1] + m.FielderSpotY[2]) / 3.0);
-    switch (g.ChasingFielder) {
+    switch (g.BallFielder) {
       case 2: top += 100; break;
       case 3: case 4: top -= 150; break;
       case 5: case 6: top += 150; break;

@@ -33,7 +33,7 @@ inline void SetLocation(const std::string& words) {
 }
 
 // The chasing fielder's game-player index into the selection global.
-inline void SelectChasingFielder() { league::TeamLoader().PlayerIndex = FielderAt(G().ChasingFielder); }
+inline void SelectChasingFielder() { league::TeamLoader().PlayerIndex = FielderAt(G().BallFielder); }
 
 // Raises the line count by one (nothing when the buffer is full).
 inline void RaiseCount() {

@@ -1,5 +1,6 @@
 // What the chasing fielder does on the way to a fly ball: comes in, drifts or
 // gives chase, dives or leaps, is under it, reaches in, or runs into the wall.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -10,12 +11,12 @@ namespace {
 
 bool HitResult() {
   const std::string& code = G().ResultCode;
-  return code == "D" || code == "T" || code == "HR" || (G().BallDepth == "S" && code == "S");
+  return code == "D" || code == "T" || code == "HR" || (Finder().FlyDepth == "S" && code == "S");
 }
 
 void DiveOrLeap(double r) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   SelectChasingFielder();
   auto dive = [&]() {
     const int a = R(10);
@@ -27,7 +28,7 @@ void DiveOrLeap(double r) {
     dive();
   } else if (depth == "M" || depth == "L") {
     g.LeapFlag = 0;
-    if (g.BallLocation != g.ChasingFielder) dive();
+    if (g.BallLocation != g.BallFielder) dive();
   } else if (depth == "L+") {
     g.DiveFlag = 0;
     if (HitResult()) {
@@ -43,7 +44,7 @@ void DiveOrLeap(double r) {
   } else if (depth == "L++") {
     g.DiveFlag = g.LeapFlag = 0;
   }
-  if (const int d = R(100); g.ChasingFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
+  if (const int d = R(100); g.BallFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
   if (g.ResultCode == "D" && g.DoubleHitKind == "HUSTLE") g.LeapFlag = 0;
   if (g.LeapFlag == 1 || g.DiveFlag == 1) g.TwoFieldersFlag = 0;
   if (depth == "L++") g.DiveFlag = g.LeapFlag = 0;
@@ -53,7 +54,7 @@ void DriftLine() {
   auto& g = G();
   Append("");
   std::string side = R(2) == 1 ? "R" : "L";
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
   if (f == 7 && at == 70) side = "R";
   if (f == 7 && at == 78) side = "L";
@@ -75,8 +76,8 @@ void DriftLine() {
 
 void FlyBallFirstMoves(std::string_view playableMark) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
-  const double r = FielderRating(g.ChasingFielder);
+  const std::string& depth = Finder().FlyDepth;
+  const double r = FielderRating(g.BallFielder);
   // 1. coming in
   g.ComingInFlag = 0;
   if (depth == "S") {
@@ -115,8 +116,8 @@ void FlyBallFirstMoves(std::string_view playableMark) {
 void FlyBallFielderPlay() {
   auto& g = G();
   const std::string& code = g.ResultCode;
-  const std::string& depth = g.BallDepth;
-  const double r = FielderRating(g.ChasingFielder);
+  const std::string& depth = Finder().FlyDepth;
+  const double r = FielderRating(g.BallFielder);
   // 5. under it
   g.UnderItFlag = 1;
   {
@@ -154,7 +155,7 @@ void FlyBallFielderPlay() {
   if (g.LeapFlag == 1) PhraseLeaps();
   const int d = R(5);
   if (g.TwoFieldersFlag == 0 && g.UnderItFlag == 0 && g.ReachInFlag == 0 && g.LeapFlag == 0 && g.DiveFlag == 0 &&
-      g.ChasingFielder >= 7 && (d == 1 || code != "HR") && (depth == "L+" || (depth == "L++" && code != "HR"))) {
+      g.BallFielder >= 7 && (d == 1 || code != "HR") && (depth == "L+" || (depth == "L++" && code != "HR"))) {
     g.WallCrashFlag = 0;
     const int gd = R(20);
     const int h = R(7);
@@ -165,7 +166,7 @@ void FlyBallFielderPlay() {
     if ((gd == 1 && r >= h + 3) || (code == "FO" && i == 1 && r >= j + 6) || (code == "FO" && k == 1 && r >= l)) {
       ++g.WallCrashCount;
       g.WallCrashFlag = 1;
-      g.WallCrashPlayer = FielderAt(g.ChasingFielder);
+      g.WallCrashPlayer = FielderAt(g.BallFielder);
       const int line = AppendPlayLine("");
       if (line > 0) G().LineHitSound[Z(line)] = 129;
       const std::string& N = g.ChasingFielderName;

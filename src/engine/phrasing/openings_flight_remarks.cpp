@@ -1,6 +1,7 @@
 // The flight of a fly ball after its opening line: hooking or slicing, the
 // playable and game-ending remarks, the wind, foul territory, the very deep
 // drive, going back, the warning track, the wall and the railing.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -39,7 +40,7 @@ void HookOrSlice() {
 std::string PlayableRemark() {
   auto& g = G();
   const int d = R(3);
-  if (!(g.BallDepth == "M" && g.ChasingFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return "N";
+  if (!(Finder().FlyDepth == "M" && g.BallFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return "N";
   const int e = R(10);
   Append(e == 1   ? std::string("playable")
          : e == 2 ? std::string("very playable")
@@ -54,7 +55,7 @@ void GameEndingFly() {
   const int bs = g.BattingSide;
   if (fs < 1 || fs > kSides || bs < 1 || bs > kSides) return;
   if (g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)] && g.Inning >= 9 && g.Outs == 2 && bs == 2 &&
-      !VeryDeep(g.BallDepth) && g.ChasingFielder == g.BallLocation) {
+      !VeryDeep(Finder().FlyDepth) && g.BallFielder == g.BallLocation) {
     Append(SP(237));
   }
 }
@@ -73,7 +74,7 @@ void FoulTerritory() {
   auto& g = G();
   const std::string& code = g.ResultCode;
   if (!((code == "FO" || code == "FOE" || code == "FOUL") && (g.BallLocation == 70 || g.BallLocation == 90))) return;
-  if (const int d = R(5); d == 1 && !VeryDeep(g.BallDepth)) {
+  if (const int d = R(5); d == 1 && !VeryDeep(Finder().FlyDepth)) {
     const int e = R(10);
     Append(e == 1   ? std::string("foul territory")
            : e == 2 ? std::string("in foul territory")
@@ -83,7 +84,7 @@ void FoulTerritory() {
 }
 
 void VeryDeepDrive() {
-  if (!VeryDeep(G().BallDepth)) return;
+  if (!VeryDeep(Finder().FlyDepth)) return;
   if (R(2) == 1) {
     const int d = R(10);
     Append(d == 1 ? std::string("way back") : d == 2 ? std::string("way back there") : SP(57));
@@ -103,7 +104,7 @@ void WindHolding() {
   if (!(wind.substr(0, 2) == "In" && g.WindSpeed > 5 + d)) return;
   const int p = WindEffectPercent(g.BallLocation, wind);
   if (R(100) < p) g.WindHoldingFlag = 1;
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   if (depth == "S" || depth == "M") {
     g.WindHoldingFlag = 0;
   } else if (depth == "L") {
@@ -125,7 +126,7 @@ void WindCarrying() {
   if (!(wind.substr(0, 3) == "Out" && g.WindSpeed > d)) return;
   const int p = WindEffectPercent(g.BallLocation, wind);
   if (R(100) < p) g.WindCarryingFlag = 1;
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   if (depth == "S" || depth == "M" || depth == "L+") g.WindCarryingFlag = 0;
   if (g.WindCarryingFlag == 1) Append(SP(390));
 }
@@ -165,7 +166,7 @@ std::string FlyBallFlightRemarks() {
 
 void FlyBallDeepFlight() {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // 9. going back
   if (depth == "L") {
     g.ChaseFlag = 0;

@@ -1,6 +1,7 @@
 // The opening lines of a ball hit in the air: the depth phrase, the location,
 // the slugger's remark, the wind-blown pop-up and the opening line's shapes,
 // then the flight remarks and the fielder's moves, and the crowd.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -96,7 +97,7 @@ void WindBlownPopUp() {
   auto& g = G();
   const int a = R(3);
   const int b = R(20);
-  if (!(WindWords().substr(0, 3) == "Out" && a == 1 && g.BallDepth == "S" && g.WindSpeed > 20 + b)) return;
+  if (!(WindWords().substr(0, 3) == "Out" && a == 1 && Finder().FlyDepth == "S" && g.WindSpeed > 20 + b)) return;
   std::string where;
   switch (g.BallLocation) {
     case 7: case 70:
@@ -132,7 +133,7 @@ int HitsGroup(char depthLetter) {
 // Step 6: the opening line.
 void OpeningLine(const std::string& p) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // Seven times in ten on the current line, the batted-ball line; no cue here.
   PlaceOpening(7, false);
   const std::string L = Location();
@@ -167,8 +168,8 @@ void OpeningLine(const std::string& p) {
     if (R(2) == 1) Append("..");
   } else if (shape <= 8) {
     Write(p + " " + L);
-    if ((depth == "S" || depth == "M" || depth == "L") && g.ChasingFielder == g.BallLocation) {
-      g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+    if ((depth == "S" || depth == "M" || depth == "L") && g.BallFielder == g.BallLocation) {
+      g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
       Write(SP(DepthGroup(depth)) + " to " + g.ChasingFielderName);
       g.FielderNamed = 1;
     }
@@ -207,13 +208,13 @@ void OpeningLine(const std::string& p) {
 
 void DescribeFlyBallStart() {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // 1. set-up
-  if (g.ChasingFielder == 0) g.ChasingFielder = 6 + R(3);
+  if (g.BallFielder == 0) g.BallFielder = 6 + R(3);
   const int next = g.PlayLineCount + 1;
   SetCrowdSound(next, g.BattingSide == 1 ? 70 : g.BattingSide == 2 ? 61 : CrowdSound(next));
   SetCrowdLevel(next, DepthLevel(depth));
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   // 2. and 3.
   const std::string p = DepthPhrase(depth);
   if (const int group = FlyLocationGroup(g.BallLocation); group > 0) SetLocation(SP(group));

@@ -1,6 +1,7 @@
 // The opening lines of a line drive: the fielder's move decided first, then
 // the liner word or the batter's line, the single called as such, and the
 // well-hit remark on a liner to the outfield.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -21,20 +22,20 @@ bool DiveRuleOn() {
 void DecideMove(double rating) {
   auto& g = G();
   const std::string& code = g.ResultCode;
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
   if (code == "FO" || code == "FOE") {
-    if (g.BallDepth == "L") {
+    if (Finder().FlyDepth == "L") {
       if (at != f) {
         const int d = R(10);
         const int e = R(10);
         if (d == 1 && rating >= e) g.DiveFlag = 1;
       }
-    } else if (g.BallDepth == "L+") {
+    } else if (Finder().FlyDepth == "L+") {
       const int d = R(10);
       const int e = R(10);
       if (d == 1 && rating >= e) g.LeapFlag = 1;
-    } else if (g.BallDepth == "L++") {
+    } else if (Finder().FlyDepth == "L++") {
       g.DiveFlag = 0;
       g.LeapFlag = 0;
     }
@@ -104,7 +105,7 @@ void DecideMove(double rating) {
 // Step 4: the vetoes.
 void Vetoes() {
   auto& g = G();
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   if (g.DoubleHitKind == "HUSTLE" && g.ResultCode == "D") g.DiveFlag = g.LeapFlag = 0;
   int chance = f == 3 ? 15 : f == 4 ? 30 : f == 5 ? 40 : f == 7 ? 15 : f == 8 ? 20 : 0;
   if (f <= 6) chance += 10;
@@ -148,12 +149,12 @@ void DescribeLineDriveStart() {
   const std::string& code = g.ResultCode;
   // 1. the crowd on the next line
   const bool crowd = code == "D" || code == "T" || code == "HR" ||
-                     (code == "LO" && g.ChasingFielder >= 7 && g.BallLocation != g.ChasingFielder) ||
+                     (code == "LO" && g.BallFielder >= 7 && g.BallLocation != g.BallFielder) ||
                      (code == "S" && g.BattingSide == 2);
   if (crowd) {
     const int next = g.PlayLineCount + 1;
     if (g.BattingSide == 1) SetCrowdSound(next, 70);
-    if (g.BattingSide == 2 && g.ChasingFielder >= 7) SetCrowdSound(next, 61);
+    if (g.BattingSide == 2 && g.BallFielder >= 7) SetCrowdSound(next, 61);
     if (code == "HR" && g.BattingSide == 2) SetCrowdSound(next, 61);
   }
   // 2. set-up
@@ -163,15 +164,15 @@ void DescribeLineDriveStart() {
     w = FirstNameOf(g.BattingSide, g.CurrentBatter);
   }
   SelectChasingFielder();
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
-  g.ChasingFielderRating = FielderRating(g.ChasingFielder);
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
+  g.ChasingFielderRating = FielderRating(g.BallFielder);
   const double rating = g.ChasingFielderRating;
   // 3. and 4.
   DecideMove(rating);
   Vetoes();
   // 5. and 6.
   std::string o = LinerWord();
-  if (g.ChasingFielder >= 7 && g.ChasingFielder <= 9 && g.BallDepth != "S") {
+  if (g.BallFielder >= 7 && g.BallFielder <= 9 && Finder().FlyDepth != "S") {
     if (R(4) == 1) o = SP(252);
     g.LinerToOutfield = "Y";
   }
@@ -191,7 +192,7 @@ void DescribeLineDriveStart() {
     }
     Append(L);
   } else if (form == 2) {
-    if (code == "LO" && g.ChasingFielder <= 6) {
+    if (code == "LO" && g.BallFielder <= 6) {
       Write(o + " " + L);
     } else {
       Write(o + "..");
@@ -199,7 +200,7 @@ void DescribeLineDriveStart() {
     }
   } else if (form == 3) {
     Write(o + " " + L);
-    if (g.ChasingFielder == g.BallLocation) {
+    if (g.BallFielder == g.BallLocation) {
       Write(R(10) == 1 ? o + " towards " + N : o + " to " + N);
       g.FielderNamed = 1;
     }
@@ -218,12 +219,12 @@ void DescribeLineDriveStart() {
     }
   }
   // 9. the home crowd on the current line
-  if (g.ChasingFielder != g.BallLocation && g.BattingSide == 2 && CrowdSound(g.PlayLineCount) != 61) {
+  if (g.BallFielder != g.BallLocation && g.BattingSide == 2 && CrowdSound(g.PlayLineCount) != 61) {
     SetCrowdSound(g.PlayLineCount, 60);
     SetCrowdLevel(g.PlayLineCount, 0.22 + 0.25 * formulas::RandomValue());
   }
   // 10. the well-hit remark and going back
-  if (code != "LO" && code != "S" && g.ChasingFielder >= 7 &&
+  if (code != "LO" && code != "S" && g.BallFielder >= 7 &&
       (code == "HR" || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
     const bool groundDouble = code == "D" && g.DoubleHitKind != "FLY";
     const bool flyTriple = code == "T" && g.DoubleHitKind == "FLY";

@@ -25,7 +25,6 @@ struct PhrasingState {
   std::string ChasingFielderName;       // last name, blanks trimmed
   std::array<std::string, 10> FielderNameByPosition{};  // fielding side by position 1..9
   std::array<std::string, 100> LocationText{};          // words for each BallLocation
-  std::string BallDepth;                // "S", "M", "L", "L+", "L++"
   std::int32_t FieldingTold = 0;
   std::int32_t FielderCharged = 0;
   std::int32_t FielderNamed = 0;

@@ -1,5 +1,6 @@
 // The pickers' shared helpers, the remark on a pitcher who is not sharp today
 // and the grounder fielding phrase.
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <utility>
@@ -234,7 +235,7 @@ namespace {
 std::string FieldingDirection() {
   const auto& g = G();
   if (g.SacrificeBuntOn == "Y") return "IN";
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
   const bool right = (f == 1 && at == 15) || (f == 3 && at == 43) || (f == 4 && at == 64) || (f == 5 && at == 50) ||
                      (f == 6 && at == 56);
@@ -272,21 +273,21 @@ void PhraseFieldsIt() {
   }
   if (g.FieldingTold != 1) RaiseLine();
 
-  if (g.BallLocation != g.ChasingFielder) {
+  if (g.BallLocation != g.BallFielder) {
     const std::string direction = FieldingDirection();
     WriteFielderOffTheBall(direction);
     g.FielderNamed = 1;
     Append(R(10) == 1 ? std::string("he fields it") : StoredPhrase(70));
     const int backhand = R(3);
-    if (backhand == 1 && g.ChasingFielder > 3 && direction == "R" && g.DiveFlag != 1) {
+    if (backhand == 1 && g.BallFielder > 3 && direction == "R" && g.DiveFlag != 1) {
       const int r = R(10);
       Write(r == 1 ? std::string("backhands it") : r == 2 ? std::string("backhand play") : StoredPhrase(247));
     }
     const int behind = R(2);
-    if (behind == 1 && g.ChasingFielder == 5 && g.BallLocation == 50) Write("backhands it behind the bag");
+    if (behind == 1 && g.BallFielder == 5 && g.BallLocation == 50) Write("backhands it behind the bag");
   }
 
-  if (g.BallLocation == g.ChasingFielder && g.FieldingTold != 1) {
+  if (g.BallLocation == g.BallFielder && g.FieldingTold != 1) {
     const int r = R(10);
     if (g.FielderNamed == 1) {
       Write(r <= 2 ? "he fields it" : r == 3 ? "gloves it" : r == 4 ? "scoops it" : "fields it");
@@ -303,7 +304,7 @@ void PhraseFieldsIt() {
   }
 
   const int knock = R(30);
-  if (knock == 1 && g.FielderCharged != 1 && g.BattedBallFlight == "L" && g.SacrificeBuntOn != "Y") {
+  if (knock == 1 && g.FielderCharged != 1 && Finder().GrounderForce == "L" && g.SacrificeBuntOn != "Y") {
     if (g.FieldingTold == 1) RaiseLine();
     if (g.FielderNamed == 1) {
       Write("he knocks it down");
@@ -316,7 +317,7 @@ void PhraseFieldsIt() {
   }
 
   const int bobble = R(100);
-  if (bobble == 1 && g.FielderCharged != 1 && g.BattedBallFlight != "S" && g.InitialResultCode != "BANG") {
+  if (bobble == 1 && g.FielderCharged != 1 && Finder().GrounderForce != "S" && g.InitialResultCode != "BANG") {
     if (g.FieldingTold == 1) RaiseLine();
     g.BobbledFlag = 1;
     const int r = R(10);
@@ -331,9 +332,9 @@ void PhraseFieldsIt() {
       default: Write(name + " boots it"); break;
     }
     const int line = g.PlayLineCount;
-    if (line >= 0 && line <= kMaxPlayLines) g.LineFielderToBall[Z(line)] = g.ChasingFielder;
+    if (line >= 0 && line <= kMaxPlayLines) g.LineFielderToBall[Z(line)] = g.BallFielder;
     const int ouch = R(10);
-    const int f = g.ChasingFielder;
+    const int f = g.BallFielder;
     if ((f == 1 || f == 3 || f == 5) && ouch == 1) Write("ouch, hit " + name + " in a bad spot!");
     if (R(5) == 1) Append("scrambles");
     const int recover = R(10);

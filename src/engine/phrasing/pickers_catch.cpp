@@ -2,6 +2,7 @@
 // out-count line of a play.
 #include <array>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "league/files/league_state.h"
 
@@ -47,12 +48,12 @@ bool CurrentLineEndsWithBang() { return EndsWith(platform::Trim(CurrentPlayLineT
 void PutoutCountLine(int player) {
   auto& g = G();
   const bool runnerOnFirstOrSecond = g.RunnerOnBase[1] != 0 || g.RunnerOnBase[2] != 0;
-  if (g.ResultCode != "FO" || g.BallLocation != g.ChasingFielder || g.BallDepth == "L+" || g.DiveFlag != 0 ||
+  if (g.ResultCode != "FO" || g.BallLocation != g.BallFielder || Finder().FlyDepth == "L+" || g.DiveFlag != 0 ||
       g.LeapFlag != 0 || runnerOnFirstOrSecond)
     return;
   const auto* rec = GamePlayer(g.FieldingSide, player);
-  if (!rec || g.ChasingFielder < 1 || g.ChasingFielder > 9) return;
-  const int n = rec->Fielding(g.ChasingFielder, 3).Get(records::fielding_line::Putouts) + 1;
+  if (!rec || g.BallFielder < 1 || g.BallFielder > 9) return;
+  const int n = rec->Fielding(g.BallFielder, 3).Get(records::fielding_line::Putouts) + 1;
   const int r2 = R(2);
   if (!(n >= 5 && n > r2 + 0.6 * g.Inning)) return;
   const int again = R(2);
@@ -68,8 +69,8 @@ void PutoutCountLine(int player) {
 void PhraseCatchIt() {
   auto& g = G();
   const std::string& name = g.ChasingFielderName;
-  const int player = FielderAt(g.ChasingFielder);
-  const double rating = FielderRating(g.ChasingFielder);
+  const int player = FielderAt(g.BallFielder);
+  const double rating = FielderRating(g.BallFielder);
   if (g.PlayLineCount + 1 <= kMaxPlayLines) g.LineHitSound[Z(g.PlayLineCount + 1)] = 3;
 
   if (g.LateJumpFlag == 1) {
@@ -103,7 +104,7 @@ void PhraseCatchIt() {
                    : "and " + name + " makes the catch");
     if (v == 1) {
       const int corn = R(10);
-      if (corn == 1 && g.BallLocation == g.ChasingFielder && g.ResultCode != "LO") Write("can of corn for " + name);
+      if (corn == 1 && g.BallLocation == g.BallFielder && g.ResultCode != "LO") Write("can of corn for " + name);
     }
     if (v >= 4) {
       if (R(3) == 1) Write("and " + name + " will make the catch");
@@ -128,8 +129,8 @@ void PhraseCatchIt() {
       const int r2 = R(2);
       const int r4 = R(4);
       const auto* rec = GamePlayer(g.FieldingSide, player);
-      const int range = rec && g.ChasingFielder >= 1 && g.ChasingFielder <= 9
-                            ? rec->Get(records::player::RangeRating, Z(g.ChasingFielder))
+      const int range = rec && g.BallFielder >= 1 && g.BallFielder <= 9
+                            ? rec->Get(records::player::RangeRating, Z(g.BallFielder))
                             : 0;
       if (r2 == 1 && range >= r4 + 6) Append("wow!");
     }
@@ -144,7 +145,7 @@ void PhraseCatchIt() {
 
 void PhraseMakesTheCatch() {
   auto& g = G();
-  const double rating = FielderRating(g.ChasingFielder);
+  const double rating = FielderRating(g.BallFielder);
   bool greatCatch = false;
   const int fumble = R(50);
   if (fumble == 1 && (g.DiveFlag == 1 || g.LeapFlag == 1)) {
@@ -152,7 +153,7 @@ void PhraseMakesTheCatch() {
     const int r9 = R(9);
     if (rating > r9 || r5 == 1) {
       Append(StoredPhrase(174));
-      SetCurrentLineValue(g.LineFielderToBall, g.ChasingFielder);
+      SetCurrentLineValue(g.LineFielderToBall, g.BallFielder);
       greatCatch = true;
     }
   }
@@ -164,7 +165,7 @@ void PhraseMakesTheCatch() {
   if (g.ResultCode == "FO" && g.LeapFlag == 1) {
     const int r30 = R(30);
     const int r5 = R(5);
-    if (r30 == 1 || (r5 == 1 && g.WallCrashFlag == 1)) SetCurrentLineValue(g.LineFielderToBall, g.ChasingFielder);
+    if (r30 == 1 || (r5 == 1 && g.WallCrashFlag == 1)) SetCurrentLineValue(g.LineFielderToBall, g.BallFielder);
   }
   if (g.WallCrashFlag == 1 && !CurrentLineEndsWithBang()) AppendBangToPlayLine();
   const int reach = R(10);

@@ -181,9 +181,9 @@ void PhraseBunt() {
   if (g.Strikes == 0) g.Strikes = R(g.StrikesForStrikeout - 1) - 1;
   if (g.PitchingMode == "PICKOFF") return;
 
-  g.BallLocation = g.ChasingFielder;
+  g.BallLocation = g.BallFielder;
   static constexpr const char* kPlaceWords[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
-  if (g.ChasingFielder >= 1 && g.ChasingFielder <= 6) g.DescriptionFielderText = kPlaceWords[g.ChasingFielder];
+  if (g.BallFielder >= 1 && g.BallFielder <= 6) g.DescriptionFielderText = kPlaceWords[g.BallFielder];
   g.PlayDescription = g.DescriptionBatterName + " bunted to " + g.DescriptionFielderText;
   Finder().LastPlayText = g.PlayDescription;
 
@@ -221,7 +221,7 @@ void PhraseBunt() {
       Append(StoredPhrase(105));
   }
 
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   const std::string& name = g.ChasingFielderName;
   if (g.ResultCode == "GOODBUNT") {
     if (R(2) == 1) g.FielderCharged = 1;
@@ -231,7 +231,7 @@ void PhraseBunt() {
   if (g.FielderCharged == 1) {
     g.DiveFlag = 0;
     Append(name + " " + StoredPhrase(103));
-    if (g.ChasingFielder == 2) {
+    if (g.BallFielder == 2) {
       Write(name + " pounces");
       if (R(3) == 1) Write(name + " jumps on it");
     }
@@ -248,7 +248,7 @@ void PhraseBunt() {
     if (R(4) == 1) Write(StoredPhrase(104));
   }
   // A bad bunt to a corner or beyond: the ball went too far.
-  if (g.ResultCode == "BADBUNT" && g.ChasingFielder >= 3) {
+  if (g.ResultCode == "BADBUNT" && g.BallFielder >= 3) {
     if (!g.BasesOccupied.empty() && R(2) == 1) Write(R(10) <= 3 ? "he hit it to hard" : "he got to much of it");
     switch (R(10)) {
       case 1: case 2: Write("it's out to " + name); break;

@@ -1,4 +1,5 @@
 // Records each batter's result by inning and composes the home-run phrase the recall reads.
+#include "engine/finder/state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 
 #include <string>
@@ -67,7 +68,7 @@ void RecordPlateAppearanceContext() {
   std::string& entry = g.ResultInInning[Z(n)][Z(s)][Z(b)];
   entry = g.ResultCode;
   if (g.ThrowingErrorOnPlay == "Y" && g.ResultCode == "GB" && BatterOnBase(g, b)) entry = "GBE";
-  if (g.BallDepth.substr(0, 2) == "L+" && g.ResultCode == "FO") entry = "FO-L+";
+  if (Finder().FlyDepth.substr(0, 2) == "L+" && g.ResultCode == "FO") entry = "FO-L+";
   g.LastPlateAppearanceInning[Z(s)][Z(b)] = static_cast<std::uint8_t>(n);
   if (g.ResultCode == "GB" && g.Outs <= 2 && g.ThrowingErrorOnPlay != "Y" && BatterOnBase(g, b)) entry = "GB-FC";
 

@@ -87,7 +87,7 @@ void AdvanceRunnerOneBase() {
   if (b < 0 || b > 4) return;  // callers never pass one; nothing to move
   MoveRunnerSlot(g, b, b + 1);
 
-  const int position = g.ChasingFielder;
+  const int position = g.BallFielder;
   if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
       position <= 9) {
     auto& loader = league::TeamLoader();

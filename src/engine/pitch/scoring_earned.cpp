@@ -46,7 +46,7 @@ int ExtraInningsRunnerRule() {
 // Whether the fielder of the ball plays in under the infield alignment.
 bool FielderPlaysIn(const GameState& g) {
   const std::string& a = g.InfieldAlignment;
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   return a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5);
 }
 
@@ -169,9 +169,9 @@ void DecideRunBattedIn(int b, int x) {
     rbi = playsIn ? 0 : 1;
     if (g.RunnerSentOnGrounder == 1 && playsIn && g.Outs < 2) rbi = 1;
     const std::string& bases = g.BasesOccupied;
-    if ((bases == "13" || bases == "3" || bases == "23") && rbi == 1 && g.Outs <= 1 && g.ChasingFielder != 1) {
+    if ((bases == "13" || bases == "3" || bases == "23") && rbi == 1 && g.Outs <= 1 && g.BallFielder != 1) {
       const bool shallow = playsIn || g.InfieldAlignment == "HALFWAY";
-      const std::string& flight = g.BattedBallFlight;
+      const std::string& flight = Finder().GrounderForce;
       if (flight == "S") {
         if (formulas::RandomNumber(shallow ? 2 : 6) == 1) rbi = 0;
       } else if (flight == "M") {
@@ -191,7 +191,7 @@ void DecideRunBattedIn(int b, int x) {
       rbi = 0;
       g.RbiDespiteError = 0;
     }
-    if (g.SacrificeBuntOn == "Y" || bases == "123" || g.ChasingFielder == 1) rbi = 0;
+    if (g.SacrificeBuntOn == "Y" || bases == "123" || g.BallFielder == 1) rbi = 0;
   }
 
   // R3
@@ -203,8 +203,8 @@ void DecideRunBattedIn(int b, int x) {
   if (rbi == 1 && (c == "GBE" || (c == "GB" && throwingError))) {
     const bool fromSecond = runner == g.RunnersBeforePlay[2];
     const bool fromThird = runner == g.RunnersBeforePlay[3];
-    if (g.ChasingFielder == 5 && (fromSecond || fromThird)) rbi = 0;
-    if (g.ChasingFielder == 6 && fromSecond) rbi = 0;
+    if (g.BallFielder == 5 && (fromSecond || fromThird)) rbi = 0;
+    if (g.BallFielder == 6 && fromSecond) rbi = 0;
   }
   g.RbiCredited = rbi;
 }

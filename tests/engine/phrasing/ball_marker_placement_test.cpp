@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
@@ -68,8 +69,8 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     GameState& g = TheGame();
     g.ResultCode = c.code;
     g.BallLocation = c.location;
-    g.ChasingFielder = c.chasing;
-    g.BallDepth = c.depth;
+    g.BallFielder = c.chasing;
+    Finder().FlyDepth = c.depth;
     g.SingleHitKind = c.singleKind;
     g.SacrificeBuntOn = c.bunt;
     g.HomeRunLengthLevel = c.level;

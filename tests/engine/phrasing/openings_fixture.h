@@ -2,6 +2,7 @@
 // location words, fielding ratings and a clean wind.
 #pragma once
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/pitch/scoring.h"
 #include "engine/phrasing/pickers_fixture.h"
@@ -23,10 +24,10 @@ class BattedBallOpeningTest : public PhrasePickerTest {
   }
   static void Ball(int fielder, int location, const std::string& flight, const std::string& code) {
     auto& game = TheGame();
-    game.ChasingFielder = fielder;
+    game.BallFielder = fielder;
     game.BallLocation = location;
-    game.BattedBallFlight = flight;
-    game.BallDepth = flight;
+    Finder().GrounderForce = flight;
+    Finder().FlyDepth = flight;
     game.ResultCode = code;
   }
 };

@@ -74,9 +74,9 @@ TEST_F(FlyBallOpeningTest, SeededPlaysKeepTheirRules) {
       const auto& g = TheGame();
       const std::string depth = c.depth;
       SCOPED_TRACE(depth + " " + c.code + " seed " + std::to_string(seed));
-      EXPECT_GE(g.ChasingFielder, 7);
-      EXPECT_LE(g.ChasingFielder, 9);
-      EXPECT_EQ(g.ChasingFielderName, g.FielderNameByPosition[g.ChasingFielder]);
+      EXPECT_GE(g.BallFielder, 7);
+      EXPECT_LE(g.BallFielder, 9);
+      EXPECT_EQ(g.ChasingFielderName, g.FielderNameByPosition[g.BallFielder]);
       if (depth == "L++") {
         EXPECT_EQ(g.DiveFlag + g.LeapFlag + g.UnderItFlag, 0);
       }
@@ -95,7 +95,7 @@ TEST_F(FlyBallOpeningTest, SeededPlaysKeepTheirRules) {
       }
       EXPECT_EQ(g.WallCrashCount - crashes, g.WallCrashFlag);
       if (g.WallCrashFlag == 1) {
-        EXPECT_EQ(g.WallCrashPlayer, g.ChasingFielder);  // player p plays position p
+        EXPECT_EQ(g.WallCrashPlayer, g.BallFielder);  // player p plays position p
         bool found = false;
         for (int line = 1; line <= g.PlayLineCount; ++line) {
           if (PlayLineText(line).find("wall!") != std::string::npos) {

@@ -1,4 +1,5 @@
 // The grounder opening over scripted draws and over many seeded plays.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings_fixture.h"
 
 namespace halvar::engine::testing {
@@ -14,7 +15,7 @@ TEST_F(GrounderOpeningTest, CatcherBallIsSoftAndPausesBeforeTheLocation) {
               {8, 10}, {2, 20},                 // next line, the pause form
               {2, 2}, {2, 30}, {2, 3}, {2, 300}, {2, 4}});
   DescribeGrounderStart();
-  EXPECT_EQ(TheGame().BattedBallFlight, "S");
+  EXPECT_EQ(Finder().GrounderForce, "S");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"here's the pitch", "chopped..", "in front of the plate"}));
   EXPECT_EQ(TheGame().BattedBallLine, 0);
   EXPECT_EQ(TheGame().FieldingTold, 0);
@@ -95,7 +96,7 @@ TEST_F(GrounderOpeningTest, SeededPlaysKeepTheirRules) {
       const auto& g = TheGame();
       SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(c.location) + " seed " + std::to_string(seed));
       if (c.fielder == 2) {
-        EXPECT_EQ(g.BattedBallFlight, "S");
+        EXPECT_EQ(Finder().GrounderForce, "S");
       }
       if (c.fielder == 1) {
         EXPECT_EQ(g.DeflectedOffPitcher, "N");

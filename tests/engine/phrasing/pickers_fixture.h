@@ -83,7 +83,7 @@ class PhrasePickerTest : public halvar::testing::FreshStateTest {
   // The chasing fielder at a position, with the ball at `location`.
   static void Chase(int position, int location) {
     auto& game = TheGame();
-    game.ChasingFielder = position;
+    game.BallFielder = position;
     game.BallLocation = location;
     game.ChasingFielderName = game.FielderNameByPosition[position];
   }

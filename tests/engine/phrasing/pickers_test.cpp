@@ -1,5 +1,6 @@
 // The phrase pickers' choices over tables of situations, with the draws queued
 // in the order each picker makes them.
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(PhrasePickerTest, FieldsItTellsTheFielderAndHisDirection) {
     if (c.location == 56 || c.location == 50 || c.location == 43) ClearPlayLines();
     Chase(c.position, c.location);
     game.FieldingTold = c.fieldingTold;
-    game.BattedBallFlight = c.flight;
+    Finder().GrounderForce = c.flight;
     game.SacrificeBuntOn = c.sacrifice;
     QueueDraws(c.draws);
     PhraseFieldsIt();
@@ -71,7 +72,7 @@ TEST_F(PhrasePickerTest, FieldsItTellsTheFielderAndHisDirection) {
 
 TEST_F(PhrasePickerTest, ABobbleMarksTheLineForTheFielderToChase) {
   Chase(1, 1);
-  TheGame().BattedBallFlight = "M";
+  Finder().GrounderForce = "M";
   QueueDraws({{4, 10}, {2, 30}, {1, 100}, {6, 10}, {2, 10}, {2, 5}, {5, 10}});
   PhraseFieldsIt();
   EXPECT_EQ(Lines(), (Lines_{"Pitcher bobbles it", "picks it up"}));
@@ -220,7 +221,7 @@ TEST_F(PhrasePickerTest, ThePutoutCountNeedsMoreCatchesAsTheGameGoesOn) {
     Chase(8, 8);
     game.FielderNamed = 1;
     game.ResultCode = "FO";
-    game.BallDepth = "M";
+    Finder().FlyDepth = "M";
     game.Inning = c.inning;
     Player(2, 8).Fielding(8, 3).Set(records::fielding_line::Putouts, static_cast<std::int16_t>(c.before));
     std::vector<Draw> draws = {{3, 10}, {2, 10}, {2, 1000}, {1, 10}, {2, 20}, {c.firstDraw, 2}};
@@ -448,7 +449,7 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
     SCOPED_TRACE(c.name);
     SetUp();
     auto& game = TheGame();
-    game.ChasingFielder = c.fielder;
+    game.BallFielder = c.fielder;
     game.ResultCode = c.result;
     game.DragBuntOn = c.drag;
     game.BasesOccupied = c.bases;

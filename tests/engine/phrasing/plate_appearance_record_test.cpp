@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "formulas/random.h"
@@ -64,7 +65,7 @@ TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
     GameState& g = TheGame();
     g.ResultCode = c.code;
     g.ThrowingErrorOnPlay = c.throwingError;
-    g.BallDepth = c.depth;
+    Finder().FlyDepth = c.depth;
     g.Outs = c.outs;
     if (c.batterOnBase > 0) g.RunnerOnBase[c.batterOnBase] = 5;
     RecordPlateAppearanceContext();

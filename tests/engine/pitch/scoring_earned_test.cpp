@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameState& g) {
                        g.ResultCode = "GBE";
                        g.Outs = 2;
-                       g.ChasingFielder = 6;
+                       g.BallFielder = 6;
                        g.ErrorsByInning[2][1] = 1;
                      },
                      false, 0}),
@@ -111,7 +112,7 @@ TEST_F(EarnedRuns, GroundBallErrorWithTwoOutMakesTheRestOfTheInningUnearned) {
   GameState& g = TheGame();
   g.ResultCode = "GBE";
   g.Outs = 2;
-  g.ChasingFielder = 6;
+  g.BallFielder = 6;
   PutRunner(3, 4);
   PutRunner(1, 5);
   ScoreFrom(3);
@@ -256,21 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
         RbiCase{"GroundBallErrorInfieldBackToShortstop",
                 [](GameState& g) {
                   g.ResultCode = "GBE";
-                  g.ChasingFielder = 6;
-                  g.BattedBallFlight = "L";
+                  g.BallFielder = 6;
+                  Finder().GrounderForce = "L";
                   g.BasesOccupied = "12";
                 },
                 1},
         RbiCase{"GroundBallErrorToThePitcher",
                 [](GameState& g) {
                   g.ResultCode = "GBE";
-                  g.ChasingFielder = 1;
+                  g.BallFielder = 1;
                 },
                 0},
         RbiCase{"GroundBallErrorThirdBasemanRunnerFromThird",
                 [](GameState& g) {
                   g.ResultCode = "GBE";
-                  g.ChasingFielder = 5;
+                  g.BallFielder = 5;
                   g.BasesOccupied = "12";
                 },
                 0},
@@ -292,9 +293,9 @@ TEST_F(RunsBattedIn, GroundBallErrorWithTheInfieldInHangsOnADraw) {
     g.ResultCode = "GBE";
     g.InfieldAlignment = "IN";
     g.RunnerSentOnGrounder = 1;
-    g.ChasingFielder = 6;
+    g.BallFielder = 6;
     g.Outs = 1;
-    g.BattedBallFlight = "S";
+    Finder().GrounderForce = "S";
     PutRunner(3, 4);
     formulas::QueueRandomValues({draw});
     const auto before = formulas::RandomDrawCount();

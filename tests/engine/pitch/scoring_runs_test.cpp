@@ -57,7 +57,7 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   GameState& g = TheGame();
   g.FieldersByPosition[2][9] = 27;
   g.ActiveContinuation = "S-CONTINUE";
-  g.ChasingFielder = 9;
+  g.BallFielder = 9;
   PutRunner(1, 5);
   Advance(1);
   Advance(2);
