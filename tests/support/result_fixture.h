@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/fresh_state.h"
 #include "engine/finder/state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
@@ -93,7 +94,7 @@ class KeptMessages : public platform::Dialogs {
 inline constexpr int kBenchFirst = 10;
 inline constexpr int kBenchLast = 14;
 
-class ResultTest : public ::testing::Test {
+class ResultTest : public FreshStateTest {
  protected:
   void SetUp() override {
     platform::SetDialogs(&dialogs);

@@ -11,6 +11,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -103,5 +104,9 @@ bool SettleContinuationIfUnwatched(bool whileZooming) {
   SettleContinuationAtOnce();
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"reported continuations", &ForgetReportedContinuations};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -1,5 +1,6 @@
 // The base-running decisions' shared values.
 #include "engine/running/running_state.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -9,5 +10,9 @@ RunningState gRunning;
 
 RunningState& Running() { return gRunning; }
 void ResetRunningState() { gRunning = RunningState{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"running state", &ResetRunningState};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -1,5 +1,6 @@
 // The result procedures' running counts since start-up.
 #include "engine/results/common/result_tallies.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -9,5 +10,9 @@ ResultTallies gTallies;
 
 ResultTallies& TheResultTallies() { return gTallies; }
 void ResetResultTallies() { gTallies = ResultTallies{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"result tallies", &ResetResultTallies};
+}  // namespace
 
 }  // namespace halvar::engine
