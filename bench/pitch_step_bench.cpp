@@ -60,21 +60,28 @@ void Advance(int bases) {
 }
 
 void RegisterSimpleResults() {
+  using enum engine::ResultCode;
+  using engine::ExtraProcedure;
+  using engine::RegisterResultProcedure;
   engine::ClearResultProcedures();
-  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER", "IF-CHANCE",
-                           "OF-CHANCE", "ODD-BASES-EMPTY-OUT", "TRIPLE-PLAY"})
-    engine::RegisterResultProcedure(code, [] { engine::TheGame().Outs += 1; });
-  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE", "S", "WACKY-EMPTY-SORGB",
-                           "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
-    engine::RegisterResultProcedure(code, [] { Advance(1); });
-  engine::RegisterResultProcedure("D", [] { Advance(2); });
-  engine::RegisterResultProcedure("ODD-BASES-EMPTY-EXTRA", [] { Advance(2); });
-  engine::RegisterResultProcedure("T", [] { Advance(3); });
-  engine::RegisterResultProcedure("HR", [] { Advance(4); });
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
-    engine::RegisterResultProcedure(code, [] {});
+  const engine::ResultProcedure out = [] { engine::TheGame().Outs += 1; };
+  for (const engine::ResultCode code : {Strikeout, StrikeoutReached, StrikeoutReachedSecond, GroundBall, FlyOut,
+                                        LineOut, PopOut, BangBang, RundownGroundBall, HitRunner, InfieldChance,
+                                        OutfieldChance, OddEmptyOut})
+    RegisterResultProcedure(code, out);
+  RegisterResultProcedure(ExtraProcedure::TriplePlay, out);
+  for (const engine::ResultCode code : {Walk, IntentionalWalk, HitByPitch, CatcherInterference, GroundBallError,
+                                        FlyOutError, PopOutError, Single, WackyEmptySingleOrGrounder, OddEmptyHit})
+    RegisterResultProcedure(code, [] { Advance(1); });
+  RegisterResultProcedure(ExtraProcedure::PoppedBuntSingle, [] { Advance(1); });
+  RegisterResultProcedure(Double, [] { Advance(2); });
+  RegisterResultProcedure(OddEmptyExtra, [] { Advance(2); });
+  RegisterResultProcedure(Triple, [] { Advance(3); });
+  RegisterResultProcedure(HomeRun, [] { Advance(4); });
+  for (const engine::ResultCode code : {Ball, Strike, Foul, FoulError, Steal, Pickoff, Pitchout, WildPitch, PassedBall,
+                                        Balk, BallWildPitch, BallPassedBall, Time, RainDelay, MiscDelay, RainedOut,
+                                        Hidden, HiddenFailed, CatcherPickoff, CatcherDinged})
+    RegisterResultProcedure(code, [] {});
 }
 
 // Installs the season once; each game is set up again when the last one ended.

@@ -200,7 +200,7 @@ void MatchupDraws::Restore() const {
   league::DailyStatus() = daily_;
 }
 
-std::string MatchupDraws::Draw() {
+engine::ResultCode MatchupDraws::Draw() {
   Restore();
   engine::Finder().ChancesOnly = "N";
   engine::FindResult();
@@ -213,8 +213,8 @@ void ComputeChances() {
   engine::Finder().ChancesOnly = "N";
 }
 
-std::map<std::string, int> DrawMatchup(int draws) {
-  std::map<std::string, int> counts;
+std::map<engine::ResultCode, int> DrawMatchup(int draws) {
+  std::map<engine::ResultCode, int> counts;
   MatchupDraws session;
   for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
   session.Restore();
@@ -279,8 +279,11 @@ int MatchupCommand(const std::vector<std::string>& args) {
   const auto counts = DrawMatchup(draws);
   PrintHeader(r);
   std::printf("%d plate appearances:\n", draws);
-  for (const auto& [code, n] : counts)
-    std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, 1000.0 * n / draws);
+  // Listed by word, as the words sort.
+  std::map<std::string, int> byWord;
+  for (const auto& [code, n] : counts) byWord[std::string(engine::ResultCodeWord(code))] = n;
+  for (const auto& [word, n] : byWord)
+    std::printf("  %-22s %7d  %7.2f per 1000\n", word.empty() ? "(none)" : word.c_str(), n, 1000.0 * n / draws);
   return 0;
 }
 

@@ -40,7 +40,7 @@ class MatchupDraws {
  public:
   MatchupDraws();  // takes the current game and finder state
   // One real plate-appearance decision from the kept situation; its result code.
-  std::string Draw();
+  engine::ResultCode Draw();
   // Back to the kept situation.
   void Restore() const;
 
@@ -64,6 +64,6 @@ int ChancesCommand(const std::vector<std::string>& args);
 int MatchupCommand(const std::vector<std::string>& args);
 
 // Result code -> count over `draws` plate appearances of the set-up match-up.
-std::map<std::string, int> DrawMatchup(int draws);
+std::map<engine::ResultCode, int> DrawMatchup(int draws);
 
 }  // namespace halvar::devtools

@@ -7,6 +7,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
@@ -56,7 +58,7 @@ std::string OpeningPhrase() {
   std::string op;
   if (g.BattedBallFlight == "S") {
     op = SP(22);
-    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S";
+    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single;
     if (const int d = R(4); highHopSingle || d == 1) {
       g.HighChopper = 1;
       switch (R(10)) {
@@ -143,15 +145,15 @@ void DecideDeflection() {
     if (R(25) == 1) off = "Y";
   }
   {
-    const bool hit = g.ResultCode == "S" && g.ChasingFielder != 1 && g.ChasingFielder != 2;
+    const bool hit = g.ResultCode == Single && g.ChasingFielder != 1 && g.ChasingFielder != 2;
     if (const int d = R(200); hit && d == 1) off = "Y";
   }
-  if (g.ResultCode == "BADBUNT" || g.ResultCode == "GOODBUNT") {
+  if (g.ResultCode == BadBunt || g.ResultCode == GoodBunt) {
     off = "N";
-  } else if (g.ResultCode == "BANG") {
+  } else if (g.ResultCode == BangBang) {
     if (R(3) != 1) off = "N";
   }
-  if (g.BattedBallFlight.substr(0, 1) != "L" && g.ResultCode != "S") off = "N";
+  if (g.BattedBallFlight.substr(0, 1) != "L" && g.ResultCode != Single) off = "N";
   if (g.BattedBallFlight == "S") {
     off = "N";
   } else if (g.BattedBallFlight == "M") {
@@ -168,11 +170,11 @@ void DecideDive() {
   SelectChasingFielder();
   const double rating = FielderRating(g.ChasingFielder);
   if (g.BallLocation != g.ChasingFielder) {
-    if (g.ResultCode == "GOODBUNT" || g.ResultCode == "BADBUNT") {
+    if (g.ResultCode == GoodBunt || g.ResultCode == BadBunt) {
       const int a = R(10);
       const int b = R(5);
       if (g.ChasingFielder == 2 && rating >= a && b == 1) g.DiveFlag = 1;
-    } else if (g.ResultCode == "GB" || g.ResultCode == "BANG") {
+    } else if (g.ResultCode == GroundBall || g.ResultCode == BangBang) {
       const int a = R(10);
       const int b = R(3);
       if (rating >= a && b == 1) g.DiveFlag = 1;
@@ -190,7 +192,7 @@ void DecideDive() {
   }
   if (R(100) <= 40) g.DiveFlag = 0;
   if (g.BattedBallFlight == "S") g.DiveFlag = 0;
-  if (g.ResultCode == "GBE") g.DiveFlag = 0;
+  if (g.ResultCode == GroundBallError) g.DiveFlag = 0;
   const int f = g.ChasingFielder;
   const int chance = (f == 3 || f == 4) ? 20 : f == 5 ? 30 : 0;
   if (R(100) <= chance) g.DiveFlag = 0;
@@ -233,7 +235,7 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
     const int f = R(4);
     if (f == 1 || (g.BatterNamed == 0 && e <= 7)) Write(batter + " " + SP(94) + " " + L);
   }
-  if (const int d = R(2); g.ResultCode == "S" && g.DiveFlag == 0 && d == 1) {
+  if (const int d = R(2); g.ResultCode == Single && g.DiveFlag == 0 && d == 1) {
     std::string verb = "grounds";
     if (const int h = R(10); g.BattedBallFlight.substr(0, 1) == "L" && h == 1) {
       verb = "smashes";
@@ -251,7 +253,7 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
   const std::string& flight = g.BattedBallFlight;
   {
     const int d = R(2);
-    if (flight == "M" && d == 1 && g.ResultCode != "S" && at >= 3 && at <= 6) Write(SP(291) + " " + L);
+    if (flight == "M" && d == 1 && g.ResultCode != Single && at >= 3 && at <= 6) Write(SP(291) + " " + L);
   }
   {
     const int d = R(5);
@@ -310,7 +312,7 @@ void GameEndingRemark() {
   const int bs = g.BattingSide;
   if (fs < 1 || fs > kSides || bs < 1 || bs > kSides) return;
   if (g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)] && g.Inning >= 9 && g.Outs == 2 && bs == 2 &&
-      (g.ResultCode == "GB" || g.ResultCode == "GBE") && g.ChasingFielder == g.BallLocation &&
+      (g.ResultCode == GroundBall || g.ResultCode == GroundBallError) && g.ChasingFielder == g.BallLocation &&
       g.FielderCharged != 1) {
     Append(SP(237));
   }
@@ -347,7 +349,7 @@ void DescribeGrounderStart() {
   g.DeflectedOffPitcher = "N";
   DecideDeflection();
   // 8. and 9.
-  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S") {
+  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single) {
     g.HighHopSingle = 1;
     Append(op + " " + Location());
     return;
@@ -410,7 +412,7 @@ void DescribeGrounderStart() {
            : d == 3 ? "deflected off " + P + "'s glove"
            : d <= 5 ? "off the leg of " + P
                     : SP(253));
-    if (g.ResultCode == "S") {
+    if (g.ResultCode == Single) {
       Write("off the leg of " + P);
       if (R(2) == 1) Write("off the foot of " + P);
     }
@@ -424,7 +426,7 @@ void DescribeGrounderStart() {
   if (g.ChasingFielder == 0 && g.BallLocation < 10) g.ChasingFielder = g.BallLocation;
   if (g.DiveFlag == 1) PhraseDives();
   // 21.
-  if (g.ResultCode == "FOUL" || g.ResultCode == "D" || g.ResultCode == "S") return;
+  if (g.ResultCode == Foul || g.ResultCode == Double || g.ResultCode == Single) return;
   const std::string& N = g.ChasingFielderName;
   const std::string B = BaseWord(g.ChasingFielder);
   // 22. the fielder line
@@ -481,7 +483,7 @@ void DescribeGrounderStart() {
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "HITRUNNER") return;
+  if (g.ResultCode == HitRunner) return;
   g.FielderCharged = 0;
   {
     const int d = R(4);
@@ -493,7 +495,7 @@ void DescribeGrounderStart() {
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "BANG") return;
+  if (g.ResultCode == BangBang) return;
   // 25.
   GameEndingRemark();
 }

@@ -6,6 +6,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 ScoringHooks& Scoring() {
   static ScoringHooks hooks;
   return hooks;
@@ -31,9 +33,7 @@ void EmptySlot(GameState& g, std::size_t slot) {
   g.ReachedOnPassedBall[slot] = 0;
 }
 
-bool IsContinuationWithBall(const std::string& c) {
-  return c == "FO-CONTINUE" || c == "S-CONTINUE" || c == "D-CONTINUE";
-}
+bool IsContinuationWithBall(ResultCode c) { return c == FlyOutContinue || c == SingleContinue || c == DoubleContinue; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void ResetScoringForPlay() {
   g.RunnersScoredOnPlay = 0;
   g.InsideParkHomeRun = 0;
   g.WalkOffWin = 0;
-  g.ActiveContinuation = "N";
+  g.ActiveContinuation = None;
   g.ThrowingErrorOnPlay = "N";
   g.CatchingErrorOnPlay = "N";
   g.DoublePlayOnPlay = "N";

@@ -16,7 +16,8 @@ using SidePlayerCounts = BySide<std::array<std::int32_t, kLineupPlayers + 1>>;
 
 struct ScoringState {
   // --- inputs of the runner moves and of scoring, set by the result procedures ---
-  std::string ActiveContinuation = "N";  // "FO-CONTINUE", "S-CONTINUE", "D-CONTINUE"; set by the base-running decisions
+  ResultCode ActiveContinuation =
+      ResultCode::None;  // FlyOutContinue, SingleContinue, DoubleContinue; set by the base-running decisions
   std::int32_t ChasingFielder = 0;       // position 1..9 that fielded the ball; set by the result finder
   std::string BattedBallFlight;          // "S", "M", "L", "L+"; set by the batted-ball flight
   std::int32_t PlateAppearanceBatter = 0;  // set by the result finder when a plate appearance begins

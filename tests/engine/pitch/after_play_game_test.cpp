@@ -42,7 +42,7 @@ void Advance(int bases) {
   g.BasesOccupied = OccupiedBasesText();
 }
 
-void Walk() {
+void WalkBatter() {
   auto& g = TheGame();
   auto& r = g.RunnerOnBase;
   if (r[1] != 0) {
@@ -60,18 +60,25 @@ void Walk() {
 }
 
 void RegisterDoubles() {
-  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
-                           "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
-    RegisterResultProcedure(code, [] { TheGame().Outs += 1; });
-  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterResultProcedure(code, Walk);
-  for (const char* code : {"S", "WACKY-EMPTY-SORGB", "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
+  using enum ResultCode;
+  const ResultProcedure out = [] { TheGame().Outs += 1; };
+  for (const ResultCode code : {Strikeout, StrikeoutReached, StrikeoutReachedSecond, GroundBall, FlyOut, LineOut,
+                                PopOut, BangBang, RundownGroundBall, HitRunner, OddEmptyOut, InfieldChance,
+                                OutfieldChance})
+    RegisterResultProcedure(code, out);
+  RegisterResultProcedure(ExtraProcedure::TriplePlay, out);
+  for (const ResultCode code : {Walk, IntentionalWalk, HitByPitch, CatcherInterference, GroundBallError, FlyOutError,
+                                PopOutError})
+    RegisterResultProcedure(code, WalkBatter);
+  for (const ResultCode code : {Single, WackyEmptySingleOrGrounder, OddEmptyHit})
     RegisterResultProcedure(code, [] { Advance(1); });
-  for (const char* code : {"D", "ODD-BASES-EMPTY-EXTRA"}) RegisterResultProcedure(code, [] { Advance(2); });
-  RegisterResultProcedure("T", [] { Advance(3); });
-  RegisterResultProcedure("HR", [] { Advance(4); });
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
+  RegisterResultProcedure(ExtraProcedure::PoppedBuntSingle, [] { Advance(1); });
+  for (const ResultCode code : {Double, OddEmptyExtra}) RegisterResultProcedure(code, [] { Advance(2); });
+  RegisterResultProcedure(Triple, [] { Advance(3); });
+  RegisterResultProcedure(HomeRun, [] { Advance(4); });
+  for (const ResultCode code : {Ball, Strike, Foul, FoulError, Steal, Pickoff, Pitchout, WildPitch, PassedBall, Balk,
+                                BallWildPitch, BallPassedBall, Time, RainDelay, MiscDelay, RainedOut, Hidden,
+                                HiddenFailed, CatcherPickoff, CatcherDinged})
     RegisterResultProcedure(code, [] {});
 }
 
@@ -132,7 +139,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
     }
   }
   ASSERT_EQ(g.GameOver, "Y") << "no end after " << steps << " steps";
-  if (g.ResultCode == "RAINEDOUT") return;
+  if (g.ResultCode == ResultCode::RainedOut) return;
   EXPECT_GE(g.Inning, g.RegulationInnings);
   EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
   // A game over in the top half means the home side led after it.
@@ -162,9 +169,9 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   StepHooks().FindResultOverride = [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;
-      g.ResultCode = "D";
+      g.ResultCode = ResultCode::Double;
     } else {
-      g.ResultCode = "K";
+      g.ResultCode = ResultCode::Strikeout;
     }
   };
   int steps = 0, side = g.BattingSide;

@@ -64,21 +64,25 @@ struct SimpleResults {
   static void Out() { TheGame().Outs += 1; }
 
   static void Register() {
-    for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
-                             "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
+    using C = ResultCode;
+    for (const C code : {C::Strikeout, C::StrikeoutReached, C::StrikeoutReachedSecond, C::GroundBall, C::FlyOut,
+                         C::LineOut, C::PopOut, C::BangBang, C::RundownGroundBall, C::HitRunner, C::OddEmptyOut,
+                         C::InfieldChance, C::OutfieldChance})
       RegisterResultProcedure(code, Out);
-    for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterResultProcedure(code, Walk);
-    RegisterResultProcedure("S", [] { Hit(1); });
-    RegisterResultProcedure("WACKY-EMPTY-SORGB", [] { Hit(1); });
-    RegisterResultProcedure("ODD-BASES-EMPTY-HIT", [] { Hit(1); });
-    RegisterResultProcedure("POPPED-BUNT-SINGLE", [] { Hit(1); });
-    RegisterResultProcedure("D", [] { Hit(2); });
-    RegisterResultProcedure("ODD-BASES-EMPTY-EXTRA", [] { Hit(2); });
-    RegisterResultProcedure("T", [] { Hit(3); });
-    RegisterResultProcedure("HR", [] { Hit(4); });
-    for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                             "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                             "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
+    RegisterResultProcedure(ExtraProcedure::TriplePlay, Out);
+    for (const C code : {C::Walk, C::IntentionalWalk, C::HitByPitch, C::CatcherInterference, C::GroundBallError,
+                         C::FlyOutError, C::PopOutError})
+      RegisterResultProcedure(code, Walk);
+    for (const C code : {C::Single, C::WackyEmptySingleOrGrounder, C::OddEmptyHit})
+      RegisterResultProcedure(code, [] { Hit(1); });
+    RegisterResultProcedure(ExtraProcedure::PoppedBuntSingle, [] { Hit(1); });
+    RegisterResultProcedure(C::Double, [] { Hit(2); });
+    RegisterResultProcedure(C::OddEmptyExtra, [] { Hit(2); });
+    RegisterResultProcedure(C::Triple, [] { Hit(3); });
+    RegisterResultProcedure(C::HomeRun, [] { Hit(4); });
+    for (const C code : {C::Ball, C::Strike, C::Foul, C::FoulError, C::Steal, C::Pickoff, C::Pitchout, C::WildPitch,
+                         C::PassedBall, C::Balk, C::BallWildPitch, C::BallPassedBall, C::Time, C::RainDelay,
+                         C::MiscDelay, C::RainedOut, C::Hidden, C::HiddenFailed, C::CatcherPickoff, C::CatcherDinged})
       RegisterResultProcedure(code, [] {});
   }
 };
@@ -124,7 +128,7 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
   season_.Dialogs().messages.clear();
-  StepHooks().FindResultOverride = [] { TheGame().ResultCode = "K"; };
+  StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
   PlayNextPitch();
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
@@ -136,9 +140,15 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
 // and not the result finder's.
 void DrawPlateAppearance() {
   const int r = formulas::RandomNumber(100);
-  const char* code = r <= 22 ? "K" : r <= 45 ? "GB" : r <= 62 ? "FO" : r <= 70 ? "W" : r <= 88 ? "S" : r <= 94 ? "D"
-                     : r <= 96 ? "T" : "HR";
-  TheGame().ResultCode = code;
+  using C = ResultCode;
+  TheGame().ResultCode = r <= 22   ? C::Strikeout
+                         : r <= 45 ? C::GroundBall
+                         : r <= 62 ? C::FlyOut
+                         : r <= 70 ? C::Walk
+                         : r <= 88 ? C::Single
+                         : r <= 94 ? C::Double
+                         : r <= 96 ? C::Triple
+                                   : C::HomeRun;
 }
 
 // Seeded games with the simple procedures: every step keeps the invariants,
@@ -169,7 +179,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       }
     }
     ASSERT_EQ(g.GameOver, "Y") << "seed " << seed << ": no end after " << steps << " steps";
-    if (g.ResultCode != "RAINEDOUT") {
+    if (g.ResultCode != ResultCode::RainedOut) {
       EXPECT_GE(g.Inning, g.RegulationInnings);
       EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
     }

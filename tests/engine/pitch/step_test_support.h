@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <string>
 #include <utility>
@@ -46,6 +47,27 @@ inline void QueueNumbers(std::initializer_list<std::pair<int, int>> draws) {
   formulas::QueueRandomValues(values);
 }
 
+// The words of the procedures the recorders were called for, in order.
+inline std::vector<std::string>& PlayedProcedures() {
+  static std::vector<std::string> played;
+  return played;
+}
+
+// One recorder per slot of the dispatch table: a procedure is a plain function,
+// so each slot gets its own instance that knows which word it stands for.
+template <std::size_t Slot>
+void RecordPlayed() {
+  if constexpr (Slot < kResultCodeCount)
+    PlayedProcedures().emplace_back(ResultCodeWord(static_cast<ResultCode>(Slot)));
+  else
+    PlayedProcedures().emplace_back(ExtraProcedureWord(static_cast<ExtraProcedure>(Slot - kResultCodeCount)));
+}
+template <std::size_t... Slots>
+constexpr auto MakeRecorders(std::index_sequence<Slots...>) {
+  return std::array<ResultProcedure, sizeof...(Slots)>{&RecordPlayed<Slots>...};
+}
+inline constexpr auto kRecorders = MakeRecorders(std::make_index_sequence<kResultCodeCount + kExtraProcedureCount>{});
+
 class StepFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +79,7 @@ class StepFixture : public ::testing::Test {
     league::ResetGameSession();
     league::ResetDailyStatus();
     ClearResultProcedures();
+    PlayedProcedures().clear();
     ResetStepHooks();
     formulas::ClearQueuedRandomValues();
     formulas::ResetRandomDrawCount();
@@ -69,7 +92,7 @@ class StepFixture : public ::testing::Test {
     league::Game().GameInProgress = "Y";
     auto& g = TheGame();
     g.GameType = "L";
-    g.ResultCode.clear();
+    g.ResultCode = ResultCode::None;
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 9; ++slot) {
         Player(side, slot).Set(records::player::LastName, (side == 1 ? "Visitor" : "Home") + std::to_string(slot));
@@ -113,15 +136,16 @@ class StepFixture : public ::testing::Test {
     g.RunnerOnBase[S(base)] = runner;
     g.BasesOccupied = OccupiedBasesText();
   }
-  // Registers a procedure that records the codes it is called for.
-  void Record(const std::string& code) {
-    RegisterResultProcedure(code, [this, code] { played.push_back(code); });
+  // Registers a procedure that records the word of each call in `played`.
+  static void Record(ResultCode code) { RegisterResultProcedure(code, kRecorders[CodeIndex(code)]); }
+  static void Record(ExtraProcedure which) {
+    RegisterResultProcedure(which, kRecorders[kResultCodeCount + static_cast<std::size_t>(which)]);
   }
 
   RecordingDialogs dialogs;
-  std::deque<std::string> scripted;  // codes the scripted finder hands out
+  std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
-  std::vector<std::string> played;
+  std::vector<std::string>& played = PlayedProcedures();
 };
 
 }  // namespace halvar::engine::testing
