@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "league/files/game_session.h"
@@ -274,6 +276,88 @@ TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);
 }
 
+// Each code the result finder and the pitch step leave for the dispatch, each
+// continuation word the presenter resumes, and the dispatch's own two plays
+// need one of the program's procedures. Those still to be built are listed by
+// the subsystem that brings them; that work moves its codes out of its list
+// as it registers their procedures.
+TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsystem) {
+  ClearResultProcedures();
+  RegisterBuiltInResultProcedures();
+
+  struct Awaited {
+    const char* subsystems;
+    std::vector<ResultCode> codes;
+    std::vector<ExtraProcedure> extras;
+  };
+  const Awaited awaited[] = {
+      {"7-8 plate discipline and hits",
+       {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
+        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
+        Triple, HomeRun},
+       {}},
+      {"9 grounders",
+       {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
+       {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
+      {"10-11 air outs, steals and pickoffs",
+       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
+        Hidden, HiddenFailed},
+       {}},
+      {"12 odd plays",
+       {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
+        MiscDelay, RainDelay, RainedOut},
+       {}},
+      {"27 base running continuations",
+       {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
+        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
+        InfieldChanceContinue},
+       {}},
+  };
+
+  // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT
+  // have no procedure of their own: the dispatch plays them through GB, GBE,
+  // BANG, STEAL and the popped bunt single. GAME-NOT-STARTED plays nothing.
+  const ResultCode left[] = {
+      Ball, Strike, Foul, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
+      Single, Double, Triple, HomeRun, GroundBall, FlyOut, LineOut, PopOut, GroundBallError, FlyOutError, PopOutError,
+      FoulError, InfieldChance, OutfieldChance, BangBang, Steal, Pickoff, Pitchout, CatcherPickoff, Hidden,
+      HiddenFailed, CatcherDinged, HitRunner, RundownGroundBall, CatcherInterference, Time, MiscDelay, RainDelay,
+      RainedOut, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, OddEmptyHit, OddEmptyOut, OddEmptyExtra,
+      WackyEmptySingleOrGrounder};
+  std::vector<ResultCode> needed(std::begin(left), std::end(left));
+  for (const ResultCode code : codes::AllResultCodes())
+    if (codes::IsContinuationCode(code)) needed.push_back(code);
+
+  const auto listedIn = [&](ResultCode code) -> const char* {
+    for (const Awaited& a : awaited)
+      if (std::find(a.codes.begin(), a.codes.end(), code) != a.codes.end()) return a.subsystems;
+    return nullptr;
+  };
+  for (const ResultCode code : needed) {
+    const char* list = listedIn(code);
+    if (FindResultProcedure(code) != nullptr)
+      EXPECT_EQ(list, nullptr) << code << " has its procedure: take it off the list of " << list;
+    else
+      EXPECT_NE(list, nullptr) << code << " has no procedure and no subsystem is to bring it";
+  }
+  for (const ExtraProcedure which : {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}) {
+    bool listed = false;
+    for (const Awaited& a : awaited)
+      listed = listed || std::find(a.extras.begin(), a.extras.end(), which) != a.extras.end();
+    const bool registered = FindResultProcedure(which) != nullptr;
+    EXPECT_NE(registered, listed) << ExtraProcedureWord(which)
+                                  << (registered ? " has its procedure: take it off its list" : " is on no list");
+  }
+
+  // The lists name each code once, and only codes that need a procedure.
+  std::set<ResultCode> seen;
+  for (const Awaited& a : awaited) {
+    for (const ResultCode code : a.codes) {
+      EXPECT_TRUE(seen.insert(code).second) << code << " listed twice";
+      EXPECT_NE(std::find(needed.begin(), needed.end(), code), needed.end()) << code << " needs no procedure";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace halvar::engine
