@@ -235,7 +235,8 @@ void RollOutcome() {
       break;
     }
   }
-  if (code == ResultCode::BangBang) f.BangBangPlay = "Y";
+  // Set as one character: GCC 12 reports a false overlap in the copy of "Y" here.
+  if (code == ResultCode::BangBang) f.BangBangPlay.assign(1, 'Y');
 
   if (code == ResultCode::HomeRun) {
     f.BatterYear = batter.Get(records::player::Year);
