@@ -176,7 +176,7 @@ void HitAndRunFoulOrMiss() {
 void Interruptions() {
   GameState& g = TheGame();
   if (g.RunAndHitOn == "Y" || g.SacrificeBuntOn == "Y" || g.StealOn == "Y" || g.HitAndRunOn == "Y") return;
-  if (codes::IsOneOf(g.ResultCode, {ResultCode::Ball, ResultCode::Strike, ResultCode::Foul})) return;
+  if (codes::IsPitchCode(g.ResultCode)) return;
   {
     const int r1 = formulas::RandomNumber(1000);
     const int r2 = formulas::RandomNumber(500);
@@ -202,7 +202,7 @@ void Interruptions() {
 void Rundown() {
   const GameState& g = TheGame();
   if (g.SacrificeBuntOn == "Y" || g.StealOn == "Y") return;
-  if (codes::IsOneOf(g.ResultCode, {ResultCode::Ball, ResultCode::Strike, ResultCode::Foul})) return;
+  if (codes::IsPitchCode(g.ResultCode)) return;
   const int r = formulas::RandomNumber(14);
   const std::string bases = Bases();
   if (g.ResultCode == ResultCode::GroundBall && g.Outs < 2 && r == 1 && (bases == "2" || bases == "3" || bases == "23"))
