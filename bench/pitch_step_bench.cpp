@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 using namespace halvar;
 
 void RegisterSimpleResults() {
+  using enum engine::ResultCode;
+  using engine::ExtraProcedure;
+  using engine::RegisterResultProcedure;
   engine::ClearResultProcedures();
   testing::RegisterStubResultProcedures();
 }

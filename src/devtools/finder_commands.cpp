@@ -193,7 +193,7 @@ void MatchupDraws::Restore() const {
   league::DailyStatus() = daily_;
 }
 
-std::string MatchupDraws::Draw() {
+engine::ResultCode MatchupDraws::Draw() {
   Restore();
   engine::Finder().ChancesOnly = "N";
   engine::FindResult();
@@ -206,17 +206,23 @@ void ComputeChances() {
   engine::Finder().ChancesOnly = "N";
 }
 
-std::map<std::string, int> DrawMatchup(int draws) {
-  std::map<std::string, int> counts;
+std::map<engine::ResultCode, int> DrawMatchup(int draws) {
+  std::map<engine::ResultCode, int> counts;
   MatchupDraws session;
   for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
   session.Restore();
   return counts;
 }
 
-bool EndsPlateAppearance(std::string_view code) {
+bool EndsPlateAppearance(engine::ResultCode code) {
   // A steal is not on the engine's list of pitches, but the batter stays up after it.
-  return !engine::codes::IsNonTerminalPitchCode(code) && code != engine::codes::kSteal;
+  return code != engine::ResultCode::None && !engine::codes::IsNonTerminalPitchCode(code) &&
+         code != engine::ResultCode::Steal;
+}
+
+bool EndsPlateAppearance(std::string_view word) {
+  const auto code = engine::ParseResultCode(word);
+  return code && EndsPlateAppearance(*code);
 }
 
 PlateAppearanceTally DrawPlateAppearances(int plateAppearances) {
@@ -225,7 +231,7 @@ PlateAppearanceTally DrawPlateAppearances(int plateAppearances) {
   // A bound on the draws, so a match-up that never ends one cannot hang the command.
   const long long limit = 100LL * std::max(plateAppearances, 1);
   for (long long n = 0; tally.plateAppearances < plateAppearances && n < limit; ++n) {
-    const std::string code = session.Draw();
+    const engine::ResultCode code = session.Draw();
     if (EndsPlateAppearance(code)) {
       ++tally.ended[code];
       ++tally.plateAppearances;
@@ -296,11 +302,17 @@ int MatchupCommand(const std::vector<std::string>& args) {
   PrintHeader(r);
   const double per = tally.plateAppearances > 0 ? 1000.0 / tally.plateAppearances : 0;
   std::printf("%d plate appearances:\n", tally.plateAppearances);
-  for (const auto& [code, n] : tally.ended) std::printf("  %-22s %7d  %7.2f per 1000\n", code.c_str(), n, n * per);
+  // Listed by word, as the words sort.
+  const auto byWord = [](const std::map<engine::ResultCode, int>& counts) {
+    std::map<std::string, int> words;
+    for (const auto& [code, n] : counts) words[std::string(engine::ResultCodeWord(code))] = n;
+    return words;
+  };
+  for (const auto& [word, n] : byWord(tally.ended)) std::printf("  %-22s %7d  %7.2f per 1000\n", word.c_str(), n, n * per);
   if (!tally.other.empty()) {
     std::printf("Draws that left the batter up (per 1000 plate appearances):\n");
-    for (const auto& [code, n] : tally.other)
-      std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, n * per);
+    for (const auto& [word, n] : byWord(tally.other))
+      std::printf("  %-22s %7d  %7.2f per 1000\n", word.empty() ? "(none)" : word.c_str(), n, n * per);
   }
   if (tally.plateAppearances < draws) {
     std::fprintf(stderr, "halvar-sim matchup: only %d of the %d plate appearances asked for ended\n",

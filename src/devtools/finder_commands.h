@@ -40,7 +40,7 @@ class MatchupDraws {
  public:
   MatchupDraws();  // takes the current game and finder state
   // One real plate-appearance decision from the kept situation; its result code.
-  std::string Draw();
+  engine::ResultCode Draw();
   // Back to the kept situation.
   void Restore() const;
 
@@ -63,18 +63,19 @@ int ChancesCommand(const std::vector<std::string>& args);
 // share of each result code. Seed with the program's --seed.
 int MatchupCommand(const std::vector<std::string>& args);
 
-// Result code -> count over `draws` draws of the set-up match-up, whether or
-// not each ended the plate appearance.
-std::map<std::string, int> DrawMatchup(int draws);
+// Result code -> count over `draws` plate appearances of the set-up match-up.
+std::map<engine::ResultCode, int> DrawMatchup(int draws);
 
 // True when a draw's result code ends the plate appearance: not a pitch, pause
 // or mishap that leaves the batter up (a foul error, a catcher dinged by a
 // foul, a wild pitch or passed ball, a steal), nor the empty code.
-bool EndsPlateAppearance(std::string_view code);
+bool EndsPlateAppearance(engine::ResultCode code);
+// The same for a code written as its word; an unknown word ends nothing.
+bool EndsPlateAppearance(std::string_view word);
 
 struct PlateAppearanceTally {
-  std::map<std::string, int> ended;  // results that ended a plate appearance
-  std::map<std::string, int> other;  // draws that left the batter up
+  std::map<engine::ResultCode, int> ended;  // results that ended a plate appearance
+  std::map<engine::ResultCode, int> other;  // draws that left the batter up
   int plateAppearances = 0;          // the sum of `ended`
   bool operator==(const PlateAppearanceTally&) const = default;
 };

@@ -80,7 +80,7 @@ struct BaseOut {
   int pitcherHand = 1;  // left-handed pitcher: the batter's line is element set, the pitcher's set + 3
   bool playoff = false;
   bool watched = true;  // false: nobody watches, results settle their continuations at once
-  std::string_view resultCode = "";  // an engine::codes word; "" none
+  engine::ResultCode resultCode = engine::ResultCode::None;
 };
 
 class KeptMessages : public platform::Dialogs {
@@ -172,8 +172,8 @@ class ResultTest : public FreshStateTest {
     g.ShowComputerPlays = s.watched ? 1 : 0;
     g.QuickPlayOn = 0;
     g.QuickZoomTarget = "N";
-    g.ResultCode = std::string(s.resultCode);  // the one place the fixture writes a result code
-    g.ContinuationCode = "N";
+    g.ResultCode = s.resultCode;
+    g.ContinuationCode = engine::ResultCode::None;
     g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
     league::Session().PlayoffGame = s.playoff ? "Y" : "N";
     g.RunnerOnBase = {};
@@ -279,11 +279,11 @@ class ResultTest : public FreshStateTest {
 
   // A stand-in decision procedure for a continuation word: counts its calls
   // and settles the word the way every decision ends.
-  int& StandInDecision(std::string_view word) {
-    int& calls = decisionCalls_[std::string(word)];
+  int& StandInDecision(engine::ResultCode word) {
+    int& calls = decisionCalls_[word];
     engine::RegisterContinuationProcedure(word, [&calls] {
       ++calls;
-      G().ContinuationCode = "N";
+      G().ContinuationCode = engine::ResultCode::None;
     });
     return calls;
   }
@@ -345,7 +345,7 @@ class ResultTest : public FreshStateTest {
   }
 
   std::size_t scripted_ = 0;
-  std::map<std::string, int> decisionCalls_;
+  std::map<engine::ResultCode, int> decisionCalls_;
 };
 
 }  // namespace halvar::testing

@@ -4,21 +4,21 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <utility>
 
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 
 namespace halvar::testing {
 
-// Registers `procedure` for the result code written `code`. The one place
-// that knows the dispatch's key type.
-inline void RegisterStub(std::string_view code, std::function<void()> procedure) {
-  engine::RegisterResultProcedure(std::string(code), std::move(procedure));
+// Registers `procedure` for `code`: the one place that knows how the dispatch
+// is keyed.
+inline void RegisterStub(engine::ResultCode code, engine::ResultProcedure procedure) {
+  engine::RegisterResultProcedure(code, procedure);
+}
+inline void RegisterStub(engine::ExtraProcedure which, engine::ResultProcedure procedure) {
+  engine::RegisterResultProcedure(which, procedure);
 }
 
 namespace stub_results {
@@ -78,18 +78,25 @@ inline void Out() { engine::TheGame().Outs += 1; }
 // plays that leave the batter up.
 inline void RegisterStubResultProcedures() {
   using namespace stub_results;
-  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
-                           "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
-    RegisterStub(code, Out);
-  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterStub(code, Walk);
-  for (const char* code : {"S", "WACKY-EMPTY-SORGB", "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
+  using enum engine::ResultCode;
+  using engine::ExtraProcedure;
+  for (const engine::ResultCode code : {Strikeout, StrikeoutReached, StrikeoutReachedSecond, GroundBall, FlyOut,
+                                        LineOut, PopOut, BangBang, RundownGroundBall, HitRunner, OddEmptyOut,
+                                        InfieldChance, OutfieldChance})
+    RegisterStub(code, stub_results::Out);
+  RegisterStub(ExtraProcedure::TriplePlay, stub_results::Out);
+  for (const engine::ResultCode code : {Walk, IntentionalWalk, HitByPitch, CatcherInterference, GroundBallError,
+                                        FlyOutError, PopOutError})
+    RegisterStub(code, stub_results::Walk);
+  for (const engine::ResultCode code : {Single, WackyEmptySingleOrGrounder, OddEmptyHit})
     RegisterStub(code, [] { Hit(1); });
-  for (const char* code : {"D", "ODD-BASES-EMPTY-EXTRA"}) RegisterStub(code, [] { Hit(2); });
-  RegisterStub("T", [] { Hit(3); });
-  RegisterStub("HR", [] { Hit(4); });
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
+  RegisterStub(ExtraProcedure::PoppedBuntSingle, [] { Hit(1); });
+  for (const engine::ResultCode code : {Double, OddEmptyExtra}) RegisterStub(code, [] { Hit(2); });
+  RegisterStub(Triple, [] { Hit(3); });
+  RegisterStub(HomeRun, [] { Hit(4); });
+  for (const engine::ResultCode code : {Ball, Strike, Foul, FoulError, Steal, Pickoff, Pitchout, WildPitch, PassedBall,
+                                        Balk, BallWildPitch, BallPassedBall, Time, RainDelay, MiscDelay, RainedOut,
+                                        Hidden, HiddenFailed, CatcherPickoff, CatcherDinged})
     RegisterStub(code, [] {});
 }
 

@@ -95,7 +95,5 @@ FieldingCounts FieldingOf(const records::PlayerRecord& p, int position, int set)
 // A weight times a factor, to the nearest whole number, halves to even.
 std::int32_t Scaled(std::int32_t weight, double factor);
 
-bool Is(std::string_view code, std::initializer_list<std::string_view> list);
-
 }  // namespace ball_in_play
 }  // namespace halvar::engine

@@ -90,7 +90,7 @@ void DecideGroundBallError(double exponent) {
   double p = std::clamp(2.01 * c, 1.0, 2000.0);
   if (position == 2) p = std::min(p, 1000.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kGroundBallError);
+    g.ResultCode = ResultCode::GroundBallError;
     BallLocation() = position;
   }
 }
@@ -110,7 +110,7 @@ void DecideFlyBallError(double exponent) {
 
   const double p = std::clamp(0.5 * c, 1.0, 500.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kFlyOutError);
+    g.ResultCode = ResultCode::FlyOutError;
     BallLocation() = position;
   }
 }
@@ -128,9 +128,9 @@ void DecidePopUpError() {
   if (catcher) p *= 1.3;
   p = std::min(p, 200.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kPopOutError);
+    g.ResultCode = ResultCode::PopOutError;
     BallLocation() = position;
-    if (catcher && formulas::RandomNumber(10) <= 9) g.ResultCode = std::string(codes::kFoulError);
+    if (catcher && formulas::RandomNumber(10) <= 9) g.ResultCode = ResultCode::FoulError;
   }
 }
 
@@ -147,27 +147,26 @@ void DecideDroppedThirdStrike() {
   const double p = std::min(pitcherTerm + catcherTerm, 50.0);
 
   if (formulas::RandomNumber(1000) <= p && g.SacrificeBuntOn != "Y") {
-    g.ResultCode = std::string(codes::kStrikeoutReached);
-    if (formulas::RandomNumber(100) == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+    g.ResultCode = ResultCode::StrikeoutReached;
+    if (formulas::RandomNumber(100) == 1) g.ResultCode = ResultCode::StrikeoutReachedSecond;
     const int r = formulas::RandomNumber(20);
-    if (catcherGames == 0 && r == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+    if (catcherGames == 0 && r == 1) g.ResultCode = ResultCode::StrikeoutReachedSecond;
   }
-  if (g.ResultCode == codes::kStrikeoutReachedSecond && RunnersOnBase() == 0)
-    g.ResultCode = std::string(codes::kStrikeout);
+  if (g.ResultCode == ResultCode::StrikeoutReachedSecond && RunnersOnBase() == 0) g.ResultCode = ResultCode::Strikeout;
 }
 
 }  // namespace
 
 void DecideFieldingError() {
-  const std::string code = TheGame().ResultCode;
+  const ResultCode code = TheGame().ResultCode;
   const double exponent = EraExponent();
   const int position = BallFielder();
   const bool fielded = position >= 1 && position <= 9;
   // A ball without a fielder (nothing placed it) cannot be misplayed.
-  if (code == codes::kGroundBall && fielded) DecideGroundBallError(exponent);
-  else if (code == codes::kFlyOut && fielded) DecideFlyBallError(exponent);
-  else if (code == codes::kPopOut && fielded) DecidePopUpError();
-  else if (code == codes::kStrikeout) DecideDroppedThirdStrike();
+  if (code == ResultCode::GroundBall && fielded) DecideGroundBallError(exponent);
+  else if (code == ResultCode::FlyOut && fielded) DecideFlyBallError(exponent);
+  else if (code == ResultCode::PopOut && fielded) DecidePopUpError();
+  else if (code == ResultCode::Strikeout) DecideDroppedThirdStrike();
 }
 
 }  // namespace halvar::engine

@@ -249,7 +249,7 @@ void ResetPlayState() {
 
   // 1. Before-play copies.
   g.PlayDescription.clear();
-  g.InitialResultCode.clear();
+  g.InitialResultCode = ResultCode::None;
   g.LeadingSideBeforePlay = g.LeadingSide;
   g.BasesBeforePlay = g.BasesOccupied;
   g.OutsBeforePlay = g.Outs;

@@ -1,6 +1,8 @@
 // Where the ball marker lands on the park picture: the fielder's spot, the fence, the mound or a base.
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/finder/state.h"
 #include "engine/phrasing/ball_marker.h"
@@ -11,6 +13,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 namespace {
 
 std::size_t Z(int n) { return static_cast<std::size_t>(n); }
@@ -18,17 +22,16 @@ std::size_t Z(int n) { return static_cast<std::size_t>(n); }
 // Stored lefts and tops are whole numbers, halves to even.
 int Whole(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (s == v) return true;
-  return false;
-}
+// The first three characters of the markers placed by the mound: pitches,
+// walks, strikeouts, hit batters, interference and stoppages.
+constexpr std::string_view kMoundMarkerHeads[] = {"WP ", "PB ", "BK ", "BAL", "STR", "W #", "K #",
+                                                  "BB ", "HBP", "IBB", "INT", "DEL", "RAI"};
 
 MarkerSpot FieldSpot(const std::string& tag) {
   GameState& g = TheGame();
   const MarkerGeometry& m = TheMarkerGeometry();
   const int loc = std::clamp(g.BallLocation, 0, 99);
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   int left = -99999;
   int top = -99999;
   top = m.FielderSpotY[Z(loc)];
@@ -37,13 +40,13 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (loc == 64) top = Whole(middle);
   if (loc == 1 && g.BallFielder != 1) top = Whole(middle);
   double u = m.ParkImageWidth / 100.0;
-  if (code == "S") {
+  if (code == Single) {
     top = Whole(top - 4 * u);
     if ((g.SingleHitKind == "BLOOP" || g.SingleHitKind == "LINER") && loc >= 7) top = Whole(top + 6 * u);
   }
-  if ((code == "T" || code == "D") && loc < 7) top -= 400;
-  if (code == "GB") top += 300;
-  if (code == "FO") {
+  if ((code == Triple || code == Double) && loc < 7) top -= 400;
+  if (code == GroundBall) top += 300;
+  if (code == FlyOut) {
     top += 100;
     const std::string& depth = Finder().FlyDepth;
     if (depth == "L+") {
@@ -61,17 +64,17 @@ MarkerSpot FieldSpot(const std::string& tag) {
     const int b = formulas::RandomNumber(200);
     top = top + a - b;
   }
-  const bool fence = code == "HR" ||
-                     (code == "D" && (g.DoubleHitKind == "GROUNDRULE-FLY" || g.DoubleHitKind == "FLY")) ||
-                     (code == "T" && g.TripleHitKind == "FLY") || (code == "S" && g.SingleHitKind == "FLY") ||
-                     (code == "FO" && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
+  const bool fence = code == HomeRun ||
+                     (code == Double && (g.DoubleHitKind == "GROUNDRULE-FLY" || g.DoubleHitKind == "FLY")) ||
+                     (code == Triple && g.TripleHitKind == "FLY") || (code == Single && g.SingleHitKind == "FLY") ||
+                     (code == FlyOut && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
   if (fence) {
     if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceTopY[70]) / 2.0);
     else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceTopY[89]) / 2.0);
     else if (loc == 8 || loc == 70 || loc == 78 || loc == 89 || loc == 90) top = m.FenceBottomY[Z(loc)] + formulas::RandomNumber(100);
     u = m.ParkImageWidth / 100.0;
     g.HomeRunLengthLevel = std::clamp(g.HomeRunLengthLevel, 0, 3);
-    if (code == "HR") {
+    if (code == HomeRun) {
       top -= 700;
       if (loc == 89 || loc == 9 || loc == 90) top -= 400;
       top = Whole(top - 350 - 3.0 * g.HomeRunLengthLevel * u);
@@ -107,7 +110,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
     }
   }
   const std::string head = (platform::Trim(tag) + "   ").substr(0, 3);
-  if (OneOf(head, {"WP ", "PB ", "BK ", "BAL", "STR", "W #", "K #", "BB ", "HBP", "IBB", "INT", "DEL", "RAI"})) {
+  if (std::find(std::begin(kMoundMarkerHeads), std::end(kMoundMarkerHeads), head) != std::end(kMoundMarkerHeads)) {
     left = Whole((2.0 * pitcher.Left + catcher.Left) / 3.0 + pitcher.Width / 2.0);
     top = pitcher.Top + pitcher.Height + 30;
   }

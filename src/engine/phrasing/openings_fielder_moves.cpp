@@ -7,11 +7,13 @@
 
 namespace halvar::engine::openings {
 
+using enum ResultCode;
+
 namespace {
 
 bool HitResult() {
-  const std::string& code = G().ResultCode;
-  return code == "D" || code == "T" || code == "HR" || (Finder().FlyDepth == "S" && code == "S");
+  const ResultCode& code = G().ResultCode;
+  return code == Double || code == Triple || code == HomeRun || (Finder().FlyDepth == "S" && code == Single);
 }
 
 void DiveOrLeap(double r) {
@@ -45,7 +47,7 @@ void DiveOrLeap(double r) {
     g.DiveFlag = g.LeapFlag = 0;
   }
   if (const int d = R(100); g.BallFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
-  if (g.ResultCode == "D" && g.DoubleHitKind == "HUSTLE") g.LeapFlag = 0;
+  if (g.ResultCode == Double && g.DoubleHitKind == "HUSTLE") g.LeapFlag = 0;
   if (g.LeapFlag == 1 || g.DiveFlag == 1) g.TwoFieldersFlag = 0;
   if (depth == "L++") g.DiveFlag = g.LeapFlag = 0;
 }
@@ -115,19 +117,20 @@ void FlyBallFirstMoves(std::string_view playableMark) {
 
 void FlyBallFielderPlay() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const std::string& depth = Finder().FlyDepth;
   const double r = FielderRating(g.BallFielder);
   // 5. under it
   g.UnderItFlag = 1;
   {
     const int d = R(2);
-    if (g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 || code == "HR" || code == "T" || code == "D" ||
-        depth == "L+" || depth == "L++" || (g.ComingInFlag == 1 && d == 1) || code == "FOUL" || code == "FOE") {
+    if (g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 || code == HomeRun || code == Triple ||
+        code == Double || depth == "L+" || depth == "L++" || (g.ComingInFlag == 1 && d == 1) || code == Foul ||
+        code == FlyOutError) {
       g.UnderItFlag = 0;
     }
   }
-  if (code == "FOUL") {
+  if (code == Foul) {
     g.TwoFieldersFlag = 0;
     if (g.DiveFlag == 1) g.ComingInFlag = 0;
   }
@@ -155,7 +158,7 @@ void FlyBallFielderPlay() {
   if (g.LeapFlag == 1) PhraseLeaps();
   const int d = R(5);
   if (g.TwoFieldersFlag == 0 && g.UnderItFlag == 0 && g.ReachInFlag == 0 && g.LeapFlag == 0 && g.DiveFlag == 0 &&
-      g.BallFielder >= 7 && (d == 1 || code != "HR") && (depth == "L+" || (depth == "L++" && code != "HR"))) {
+      g.BallFielder >= 7 && (d == 1 || code != HomeRun) && (depth == "L+" || (depth == "L++" && code != HomeRun))) {
     g.WallCrashFlag = 0;
     const int gd = R(20);
     const int h = R(7);
@@ -163,7 +166,7 @@ void FlyBallFielderPlay() {
     const int j = R(4);
     const int k = R(100);
     const int l = R(10);
-    if ((gd == 1 && r >= h + 3) || (code == "FO" && i == 1 && r >= j + 6) || (code == "FO" && k == 1 && r >= l)) {
+    if ((gd == 1 && r >= h + 3) || (code == FlyOut && i == 1 && r >= j + 6) || (code == FlyOut && k == 1 && r >= l)) {
       ++g.WallCrashCount;
       g.WallCrashFlag = 1;
       g.WallCrashPlayer = FielderAt(g.BallFielder);

@@ -8,6 +8,8 @@
 
 namespace halvar::engine::openings {
 
+using enum ResultCode;
+
 namespace {
 
 bool VeryDeep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
@@ -29,7 +31,7 @@ void HookOrSlice() {
   if (at != 70 && at != 90) return;
   if (R(2) != 1) return;
   const int second = R(2);
-  if (g.ResultCode != "FOUL" && second != 2) return;
+  if (g.ResultCode != Foul && second != 2) return;
   Append(SP(266));
   // A ball to the batter's opposite-field line slices.
   if ((g.BatterHand == 2 && at == 90) || (g.BatterHand == 1 && at == 70)) Write(platform::Trim(SP(267)));
@@ -72,8 +74,9 @@ void WindPlaying() {
 
 void FoulTerritory() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
-  if (!((code == "FO" || code == "FOE" || code == "FOUL") && (g.BallLocation == 70 || g.BallLocation == 90))) return;
+  const ResultCode& code = g.ResultCode;
+  if (!((code == FlyOut || code == FlyOutError || code == Foul) && (g.BallLocation == 70 || g.BallLocation == 90)))
+    return;
   if (const int d = R(5); d == 1 && !VeryDeep(Finder().FlyDepth)) {
     const int e = R(10);
     Append(e == 1   ? std::string("foul territory")
@@ -110,9 +113,9 @@ void WindHolding() {
   } else if (depth == "L") {
     if (R(2) == 1) g.WindHoldingFlag = 0;
   }
-  if (g.ResultCode == "HR") {
+  if (g.ResultCode == HomeRun) {
     if (R(10) <= 9) g.WindHoldingFlag = 0;
-  } else if (g.ResultCode == "D" || g.ResultCode == "T") {
+  } else if (g.ResultCode == Double || g.ResultCode == Triple) {
     if (R(10) <= 7) g.WindHoldingFlag = 0;
   }
   if (g.WindHoldingFlag == 1) Append(SP(389));
@@ -205,8 +208,8 @@ void FlyBallDeepFlight() {
     }
   }
   // 12. the railing
-  const std::string& code = g.ResultCode;
-  if ((g.BallLocation == 70 || g.BallLocation == 90) && code != "D" && code != "T" && code != "HR") {
+  const ResultCode& code = g.ResultCode;
+  if ((g.BallLocation == 70 || g.BallLocation == 90) && code != Double && code != Triple && code != HomeRun) {
     if (const int d = R(5); g.OnTrackFlag == 0 && g.GoingBackSaid == 0 && d == 1) {
       Append(SP(41));
       g.NearRailingFlag = 1;

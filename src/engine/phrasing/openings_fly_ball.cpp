@@ -8,6 +8,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
@@ -61,12 +63,13 @@ int FlyLocationGroup(int location) {
 // Step 4: the slugger's remark on a very deep drive; true when it was made.
 bool SluggerRemark(const std::string& p) {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int a = R(4);
   const int b = R(3);
   const int c = R(3);
   const int d = R(10);
-  if (!(a == 1 && (code == "HR" || (code == "D" && b == 1) || (code == "T" && c == 1) || d == 1))) return false;
+  if (!(a == 1 && (code == HomeRun || (code == Double && b == 1) || (code == Triple && c == 1) || d == 1)))
+    return false;
   // Nine times in ten on the current line; otherwise one line further.
   if (R(10) <= 9) {
     g.BatterNamed = 0;

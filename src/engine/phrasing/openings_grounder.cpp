@@ -8,6 +8,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
@@ -55,7 +57,7 @@ std::string OpeningPhrase() {
   std::string op;
   if (Finder().GrounderForce == "S") {
     op = SP(22);
-    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S";
+    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single;
     if (const int d = R(4); highHopSingle || d == 1) {
       g.HighChopper = 1;
       switch (R(10)) {
@@ -142,15 +144,15 @@ void DecideDeflection() {
     if (R(25) == 1) off = "Y";
   }
   {
-    const bool hit = g.ResultCode == "S" && g.BallFielder != 1 && g.BallFielder != 2;
+    const bool hit = g.ResultCode == Single && g.BallFielder != 1 && g.BallFielder != 2;
     if (const int d = R(200); hit && d == 1) off = "Y";
   }
-  if (g.ResultCode == "BADBUNT" || g.ResultCode == "GOODBUNT") {
+  if (g.ResultCode == BadBunt || g.ResultCode == GoodBunt) {
     off = "N";
-  } else if (g.ResultCode == "BANG") {
+  } else if (g.ResultCode == BangBang) {
     if (R(3) != 1) off = "N";
   }
-  if (Finder().GrounderForce.substr(0, 1) != "L" && g.ResultCode != "S") off = "N";
+  if (Finder().GrounderForce.substr(0, 1) != "L" && g.ResultCode != Single) off = "N";
   if (Finder().GrounderForce == "S") {
     off = "N";
   } else if (Finder().GrounderForce == "M") {
@@ -167,11 +169,11 @@ void DecideDive() {
   SelectChasingFielder();
   const double rating = FielderRating(g.BallFielder);
   if (g.BallLocation != g.BallFielder) {
-    if (g.ResultCode == "GOODBUNT" || g.ResultCode == "BADBUNT") {
+    if (g.ResultCode == GoodBunt || g.ResultCode == BadBunt) {
       const int a = R(10);
       const int b = R(5);
       if (g.BallFielder == 2 && rating >= a && b == 1) g.DiveFlag = 1;
-    } else if (g.ResultCode == "GB" || g.ResultCode == "BANG") {
+    } else if (g.ResultCode == GroundBall || g.ResultCode == BangBang) {
       const int a = R(10);
       const int b = R(3);
       if (rating >= a && b == 1) g.DiveFlag = 1;
@@ -189,7 +191,7 @@ void DecideDive() {
   }
   if (R(100) <= 40) g.DiveFlag = 0;
   if (Finder().GrounderForce == "S") g.DiveFlag = 0;
-  if (g.ResultCode == "GBE") g.DiveFlag = 0;
+  if (g.ResultCode == GroundBallError) g.DiveFlag = 0;
   const int f = g.BallFielder;
   const int chance = (f == 3 || f == 4) ? 20 : f == 5 ? 30 : 0;
   if (R(100) <= chance) g.DiveFlag = 0;
@@ -232,7 +234,7 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
     const int f = R(4);
     if (f == 1 || (g.BatterNamed == 0 && e <= 7)) Write(batter + " " + SP(94) + " " + L);
   }
-  if (const int d = R(2); g.ResultCode == "S" && g.DiveFlag == 0 && d == 1) {
+  if (const int d = R(2); g.ResultCode == Single && g.DiveFlag == 0 && d == 1) {
     std::string verb = "grounds";
     if (const int h = R(10); Finder().GrounderForce.substr(0, 1) == "L" && h == 1) {
       verb = "smashes";
@@ -250,7 +252,7 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
   const std::string& flight = Finder().GrounderForce;
   {
     const int d = R(2);
-    if (flight == "M" && d == 1 && g.ResultCode != "S" && at >= 3 && at <= 6) Write(SP(291) + " " + L);
+    if (flight == "M" && d == 1 && g.ResultCode != Single && at >= 3 && at <= 6) Write(SP(291) + " " + L);
   }
   {
     const int d = R(5);
@@ -309,7 +311,7 @@ void GameEndingRemark() {
   const int bs = g.BattingSide;
   if (fs < 1 || fs > kSides || bs < 1 || bs > kSides) return;
   if (g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)] && g.Inning >= 9 && g.Outs == 2 && bs == 2 &&
-      (g.ResultCode == "GB" || g.ResultCode == "GBE") && g.BallFielder == g.BallLocation &&
+      (g.ResultCode == GroundBall || g.ResultCode == GroundBallError) && g.BallFielder == g.BallLocation &&
       g.FielderCharged != 1) {
     Append(SP(237));
   }
@@ -346,7 +348,7 @@ void DescribeGrounderStart() {
   g.DeflectedOffPitcher = "N";
   DecideDeflection();
   // 8. and 9.
-  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S") {
+  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single) {
     g.HighHopSingle = 1;
     Append(op + " " + Location());
     return;
@@ -409,7 +411,7 @@ void DescribeGrounderStart() {
            : d == 3 ? "deflected off " + P + "'s glove"
            : d <= 5 ? "off the leg of " + P
                     : SP(253));
-    if (g.ResultCode == "S") {
+    if (g.ResultCode == Single) {
       Write("off the leg of " + P);
       if (R(2) == 1) Write("off the foot of " + P);
     }
@@ -423,7 +425,7 @@ void DescribeGrounderStart() {
   if (g.BallFielder == 0 && g.BallLocation < 10) g.BallFielder = g.BallLocation;
   if (g.DiveFlag == 1) PhraseDives();
   // 21.
-  if (g.ResultCode == "FOUL" || g.ResultCode == "D" || g.ResultCode == "S") return;
+  if (g.ResultCode == Foul || g.ResultCode == Double || g.ResultCode == Single) return;
   const std::string& N = g.ChasingFielderName;
   const std::string B = BaseWord(g.BallFielder);
   // 22. the fielder line
@@ -480,7 +482,7 @@ void DescribeGrounderStart() {
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "HITRUNNER") return;
+  if (g.ResultCode == HitRunner) return;
   g.FielderCharged = 0;
   {
     const int d = R(4);
@@ -492,7 +494,7 @@ void DescribeGrounderStart() {
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "BANG") return;
+  if (g.ResultCode == BangBang) return;
   // 25.
   GameEndingRemark();
 }

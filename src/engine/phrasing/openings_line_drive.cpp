@@ -10,6 +10,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
@@ -21,10 +23,10 @@ bool DiveRuleOn() {
 // Step 3: how the fielder goes for the ball.
 void DecideMove(double rating) {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int f = g.BallFielder;
   const int at = g.BallLocation;
-  if (code == "FO" || code == "FOE") {
+  if (code == FlyOut || code == FlyOutError) {
     if (Finder().FlyDepth == "L") {
       if (at != f) {
         const int d = R(10);
@@ -39,7 +41,7 @@ void DecideMove(double rating) {
       g.DiveFlag = 0;
       g.LeapFlag = 0;
     }
-  } else if (code == "LO" || code == "LOE") {
+  } else if (code == LineOut || code == LineOutError) {
     if (at == f && f <= 6) {
       const int a = R(10);
       const int b = R(5);
@@ -55,7 +57,7 @@ void DecideMove(double rating) {
     }
     if (const int a = R(100); f >= 7 && a <= 30) g.DiveFlag = g.LeapFlag = 0;
     if (const int a = R(100); DiveRuleOn() && f >= 7 && a <= 30) g.DiveFlag = g.LeapFlag = 0;
-  } else if (code == "S") {
+  } else if (code == Single) {
     const int a = R(5);
     const int b = R(2);
     if (a == 1 || (b == 1 && f >= 7)) {
@@ -78,7 +80,7 @@ void DecideMove(double rating) {
         if (c <= 40 || (d == 1 && rating < e)) g.ComingInFlag = 1;
       }
     }
-  } else if (code == "D" || code == "T") {
+  } else if (code == Double || code == Triple) {
     if (at == f && f >= 7) g.ComingInFlag = 1;
     if (R(3) == 1) {
       const int a = R(4);
@@ -90,7 +92,7 @@ void DecideMove(double rating) {
         g.ComingInFlag = 0;
       }
     }
-  } else if (code == "HR") {
+  } else if (code == HomeRun) {
     const int a = R(10);
     const int b = R(3);
     const int c = R(10);
@@ -106,12 +108,12 @@ void DecideMove(double rating) {
 void Vetoes() {
   auto& g = G();
   const int f = g.BallFielder;
-  if (g.DoubleHitKind == "HUSTLE" && g.ResultCode == "D") g.DiveFlag = g.LeapFlag = 0;
+  if (g.DoubleHitKind == "HUSTLE" && g.ResultCode == Double) g.DiveFlag = g.LeapFlag = 0;
   int chance = f == 3 ? 15 : f == 4 ? 30 : f == 5 ? 40 : f == 7 ? 15 : f == 8 ? 20 : 0;
   if (f <= 6) chance += 10;
   if (R(100) <= chance) g.DiveFlag = g.LeapFlag = g.ComingInFlag = 0;
   if (const int a = R(5); f == 1 && a < 5) g.DiveFlag = g.LeapFlag = 0;
-  if (g.ResultCode == "S" && g.ComingInFlag == 1) g.DiveFlag = 0;
+  if (g.ResultCode == Single && g.ComingInFlag == 1) g.DiveFlag = 0;
 }
 
 // Step 5: the liner word.
@@ -146,16 +148,16 @@ std::string BatterLine(const std::string& w, bool firstName) {
 
 void DescribeLineDriveStart() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   // 1. the crowd on the next line
-  const bool crowd = code == "D" || code == "T" || code == "HR" ||
-                     (code == "LO" && g.BallFielder >= 7 && g.BallLocation != g.BallFielder) ||
-                     (code == "S" && g.BattingSide == 2);
+  const bool crowd = code == Double || code == Triple || code == HomeRun ||
+                     (code == LineOut && g.BallFielder >= 7 && g.BallLocation != g.BallFielder) ||
+                     (code == Single && g.BattingSide == 2);
   if (crowd) {
     const int next = g.PlayLineCount + 1;
     if (g.BattingSide == 1) SetCrowdSound(next, 70);
     if (g.BattingSide == 2 && g.BallFielder >= 7) SetCrowdSound(next, 61);
-    if (code == "HR" && g.BattingSide == 2) SetCrowdSound(next, 61);
+    if (code == HomeRun && g.BattingSide == 2) SetCrowdSound(next, 61);
   }
   // 2. set-up
   g.LeapFlag = g.DiveFlag = g.ComingInFlag = g.MayDropFlag = 0;
@@ -192,7 +194,7 @@ void DescribeLineDriveStart() {
     }
     Append(L);
   } else if (form == 2) {
-    if (code == "LO" && g.BallFielder <= 6) {
+    if (code == LineOut && g.BallFielder <= 6) {
       Write(o + " " + L);
     } else {
       Write(o + "..");
@@ -210,7 +212,7 @@ void DescribeLineDriveStart() {
     const int e = R(10);
     const int f = R(3);
     if (f == 1 || (g.BatterNamed == 0 && e <= 7)) Write(w + " " + SP(256) + " " + L);
-    if (const int d = R(2); code == "S" && moves == 0 && d == 1) {
+    if (const int d = R(2); code == Single && moves == 0 && d == 1) {
       const int v = R(10);
       const std::string verb = v == 1 ? "drills" : v == 2 ? "rips" : "lines";
       const std::string hit = R(10) <= 3 ? "a single" : "a base hit";
@@ -224,27 +226,34 @@ void DescribeLineDriveStart() {
     SetCrowdLevel(g.PlayLineCount, 0.22 + 0.25 * formulas::RandomValue());
   }
   // 10. the well-hit remark and going back
-  if (code != "LO" && code != "S" && g.BallFielder >= 7 &&
-      (code == "HR" || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
-    const bool groundDouble = code == "D" && g.DoubleHitKind != "FLY";
-    const bool flyTriple = code == "T" && g.DoubleHitKind == "FLY";
-    if (!groundDouble && !flyTriple) WellHitRemark();
+  if (code != LineOut && code != Single && g.BallFielder >= 7 &&
+      (code == HomeRun || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
+    const bool groundDouble = code == Double && g.DoubleHitKind != "FLY";
+    const bool flyTriple = code == Triple && g.DoubleHitKind == "FLY";
+    if (!groundDouble && !flyTriple) {
+      const int d = R(10);
+      Append(d == 1   ? std::string("well hit")
+             : d == 2 ? std::string("it's well hit")
+             : d == 3 ? std::string("this ball is well hit")
+             : d == 4 ? std::string("this one is well hit")
+                      : SP(56));
+    }
     bool goBack = false;
-    if (code == "FO" || code == "HR") {
+    if (code == FlyOut || code == HomeRun) {
       const int a = R(2);
       const int b = R(10);
-      goBack = a == 1 || (code == "HR" && b <= 9);
-    } else if (code == "D") {
+      goBack = a == 1 || (code == HomeRun && b <= 9);
+    } else if (code == Double) {
       const int a = R(2);
       goBack = g.DoubleHitKind == "FLY" && a == 1;
-    } else if (code == "T") {
+    } else if (code == Triple) {
       const int a = R(2);
       goBack = g.TripleHitKind == "FLY" && a == 1;
     }
     if (goBack) PhraseGoingBack();
   }
   // 11.
-  if (code == "HR" && g.BattingSide == 2) SetCrowdSound(g.BattedBallLine, 61);
+  if (code == HomeRun && g.BattingSide == 2) SetCrowdSound(g.BattedBallLine, 61);
   // 12. the pickers
   if (g.ComingInFlag == 1) PhraseComingIn();
   if (g.DiveFlag == 1) PhraseDives();

@@ -317,7 +317,8 @@ void PhraseFieldsIt() {
   }
 
   const int bobble = R(100);
-  if (bobble == 1 && g.FielderCharged != 1 && Finder().GrounderForce != "S" && g.InitialResultCode != "BANG") {
+  if (bobble == 1 && g.FielderCharged != 1 && Finder().GrounderForce != "S" &&
+      g.InitialResultCode != ResultCode::BangBang) {
     if (g.FieldingTold == 1) RaiseLine();
     g.BobbledFlag = 1;
     const int r = R(10);

@@ -8,6 +8,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace phrasing;
 
 namespace {
@@ -48,7 +50,7 @@ bool CurrentLineEndsWithBang() { return EndsWith(platform::Trim(CurrentPlayLineT
 void PutoutCountLine(int player) {
   auto& g = G();
   const bool runnerOnFirstOrSecond = g.RunnerOnBase[1] != 0 || g.RunnerOnBase[2] != 0;
-  if (g.ResultCode != "FO" || g.BallLocation != g.BallFielder || Finder().FlyDepth == "L+" || g.DiveFlag != 0 ||
+  if (g.ResultCode != FlyOut || g.BallLocation != g.BallFielder || Finder().FlyDepth == "L+" || g.DiveFlag != 0 ||
       g.LeapFlag != 0 || runnerOnFirstOrSecond)
     return;
   const auto* rec = GamePlayer(g.FieldingSide, player);
@@ -104,7 +106,7 @@ void PhraseCatchIt() {
                    : "and " + name + " makes the catch");
     if (v == 1) {
       const int corn = R(10);
-      if (corn == 1 && g.BallLocation == g.BallFielder && g.ResultCode != "LO") Write("can of corn for " + name);
+      if (corn == 1 && g.BallLocation == g.BallFielder && g.ResultCode != LineOut) Write("can of corn for " + name);
     }
     if (v >= 4) {
       if (R(3) == 1) Write("and " + name + " will make the catch");
@@ -162,7 +164,7 @@ void PhraseMakesTheCatch() {
   const int v = R(10);
   Write(v == 1 ? std::string("and he makes the catch") : v == 2 ? StoredPhrase(33) : StoredPhrase(34));
   if (greatCatch || BiasSide() == g.FieldingSide) AppendBangToPlayLine();
-  if (g.ResultCode == "FO" && g.LeapFlag == 1) {
+  if (g.ResultCode == FlyOut && g.LeapFlag == 1) {
     const int r30 = R(30);
     const int r5 = R(5);
     if (r30 == 1 || (r5 == 1 && g.WallCrashFlag == 1)) SetCurrentLineValue(g.LineFielderToBall, g.BallFielder);
@@ -199,7 +201,7 @@ void PhraseOutCount() {
     if (count) Write(std::string(count) + word);
   }
   const int retire = R(5);
-  if (retire == 1 && (g.ResultCode == "PO" || g.BasesOccupied.empty())) {
+  if (retire == 1 && (g.ResultCode == PopOut || g.BasesOccupied.empty())) {
     const std::string name = BatterCalled(R(2));
     const int r = R(10);
     Write(r <= 2 ? "and " + name + " is retired" : r == 3 ? "to retire " + name : "and " + name + " is out");

@@ -6,6 +6,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace phrasing;
 
 namespace {
@@ -71,7 +73,7 @@ void PhraseGoingBack() {
     }
   }
   const int hurry = R(3);
-  if ((hurry == 1 && Finder().FlyDepth == "L+") || g.ResultCode == "HR" || g.ResultCode == "D") {
+  if ((hurry == 1 && Finder().FlyDepth == "L+") || g.ResultCode == HomeRun || g.ResultCode == Double) {
     const int r = R(10);
     if (g.FielderNamed == 0) {
       switch (r) {
@@ -151,7 +153,7 @@ void PhraseComingIn() {
   const int late = R(10);
   if (g.TwoFieldersFlag == 0 && late == 1) {
     const int r = R(10);
-    if (g.ChasingFielderRating < r || g.ResultCode == "S") {
+    if (g.ChasingFielderRating < r || g.ResultCode == Single) {
       const int v = R(10);
       Append(v == 1 ? "he misjudged that one a little" : v == 2 ? "he got a late break on the ball" : "he got a late jump on it");
       g.LateJumpFlag = 1;
@@ -179,7 +181,7 @@ void PhraseLeaps() {
   Append(r == 1 ? he + " leaps" : r == 2 ? he + " goes up" : r == 3 ? he + " jumps" : he + " " + StoredPhrase(64));
   if (R(3) == 1) AppendDotsToPlayLine();
   const int dots = R(4);
-  if (dots == 1 && (g.ResultCode == "FO" || g.ResultCode == "HR")) Append("..");
+  if (dots == 1 && (g.ResultCode == FlyOut || g.ResultCode == HomeRun)) Append("..");
   g.FielderNamed = 1;
 }
 
@@ -252,7 +254,7 @@ void PhraseDives() {
     const int v = R(10);
     Write(v <= 2 ? "diving towards the line is " + he : v == 3 ? he + " dives near the line" : he + " dives towards the line");
   }
-  if (g.BallFielder == 2 && (g.ResultCode == "GOODBUNT" || g.ResultCode == "BADBUNT")) {
+  if (g.BallFielder == 2 && (g.ResultCode == GoodBunt || g.ResultCode == BadBunt)) {
     const int v = R(10);
     Write(v <= 2 ? he + " jumps on it" : v <= 6 ? he + " dives on it" : he + " pounces on it");
   }

@@ -5,6 +5,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace phrasing;
 
 void PhraseChanceToGetHim() {
@@ -207,7 +209,8 @@ void PhraseBunt() {
   if (g.PlayLineCount >= 0 && g.PlayLineCount <= kMaxPlayLines) g.LineHitSound[Z(g.PlayLineCount)] = 4;
   const int placedA = R(10);
   const int placedB = R(3);
-  if (placedA == 1 || (placedB == 1 && g.ResultCode == "GOODBUNT")) place = R(2) == 1 ? StoredPhrase(128) : StoredPhrase(127);
+  if (placedA == 1 || (placedB == 1 && g.ResultCode == GoodBunt))
+    place = R(2) == 1 ? StoredPhrase(128) : StoredPhrase(127);
 
   if (R(5) == 1) {
     Append(kind);
@@ -217,15 +220,14 @@ void PhraseBunt() {
   }
   if (g.BuntInterferencePlay != 1) {
     const int beauty = R(3);
-    if (beauty == 1 && BiasSide() == g.BattingSide && g.ResultCode == "GOODBUNT" && g.Outs < 2)
-      Append(StoredPhrase(105));
+    if (beauty == 1 && BiasSide() == g.BattingSide && g.ResultCode == GoodBunt && g.Outs < 2) Append(StoredPhrase(105));
   }
 
   g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   const std::string& name = g.ChasingFielderName;
-  if (g.ResultCode == "GOODBUNT") {
+  if (g.ResultCode == GoodBunt) {
     if (R(2) == 1) g.FielderCharged = 1;
-  } else if (g.ResultCode == "BADBUNT") {
+  } else if (g.ResultCode == BadBunt) {
     if (R(7) == 1 && g.BasesOccupied.empty()) g.FielderCharged = 1;
   }
   if (g.FielderCharged == 1) {
@@ -248,7 +250,7 @@ void PhraseBunt() {
     if (R(4) == 1) Write(StoredPhrase(104));
   }
   // A bad bunt to a corner or beyond: the ball went too far.
-  if (g.ResultCode == "BADBUNT" && g.BallFielder >= 3) {
+  if (g.ResultCode == BadBunt && g.BallFielder >= 3) {
     if (!g.BasesOccupied.empty() && R(2) == 1) Write(R(10) <= 3 ? "he hit it to hard" : "he got to much of it");
     switch (R(10)) {
       case 1: case 2: Write("it's out to " + name); break;

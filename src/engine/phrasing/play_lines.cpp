@@ -102,11 +102,12 @@ void ClearPlayLines() {
   game.LineHitSound.fill(0);
 }
 
-void NormalizePlayLineCues(std::string_view resultCode) {
+void NormalizePlayLineCues(ResultCode resultCode) {
   auto& game = TheGame();
   const int last = std::min(game.PlayLineCount, 40);
-  const bool keepsBattedBallCue = resultCode == "W" || resultCode == "HBP" || resultCode == "WP" ||
-                                  resultCode == "PB" || resultCode == "BALK";
+  const bool keepsBattedBallCue =
+      codes::IsOneOf(resultCode, {ResultCode::Walk, ResultCode::HitByPitch, ResultCode::WildPitch,
+                                  ResultCode::PassedBall, ResultCode::BalkSpelledOut});
   if (!keepsBattedBallCue) {
     for (int line = 1; line <= last; ++line) {
       if (PlayLineCue(line) == 2) SetPlayLineCue(line, 0);

@@ -49,7 +49,7 @@ void ClearPlayLines();
 // cue moves to BattedBallLine (except on a walk, hit batter or a wild pitch,
 // passed ball or balk), and throws to first or third below a fielder's own
 // walk to third become base awards.
-void NormalizePlayLineCues(std::string_view resultCode);
+void NormalizePlayLineCues(ResultCode resultCode);
 // True when the line's throw to first follows another throw to first, so the
 // animation skips it (lines above 2 only).
 bool RepeatedThrowToFirst(int line);

@@ -20,6 +20,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 namespace {
@@ -35,14 +37,10 @@ std::string LastName(int side, int player) {
   return record ? platform::Trim(record->Get(records::player::LastName)) : std::string();
 }
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
-
 void AddHitStreakNote() {
   auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  if (!OneOf(code, {"S", "D", "T", "HR"})) return;
+  const ResultCode& code = g.ResultCode;
+  if (!codes::IsOneOf(code, {Single, Double, Triple, HomeRun})) return;
   const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter);
   if (!batter) return;
   namespace bl = records::batting_line;
@@ -55,9 +53,9 @@ void AddHitStreakNote() {
   const int n = ++g.GameNoteCount;
   const std::string streakText = std::to_string(streak + 1);
   std::string text = "hit streak now " + streakText;
-  if (code == "S") text = "singled, " + text;
-  if (code == "D") text = "doubled, " + text;
-  if (code == "T") text = "tripled, " + text;
+  if (code == Single) text = "singled, " + text;
+  if (code == Double) text = "doubled, " + text;
+  if (code == Triple) text = "tripled, " + text;
   const std::size_t prev = Index(n - 1);
   if (n >= 2 && g.GameNotePlayer[prev] == g.CurrentBatter && g.GameNoteSide[prev] == g.BattingSide &&
       g.GameNoteInning[prev] == g.Inning)
@@ -70,7 +68,7 @@ void AddHitStreakNote() {
 
 void KeepLastPlayContext() {
   auto& g = TheGame();
-  if (!OneOf(g.ResultCode, {"BALL", "STRIKE", "FOUL", "WP", "PB", "BK"})) g.PinchHitterBatting = 0;
+  if (!codes::IsOneOf(g.ResultCode, {Ball, Strike, Foul, WildPitch, PassedBall, Balk})) g.PinchHitterBatting = 0;
   g.LastPlayBatter = g.CurrentBatter;
   g.LastPlayPitcher = g.CurrentPitcher;
   g.LastPlayBattingSide = g.BattingSide;
@@ -123,12 +121,14 @@ std::string ClubName(int side) {
 
 bool RunnerAdvanceIsTold(int base, int runner) {
   const auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  if (OneOf(code, {"SB", "CS", "STEAL", "BALL", "STRIKE"})) return false;
+  const ResultCode& code = g.ResultCode;
+  if (codes::IsOneOf(code, {StolenBase, CaughtStealing, Steal, Ball, Strike})) return false;
   if (base == 2 && g.RunnerAdvanceTold == 1) return false;
   if (runner != g.CurrentBatter) return true;
-  if (OneOf(code, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"})) return true;
-  if (code == "D") return base == 3;
+  if (codes::IsOneOf(
+          code, {PopOutError, FlyOutError, GroundBallError, Single, Walk, StrikeoutReached, PassedBall, WildPitch}))
+    return true;
+  if (code == Double) return base == 3;
   return Finder().BatterOut == "Y";
 }
 
@@ -145,7 +145,7 @@ bool OutsMadeInEntry() {
 
 void DescribePlay() {
   auto& g = TheGame();
-  if (OneOf(g.ResultCode, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  if (codes::IsOneOf(g.ResultCode, {Foul, Ball, Strike, Time, HiddenFailed})) return;
   PlayLogEntry& entry = CurrentEntry();
   std::string& text = g.PlayDescription;
   if (g.Outs <= 2) {
@@ -249,9 +249,9 @@ void RunReplayChallengeStep() {
   if (r50 == 1 && reviews && onALine) {
     const bool outfieldLine = zone == 70 || zone == 90;
     std::string kind;
-    if (g.ResultCode == "D") kind = "FOUL-D";
-    if (g.ResultCode == "T") kind = "FOUL-T";
-    if (g.ResultCode == "HR" && outfieldLine) kind = "FOUL-HR";
+    if (g.ResultCode == Double) kind = "FOUL-D";
+    if (g.ResultCode == Triple) kind = "FOUL-T";
+    if (g.ResultCode == HomeRun && outfieldLine) kind = "FOUL-HR";
     if (!kind.empty()) {
       f.ReplayReviewPlay = kind;
       f.ReviewingSide = g.FieldingSide;

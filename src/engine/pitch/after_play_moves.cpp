@@ -20,15 +20,13 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 namespace {
 
 namespace lr = records::league_rules;
-
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
 
 bool Quick() { return TheGame().ScreenlessPlay == 1; }
 bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
@@ -61,10 +59,9 @@ void QuickPitchingChange() {
   if (!Quick()) return;
   league::TeamLoader().TeamSlot = g.FieldingSide;
   const bool noPitcher = FielderAt(g.FieldingSide, 1) == 0 || Finder().PitcherChangePending == 1;
-  const bool newAppearance =
-      !OneOf(g.ResultCode, {"FOUL", "WP", "PB", "PITCHOUT", "PICKOFF", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
-                            "BALL", "STRIKE"}) &&
-      g.Balls == 0 && g.Strikes == 0;
+  const bool newAppearance = !codes::IsOneOf(g.ResultCode, {Foul, WildPitch, PassedBall, Pitchout, Pickoff, Hidden,
+                                                            HiddenFailed, CatcherPickoff, Ball, Strike}) &&
+                             g.Balls == 0 && g.Strikes == 0;
   if (noPitcher || newAppearance) CallHook(TheAfterPlayHooks().DecidePitchingChange);
 }
 
@@ -175,8 +172,8 @@ void ConsiderPinchRunner() {
 }
 
 bool ResultInterruptsAppearance() {
-  return !OneOf(TheGame().ResultCode, {"PITCHOUT", "BALL", "PICKOFF", "FOUL", "STRIKE", "HIDDEN", "HIDDEN-FAILED",
-                                       "CATCHERPICKOFF", "STEAL", "WP", "PB", "BK", "CATCHER-DINGED"});
+  return !codes::IsOneOf(TheGame().ResultCode, {Pitchout, Ball, Pickoff, Foul, Strike, Hidden, HiddenFailed,
+                                                CatcherPickoff, Steal, WildPitch, PassedBall, Balk, CatcherDinged});
 }
 
 void SetAlignmentLabels() {

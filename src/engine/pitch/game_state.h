@@ -93,8 +93,8 @@ struct GameState : StepState,
   std::string StealOn = "N";
   std::string SacrificeBuntOn = "N";
   std::string IntentionalWalkOn = "N";
-  std::string ResultCode;
-  std::string ContinuationCode;
+  engine::ResultCode ResultCode = engine::ResultCode::None;
+  engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   std::string SpectatorPaused = "N";
   std::string ZoomToInning = "N";
   std::string PlainBoxFileName = "N";
@@ -201,7 +201,7 @@ struct GameState : StepState,
   std::array<std::int32_t, 4> RunnersBeforePlay{};     // bases 1..3
   std::array<std::int32_t, 10> FieldersBeforePlay{};   // positions 1..9
   std::int32_t LeadingSideBeforePlay = 0;
-  std::string InitialResultCode;
+  engine::ResultCode InitialResultCode = engine::ResultCode::None;
 
   // --- weather of the game ---
   std::int32_t WindSpeed = 0;

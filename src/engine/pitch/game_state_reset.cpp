@@ -463,8 +463,8 @@ void ResetGameState() {
   g.GameEndNote.clear();
 
   g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
-  g.ResultCode = "GAME-NOT-STARTED";
-  g.ContinuationCode.clear();
+  g.ResultCode = ResultCode::GameNotStarted;
+  g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};
   g.PlayLineCount = 0;
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";

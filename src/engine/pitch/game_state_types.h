@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/pitch/result_codes.h"
+
 namespace halvar::engine {
 
 inline constexpr int kSides = 2;             // 1 visitor, 2 home
@@ -34,7 +36,7 @@ struct PlayLogEntry {
   std::string Description;
   // Kept for replaying a stored game.
   std::int32_t Pitcher = 0;
-  std::string ResultCode;
+  engine::ResultCode ResultCode = engine::ResultCode::None;
   std::string BasesOccupied;
   bool operator==(const PlayLogEntry&) const = default;
 };

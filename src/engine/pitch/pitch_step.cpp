@@ -274,7 +274,7 @@ void FixGameLevelValues() {
 
 void RunPlayPrologue() {
   auto& g = TheGame();
-  g.ContinuationCode = "N";
+  g.ContinuationCode = ResultCode::None;
   g.NoJumpPitch = 0;
   g.PitchoutBuntSquared = 0;
   g.StealOnPitch = 0;

@@ -8,6 +8,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 ScoringHooks& Scoring() {
   static ScoringHooks hooks;
   return hooks;
@@ -15,9 +17,7 @@ ScoringHooks& Scoring() {
 
 namespace {
 
-bool IsContinuationWithBall(const std::string& c) {
-  return c == "FO-CONTINUE" || c == "S-CONTINUE" || c == "D-CONTINUE";
-}
+bool IsContinuationWithBall(ResultCode c) { return c == FlyOutContinue || c == SingleContinue || c == DoubleContinue; }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void ResetScoringForPlay() {
   g.RunnersScoredOnPlay = 0;
   g.InsideParkHomeRun = 0;
   g.WalkOffWin = 0;
-  g.ActiveContinuation = "N";
+  g.ActiveContinuation = None;
   g.ThrowingErrorOnPlay = "N";
   g.CatchingErrorOnPlay = "N";
   g.DoublePlayOnPlay = "N";

@@ -17,7 +17,7 @@ using SidePlayerCounts = BySide<std::array<std::int32_t, kLineupPlayers + 1>>;
 
 struct ScoringState {
   // --- inputs of the runner moves and of scoring, set by the result procedures ---
-  std::string ActiveContinuation = "N";  // "FO-CONTINUE", "S-CONTINUE", "D-CONTINUE"; set by the base-running decisions
+  ResultCode ActiveContinuation = ResultCode::None;  // set by the continuation resumption
   std::int32_t PlateAppearanceBatter = 0;  // set by the result finder when a plate appearance begins
   std::int32_t InsideParkHomeRun = 0;      // set by the base-running decisions
   std::int32_t HomeRunDistance = 0;        // feet; set by the pitch step when a batter comes up

@@ -17,12 +17,12 @@ namespace halvar::engine {
 
 namespace {
 
-namespace c = continuation;
+using enum ResultCode;
 
-constexpr std::array<std::string_view, 12> kWords = {
-    c::kFirstAndThirdSteal, c::kWildPitchRunners, c::kPassedBallRunners, c::kGroundBall,
-    c::kFlyOut,             c::kSingle,           c::kDouble,            c::kStretchSingle,
-    c::kStretchDouble,      c::kStretchTriple,    c::kOutfieldChance,    c::kInfieldChance};
+constexpr std::array<ResultCode, 12> kWords = {
+    FirstAndThirdSteal, ContinueBallWildPitch, ContinueBallPassedBall, GroundBallContinue,
+    FlyOutContinue,     SingleContinue,        DoubleContinue,         StretchSingle,
+    StretchDouble,      StretchTriple,         OutfieldChanceContinue, InfieldChanceContinue};
 
 struct ContinuationTable {
   std::array<std::function<void()>, kWords.size()> procedures;
@@ -34,7 +34,7 @@ ContinuationTable& Table() {
   return table;
 }
 
-int IndexOf(std::string_view word) {
+int IndexOf(ResultCode word) {
   const auto it = std::find(kWords.begin(), kWords.end(), word);
   return it == kWords.end() ? -1 : static_cast<int>(it - kWords.begin());
 }
@@ -44,17 +44,16 @@ void ReportOnce(int index) {
   if (reported) return;
   reported = true;
   auto& text = league::League().MessageText;
-  text = "No decision settles \"" + std::string(kWords[static_cast<std::size_t>(index)]) +
+  text = "No decision settles \"" + std::string(ResultCodeWord(kWords[static_cast<std::size_t>(index)])) +
          "\"; the runners stay where they are.";
   platform::ShowMessage(text, "Warning!");
 }
 
 }  // namespace
 
-std::span<const std::string_view> ContinuationWords() { return kWords; }
-bool IsContinuationWord(std::string_view word) { return IndexOf(word) >= 0; }
+std::span<const ResultCode> ContinuationWords() { return kWords; }
 
-bool RegisterContinuationProcedure(std::string_view word, std::function<void()> procedure) {
+bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure) {
   const int index = IndexOf(word);
   if (index < 0) return false;
   Table().procedures[static_cast<std::size_t>(index)] = std::move(procedure);
@@ -77,7 +76,7 @@ void ResumeContinuation() {
   const std::function<void()> decide = Table().procedures[static_cast<std::size_t>(index)];
   if (!decide) {
     ReportOnce(index);
-    g.ContinuationCode = std::string(c::kNone);
+    g.ContinuationCode = None;
     return;
   }
   decide();
@@ -88,18 +87,18 @@ bool NobodyWatchesPlay() {
   return g.ScreenlessPlay == 1 || g.QuickPlayOn == 1;
 }
 
-bool ZoomingAhead() { return TheGame().QuickZoomTarget != c::kNone; }
+bool ZoomingAhead() { return TheGame().QuickZoomTarget != "N"; }
 
 void SettleContinuationAtOnce() {
   GameState& g = TheGame();
-  if (g.ContinuationCode.empty() || g.ContinuationCode == c::kNone) return;
+  if (g.ContinuationCode == None) return;
   ResumeContinuation();
-  g.ContinuationCode = std::string(c::kNone);
+  g.ContinuationCode = None;
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {
   const GameState& g = TheGame();
-  if (g.ContinuationCode.empty() || g.ContinuationCode == c::kNone) return false;
+  if (g.ContinuationCode == None) return false;
   if (!NobodyWatchesPlay() && !(whileZooming && ZoomingAhead())) return false;
   SettleContinuationAtOnce();
   return true;

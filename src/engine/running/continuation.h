@@ -7,34 +7,21 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
+
+#include "engine/pitch/result_codes.h"
 
 namespace halvar::engine {
 
-namespace continuation {
-inline constexpr std::string_view kNone = "N";
-inline constexpr std::string_view kFirstAndThirdSteal = "STEAL-13";
-inline constexpr std::string_view kWildPitchRunners = "CONTINUE-BALL-WP";
-inline constexpr std::string_view kPassedBallRunners = "CONTINUE-BALL-PB";
-inline constexpr std::string_view kGroundBall = "GB-CONTINUE";
-inline constexpr std::string_view kFlyOut = "FO-CONTINUE";
-inline constexpr std::string_view kSingle = "S-CONTINUE";
-inline constexpr std::string_view kDouble = "D-CONTINUE";
-inline constexpr std::string_view kStretchSingle = "STRETCH-S";
-inline constexpr std::string_view kStretchDouble = "STRETCH-D";
-inline constexpr std::string_view kStretchTriple = "STRETCH-T";
-inline constexpr std::string_view kOutfieldChance = "OF-CHANCE-CONTINUE";
-inline constexpr std::string_view kInfieldChance = "IF-CHANCE-CONTINUE";
-}  // namespace continuation
+// The continuation words are result codes (`IsContinuationCode`); "N" is
+// `ResultCode::None`.
 
 // The words in the order the resumption compares them.
-std::span<const std::string_view> ContinuationWords();
-bool IsContinuationWord(std::string_view word);
+std::span<const ResultCode> ContinuationWords();
 
 // Sets (or, with an empty function, removes) the decision procedure of a
 // word; false for a word that is not one of ContinuationWords. Both wild-pitch
 // words name one procedure, which tells them apart by ResultCode.
-bool RegisterContinuationProcedure(std::string_view word, std::function<void()> procedure);
+bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure);
 // Empties the table and forgets the words already reported missing.
 void ClearContinuationProcedures();
 // Forgets the words already reported, so a new game reports them again.

@@ -40,7 +40,7 @@ class BallInPlayFixture : public halvar::testing::FreshStateTest {
     g.BatterHand = 2;
     g.PitcherHand = 2;
     g.Inning = 5;
-    g.ResultCode = "GB";
+    g.ResultCode = ResultCode::GroundBall;
     for (int p = 1; p <= 9; ++p) g.FieldersByPosition[2][static_cast<std::size_t>(p)] = p;
     g.PositionBalanceFactors.fill(1.0);
     g.OutfieldBalanceFactors.fill(1.0);

@@ -91,9 +91,9 @@ TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
   int mishaps = 0;
   const int checks = 5000;
   for (int k = 0; k < checks; ++k) {
-    g.ResultCode = "GB";
+    g.ResultCode = ResultCode::GroundBall;
     CheckPitchMishap();
-    mishaps += g.ResultCode != "GB" ? 1 : 0;
+    mishaps += g.ResultCode != ResultCode::GroundBall ? 1 : 0;
   }
   // A real staff throws a wild pitch, passed ball or balk on a few per cent of
   // such pitches, never on most of them.

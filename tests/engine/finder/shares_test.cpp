@@ -3,9 +3,11 @@
 // and the players' real rates.
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "devtools/finder_commands.h"
 #include "engine/finder/setup.h"
@@ -21,6 +23,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace bl = records::batting_line;
 
 struct Shares {
@@ -29,28 +33,22 @@ struct Shares {
   int plateAppearances = 0;
 };
 
-bool Among(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 // Shares of the plate appearances that ended; a foul, a delay or a pitch
 // mishap in plate-appearance play leaves the batter up and is not counted.
-Shares SharesOf(const std::map<std::string, int>& counts) {
+Shares SharesOf(const std::map<ResultCode, int>& counts) {
   Shares s;
   int walks = 0, strikeouts = 0, hits = 0, homeRuns = 0, closePlays = 0;
   for (const auto& [code, n] : counts) {
-    if (Among(code, {"FOUL", "BALL", "STRIKE", "TIME", "MISCDELAY", "RAINDELAY", "WP", "PB", "BK", "BALL-WP",
-                     "BALL-PB", "CATCHER-DINGED", "PICKOFF", "CATCHERPICKOFF", "HIDDEN", "HIDDEN-FAILED", "STEAL",
-                     ""}))
+    if (codes::IsOneOf(code, {Foul, Ball, Strike, Time, MiscDelay, RainDelay, WildPitch, PassedBall, Balk,
+                              BallWildPitch, BallPassedBall, CatcherDinged, Pickoff, CatcherPickoff, Hidden,
+                              HiddenFailed, Steal, None}))
       continue;
     s.plateAppearances += n;
-    if (code == "W") walks += n;
-    if (Among(code, {"K", "KE", "KE2"})) strikeouts += n;
-    if (Among(code, {"S", "D", "T", "HR"})) hits += n;
-    if (code == "HR") homeRuns += n;
-    if (code == "BANG") closePlays += n;
+    if (code == Walk) walks += n;
+    if (codes::IsOneOf(code, {Strikeout, StrikeoutReached, StrikeoutReachedSecond})) strikeouts += n;
+    if (codes::IsOneOf(code, {Single, Double, Triple, HomeRun})) hits += n;
+    if (code == HomeRun) homeRuns += n;
+    if (code == BangBang) closePlays += n;
   }
   const double pa = s.plateAppearances > 0 ? s.plateAppearances : 1;
   s.walks = walks / pa;
@@ -191,9 +189,8 @@ TEST_F(FinderSharesTest, ASeededMatchUpRepeatsAfterOtherSetUps) {
     EXPECT_EQ(devtools::SetUpMatchup(r), "");
     devtools::ComputeChances();
     const double hits = Finder().HitsPer1000;
-    auto counts = devtools::DrawMatchup(300);
-    counts["hits per 1000, x100"] = static_cast<int>(std::lround(hits * 100));
-    return counts;
+    // The chance grid's hits beside the draws, x100.
+    return std::make_pair(devtools::DrawMatchup(300), std::lround(hits * 100));
   };
   const auto first = draws(5, 1, "1", "", 1);
   draws(3, 7, "1", "2", 11);

@@ -22,7 +22,7 @@ class BattedBallOpeningTest : public PhrasePickerTest {
   static void Rate(int position, double rating) {
     league::PositionRatings().PositionFieldingValues[position][2][position] = rating;
   }
-  static void Ball(int fielder, int location, const std::string& flight, const std::string& code) {
+  static void Ball(int fielder, int location, const std::string& flight, ResultCode code) {
     auto& game = TheGame();
     game.BallFielder = fielder;
     game.BallLocation = location;

@@ -94,16 +94,16 @@ TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
 
 TEST_F(PlayLinesTest, CueCleanUp) {
   struct Case {
-    const char* result;
+    ResultCode result;
     std::array<int, 6> cues;      // lines 1..6
     int battedBallLine;
     std::array<int, 6> expected;
   };
   const Case cases[] = {
-      {"GB", {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
-      {"GB", {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
-      {"W", {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
-      {"S", {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
+      {ResultCode::GroundBall, {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
+      {ResultCode::GroundBall, {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
+      {ResultCode::Walk, {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
+      {ResultCode::Single, {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
   };
   for (const Case& c : cases) {
     ClearPlayLines();

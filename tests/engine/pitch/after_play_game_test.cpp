@@ -68,7 +68,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
     }
   }
   ASSERT_EQ(g.GameOver, "Y") << "no end after " << steps << " steps";
-  if (g.ResultCode == "RAINEDOUT") return;
+  if (g.ResultCode == ResultCode::RainedOut) return;
   EXPECT_GE(g.Inning, g.RegulationInnings);
   EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
   // A game over in the top half means the home side led after it.
@@ -98,9 +98,9 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   StepHooks().FindResultOverride = [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;
-      g.ResultCode = "D";
+      g.ResultCode = ResultCode::Double;
     } else {
-      g.ResultCode = "K";
+      g.ResultCode = ResultCode::Strikeout;
     }
   };
   int steps = 0, side = g.BattingSide;

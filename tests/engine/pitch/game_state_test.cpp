@@ -29,6 +29,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace lr = records::league_rules;
 namespace sg = records::schedule_game;
 
@@ -113,10 +115,10 @@ TEST_F(GameStateTest, PlayLinesAreCutToWidthAndBoundedToTheBuffer) {
 TEST_F(GameStateTest, GuardedResetChangesNothing) {
   GameState& g = TheGame();
   g.NewsPageTeamsLoaded = 1;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   g.Outs = 2;
   ResetGameState();
-  EXPECT_EQ(g.ResultCode, "S");
+  EXPECT_EQ(g.ResultCode, Single);
   EXPECT_EQ(g.Outs, 2);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 }
@@ -138,7 +140,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
   g.PlayLogCount = 40;
-  g.PlayLog[1].ResultCode = "K";
+  g.PlayLog[1].ResultCode = Strikeout;
   g.Temperature = 70;
   SetPlayLine(g, 1, "old line", 1);
   g.ChargedPitcher[6] = 12;
@@ -157,7 +159,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.GameNoteCount + g.InjuryTextCount, 0);
   EXPECT_EQ(g.GameNoteText[1] + g.InjuryTexts[1], "");
 
-  EXPECT_EQ(g.ResultCode, "GAME-NOT-STARTED");
+  EXPECT_EQ(g.ResultCode, GameNotStarted);
   EXPECT_EQ(g.Inning, 1);
   EXPECT_EQ(g.BattingSide, 1);
   EXPECT_EQ(g.FieldingSide, 2);
@@ -172,7 +174,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");
   EXPECT_EQ(g.OutfieldAlignment, "NORMAL");
   EXPECT_EQ(g.PlayLogCount, 0);
-  EXPECT_EQ(g.PlayLog[1].ResultCode, "");
+  EXPECT_EQ(g.PlayLog[1].ResultCode, None);
   EXPECT_EQ(g.PlayLineCount, 0);
   EXPECT_EQ(g.Temperature, -1);
   EXPECT_EQ(g.BattingSlot[1], 1);
@@ -195,11 +197,11 @@ TEST_F(GameStateTest, UndoKeepsThePlayLog) {
   GameState& g = TheGame();
   g.RestoringLastPlay = 1;
   g.PlayLogCount = 12;
-  g.PlayLog[12].ResultCode = "HR";
+  g.PlayLog[12].ResultCode = HomeRun;
   formulas::QueueRandomValues({0.9, 0.9});
   ResetGameState();
   EXPECT_EQ(g.PlayLogCount, 12);
-  EXPECT_EQ(g.PlayLog[12].ResultCode, "HR");
+  EXPECT_EQ(g.PlayLog[12].ResultCode, HomeRun);
 }
 
 TEST_F(GameStateTest, NoClubsFallsBackToClubOneAndParkOne) {

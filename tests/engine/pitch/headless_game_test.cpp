@@ -53,7 +53,7 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
   season_.Dialogs().messages.clear();
-  StepHooks().FindResultOverride = [] { TheGame().ResultCode = "K"; };
+  StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
   PlayNextPitch();
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
@@ -65,9 +65,15 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
 // and not the result finder's.
 void DrawPlateAppearance() {
   const int r = formulas::RandomNumber(100);
-  const char* code = r <= 22 ? "K" : r <= 45 ? "GB" : r <= 62 ? "FO" : r <= 70 ? "W" : r <= 88 ? "S" : r <= 94 ? "D"
-                     : r <= 96 ? "T" : "HR";
-  TheGame().ResultCode = code;
+  using C = ResultCode;
+  TheGame().ResultCode = r <= 22   ? C::Strikeout
+                         : r <= 45 ? C::GroundBall
+                         : r <= 62 ? C::FlyOut
+                         : r <= 70 ? C::Walk
+                         : r <= 88 ? C::Single
+                         : r <= 94 ? C::Double
+                         : r <= 96 ? C::Triple
+                                   : C::HomeRun;
 }
 
 // Seeded games with the simple procedures: every step keeps the invariants,
@@ -98,7 +104,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       }
     }
     ASSERT_EQ(g.GameOver, "Y") << "seed " << seed << ": no end after " << steps << " steps";
-    if (g.ResultCode != "RAINEDOUT") {
+    if (g.ResultCode != ResultCode::RainedOut) {
       EXPECT_GE(g.Inning, g.RegulationInnings);
       EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
     }

@@ -103,7 +103,7 @@ class InjuryGame : public halvar::testing::FreshStateTest {
     g.CurrentBatter = 4;
     g.CurrentPitcher = 1;
     g.Inning = 4;
-    g.ContinuationCode = "N";
+    g.ContinuationCode = engine::ResultCode::None;
     g.GameType = "L";
     g.ManagerKind[1] = g.ManagerKind[2] = "C";
     league::Session().CurrentMonth = 6;

@@ -45,7 +45,7 @@ TEST_F(ScoringSeasonTest, ASingleScoresTheRunnerFromSecondAndCountsTheAtBat) {
   ASSERT_GT(pitcher, 0);
   g.CurrentBatter = batter;
   g.PlateAppearanceBatter = batter;
-  g.ResultCode = "S";
+  g.ResultCode = ResultCode::Single;
   g.RunnerOnBase[2] = runner;
   g.ResponsiblePitcher[2] = g.ChargedPitcher[2] = pitcher;
   g.BasesOccupied = "2";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <string>
 #include <utility>
@@ -41,11 +42,33 @@ inline void QueueNumbers(std::initializer_list<std::pair<int, int>> draws) {
   formulas::QueueRandomValues(values);
 }
 
+// The words of the procedures the recorders were called for, in order.
+inline std::vector<std::string>& PlayedProcedures() {
+  static std::vector<std::string> played;
+  return played;
+}
+
+// One recorder per slot of the dispatch table: a procedure is a plain function,
+// so each slot gets its own instance that knows which word it stands for.
+template <std::size_t Slot>
+void RecordPlayed() {
+  if constexpr (Slot < kResultCodeCount)
+    PlayedProcedures().emplace_back(ResultCodeWord(static_cast<ResultCode>(Slot)));
+  else
+    PlayedProcedures().emplace_back(ExtraProcedureWord(static_cast<ExtraProcedure>(Slot - kResultCodeCount)));
+}
+template <std::size_t... Slots>
+constexpr auto MakeRecorders(std::index_sequence<Slots...>) {
+  return std::array<ResultProcedure, sizeof...(Slots)>{&RecordPlayed<Slots>...};
+}
+inline constexpr auto kRecorders = MakeRecorders(std::make_index_sequence<kResultCodeCount + kExtraProcedureCount>{});
+
 class StepFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     formulas::SeedRandom(7);
     platform::SetDialogs(&dialogs);
+    PlayedProcedures().clear();
 
     league::League().rules.LeagueRules.Set(records::league_rules::Inning, std::uint8_t{9});
     league::Game().SideTeamNumber[1] = 1;
@@ -53,7 +76,7 @@ class StepFixture : public halvar::testing::FreshStateTest {
     league::Game().GameInProgress = "Y";
     auto& g = TheGame();
     g.GameType = "L";
-    g.ResultCode.clear();
+    g.ResultCode = ResultCode::None;
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 9; ++slot) {
         Player(side, slot).Set(records::player::LastName, (side == 1 ? "Visitor" : "Home") + std::to_string(slot));
@@ -91,15 +114,16 @@ class StepFixture : public halvar::testing::FreshStateTest {
     g.RunnerOnBase[S(base)] = runner;
     g.BasesOccupied = OccupiedBasesText();
   }
-  // Registers a procedure that records the codes it is called for.
-  void Record(const std::string& code) {
-    halvar::testing::RegisterStub(code, [this, code] { played.push_back(code); });
+  // Registers a procedure that records the word of each call in `played`.
+  static void Record(ResultCode code) { RegisterResultProcedure(code, kRecorders[CodeIndex(code)]); }
+  static void Record(ExtraProcedure which) {
+    RegisterResultProcedure(which, kRecorders[kResultCodeCount + static_cast<std::size_t>(which)]);
   }
 
   halvar::testing::TestDialogs dialogs;
-  std::deque<std::string> scripted;  // codes the scripted finder hands out
+  std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
-  std::vector<std::string> played;
+  std::vector<std::string>& played = PlayedProcedures();
 };
 
 }  // namespace halvar::engine::testing

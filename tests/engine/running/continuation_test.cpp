@@ -21,16 +21,16 @@ using testing::Runners;
 class ContinuationTest : public testing::ResultTest {};
 
 TEST_F(ContinuationTest, EachWordResumesItsOwnDecision) {
-  std::map<std::string, int*> calls;
-  for (std::string_view word : ContinuationWords()) calls[std::string(word)] = &StandInDecision(word);
-  for (std::string_view word : ContinuationWords()) {
-    G().ContinuationCode = std::string(word);
+  std::map<ResultCode, int*> calls;
+  for (ResultCode word : ContinuationWords()) calls[word] = &StandInDecision(word);
+  for (ResultCode word : ContinuationWords()) {
+    G().ContinuationCode = word;
     ResumeContinuation();
     EXPECT_EQ(G().ActiveContinuation, word);
   }
   for (const auto& [word, count] : calls) EXPECT_EQ(*count, 1) << word;
   EXPECT_EQ(ContinuationWords().size(), 12u);
-  EXPECT_FALSE(RegisterContinuationProcedure("HR-CONTINUE", [] {}));
+  EXPECT_FALSE(RegisterContinuationProcedure(ResultCode::HomeRun, [] {}));
 }
 
 TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
@@ -38,45 +38,46 @@ TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
   Running().RunnerSentHome = "Y";
   Running().ThrowHome = "Y";
   std::string seen;
-  RegisterContinuationProcedure(continuation::kGroundBall, [&] {
+  RegisterContinuationProcedure(ResultCode::GroundBallContinue, [&] {
     seen = Finder().RunnerSent + "|" + Running().RunnerSentHome + "|" + Running().ThrowHome;
   });
-  G().ContinuationCode = "GB-CONTINUE";
+  G().ContinuationCode = ResultCode::GroundBallContinue;
   ResumeContinuation();
   EXPECT_EQ(seen, "N||N");
 }
 
 TEST_F(ContinuationTest, NoWordRunsNothingButTheFreshStartStillHappens) {
-  const int& calls = StandInDecision(continuation::kSingle);
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
   Finder().RunnerSent = "Y";
-  G().ContinuationCode = "N";
+  G().ContinuationCode = ResultCode::None;
   ResumeContinuation();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(Finder().RunnerSent, "N");
-  EXPECT_EQ(G().ActiveContinuation, "N");
+  EXPECT_EQ(G().ActiveContinuation, ResultCode::None);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ContinuationTest, TheHeadToHeadClientLeavesTheResumptionToTheHost) {
-  const int& calls = StandInDecision(continuation::kSingle);
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
   league::Session().InternetGame = "Y";
-  G().ContinuationCode = "S-CONTINUE";
+  G().ContinuationCode = ResultCode::SingleContinue;
   ResumeContinuation();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(G().ContinuationCode, "S-CONTINUE");
+  EXPECT_EQ(G().ContinuationCode, ResultCode::SingleContinue);
 }
 
 TEST_F(ContinuationTest, BothWildPitchWordsGoToOneDecisionThatTellsThemApart) {
-  std::vector<std::string> seen;
+  std::vector<ResultCode> seen;
   const auto decide = [&] { seen.push_back(G().ResultCode); };
-  RegisterContinuationProcedure(continuation::kWildPitchRunners, decide);
-  RegisterContinuationProcedure(continuation::kPassedBallRunners, decide);
-  for (std::string_view code : {codes::kBallWildPitch, codes::kBallPassedBall}) {
-    G().ResultCode = std::string(code);
-    G().ContinuationCode = code == codes::kBallWildPitch ? "CONTINUE-BALL-WP" : "CONTINUE-BALL-PB";
+  RegisterContinuationProcedure(ResultCode::ContinueBallWildPitch, decide);
+  RegisterContinuationProcedure(ResultCode::ContinueBallPassedBall, decide);
+  for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
+    G().ResultCode = code;
+    G().ContinuationCode =
+        code == ResultCode::BallWildPitch ? ResultCode::ContinueBallWildPitch : ResultCode::ContinueBallPassedBall;
     ResumeContinuation();
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"BALL-WP", "BALL-PB"}));
+  EXPECT_EQ(seen, (std::vector<ResultCode>{ResultCode::BallWildPitch, ResultCode::BallPassedBall}));
 }
 
 // A word whose decision is not built yet cannot hold up a game: the runners
@@ -84,9 +85,9 @@ TEST_F(ContinuationTest, BothWildPitchWordsGoToOneDecisionThatTellsThemApart) {
 TEST_F(ContinuationTest, AWordWithoutItsDecisionIsClearedAndNamedOnce) {
   Situation({.first = 1, .third = 3, .watched = false});
   for (int play = 0; play < 3; ++play) {
-    G().ContinuationCode = "D-CONTINUE";
+    G().ContinuationCode = ResultCode::DoubleContinue;
     EXPECT_TRUE(SettleContinuationIfUnwatched());
-    EXPECT_EQ(G().ContinuationCode, "N");
+    EXPECT_EQ(G().ContinuationCode, ResultCode::None);
   }
   EXPECT_EQ(Bases(), (Runners{1, 0, 3}));
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -94,7 +95,7 @@ TEST_F(ContinuationTest, AWordWithoutItsDecisionIsClearedAndNamedOnce) {
 }
 
 TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
-  const int& calls = StandInDecision(continuation::kFlyOut);
+  const int& calls = StandInDecision(ResultCode::FlyOutContinue);
   struct Case {
     const char* name;
     bool watched;
@@ -114,13 +115,13 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
     Situation({.watched = c.watched});
     G().QuickPlayOn = c.quickPlay;
     G().QuickZoomTarget = c.zoom;
-    G().ContinuationCode = "FO-CONTINUE";
+    G().ContinuationCode = ResultCode::FlyOutContinue;
     EXPECT_EQ(SettleContinuationIfUnwatched(c.whileZooming), c.settled) << c.name;
     expected += c.settled ? 1 : 0;
     EXPECT_EQ(calls, expected) << c.name;
-    EXPECT_EQ(G().ContinuationCode, c.settled ? "N" : "FO-CONTINUE") << c.name;
+    EXPECT_EQ(G().ContinuationCode, c.settled ? ResultCode::None : ResultCode::FlyOutContinue) << c.name;
   }
-  G().ContinuationCode = "N";
+  G().ContinuationCode = ResultCode::None;
   EXPECT_FALSE(SettleContinuationIfUnwatched());
 }
 
@@ -128,16 +129,16 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
 // play, so a headless game never carries a word into the next pitch.
 TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
   ClearResultProcedures();
-  const int& calls = StandInDecision(continuation::kSingle);
-  RegisterResultProcedure(std::string(codes::kSingle), [] {
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
+  RegisterResultProcedure(ResultCode::Single, [] {
     AdvanceRunner(1);
     PlaceBatterOnBase(1);
-    G().ContinuationCode = "S-CONTINUE";
+    G().ContinuationCode = ResultCode::SingleContinue;
   });
   for (bool watched : {false, true}) {
-    Situation({.first = 1, .watched = watched, .resultCode = codes::kSingle});
+    Situation({.first = 1, .watched = watched, .resultCode = ResultCode::Single});
     DispatchResult();
-    EXPECT_EQ(G().ContinuationCode, watched ? "S-CONTINUE" : "N") << watched;
+    EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::SingleContinue : ResultCode::None) << watched;
     EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
   }
   EXPECT_EQ(calls, 1);
@@ -147,14 +148,14 @@ TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
 // A shown play is resumed by the presenter after its lines; until a presenter
 // is wired, the step settles the word where the presenter would.
 TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
-  const int& calls = StandInDecision(continuation::kSingle);
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
   int shown = 0;
   for (bool presenter : {true, false}) {
-    Situation({.first = 1, .resultCode = codes::kSingle});
+    Situation({.first = 1, .resultCode = ResultCode::Single});
     TheAfterPlayHooks().ShowPlay = presenter ? std::function<void()>([&] { ++shown; }) : nullptr;
-    G().ContinuationCode = "S-CONTINUE";
+    G().ContinuationCode = ResultCode::SingleContinue;
     RunPlayNotesStage();
-    EXPECT_EQ(G().ContinuationCode, presenter ? "S-CONTINUE" : "N") << presenter;
+    EXPECT_EQ(G().ContinuationCode, presenter ? ResultCode::SingleContinue : ResultCode::None) << presenter;
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls, 1);

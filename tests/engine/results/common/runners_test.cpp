@@ -21,7 +21,7 @@ class RunnerMovesTest : public testing::ResultTest {};
 // Runner on base b is the batter of slot b; the batter bats fourth.
 BaseOut On(std::string_view bases) {
   BaseOut s;
-  s.resultCode = codes::kWalk;
+  s.resultCode = ResultCode::Walk;
   for (char c : bases) {
     if (c == '1') s.first = 1;
     if (c == '2') s.second = 2;
@@ -109,7 +109,7 @@ TEST_F(RunnerMovesTest, RunnersTakeSeveralBasesAndScoreFromAnyBase) {
 }
 
 TEST_F(RunnerMovesTest, AWinningRunTellsTheResultToStop) {
-  Situation({.second = 2, .inning = 9, .battingSide = 2, .resultCode = codes::kSingle});
+  Situation({.second = 2, .inning = 9, .battingSide = 2, .resultCode = ResultCode::Single});
   EXPECT_TRUE(ScoreRunnerFrom(2));
   EXPECT_EQ(G().GameOver, "Y");
   EXPECT_EQ(Runs(2), 1);
