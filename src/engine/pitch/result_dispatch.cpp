@@ -12,6 +12,7 @@
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
+#include "engine/results/install.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -35,18 +36,17 @@ constexpr std::size_t Slot(ExtraProcedure which) { return kResultCodeCount + sta
 struct DispatchTable {
   std::array<ResultProcedure, kSlots> procedures{};
   std::array<bool, kSlots> reported{};  // slots already reported missing
+  bool builtInsAdded = false;           // the program's own procedures are in
 };
 
-// The program's own procedures. None are built yet: the later result
-// procedures add their rows here.
-void AddBuiltIns(DispatchTable&) {}
-
+// The table, with the program's own procedures put in on first use and again
+// after a reset of the program state; a cleared table stays empty.
 DispatchTable& Table() {
-  static DispatchTable table = [] {
-    DispatchTable t;
-    AddBuiltIns(t);
-    return t;
-  }();
+  static DispatchTable table;
+  if (!table.builtInsAdded) {
+    table.builtInsAdded = true;
+    InstallResultProcedures();
+  }
   return table;
 }
 
@@ -278,9 +278,12 @@ void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
   Table().procedures[Slot(which)] = procedure;
 }
 
-void ClearResultProcedures() { Table() = DispatchTable{}; }
+void ClearResultProcedures() {
+  Table() = DispatchTable{};
+  Table().builtInsAdded = true;
+}
 
-void RegisterBuiltInResultProcedures() { AddBuiltIns(Table()); }
+void RegisterBuiltInResultProcedures() { InstallResultProcedures(); }
 
 ResultProcedure FindResultProcedure(ResultCode code) { return Table().procedures[Slot(code)]; }
 
@@ -354,7 +357,8 @@ void DispatchResult() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"result dispatch table", &ClearResultProcedures};
+// Back to the program's own procedures.
+const platform::StateResetRegistrar kStateReset{"result dispatch table", [] { Table() = DispatchTable{}; }};
 }  // namespace
 
 }  // namespace halvar::engine

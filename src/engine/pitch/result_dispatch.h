@@ -30,10 +30,12 @@ std::string_view ExtraProcedureWord(ExtraProcedure which);
 // Sets (or replaces) the procedure of `code`; nullptr removes it.
 void RegisterResultProcedure(ResultCode code, ResultProcedure procedure);
 void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure);
-// Empties the table and forgets the codes already reported missing.
+// Empties the table (the program's own procedures too) and forgets the codes
+// already reported missing; tests then register stand-ins. A reset of the
+// program state puts the program's own procedures back.
 void ClearResultProcedures();
-// Registers the procedures the program itself has (none are built yet); the
-// table starts with them.
+// Registers the procedures the program itself has (`InstallResultProcedures`);
+// the table starts with them.
 void RegisterBuiltInResultProcedures();
 // The procedure registered for `code`, or nullptr.
 ResultProcedure FindResultProcedure(ResultCode code);

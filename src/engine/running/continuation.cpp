@@ -7,6 +7,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/results/install.h"
 #include "engine/running/running_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -27,10 +28,17 @@ constexpr std::array<ResultCode, 12> kWords = {
 struct ContinuationTable {
   std::array<std::function<void()>, kWords.size()> procedures;
   std::array<bool, kWords.size()> reported{};
+  bool builtInsAdded = false;  // the program's own decisions are in
 };
 
+// The table, with the program's own decisions put in on first use and again
+// after a reset of the program state; a cleared table stays empty.
 ContinuationTable& Table() {
   static ContinuationTable table;
+  if (!table.builtInsAdded) {
+    table.builtInsAdded = true;
+    InstallContinuationProcedures();
+  }
   return table;
 }
 
@@ -60,7 +68,15 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
   return true;
 }
 
-void ClearContinuationProcedures() { Table() = ContinuationTable{}; }
+void ClearContinuationProcedures() {
+  Table() = ContinuationTable{};
+  Table().builtInsAdded = true;
+}
+
+bool HasContinuationProcedure(ResultCode word) {
+  const int index = IndexOf(word);
+  return index >= 0 && static_cast<bool>(Table().procedures[static_cast<std::size_t>(index)]);
+}
 void ForgetReportedContinuations() { Table().reported = {}; }
 
 void ResumeContinuation() {
@@ -105,7 +121,8 @@ bool SettleContinuationIfUnwatched(bool whileZooming) {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"reported continuations", &ForgetReportedContinuations};
+// Back to the program's own decisions, none reported yet.
+const platform::StateResetRegistrar kStateReset{"continuation table", [] { Table() = ContinuationTable{}; }};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -22,8 +22,12 @@ std::span<const ResultCode> ContinuationWords();
 // word; false for a word that is not one of ContinuationWords. Both wild-pitch
 // words name one procedure, which tells them apart by ResultCode.
 bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure);
-// Empties the table and forgets the words already reported missing.
+// Empties the table (the program's own decisions too) and forgets the words
+// already reported missing; tests then register stand-ins. A reset of the
+// program state puts the program's own decisions back.
 void ClearContinuationProcedures();
+// True when a decision procedure is registered for `word`.
+bool HasContinuationProcedure(ResultCode word);
 // Forgets the words already reported, so a new game reports them again.
 void ForgetReportedContinuations();
 

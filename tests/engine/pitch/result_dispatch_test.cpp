@@ -1,6 +1,8 @@
 // The result dispatch: which procedure each code reaches, the rewrites before
 // it, the bunt rows, a missing procedure, and the batters-faced credit.
 #include "engine/pitch/result_dispatch.h"
+#include "platform/state_reset.h"
+#include "engine/running/continuation.h"
 
 #include <gtest/gtest.h>
 
@@ -282,8 +284,8 @@ TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
 // the subsystem that brings them; that work moves its codes out of its list
 // as it registers their procedures.
 TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsystem) {
-  ClearResultProcedures();
-  RegisterBuiltInResultProcedures();
+  // The program's own procedures and decisions, as a fresh start has them.
+  platform::ResetAllState();
 
   struct Awaited {
     const char* subsystems;
@@ -335,7 +337,9 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
   };
   for (const ResultCode code : needed) {
     const char* list = listedIn(code);
-    if (FindResultProcedure(code) != nullptr)
+    const bool registered =
+        codes::IsContinuationCode(code) ? HasContinuationProcedure(code) : FindResultProcedure(code) != nullptr;
+    if (registered)
       EXPECT_EQ(list, nullptr) << code << " has its procedure: take it off the list of " << list;
     else
       EXPECT_NE(list, nullptr) << code << " has no procedure and no subsystem is to bring it";

@@ -1,0 +1,10 @@
+// Each result subsystem adds the one call that registers its procedures.
+#include "engine/results/install.h"
+
+namespace halvar::engine {
+
+void InstallResultProcedures() {}
+
+void InstallContinuationProcedures() {}
+
+}  // namespace halvar::engine
