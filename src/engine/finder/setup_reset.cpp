@@ -6,6 +6,7 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
+#include "engine/results/common/play_values.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/scoring.h"
@@ -244,6 +245,7 @@ void ResetPlayState() {
   ResetAfterPlayPlayMarks();
   ResetGameServicesPlayMarks();
   ResetBallInPlayPlayValues();
+  ResetSharedPlayValues();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/results/common/play_values.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/after_play_state.h"
@@ -302,6 +303,7 @@ void ResetGameState() {
   auto& globals = league::Game();
   const auto& rules = league::League().rules.LeagueRules;
 
+  ResetSharedGameValues();
   SetBalanceFactorsByHand(g);
   SetPenaltyLevels(g, rules);
 
