@@ -1,0 +1,22 @@
+// What one result subsystem calls of another (the steal's ball four through
+// the walk, the odd plays through the hits' describers, the base-running
+// decisions through the grounders' throw phrases ...). Each owner sets its
+// entries where it registers its result procedures; an entry nobody has set
+// does nothing. Keep the entries in alphabetical order.
+#pragma once
+
+namespace halvar::engine {
+
+using CrossCall = void (*)();
+
+struct ResultCrossCalls {
+};
+
+ResultCrossCalls& CrossCalls();
+
+// Calls `entry` when it is set.
+inline void Call(CrossCall entry) {
+  if (entry) entry();
+}
+
+}  // namespace halvar::engine
