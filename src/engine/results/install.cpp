@@ -7,4 +7,6 @@ void InstallResultProcedures() {}
 
 void InstallContinuationProcedures() {}
 
+void InstallCrossCalls() {}
+
 }  // namespace halvar::engine

@@ -1,8 +1,8 @@
 // What one result subsystem calls of another (the steal's ball four through
 // the walk, the odd plays through the hits' describers, the base-running
 // decisions through the grounders' throw phrases ...). Each owner sets its
-// entries where it registers its result procedures; an entry nobody has set
-// does nothing. Keep the entries in alphabetical order.
+// entries in its `SetXxxCrossCalls()`, which `InstallCrossCalls` calls on
+// first use; an entry nobody has set does nothing. Keep the entries in alphabetical order.
 #pragma once
 
 namespace halvar::engine {
