@@ -10,6 +10,7 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
 };
 
 ResultCrossCalls& CrossCalls();

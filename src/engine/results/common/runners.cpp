@@ -114,4 +114,13 @@ void LowerUnforcedErrorMarks() {
   }
 }
 
+void RaiseErrorMarks() {
+  GameState& g = TheGame();
+  for (int slot = 1; slot <= kRunnerSlots; ++slot) {
+    auto& mark = g.ReachedOnError[Z(slot)];
+    const bool occupied = g.RunnerOnBase[Z(slot)] > 0;
+    if (slot <= 3 ? occupied : occupied && mark != 0) ++mark;
+  }
+}
+
 }  // namespace halvar::engine
