@@ -252,5 +252,23 @@ TEST_F(StealAttemptTest, ANoThrowCallLetsTheRunnerGoAndLateInTheGameIsIndifferen
   }
 }
 
+TEST_F(StealAttemptTest, OnTheCornersAPersonManagingDecidesTheThrowAfterThePitch) {
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched);
+    Steal({.first = kRunner, .third = 9, .watched = watched}, "1");
+    G().ManagerKind[2] = "H";
+    int& decisions = StandInDecision(ResultCode::FirstAndThirdSteal);
+    SetChance(1, 60);
+    ScriptStages({ResetDraws(), AttemptDraws(50), PitchDraws(true)});
+    ResolveSteal();
+    EXPECT_EQ(DrawsTaken(), StagedDraws());
+    EXPECT_EQ(SharedPlay().StealingRunnerBase, 1);
+    EXPECT_EQ(SharedPlay().StrikeThreeOnSteal, "N");
+    EXPECT_EQ(Bases(), (Runners{kRunner, 0, 9}));
+    EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::FirstAndThirdSteal : ResultCode::None);
+    EXPECT_EQ(decisions, watched ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::engine
