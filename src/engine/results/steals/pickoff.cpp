@@ -49,7 +49,7 @@ const records::PlayerRecord* PitcherRecord() {
 }
 int HoldRating() { return PitcherRecord() ? PitcherRecord()->Get(pr::HoldRating) : 0; }
 
-// Steps 1 to 3: the start of the throw.
+// The start of the throw.
 void StartTheThrow() {
   auto& g = G();
   Steals().Throw = PickoffThrowValues{};
@@ -69,7 +69,7 @@ void StartTheThrow() {
   Finder().PitcherName = FielderName(1);
 }
 
-// Step 4: the base thrown to.
+// The base thrown to.
 int ChooseBase() {
   const auto& g = G();
   int base = 1;
@@ -87,14 +87,14 @@ int ChooseBase() {
   return base;
 }
 
-// Step 5: the fielder who takes the throw.
+// The fielder who takes the throw.
 int ChooseReceiver(int base) {
   if (base == 1) return 3;
   if (base == 2) return R(3) == 1 ? 6 : 4;
   return 5;
 }
 
-// Steps 6 to 8: the throw gets away. The chance keeps its fraction: a real
+// The throw gets away. The chance keeps its fraction: a real
 // error rate below one is a chance, not nothing.
 bool ThrowGetsAway() {
   const auto& g = G();
@@ -126,7 +126,7 @@ bool ThrowGetsAway() {
   return r100 <= c && !spared;
 }
 
-// Steps 10 to 12: the runner is picked off.
+// The runner is picked off.
 bool RunnerPickedOff() {
   const auto& g = G();
   const int hold = HoldRating();
@@ -160,7 +160,7 @@ bool RunnerPickedOff() {
   return picked;
 }
 
-// Step 14: the throw line.
+// The throw line.
 void TellThrow() {
   const auto& g = G();
   const int base = PlayBase();
@@ -176,7 +176,7 @@ void TellThrow() {
   (void)g;
 }
 
-// Step 15: the crowd notices the throws.
+// The crowd notices the throws.
 void TellManyThrows() {
   const auto& g = G();
   T().ManyPickoffThrows = g.PickoffThrowCount >= (PitchByPitch() ? 6 : 3) ? 1 : 0;
@@ -188,7 +188,7 @@ void TellManyThrows() {
 
 int CovererFor(int base) { return base == 1 ? 6 : base == 2 ? 5 : 2; }
 
-// Steps 16 to 20: the pickoff told.
+// The pickoff told.
 void TellPickoff() {
   auto& t = T();
   const auto& g = G();
@@ -248,7 +248,7 @@ void TellPickoff() {
   if (r2 == 1 && HoldRating() >= r2b + 8) AddLine(Finder().PitcherName + " " + Phrase(317));
 }
 
-// Steps 21 to 31: the out and its credits.
+// The out and its credits.
 void RecordPickoff() {
   auto& g = G();
   auto& t = T();

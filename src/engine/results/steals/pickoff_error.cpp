@@ -43,7 +43,7 @@ int AddThrowLine() {
   return line;
 }
 
-// Step 15 of the throw: the many-throws line.
+// The many-throws line after repeated throw-overs.
 void TellManyThrows() {
   const auto& g = G();
   T().ManyPickoffThrows = g.PickoffThrowCount >= (g.PitchByPitchMode == 1 ? 6 : 3) ? 1 : 0;

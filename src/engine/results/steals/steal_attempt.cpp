@@ -57,7 +57,7 @@ int StealingHomeAtCall() {
   return home;
 }
 
-// Step 1: the start of the play.
+// The start of the play.
 void StartThePlay() {
   auto& g = G();
   auto& s = Steals();
@@ -73,7 +73,7 @@ void StartThePlay() {
   g.BattedBallLine = 0;
 }
 
-// Step 2 for runners on first and third.
+// The runner played on with runners on first and third.
 int CornersPlayBase() {
   const bool first = Going(1), third = Going(3);
   if (first && !third) return 1;
@@ -92,7 +92,7 @@ int CornersPlayBase() {
   return base;
 }
 
-// Step 2: the runner the defence plays on.
+// The runner the defence plays on.
 void ChoosePlayBase() {
   const auto& g = G();
   const std::string& bases = g.BasesOccupied;
@@ -107,7 +107,7 @@ void ChoosePlayBase() {
   G().RunnerBaseOnPlay = base;
 }
 
-// Step 3: a no-throw call that does not fit the runner, and indifference.
+// A no-throw call that does not fit the runner, and indifference.
 void SettleNoThrow() {
   auto& g = G();
   const int r10 = R(10);
@@ -115,7 +115,7 @@ void SettleNoThrow() {
   A().IndifferenceMark = g.NoThrowOn == 1 && g.Inning >= 8 ? 1 : 0;
 }
 
-// Step 4: the chances of the pitch and the draw that decides the play.
+// The chances of the pitch and the draw that decides the play.
 void DrawTheOutcome() {
   auto& g = G();
   std::string& safe = SharedPlay().RunnerSafe;
@@ -159,7 +159,7 @@ bool WalkTheBatter() {
   return false;
 }
 
-// Step 5: with a sacrifice bunt on, the runners see the pitchout and get back.
+// With a sacrifice bunt on, the runners see the pitchout and get back.
 // The escape's pitch is a ball: the engine adds it to the count after the
 // play; the steal walks the batter itself when it is ball four.
 bool RunnersEscapePitchedOut() {
@@ -182,7 +182,7 @@ bool RunnersEscapePitchedOut() {
   return true;
 }
 
-// Step 6: batter, runner and hands.
+// Batter, runner and hands.
 void SetBatterAndRunner() {
   auto& g = G();
   const int bs = g.BattingSide;
@@ -206,7 +206,7 @@ void SetBatterAndRunner() {
   }
 }
 
-// Step 7: the good-jump line.
+// The good-jump line.
 void TellGoodJump() {
   auto& g = G();
   const int base = PlayBase();
@@ -222,7 +222,7 @@ void TellGoodJump() {
   if (!name.empty() && before.starts_with(name)) ReplaceLine(R(10) == 1 ? "good jump" : "he has a good jump");
 }
 
-// Step 8: which pitch is thrown while the runners go.
+// Which pitch is thrown while the runners go.
 ResultCode DecideThePitch() {
   auto& g = G();
   ResultCode pitch = Ball;

@@ -51,7 +51,7 @@ int Chance(int base) { return G().StealSuccessChance[Z(base)]; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1 && G().RunnerOnBase[Z(base)] > 0; }
 std::string& Safe() { return SharedPlay().RunnerSafe; }
 
-// Step 1: runners on first and third with a person managing: the defence
+// Runners on first and third with a person managing: the defence
 // decides the throw after the lines.
 bool HandOffCornersSteal() {
   auto& g = G();
@@ -63,7 +63,7 @@ bool HandOffCornersSteal() {
   return true;
 }
 
-// Step 2: the catcher does not throw at a runner sure to make it.
+// The catcher does not throw at a runner sure to make it.
 bool CatcherHoldsTheBall() {
   const auto& g = G();
   const int a = R(2), b = R(10), c = R(3), d = R(10), e = R(20);
@@ -74,7 +74,7 @@ bool CatcherHoldsTheBall() {
   return g.NoThrowOn == 1 || sure;
 }
 
-// Step 3: no throw.
+// No throw.
 void TellNoThrow() {
   const std::string& catcher = A().CatcherName;
   league::League().MessageText = catcher;
@@ -121,7 +121,7 @@ void TellDelayedSteal() {
   AddLine("");
 }
 
-// Step 4: the throw line.
+// The throw line.
 void TellTheThrow() {
   const auto& g = G();
   AddLine("");
@@ -138,7 +138,7 @@ void TellTheThrow() {
   }
 }
 
-// Step 5: who takes the throw.
+// Who takes the throw.
 void SetReceivingFielder() {
   auto& g = G();
   const int base = PlayBase();
@@ -158,7 +158,7 @@ double CatcherErrorRate(const records::PlayerRecord& catcher, int set) {
   return errors / (errors + line.Get(fl::Putouts) + line.Get(fl::Assists) + 1);
 }
 
-// Step 6: the chance of a throwing error, per 10000.
+// The chance of a throwing error, per 10000.
 double ThrowingErrorChance() {
   const auto& g = G();
   const int catcher = Catcher();
@@ -202,7 +202,7 @@ void ChargeThrowingError() {
   RaiseErrorMarks();
 }
 
-// Step 7: the throw's cue.
+// The throw's cue.
 void CueTheThrow() {
   auto& s = Steals();
   const int base = PlayBase();
@@ -220,7 +220,7 @@ void CueTheThrow() {
   if (G().NoThrowOn == 1) SharedPlay().ThrowingError = "N";
 }
 
-// Step 8: the throw gets away.
+// The throw gets away.
 void TellThrowingError() {
   auto& g = G();
   g.ChasingFielderName = A().ReceiverName;
@@ -374,14 +374,14 @@ void TellSafeCall() {
   SetUmpireSound(40);
 }
 
-// Step 9: the runner from third on a squeezed pitchout with the bases loaded.
+// The runner from third on a squeezed pitchout with the bases loaded.
 void RedecideSqueezedRunner() {
   const auto& g = G();
   if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != "Y" || g.PitchingMode != "PITCHOUT") return;
   Safe() = R(100) <= RunningRating(g.BattingSide, g.RunnerOnBase[3]) ? "Y" : "N";
 }
 
-// Step 11: a close call at second can be challenged.
+// A close call at second can be challenged.
 void MarkForReview() {
   const auto& g = G();
   const int r3 = R(3);
