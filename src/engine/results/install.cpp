@@ -2,6 +2,7 @@
 #include "engine/results/install.h"
 
 #include "engine/results/steals/steals.h"
+#include "engine/running/chance_decisions.h"
 
 namespace halvar::engine {
 
@@ -9,10 +10,13 @@ void InstallResultProcedures() {
   RegisterStealResults();
 }
 
-void InstallContinuationProcedures() {}
+void InstallContinuationProcedures() {
+  RegisterChanceDecisions();
+}
 
 void InstallCrossCalls() {
   SetStealCrossCalls();
+  SetChanceCrossCalls();
 }
 
 }  // namespace halvar::engine

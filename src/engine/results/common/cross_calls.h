@@ -10,6 +10,13 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall CheckGameEndOnPlay = nullptr;       // set by the base-running decisions; after every runner decision
+  CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
+  CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
+  CrossCall DecideFlyOutRunners = nullptr;      // set by the base-running decisions; the tag-up after a caught chance
+  CrossCall DecideGroundBallRunners = nullptr;  // set by the base-running decisions; the runner on third after an infield-chance out
+  CrossCall DecideSingleRunners = nullptr;      // set by the base-running decisions; the runners after an outfield-chance single
+  CrossCall ResolveGroundBall = nullptr;        // set by the ground-ball results; the infield chance's out
   CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
 };
 

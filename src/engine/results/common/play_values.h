@@ -15,6 +15,9 @@ namespace halvar::engine {
 
 // Cleared before every play.
 struct SharedPlayValues {
+  // Hits and the chance plays: "Y" when a fielding error lets the runners of
+  // a hit take extra bases (read by the runners' decisions after a single).
+  std::string HitErrorFlag = "N";
   // Steals and pickoffs: the stealer last credited with a steal in a league
   // game and his steals of this game after it (the now-playing panel).
   std::int32_t LastStealGameCount = 0;
