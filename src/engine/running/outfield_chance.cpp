@@ -166,6 +166,7 @@ std::string DescriptionName() {
 
 void DecideOutfieldChance() {
   auto& g = G();
+  ResetChanceDecisionState();
   // The outfielder and where the ball goes.
   g.ChasingFielderName = FielderName(g.BallFielder);
   auto& message = league::League().MessageText;
