@@ -233,8 +233,8 @@ void ThrowGetsAway(const WildPitchPlay& p) {
   if (secondBefore) NoteInBatterCell(",2h");
   CountTheMishap(p);
   NoteInBatterCell(",E2");
+  // The scoring of his run has named him already.
   if (p.lead == 1) g.PlayDescription += ", " + RunnerName(3) + " to 3rd";
-  else g.PlayDescription += ", " + scorer + " scores";
   g.BallFielder = kCatcher;
   ChargeError({.Position = kCatcher, .PreventedOut = false, .NewestFirst = true});
 }
