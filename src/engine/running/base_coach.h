@@ -20,6 +20,7 @@ struct BaseCoachState {
   std::int32_t BaseCoachRunnerIndex = 0;  // the entry asked about
   std::int32_t BaseCoachSide = 0;         // the side whose manager answers
   std::int32_t BaseCoachRunner = 0;       // the runner's game-player index, sent with the question
+  std::int32_t BaseCoachShowing = 0;      // 1 while the question window is up (the window sets it)
 };
 BaseCoachState& BaseCoach();
 void ResetBaseCoachState();
