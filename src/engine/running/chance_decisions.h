@@ -14,6 +14,8 @@ void DecideOutfieldChance();
 void DecideInfieldChance();
 // "CONTINUE-BALL-WP" and "CONTINUE-BALL-PB"; told apart by the result code.
 void DecideWildPitchRunners();
+// "STEAL-13": the double steal with runners on first and third, after the pitch.
+void DecideFirstAndThirdSteal();
 
 // The verdict of the runner from first (RunnerSafe): a stolen base or caught
 // stealing at second; the caller then moves or removes him.

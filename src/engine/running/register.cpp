@@ -10,6 +10,7 @@ void RegisterChanceDecisions() {
   RegisterContinuationProcedure(ResultCode::InfieldChanceContinue, &DecideInfieldChance);
   RegisterContinuationProcedure(ResultCode::ContinueBallWildPitch, &DecideWildPitchRunners);
   RegisterContinuationProcedure(ResultCode::ContinueBallPassedBall, &DecideWildPitchRunners);
+  RegisterContinuationProcedure(ResultCode::FirstAndThirdSteal, &DecideFirstAndThirdSteal);
 }
 
 void SetChanceCrossCalls() {

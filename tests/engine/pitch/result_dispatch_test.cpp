@@ -310,7 +310,7 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
        {}},
       {"27 base running continuations",
        {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple, FirstAndThirdSteal},
+        StretchTriple},
        {}},
   };
 
