@@ -140,6 +140,8 @@ void ConsiderPitchingChange() {
   if (NextPlay().PitcherChangeDue == 1) Found() = 1;
   if (Found() != 1) return;
   SelectSide(fs);
+  // The change that was due is the manager's to make now.
+  NextPlay().PitcherChangeDue = 0;
   Consult(ManagerSeams().DecidePitchingChange);
   g.PlayCall = "1 Pitch";
 }

@@ -166,7 +166,9 @@ std::string DescriptionName() {
 
 void DecideOutfieldChance() {
   auto& g = G();
-  ResetChanceDecisionState();
+  auto& decisions = ChanceDecisions();
+  decisions.DoubledOffBase = 0;
+  decisions.DoublePlayLineCount = 0;
   // The outfielder and where the ball goes.
   g.ChasingFielderName = FielderName(g.BallFielder);
   auto& message = league::League().MessageText;

@@ -370,5 +370,24 @@ TEST_F(OutfieldChanceTest, TheRunnerWhoGetsBackIsSafeAndAQuietDefenceThrowsNowhe
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
+TEST_F(OutfieldChanceTest, NobodyWatchingEveryLineIsWrittenButNoneIsShown) {
+  struct Case {
+    bool watched;
+    int quickPlay;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {{true, 0, {1, 2}}, {true, 1, {}}, {false, 0, {}}};
+  for (const Case& c : cases) {
+    Situation({.watched = c.watched});
+    G().QuickPlayOn = c.quickPlay;
+    manager.shown.clear();
+    Ball(8, 8);
+    Script({Chance(), LetsItFall(), R(10, 1), Spread(1)});
+    DecideOutfieldChance();
+    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(manager.shown, c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::engine
