@@ -17,6 +17,7 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules_internal.h"
 #include "league/files/rules_repairs.h"
@@ -135,6 +136,14 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
     why = "it is damaged (" + damage + ")";
     return false;
   }
+  // An empty file is a new league's; one cut inside its record would lose the rest
+  // of the user's rules at the next save.
+  const std::size_t length = records::EncodeLeagueRules(out).size();
+  if (!contents->empty() && contents->size() < length) {
+    why = "it is damaged (it ends at byte " + std::to_string(contents->size()) + " of its " + std::to_string(length) +
+          "-byte record)";
+    return false;
+  }
   return true;
 }
 
@@ -240,12 +249,19 @@ void LoadLeagueRules() {
   RepairLoadedRules(s);
   SetPhotoFolder();
   if (!loaded) {
-    Report("The league rules file " + path + " could not be loaded: " + why +
-           ". The league uses default rules for now; the file has been left as it is.");
+    std::string text = "The league rules file " + path + " could not be loaded: " + why +
+                       ". The league uses default rules for now; the file has been left as it is.";
+    if (League().folders.LeagueFolder.empty()) Report(std::move(text));
+    else leaguefile::ReportDamaged(path, std::move(text));
   } else {
     CheckPlayerRatings();
   }
   SetPhotoFolder();
+}
+
+bool LeagueRulesLeftDamaged() {
+  const RulesState& s = League().rules;
+  return !s.UnreadableRulesFile.empty() && platform::EqualsIgnoreCase(s.UnreadableRulesFile, LeagueRulesFilePath());
 }
 
 bool SaveLeagueRules() {
@@ -269,10 +285,10 @@ bool SaveLeagueRules() {
       Report("The league rules were not saved: the rules file " + path + " could not be read.");
     } else {
       // The record replaces the start of the file; whatever follows it stays.
-      std::string contents = std::move(*existing);
+      std::string contents = *existing;
       if (contents.size() < stored.size()) contents.resize(stored.size(), '\0');
       contents.replace(0, stored.size(), reinterpret_cast<const char*>(stored.data()), stored.size());
-      written = platform::WriteFileAtomically(host, contents);
+      written = (exists && contents == *existing) || platform::WriteFileAtomically(host, contents);
       if (written) s.UnreadableRulesFile.clear();
       else Report("The league rules could not be saved to " + path + ".");
     }

@@ -39,6 +39,9 @@ std::string LeagueRulesFilePath();
 // naming it and left untouched; the league then runs on default rules.
 void LoadLeagueRules();
 
+// True while the current league's rules file is left as it is after a failed load.
+bool LeagueRulesLeftDamaged();
+
 // Writes `LeagueRules` as record 1 of "BBRULES" and recomputes the limits. Does
 // nothing while a head-to-head game runs. False (after a message naming the
 // file) when the record was not written.
