@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
   if (!StartUp(options)) return kLeagueRefused;
   int result = it->second(options);
   const auto& damaged = halvar::league::League().files.DamagedFiles;
-  if (result == 0 && !damaged.empty()) {
+  if (!damaged.empty()) {
     std::fflush(stdout);
     for (const auto& file : damaged) {
       std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());

@@ -132,17 +132,31 @@ void LoadPlayByPlayPhrases() {
   const std::string bytes = rebuilt ? BuiltInFileImage(phrases) : *before;
 
   FillTable(phrases, bytes);
+  const std::string filled = PhraseFileImage(phrases, kPhraseGroupsInFile);
   ApplyPhraseUpgradeRules(phrases);
 
-  // Every load saves groups 1 to 402; the file changes only where the upgrade
-  // rules drew new wording, or when it had to be rebuilt.
+  // Every load saves groups 1 to 402; the file changes where the upgrade rules
+  // drew new wording (its upkeep), or where the load mended it.
   std::string after = bytes;
   const std::string image = PhraseFileImage(phrases, kPhraseGroupsInFile);
   if (after.size() < image.size()) after.resize(image.size());
   after.replace(0, image.size(), image);
+  // A file long enough to be used may still lack its last phrases: they are filled in.
+  const bool lacking = before->size() < image.size();
+  // Outside the records the rules rewrote, a change is a text the load put back:
+  // a built-in phrase in variant 1, or in place of an empty one.
+  bool mended = false;
+  for (std::size_t at = 0; !mended && at < image.size(); at += phrase_record::kSize) {
+    auto record = [&](std::string_view s) { return at < s.size() ? s.substr(at, phrase_record::kSize) : std::string_view{}; };
+    mended = record(*before) != record(after) && record(filled) == record(image);
+  }
+  std::string repairs = "phrases the file had lost were put back from the built-in ones";
+  if (rebuilt) repairs = "it was too short to hold its phrases and has been rebuilt from the built-in phrases";
+  else if (lacking) repairs = "it lacked its last phrases, which are now the built-in ones";
   leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "play-by-play phrase file", *before, after,
-                              rebuilt && existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
-                              "it was too short to hold its phrases and has been rebuilt from the built-in phrases");
+                              existed && (lacking || mended) ? leaguefile::LoadChange::Repair
+                                                             : leaguefile::LoadChange::Routine,
+                              repairs);
 }
 
 void SavePlayByPlayPhrases() {

@@ -84,6 +84,10 @@ void Report(std::string text) {
 void TakeScheduleFileName(const RulesState& s) {
   std::string name = platform::Trim(s.LeagueRules.Get(lr::ScheduleFileNameRule));
   bool skd = name.size() >= 3 && name.compare(name.size() - 3, 3, "SKD") == 0;
+  if (skd && !platform::IsPlainFileName(name)) {
+    Report("The league rules name \"" + name + "\" as the schedule file, which is not a file in the league folder. \"" +
+           std::string(kDefaultScheduleFileName) + "\" is used instead.");
+  }
   League().schedule.ScheduleFileName =
       (skd && platform::IsPlainFileName(name)) ? name : std::string(kDefaultScheduleFileName);
 }
@@ -262,6 +266,39 @@ void LoadLeagueRules() {
 bool LeagueRulesLeftDamaged() {
   const RulesState& s = League().rules;
   return !s.UnreadableRulesFile.empty() && platform::EqualsIgnoreCase(s.UnreadableRulesFile, LeagueRulesFilePath());
+}
+
+bool SaveLeagueRulesAtLoad() {
+  if (PlayingHeadToHead()) return true;
+  RulesState& s = League().rules;
+  const std::string path = LeagueRulesFilePath();
+  const auto host = platform::HostPath(path);
+  if (League().folders.LeagueFolder.empty() || HeldBack(s, path, host)) return false;
+  std::vector<std::uint8_t> stored = records::EncodeLeagueRules(s.LeagueRules);
+  const bool exists = platform::FileExists(host);
+  std::optional<std::string> existing = exists ? platform::ReadWholeFile(host) : std::string{};
+  if (!existing || stored.size() > LeagueRulesRecord::kRecordLength) return SaveLeagueRules();
+  std::string contents = *existing;
+  if (contents.size() < stored.size()) contents.resize(stored.size(), '\0');
+  contents.replace(0, stored.size(), reinterpret_cast<const char*>(stored.data()), stored.size());
+  // The schedule load sets its two one-time marks and the season year; anything
+  // else that differs from the file is a repair the rules load made of it.
+  LeagueRulesRecord asRead;
+  std::vector<std::uint8_t> old(LeagueRulesRecord::kRecordLength, 0);
+  std::memcpy(old.data(), existing->data(), std::min(existing->size(), old.size()));
+  bool repaired = false;
+  if (!existing->empty() && records::DecodeLeagueRules(old, asRead)) {
+    LeagueRulesRecord withOwnMarks = s.LeagueRules;
+    for (auto field : {lr::DoubleheaderRepairMark, lr::ChicagoDayGameMark}) withOwnMarks.Set(field, asRead.Get(field));
+    withOwnMarks.Set(lr::SeasonYear, asRead.Get(lr::SeasonYear));
+    repaired = records::EncodeLeagueRules(withOwnMarks) != records::EncodeLeagueRules(asRead);
+  }
+  const bool written = leaguefile::WriteLoadedFile(
+      {path, host}, "league rules file", *existing, contents,
+      repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+      "rules out of range or without their marks were given their defaults");
+  SetRosterLimitForDate();
+  return written;
 }
 
 bool SaveLeagueRules() {

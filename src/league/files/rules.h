@@ -47,6 +47,11 @@ bool LeagueRulesLeftDamaged();
 // file) when the record was not written.
 bool SaveLeagueRules();
 
+// The save the schedule load makes after setting one of its one-time marks: the
+// rules file is written only when it changed, and when the rules load repaired
+// more than those marks, the file as it was is kept beside it and the user told.
+bool SaveLeagueRulesAtLoad();
+
 // Repairs the mid-season date and sets `ActiveRosterLimit` and `ActivePitcherLimit`
 // for the game's date during a game, else for the roster date.
 void SetRosterLimitForDate();

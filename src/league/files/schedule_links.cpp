@@ -75,7 +75,7 @@ void SetChicagoDayGameMark(std::uint8_t mark) {
   League().rules.LeagueRules.Set(records::league_rules::ChicagoDayGameMark, mark);
 }
 void SaveRules() {
-  if (!LeagueLoadWritesHeld()) SaveLeagueRules();
+  if (!LeagueLoadWritesHeld()) SaveLeagueRulesAtLoad();
 }
 
 void LoadPlayoffFile() { LoadPlayoffs(); }

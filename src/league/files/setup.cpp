@@ -51,6 +51,18 @@ records::GameSetupRecord WithoutUpkeep(records::GameSetupRecord setup) {
   return setup;
 }
 
+// True when the report layouts stored in `read` are the standard ones laid in by
+// an earlier load, with the position names or without them (the start-up's first
+// load runs before they are known).
+bool LayoutsAsStored(const records::GameSetupRecord& read) {
+  for (const auto& names : {League().names.PositionNames, BuiltInPositionNames(), std::array<std::string, 13>{}}) {
+    records::GameSetupRecord restored = read;
+    RestoreStandardReportLayouts(restored.view(), names);
+    if (restored == read) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string GameSetupFilePath() {
@@ -75,6 +87,8 @@ void LoadGameSetup() {
 
   std::string file = GameSetupFilePath();
   const fs::path host = platform::HostPath(file);
+  std::error_code ec;
+  const bool existed = fs::exists(host, ec);
   std::optional<std::string> before = ReadSetupBytes(host);
   // An unreadable file keeps what this run already holds, repaired in memory
   // only; the file itself is left alone and so is the current league.
@@ -109,9 +123,14 @@ void LoadGameSetup() {
   LoadReportCategoryNames();
   if (!before) return;
   const std::string after = SetupFileImage(*before, setup);
-  const bool repaired = !before->empty() && WithoutUpkeep(read) != WithoutUpkeep(setup);
-  std::string repairs = "settings out of range or without their marks were given their defaults";
-  if (!sane) {
+  // An emptied file is no first start: the user's settings are gone, and is told so.
+  const bool repaired = existed && (before->size() < setup.bytes.size() || !LayoutsAsStored(read) ||
+                                    WithoutUpkeep(read) != WithoutUpkeep(setup));
+  std::string repairs = "settings out of range or without their marks were given their defaults, or the standard"
+                        " report layouts laid in again";
+  if (before->empty()) {
+    repairs = "the file was empty; the settings were all given their first-start defaults";
+  } else if (!sane) {
     repairs = "the settings failed their check and were all reset to the first-start defaults";
   } else if (before->size() < setup.bytes.size()) {
     repairs = "the file ends at byte " + std::to_string(before->size()) + " of its " +

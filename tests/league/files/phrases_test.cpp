@@ -175,13 +175,15 @@ TEST_F(PhraseFileTest, ShortFileIsRebuiltAndLongEnoughOneIsKept) {
     dialogs.messages.clear();
     LoadPlayByPlayPhrases();
     EXPECT_EQ(Cell(50, 3), c.kept ? "my own words" : "coming in") << c.length;
-    // A rebuilt file is kept beside it as it was, and the user is told.
+    // A rebuilt file, or one that lacked its last phrases, is kept beside it as
+    // it was, and the user is told.
     auto copies = KeptCopies();
-    EXPECT_EQ(copies.size(), c.kept ? 0u : 1u) << c.length;
-    if (!c.kept && !copies.empty()) {
+    const bool whole = c.length >= std::size_t{4020} * 40;
+    EXPECT_EQ(copies.size(), whole ? 0u : 1u) << c.length;
+    if (!whole && !copies.empty()) {
       EXPECT_EQ(platform::ReadWholeFile(copies[0]), image);
       ASSERT_EQ(dialogs.messages.size(), 1u);
-      EXPECT_NE(dialogs.messages[0].find("rebuilt"), std::string::npos);
+      EXPECT_NE(dialogs.messages[0].find(c.kept ? "lacked its last phrases" : "rebuilt"), std::string::npos);
     }
   }
 }
