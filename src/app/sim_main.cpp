@@ -98,7 +98,9 @@ void Usage() {
       "            data root's seasons folder and print its league folder\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
-      "            historical schedules (no season named: the import tool's fourteen)\n");
+      "            historical schedules (no season named: the import tool's fourteen)\n"
+      "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
+      "            left as it is, 4 the league named by --league was not opened\n");
 }
 
 }  // namespace
