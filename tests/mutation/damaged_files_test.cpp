@@ -28,6 +28,7 @@
 #include "records/era_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
 #include "records/playoff_record.h"
@@ -157,6 +158,9 @@ Damage Set(std::size_t at, T value) {
 Damage Text(std::size_t at, std::size_t width, std::string text) {
   text.resize(width, ' ');
   return [=](std::string& b) { Put(b, at, text.data(), width); };
+}
+Damage Zeros(std::size_t at, std::size_t width) {
+  return [=](std::string& b) { Put(b, at, std::string(width, '\0').data(), width); };
 }
 Damage Whole(std::string contents) {
   return [=](std::string& b) { b = contents; };
@@ -301,8 +305,10 @@ std::vector<Target> Targets() {
        start, true},
       {league + "BBManager", m::kRecordLength,
        {{"manager 1 third colour out of range", Set<std::int32_t>(m::ThirdColor.offset, 0x7FFFFFFF)},
-        {"manager 2 time zone 255", Set<std::uint8_t>(m::kRecordLength + m::TimeZone.offset, 255)}},
-       {"summary", "standings", kChances}, true},
+        {"manager 2 time zone 255", Set<std::uint8_t>(m::kRecordLength + m::TimeZone.offset, 255)},
+        {"manager of club 5 zeroed", Zeros(4 * m::kRecordLength, records::ManagerRecord::kSize)},
+        {"lineups of club 5 zeroed", Zeros(84 * m::kRecordLength, records::LineupRecord::kSize)}},
+       {kChances, "summary", "standings"}, true},
       {league + "BBPLAYOFFS", po::kRecordLength,
        {{"bracket 1 entrant 32767 needing 255 wins",
          [](std::string& b) {

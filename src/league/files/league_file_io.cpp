@@ -131,7 +131,7 @@ std::string ChangedRecords(const std::string& before, const std::string& after, 
   return text;
 }
 
-std::optional<std::string> KeepCopyBeside(const FilePath& file, const std::string& contents) {
+std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& contents) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -141,14 +141,14 @@ std::optional<std::string> KeepCopyBeside(const FilePath& file, const std::strin
   // Copies of one day never overwrite each other: a second one gets a number.
   for (int n = 1; n <= 99; ++n) {
     const std::string copyName = n == 1 ? name : name + "-" + std::to_string(n);
-    const fs::path host = file.host.parent_path() / copyName;
+    const FilePath copy{platform::JoinWindows(ParentOf(file.windowsPath), copyName), file.host.parent_path() / copyName};
     std::error_code ec;
-    if (fs::exists(host, ec)) {
-      if (platform::ReadWholeFile(host) == contents) return platform::JoinWindows(ParentOf(file.windowsPath), copyName);
+    if (fs::exists(copy.host, ec)) {
+      if (platform::ReadWholeFile(copy.host) == contents) return copy;
       continue;
     }
-    if (!platform::WriteFileAtomically(host, contents)) return std::nullopt;
-    return platform::JoinWindows(ParentOf(file.windowsPath), copyName);
+    if (!platform::WriteFileAtomically(copy.host, contents)) return std::nullopt;
+    return copy;
   }
   return std::nullopt;
 }
@@ -159,9 +159,14 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
   const bool fresh = League().files.FreshFiles.count(file.host.string()) > 0;
   const bool repair = change == LoadChange::Repair && !fresh;
   const bool keep = repair && !before.empty();
-  std::optional<std::string> copy;
-  if (keep) {
+  std::optional<FilePath> copy;
+  auto& kept = League().files.KeptCopies;
+  auto earlier = kept.find(file.host.string());
+  if (keep && earlier != kept.end() && platform::FileExists(earlier->second.host)) {
+    copy = earlier->second;
+  } else if (keep) {
     copy = KeepCopyBeside(file, before);
+    if (copy) kept[file.host.string()] = *copy;
     if (!copy) {
       ReportDamaged(file.windowsPath, "The " + std::string(what) + " " + file.windowsPath +
                                           " needs repairs, but no copy of it could be kept beside it, so it has"
@@ -176,7 +181,7 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
   if (repair) {
     Report("The " + std::string(what) + " " + file.windowsPath + " was repaired when it was loaded (" +
            std::string(repairs.empty() ? std::string_view("damaged values mended") : repairs) + ")." +
-           (keep ? " The file as it was is kept as " + *copy + "." : std::string()));
+           (keep ? " The file as it was is kept as " + copy->windowsPath + "." : std::string()));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -54,6 +55,9 @@ struct FileCareState {
   // Host paths of files copied from the shipped program data by this start:
   // nothing of the user's is in them yet, so their first upkeep keeps no copy.
   std::set<std::string> FreshFiles;
+  // Host path of each file repaired in this run -> the copy of it as it was
+  // when the run first met it; later repairs of the run keep no second copy.
+  std::map<std::string, FilePath> KeptCopies;
 };
 
 // Shows `text`, which names the file, and notes the file as left damaged: a
@@ -78,17 +82,17 @@ enum class LoadChange {
 };
 
 // Writes what a load made of a file that held `before` (empty when it was missing).
-// Nothing is written when `after` equals `before`. A repair of a file that held
-// anything first keeps `before` beside it as a copy named after the file and the
-// date; when that copy cannot be made the file is left as it is. `what` names the
+// Nothing is written when `after` equals `before`. The first repair in a run of a
+// file that held anything first keeps `before` beside it as a copy named after
+// the file and the date; when that copy cannot be made the file is left as it is. `what` names the
 // file in messages ("team file"), `repairs` says what was mended. False (after a
 // message) when the file was not written.
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs = {});
 
 // Keeps `contents` beside `file` as "<name>.<year>-<month>-<day>" (a number added
-// when a different copy of that day is there already); the copy's Windows path, or
-// nullopt when it could not be written.
-std::optional<std::string> KeepCopyBeside(const FilePath& file, const std::string& contents);
+// when a different copy of that day is there already); the copy, or nullopt when
+// it could not be written.
+std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& contents);
 
 }  // namespace halvar::league::leaguefile

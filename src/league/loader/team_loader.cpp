@@ -73,7 +73,9 @@ bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std:
   if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents) return cannotWrite();
+  const std::string before = *contents;
   leaguefile::PutRecord(*contents, recordLength, number, image);
+  if (*contents == before && platform::FileExists(file.host)) return true;
   if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
   return true;
 }

@@ -293,7 +293,7 @@ TEST_F(OutcomeRoll, SharesOverManySeededRollsFollowTheThresholds) {
     RollOutcome();
     pbp[G().ResultCode]++;
   }
-  auto share = [n](std::map<std::string, int>& m, const char* code) { return static_cast<double>(m[code]) / n; };
+  auto share = [&](std::map<std::string, int>& m, const char* code) { return static_cast<double>(m[code]) / n; };
   EXPECT_NEAR(share(pa, "HR"), 0.030, 0.004);
   EXPECT_NEAR(share(pa, "S"), 0.207, 0.008);
   EXPECT_NEAR(share(pa, "W"), 0.080, 0.005);
