@@ -425,9 +425,14 @@ int ReportTeamlessGames(const leaguefile::FilePath& file) {
 
 void LoadSchedule() {
   LoadImage image;
-  g_load = &image;
-  LoadScheduleOnce(true);
-  g_load = nullptr;
+  struct During {
+    explicit During(LoadImage* load) { g_load = load; }
+    ~During() { g_load = nullptr; }
+  };
+  {
+    During during(&image);
+    LoadScheduleOnce(true);
+  }
   if (image.keepFile) return;
   const int teamless = ReportTeamlessGames(image.file);
   if (!image.saved || LeagueLoadWritesHeld()) return;
