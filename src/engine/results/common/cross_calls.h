@@ -10,6 +10,7 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
   CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
 };
 
