@@ -203,6 +203,29 @@ bool GameAboutToEnd() {
 
 int ScoreDifference() { return std::abs(G().RunsBySide[1] - G().RunsBySide[2]); }
 
+void EnsureLocationWords() {
+  auto& g = G();
+  const int at = g.BallLocation;
+  if (at < 0 || at >= static_cast<int>(g.LocationText.size()) || !g.LocationText[Z(at)].empty()) return;
+  int group = 0;
+  switch (at) {
+    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: group = at; break;
+    case 30: group = 14; break;
+    case 43: group = 13; break;
+    case 50: group = 10; break;
+    case 56: group = 11; break;
+    case 64: group = 12; break;
+    case 70: group = 15; break;
+    case 78: group = 16; break;
+    case 89: group = 17; break;
+    case 90: group = 18; break;
+    case 2: g.LocationText[Z(at)] = "in front of the plate"; return;
+    default: return;
+  }
+  const auto& phrases = league::League().phrases.PlayByPlayPhrases;
+  if (Z(group) < phrases.size()) g.LocationText[Z(at)] = platform::Trim(phrases[Z(group)][1]);
+}
+
 std::string DepthLetter(std::string_view depth) {
   if (depth == "S") return "s";
   if (depth == "L") return "d";

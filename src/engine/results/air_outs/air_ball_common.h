@@ -84,6 +84,10 @@ std::string Ordinal(int base);  // "1st", "2nd", "3rd"
 bool GameAboutToEnd();
 int ScoreDifference();  // absolute
 
+// The words the openings name the ball's location by, when no earlier ball to
+// that location has left any: the location's own phrase text, without a draw.
+void EnsureLocationWords();
+
 // --- words of a fly ---
 std::string DepthLetter(std::string_view depth);  // "s", "", "d", "vd"
 std::string DepthWords(std::string_view depth, int location);

@@ -7,6 +7,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "platform/basic.h"
 
@@ -39,7 +40,9 @@ void Dropped() {
 }
 
 // 3. A ball down a foul line; true when it is the whole narration.
-bool DownTheLine(const std::string& name) {
+}  // namespace
+
+bool air_outs::TellDownTheLine(const std::string& name) {
   auto& g = G();
   const int d = R(5);
   if (!((g.BallLocation == 70 || g.BallLocation == 90) && d == 1)) return false;
@@ -69,6 +72,8 @@ bool DownTheLine(const std::string& name) {
   if (nearCatch == 1) CatchThenDrop();
   return true;
 }
+
+namespace {
 
 // 5. Two outfielders converge, or the one fielder comes in or settles under it.
 void GoingForIt(const std::string& name) {
@@ -164,7 +169,7 @@ void DescribeDroppedFlyBall() {
   if (GameAboutToEnd() && codes::IsOneOf(g.ResultCode, {FlyOutError, FlyOut}) && depth != "L++" && depth != "L+" &&
       fielder == g.BallLocation)
     Append(P(237));
-  if (DownTheLine(name)) return;
+  if (TellDownTheLine(name)) return;
 
   // 4. The crowd.
   if (g.BattingSide == 2) SetCrowdSound(Line(), 60);

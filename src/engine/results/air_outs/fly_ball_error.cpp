@@ -9,6 +9,7 @@
 #include "engine/pitch/runner_slots.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"
@@ -33,7 +34,9 @@ void CueRunnersMove() {
 
 // 7. and 8. Every runner moves on, lead runner first; a run from third on a
 // one-base error may be a sacrifice.
-void MoveTheRunners(int bases) {
+}  // namespace
+
+void air_outs::MoveRunnersOnTheDrop(int bases) {
   auto& g = G();
   struct Move { int from; const char* told; const char* mark; };
   const Move oneBase[] = {{3, " scores", ",3H"}, {2, " to third", ",23"}, {1, " to 2nd", ",12"}};
@@ -58,8 +61,12 @@ void MoveTheRunners(int bases) {
   }
 }
 
+namespace {
+
 // 9. Every runner still on owes the bases he took to the error.
-void RaiseErrorMarks(int bases) {
+}  // namespace
+
+void air_outs::RaiseErrorMarks(int bases) {
   auto& g = G();
   for (int slot = 1; slot <= kRunnerSlots; ++slot) {
     RunnerSlot runner = ReadRunnerSlot(g, slot);
@@ -70,8 +77,12 @@ void RaiseErrorMarks(int bases) {
   }
 }
 
+namespace {
+
 // 10. How far the batter gets.
-int BatterBases() {
+}  // namespace
+
+int air_outs::BatterBases() {
   const auto& g = G();
   const std::string& before = g.BasesOccupied;
   const auto* batter = g.CurrentBatter >= 1 && g.CurrentBatter <= kLineupPlayers
@@ -98,8 +109,12 @@ int BatterBases() {
   return bases;
 }
 
+namespace {
+
 // 11. The batter on his base, unearned for the bases the error gave him.
-void BatterReaches(int bases) {
+}  // namespace
+
+void air_outs::BatterReaches(int bases) {
   auto& g = G();
   const std::string name = BatterLastName();
   const bool nobodyOn = g.BasesOccupied.empty();
@@ -150,7 +165,6 @@ void BatterReaches(int bases) {
   }
 }
 
-}  // namespace
 
 void ResolveFlyBallError() {
   ResetAirOutPlay();
@@ -180,7 +194,7 @@ void ResolveFlyBallError() {
   CountAtBat();
 
   play.BasesAdvanced = g.Outs == 2 ? 2 : 1;
-  MoveTheRunners(play.BasesAdvanced);
+  MoveRunnersOnTheDrop(play.BasesAdvanced);
   RaiseErrorMarks(play.BasesAdvanced);
   play.BasesAdvanced = BatterBases();
   BatterReaches(play.BasesAdvanced);

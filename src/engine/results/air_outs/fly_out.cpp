@@ -9,6 +9,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"
@@ -43,7 +44,9 @@ int Fence(int zone) {
 }
 
 // 1. A long fly short of the fence is caught in front of it.
-void PlaceDeepFly() {
+}  // namespace
+
+void air_outs::PlaceDeepFly() {
   auto& g = G();
   const double d = g.BattedBallDistance;
   if (g.BallLocation == 8 && d < Fence(3)) {
@@ -63,6 +66,8 @@ void PlaceDeepFly() {
   if (g.BallLocation == 9 && d < Fence(5) - kLineFenceMargin && right == 1) g.BallLocation = 90, g.BallFielder = 9;
 }
 
+namespace {
+
 int Arm(int position) {
   const auto* p = FielderRecord(position);
   return p ? p->Get(records::player::OutfieldArm) : 0;
@@ -76,7 +81,9 @@ int RunnerRating(int base) {
 }
 
 // 6. The cut-off man of a throw from deep.
-void ChooseRelayFielder(int arm) {
+}  // namespace
+
+void air_outs::ChooseRelayFielder(int arm) {
   const auto& g = G();
   const std::string& depth = F().FlyDepth;
   auto& relay = SharedPlay().RelayFielder;
@@ -90,6 +97,8 @@ void ChooseRelayFielder(int arm) {
     relay = rightSide || pulledLeft ? 4 : 6;
   }
 }
+
+namespace {
 
 // 9. The crowd on the catch line.
 void CrowdOnTheCatch() {
@@ -159,7 +168,9 @@ void SafeCall() {
 }
 
 // 12. The lone runner on first tags, takes second and tries for third.
-bool TagUpFirstToThird(int fielder) {
+}  // namespace
+
+bool air_outs::TagUpFirstToThird(int fielder) {
   auto& g = G();
   const std::string& depth = F().FlyDepth;
   const int d3 = R(3);
@@ -199,6 +210,8 @@ bool TagUpFirstToThird(int fielder) {
   return true;
 }
 
+namespace {
+
 // 15. The run that scores on the tag-up from second, by the season's rules.
 void ScoreTheTaggingRun() {
   switch (RunOnCaughtFly(ScoringSeason())) {
@@ -209,7 +222,9 @@ void ScoreTheTaggingRun() {
 }
 
 // 13. The lone runner on second tags, takes third and tries for home.
-void TagUpSecondToHome(int fielder) {
+}  // namespace
+
+void air_outs::TagUpSecondToHome(int fielder) {
   auto& g = G();
   const std::string& depth = F().FlyDepth;
   const int d10 = R(10);
@@ -247,8 +262,12 @@ void TagUpSecondToHome(int fielder) {
   }
 }
 
+namespace {
+
 // 16. The last line ends with the out it made.
-void CloseTheLastLine() {
+}  // namespace
+
+void air_outs::CloseTheLastLine() {
   auto& g = G();
   if (g.Outs == 3) g.ContinuationCode = None;
   const std::string T = platform::Trim(LineText());
@@ -278,7 +297,6 @@ void CloseTheLastLine() {
   }
 }
 
-}  // namespace
 
 void ResolveFlyOut() {
   ResetAirOutPlay();

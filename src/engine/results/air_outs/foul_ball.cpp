@@ -162,6 +162,7 @@ void LinerFoul() {
   const int d = R(10);
   const int at = d == 1 ? 30 : d == 2 ? 50 : d == 3 ? 70 : d == 4 ? 90 : g.BatterHand == 2 ? 50 : 30;
   Place(at, at == 30 ? 3 : at == 50 ? 5 : at == 70 ? 7 : 9);
+  EnsureLocationWords();
   DescribeLineDriveStart();
   const bool groan = g.BattingSide == 2 && (at == 70 || at == 90);
   if (groan) SetCrowdSound(Line() + 1, kGroan);

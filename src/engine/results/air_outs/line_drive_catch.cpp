@@ -9,6 +9,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/cross_calls.h"
@@ -78,7 +79,9 @@ void TriedCatch() {
 }
 
 // 7.2. A liner hit right at the fielder, named on a line of its own.
-void RightAtHim() {
+}  // namespace
+
+void air_outs::RightAtHim() {
   auto& g = G();
   const std::string& name = g.ChasingFielderName;
   const int at = g.BallLocation;
@@ -102,6 +105,8 @@ void RightAtHim() {
   Append("but " + platform::Trim(SP(261)) + " " + name);
   g.FielderNamed = 1;
 }
+
+namespace {
 
 // 7. A catch without a try or a sinking ball; false when it ended the narration.
 bool PlainCatch() {

@@ -8,6 +8,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"
@@ -35,12 +36,6 @@ bool DiveAndRiskyRule() {
 bool On(int base) { return G().RunnerOnBase[Z(base)] != 0; }
 bool RunningPlay() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
 
-struct LineOutPlay {
-  bool bloop = false;          // told as a blooper
-  bool infieldDive = false;    // a blooper to an infielder
-  int base = 0;                // the runner who may be doubled off, 0 none
-  bool doubledOff = false;
-};
 
 // 1. and 2. The liner's placement.
 void PlaceTheLiner() {
@@ -70,7 +65,9 @@ std::string DirectionOf(int fielder) {
 }
 
 // 14. to 16. The runner the defence may double off.
-int ChooseBase(const LineOutPlay& play) {
+}  // namespace
+
+int air_outs::ChooseBase(const LineOutPlay& play) {
   const auto& g = G();
   const int at = g.BallLocation;
   const int fielder = g.BallFielder;
@@ -121,8 +118,12 @@ int ChooseBase(const LineOutPlay& play) {
   return b;
 }
 
+namespace {
+
 // 17. The reasons nobody is played on.
-int NobodyReasons(const LineOutPlay& play, int b) {
+}  // namespace
+
+int air_outs::NobodyReasons(const LineOutPlay& play, int b) {
   const auto& g = G();
   const int fielder = g.BallFielder;
   const int a = R(10);
@@ -146,13 +147,15 @@ int NobodyReasons(const LineOutPlay& play, int b) {
   return b;
 }
 
+namespace {
+
 // 18. Whether the runner is caught off his base.
 bool CaughtOff(int b) {
   const auto& g = G();
   const int fielder = g.BallFielder;
   const int at = g.BallLocation;
   bool caught = false;
-  if (RunningPlay() && R(100) <= 95) caught = true;
+  if (const int a = R(100); RunningPlay() && a <= 95) caught = true;
   {
     const int a = R(2);
     const int c = R(10);
@@ -250,7 +253,9 @@ void DoubledOff(int b, int receiver, bool unassisted) {
 
 // 18. to 24. The runner played on: the verdict, the throw or the tag, then
 // out or back.
-void PlayOnTheRunner(const LineOutPlay& play, int b) {
+}  // namespace
+
+void air_outs::PlayOnTheRunner(const LineOutPlay& play, int b) {
   auto& g = G();
   g.ContinuationCode = None;
   bool caught = CaughtOff(b);
@@ -273,7 +278,6 @@ void PlayOnTheRunner(const LineOutPlay& play, int b) {
   else Write(RunnerName(b) + (R(10) <= 2 ? " dove back in" : " got back in time"));
 }
 
-}  // namespace
 
 void ResolveLineOut() {
   ResetAirOutPlay();
@@ -301,6 +305,7 @@ void ResolveLineOut() {
 
   // 11. The catch told, a blooper one time in five.
   LineOutPlay play;
+  EnsureLocationWords();
   if (R(5) == 1) {
     play.infieldDive = fielder <= 6;
     DescribeBlooperCatch();

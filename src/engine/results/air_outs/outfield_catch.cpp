@@ -8,6 +8,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
 #include "league/files/game_globals.h"
@@ -145,7 +146,9 @@ void Juggle(int fielder) {
 }
 
 // 7. A home run taken away at the wall.
-void GreatCatch(int fielder) {
+}  // namespace
+
+void air_outs::GreatCatch(int fielder) {
   auto& g = G();
   auto& s = AirOuts();
   const int a = R(2);
@@ -163,6 +166,8 @@ void GreatCatch(int fielder) {
   if (phrasing::BiasSide() == g.FieldingSide)
     Append("that a boy " + FielderFirstName(fielder) + " " + FielderName(fielder) + "!");
 }
+
+namespace {
 
 // 9. The great play and its banner.
 void GreatPlayBanner(int fielder) {
