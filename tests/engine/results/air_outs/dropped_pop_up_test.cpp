@@ -61,6 +61,7 @@ TEST_F(DroppedPopUpTest, WithFirstOpenAFastBatterTakesSecondAndASlowOneStopsAtFi
 TEST_F(DroppedPopUpTest, TheInfieldFlyPutsTheBatterOutAndCountsItsOutOnce) {
   Situation({.first = 1, .second = 2, .outs = 1, .resultCode = ResultCode::PopOutError});
   Ball(4, 4);
+  G().ReachedOnError[2] = 1;  // the runner on second reached on an error: his mark moves with him
   auto draws = UpToTheDrop(true);
   draws.push_back(R(3, 2));
   draws.push_back(R(10, 5));
@@ -74,6 +75,8 @@ TEST_F(DroppedPopUpTest, TheInfieldFlyPutsTheBatterOutAndCountsItsOutOnce) {
   EXPECT_EQ(Fielding(4, fl::Errors), 1);
   EXPECT_EQ(Fielding(4, fl::Putouts), 1);
   EXPECT_EQ(Bases(), (Runners{0, 1, 2}));
+  EXPECT_EQ(G().ReachedOnError[3], 1);
+  EXPECT_EQ(G().ReachedOnError[2], 0);
   EXPECT_EQ(Play().InfieldFlyCalled, 1);
   EXPECT_EQ(DrawsTaken(), Queued());
 }

@@ -26,9 +26,12 @@ class LineOutTest : public AirOutTest {
 TEST_F(LineOutTest, TheRunnerOffSecondIsDoubledUpOnTheShortstopsThrow) {
   Situation({.second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
   Liner(6, "L6");
+  G().ReachedOnError[2] = 1;  // he reached on an error: the mark leaves with him
   ScriptDraws({R(100, 50), R(2, 2), R(10, 9), R(2, 2), R(2, 1), R(4, 2), R(10, 9), R(10, 9), R(100, 50), R(10, 7),
                R(10, 6), R(2, 2), R(5, 5)});
   engine::air_outs::PlayOnTheRunner({}, 2);
+  EXPECT_EQ(G().ReachedOnError[2], 0);
+  EXPECT_EQ(G().ChargedPitcher[2], 0);
   EXPECT_EQ(Cell(), "L64/dp ");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"throws to 2nd", "to double up Baker!"}));
   EXPECT_EQ(engine::PlayLineCue(1), 102);
