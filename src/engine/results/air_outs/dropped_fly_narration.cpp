@@ -39,7 +39,7 @@ void Dropped() {
   if (Named()) Write("and " + Name() + " dropped it");
 }
 
-// 3. A ball down a foul line; true when it is the whole narration.
+// A ball down a foul line; true when it is the whole narration.
 }  // namespace
 
 bool air_outs::TellDownTheLine(const std::string& name) {
@@ -75,7 +75,7 @@ bool air_outs::TellDownTheLine(const std::string& name) {
 
 namespace {
 
-// 5. Two outfielders converge, or the one fielder comes in or settles under it.
+// Two outfielders converge, or the one fielder comes in or settles under it.
 void GoingForIt(const std::string& name) {
   auto& g = G();
   auto& s = AirOuts();
@@ -116,7 +116,7 @@ void GoingForIt(const std::string& name) {
   }
 }
 
-// 8. The drop, by the depth of the ball.
+// The drop, by the depth of the ball.
 void TheDrop(const std::string& name) {
   auto& g = G();
   const std::string& depth = F().FlyDepth;
@@ -164,20 +164,20 @@ void DescribeDroppedFlyBall() {
   SelectFielder(fielder);
   s.OutOfPositionOutfielder = RealOutfieldGames(fielder) == 0 ? 1 : 0;
 
-  // 2. The fly that should have ended the game.
+  // The fly that should have ended the game.
   const std::string& depth = F().FlyDepth;
   if (GameAboutToEnd() && codes::IsOneOf(g.ResultCode, {FlyOutError, FlyOut}) && depth != "L++" && depth != "L+" &&
       fielder == g.BallLocation)
     Append(P(237));
   if (TellDownTheLine(name)) return;
 
-  // 4. The crowd.
+  // The crowd.
   if (g.BattingSide == 2) SetCrowdSound(Line(), 60);
   if (g.FieldingSide == 2) SetCrowdSound(Line(), 70);
   SetCrowdLevel(Line(), 0.4);
 
   GoingForIt(name);
-  // 6. The wind playing tricks with it.
+  // The wind playing tricks with it.
   {
     const int a = R(25);
     const int b = R(15);
@@ -191,7 +191,7 @@ void DescribeDroppedFlyBall() {
   SetFielderToBall(Line(), fielder);
   TheDrop(name);
 
-  // 9. An outfielder who looks lost out there.
+  // An outfielder who looks lost out there.
   if (RealGames(fielder, 4) == 0 && RealGames(fielder, 6) == 0 &&
       (s.OutOfPositionOutfielder == 1 || s.ShakyFielder == 1)) {
     const int d = R(10);

@@ -76,7 +76,7 @@ void ResolveFoulError() {
   auto& g = G();
   const int fielder = g.BallFielder;
 
-  // 1. The error, and the batter's later run unearned.
+  // The error, and the batter's later run unearned.
   g.FoulErrorExtendedAtBat = 1;
   g.FoulErrorPlay = 1;
   WritePlateAppearanceResult("E" + Digit(fielder));

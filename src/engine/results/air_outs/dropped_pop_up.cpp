@@ -88,7 +88,7 @@ void ScoreUnearned(int base) {
   ScoreRunnerFrom(base);
 }
 
-// 21. Every runner moves on, lead runner first.
+// Every runner moves on, lead runner first.
 void MoveTheRunners(int bases) {
   auto& g = G();
   struct Move { int from; const char* told; const char* mark; };
@@ -140,7 +140,7 @@ void ResolvePopOutError() {
   WindTrouble(25);
   TheDrop();
 
-  // 20. to 23. The bases taken: the runners', then the batter's.
+  // The bases taken: the runners', then the batter's.
   play.BasesAdvanced = 1;
   if (const int e = R(3); g.Outs == 2 && e == 1) play.BasesAdvanced = 2;
   MoveTheRunners(play.BasesAdvanced);

@@ -32,7 +32,7 @@ void CueRunnersMove() {
   if (PlayLineCue(Line()) == 0) SetPlayLineCue(Line(), kCueRunnersMove);
 }
 
-// 7. and 8. Every runner moves on, lead runner first; a run from third on a
+// Every runner moves on, lead runner first; a run from third on a
 // one-base error may be a sacrifice.
 }  // namespace
 
@@ -63,7 +63,7 @@ void air_outs::MoveRunnersOnTheDrop(int bases) {
 
 namespace {
 
-// 9. Every runner still on owes the bases he took to the error.
+// Every runner still on owes the bases he took to the error.
 }  // namespace
 
 void air_outs::RaiseErrorMarks(int bases) {
@@ -79,7 +79,7 @@ void air_outs::RaiseErrorMarks(int bases) {
 
 namespace {
 
-// 10. How far the batter gets.
+// How far the batter gets.
 }  // namespace
 
 int air_outs::BatterBases() {
@@ -111,7 +111,7 @@ int air_outs::BatterBases() {
 
 namespace {
 
-// 11. The batter on his base, unearned for the bases the error gave him.
+// The batter on his base, unearned for the bases the error gave him.
 }  // namespace
 
 void air_outs::BatterReaches(int bases) {
@@ -175,20 +175,20 @@ void ResolveFlyBallError() {
   const std::string& depth = f.FlyDepth;
   if (fielder > 0) LowerPlayRollForPoorRange(fielder);
 
-  // 2. and 3. The notation, and runs batted in despite the error.
+  // The notation, and runs batted in despite the error.
   WritePlateAppearanceResult("E" + DepthLetter(depth) + Digit(fielder));
   g.ScoringDecision = Digit(fielder) + "E";
   if (depth != "S" && g.Outs <= 1) g.RbiDespiteError = 1;
 
   DescribeDroppedFlyBall();
 
-  // 5. The result text.
+  // The result text.
   std::string& message = league::League().MessageText;
   message = DepthWords(depth, g.BallLocation) + DirectionWord(g.BallLocation, fielder);
   g.PlayDescription = f.BatterName + " flied " + message;
   f.LastPlayText = g.PlayDescription;
 
-  // 6. The error, with the out it cost the earned-run reckoning.
+  // The error, with the out it cost the earned-run reckoning.
   ChargeError({.Position = fielder, .ScoringDecision = false});
   g.ScoringDecision = Digit(fielder) + "E";
   CountAtBat();

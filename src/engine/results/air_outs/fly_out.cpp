@@ -43,7 +43,7 @@ int Fence(int zone) {
   return parks[Z(park)].Get(records::park::FenceDistance, Z(zone));
 }
 
-// 1. A long fly short of the fence is caught in front of it.
+// A long fly short of the fence is caught in front of it.
 }  // namespace
 
 void air_outs::PlaceDeepFly() {
@@ -80,7 +80,7 @@ int RunnerRating(int base) {
   return league::TeamLoader().GamePlayers[Z(g.BattingSide)][Z(runner)].Get(records::player::BaseRunningRating);
 }
 
-// 6. The cut-off man of a throw from deep.
+// The cut-off man of a throw from deep.
 }  // namespace
 
 void air_outs::ChooseRelayFielder(int arm) {
@@ -100,7 +100,7 @@ void air_outs::ChooseRelayFielder(int arm) {
 
 namespace {
 
-// 9. The crowd on the catch line.
+// The crowd on the catch line.
 void CrowdOnTheCatch() {
   auto& g = G();
   const int L = Line();
@@ -127,7 +127,7 @@ void CrowdOnTheCatch() {
   }
 }
 
-// 14. The tagging runner thrown out: a double play for the thrower and the
+// The tagging runner thrown out: a double play for the thrower and the
 // receiver, and for a relay man who touched the ball.
 void CreditRunnerOut(int fielder, int receiver) {
   auto& g = G();
@@ -167,7 +167,7 @@ void SafeCall() {
   SetUmpireSound(Line(), kUmpireSafe);
 }
 
-// 12. The lone runner on first tags, takes second and tries for third.
+// The lone runner on first tags, takes second and tries for third.
 }  // namespace
 
 bool air_outs::TagUpFirstToThird(int fielder) {
@@ -212,7 +212,7 @@ bool air_outs::TagUpFirstToThird(int fielder) {
 
 namespace {
 
-// 15. The run that scores on the tag-up from second, by the season's rules.
+// The run that scores on the tag-up from second, by the season's rules.
 void ScoreTheTaggingRun() {
   switch (RunOnCaughtFly(ScoringSeason())) {
     case FlyRunCredit::SacrificeFly: CreditSacrificeFly(); break;
@@ -221,7 +221,7 @@ void ScoreTheTaggingRun() {
   }
 }
 
-// 13. The lone runner on second tags, takes third and tries for home.
+// The lone runner on second tags, takes third and tries for home.
 }  // namespace
 
 void air_outs::TagUpSecondToHome(int fielder) {
@@ -264,7 +264,7 @@ void air_outs::TagUpSecondToHome(int fielder) {
 
 namespace {
 
-// 16. The last line ends with the out it made.
+// The last line ends with the out it made.
 }  // namespace
 
 void air_outs::CloseTheLastLine() {
@@ -305,13 +305,13 @@ void ResolveFlyOut() {
   const std::string& depth = f.FlyDepth;
   if (StartsWith(depth, "L+")) PlaceDeepFly();
 
-  // 2. The fielder, and a poor range lowers the play's roll.
+  // The fielder, and a poor range lowers the play's roll.
   if (g.BallFielder == 0) g.BallFielder = 6 + R(3);
   const int fielder = g.BallFielder;
   SelectFielder(fielder);
   LowerPlayRollForPoorRange(fielder);
 
-  // 3. to 5. Record, notation and text.
+  // Record, notation and text.
   RecordFielderInInning(fielder);
   SharedPlay().RunnerSafe = "N";
   SharedPlay().FlyOutRunnerStage = 0;
@@ -324,24 +324,24 @@ void ResolveFlyOut() {
 
   ChooseRelayFielder(Arm(fielder));
 
-  // 7. and 8. The catch told, then the out with its putout.
+  // The catch told, then the out with its putout.
   CountAtBat();
   DescribeOutfieldCatch();
   RecordOut({.Putout = fielder});
   phrasing::AdjustCrowd();
   CrowdOnTheCatch();
 
-  // 10. and 11. The runners hold for the decision.
+  // The runners hold for the decision.
   if (g.Outs < 3 && !g.BasesOccupied.empty() && PlayLineCue(Line()) == 0) SetPlayLineCue(Line(), kCueRunnersHold);
   if (!g.BasesOccupied.empty()) g.ContinuationCode = FlyOutContinue;
 
-  // 12. and 13. The tag-up plays the fly out plays out itself.
+  // The tag-up plays the fly out plays out itself.
   TagUpFirstToThird(fielder);
   TagUpSecondToHome(fielder);
 
   CloseTheLastLine();
 
-  // 17. The out count, and the decision at once when nobody waits for the lines.
+  // The out count, and the decision at once when nobody waits for the lines.
   const int told = R(2);
   if (g.ContinuationCode == None && told == 1 && SharedPlay().RunnerSafe != "Y") PhraseOutCount();
   SettleContinuationIfUnwatched(true);

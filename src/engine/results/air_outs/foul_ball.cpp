@@ -33,7 +33,7 @@ void Place(int location, int fielder) {
 
 std::string& Kind() { return SharedPlay().FoulKind; }
 
-// 2. What kind of foul it was.
+// What kind of foul it was.
 void DecideTheKind() {
   const auto& g = G();
   const int d = R(4);
@@ -54,7 +54,7 @@ void FouledBackLine() {
                   : "fouled back");
 }
 
-// 3. The foul bunt.
+// The foul bunt.
 void FoulBunt() {
   auto& g = G();
   auto& play = SharedPlay();
@@ -92,7 +92,7 @@ void FoulBunt() {
   SetUmpireSound(Line(), kUmpireFoul);
 }
 
-// 4. The rare odd foul.
+// The rare odd foul.
 void OddFoul() {
   auto& g = G();
   const int d = R(100);
@@ -118,7 +118,7 @@ void OddFoul() {
   Append("foul ball");
 }
 
-// 5. A fly foul down a line.
+// A fly foul down a line.
 void FlyFoul() {
   auto& g = G();
   auto& depth = F().FlyDepth;
@@ -156,7 +156,7 @@ void FlyFoul() {
   if (depth.ends_with("+") && g.BattingSide == 2) SetCrowdSound(Line() + 1, kGroan);
 }
 
-// 6. A liner foul.
+// A liner foul.
 void LinerFoul() {
   auto& g = G();
   const int d = R(10);
@@ -192,7 +192,7 @@ std::string PopUpLocationLine(int at, bool& inView) {
   return d == 5 ? "to the right of home plate" : d == 6 ? "to the left of home plate" : "behind home plate";
 }
 
-// 7. A pop-up in foul ground; false when a chase ended the play.
+// A pop-up in foul ground; false when a chase ended the play.
 bool PopUpFoul() {
   auto& g = G();
   bool inView = true;
@@ -233,7 +233,7 @@ bool PopUpFoul() {
   return true;
 }
 
-// 8. Something for the fans.
+// Something for the fans.
 void TheFans() {
   const int d = R(250);
   const std::string& kind = Kind();
@@ -245,7 +245,7 @@ void TheFans() {
                  : "nice catch by a fan down there");
 }
 
-// 9. A grounder foul.
+// A grounder foul.
 void GrounderFoul() {
   auto& g = G();
   const int d = R(4);
@@ -256,7 +256,7 @@ void GrounderFoul() {
   if (R(100) == 1) Append(at == 30 ? "nice grab by the first base coach" : "nice grab by the third base coach");
 }
 
-// 11. A foul tip, now and then off somebody.
+// A foul tip, now and then off somebody.
 void FoulTip() {
   G().BallFielder = 2;
   if (R(10) <= 4) {
@@ -280,7 +280,7 @@ void FoulTip() {
   Append("he's ready to go!");
 }
 
-// 12. The umpire's call, the home crowd and a batter checking his bat.
+// The umpire's call, the home crowd and a batter checking his bat.
 void Closing() {
   auto& g = G();
   const std::string& kind = Kind();

@@ -47,7 +47,7 @@ void ClearTries() {
   g.DiveFlag = g.LeapFlag = g.ComingInFlag = 0;
 }
 
-// 4. The diving or leaping catch of an ordinary liner.
+// The diving or leaping catch of an ordinary liner.
 void TriedCatch() {
   auto& g = G();
   const int fielder = g.BallFielder;
@@ -78,7 +78,7 @@ void TriedCatch() {
   if (g.FieldingSide == 2) SetCrowdSound(Line(), 60);
 }
 
-// 7.2. A liner hit right at the fielder, named on a line of its own.
+// A liner hit right at the fielder, named on a line of its own.
 }  // namespace
 
 void air_outs::RightAtHim() {
@@ -108,7 +108,7 @@ void air_outs::RightAtHim() {
 
 namespace {
 
-// 7. A catch without a try or a sinking ball; false when it ended the narration.
+// A catch without a try or a sinking ball; false when it ended the narration.
 bool PlainCatch() {
   auto& g = G();
   const int fielder = g.BallFielder;
@@ -150,9 +150,9 @@ void DescribeLineDriveCatch() {
   NameTheCatcher();
   if (!Tried() && g.ComingInFlag == 0 && !PlainCatch()) return;
 
-  // 8. The credits of the catch.
+  // The credits of the catch.
   if (Tried()) GreatPlayCredit(5);
-  // 9. The crowd on the catch line.
+  // The crowd on the catch line.
   const int line = Line();
   if (g.FieldingSide == 2) SetCrowdSound(line, 60);
   if (g.BattingSide == 2) SetCrowdSound(line, 70);
@@ -168,7 +168,7 @@ void DescribeBlooperCatch() {
   const int fielder = g.BallFielder;
   const int at = g.BallLocation;
 
-  // 2. The try the blooper asks for.
+  // The try the blooper asks for.
   const auto rangeTest = [&] {
     const int a = R(7);
     const int b = R(10);
@@ -182,7 +182,7 @@ void DescribeBlooperCatch() {
   } else if (LocationIn(at, {30, 43, 50, 56, 64})) {
     g.DiveFlag = 1;
   }
-  // 3. An outfielder plays it safe more often, the more so under the risky-play rule.
+  // An outfielder plays it safe more often, the more so under the risky-play rule.
   if (fielder >= 7) {
     if (R(100) <= 25) ClearTries();
     if (league::League().rules.LeagueRules.Get(records::league_rules::DiveAndRiskyPlayManager) == 1 && R(100) <= 80)
@@ -190,7 +190,7 @@ void DescribeBlooperCatch() {
   }
   if (g.ComingInFlag == 1) PhraseComingIn();
 
-  // 5. A fielder under it, unless the narrator favours the batting side.
+  // A fielder under it, unless the narrator favours the batting side.
   g.UnderItFlag = 0;
   if (const int d = R(20); d == 1 && phrasing::BiasSide() != g.BattingSide) {
     ClearTries();
@@ -199,7 +199,7 @@ void DescribeBlooperCatch() {
   }
   if (fielder == 1) g.UnderItFlag = 0;
 
-  // 6. A ball that could be trouble, and the great catch of it.
+  // A ball that could be trouble, and the great catch of it.
   if (g.UnderItFlag == 1) {
     PhraseCouldBeTrouble();
     bool mark = R(10) == 1;
@@ -227,7 +227,7 @@ void DescribeBlooperCatch() {
     return;
   }
 
-  // 8. and 9. The dive or the leap.
+  // The dive or the leap.
   if (g.DiveFlag == 1) {
     PhraseDives();
     PhraseCatchIt();
@@ -241,7 +241,7 @@ void DescribeBlooperCatch() {
     AppendBangToPlayLine();
     if (R(100) == 1) Write("and makes the catch over his shoulder!");
   }
-  // 10. Otherwise the plain catch.
+  // Otherwise the plain catch.
   if (Tried()) return;
   if (g.ComingInFlag == 0) {
     Append(SP(261) + " " + g.ChasingFielderName);

@@ -37,7 +37,7 @@ bool On(int base) { return G().RunnerOnBase[Z(base)] != 0; }
 bool RunningPlay() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
 
 
-// 1. and 2. The liner's placement.
+// The liner's placement.
 void PlaceTheLiner() {
   auto& g = G();
   for (int tries = 1;; ++tries) {
@@ -64,7 +64,7 @@ std::string DirectionOf(int fielder) {
   return fielder >= 1 && fielder <= 9 ? kTo[fielder] : "";
 }
 
-// 14. to 16. The runner the defence may double off.
+// The runner the defence may double off.
 }  // namespace
 
 int air_outs::ChooseBase(const LineOutPlay& play) {
@@ -97,7 +97,7 @@ int air_outs::ChooseBase(const LineOutPlay& play) {
   if (On(3) && fielder == 6 && at == 56) b = 3;
   if (On(1) && fielder == 3) b = 1;
 
-  // 15. A blooper to the outfield catches the runner nearest the fielder.
+  // A blooper to the outfield catches the runner nearest the fielder.
   const int t7 = R(10);
   if (t7 <= 6 && play.bloop && fielder >= 7) {
     if (fielder == 7) {
@@ -112,7 +112,7 @@ int air_outs::ChooseBase(const LineOutPlay& play) {
     }
     if (R(10) == 1) b = 1;
   }
-  // 16. On a running play the trailing runner is caught off.
+  // On a running play the trailing runner is caught off.
   const int t8 = R(10);
   if (RunningPlay() && t8 <= 7) b = On(1) ? 1 : On(2) ? 2 : On(3) ? 3 : 0;
   return b;
@@ -120,7 +120,7 @@ int air_outs::ChooseBase(const LineOutPlay& play) {
 
 namespace {
 
-// 17. The reasons nobody is played on.
+// The reasons nobody is played on.
 }  // namespace
 
 int air_outs::NobodyReasons(const LineOutPlay& play, int b) {
@@ -149,7 +149,7 @@ int air_outs::NobodyReasons(const LineOutPlay& play, int b) {
 
 namespace {
 
-// 18. Whether the runner is caught off his base.
+// Whether the runner is caught off his base.
 bool CaughtOff(int b) {
   const auto& g = G();
   const int fielder = g.BallFielder;
@@ -186,7 +186,7 @@ int Receiver(int b) {
   return receiver;
 }
 
-// 21. The play at the base: the fielder's own try, or his throw.
+// The play at the base: the fielder's own try, or his throw.
 void PlayAtTheBase(int b, int receiver, bool& caught) {
   auto& g = G();
   const int fielder = g.BallFielder;
@@ -215,7 +215,7 @@ void PlayAtTheBase(int b, int receiver, bool& caught) {
   SetPlayLineCue(Line(), kCueThrowToBase + b);
 }
 
-// 23. The runner doubled off.
+// The runner doubled off.
 void DoubledOff(int b, int receiver, bool unassisted) {
   auto& g = G();
   const int fielder = g.BallFielder;
@@ -251,7 +251,7 @@ void DoubledOff(int b, int receiver, bool unassisted) {
   ClearBase();
 }
 
-// 18. to 24. The runner played on: the verdict, the throw or the tag, then
+// The runner played on: the verdict, the throw or the tag, then
 // out or back.
 }  // namespace
 
@@ -264,7 +264,7 @@ void air_outs::PlayOnTheRunner(const LineOutPlay& play, int b) {
   g.ChasingFielderName = FielderName(fielder);
   const int receiver = Receiver(b);
   g.ReceivingFielder = receiver;
-  // 20. A sinking blooper caught on the run toward the runner's base.
+  // A sinking blooper caught on the run toward the runner's base.
   const int racing = R(100);
   const bool towardTheBase = (fielder == 7 && b == 3) || (fielder == 8 && b == 2) || (fielder == 9 && b == 1);
   if (racing == 1 && play.bloop && fielder >= 7 && g.ComingInFlag == 1 && towardTheBase) {
@@ -286,13 +286,13 @@ void ResolveLineOut() {
   PlaceTheLiner();
   if (!NobodyWatchesPlay() && f.FakeResultsVisible) ApplyForcedResult();
 
-  // 4. and 5. The fielder, his range and the record of the inning.
+  // The fielder, his range and the record of the inning.
   const int fielder = g.BallFielder;
   SelectFielder(fielder);
   if (fielder > 0) LowerPlayRollForPoorRange(fielder);
   RecordFielderInInning(fielder);
 
-  // 6. to 10. The out, its notation and its text.
+  // The out, its notation and its text.
   g.ContinuationCode = On(3) && fielder > 6 ? FlyOutContinue : None;
   f.FlyDepth = "M";
   RecordOut({.Putout = fielder});
@@ -303,7 +303,7 @@ void ResolveLineOut() {
   StorePlayLogText();
   f.LastPlayText = g.PlayDescription;
 
-  // 11. The catch told, a blooper one time in five.
+  // The catch told, a blooper one time in five.
   LineOutPlay play;
   EnsureLocationWords();
   if (R(5) == 1) {
@@ -315,7 +315,7 @@ void ResolveLineOut() {
     DescribeLineDriveCatch();
   }
 
-  // 12. A triple play with two on and nobody out.
+  // A triple play with two on and nobody out.
   if (g.BasesOccupied == "12" || g.BasesOccupied == "123") {
     bool mark = false;
     if (R(40) == 1) mark = true;
@@ -333,11 +333,11 @@ void ResolveLineOut() {
     return;
   }
 
-  // 14. to 24. A runner doubled off, or back in time.
+  // A runner doubled off, or back in time.
   const int b = NobodyReasons(play, ChooseBase(play));
   if (b != 0) PlayOnTheRunner(play, b);
 
-  // 25. The tag-up decision is left only for an outfield catch with a runner on third.
+  // The tag-up decision is left only for an outfield catch with a runner on third.
   if (g.Outs == 3 || !On(3) || fielder <= 6) g.ContinuationCode = None;
   SettleContinuationIfUnwatched();
 }

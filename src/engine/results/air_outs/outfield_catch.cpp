@@ -55,7 +55,7 @@ int FenceHeight(int zone) {
 
 bool Deep(const std::string& depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
 
-// 2. A deep catch: on a fly the opening did not chase back.
+// A deep catch: on a fly the opening did not chase back.
 void DeepCatch(int fielder) {
   auto& g = G();
   if (!(Deep(F().FlyDepth) && g.GoingBackSaid == 0)) return;
@@ -72,7 +72,7 @@ void DeepCatch(int fielder) {
   if (a == 1 && Range(fielder) >= b + 5 && g.UnderItFlag == 0) Write("and makes a running catch on the track");
 }
 
-// 3. A running catch of a ball in a gap or toward a line.
+// A running catch of a ball in a gap or toward a line.
 void RunningCatch(int fielder) {
   const auto& g = G();
   const int a = R(5);
@@ -81,7 +81,7 @@ void RunningCatch(int fielder) {
   if (g.ChaseFlag == 1 && g.UnderItFlag == 0 && ((Range(fielder) >= a + 5 && b == 1) || c == 1)) Write(SP(376));
 }
 
-// 5. Whether the fielder is out of position or shaky out there.
+// Whether the fielder is out of position or shaky out there.
 void JudgeTheFielder(int fielder) {
   auto& s = AirOuts();
   s.OutOfPositionOutfielder = RealOutfieldGames(fielder) == 0 ? 1 : 0;
@@ -111,7 +111,7 @@ void AdventureLine(int fielder) {
                   : name + " looks pretty unsteady out there");
 }
 
-// 6. The juggle, the recovery and whether he held it long enough.
+// The juggle, the recovery and whether he held it long enough.
 void Juggle(int fielder) {
   auto& g = G();
   const int a = R(1500);
@@ -145,7 +145,7 @@ void Juggle(int fielder) {
   AdventureLine(fielder);
 }
 
-// 7. A home run taken away at the wall.
+// A home run taken away at the wall.
 }  // namespace
 
 void air_outs::GreatCatch(int fielder) {
@@ -169,7 +169,7 @@ void air_outs::GreatCatch(int fielder) {
 
 namespace {
 
-// 9. The great play and its banner.
+// The great play and its banner.
 void GreatPlayBanner(int fielder) {
   const auto& g = G();
   if (!(g.CollisionOnPlay == "Y" || g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 ||
@@ -197,7 +197,7 @@ void DescribeOutfieldCatch() {
       RunningCatch(fielder);
     }
   }
-  // 4. The catch pickers keep their own out lines; the line is the catch's.
+  // The catch pickers keep their own out lines; the line is the catch's.
   MoveNewestOutLineHere();
   SelectFielder(fielder);
   JudgeTheFielder(fielder);

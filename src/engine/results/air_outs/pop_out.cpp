@@ -31,7 +31,7 @@ constexpr int kWebGem = 100;
 
 bool FoulSideLocation(int at) { return at == 2 || at == 30 || at == 50; }
 
-// 3. One pop-up in 1500 bounces off one glove into another.
+// One pop-up in 1500 bounces off one glove into another.
 void MaybeDeflect() {
   auto& g = G();
   if (R(1500) != 1) return;
@@ -47,7 +47,7 @@ void MaybeDeflect() {
   g.BallLocation = d.location;
 }
 
-// 9. Whether the pop-up comes down in foul ground.
+// Whether the pop-up comes down in foul ground.
 void DecideFoulGround() {
   const auto& g = G();
   auto& foul = SharedPlay().PopInFoulGround;
@@ -59,7 +59,7 @@ void DecideFoulGround() {
   if (g.BallLocation == 2 && R(10) <= 9) foul = 1;
 }
 
-// 11. The words of where the ball comes down.
+// The words of where the ball comes down.
 std::string LocationText() {
   const auto& g = G();
   std::string text;
@@ -95,7 +95,7 @@ std::string LocationText() {
   return text;
 }
 
-// 13. The deflection told.
+// The deflection told.
 void TellTheDeflection() {
   const auto& g = G();
   const int deflector = SharedPlay().DeflectingFielderPosition;
@@ -111,7 +111,7 @@ void TellTheDeflection() {
   RecordOut({.Putout = g.BallFielder, .Assists = {deflector}});
 }
 
-// 15. How the ball went up.
+// How the ball went up.
 void OpeningLines(const std::string& where) {
   auto& g = G();
   if (AirOuts().WindHoldsPopUp == 1) {
@@ -163,7 +163,7 @@ bool InfieldFlySituation() {
          g.BallLocation != 50 && SharedPlay().PopInFoulGround != 1;
 }
 
-// 21. Two fielders call for it, or one is under it.
+// Two fielders call for it, or one is under it.
 void TwoFieldersCatch() {
   auto& g = G();
   FieldersCallForIt(true);
@@ -225,7 +225,7 @@ void ResolvePopOut() {
   } else {
     AirOuts().WindHoldsPopUp = WindHoldsThePopUp() ? 1 : 0;
     OpeningLines(where);
-    // 16. to 18. The infield fly, announced for a fielder beyond the battery.
+    // The infield fly, announced for a fielder beyond the battery.
     if (InfieldFlySituation() && fielder >= 3) {
       SharedPlay().InfieldFlyCalled = 1;
       Append(SP(382));
@@ -248,7 +248,7 @@ void ResolvePopOut() {
     }
   }
 
-  // 22. The banner of a try, the out count and what is left for a runner on third.
+  // The banner of a try, the out count and what is left for a runner on third.
   if (g.DiveFlag == 1 || g.LeapFlag == 1) {
     SetBanner(Line(), fielder);
     const int a = R(10);
