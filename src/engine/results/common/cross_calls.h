@@ -11,7 +11,18 @@ using CrossCall = void (*)();
 
 struct ResultCrossCalls {
   CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
+  CrossCall AnnounceHitStreak = nullptr;         // hit results; the moment lines after a finished hit
+  CrossCall DescribeBallDroppingIn = nullptr;    // hit results; the odd plays
+  CrossCall DescribeCollisionTrickle = nullptr;  // hit results; the odd plays
+  CrossCall DescribeCutOff = nullptr;            // hit results; the odd plays
+  CrossCall DescribeExtraBaseHit = nullptr;      // hit results; the odd plays
+  CrossCall DescribeFieldersCollide = nullptr;   // hit results; the odd plays
+  CrossCall DescribeTripleFlyBall = nullptr;     // hit results; the odd plays
+  CrossCall DescribeTripleLineDrive = nullptr;   // hit results; the odd plays
+  CrossCall DescribeWallCarom = nullptr;         // hit results; the odd plays
   CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
+  CrossCall SetDoubleFielder = nullptr;          // hit results; the odd plays
+  CrossCall SetRelayFielder = nullptr;           // base-running decisions: the relay man into CoveringFielder
 };
 
 ResultCrossCalls& CrossCalls();
