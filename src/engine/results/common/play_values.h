@@ -74,7 +74,6 @@ struct SharedPlayValues {
   // Steals and pickoffs: "Y" when the catcher's steal throw is a throwing error.
   std::string ThrowingError = "N";
   std::int32_t ThrowMadeOnPlay = 0;     // a throw to a base was made on the play
-  std::int32_t TieAnnounced = 0;        // a home-run line said the game is tied
   std::int32_t TriplePlayMade = 0;             // a triple play was made on this play
 };
 

@@ -491,7 +491,28 @@ void BatterReachesSecond(std::string& name) {
 
 // --- step 10, the wrap-up ---
 
-void Stumble() {
+void WrapUp(const std::string& name) {
+  auto& g = G();
+  int relay = 6;
+  const int loc = g.BallLocation;
+  if (OneOf(loc, {3, 4, 9, 30, 43, 89, 90})) relay = 4;
+  else if (OneOf(loc, {1, 8, 64}) && g.BatterHand == 1) relay = 4;
+  if (KindIs("HUSTLE") || KindIs("GROUND") || KindIs("IF-COLLISION") || KindIs("LINEDRIVE")) relay = 0;
+  SP().RelayFielder = relay;
+  if (CycleJustCompleted(BattingEvent::Double)) {
+    Append(name + " has just hit for the cycle!");
+    g.HighlightPlay = "Y";
+  }
+  DoubleStumble();
+  if (KindIs("LINEDRIVE") && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)
+    CheckNotSharpToday();
+}
+
+}  // namespace
+
+namespace hits {
+
+void DoubleStumble() {
   auto& g = G();
   const int saved = g.BallFielder;
   const int r = R(1000);
@@ -519,24 +540,7 @@ void Stumble() {
   g.BallFielder = saved;
 }
 
-void WrapUp(const std::string& name) {
-  auto& g = G();
-  int relay = 6;
-  const int loc = g.BallLocation;
-  if (OneOf(loc, {3, 4, 9, 30, 43, 89, 90})) relay = 4;
-  else if (OneOf(loc, {1, 8, 64}) && g.BatterHand == 1) relay = 4;
-  if (KindIs("HUSTLE") || KindIs("GROUND") || KindIs("IF-COLLISION") || KindIs("LINEDRIVE")) relay = 0;
-  SP().RelayFielder = relay;
-  if (CycleJustCompleted(BattingEvent::Double)) {
-    Append(name + " has just hit for the cycle!");
-    g.HighlightPlay = "Y";
-  }
-  Stumble();
-  if (KindIs("LINEDRIVE") && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 && g.Outs <= 2)
-    CheckNotSharpToday();
-}
-
-}  // namespace
+}  // namespace hits
 
 void ResolveDouble() {
   auto& g = G();

@@ -181,8 +181,12 @@ std::string ParkKey() {
   return platform::FixedText(park->Get(records::park::ParkName), 5) + platform::FixedText(park->Get(records::park::City), 5);
 }
 int FenceDistance(int zone) {
+  // A park without fences on record plays to a common one, so no ball clears a fence of nothing.
+  static constexpr int kCommonFences[] = {0, 330, 375, 400, 375, 330};
+  if (zone < 1 || zone > 5) return 0;
   const auto* park = Park();
-  return park && zone >= 1 && zone <= 5 ? park->Get(records::park::FenceDistance, zone) : 0;
+  const int feet = park ? park->Get(records::park::FenceDistance, zone) : 0;
+  return feet > 0 ? feet : kCommonFences[zone];
 }
 int WallHeight(int zone) {
   const auto* park = Park();
@@ -254,6 +258,14 @@ std::string ExtraBaseLocationWords(int location) {
     case 90: return "down the right field line";
     default: return {};
   }
+}
+
+std::string Ordinal(int n) {
+  const auto& ordinals = league::League().names.OrdinalTexts;
+  if (n >= 0 && Z(n) < ordinals.size() && !ordinals[Z(n)].empty()) return ordinals[Z(n)];
+  const int tens = n % 100;
+  const char* suffix = tens >= 11 && tens <= 19 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
 }
 
 std::string WallWords(std::string_view words) {

@@ -100,6 +100,8 @@ int SetupOption(int offset);
 // (the double, triple and home run name the lines "down the ... field line").
 std::string SingleLocationWords(int location);
 std::string ExtraBaseLocationWords(int location);
+// "1st", "2nd", "11th": the name table's ordinal, built the same way when the table is empty.
+std::string Ordinal(int n);
 // "to left" becomes "in left": the words the wall texts use.
 std::string WallWords(std::string_view words);
 

@@ -22,6 +22,8 @@ void FinishSingle();
 void ResolveRunnerMishap();
 
 // --- double ---
+// The batter tagged out after stumbling off second (the rare end of a double).
+void DoubleStumble();
 void DescribeGroundRuleBounce();
 void DescribeHustleDouble();
 void DescribeFanInterference();

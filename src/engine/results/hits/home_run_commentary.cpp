@@ -88,8 +88,7 @@ void AddLeadoffHomeRunLine() {
 void AddMultiHomerLines(HomeRunCommentary& c) {
   auto& g = G();
   if (c.GameHomeRuns <= 1 || c.WalkOff != 0) return;
-  static constexpr const char* kOrdinals[] = {"", "", "2nd", "3rd", "4th", "5th", "6th"};
-  const std::string ord = c.GameHomeRuns <= 6 ? kOrdinals[c.GameHomeRuns] : "";
+  const std::string ord = Ordinal(c.GameHomeRuns);
   const int v = R(10);
   Append(v <= 2   ? "his " + ord + " HR of the game"
          : v <= 4 ? "his " + ord + " HR on the day"
@@ -207,8 +206,7 @@ void AddVersusTeamLine(const HomeRunCommentary& c) {
   if (!(s != c.GameHomeRuns && c.WalkOff == 0 && (k >= 2 + a || (k == 1 && s >= 15 + b) || (k == s && k >= 3))))
     return;
   const std::string city = TeamCity(opponent);
-  const auto& ordinals = league::League().names.OrdinalTexts;
-  const std::string kth = k >= 0 && Z(k) < ordinals.size() ? ordinals[Z(k)] : std::to_string(k);
+  const std::string kth = Ordinal(k);
   if (R(10) <= 2) Append("number " + std::to_string(k) + " against " + city);
   else Append("his " + kth + " against " + city);
   if (k == s) Replace("all coming against " + city + "!");
@@ -284,7 +282,7 @@ void AddScoreSituationLines() {
     if (g.RunsBySide[1] == g.RunsBySide[2] && g.BattingSide == 1 && g.Inning >= 2 + a) {
       const int b = R(3), d = R(3), e = R(2);
       if (b == 1 || (e == 1 && before >= d) || before > 1) {
-        SP().TieAnnounced = 1;
+        Finder().HomeRunCrowdLine = 1;  // the step after the play then adds no tie line of its own
         Append(R(10) <= 2 ? "ties it and silences the crowd" : "ties the game and silences the crowd");
       }
     }
