@@ -26,6 +26,7 @@ class SingleTest : public testing::ResultTest {
  protected:
   // The runner phase alone, after a ball phase that left `kind` to right field.
   void PlayRunnerPhase(const char* kind) {
+    hits::ResetHitsState();
     G().SingleHitKind = kind;
     G().BallFielder = 9;
     G().BallLocation = 9;
@@ -205,6 +206,24 @@ TEST_F(SingleTest, AFielderWithoutAFieldingValueErrsAsHisEraDoesNotEveryTenthBal
   const double rate = EraErrorRate(PlayerEraSeason(P(2, 7)));
   EXPECT_NEAR(hits::SingleErrorChance(), rate * 10000 * 0.2 * 0.8, 1e-9);
   EXPECT_LT(hits::SingleErrorChance(), 1000 * 0.8);
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(SingleTest, AFlightThatNeverFitsStopsDrawingAndGoesToCenter) {
+  Situation(On(""));
+  // Every draw comes out at 0.6: a liner to the shortstop, which the single never takes.
+  std::vector<double> top(400000, 0.6);
+  formulas::QueueRandomValues(std::span<const double>(top));
+  ResolveSingle();
+  EXPECT_EQ(G().SingleHitKind, "LINER");
+  EXPECT_EQ(G().BallLocation, 8);
+  EXPECT_LT(formulas::RandomDrawCount(), top.size());
+  formulas::ClearQueuedRandomValues();
 }
 
 }  // namespace

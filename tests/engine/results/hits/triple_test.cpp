@@ -53,6 +53,17 @@ TEST_F(TripleTest, EveryRunnerScoresLeadRunnerFirstAndTheBatterStandsOnThird) {
   }
 }
 
+TEST_F(TripleTest, TheBatterOnThirdCarriesNoneOfTheScoredRunnersMarks) {
+  Situation(On("3"));
+  G().ReachedOnError[3] = 1;       // the runner on third owes his base to an error
+  G().ReachedOnPassedBall[3] = 1;
+  ResolveTriple();
+  EXPECT_EQ(G().RunnerOnBase[3], G().CurrentBatter);
+  EXPECT_EQ(G().ReachedOnError[3], 0);
+  EXPECT_EQ(G().ReachedOnPassedBall[3], 0);
+  EXPECT_EQ(G().ResponsiblePitcher[3], G().CurrentPitcher);
+}
+
 TEST_F(TripleTest, AGameEndingRunStopsThePlayBeforeTheBatterIsPlaced) {
   BaseOut s = On("12");
   s.inning = 9;
