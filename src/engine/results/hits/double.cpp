@@ -173,7 +173,7 @@ void GrounderDouble() {
 
 void FlyDouble() {
   auto& g = G();
-  const int d = G().HomeRunDistance;
+  const double d = G().BattedBallDistance;  // the batter's power distance of this play
   g.ResultCode = FlyOut;
   SetBattedBallFlight();
   if (R(2) == 1) {
@@ -338,13 +338,10 @@ bool MoveRunners() {
   }
   if (RunnerOn(2)) {
     SP().RunnerName = RunnerLastName(2);
-    if (ScoreRunnerFrom(2)) {
-      Append(SP().RunnerName + " " + PhraseTrimmed(400));
-      Note(",2H");
-      return true;
-    }
+    const bool over = ScoreRunnerFrom(2);
     Append(SP().RunnerName + " " + PhraseTrimmed(400));
     Note(",2H");
+    if (over) return true;
   }
   if (RunnerOn(1) && g.WalkOffWin != 1) {
     Note(",13");

@@ -142,7 +142,7 @@ void Flight() {
     const int a = R(100), b = R(30);
     if (a < 100 && (left ? flc : frc) > 400 + b) SetBall(left ? 7 : 9, left ? 7 : 9);
   }
-  const int d = g.HomeRunDistance;
+  const double d = g.BattedBallDistance;  // the batter's power distance of this play
   if (g.BallLocation == 8 && d < fc) {
     if (g.BatterHand == 1) {
       g.BallLocation = 89;

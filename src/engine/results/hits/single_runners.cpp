@@ -347,7 +347,6 @@ void CloseSingle() {
 }  // namespace
 
 void SingleRunnerPhase() {
-  auto& g = G();
   DecideExtraBase();
   if (RunnerOnThird()) return;
   if (RunnerOnSecond()) return;
@@ -355,7 +354,6 @@ void SingleRunnerPhase() {
   PlaceBatter();
   if (LeaveContinuation()) return;
   if (OffWallRunnerScores()) return;
-  (void)g;
   CloseSingle();
 }
 

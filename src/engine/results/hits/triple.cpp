@@ -117,7 +117,7 @@ void FlyTriple() {
   SetBattedBallFlight();
   g.ResultCode = Triple;
   Finder().FlyDepth = "L+";
-  const int d = g.HomeRunDistance;
+  const double d = g.BattedBallDistance;  // the batter's power distance of this play
   const auto setBall = [&](int fielder, int location) {
     g.BallFielder = fielder;
     g.BallLocation = location;

@@ -67,11 +67,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first | he's "
-      "trying for two! | the throw from Meusel | Todt slides in | safe! | double",
+      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
+      " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
       "S [13] 0-0 | Myer lines a single | Todt turns at third",
-      "HR [] 1-0 | Ruth launches a deep fly along the right field line | way back | Tobin racing back.. | .. | "
-      "near the warning track | it's gone! | the first Home Run for Ruth | that one measured 328 feet | ",
+      "HR [] 1-0 | Ruth launches a deep fly to right field | way back | it's got a chance to go"
+      " | Tobin racing back.. | .. | at the warning track | gone! | the first Home Run for Ruth"
+      " | that one measured 328 feet | ",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
