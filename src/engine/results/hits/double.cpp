@@ -356,11 +356,11 @@ bool MoveRunners() {
 void LeaveDecision() {
   auto& g = G();
   const int a = R(5), b = R(10);
-  int stretch = g.DeepDouble == "Y" && !RunnerOn(3) && a == 1 && BatterSpeed() >= b && g.BasesBeforePlay.empty() ? 1 : 0;
-  if (!g.BasesOccupied.empty() && g.Inning >= 9 && g.BattingSide == 2) stretch = 0;
-  if (stretch == 1) Append(Finder().BatterName + " " + PhraseRTrimmed(219));
+  int stretchTry = g.DeepDouble == "Y" && !RunnerOn(3) && a == 1 && BatterSpeed() >= b && g.BasesBeforePlay.empty() ? 1 : 0;
+  if (!g.BasesOccupied.empty() && g.Inning >= 9 && g.BattingSide == 2) stretchTry = 0;
+  if (stretchTry == 1) Append(Finder().BatterName + " " + PhraseRTrimmed(219));
   if (g.DeepDouble != "Y") return;
-  g.ContinuationCode = stretch == 1 ? StretchDouble : None;
+  g.ContinuationCode = stretchTry == 1 ? StretchDouble : None;
   SP().BaseCoachQuestion.clear();
   if (g.ContinuationCode == StretchDouble) {
     const int r = R(20);
@@ -466,19 +466,18 @@ void CloseArrival(const std::string& name) {
 
 void BatterReachesSecond(std::string& name) {
   auto& g = G();
-  const std::string prior = g.DeepDouble;
+  const std::string priorDeepHit = g.DeepDouble;
   if (g.DeepDouble == "N" && g.WalkOffWin != 1 && RunnerOn(3)) {
     Append(RunnerLastName(3) + " " + PhraseTrimmed(399));
     if (R(10) <= 9) g.DeepDouble = "Y";
   }
   name = Finder().BatterName;
-  if (prior == "Y" && g.ContinuationCode != None) {
-  } else if (prior == "Y") {
-    DeepArrival(name);
-  } else {
+  if (priorDeepHit != "Y") {
     CloseArrival(name);
     return;
   }
+  // With a decision pending the decision tells the batter's arrival.
+  if (g.ContinuationCode == None) DeepArrival(name);
   RunnersRunOn();
   if (SP().OutfieldErrorOnPlay != "Y") {
     BallTo(2);
@@ -511,7 +510,7 @@ namespace hits {
 
 void DoubleStumble() {
   auto& g = G();
-  const int saved = g.BallFielder;
+  const int savedBallFielder = g.BallFielder;
   const int r = R(1000);
   // Not while the batter's try for third is pending: the stumble needs him standing on second.
   if (g.BasesOccupied.empty() && r == 1 && g.Outs <= 2 && RunnerOn(2) && g.ContinuationCode == None) {
@@ -534,7 +533,7 @@ void DoubleStumble() {
     }
     Append("and he's out!");
   }
-  g.BallFielder = saved;
+  g.BallFielder = savedBallFielder;
 }
 
 }  // namespace hits

@@ -54,17 +54,20 @@ int PitcherHomeRunsAllowed() {
   return p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
 }
 
+// A byte count one higher, held at its top.
+std::uint8_t OneMore(std::uint8_t count) { return count < 255 ? static_cast<std::uint8_t>(count + 1) : count; }
+
 void CreditGrandSlam() {
   const auto& g = G();
   namespace be = records::batting_extras;
   if (Playoff()) {
     auto extra = league::TeamLoader().GamePlayoffStats[Z(g.BattingSide)][Z(g.CurrentBatter)].BattingExtra();
-    extra.Set(be::GrandSlams, platform::AddByte(extra.Get(be::GrandSlams), 1));
+    extra.Set(be::GrandSlams, OneMore(extra.Get(be::GrandSlams)));
     return;
   }
   for (int set = 2; set <= 3; ++set) {
     auto extra = BatterRecord().BattingExtra(set);
-    extra.Set(be::GrandSlams, platform::AddByte(extra.Get(be::GrandSlams), 1));
+    extra.Set(be::GrandSlams, OneMore(extra.Get(be::GrandSlams)));
   }
 }
 
@@ -211,7 +214,7 @@ int Distance(HomeRunCommentary& c) {
   const auto& real = BatterRecord().RealBattingTotals();
   const int realHomers = real.Get(bl::HomeRuns);
   const int base = FenceOf(g.BallLocation);
-  int barely = base + 5 + R(5);
+  int barelyFeet = base + 5 + R(5);
   int feet = base + R(5);
   c.BarelyOver = 1;
   if (R(100) <= 97) {
@@ -222,7 +225,7 @@ int Distance(HomeRunCommentary& c) {
     if (g.BallLocation == 70) feet = FenceDistance(1) + R(5);
     else if (g.BallLocation == 90) feet = FenceDistance(5) + R(5);
     if (R(10) == 1) c.BarelyOver = 1;
-    barely = feet + R(5);
+    barelyFeet = feet + R(5);
   }
   int& blast = g.HomeRunLengthLevel;
   if (Finder().FlyDepth == "L++") {
@@ -262,7 +265,7 @@ int Distance(HomeRunCommentary& c) {
     }
   }
   blast = std::min(blast, kMaxBlastLevel);
-  if (c.BarelyOver == 1 || g.LeapFlag == 1) feet = barely;
+  if (c.BarelyOver == 1 || g.LeapFlag == 1) feet = barelyFeet;
   return feet;
 }
 
@@ -347,7 +350,7 @@ void ResolveHomeRun() {
   const std::string words = ExtraBaseLocationWords(g.BallLocation);
   league::League().MessageText = words;
   g.PlayDescription = BatterLastName() + " hit a " + runs[std::min<std::size_t>(runnersOn, 3)] + " homer " + words;
-  const int trotStart = g.PlayLineCount;
+  const int trotStartLine = g.PlayLineCount;
   AddNoHitterBrokenLine();
   RecastCallLine();
   AddGrandSlamLines();
@@ -370,14 +373,14 @@ void ResolveHomeRun() {
   BoxScoreNote(feet);
   AddParkSpecialLine(c);
   AddDistanceLine(c);
-  Trot(trotStart);
+  Trot(trotStartLine);
   if (g.BattingSide == 2 &&
       league::League().setup.GameSetup.Get(records::game_setup::HomeRunFireworks) == 1)
     CrowdSound(67, g.PlayLineCount - 1);
   if (PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) > 2) CheckNotSharpToday();
   AddScoreSituationLines();
   AddFirstPitchLine();
-  while (g.PlayLineCount < trotStart + kTrotLines && g.PlayLineCount < kMaxPlayLines) RaiseLine();
+  while (g.PlayLineCount < trotStartLine + kTrotLines && g.PlayLineCount < kMaxPlayLines) RaiseLine();
   LongestHomeRun(feet);
 }
 
