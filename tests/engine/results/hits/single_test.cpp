@@ -6,6 +6,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/era_rates.h"
+#include "engine/results/common/runners.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
@@ -224,6 +225,41 @@ TEST_F(SingleTest, AFlightThatNeverFitsStopsDrawingAndGoesToCenter) {
   EXPECT_EQ(G().BallLocation, 8);
   EXPECT_LT(formulas::RandomDrawCount(), top.size());
   formulas::ClearQueuedRandomValues();
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+using testing::Spread;
+
+TEST_F(SingleTest, TheBatterWhoTrippedAroundFirstIsThrownOutByTheOutfielder) {
+  Situation(On(""));
+  PlaceBatterOnBase(1);
+  G().SingleHitKind = "OFF-WALL";
+  G().BallFielder = 7;
+  Script({R(5, 1), R(5, 1), R(10, 1)});  // he trips, he is in trouble, the throw beats him
+  hits::FinishSingle();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Line(G().PlayLineCount), "and Dunn is out!");
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
+  EXPECT_EQ(FieldingCount(3, records::fielding_line::Putouts), 1);
+  EXPECT_EQ(FieldingCount(7, records::fielding_line::Assists), 1);
+  EXPECT_EQ(PitcherOuts(), 1);
+}
+
+TEST_F(SingleTest, APopUpWithNobodyToShareItCollidesWithNobody) {
+  Situation(On(""));
+  G().BallFielder = 3;
+  G().BallLocation = 3;
+  Script({Spread(1), R(7, 2), R(2, 2), Spread(1), Spread(1), Spread(1), Spread(1), Spread(1), R(25, 1), Spread(1)});
+  DescribeFieldersCollide();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P19", "P3", "Lamb P260", "now P260", "P263", "P264!", "P306 Dunn"}));
+  EXPECT_EQ(G().CollisionOnPlay, "N");
 }
 
 }  // namespace
