@@ -6,13 +6,15 @@
 #include <random>
 #include <string>
 
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
+#include "support/test_dialogs.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -22,24 +24,14 @@ using namespace halvar;
 constexpr int kClub = 7;
 constexpr int kSlot = 1;
 
-class QuietDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-};
-
 void BM_CorrectionChainOverARoster(benchmark::State& state) {
   std::random_device rd;
   const fs::path root = fs::temp_directory_path() / ("halvar-bench-chain-" + std::to_string(rd()));
   fs::create_directories(root / "C");
-  platform::ClearDriveMappings();
+  platform::ResetAllState();
   platform::SetDriveRoot(root);
-  QuietDialogs dialogs;
+  testing::TestDialogs dialogs;
   platform::SetDialogs(&dialogs);
-  league::ResetLeagueState();
-  league::ResetTeamLoader();
-  league::correction_entries::ResetCorrectionLists();
   league::League().folders.ProgramFolder = "C:\\Halvar";
   const fs::path program = platform::HostPath("C:\\Halvar");
   fs::create_directories(program);
@@ -51,6 +43,8 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
   s.CurrentTeamNumber = kClub;
   league::League().teams.TeamTable[kClub].Set(records::team::City, "Boston");
   league::League().teams.TeamTable[kClub].Set(records::team::Year, 1979);
+  // A club in use: the name pass clears the team number of a player whose club is not.
+  league::League().teams.TeamTable[kClub].Set(records::team::Active, 1);
   for (int k = 1; k <= league::kRosterPlaceCount; ++k) {
     auto& p = s.GamePlayers[kSlot][static_cast<std::size_t>(k)];
     p.Set(records::player::FirstName, "Bench");
@@ -63,11 +57,7 @@ void BM_CorrectionChainOverARoster(benchmark::State& state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(league::ApplyCorrectionChainToTeam(false));
 
-  platform::SetDialogs(nullptr);
-  league::correction_entries::ResetCorrectionLists();
-  league::ResetTeamLoader();
-  league::ResetLeagueState();
-  platform::ClearDriveMappings();
+  platform::ResetAllState();
   std::error_code ec;
   fs::remove_all(root, ec);
 }

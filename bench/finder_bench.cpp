@@ -16,18 +16,13 @@
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "support/test_dialogs.h"
+#include "platform/state_reset.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace halvar;
-
-class QuietDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-};
 
 // Installs the season once and sets up the Yankees' Ruth against Boston's first pitcher.
 class Matchup {
@@ -40,7 +35,8 @@ class Matchup {
 
  private:
   Matchup() {
-    static QuietDialogs dialogs;
+    platform::ResetAllState();
+    static testing::TestDialogs dialogs;
     platform::SetDialogs(&dialogs);
     root_ = fs::temp_directory_path() / ("halvar-bench-finder-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);

@@ -20,18 +20,13 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/test_dialogs.h"
+#include "platform/state_reset.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace halvar;
-
-class QuietDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-};
 
 void BM_RecordWriteRead(benchmark::State& state) {
   auto path = fs::temp_directory_path() / "halvar-bench-records";
@@ -53,12 +48,12 @@ BENCHMARK(BM_RecordWriteRead);
 // One league folder, created by a first start and a switch to it, then every
 // league and program file loaded and saved again per iteration.
 void BM_LoadAndSaveLeagueFolder(benchmark::State& state) {
-  QuietDialogs quiet;
+  platform::ResetAllState();
+  testing::TestDialogs quiet;
   platform::SetDialogs(&quiet);
   fs::path root = fs::temp_directory_path() / ("halvar-bench-league-" + std::to_string(std::random_device{}()));
   platform::SetDriveRoot(root);
   formulas::SeedRandom(1);
-  league::ResetLeagueState();
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   league::SwitchLeague(league::SeasonsFolderPath() + "Bench League\\");
   for (auto _ : state) {
@@ -79,7 +74,7 @@ void BM_LoadAndSaveLeagueFolder(benchmark::State& state) {
     league::LoadPlayByPlayPhrases();
     league::SavePlayByPlayPhrases();
   }
-  platform::SetDialogs(nullptr);
+  platform::ResetAllState();
   std::error_code ec;
   fs::remove_all(root, ec);
 }

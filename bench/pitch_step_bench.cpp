@@ -14,67 +14,30 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
+#include "engine/results/hits/hits.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "support/test_dialogs.h"
+#include "support/stub_results.h"
+#include "platform/state_reset.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace halvar;
 
-std::size_t S(int i) { return static_cast<std::size_t>(i); }
-
-class QuietDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-};
-
-void Score(int runs) {
-  auto& g = engine::TheGame();
-  g.RunsBySide[S(g.BattingSide)] += runs;
-  g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += runs;
-}
-
-void Advance(int bases) {
-  auto& g = engine::TheGame();
-  int runs = 0;
-  for (int b = 3; b >= 1; --b) {
-    const int runner = g.RunnerOnBase[S(b)];
-    if (runner == 0) continue;
-    g.RunnerOnBase[S(b)] = 0;
-    if (b + bases > 3)
-      ++runs;
-    else
-      g.RunnerOnBase[S(b + bases)] = runner;
-  }
-  if (bases >= 4)
-    ++runs;
-  else
-    g.RunnerOnBase[S(bases)] = g.CurrentBatter;
-  Score(runs);
-  g.BasesOccupied = engine::OccupiedBasesText();
-}
+// The real hit results in place of the simple ones (the second benchmark).
+bool gRealHits = false;
 
 void RegisterSimpleResults() {
+  using enum engine::ResultCode;
+  using engine::ExtraProcedure;
+  using engine::RegisterResultProcedure;
   engine::ClearResultProcedures();
-  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER", "IF-CHANCE",
-                           "OF-CHANCE", "ODD-BASES-EMPTY-OUT", "TRIPLE-PLAY"})
-    engine::RegisterResultProcedure(code, [] { engine::TheGame().Outs += 1; });
-  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE", "S", "WACKY-EMPTY-SORGB",
-                           "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
-    engine::RegisterResultProcedure(code, [] { Advance(1); });
-  engine::RegisterResultProcedure("D", [] { Advance(2); });
-  engine::RegisterResultProcedure("ODD-BASES-EMPTY-EXTRA", [] { Advance(2); });
-  engine::RegisterResultProcedure("T", [] { Advance(3); });
-  engine::RegisterResultProcedure("HR", [] { Advance(4); });
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
-    engine::RegisterResultProcedure(code, [] {});
+  testing::RegisterStubResultProcedures();
+  if (gRealHits) engine::RegisterHitResults();
 }
 
 // Installs the season once; each game is set up again when the last one ended.
@@ -94,7 +57,8 @@ class Season {
 
  private:
   Season() {
-    static QuietDialogs dialogs;
+    platform::ResetAllState();
+    static testing::TestDialogs dialogs;
     platform::SetDialogs(&dialogs);
     root_ = fs::temp_directory_path() / ("halvar-bench-step-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
@@ -124,9 +88,10 @@ void EndHalfInningIfLeft() {
   std::swap(g.BattingSide, g.FieldingSide);
 }
 
-void BM_PitchStep(benchmark::State& state) {
+void PlaySteps(benchmark::State& state, bool realHits) {
   Season& season = Season::Get();
-  if (!season.ready) {
+  gRealHits = realHits;
+  if (!season.ready || !season.NewGame()) {
     state.SkipWithError("the season could not be set up");
     return;
   }
@@ -146,6 +111,12 @@ void BM_PitchStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_PitchStep(benchmark::State& state) { PlaySteps(state, false); }
 BENCHMARK(BM_PitchStep);
+
+// The same with the real singles, doubles, triples and home runs.
+void BM_PitchStepWithHitResults(benchmark::State& state) { PlaySteps(state, true); }
+BENCHMARK(BM_PitchStepWithHitResults);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "league/ratings/frame.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace fl = records::fielding_line;
 
 // 35000 players of one season, each a regular at one position with a full batting line.
 void FillTable() {
-  league::ResetLeagueState();
+  platform::ResetAllState();
   records::EraRecord& era = league::League().era.At(1985, 1);
   namespace e = records::era;
   era.Set(e::Games, 162);
@@ -58,7 +59,7 @@ void BM_GenerateAllDefaultRatings(benchmark::State& state) {
     league::GenerateAllDefaultRatings();
     benchmark::DoNotOptimize(league::League().rules.DatabasePlayers.data());
   }
-  league::ResetLeagueState();
+  platform::ResetAllState();
 }
 BENCHMARK(BM_GenerateAllDefaultRatings)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace {
 namespace sg = halvar::records::schedule_game;
@@ -19,9 +20,8 @@ void BM_LoadFullSchedule(benchmark::State& state) {
   using namespace halvar;
   fs::path root = fs::temp_directory_path() / "halvar-bench-schedule";
   fs::create_directories(root / "C");
-  platform::ClearDriveMappings();
+  platform::ResetAllState();
   platform::SetDriveRoot(root);
-  league::ResetLeagueState();
   auto& l = league::League();
   l.folders.ProgramFolder = "C:\\Halvar";
   l.folders.LeagueFolder = "C:\\Seasons\\Bench\\";

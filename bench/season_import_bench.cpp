@@ -11,6 +11,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -27,13 +28,12 @@ void BM_ImportOneSeason(benchmark::State& state) {
   const fs::path root = fs::temp_directory_path() / ("halvar-bench-" + std::to_string(rd()));
   fs::create_directories(root / "C" / "vantrel-data" / "baseball" / "Seasons");
   fs::create_directories(root / "C" / "Halvar");
-  platform::ClearDriveMappings();
+  platform::ResetAllState();
   platform::SetDriveRoot(root);
   platform::MapDrive("P:", shared / "pubdb");
   platform::MapDrive("Q:", shared / "schedules");
   devtools::PublicDatabaseFolder = "P:\\";
   devtools::ScheduleFolder = "Q:\\";
-  league::ResetLeagueState();
   league::League().folders.ProgramFolder = "C:\\Halvar";
   league::League().folders.DataDrive = "C:";
   league::LoadEraTable();

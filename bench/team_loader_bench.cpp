@@ -22,6 +22,8 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "support/test_dialogs.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -32,13 +34,6 @@ constexpr int kClub = 1;
 constexpr int kRosterSize = 40;
 constexpr int kPlayerRecords = 2000;
 constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Bench Club League\\";
-
-class QuietDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-};
 
 fs::path LeagueFile(std::string_view word) { return platform::HostPath(platform::JoinWindows(kLeagueFolder, word)); }
 
@@ -121,13 +116,10 @@ void WriteLeague(const fs::path& root) {
 
 struct BenchLeague {
   BenchLeague() {
+    platform::ResetAllState();
     platform::SetDialogs(&quiet);
     root = fs::temp_directory_path() / ("halvar-bench-team-" + std::to_string(std::random_device{}()));
     formulas::SeedRandom(1);
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetTeamSaver();
     WriteLeague(root);
     league::League().teams.GameType = "L";
     league::Game().GameInProgress = "N";
@@ -135,7 +127,7 @@ struct BenchLeague {
     Select();
   }
   ~BenchLeague() {
-    platform::SetDialogs(nullptr);
+    platform::ResetAllState();
     std::error_code ec;
     fs::remove_all(root, ec);
   }
@@ -143,7 +135,7 @@ struct BenchLeague {
     league::TeamLoader().CurrentTeamNumber = kClub;
     league::TeamLoader().TeamSlot = 1;
   }
-  QuietDialogs quiet;
+  testing::TestDialogs quiet;
   fs::path root;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::devtools {
 
@@ -174,5 +175,9 @@ std::optional<double> DirectNumber(std::string_view field) {
   if (end != begin + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"public database folder", [] { PublicDatabaseFolder = kDefaultPublicDatabaseFolder; }};
+}  // namespace
 
 }  // namespace halvar::devtools

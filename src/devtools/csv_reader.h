@@ -56,14 +56,16 @@ inline constexpr int kKey = 1, kYear = 2, kStint = 3, kTeam = 4, kLeague = 5, kW
 }
 namespace fielding {  // the fielding file and the outfield-split file
 inline constexpr int kKey = 1, kYear = 2, kStint = 3, kTeam = 4, kLeague = 5, kPosition = 6, kGames = 7,
-                     kPutouts = 10, kAssists = 11, kErrors = 12, kDoublePlays = 13, kPassedBalls = 14;
+                     kInningOuts = 9, kPutouts = 10, kAssists = 11, kErrors = 12, kDoublePlays = 13, kPassedBalls = 14;
 }
 namespace fielding_of {  // games at the three outfield positions
 inline constexpr int kKey = 1, kYear = 2, kStint = 3, kLeftField = 4, kCentreField = 5, kRightField = 6;
 }
 namespace teams {
-inline constexpr int kYear = 1, kLeague = 2, kTeam = 3, kWins = 9, kLosses = 10, kName = 41, kPark = 42,
-                     kCodeThreeLetter = 48;
+// kCodeThreeLetter is the club's code in the historical schedules and game logs
+// (it differs from kTeam for some clubs, e.g. "ANA" for "LAA").
+inline constexpr int kYear = 1, kLeague = 2, kTeam = 3, kGames = 7, kWins = 9, kLosses = 10, kOutsPitched = 33,
+                     kName = 41, kPark = 42, kCodeThreeLetter = 48;
 }
 namespace hall_of_fame {
 inline constexpr int kKey = 1, kYear = 2, kInducted = 7;

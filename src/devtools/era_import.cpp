@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::devtools {
 
@@ -272,5 +273,9 @@ void BaseballEraDataFrameCommand_Click() {
   }
   platform::ShowMessage("DONE!");
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"era data folder", [] { EraDataFolder = kDefaultEraDataFolder; }};
+}  // namespace
 
 }  // namespace halvar::devtools

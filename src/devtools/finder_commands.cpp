@@ -1,15 +1,17 @@
 // The chance grid and match-up draw commands of the headless program.
 #include "devtools/finder_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/result_codes.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_loader.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -45,15 +47,6 @@ int FindPlayer(int slot, const std::string& name) {
     if (want == last || want == first + " " + last) return i;
   }
   return 0;
-}
-
-bool LoadClub(int slot, int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) return false;
-  league::Game().SideTeamNumber[Z(slot)] = team;
-  return true;
 }
 
 std::string ClubName(int team) {
@@ -138,30 +131,30 @@ std::string SetUpMatchup(const MatchupRequest& r) {
   for (char c : r.bases)
     if (c < '1' || c > '3') return "bases are given as digits 1 to 3";
 
-  if (!LoadClub(1, r.battingTeam)) return "the batting club could not be loaded";
-  if (!LoadClub(2, r.pitchingTeam)) return "the pitching club could not be loaded";
+  engine::GameSetUp setUp;
+  setUp.visitor = r.battingTeam;
+  setUp.home = r.pitchingTeam;
+  setUp.park = r.park;
+  const engine::GameSetUpResult made = engine::SetUpGame(setUp);
+  switch (made.fault) {
+    case engine::GameSetUpFault::None:
+      break;
+    case engine::GameSetUpFault::NoSuchClub:
+      return "no club " + std::to_string(made.team) + " in the league";
+    case engine::GameSetUpFault::ClubNotLoaded:
+      return made.side == 1 ? "the batting club could not be loaded" : "the pitching club could not be loaded";
+    case engine::GameSetUpFault::TooFewPlayers:
+      return "a club has too few players for a lineup";
+  }
   const int batter = FindPlayer(1, r.batter);
-  if (batter == 0) return "no batter '" + r.batter + "' on " + ClubName(r.battingTeam);
   const int pitcher = FindPlayer(2, r.pitcher);
-  if (pitcher == 0) return "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
-
-  auto& game = league::Game();
-  const int park = r.park > 0 ? r.park
-                              : league::League().teams.TeamTable[Z(r.pitchingTeam)].Get(records::team::ParkNumber);
-  game.ParkIndex = park;
-  game.GameInProgress = "N";
-  engine::ClearFinderState();
-  engine::ResetGameState();
-  engine::ResetFinderGameValues();
-  if (!engine::PickStandInLineup(1) || !engine::PickStandInLineup(2)) return "a club has too few players for a lineup";
-  game.GameInProgress = "Y";
+  if (batter == 0 || pitcher == 0) {
+    league::Game().GameInProgress = "N";
+    return batter == 0 ? "no batter '" + r.batter + "' on " + ClubName(r.battingTeam)
+                       : "no pitcher '" + r.pitcher + "' on " + ClubName(r.pitchingTeam);
+  }
 
   engine::GameState& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
-  g.ScreenlessPlay = 1;
-  g.PitchByPitchMode = 0;
   g.GameUnderway = "Y";
   g.GameOver = "N";
   PlaceInSlot(g, 1, 1, batter);
@@ -200,7 +193,7 @@ void MatchupDraws::Restore() const {
   league::DailyStatus() = daily_;
 }
 
-std::string MatchupDraws::Draw() {
+engine::ResultCode MatchupDraws::Draw() {
   Restore();
   engine::Finder().ChancesOnly = "N";
   engine::FindResult();
@@ -213,12 +206,41 @@ void ComputeChances() {
   engine::Finder().ChancesOnly = "N";
 }
 
-std::map<std::string, int> DrawMatchup(int draws) {
-  std::map<std::string, int> counts;
+std::map<engine::ResultCode, int> DrawMatchup(int draws) {
+  std::map<engine::ResultCode, int> counts;
   MatchupDraws session;
   for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
   session.Restore();
   return counts;
+}
+
+bool EndsPlateAppearance(engine::ResultCode code) {
+  // A steal is not on the engine's list of pitches, but the batter stays up after it.
+  return code != engine::ResultCode::None && !engine::codes::IsNonTerminalPitchCode(code) &&
+         code != engine::ResultCode::Steal;
+}
+
+bool EndsPlateAppearance(std::string_view word) {
+  const auto code = engine::ParseResultCode(word);
+  return code && EndsPlateAppearance(*code);
+}
+
+PlateAppearanceTally DrawPlateAppearances(int plateAppearances) {
+  PlateAppearanceTally tally;
+  MatchupDraws session;
+  // A bound on the draws, so a match-up that never ends one cannot hang the command.
+  const long long limit = 100LL * std::max(plateAppearances, 1);
+  for (long long n = 0; tally.plateAppearances < plateAppearances && n < limit; ++n) {
+    const engine::ResultCode code = session.Draw();
+    if (EndsPlateAppearance(code)) {
+      ++tally.ended[code];
+      ++tally.plateAppearances;
+    } else {
+      ++tally.other[code];
+    }
+  }
+  session.Restore();
+  return tally;
 }
 
 int ChancesCommand(const std::vector<std::string>& args) {
@@ -276,11 +298,27 @@ int MatchupCommand(const std::vector<std::string>& args) {
     return 1;
   }
   ComputeChances();
-  const auto counts = DrawMatchup(draws);
+  const PlateAppearanceTally tally = DrawPlateAppearances(draws);
   PrintHeader(r);
-  std::printf("%d plate appearances:\n", draws);
-  for (const auto& [code, n] : counts)
-    std::printf("  %-22s %7d  %7.2f per 1000\n", code.empty() ? "(none)" : code.c_str(), n, 1000.0 * n / draws);
+  const double per = tally.plateAppearances > 0 ? 1000.0 / tally.plateAppearances : 0;
+  std::printf("%d plate appearances:\n", tally.plateAppearances);
+  // Listed by word, as the words sort.
+  const auto byWord = [](const std::map<engine::ResultCode, int>& counts) {
+    std::map<std::string, int> words;
+    for (const auto& [code, n] : counts) words[std::string(engine::ResultCodeWord(code))] = n;
+    return words;
+  };
+  for (const auto& [word, n] : byWord(tally.ended)) std::printf("  %-22s %7d  %7.2f per 1000\n", word.c_str(), n, n * per);
+  if (!tally.other.empty()) {
+    std::printf("Draws that left the batter up (per 1000 plate appearances):\n");
+    for (const auto& [word, n] : byWord(tally.other))
+      std::printf("  %-22s %7d  %7.2f per 1000\n", word.empty() ? "(none)" : word.c_str(), n, n * per);
+  }
+  if (tally.plateAppearances < draws) {
+    std::fprintf(stderr, "halvar-sim matchup: only %d of the %d plate appearances asked for ended\n",
+                 tally.plateAppearances, draws);
+    return 1;
+  }
   return 0;
 }
 

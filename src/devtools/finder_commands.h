@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/finder/state.h"
@@ -26,12 +27,11 @@ struct MatchupRequest {
   std::string bases;     // occupied bases as digits: "", "1", "13", "123"
 };
 
-// Loads the batting club into team slot 1 (the visitor, at bat) and the
-// pitching club into slot 2, resets the game state, gives both stand-in
-// lineups, puts the batter at the first batting slot and the pitcher at
-// position 1, and sets the park and situation. Both sides computer-managed,
-// nothing shown, one plate appearance per play. "" on success, else what
-// stopped it.
+// The game set-up (`engine::SetUpGame`) with the batting club in team slot 1
+// (the visitor, at bat) and the pitching club in slot 2, then the batter at
+// the first batting slot, the pitcher at position 1, and the park and
+// situation. Both sides computer-managed, nothing shown, one plate appearance
+// per play. "" on success, else what stopped it.
 std::string SetUpMatchup(const MatchupRequest& request);
 
 // The set-up match-up, kept so each draw starts from the same situation: the
@@ -40,7 +40,7 @@ class MatchupDraws {
  public:
   MatchupDraws();  // takes the current game and finder state
   // One real plate-appearance decision from the kept situation; its result code.
-  std::string Draw();
+  engine::ResultCode Draw();
   // Back to the kept situation.
   void Restore() const;
 
@@ -64,6 +64,23 @@ int ChancesCommand(const std::vector<std::string>& args);
 int MatchupCommand(const std::vector<std::string>& args);
 
 // Result code -> count over `draws` plate appearances of the set-up match-up.
-std::map<std::string, int> DrawMatchup(int draws);
+std::map<engine::ResultCode, int> DrawMatchup(int draws);
+
+// True when a draw's result code ends the plate appearance: not a pitch, pause
+// or mishap that leaves the batter up (a foul error, a catcher dinged by a
+// foul, a wild pitch or passed ball, a steal), nor the empty code.
+bool EndsPlateAppearance(engine::ResultCode code);
+// The same for a code written as its word; an unknown word ends nothing.
+bool EndsPlateAppearance(std::string_view word);
+
+struct PlateAppearanceTally {
+  std::map<engine::ResultCode, int> ended;  // results that ended a plate appearance
+  std::map<engine::ResultCode, int> other;  // draws that left the batter up
+  int plateAppearances = 0;          // the sum of `ended`
+  bool operator==(const PlateAppearanceTally&) const = default;
+};
+// Draws the set-up match-up until `plateAppearances` of them have ended a
+// plate appearance (or a hundred draws a plate appearance have been made).
+PlateAppearanceTally DrawPlateAppearances(int plateAppearances);
 
 }  // namespace halvar::devtools

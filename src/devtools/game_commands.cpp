@@ -55,7 +55,8 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: the game did not end after %d steps\n", kMaxSteps);
     return 1;
   }
-  std::printf("Final after %d steps%s\n", steps, engine::TheGame().ResultCode == "RAINEDOUT" ? " (rained out)" : "");
+  std::printf("Final after %d steps%s\n", steps,
+              engine::TheGame().ResultCode == engine::ResultCode::RainedOut ? " (rained out)" : "");
   return 0;
 }
 

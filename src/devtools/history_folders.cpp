@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::devtools {
 
@@ -40,5 +41,9 @@ void MkDirDebutSubFoldersCommand_Click() {
   if (!platform::DirectoryExists(platform::HostPath(HistorySeasonsFolder))) return;
   for (const auto& folder : HistoryCollectionFolders()) platform::MakeDirectory(platform::HostPath(folder));
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"history seasons folder", [] { HistorySeasonsFolder = kDefaultHistorySeasonsFolder; }};
+}  // namespace
 
 }  // namespace halvar::devtools

@@ -18,8 +18,8 @@ using records::ParkRecord;
 // Teams file columns past the ones the season tools read.
 constexpr int kTeamsBattingParkFactor = 44;
 constexpr int kTeamsPitchingParkFactor = 45;
-// Home games file columns.
-constexpr int kHomeYear = 1, kHomeTeam = 3, kHomePark = 4, kHomeGameCount = 7;
+constexpr int kHomeYear = home_games::kYear, kHomeTeam = home_games::kTeam, kHomePark = home_games::kPark,
+              kHomeGameCount = home_games::kGames;
 // Parks file columns.
 constexpr int kParkKey = 1, kParkName = 2, kParkCity = 4;
 

@@ -18,6 +18,10 @@ inline constexpr const char* kHomeGamesFile = "HomeGames.csv";
 inline constexpr const char* kParksListFile = "Parks.csv";
 inline constexpr int kHomeGamesFields = 9;
 inline constexpr int kParksListFields = 6;
+// Home games file columns: one row per club season and park key.
+namespace home_games {
+inline constexpr int kYear = 1, kTeam = 3, kPark = 4, kGames = 7;
+}
 
 struct BuiltParkTable {
   // Parks 1 to 1000 (entry 0 unused); the program's own slots 1 to 200 and 701

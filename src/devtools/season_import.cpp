@@ -2,8 +2,12 @@
 // files it starts from, and the tool button.
 #include "devtools/season_import.h"
 
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "devtools/park_table_builder.h"
 #include "devtools/season_import_internal.h"
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
@@ -22,6 +26,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::devtools {
 
@@ -76,6 +81,13 @@ std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
       !read(kFieldingFile, kFieldingFields, in.fielding)) {
     return std::nullopt;
   }
+  auto readIfThere = [&](std::string_view file, int fields, CsvTable& into) {
+    return !platform::FileExists(PublicDatabasePath(file)) || read(file, fields, into);
+  };
+  if (!readIfThere(kHomeGamesFile, kHomeGamesFields, in.homeGames) ||
+      !readIfThere(kFieldingOfSplitFile, kFieldingFields, in.outfieldSplit)) {
+    return std::nullopt;
+  }
   return in;
 }
 
@@ -83,18 +95,14 @@ namespace {
 
 using namespace records;
 
-std::string Upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
-// Step 5: the season's teams from the teams table, in file order.
-int CreateTeams(const SeasonInputs& in, const SeasonSpec& season) {
+// Step 5: the season's teams from the teams table, in file order. Each club's
+// code in the historical schedule goes into `scheduleCodes` by team number.
+int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<std::string>& scheduleCodes,
+                std::vector<std::string>& notes) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
   namespace tc = teams;
+  scheduleCodes.assign(league::kLeagueTeams + 1, std::string());
   int count = 0;
   for (std::int64_t row = 1; row <= in.teams.RowCount(); ++row) {
     if (LeadingNumber(in.teams.Field(row, tc::kYear)) != season.year) continue;
@@ -104,27 +112,83 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season) {
     sel.CurrentTeamNumber = count;
     league::Game().SideTeamNumber[1] = count;
     TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(count)];
+    const std::string code(in.teams.Field(row, tc::kTeam));
+    const std::string scheduleCode = platform::Trim(std::string(in.teams.Field(row, tc::kCodeThreeLetter)));
+    scheduleCodes[static_cast<std::size_t>(count)] = scheduleCode.empty() ? code : scheduleCode;
     t.Set(team::Active, 1);
     t.Set(team::Year, season.year);
-    t.Set(team::ParkNumber, 1);
     t.Set(team::League, season.leagueNumber);
     t.Set(team::City, std::string(in.teams.Field(row, tc::kName)).substr(0, 15));
-    t.Set(team::Nickname, in.teams.Field(row, tc::kTeam));
+    t.Set(team::Nickname, code);
     t.Set(team::Abbreviation, std::string(in.teams.Field(row, tc::kCodeThreeLetter)).substr(0, 3));
     t.Set(team::RealWins, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kWins))));
     t.Set(team::RealLosses, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kLosses))));
-    const std::string park = Upper(platform::Trim(std::string(in.teams.Field(row, tc::kPark))));
-    for (int n = 1; n <= 700 && n <= league::kParkCount; ++n) {
-      const std::string name = Upper(platform::Trim(lg.parks.ParkTable[n].Get(park::ParkName)));
-      if (!park.empty() && name == park) t.Set(team::ParkNumber, n);
-    }
+    const std::string homeKey = season_import::HomeParkKey(in.homeGames, season.year, code);
+    const int park = season_import::FindHomePark(homeKey, std::string(in.teams.Field(row, tc::kPark)), season.year);
+    t.Set(team::ParkNumber, park != 0 ? park : 1);
     // A club with no City is saved inactive, as the table save does.
-    if (platform::Trim(t.Get(team::City)).empty()) t.Set(team::Active, 0);
+    if (platform::Trim(t.Get(team::City)).empty()) {
+      t.Set(team::Active, 0);
+    } else if (park == 0) {
+      notes.push_back(platform::Trim(t.Get(team::City)) + " (" + code + ", " + std::to_string(season.year) +
+                      "): no park of the park table is its home; it plays in the neutral park.");
+    }
   }
   return count;
 }
 
 }  // namespace
+
+namespace season_import {
+
+// The park key of most of a club season's home games (the first in key order
+// on a tie, as the park table was built); "" when the home games list none.
+std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view team) {
+  std::map<std::string, double> games;
+  for (std::int64_t row = 1; row <= homeGames.RowCount(); ++row) {
+    if (LeadingNumber(homeGames.Field(row, home_games::kYear)) != year) continue;
+    if (homeGames.Field(row, home_games::kTeam) != team) continue;
+    games[platform::UCase(platform::Trim(std::string(homeGames.Field(row, home_games::kPark))))] +=
+        LeadingNumber(homeGames.Field(row, home_games::kGames));
+  }
+  std::string best;
+  double most = -1;
+  for (const auto& [key, count] : games) {
+    if (!key.empty() && count > most) best = key, most = count;
+  }
+  return best;
+}
+
+// A club season's park in the program's park table. By its home-games key
+// first: a park keeps its key when it is renamed, and the teams table's name
+// may not be the table's (a later name, or one shortened to fit). Among the
+// parks of that key: the one of the teams table's name, else one in use that
+// season, else the latest named; the years only rank, since the loader's
+// repairs move some parks' years. Without a park of the key, the park of the
+// name (the highest number of a name standing twice); 0 when neither is found.
+int FindHomePark(const std::string& key, const std::string& teamsName, int year) {
+  const auto& parks = league::League().parks.ParkTable;
+  const std::string name = platform::UCase(platform::Trim(teamsName));
+  const std::string wanted = platform::UCase(platform::Trim(key));
+  auto named = [&](int n) { return !name.empty() && platform::UCase(platform::Trim(parks[n].Get(park::ParkName))) == name; };
+  auto rank = [&](int n) {
+    const int first = parks[n].Get(park::FirstYear), last = parks[n].Get(park::LastYear);
+    const bool inUse = (first <= 0 || first <= year) && (last <= 0 || year <= last);
+    return std::tuple(named(n), inUse, first);
+  };
+  int best = 0;
+  for (int n = 1; n <= league::kParkCount && !wanted.empty(); ++n) {
+    if (platform::UCase(platform::Trim(parks[n].Get(park::ParkCode))) != wanted) continue;
+    if (best == 0 || rank(n) >= rank(best)) best = n;
+  }
+  if (best != 0) return best;
+  for (int n = 1; n <= league::kParkCount; ++n) {
+    if (named(n)) best = n;
+  }
+  return best;
+}
+
+}  // namespace season_import
 
 SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season) {
   SeasonImportResult result;
@@ -149,7 +213,8 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
   for (auto& t : lg.teams.TeamTable) t = TeamRecord{};
   sel.TeamSlot = 1;
-  result.teams = CreateTeams(in, season);
+  std::vector<std::string> scheduleCodes;
+  result.teams = CreateTeams(in, season, scheduleCodes, result.notes);
   for (auto& m : lg.teams.ManagerTable) m = ManagerRecord{};
   for (auto& m : lg.teams.LineupTable) m = LineupRecord{};
 
@@ -182,7 +247,7 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   const auto rows = season_import::IndexSeason(in, season.year);
   if (!season_import::BuildTeams(in, rows, season, playerCounter, result)) return result;
   result.players = playerCounter;
-  if (!season_import::FinishSeason(season, result)) return result;
+  if (!season_import::FinishSeason(season, scheduleCodes, result)) return result;
   result.ok = true;
   return result;
 }
@@ -220,5 +285,9 @@ void ImportDorvaneToolCommand_Click() {
   if (!notes.empty()) platform::ShowMessage(notes, "Warning!");
   platform::ShowMessage(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"schedule folder", [] { ScheduleFolder = kDefaultScheduleFolder; }};
+}  // namespace
 
 }  // namespace halvar::devtools

@@ -37,11 +37,16 @@ std::optional<SeasonSpec> SeasonFor(int year, std::string_view leagueCode);
 std::string SeasonFolderName(const SeasonSpec& season);
 
 // The five database tables every season is built from, read whole (no row
-// limit: today's files are past the limits the tool once had).
+// limit: today's files are past the limits the tool once had), and two that
+// make it truer where the database has them: the home games (each club
+// season's park keys) and the outfield split (innings at left, centre and right).
 struct SeasonInputs {
   CsvTable teams, people, batting, pitching, fielding;
+  CsvTable homeGames, outfieldSplit;  // empty when the folder lacks the file
 };
 // Reads them from `PublicDatabaseFolder`; nullopt with `error` naming the file.
+// A missing home-games or outfield-split file leaves its table empty: clubs are
+// then placed by park name and outfield innings estimated.
 std::optional<SeasonInputs> ReadSeasonInputs(std::string* error);
 
 struct SeasonImportResult {

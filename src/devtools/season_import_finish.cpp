@@ -188,7 +188,24 @@ bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImpor
   return WritePlayers(result, true, changed);
 }
 
-bool BuildSchedule(const SeasonSpec& season, SeasonImportResult& result) {
+// True when the schedule line's notes say the game was never played: called
+// off with no make-up ("No makeup played"), or a make-up that was itself
+// called off ("20190927 - Not made up", "20200813 [game was not played]").
+bool NeverPlayed(const std::vector<std::string>& f) {
+  for (std::size_t field : {10u, 11u}) {
+    const std::string note = platform::LCase(f[field]);
+    for (const char* words : {"no makeup played", "not made up", "was not played"}) {
+      if (note.find(words) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// Clubs are found by their code in the schedule file, which is not always the
+// database's team code ("ANA" for "LAA"). A game never played is left out, so
+// each club plays its real number of decided games.
+bool BuildSchedule(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
+                   SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sched = lg.schedule;
   sched.ScheduleCount = 0;
@@ -204,12 +221,13 @@ bool BuildSchedule(const SeasonSpec& season, SeasonImportResult& result) {
   while (reader && reader->Next(f)) {
     if (f.empty() || LeadingNumber(f[0]) <= 0) continue;
     f.resize(12);
-    if (f[4] != season.leagueCode) continue;
+    if (f[4] != season.leagueCode || NeverPlayed(f)) continue;
     int visitor = 0, home = 0;
-    for (int n = 1; n <= league::kLeagueTeams; ++n) {
+    for (int n = 1; n <= league::kLeagueTeams && static_cast<std::size_t>(n) < scheduleCodes.size(); ++n) {
       const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
       if (t.Get(team::Active) != 1) continue;
-      const std::string code = platform::Trim(t.Get(team::Nickname));
+      const std::string& code = scheduleCodes[static_cast<std::size_t>(n)];
+      if (code.empty()) continue;
       if (f[3] == code) visitor = n;
       if (f[6] == code) home = n;
     }
@@ -240,7 +258,8 @@ bool BuildSchedule(const SeasonSpec& season, SeasonImportResult& result) {
 
 }  // namespace
 
-bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result) {
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
+                  SeasonImportResult& result) {
   if (!ReadPlayers(result)) return false;
   SetRangeFactors();
   const LeagueTotals totals = SumLeague();
@@ -249,7 +268,7 @@ bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result) {
   league::GenerateAllDefaultRatings();
   if (!WritePlayers(result, false, {})) return false;
   if (!FillStrikeouts(season, totals, result)) return false;
-  return BuildSchedule(season, result);
+  return BuildSchedule(season, scheduleCodes, result);
 }
 
 }  // namespace halvar::devtools::season_import

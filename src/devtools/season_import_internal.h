@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +18,17 @@ struct SeasonRows {
   std::unordered_map<std::string, std::int64_t> people;   // person key -> its last people row
   // person key + "|" + team code -> fielding rows of the season, in file order
   std::unordered_map<std::string, std::vector<std::int64_t>> fieldingByPlayerTeam;
+  // the same for the rows of the outfield split file
+  std::unordered_map<std::string, std::vector<std::int64_t>> outfieldByPlayerTeam;
 };
 SeasonRows IndexSeason(const SeasonInputs& in, int year);
+
+// The park key of most of a club season's home games; "" when none is listed.
+std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view team);
+// The club season's park in the loaded park table by its home-games key (the
+// one of the teams table's name among several, else one in use that season),
+// else by the teams table's park name; 0 when neither finds one.
+int FindHomePark(const std::string& key, const std::string& teamsName, int year);
 
 // Step 11: the per-team pass; players are numbered on from `playerCounter`.
 // False, with `result.error`, when a file could not be written.
@@ -26,6 +36,8 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
                 SeasonImportResult& result);
 
 // Steps 12 to 14: range factors, era row, ratings, strikeout fill, schedule.
-bool FinishSeason(const SeasonSpec& season, SeasonImportResult& result);
+// `scheduleCodes` holds each team number's code in the historical schedule.
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
+                  SeasonImportResult& result);
 
 }  // namespace halvar::devtools::season_import

@@ -198,14 +198,21 @@ int FieldingPositionOf(std::string_view code) {
   return 0;
 }
 
+// Innings of a fielding row: its outs in the field over three, to the nearest
+// inning; 0 when the row has no outs (none are kept for most seasons before 1954).
+double RowInnings(const CsvTable& f, std::int64_t row) {
+  return std::floor(Num(f, row, fielding::kInningOuts) / 3 + 0.5);
+}
+
 void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vector<std::int64_t>& rows) {
   namespace c = fielding;
-  double outfield[5] = {0, 0, 0, 0, 0};  // games, putouts, assists, errors, double plays
+  // games, putouts, assists, errors, double plays, innings
+  double outfield[6] = {0, 0, 0, 0, 0, 0};
   for (std::int64_t row : rows) {
     const int position = FieldingPositionOf(f.Field(row, c::kPosition));
     if (position == 0) continue;
-    const double values[5] = {Num(f, row, c::kGames), Num(f, row, c::kPutouts), Num(f, row, c::kAssists),
-                              Num(f, row, c::kErrors), Num(f, row, c::kDoublePlays)};
+    const double values[6] = {Num(f, row, c::kGames),  Num(f, row, c::kPutouts),     Num(f, row, c::kAssists),
+                              Num(f, row, c::kErrors), Num(f, row, c::kDoublePlays), RowInnings(f, row)};
     if (position == 10) {
       std::copy(std::begin(values), std::end(values), outfield);
       continue;
@@ -216,6 +223,7 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
     Put(line, fl::Assists, values[2]);
     Put(line, fl::Errors, values[3]);
     Put(line, fl::DoublePlays, values[4]);
+    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(values[5]));
     if (position == 2) {
       player.Set(player::PassedBalls, stat_set::kReal, Fit<std::uint8_t>(Num(f, row, c::kPassedBalls)));
     }
@@ -225,23 +233,33 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
                              constPlayer.Fielding(8, stat_set::kReal).Get(fl::Games) +
                              constPlayer.Fielding(9, stat_set::kReal).Get(fl::Games);
   if (cornerGames != 0 || outfield[0] <= 0) return;
-  double side[5];
-  for (int k = 0; k < 5; ++k) side[k] = platform::RoundHalfEven(outfield[k] * 0.33);
-  for (int position : {7, 9}) {
-    const auto line = player.Fielding(position, stat_set::kReal);
-    Put(line, fl::Games, side[0]);
-    Put(line, fl::Putouts, side[1]);
-    Put(line, fl::Assists, side[2]);
-    Put(line, fl::Errors, side[3]);
-    Put(line, fl::DoublePlays, side[4]);
-  }
-  const auto centre = player.Fielding(8, stat_set::kReal);
+  double side[6];
+  for (int k = 0; k < 6; ++k) side[k] = platform::RoundHalfEven(outfield[k] * 0.33);
   auto rest = [&](int k) { return std::floor(outfield[k] - 2 * side[k] + 0.5); };
-  Put(centre, fl::Games, rest(0));
-  Put(centre, fl::Putouts, rest(1));
-  Put(centre, fl::Assists, rest(2));
-  Put(centre, fl::Errors, rest(3));
-  Put(centre, fl::DoublePlays, rest(4));
+  for (int position : {7, 8, 9}) {
+    const auto line = player.Fielding(position, stat_set::kReal);
+    auto share = [&](int k) { return position == 8 ? rest(k) : side[k]; };
+    Put(line, fl::Games, share(0));
+    Put(line, fl::Putouts, share(1));
+    Put(line, fl::Assists, share(2));
+    Put(line, fl::Errors, share(3));
+    Put(line, fl::DoublePlays, share(4));
+    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(share(5)));
+  }
+}
+
+void ApplyOutfieldInnings(PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows) {
+  bool known = false;  // once a row has innings, a position without one was not played
+  for (std::int64_t row : rows) {
+    const int position = FieldingPositionOf(split.Field(row, fielding::kPosition));
+    if (position < 7 || position > 9 || split.Field(row, fielding::kInningOuts).empty()) continue;
+    if (!known) {
+      for (std::size_t p : {7u, 8u, 9u}) player.Set(player::InningsAtPosition, p, 0);
+      known = true;
+    }
+    const auto innings = Fit<std::int16_t>(RowInnings(split, row));
+    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), innings);
+  }
 }
 
 }  // namespace halvar::devtools

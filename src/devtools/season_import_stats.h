@@ -21,9 +21,14 @@ void ApplyPitchingRow(records::PlayerRecord& player, const CsvTable& pitching, s
 // Totals against him into the lines against left- (1) and right-handed (4) batters, by his throws.
 void SplitPitcher(records::PlayerRecord& player);
 
-// The fielding lines from his rows (in file order, a later row of a position
-// replacing an earlier one), then the outfield split of "OF"-only players.
+// The fielding lines and innings at each position from his rows (in file
+// order, a later row of a position replacing an earlier one), then the
+// outfield split of "OF"-only players, their innings split as their games.
 void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows);
+// His innings at left, centre and right field from his rows of the outfield
+// split file, where they have outs; they replace the estimated split whole (a
+// position with no row gets none).
+void ApplyOutfieldInnings(records::PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows);
 
 // Fielding position of a position code: "P" 1 ... "RF" 9, "OF" 10; 0 for anything else.
 int FieldingPositionOf(std::string_view code);

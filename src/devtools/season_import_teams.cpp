@@ -73,6 +73,12 @@ SeasonRows IndexSeason(const SeasonInputs& in, int year) {
                                   in.fielding.Field(r, fielding::kTeam))]
         .push_back(r);
   }
+  for (std::int64_t r = 1; r <= in.outfieldSplit.RowCount(); ++r) {
+    if (LeadingNumber(in.outfieldSplit.Field(r, fielding::kYear)) != year) continue;
+    rows.outfieldByPlayerTeam[Key(platform::Trim(std::string(in.outfieldSplit.Field(r, fielding::kKey))),
+                                  in.outfieldSplit.Field(r, fielding::kTeam))]
+        .push_back(r);
+  }
   return rows;
 }
 
@@ -157,9 +163,12 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     for (int place = 1; place <= roster && !overflow; ++place) {
       PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
       if (p.Get(player::TeamNumber) != n) continue;
-      auto it = rows.fieldingByPlayerTeam.find(Key(keys[static_cast<std::size_t>(place)], code));
+      const std::string key = Key(keys[static_cast<std::size_t>(place)], code);
       static const std::vector<std::int64_t> kNone;
+      auto it = rows.fieldingByPlayerTeam.find(key);
       ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second);
+      auto split = rows.outfieldByPlayerTeam.find(key);
+      ApplyOutfieldInnings(p, in.outfieldSplit, split == rows.outfieldByPlayerTeam.end() ? kNone : split->second);
     }
     for (int place = 1; place <= team::kRosterPlaces; ++place) {
       sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, "");

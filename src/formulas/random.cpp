@@ -1,5 +1,6 @@
 // The one generator of the run (a 64-bit Mersenne twister) and the draws built on it.
 #include "formulas/random.h"
+#include "platform/state_reset.h"
 
 #include <chrono>
 #include <cmath>
@@ -85,5 +86,9 @@ void ClearQueuedRandomValues() { State().queued.clear(); }
 
 std::uint64_t RandomDrawCount() { return State().draws; }
 void ResetRandomDrawCount() { State().draws = 0; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"random source", [] { State() = RandomState{}; }};
+}  // namespace
 
 }  // namespace halvar::formulas

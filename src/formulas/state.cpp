@@ -1,5 +1,6 @@
 // The one instance of the formulas' shared results.
 #include "formulas/state.h"
+#include "platform/state_reset.h"
 
 namespace halvar::formulas {
 
@@ -9,5 +10,9 @@ FormulaState& Formulas() {
 }
 
 void ResetFormulaState() { Formulas() = FormulaState{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"formula state", &ResetFormulaState};
+}  // namespace
 
 }  // namespace halvar::formulas

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/encoding.h"
+#include "platform/state_reset.h"
 
 namespace halvar::platform {
 
@@ -34,5 +35,9 @@ void ShowMessage(std::string_view text, std::string_view title) { CurrentDialogs
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer) {
   return CurrentDialogs().Ask(text, title, defaultAnswer);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"installed dialogs", [] { g_installed = nullptr; }};
+}  // namespace
 
 }  // namespace halvar::platform

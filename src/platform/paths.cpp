@@ -5,6 +5,8 @@
 #include <map>
 #include <system_error>
 
+#include "platform/basic.h"
+
 namespace halvar::platform {
 namespace fs = std::filesystem;
 
@@ -34,14 +36,6 @@ char DriveLetter(std::string_view drive) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 // Appends one component, picking an existing entry that matches without case.
 fs::path AppendComponent(const fs::path& base, const std::string& part) {
   fs::path exact = base / part;
@@ -49,9 +43,23 @@ fs::path AppendComponent(const fs::path& base, const std::string& part) {
   if (fs::exists(exact, ec)) return exact;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (EqualsNoCase(name, part)) return it->path();
+    if (EqualsIgnoreCase(name, part)) return it->path();
   }
   return exact;
+}
+
+bool IsHostPath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
+// The drive a Windows-form path starts with ("D:"); empty when it names none.
+std::string_view NamedDrive(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' && DriveLetter(path.substr(0, 2))) return path.substr(0, 2);
+  return {};
+}
+
+// The drive a path is resolved on: the one it names, else C:.
+std::string DriveOf(std::string_view path) {
+  const std::string_view named = NamedDrive(path);
+  return named.empty() ? std::string("C:") : std::string(named);
 }
 
 }  // namespace
@@ -103,14 +111,16 @@ fs::path ResolveCase(const fs::path& hostPath) {
   return result;
 }
 
+fs::path DriveDirectoryOf(std::string_view windowsPath) {
+  if (IsHostPath(windowsPath)) return {};
+  return DriveDirectory(DriveOf(windowsPath));
+}
+
 fs::path HostPath(std::string_view windowsPath) {
   std::string text(windowsPath);
-  if (!text.empty() && text[0] == '/') return ResolveCase(fs::path(text));
-  std::string drive = "C:";
-  if (text.size() >= 2 && text[1] == ':' && DriveLetter(text.substr(0, 2))) {
-    drive = text.substr(0, 2);
-    text = text.substr(2);
-  }
+  if (IsHostPath(text)) return ResolveCase(fs::path(text));
+  const std::string drive = DriveOf(text);
+  text = text.substr(NamedDrive(text).size());
   fs::path result = DriveDirectory(drive);
   std::string part;
   auto flush = [&] {

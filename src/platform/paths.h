@@ -28,6 +28,10 @@ std::filesystem::path DriveDirectory(std::string_view drive);
 // True when the drive's directory exists (drive C: is created on demand).
 bool DriveUsable(std::string_view drive);
 
+// The host directory a Windows-form path is resolved from: its drive's (C:'s
+// when it names none); empty for a host path.
+std::filesystem::path DriveDirectoryOf(std::string_view windowsPath);
+
 // Resolves a Windows-form path to a host path. A path with no drive uses C:.
 // A host path (starting with '/') is taken as it stands, resolved for case.
 std::filesystem::path HostPath(std::string_view windowsPath);

@@ -16,36 +16,16 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::devtools::test {
 
-class KeptDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  bool Mentions(std::string_view text) const {
-    for (const auto& m : messages) {
-      if (m.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> messages;
-};
-
-class DevtoolsTest : public ::testing::Test {
+class DevtoolsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
     league::League().folders.ProgramFolder = "C:\\Halvar";
-    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
-    EraDataFolder = kDefaultEraDataFolder;
     platform::SetDialogs(&dialogs);
-  }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    PublicDatabaseFolder = kDefaultPublicDatabaseFolder;
-    EraDataFolder = kDefaultEraDataFolder;
   }
 
   // Writes `contents` to a Windows-form path, creating its folder.
@@ -56,7 +36,7 @@ class DevtoolsTest : public ::testing::Test {
   }
 
   halvar::testing::TempDrive drive;
-  KeptDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 }  // namespace halvar::devtools::test

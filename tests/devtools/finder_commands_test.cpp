@@ -12,6 +12,7 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::devtools {
 namespace {
@@ -21,10 +22,9 @@ std::string LastName(int slot, int player) {
                             [static_cast<std::size_t>(player)].Get(records::player::LastName));
 }
 
-class FinderCommandsTest : public ::testing::Test {
+class FinderCommandsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
   }
   // The Yankees (5) against Boston (1) in the 1927 American League.
@@ -125,6 +125,46 @@ TEST_F(FinderCommandsTest, SeededDrawsRepeatAndStartFromTheSameSituation) {
   EXPECT_EQ(total, 200);
   EXPECT_EQ(engine::TheGame().PlayLogCount, logBefore);
   EXPECT_EQ(engine::TheGame().Outs, 0);
+}
+
+TEST(EndsPlateAppearanceTest, PitchesPausesAndMishapsLeaveTheBatterUp) {
+  const std::pair<const char*, bool> cases[] = {
+      {"FOULE", false}, {"CATCHER-DINGED", false}, {"FOUL", false}, {"PB", false}, {"WP", false},
+      {"BK", false},    {"STEAL", false},          {"TIME", false}, {"", false},   {"K", true},
+      {"W", true},      {"S", true},               {"HR", true},    {"GBE", true}, {"BANG", true},
+  };
+  for (const auto& [code, ends] : cases) EXPECT_EQ(EndsPlateAppearance(code), ends) << code;
+}
+
+TEST_F(FinderCommandsTest, MatchupCountsOnlyTheResultsThatEndAPlateAppearance) {
+  // A runner on first: passed balls and wild pitches come up among the draws.
+  MatchupRequest r = RuthAgainst("1");
+  r.bases = "1";
+  ASSERT_EQ(SetUpMatchup(r), "");
+  formulas::SeedRandom(7);
+  const PlateAppearanceTally tally = DrawPlateAppearances(1000);
+  EXPECT_EQ(tally.plateAppearances, 1000);
+  int ended = 0;
+  for (const auto& [code, n] : tally.ended) {
+    EXPECT_TRUE(EndsPlateAppearance(code)) << code;
+    ended += n;
+  }
+  EXPECT_EQ(ended, 1000);
+  ASSERT_FALSE(tally.other.empty());
+  for (const auto& [code, n] : tally.other) EXPECT_FALSE(EndsPlateAppearance(code)) << code;
+  formulas::SeedRandom(7);
+  EXPECT_EQ(DrawPlateAppearances(1000), tally);
+
+  // The command reports the same split.
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(MatchupCommand({"matchup", "5", "Ruth", "1", "1", "--bases", "1", "--draws", "500"}), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const auto split = out.find("left the batter up");
+  ASSERT_NE(out.find("500 plate appearances:"), std::string::npos) << out;
+  ASSERT_NE(split, std::string::npos) << out;
+  for (const char* code : {" FOULE ", " CATCHER-DINGED ", " PB ", " WP "}) {
+    EXPECT_TRUE(out.find(code) == std::string::npos || out.find(code) > split) << code << "\n" << out;
+  }
 }
 
 }  // namespace

@@ -7,20 +7,13 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::devtools {
 namespace {
 
-class GameCommandTest : public ::testing::Test {
+class GameCommandTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    engine::ClearResultProcedures();
-    engine::ResetStepHooks();
-  }
-  void TearDown() override {
-    engine::ClearResultProcedures();
-    engine::ResetStepHooks();
-  }
   halvar::testing::SeasonGame season_;
 };
 
@@ -36,10 +29,10 @@ TEST_F(GameCommandTest, RefusesMalformedArguments) {
 
 TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
   ASSERT_TRUE(season_.Installed());
-  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = "RAINEDOUT"; };
+  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; };
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
   EXPECT_EQ(engine::TheGame().GameOver, "Y");
-  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = "BALL"; };
+  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; };
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
 }

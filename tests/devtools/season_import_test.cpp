@@ -8,14 +8,18 @@
 #include <string>
 
 #include "devtools/history_folders.h"
+#include "devtools/park_table_builder.h"
 #include "devtools/season_import.h"
+#include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
 #include "devtools_fixture.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -153,6 +157,45 @@ TEST(SeasonImportStatsTest, FieldingLinesAndTheOutfieldSplit) {
   EXPECT_EQ(p.Fielding(3, 1).Get(fl::Games), 10);
 }
 
+TEST(SeasonImportStatsTest, InningsComeFromTheOutsInTheField) {
+  auto withOuts = [](std::vector<std::string> row, const std::string& outs) {
+    row[fielding::kInningOuts - 1] = outs;
+    return row;
+  };
+  // 1000 outs at catcher are 333 innings; outfield innings split as the games do.
+  const auto t = Table(kFieldingFields, {withOuts(FieldingRow("C", 40), "1000"), withOuts(FieldingRow("OF", 100), "900"),
+                                         withOuts(FieldingRow("SS", 3), "")});
+  PlayerRecord p;
+  ApplyFieldingRows(p, t, {1, 2, 3});
+  EXPECT_EQ(p.Get(player::InningsAtPosition, 2), 333);
+  EXPECT_EQ(p.Get(player::InningsAtPosition, 6), 0);  // no outs kept: no innings
+  EXPECT_EQ(p.Get(player::InningsAtPosition, 7), 99);
+  EXPECT_EQ(p.Get(player::InningsAtPosition, 8), 102);
+  EXPECT_EQ(p.Get(player::InningsAtPosition, 9), 99);
+
+  // The outfield split file's innings replace the estimate; a position without a row gets none.
+  struct Case {
+    std::vector<std::vector<std::string>> split;
+    int left, centre, right;
+  };
+  const Case cases[] = {
+      {{withOuts(FieldingRow("LF", 70), "601"), withOuts(FieldingRow("RF", 30), "300")}, 200, 0, 100},
+      {{withOuts(FieldingRow("CF", 70), "")}, 99, 102, 99},  // rows without outs keep the estimate
+      {{}, 99, 102, 99},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord q = p;
+    const auto split = Table(kFieldingFields, c.split);
+    std::vector<std::int64_t> rows;
+    for (std::int64_t r = 1; r <= split.RowCount(); ++r) rows.push_back(r);
+    ApplyOutfieldInnings(q, split, rows);
+    EXPECT_EQ(q.Get(player::InningsAtPosition, 7), c.left);
+    EXPECT_EQ(q.Get(player::InningsAtPosition, 8), c.centre);
+    EXPECT_EQ(q.Get(player::InningsAtPosition, 9), c.right);
+    EXPECT_EQ(q.Fielding(8, 1).Get(fl::Games), 34);  // games stay the estimate
+  }
+}
+
 // --- a season from a small database ----------------------------------------
 
 class SeasonImportTest : public DevtoolsTest {
@@ -165,14 +208,25 @@ class SeasonImportTest : public DevtoolsTest {
     auto& lg = league::League();
     lg.folders.DataDrive = "C:";
     league::LoadEraTable();
+    // Altona's ground by its key, in use in 1884 under a later name; Brenn's by name.
+    SetPark(5, "Some Grounds", "", 0, 0);
+    SetPark(702, "Altona Field", "ALT01", 1880, 1890);
+  }
+  static void SetPark(int n, const std::string& name, const std::string& key, int first, int last) {
+    auto& park = league::League().parks.ParkTable[static_cast<std::size_t>(n)];
+    park.Set(records::park::ParkName, name);
+    park.Set(records::park::ParkCode, key);
+    park.Set(records::park::FirstYear, static_cast<std::int16_t>(first));
+    park.Set(records::park::LastYear, static_cast<std::int16_t>(last));
   }
   void TearDown() override {
     ScheduleFolder = kDefaultScheduleFolder;
     DevtoolsTest::TearDown();
   }
 
+  // `scheduleCode` is the club's code in the schedule file (teams column 48).
   static std::vector<std::string> TeamRow(const std::string& name, const std::string& code, const std::string& league,
-                                          int wins, int losses) {
+                                          int wins, int losses, const std::string& scheduleCode) {
     std::vector<std::string> r(kTeamsFields);
     r[0] = "1884";
     r[1] = league;
@@ -181,8 +235,11 @@ class SeasonImportTest : public DevtoolsTest {
     r[9] = std::to_string(losses);
     r[40] = name;
     r[41] = "Some Grounds";
-    r[47] = code + "X";
+    r[47] = scheduleCode;
     return r;
+  }
+  static std::vector<std::string> HomeGamesRow(const std::string& team, const std::string& key, int games) {
+    return {"1884", "UA", team, key, "", "", std::to_string(games), "", ""};
   }
   static std::vector<std::string> PersonRow(const std::string& key, const std::string& born, const std::string& first,
                                             const std::string& last, const std::string& bats, const std::string& throws) {
@@ -198,8 +255,10 @@ class SeasonImportTest : public DevtoolsTest {
 
   SeasonInputs Inputs() {
     SeasonInputs in;
-    in.teams = Table(kTeamsFields, {TeamRow("Altona Larks", "ALT", "UA", 60, 40), TeamRow("Other Club", "OTH", "NL", 1, 1),
-                                    TeamRow("Brenn Owls", "BRN", "UA", 40, 60), TeamRow("", "NON", "UA", 0, 0)});
+    in.teams = Table(kTeamsFields, {TeamRow("Altona Larks", "ALT", "UA", 60, 40, "ALX"),
+                                    TeamRow("Other Club", "OTH", "NL", 1, 1, "OTH"),
+                                    TeamRow("Brenn Owls", "BRN", "UA", 40, 60, "BRN"), TeamRow("", "NON", "UA", 0, 0, "NON")});
+    in.homeGames = Table(kHomeGamesFields, {HomeGamesRow("ALT", "ALT01", 50), HomeGamesRow("ALT", "OTH01", 2)});
     in.people = Table(kPeopleFields, {PersonRow("aaa01", "1870", "Abe", "Ames", "B", "R"),
                                       PersonRow("bbb01", "1875", "Bo", "Bell", "L", "L"),
                                       PersonRow("ccc01", "", "Cy", "Cole", "R", "R"),
@@ -218,13 +277,19 @@ class SeasonImportTest : public DevtoolsTest {
     return in;
   }
 
+  // Altona is "ALX" in the schedule. The last three games: one called off and
+  // never made up, one whose make-up was called off, one postponed and made up.
   static void WriteSchedule() {
     WriteFile("C:\\Baseball-Schedules\\1884SKED.TXT",
-              "\"18840501\",\"0\",\"Thu\",\"ALT\",\"UA\",1,\"BRN\",\"UA\",1,\"D\",\"\",\"\"\r\n"
-              "\"18840502\",\"1\",\"Fri\",\"BRN\",\"UA\",2,\"ALT\",\"UA\",2,\"D\",\"\",\"\"\r\n"
-              "\"18840502\",\"2\",\"Fri\",\"BRN\",\"UA\",3,\"ALT\",\"UA\",3,\"D\",\"\",\"\"\r\n"
-              "\"18840503\",\"0\",\"Sat\",\"OTH\",\"NL\",1,\"ALT\",\"UA\",4,\"D\",\"\",\"\"\r\n"
-              "\"18840504\",\"0\",\"Sun\",\"ALT\",\"UA\",5,\"XYZ\",\"UA\",1,\"D\",\"\",\"\"\r\n");
+              "\"18840501\",\"0\",\"Thu\",\"ALX\",\"UA\",1,\"BRN\",\"UA\",1,\"D\",\"\",\"\"\r\n"
+              "\"18840502\",\"1\",\"Fri\",\"BRN\",\"UA\",2,\"ALX\",\"UA\",2,\"D\",\"\",\"\"\r\n"
+              "\"18840502\",\"2\",\"Fri\",\"BRN\",\"UA\",3,\"ALX\",\"UA\",3,\"D\",\"\",\"\"\r\n"
+              "\"18840503\",\"0\",\"Sat\",\"OTH\",\"NL\",1,\"ALX\",\"UA\",4,\"D\",\"\",\"\"\r\n"
+              "\"18840504\",\"0\",\"Sun\",\"ALX\",\"UA\",5,\"XYZ\",\"UA\",1,\"D\",\"\",\"\"\r\n"
+              "\"18840505\",\"0\",\"Mon\",\"ALT\",\"UA\",6,\"BRN\",\"UA\",4,\"D\",\"\",\"\"\r\n"
+              "\"18840506\",\"0\",\"Tue\",\"ALX\",\"UA\",6,\"BRN\",\"UA\",4,\"D\",\"Rain; No makeup played\",\"\"\r\n"
+              "\"18840507\",\"0\",\"Wed\",\"BRN\",\"UA\",5,\"ALX\",\"UA\",6,\"D\",\"Rain\",\"18840601 - Not made up\"\r\n"
+              "\"18840508\",\"0\",\"Thu\",\"BRN\",\"UA\",6,\"ALX\",\"UA\",7,\"D\",\"Rain\",\"18840602\"\r\n");
   }
 
   template <class R>
@@ -252,6 +317,9 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(alt.Get(team::League), 4);
   EXPECT_EQ(alt.Get(team::RealWins), 60);
   EXPECT_EQ(alt.Get(team::ForegroundColor), 16777215);
+  EXPECT_EQ(alt.Get(team::ParkNumber), 702);  // by its home-games key
+  EXPECT_EQ(ReadRecord<TeamRecord>(folder, "Teamdata", 2).Get(team::ParkNumber), 5);  // by name
+  EXPECT_TRUE(result.notes.empty());
   EXPECT_EQ(ReadRecord<TeamRecord>(folder, "Teamdata", 3).Get(team::Active), 0);
   // Batters first in file order, then the pitcher with no batting row.
   for (int place = 1; place <= 4; ++place) EXPECT_EQ(alt.Get(team::RosterRecordNumbers, place), place);
@@ -264,6 +332,7 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(ames.Get(player::Age), 14);
   EXPECT_EQ(ames.Get(player::TeamNumber), 1);
   EXPECT_EQ(ames.Fielding(8, 1).Get(fl::Games), 34);
+  EXPECT_EQ(ames.Get(player::HomePark), 702);
   const auto bell = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 2);
   EXPECT_EQ(bell.Get(player::Age), 0);  // born 1875: not below 1874
   EXPECT_EQ(bell.Get(player::DisplayWithPitchers), 1);
@@ -286,8 +355,10 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(league::League().era.At(1884, 4).Get(era::Hits), std::floor(172 * 1000.0 / 610 + 0.5));
   EXPECT_EQ(league::League().era.At(1884, 4).Get(era::StolenBases), 39);
 
-  // Schedule: the other league's game and the unknown home club are left out.
-  ASSERT_EQ(result.scheduledGames, 3);
+  // Schedule: the other league's game, the unknown home club, Altona under its
+  // database code and the games never played are left out; the made-up game stays.
+  ASSERT_EQ(result.scheduledGames, 4);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 4).Get(schedule_game::Day), 8);
   const auto g2 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 2);
   const auto g3 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 3);
   EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 1).Get(schedule_game::GameOfDay), 1);
@@ -299,6 +370,51 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(g3.Get(schedule_game::HomeTeam), 1);
   EXPECT_EQ(g3.Get(schedule_game::Status), "U");
   EXPECT_EQ(league::League().folders.RecentLeagues[1], folder);
+}
+
+TEST_F(SeasonImportTest, AClubsParkIsFoundByItsHomeGamesKeyThenByName) {
+  SetPark(9, "Some Grounds", "", 0, 0);
+  SetPark(703, "Altona Field II", "ALT01", 1891, 1900);
+  SetPark(704, "Larks Park", "ALT01", 1884, 1884);
+  SetPark(705, "High Park", "", 0, 0);
+  struct Case {
+    const char* key;
+    const char* name;
+    int year, park;
+  } cases[] = {
+      {"ALT01", "Some Grounds", 1884, 704},  // two parks of the key in use: the latest named
+      {"alt01", "Altona Field", 1884, 702},  // ... unless one has the teams table's name
+      {"ALT01", "Altona Field", 1895, 702},  // the name even out of its years
+      {"ALT01", "Some Grounds", 1895, 703},
+      {"ALT01", "Some Grounds", 1870, 703},  // none in use that year: the latest named
+      {"", " some grounds ", 1884, 9},       // no key: by name, the higher of two
+      {"", "High Park", 1884, 705},          // parks above 700 are found too
+      {"ZZZ01", "Nowhere", 1884, 0},
+      {"", "", 1884, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(season_import::FindHomePark(c.key, c.name, c.year), c.park) << c.key << " " << c.name << " " << c.year;
+  }
+
+  // The key of most home games; the first in key order on a tie.
+  const auto home = Table(kHomeGamesFields, {HomeGamesRow("ALT", "OTH01", 2), HomeGamesRow("ALT", "ALT01", 50),
+                                             HomeGamesRow("BRN", "BRN02", 3), HomeGamesRow("BRN", "BRN01", 3)});
+  EXPECT_EQ(season_import::HomeParkKey(home, 1884, "ALT"), "ALT01");
+  EXPECT_EQ(season_import::HomeParkKey(home, 1884, "BRN"), "BRN01");
+  EXPECT_EQ(season_import::HomeParkKey(home, 1885, "ALT"), "");
+
+  // A club with no park found plays in the neutral park, and the import says so.
+  auto in = Inputs();
+  in.homeGames = CsvTable(kHomeGamesFields);
+  SetPark(702, "", "", 0, 0);
+  SetPark(5, "", "", 0, 0);
+  SetPark(9, "", "", 0, 0);
+  const auto result = ImportSeason(in, *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", 1).Get(team::ParkNumber), 1);
+  bool noted = false;
+  for (const auto& note : result.notes) noted |= note.find("Altona Larks (ALT, 1884)") != std::string::npos;
+  EXPECT_TRUE(noted);
 }
 
 TEST_F(SeasonImportTest, AMissingScheduleIsNotedAndASecondRunWritesTheSameFiles) {
@@ -335,7 +451,7 @@ TEST_F(SeasonImportTest, NoSeasonsFolderStopsWithAReason) {
   EXPECT_NE(result.error.find("Seasons"), std::string::npos);
 }
 
-class AnswersNo : public KeptDialogs {
+class AnswersNo : public halvar::testing::TestDialogs {
  public:
   bool Ask(std::string_view text, std::string_view, bool) override {
     asked.emplace_back(text);
@@ -383,11 +499,14 @@ class RealSeasonTest : public SeasonImportTest {
     platform::MapDrive("Q:", shared / "schedules");
     PublicDatabaseFolder = "P:\\";
     ScheduleFolder = "Q:\\";
-    // The shipped era table, as the program has it.
-    std::filesystem::copy_file(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "Baseball-Era.dat",
-                               platform::HostPath("C:\\Halvar\\Baseball-Era.dat"),
-                               std::filesystem::copy_options::overwrite_existing);
+    // The shipped era and park tables, as the program has them.
+    for (const char* file : {"Baseball-Era.dat", "PARKS"}) {
+      std::filesystem::copy_file(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / file,
+                                 platform::HostPath(std::string("C:\\Halvar\\") + file),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     league::LoadEraTable();
+    league::LoadParks();
   }
   std::filesystem::path shared;
 };
@@ -399,7 +518,8 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.teams, 8);
-  EXPECT_EQ(result.scheduledGames, 616);
+  EXPECT_EQ(result.scheduledGames, 616 - 2);  // two games were called off and never made up
+  EXPECT_TRUE(result.notes.empty());          // every club found its park
 
   // Expected players: a batting row each, plus pitchers without one on that club.
   std::set<std::string> batted;

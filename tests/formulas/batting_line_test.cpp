@@ -7,6 +7,7 @@
 #include "formulas/state.h"
 #include "formulas/text.h"
 #include "formulas/stat_line_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
@@ -17,9 +18,8 @@ using testing::Put;
 using testing::PutRunning;
 namespace bl = records::batting_line;
 
-class BattingLineTest : public ::testing::Test {
+class BattingLineTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override { formulas::ResetFormulaState(); }
 
   // Formats set `set` of player 5 in team slot 1.
   void Format(int set, StatLineFlags flags = {}, int slot = 1, int place = 5) {

@@ -7,6 +7,7 @@
 #include "league/files/league_state.h"
 #include "records/era_record.h"
 #include "records/park_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
@@ -17,11 +18,9 @@ namespace pk = records::park;
 constexpr int kYear = 1990;
 constexpr int kLeague = 2;
 
-class PlusNormsTest : public ::testing::Test {
+class PlusNormsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    formulas::ResetFormulaState();
     records::EraRecord& era = league::League().era.At(kYear, kLeague);
     era.Set(e::Hits, 260.0);
     era.Set(e::Doubles, 45.0);
@@ -35,7 +34,6 @@ class PlusNormsTest : public ::testing::Test {
     era.Set(e::GroundedIntoDoublePlays, 20.0);
     for (int park : {1, 7, 8}) SetFactors(park, 100, 100);
   }
-  void TearDown() override { league::ResetLeagueState(); }
 
   static void SetFactors(int park, int homeRunsLeft, int homeRunsRight, int hits = 100) {
     records::ParkRecord& p = league::League().parks.ParkTable[park];

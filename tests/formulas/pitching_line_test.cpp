@@ -5,6 +5,7 @@
 #include "formulas/stat_lines.h"
 #include "formulas/state.h"
 #include "formulas/stat_line_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
@@ -13,9 +14,8 @@ using testing::LoadedPlayer;
 using testing::Put;
 namespace pl = records::pitching_line;
 
-class PitchingLineTest : public ::testing::Test {
+class PitchingLineTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override { formulas::ResetFormulaState(); }
 
   void Format(int set, StatLineFlags flags = {}, int slot = 1, int place = 7, bool withExtra = true) {
     formulas::StatSelection selection{slot, place, set};

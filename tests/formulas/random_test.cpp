@@ -5,19 +5,15 @@
 
 #include <array>
 #include <vector>
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
 
 constexpr double kJustBelowOne = 1.0 - 0x1.0p-53;
 
-class RandomTest : public ::testing::Test {
+class RandomTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
-  }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 };
 
 TEST_F(RandomTest, RandomNumberIsFloorOfDrawTimesNPlusOne) {

@@ -6,6 +6,7 @@
 
 #include "formulas/state.h"
 #include "formulas/stat_line_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
@@ -34,9 +35,8 @@ TEST(RunsCreatedFormulaTest, WorkedExamples) {
   EXPECT_LT(formulas::RunsCreatedPer26Outs({.AtBats = 10, .Strikeouts = 10}), 0);
 }
 
-class RunsCreatedPer27OutsTest : public ::testing::Test {
+class RunsCreatedPer27OutsTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override { formulas::ResetFormulaState(); }
 
   void Compute(int set, int place = 40, int slot = 0) {
     formulas::StatSelection selection{slot, place, set};

@@ -5,6 +5,7 @@
 
 #include "formulas/state.h"
 #include "formulas/stat_line_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::formulas {
 namespace {
@@ -12,9 +13,8 @@ namespace {
 using testing::Put;
 namespace bl = records::batting_line;
 
-class RealSplitsTest : public ::testing::Test {
+class RealSplitsTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override { formulas::ResetFormulaState(); }
   void Derive() {
     formulas::StatSelection selection{1, 3, 2};
     formulas::DeriveRealRightHandedLines(selection, &player);

@@ -28,6 +28,20 @@ TEST(Paths, ExistingNamesMatchWithoutCase) {
   EXPECT_EQ(HostPath("C:\\vantrel-data\\baseball\\NewFile"), drive.Drive('C') / "vantrel-data" / "Baseball" / "NewFile");
 }
 
+TEST(Paths, ThePathsDriveFolder) {
+  testing::TempDrive drive;
+  MapDrive("Q:", drive.Root() / "elsewhere");
+  struct Case {
+    const char* path;
+    std::filesystem::path folder;
+  } const cases[] = {
+      {"C:\\Halvar", drive.Drive('C')}, {"d:\\a", drive.Drive('D')}, {"\\a\\b", drive.Drive('C')},
+      {"Q:\\a", drive.Root() / "elsewhere"}, {"1:\\a", drive.Drive('C')}, {"/srv/halvar", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DriveDirectoryOf(c.path), c.folder) << c.path;
+  ClearDriveMappings();
+}
+
 TEST(Paths, DotDotNeverLeavesTheDrive) {
   testing::TempDrive drive;
   EXPECT_EQ(HostPath("C:\\..\\..\\etc"), drive.Drive('C') / "etc");

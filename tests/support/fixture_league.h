@@ -31,32 +31,14 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 #include "support/temp_drive.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::testing {
 
-// Message boxes and questions recorded; questions answered with `answer`
-// (or with the caller's default while `useDefault` holds).
-class FixtureDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view text, std::string_view, bool defaultAnswer) override {
-    questions.emplace_back(text);
-    return useDefault ? defaultAnswer : answer;
-  }
-  void SetBusy(bool) override {}
-  bool Mentions(std::string_view text) const {
-    for (const auto& m : messages)
-      if (m.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> messages;
-  std::vector<std::string> questions;
-  bool useDefault = true;
-  bool answer = false;
-};
-
-class FixtureLeague {
+// Built from a fresh program state, and leaves one behind.
+class FixtureLeague : private FreshProgramState {
  public:
   static constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Fixture League\\";
   static constexpr int kYear = 1990;
@@ -64,10 +46,6 @@ class FixtureLeague {
   static constexpr int kPlayerCount = 14;  // records 1 to 14 of the player files
 
   FixtureLeague() {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
     platform::SetDialogs(&dialogs);
     auto& f = league::League().folders;
     f.ProgramFolder = "C:\\Halvar";
@@ -98,11 +76,6 @@ class FixtureLeague {
         Roster(club, place, number);
       }
     }
-  }
-  ~FixtureLeague() {
-    platform::SetDialogs(nullptr);
-    league::ResetTeamLoader();
-    league::ResetLeagueState();
   }
   FixtureLeague(const FixtureLeague&) = delete;
   FixtureLeague& operator=(const FixtureLeague&) = delete;
@@ -182,7 +155,7 @@ class FixtureLeague {
     r.Set(era::HomeRuns, homeRuns);
   }
 
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
 
  private:
   struct StoredPlayer {

@@ -128,8 +128,6 @@ std::int32_t Scaled(std::int32_t weight, double factor) {
   return static_cast<std::int32_t>(platform::RoundHalfEven(static_cast<double>(weight) * factor));
 }
 
-bool Is(std::string_view code, std::initializer_list<std::string_view> list) { return codes::IsOneOf(code, list); }
-
 }  // namespace ball_in_play
 
 using namespace ball_in_play;
@@ -207,8 +205,8 @@ double GroundBallShare() {
 
 // An air ball whose likely fielder already has too many replay putouts goes
 // elsewhere now and then.
-void BalanceAirBallWorkload(std::string& code) {
-  const bool fly = code == codes::kFlyOut;
+void BalanceAirBallWorkload(ResultCode& code) {
+  const bool fly = code == ResultCode::FlyOut;
   const int position = fly ? 6 + formulas::RandomNumber(3) : 2 + formulas::RandomNumber(4);
   league::TeamLoader().PlayerIndex = FielderIndex(position);
   const records::PlayerRecord& fielder = Fielder(position);
@@ -222,11 +220,11 @@ void BalanceAirBallWorkload(std::string& code) {
   const int r100 = formulas::RandomNumber(100);
   if (!(ratio > 1 + step * u && r100 <= 15)) return;
   if (!fly) {
-    code = std::string(codes::kFlyOut);
+    code = ResultCode::FlyOut;
     return;
   }
-  code = std::string(codes::kLineOut);
-  if (formulas::RandomNumber(41) <= 12) code = std::string(codes::kPopOut);
+  code = ResultCode::LineOut;
+  if (formulas::RandomNumber(41) <= 12) code = ResultCode::PopOut;
 }
 
 }  // namespace
@@ -234,31 +232,31 @@ void BalanceAirBallWorkload(std::string& code) {
 void SetBallInPlayType() {
   GameState& g = TheGame();
   // Only the roll's ball in play has a kind still to choose.
-  if (g.ResultCode != codes::kGroundBall) return;
+  if (g.ResultCode != ResultCode::GroundBall) return;
 
   const double share = GroundBallShare();
   if (formulas::RandomNumber(100) < share) return;  // a ground ball
 
-  std::string code;
+  ResultCode code = ResultCode::None;
   const int kind = formulas::RandomNumber(100);
-  code = std::string(kind <= 8 ? codes::kPopOut : kind <= 22 ? codes::kLineOut : codes::kFlyOut);
-  if (code == codes::kFlyOut || code == codes::kPopOut) BalanceAirBallWorkload(code);
+  code = kind <= 8 ? ResultCode::PopOut : kind <= 22 ? ResultCode::LineOut : ResultCode::FlyOut;
+  if (code == ResultCode::FlyOut || code == ResultCode::PopOut) BalanceAirBallWorkload(code);
 
   const int form = PitcherDailyForm();
   const bool tired = PitcherPitchesThrown() > PitcherGameEpc();
   {
     const int r = formulas::RandomNumber(10);
-    if (tired && r == 1) code = std::string(codes::kFlyOut);
+    if (tired && r == 1) code = ResultCode::FlyOut;
   }
   {
     const int r2 = formulas::RandomNumber(2);
     const int r10 = formulas::RandomNumber(10);
-    if (code == codes::kFlyOut && form >= r2 && r10 == 1) code = std::string(codes::kPopOut);
+    if (code == ResultCode::FlyOut && form >= r2 && r10 == 1) code = ResultCode::PopOut;
   }
   {
     const int r2 = formulas::RandomNumber(2);
     const int r10 = formulas::RandomNumber(10);
-    if (code == codes::kPopOut && form <= -r2 && r10 == 1) code = std::string(codes::kFlyOut);
+    if (code == ResultCode::PopOut && form <= -r2 && r10 == 1) code = ResultCode::FlyOut;
   }
   g.ResultCode = code;
 }
@@ -274,6 +272,8 @@ void ResetBallInPlayGameValues() {
   b.ChanceScale = 0;
 }
 
+void ResetBallInPlayPlayValues() { Ball().CatcherBlocked = 0; }
+
 void ApplyWalkOffDowngrade() {
   GameState& g = TheGame();
   if (g.BattingSide != 2) return;
@@ -281,11 +281,11 @@ void ApplyWalkOffDowngrade() {
   const int batting = g.RunsBySide[2];
   const int fielding = g.RunsBySide[1];
   if (fielding < batting + RunnersOnBase()) {
-    if (g.ResultCode == codes::kTriple) g.ResultCode = std::string(codes::kDouble);
-    if (g.ResultCode == codes::kDouble && RunnerOn(3)) g.ResultCode = std::string(codes::kSingle);
+    if (g.ResultCode == ResultCode::Triple) g.ResultCode = ResultCode::Double;
+    if (g.ResultCode == ResultCode::Double && RunnerOn(3)) g.ResultCode = ResultCode::Single;
   }
-  if (batting == fielding && RunnerOn(3) && Is(g.ResultCode, {codes::kDouble, codes::kTriple}))
-    g.ResultCode = std::string(codes::kSingle);
+  if (batting == fielding && RunnerOn(3) && codes::IsOneOf(g.ResultCode, {ResultCode::Double, ResultCode::Triple}))
+    g.ResultCode = ResultCode::Single;
 }
 
 void CheckMiscDelay() {
@@ -295,7 +295,7 @@ void CheckMiscDelay() {
   const int r2 = formulas::RandomNumber(3);
   if (r1 == 1 && r2 == 1 && g.SacrificeBuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 && g.Inning > 1 &&
       g.InternetConnected != "Y")
-    g.ResultCode = std::string(codes::kMiscDelay);
+    g.ResultCode = ResultCode::MiscDelay;
 }
 
 }  // namespace halvar::engine

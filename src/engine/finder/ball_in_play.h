@@ -9,6 +9,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "league/files/era.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 
@@ -27,13 +28,12 @@ void PickFielderByWeight();
 // strikeouts in a row and the play's marks. The league's fly-out share and the
 // developer's word are inputs and stay.
 void ResetBallInPlayGameValues();
+// The marks of one play the injury checks read (the catcher blocked by a foul).
+void ResetBallInPlayPlayValues();
 
-// Errors per ball in play that was neither a hit nor a strikeout, of one
-// league-season. A year outside the era table is read at its nearest year; a
-// league outside it, or a row with no errors, falls back to league 1 of the
-// year, then to the nearest year of league 1 that has errors, then to the
-// cross-era rate 27 / 620. Never 0, so the error level can divide by it.
-double EraErrorRate(int year, int league);
+// The era table's error rate of a league-season (never 0).
+using league::EraErrorRate;
+using league::kCrossEraErrorRate;
 
 namespace ball_in_play {
 
@@ -94,8 +94,6 @@ FieldingCounts FieldingOf(const records::PlayerRecord& p, int position, int set)
 
 // A weight times a factor, to the nearest whole number, halves to even.
 std::int32_t Scaled(std::int32_t weight, double factor);
-
-bool Is(std::string_view code, std::initializer_list<std::string_view> list);
 
 }  // namespace ball_in_play
 }  // namespace halvar::engine

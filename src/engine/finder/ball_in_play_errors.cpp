@@ -21,42 +21,6 @@ namespace pr = records::player;
 namespace pl = records::pitching_line;
 namespace er = records::era;
 
-// Errors per ball put in play that was not a hit, across the eras.
-constexpr double kCrossEraErrorRate = 27.0 / 620.0;
-
-// The rate of one era row; 0 when the row cannot give one.
-double RowErrorRate(int year, int league) {
-  const records::EraRecord& row = league::League().era.At(year, league);
-  const double errors = row.Get(er::Errors);
-  const double chances = 1000 - row.Get(er::Hits) - row.Get(er::Strikeouts);
-  if (!(errors > 0) || !(chances > 0)) return 0;
-  const double rate = errors / chances;
-  return std::isfinite(rate) ? rate : 0;
-}
-
-}  // namespace
-
-// The era error rate of a league-season. A year outside the table is read at
-// its nearest year; a league outside it, or a row with no errors to divide by,
-// falls back to league 1 of the year, then to the nearest year of league 1
-// that has them, then to the cross-era rate.
-double EraErrorRate(int year, int league) {
-  year = std::clamp(year, er::kFirstYear, er::kLastYear);
-  if (league >= 1 && league <= er::kLeagues) {
-    if (const double rate = RowErrorRate(year, league); rate > 0) return rate;
-  }
-  if (const double rate = RowErrorRate(year, 1); rate > 0) return rate;
-  for (int d = 1; d <= er::kLastYear - er::kFirstYear; ++d) {
-    if (year - d >= er::kFirstYear)
-      if (const double rate = RowErrorRate(year - d, 1); rate > 0) return rate;
-    if (year + d <= er::kLastYear)
-      if (const double rate = RowErrorRate(year + d, 1); rate > 0) return rate;
-  }
-  return kCrossEraErrorRate;
-}
-
-namespace {
-
 // Early-era batters make the error balancing count for more: the exponent of
 // the batter's season (each test draws its own number).
 double EraExponent() {
@@ -126,7 +90,7 @@ void DecideGroundBallError(double exponent) {
   double p = std::clamp(2.01 * c, 1.0, 2000.0);
   if (position == 2) p = std::min(p, 1000.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kGroundBallError);
+    g.ResultCode = ResultCode::GroundBallError;
     BallLocation() = position;
   }
 }
@@ -146,7 +110,7 @@ void DecideFlyBallError(double exponent) {
 
   const double p = std::clamp(0.5 * c, 1.0, 500.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kFlyOutError);
+    g.ResultCode = ResultCode::FlyOutError;
     BallLocation() = position;
   }
 }
@@ -164,9 +128,9 @@ void DecidePopUpError() {
   if (catcher) p *= 1.3;
   p = std::min(p, 200.0);
   if (formulas::RandomNumber(10000) <= p) {
-    g.ResultCode = std::string(codes::kPopOutError);
+    g.ResultCode = ResultCode::PopOutError;
     BallLocation() = position;
-    if (catcher && formulas::RandomNumber(10) <= 9) g.ResultCode = std::string(codes::kFoulError);
+    if (catcher && formulas::RandomNumber(10) <= 9) g.ResultCode = ResultCode::FoulError;
   }
 }
 
@@ -183,27 +147,26 @@ void DecideDroppedThirdStrike() {
   const double p = std::min(pitcherTerm + catcherTerm, 50.0);
 
   if (formulas::RandomNumber(1000) <= p && g.SacrificeBuntOn != "Y") {
-    g.ResultCode = std::string(codes::kStrikeoutReached);
-    if (formulas::RandomNumber(100) == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+    g.ResultCode = ResultCode::StrikeoutReached;
+    if (formulas::RandomNumber(100) == 1) g.ResultCode = ResultCode::StrikeoutReachedSecond;
     const int r = formulas::RandomNumber(20);
-    if (catcherGames == 0 && r == 1) g.ResultCode = std::string(codes::kStrikeoutReachedSecond);
+    if (catcherGames == 0 && r == 1) g.ResultCode = ResultCode::StrikeoutReachedSecond;
   }
-  if (g.ResultCode == codes::kStrikeoutReachedSecond && RunnersOnBase() == 0)
-    g.ResultCode = std::string(codes::kStrikeout);
+  if (g.ResultCode == ResultCode::StrikeoutReachedSecond && RunnersOnBase() == 0) g.ResultCode = ResultCode::Strikeout;
 }
 
 }  // namespace
 
 void DecideFieldingError() {
-  const std::string code = TheGame().ResultCode;
+  const ResultCode code = TheGame().ResultCode;
   const double exponent = EraExponent();
   const int position = BallFielder();
   const bool fielded = position >= 1 && position <= 9;
   // A ball without a fielder (nothing placed it) cannot be misplayed.
-  if (code == codes::kGroundBall && fielded) DecideGroundBallError(exponent);
-  else if (code == codes::kFlyOut && fielded) DecideFlyBallError(exponent);
-  else if (code == codes::kPopOut && fielded) DecidePopUpError();
-  else if (code == codes::kStrikeout) DecideDroppedThirdStrike();
+  if (code == ResultCode::GroundBall && fielded) DecideGroundBallError(exponent);
+  else if (code == ResultCode::FlyOut && fielded) DecideFlyBallError(exponent);
+  else if (code == ResultCode::PopOut && fielded) DecidePopUpError();
+  else if (code == ResultCode::Strikeout) DecideDroppedThirdStrike();
 }
 
 }  // namespace halvar::engine

@@ -59,26 +59,27 @@ double LinerOutfieldShare() {
 
 void GroundBallAdjustments() {
   GameState& g = TheGame();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   std::int32_t& fielder = BallFielder();
   {
     const int r = formulas::RandomNumber(2);
-    if (r == 1 && fielder == 5 && Bases() == "2" && code == codes::kBadBunt) fielder = formulas::RandomNumber(2);
+    if (r == 1 && fielder == 5 && Bases() == "2" && code == ResultCode::BadBunt) fielder = formulas::RandomNumber(2);
   }
   {
     const int r = formulas::RandomNumber(3);
-    if (r == 1 && code == codes::kGroundBall && fielder == 1 && RunnerOn(3)) fielder = 2 + formulas::RandomNumber(4);
+    if (r == 1 && code == ResultCode::GroundBall && fielder == 1 && RunnerOn(3))
+      fielder = 2 + formulas::RandomNumber(4);
   }
   {
     const int r100 = formulas::RandomNumber(100);
     const int r2 = formulas::RandomNumber(2);
-    if (code == codes::kRundownGroundBall && r100 <= 99 && (fielder > 4 || (fielder == 1 && r2 == 1)))
+    if (code == ResultCode::RundownGroundBall && r100 <= 99 && (fielder > 4 || (fielder == 1 && r2 == 1)))
       fielder = 2 + formulas::RandomNumber(2);
   }
   BallInPlayState& b = Ball();
   if (b.BuntKind == "BUNT-HIT" && g.SacrificeBuntOn == "Y" && g.BatterHand == 1) {
     b.DragBunt = 0;
-    const int chance = code == codes::kGoodBunt ? 30 : 10;
+    const int chance = code == ResultCode::GoodBunt ? 30 : 10;
     if (formulas::RandomNumber(100) <= chance) {
       b.DragBunt = 1;
       fielder = 4;
@@ -115,7 +116,7 @@ void SetGrounderForce() {
   }
   {
     const int r10 = formulas::RandomNumber(10);
-    if (force == "S" && g.ResultCode == codes::kGroundBallError && r10 <= 8) force = "L";
+    if (force == "S" && g.ResultCode == ResultCode::GroundBallError && r10 <= 8) force = "L";
   }
   {
     const int r4 = formulas::RandomNumber(4);
@@ -125,21 +126,21 @@ void SetGrounderForce() {
 }
 
 // The zone a ball off the fielder goes to.
-void MoveOffFielder(int fielder, const std::string& code) {
+void MoveOffFielder(int fielder, ResultCode code) {
   std::int32_t& spot = BallLocation();
   switch (fielder) {
     case 3: spot = formulas::RandomNumber(2) == 1 ? 43 : 30; break;
     case 4: {
       spot = formulas::RandomNumber(2) == 1 ? 64 : 43;
       const int r = formulas::RandomNumber(4);
-      if (code == codes::kPopOut && r == 1) spot = 30;
+      if (code == ResultCode::PopOut && r == 1) spot = 30;
       break;
     }
     case 5: spot = formulas::RandomNumber(2) == 1 ? 50 : 56; break;
     case 6: {
       spot = formulas::RandomNumber(2) == 1 ? 56 : 64;
       const int r = formulas::RandomNumber(5);
-      if (code == codes::kPopOut && r == 1) spot = 50;
+      if (code == ResultCode::PopOut && r == 1) spot = 50;
       break;
     }
     case 7: spot = formulas::RandomNumber(2) == 1 ? 70 : 78; break;
@@ -151,7 +152,7 @@ void MoveOffFielder(int fielder, const std::string& code) {
 
 void SetBallSpot() {
   const GameState& g = TheGame();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int fielder = BallFielder();
   BallLocation() = fielder;
   const int player = FielderIndex(fielder);
@@ -164,14 +165,14 @@ void SetBallSpot() {
     if (formulas::RandomNumber(100) <= 30) off = true;
   }
   if (formulas::RandomNumber(100) <= 30) off = true;
-  if (code == codes::kGroundBall) {
+  if (code == ResultCode::GroundBall) {
     if (formulas::RandomNumber(100) <= 35) off = true;
     const int r = formulas::RandomNumber(10);
     if (fielder == 3 && r <= 5) off = false;
   }
   {
     const int r = formulas::RandomNumber(2);
-    if (code == codes::kPopOut && r == 1) off = true;
+    if (code == ResultCode::PopOut && r == 1) off = true;
   }
   {
     const int r = formulas::RandomNumber(5);
@@ -187,7 +188,7 @@ void SetBallSpot() {
   {
     const int r3 = formulas::RandomNumber(3);
     const int r5 = formulas::RandomNumber(5);
-    const bool hardHit = code == codes::kLineOut || (code == codes::kGroundBall && GrounderForce() == "L");
+    const bool hardHit = code == ResultCode::LineOut || (code == ResultCode::GroundBall && GrounderForce() == "L");
     if (hardHit && r3 == 1 && range < r5) BallLocation() = fielder;
   }
   {
@@ -337,17 +338,17 @@ void RefineDepth(double r) {
 
 void SetBattedBallFlight() {
   GameState& g = TheGame();
-  const std::string code = g.ResultCode;
-  if (Is(code, {codes::kPopOut, codes::kPopOutError})) {
+  const ResultCode code = g.ResultCode;
+  if (codes::IsOneOf(code, {ResultCode::PopOut, ResultCode::PopOutError})) {
     PickInfielder();
-  } else if (Is(code, {codes::kFlyOut, codes::kFlyOutError})) {
+  } else if (codes::IsOneOf(code, {ResultCode::FlyOut, ResultCode::FlyOutError})) {
     PickOutfielder();
-  } else if (code == codes::kLineOut) {
+  } else if (code == ResultCode::LineOut) {
     const double share = LinerOutfieldShare();
     if (formulas::RandomNumber(1000) <= share) PickOutfielder();
     else PickInfielder();
-  } else if (Is(code, {codes::kGroundBall, codes::kGoodBunt, codes::kBadBunt, codes::kBangBang, codes::kHitRunner,
-                       codes::kRundownGroundBall})) {
+  } else if (codes::IsOneOf(code, {ResultCode::GroundBall, ResultCode::GoodBunt, ResultCode::BadBunt,
+                                   ResultCode::BangBang, ResultCode::HitRunner, ResultCode::RundownGroundBall})) {
     PickInfielder();
     GroundBallAdjustments();
   }
@@ -357,12 +358,13 @@ void SetBattedBallFlight() {
   SetBaseDepth();
   RefineDepth(SacrificeFlyRate());
 
-  if (g.ResultCode == codes::kGroundBall && BallFielder() == 2 && g.SacrificeBuntOn != "Y") {
+  if (g.ResultCode == ResultCode::GroundBall && BallFielder() == 2 && g.SacrificeBuntOn != "Y") {
     GrounderForce() = "S";
     BallLocation() = 2;
   }
   g.InitialResultCode = g.ResultCode;
-  if (g.ResultCode != codes::kGroundBall && !FlyDepth().empty() && FlyDepth()[0] == 'L' && g.OutfieldAlignment == "IN")
+  if (g.ResultCode != ResultCode::GroundBall && !FlyDepth().empty() && FlyDepth()[0] == 'L' &&
+      g.OutfieldAlignment == "IN")
     FlyDepth() = "M";
 }
 
@@ -435,12 +437,12 @@ void PickOutfielder() {
 void PickInfielder() {
   StartPick();
   const GameState& g = TheGame();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const bool bunt = g.SacrificeBuntOn == "Y";
   const records::PlayerRecord& batter = Batter();
   Weight(1) = 8;
   Weight(2) = 3;
-  if (code == codes::kPopOut) Weight(2) = 10;
+  if (code == ResultCode::PopOut) Weight(2) = 10;
   if (bunt) {
     Weight(1) = 25;
     Weight(2) = 45;
@@ -452,22 +454,22 @@ void PickInfielder() {
     for (int i = 0; i < 4; ++i) Weight(3 + i) = row[Index(i)];
   }
 
-  if (code == codes::kGroundBall) {
+  if (code == ResultCode::GroundBall) {
     Scale(1, 1.15);
     Weight(2) = Scaled(1, formulas::RandomValue() * Weight(2) * 0.5);
     Scale(3, 1.3);
     Scale(4, 1.1);
     Scale(6, 1.15);
-  } else if (code == codes::kLineOut) {
+  } else if (code == ResultCode::LineOut) {
     Scale(1, 0.3);
     Weight(2) = 0;
     Scale(3, 0.7);
     Scale(4, 1.1);
     Scale(6, 0.9);
-  } else if (code == codes::kPopOut) {
+  } else if (code == ResultCode::PopOut) {
     Scale(1, 0.001);
     Scale(2, 1.2);
-  } else if (Is(code, {codes::kGoodBunt, codes::kBadBunt})) {
+  } else if (codes::IsOneOf(code, {ResultCode::GoodBunt, ResultCode::BadBunt})) {
     Weight(1) = 20;
     Weight(2) = 130;
     const int r = formulas::RandomNumber(20);
@@ -478,11 +480,11 @@ void PickInfielder() {
     if (g.InfieldAlignment == "IN-THIRD") Weight(3) = 5, Weight(5) = 25;
     if (RunnerOn(2)) Weight(5) = 25;
     if (Bases() == "1") Weight(3) = 25;
-    if (code == codes::kBadBunt) Weight(2) = 100;
+    if (code == ResultCode::BadBunt) Weight(2) = 100;
   }
 
-  const bool groundBall = code == codes::kGroundBall;
-  if (groundBall || Is(code, {codes::kPopOut, codes::kLineOut})) {
+  const bool groundBall = code == ResultCode::GroundBall;
+  if (groundBall || codes::IsOneOf(code, {ResultCode::PopOut, ResultCode::LineOut})) {
     for (int position = 1; position <= 6; ++position) {
       const records::PlayerRecord& fielder = Fielder(position);
       const FieldingCounts real = FieldingOf(fielder, position, 1);

@@ -22,7 +22,7 @@ namespace be = records::batting_extras;
 
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
 
-void SetCode(std::string_view code) { TheGame().ResultCode = std::string(code); }
+void SetCode(ResultCode code) { TheGame().ResultCode = code; }
 
 // Hit batters of the current game (statistic set 3, both hands).
 int HitByPitchThisGame(const records::PlayerRecord& p, bool batting) {
@@ -40,7 +40,8 @@ bool NoRunnerPlayCalled() {
 bool CountEndedPitch() {
   const GameState& g = TheGame();
   return g.PitchByPitchMode == 1 &&
-         Is(g.ResultCode, {codes::kStrikeout, codes::kStrikeoutReached, codes::kStrikeoutReachedSecond, codes::kWalk});
+         codes::IsOneOf(g.ResultCode, {ResultCode::Strikeout, ResultCode::StrikeoutReached,
+                                       ResultCode::StrikeoutReachedSecond, ResultCode::Walk});
 }
 
 // Step 1: a foul ball in foul territory keeps the plate appearance going.
@@ -50,19 +51,19 @@ void ExtraFoul() {
   const bool visitorsFirstBatters = g.BattingSide != 2 && g.Inning <= 1 && g.Outs <= 0;
   if (g.PitchByPitchMode == 0 && g.TakePitchOn != 1 && !LimitVideoExtrasOn() && !visitorsFirstBatters &&
       r <= ParkFoulTerritory())
-    SetCode(codes::kFoul);
+    SetCode(ResultCode::Foul);
 }
 
 // Step 2: a batter or pitcher already involved in a hit batter makes a walk more likely.
 void HitBatterTwice() {
   const GameState& g = TheGame();
-  if (g.PitchByPitchMode != 0 || g.ResultCode != codes::kHitByPitch) return;
+  if (g.PitchByPitchMode != 0 || g.ResultCode != ResultCode::HitByPitch) return;
   const int batterHits = HitByPitchThisGame(Batter(), true);
   const int pitcherHits = HitByPitchThisGame(Pitcher(), false);
   const int r1 = formulas::RandomNumber(10);
-  if (batterHits > 0 && r1 <= 7) SetCode(codes::kWalk);
+  if (batterHits > 0 && r1 <= 7) SetCode(ResultCode::Walk);
   const int r2 = formulas::RandomNumber(10);
-  if (pitcherHits > 0 && r2 <= 8) SetCode(codes::kWalk);
+  if (pitcherHits > 0 && r2 <= 8) SetCode(ResultCode::Walk);
 }
 
 // Step 3: the developer's forced results, on the game screen only.
@@ -70,7 +71,7 @@ void DeveloperForcedResult() {
   if (TheGame().ScreenlessPlay != 0) return;
   if (Finder().FakeResultsVisible) ApplyForcedResult();
   const std::string word = platform::Trim(Ball().AltFakeText);
-  if (!word.empty()) TheGame().ResultCode = platform::UCase(word);
+  if (!word.empty()) ForceResultWord(platform::UCase(word));
 }
 
 // Step 5: the hidden-ball trick.
@@ -95,7 +96,7 @@ void HiddenBall() {
     }
   }
   if (b.HiddenBallBase > 0 && g.Balls == 0 && g.Strikes == 0) {
-    SetCode(formulas::RandomNumber(3) == 1 ? codes::kHidden : codes::kHiddenFailed);
+    SetCode(formulas::RandomNumber(3) == 1 ? ResultCode::Hidden : ResultCode::HiddenFailed);
   }
 }
 
@@ -121,7 +122,7 @@ void CatcherPickoff() {
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   const int rMargin = formulas::RandomNumber(2);
   const int rAny = formulas::RandomNumber(10);
-  if (margin <= rMargin + 2 || rAny == 1) SetCode(codes::kCatcherPickoff);
+  if (margin <= rMargin + 2 || rAny == 1) SetCode(ResultCode::CatcherPickoff);
 }
 
 // Step 7: a foul ball off the catcher's mask.
@@ -132,7 +133,7 @@ void FoulOffMask() {
   league::TeamLoader().PlayerIndex = FielderIndex(2);
   const int r = formulas::RandomNumber(1000);
   if (r == 1 && NoRunnerPlayCalled()) {
-    SetCode(codes::kCatcherDinged);
+    SetCode(ResultCode::CatcherDinged);
     Ball().CatcherBlocked = 1;
   }
 }
@@ -142,7 +143,7 @@ void HitAndRunFoulOrMiss() {
   GameState& g = TheGame();
   const int r5 = formulas::RandomNumber(5);
   if (g.HitAndRunOn == "Y" && g.TakePitchOn != 1 && !LimitVideoExtrasOn() && g.PitchByPitchMode != 1 && r5 == 1)
-    SetCode(codes::kFoul);
+    SetCode(ResultCode::Foul);
 
   if (g.PitchByPitchMode != 0 || g.HitAndRunOn != "Y") return;
   int miss = 70;
@@ -165,7 +166,7 @@ void HitAndRunFoulOrMiss() {
     // pitch step each keep this mark.
     g.StealOnPitch = 1;
     TheGame().StealOnPitch = 1;
-    SetCode(codes::kSteal);
+    SetCode(ResultCode::Steal);
     g.HitAndRunOn = "N";
     g.RunAndHitOn = "N";
   }
@@ -175,25 +176,25 @@ void HitAndRunFoulOrMiss() {
 void Interruptions() {
   GameState& g = TheGame();
   if (g.RunAndHitOn == "Y" || g.SacrificeBuntOn == "Y" || g.StealOn == "Y" || g.HitAndRunOn == "Y") return;
-  if (Is(g.ResultCode, {codes::kBall, codes::kStrike, codes::kFoul})) return;
+  if (codes::IsPitchCode(g.ResultCode)) return;
   {
     const int r1 = formulas::RandomNumber(1000);
     const int r2 = formulas::RandomNumber(500);
-    if (r1 == 1 && r2 == 1) SetCode(codes::kTime);
+    if (r1 == 1 && r2 == 1) SetCode(ResultCode::Time);
   }
   {
     const int r750 = formulas::RandomNumber(750);
     const int r100 = formulas::RandomNumber(100);
     const std::string bases = Bases();
-    if (r750 == 1 && g.ResultCode == codes::kGroundBall && bases != "123" && !bases.empty() &&
+    if (r750 == 1 && g.ResultCode == ResultCode::GroundBall && bases != "123" && !bases.empty() &&
         (RunnerOn(1) || RunnerOn(2) || r100 == 1))
-      SetCode(codes::kHitRunner);
+      SetCode(ResultCode::HitRunner);
   }
   {
     const int r100 = formulas::RandomNumber(100);
     const int range = Fielder(2).Get(pr::RangeRating, 2);
     const int r = formulas::RandomNumber(300 * range + 200);
-    if (r100 <= 40 && r == 1) SetCode(codes::kCatcherInterference);
+    if (r100 <= 40 && r == 1) SetCode(ResultCode::CatcherInterference);
   }
 }
 
@@ -201,11 +202,11 @@ void Interruptions() {
 void Rundown() {
   const GameState& g = TheGame();
   if (g.SacrificeBuntOn == "Y" || g.StealOn == "Y") return;
-  if (Is(g.ResultCode, {codes::kBall, codes::kStrike, codes::kFoul})) return;
+  if (codes::IsPitchCode(g.ResultCode)) return;
   const int r = formulas::RandomNumber(14);
   const std::string bases = Bases();
-  if (g.ResultCode == codes::kGroundBall && g.Outs < 2 && r == 1 && (bases == "2" || bases == "3" || bases == "23"))
-    SetCode(codes::kRundownGroundBall);
+  if (g.ResultCode == ResultCode::GroundBall && g.Outs < 2 && r == 1 && (bases == "2" || bases == "3" || bases == "23"))
+    SetCode(ResultCode::RundownGroundBall);
 }
 
 // Step 14: the pitcher's strikeouts in a row.
@@ -214,10 +215,10 @@ void CountStrikeoutsInARow() {
   if (g.FieldingSide < 1 || g.FieldingSide > kSides || g.CurrentPitcher < 0 || g.CurrentPitcher > kLineupPlayers)
     return;
   std::int32_t& row = Ball().ConsecutiveStrikeouts[Index(g.FieldingSide)][Index(g.CurrentPitcher)];
-  if (g.ResultCode == codes::kStrikeout) {
+  if (g.ResultCode == ResultCode::Strikeout) {
     row += 1;
-  } else if (!Is(g.ResultCode,
-                 {codes::kFoul, codes::kBall, codes::kStrike, codes::kRainDelay, codes::kMiscDelay})) {
+  } else if (!codes::IsOneOf(g.ResultCode, {ResultCode::Foul, ResultCode::Ball, ResultCode::Strike,
+                                            ResultCode::RainDelay, ResultCode::MiscDelay})) {
     row = 0;
   }
 }
@@ -261,7 +262,7 @@ double AfterCornerFielders(double p) {
 // Two strikes and a foul bunt: a strikeout.
 void FoulBunt() {
   const GameState& g = TheGame();
-  SetCode(g.Strikes + 1 == g.StrikesForStrikeout ? codes::kStrikeout : codes::kFoul);
+  SetCode(g.Strikes + 1 == g.StrikesForStrikeout ? ResultCode::Strikeout : ResultCode::Foul);
 }
 
 }  // namespace
@@ -311,10 +312,10 @@ void ResolveBunt() {
   if (bases.empty()) p = std::min(p, 55.0);
   p = std::max(p, 1.0);
 
-  SetCode(codes::kBadBunt);
-  if (formulas::RandomNumber(100) < p) SetCode(codes::kGoodBunt);
+  SetCode(ResultCode::BadBunt);
+  if (formulas::RandomNumber(100) < p) SetCode(ResultCode::GoodBunt);
 
-  if (g.ResultCode == codes::kBadBunt) {
+  if (g.ResultCode == ResultCode::BadBunt) {
     if (!bases.empty()) {
       if (formulas::RandomNumber(10) <= 8) FoulBunt();
       const int r = formulas::RandomNumber(10);
@@ -327,8 +328,8 @@ void ResolveBunt() {
   if (g.PitchByPitchMode == 1) {
     const double q = std::clamp(39 - (sacRating - 6.5) * 4, 10.0, 95.0);
     if (formulas::RandomNumber(100) <= q) {
-      SetCode(twoStrikes ? codes::kStrikeout : codes::kStrike);
-      if (formulas::RandomNumber(2) == 1) SetCode(g.Balls + 1 >= g.BallsForWalk ? codes::kWalk : codes::kBall);
+      SetCode(twoStrikes ? ResultCode::Strikeout : ResultCode::Strike);
+      if (formulas::RandomNumber(2) == 1) SetCode(g.Balls + 1 >= g.BallsForWalk ? ResultCode::Walk : ResultCode::Ball);
     }
   }
 }

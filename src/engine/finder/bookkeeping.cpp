@@ -5,6 +5,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/runner_slots.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
@@ -52,13 +53,15 @@ namespace {
 using bookkeeping::IsPlayer;
 using bookkeeping::IsSide;
 
-bool IsBallType(const std::string& code) {
-  return code == "W" || code == "PB" || code == "WP" || code == "BALL" || code == "PITCHOUT";
+bool IsBallType(ResultCode code) {
+  return code == ResultCode::Walk || code == ResultCode::PassedBall || code == ResultCode::WildPitch ||
+         code == ResultCode::Ball || code == ResultCode::Pitchout;
 }
 
-bool IsBallInPlay(const std::string& code) {
-  return code == "S" || code == "D" || code == "T" || code == "HR" || code == "GB" || code == "LO" || code == "PO" ||
-         code == "FO";
+bool IsBallInPlay(ResultCode code) {
+  return code == ResultCode::Single || code == ResultCode::Double || code == ResultCode::Triple ||
+         code == ResultCode::HomeRun || code == ResultCode::GroundBall || code == ResultCode::LineOut ||
+         code == ResultCode::PopOut || code == ResultCode::FlyOut;
 }
 
 // A draw from 0 up to n - 1 (n at least 1): R(n) - 1.
@@ -66,7 +69,7 @@ int DrawBelow(int n) { return formulas::RandomNumber(n < 1 ? 1 : n) - 1; }
 
 // The count that preceded the deciding pitch of a plate appearance that was
 // not played pitch by pitch.
-void SimulateCount(GameState& g, FinderState& f, const std::string& code, int pitcher) {
+void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
   const int walkLess1 = g.BallsForWalk - 1;
   const int strikeoutLess1 = g.StrikesForStrikeout - 1;
   auto& loader = league::TeamLoader();
@@ -92,11 +95,11 @@ void SimulateCount(GameState& g, FinderState& f, const std::string& code, int pi
     g.Strikes = DrawBelow(strikeoutLess1);
   }
 
-  if (code == "TIME" || code == "PITCHOUT") {
+  if (code == ResultCode::Time || code == ResultCode::Pitchout) {
     g.Balls = g.Strikes = 0;
-  } else if (code == "FOUL") {
+  } else if (code == ResultCode::Foul) {
     if (g.Strikes < 1) g.Strikes = 1;
-  } else if (code == "WP" || code == "PB") {
+  } else if (code == ResultCode::WildPitch || code == ResultCode::PassedBall) {
     if (g.Balls == walkLess1) g.Balls = walkLess1 - 1;
   } else if (IsBallInPlay(code)) {
     // A full count of balls is rarely left standing on a ball in play.
@@ -114,15 +117,15 @@ void SimulateCount(GameState& g, FinderState& f, const std::string& code, int pi
       const double u = formulas::RandomValue();
       if (r3 <= 9 && u + 0.201 > average) g.Balls = walkLess1 - 1;
     }
-  } else if (code == "W") {
+  } else if (code == ResultCode::Walk) {
     g.Balls = walkLess1;
-  } else if (code == "K") {
+  } else if (code == ResultCode::Strikeout) {
     g.Strikes = strikeoutLess1;
   }
 
   if (g.StealOn == "Y" && g.Balls == walkLess1) g.Balls = walkLess1 - 1;
   if (g.PitchingMode == "PITCHOUT") g.Balls = g.Strikes = 0;
-  if (code == "HBP" && f.ThrowingAtBatter == 1) g.Balls = g.Strikes = 0;
+  if (code == ResultCode::HitByPitch && f.ThrowingAtBatter == 1) g.Balls = g.Strikes = 0;
   if ((g.RunAndHitOn == "Y" && g.Strikes == strikeoutLess1) || g.HitAndRunOn == "Y") g.Strikes = DrawBelow(strikeoutLess1);
   if (f.OwnStealRisky == 1) {
     if (g.Strikes == 2) g.Strikes = 1;
@@ -148,13 +151,13 @@ void SimulateCount(GameState& g, FinderState& f, const std::string& code, int pi
 void TallyPitches() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int pitcher = g.CurrentPitcher;
   const bool counted = IsSide(g.FieldingSide) && pitcher >= 0 && pitcher <= kLineupPlayers;
 
   // Delays and a game not yet under way throw no pitch: no count is made up for them.
-  const bool pitched = code != "PICKOFF" && code != "RAINDELAY" && code != "RAINEDOUT" && code != "MISCDELAY" &&
-                       code != "GAME-NOT-STARTED" && !code.empty();
+  const bool pitched = code != ResultCode::Pickoff && code != ResultCode::RainDelay && code != ResultCode::RainedOut &&
+                       code != ResultCode::MiscDelay && code != ResultCode::GameNotStarted && code != ResultCode::None;
   if (pitched && counted) {
     auto& thrown = g.PitchesThrown[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
     auto& balls = g.PitcherBalls[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
@@ -165,19 +168,20 @@ void TallyPitches() {
       if (IsBallType(code)) balls += 1;
     } else {
       f.CountSimulated = (g.Balls + g.Strikes == 0) ? 1 : 0;
-      if (code == "CATCHERPICKOFF" || code == "CATCHER-DINGED" || g.RunAndHitOn == "Y" || g.TakePitchOn == 1)
+      if (code == ResultCode::CatcherPickoff || code == ResultCode::CatcherDinged || g.RunAndHitOn == "Y" ||
+          g.TakePitchOn == 1)
         f.CountSimulated = 0;
       if (f.CountSimulated == 1) {
         SimulateCount(g, f, code, pitcher);
       } else {
         int toFinish = 0;
-        if (code == "W") toFinish = g.BallsForWalk - 1 - g.Balls;
-        if (code == "K") toFinish = g.StrikesForStrikeout - 1 - g.Strikes;
+        if (code == ResultCode::Walk) toFinish = g.BallsForWalk - 1 - g.Balls;
+        if (code == ResultCode::Strikeout) toFinish = g.StrikesForStrikeout - 1 - g.Strikes;
         if (toFinish < 0) toFinish = 0;
         thrown += toFinish + 1;
         // The pitches that finish a walk are balls as well.
-        if (IsBallType(code)) balls += 1 + (code == "W" ? toFinish : 0);
-        if (code == "PITCHOUT" && g.Balls == g.BallsForWalk - 1) g.Balls = g.BallsForWalk - 2;
+        if (IsBallType(code)) balls += 1 + (code == ResultCode::Walk ? toFinish : 0);
+        if (code == ResultCode::Pitchout && g.Balls == g.BallsForWalk - 1) g.Balls = g.BallsForWalk - 2;
       }
     }
   }
@@ -187,26 +191,29 @@ void TallyPitches() {
 void AdvanceScoredRunners() {
   GameState& g = TheGame();
   const FinderState& f = Finder();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const std::string bases = platform::Trim(g.BasesOccupied);
 
   int n = 0;
-  if (code == "W" || code == "HBP") n = (bases == "123" || bases == "12") ? 1 : 0;
-  else if (code == "PB" || code == "WP" || code == "BK" || code == "S" || code == "GOODBUNT" || code == "GB" ||
-           code == "GBE")
+  if (code == ResultCode::Walk || code == ResultCode::HitByPitch) n = (bases == "123" || bases == "12") ? 1 : 0;
+  else if (code == ResultCode::PassedBall || code == ResultCode::WildPitch || code == ResultCode::Balk ||
+           code == ResultCode::Single || code == ResultCode::GoodBunt || code == ResultCode::GroundBall ||
+           code == ResultCode::GroundBallError)
     n = 1;
-  else if (code == "POE") n = bases == "123" ? 1 : 0;
-  else if (code == "D") n = 2;
-  else if (code == "T") n = 3;
-  else if (code == "HR") {
+  else if (code == ResultCode::PopOutError) n = bases == "123" ? 1 : 0;
+  else if (code == ResultCode::Double) n = 2;
+  else if (code == ResultCode::Triple) n = 3;
+  else if (code == ResultCode::HomeRun) {
     // A home run would have scored everyone: no scored runner owes his run to an error.
     g.ReachedOnError.fill(0);
-  } else if (code == "FO" || code == "FOE") n = (!f.FlyDepth.empty() && f.FlyDepth[0] == 'L') ? 1 : 0;
+  } else if (code == ResultCode::FlyOut || code == ResultCode::FlyOutError)
+    n = (!f.FlyDepth.empty() && f.FlyDepth[0] == 'L') ? 1 : 0;
 
-  if (g.Outs >= 2 && (code == "GB" || code == "FO")) n = 0;
+  if (g.Outs >= 2 && (code == ResultCode::GroundBall || code == ResultCode::FlyOut)) n = 0;
 
-  const bool forcedOnly = code == "W" || code == "HBP" || code == "GB" || code == "GBE";
-  const bool grounder = code == "GB" || code == "GBE";
+  const bool forcedOnly = code == ResultCode::Walk || code == ResultCode::HitByPitch ||
+                          code == ResultCode::GroundBall || code == ResultCode::GroundBallError;
+  const bool grounder = code == ResultCode::GroundBall || code == ResultCode::GroundBallError;
   constexpr int kTrackEnd = 20;
   for (int step = 0; step < n; ++step) {
     for (int i = kTrackEnd - 1; i >= 4; --i) {
@@ -215,15 +222,7 @@ void AdvanceScoredRunners() {
       if (forcedOnly && (g.RunnerOnBase[1] == 0 || g.RunnerOnBase[2] == 0)) continue;
       // Only a runner moves; the one at the end of the track stays put.
       if (g.RunnerOnBase[from] == 0 || g.RunnerOnBase[to] != 0) continue;
-      // All of a runner's entries travel with him.
-      g.RunnerOnBase[to] = g.RunnerOnBase[from];
-      g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
-      g.ChargedPitcher[to] = g.ChargedPitcher[from];
-      g.ReachedOnError[to] = g.ReachedOnError[from];
-      g.RunScored[to] = g.RunScored[from];
-      g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
-      g.RunnerOnBase[from] = g.ResponsiblePitcher[from] = g.ChargedPitcher[from] = 0;
-      g.ReachedOnError[from] = g.RunScored[from] = g.ReachedOnPassedBall[from] = 0;
+      MoveRunnerSlot(g, i, i + 1);
       if (grounder && g.ReachedOnError[to] > 0) g.ReachedOnError[to] += 1;
     }
   }
@@ -289,12 +288,13 @@ void CheckRainDelay() {
   const int r4 = formulas::RandomNumber(4);
   if (rules.Get(records::league_rules::RainDelays) == 1 && odds > 0 && g.Balls == 0 && g.Strikes == 0 &&
       g.SacrificeBuntOn != "Y" && (r75 == 1 || g.Inning >= r4 + 3)) {
-    if (formulas::RandomNumber(odds) == 1) g.ResultCode = "RAINDELAY";
+    if (formulas::RandomNumber(odds) == 1) g.ResultCode = ResultCode::RainDelay;
   }
 
   const int r2 = formulas::RandomNumber(2);
-  if (g.ResultCode == "RAINDELAY" && rules.Get(records::league_rules::Rainouts) == 1 && r2 == 1 && GameIsOfficial(g)) {
-    g.ResultCode = "RAINEDOUT";
+  if (g.ResultCode == ResultCode::RainDelay && rules.Get(records::league_rules::Rainouts) == 1 && r2 == 1 &&
+      GameIsOfficial(g)) {
+    g.ResultCode = ResultCode::RainedOut;
     f.RainOutFlag = 1;
   }
 }

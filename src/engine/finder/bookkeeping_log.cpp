@@ -6,7 +6,9 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 
 namespace halvar::engine {
 
@@ -56,7 +58,7 @@ void StartPlayLogEntry() {
   e.ResultCode = g.ResultCode;
 
   if (g.RestoringLastPlay != 1) {
-    g.PlayDescription = "------" + g.ResultCode + "-----";
+    g.PlayDescription = "------" + std::string(ResultCodeWord(g.ResultCode)) + "-----";
     e.Description = "N/A";
   }
 }
@@ -73,13 +75,24 @@ bool WholeNumber(double value, std::int32_t& out) {
 
 }  // namespace
 
+void ForceResultWord(std::string_view word) {
+  if (const auto code = ParseResultCode(word)) {
+    TheGame().ResultCode = *code;
+    return;
+  }
+  // The developer may type anything; a word the engine cannot play is said so.
+  auto& text = league::League().MessageText;
+  text = "\"" + std::string(word) + "\" is no result code; the forced result was not used.";
+  platform::ShowMessage(text, "Warning!");
+}
+
 void ApplyForcedResult() {
   GameState& g = TheGame();
   FinderState& f = Finder();
 
   const std::string result = platform::UCase(platform::Trim(f.FakeText));
   if (!result.empty()) {
-    g.ResultCode = result;
+    ForceResultWord(result);
     f.FakeText = result;
   }
 
@@ -103,7 +116,7 @@ void ApplyForcedResult() {
     f.FlyDepth = "L++";
   }
 
-  if (g.ResultCode == "D") {
+  if (g.ResultCode == ResultCode::Double) {
     if (strength == "H") f.DoubleKind = "HUSTLE";
     else if (strength == "L") f.DoubleKind = "LINEDRIVE";
     else if (strength == "G") f.DoubleKind = "GROUND";

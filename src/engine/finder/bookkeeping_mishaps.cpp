@@ -34,21 +34,17 @@ int InningIndex(int inning) { return inning < 0 ? 0 : (inning > kMaxInnings ? kM
 
 // Nothing has gone wrong yet in this inning or plate appearance.
 bool CleanInning(const GameState& g, const FinderState& f) {
-  const auto side = static_cast<std::size_t>(g.BattingSide);
   const auto fielding = static_cast<std::size_t>(g.FieldingSide);
-  const int column = g.ScorecardColumn[side];
-  const int slot = g.BattingSlot[side];
-  std::size_t notation = 0;
-  if (column >= 0 && column <= kScorecardColumns && slot >= 0 && slot <= 10)
-    notation = g.PlateAppearanceTexts[side][static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)].size();
+  const std::string* cell = CurrentSlotCell(g, g.BattingSide);
+  const std::size_t notation = cell ? cell->size() : 0;
   const auto inning = static_cast<std::size_t>(InningIndex(g.Inning));
   return notation < 3 && f.PassedBallsByInning[fielding][inning] == 0 && g.ErrorsByInning[fielding][inning] == 0 &&
          g.RunnerOnBase[3] == 0 && g.Balls < 3;
 }
 
 // The mishap code, or a walk when it brings ball four.
-void SetWithWalkRule(GameState& g, const char* code) {
-  g.ResultCode = g.Balls + 1 >= g.BallsForWalk ? "W" : code;
+void SetWithWalkRule(GameState& g, ResultCode code) {
+  g.ResultCode = g.Balls + 1 >= g.BallsForWalk ? ResultCode::Walk : code;
 }
 
 void CheckBalk(GameState& g, const records::PlayerRecord& pitcher) {
@@ -69,7 +65,7 @@ void CheckBalk(GameState& g, const records::PlayerRecord& pitcher) {
   if (g.Inning > 8) bk *= 0.2;
   const int r3 = formulas::RandomNumber(3);
   const int r100 = formulas::RandomNumber(100);
-  if (pitcher.Pitching(3).Get(pl::Balks) < r3 && r100 <= bk) g.ResultCode = "BK";
+  if (pitcher.Pitching(3).Get(pl::Balks) < r3 && r100 <= bk) g.ResultCode = ResultCode::Balk;
 }
 
 // The catcher in the game is due a rest (kept by the club's pitch-count load).
@@ -123,11 +119,12 @@ void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& 
   }
   if (g.StealOn == "Y") pb = 0;
 
-  if (formulas::RandomNumber(1000) <= pb) SetWithWalkRule(g, "PB");
+  if (formulas::RandomNumber(1000) <= pb) SetWithWalkRule(g, ResultCode::PassedBall);
   const int r30 = formulas::RandomNumber(30);
-  if (realGames == 0 && r30 == 1 && g.StealOn != "Y") SetWithWalkRule(g, "PB");
+  if (realGames == 0 && r30 == 1 && g.StealOn != "Y") SetWithWalkRule(g, ResultCode::PassedBall);
   // Late in a home half the scorer calls it a wild pitch.
-  if (g.ResultCode == "PB" && g.BattingSide == 2 && g.Inning > 8) SetWithWalkRule(g, "WP");
+  if (g.ResultCode == ResultCode::PassedBall && g.BattingSide == 2 && g.Inning > 8)
+    SetWithWalkRule(g, ResultCode::WildPitch);
 }
 
 void CheckWildPitch(GameState& g, FinderState& f, const records::PlayerRecord& pitcher, int pitcherIndex) {
@@ -174,11 +171,11 @@ void CheckWildPitch(GameState& g, FinderState& f, const records::PlayerRecord& p
   const int cold = f.NewPitcherColdness[side];
   const int r40 = formulas::RandomNumber(40);
   const int r20 = formulas::RandomNumber(20);
-  if (g.StealOn != "Y" && ((cold == 1 && r40 == 1) || (cold == 2 && r20 == 1))) g.ResultCode = "WP";
+  if (g.StealOn != "Y" && ((cold == 1 && r40 == 1) || (cold == 2 && r20 == 1))) g.ResultCode = ResultCode::WildPitch;
   if (real.Get(pl::Games) == 0) wp += 50;
   if (g.StealOn == "Y") wp = 0;
-  if (formulas::RandomNumber(1000) <= wp) SetWithWalkRule(g, "WP");
-  if (g.ResultCode == "WP" && g.Balls + 1 >= g.BallsForWalk) g.ResultCode = "W";
+  if (formulas::RandomNumber(1000) <= wp) SetWithWalkRule(g, ResultCode::WildPitch);
+  if (g.ResultCode == ResultCode::WildPitch && g.Balls + 1 >= g.BallsForWalk) g.ResultCode = ResultCode::Walk;
 }
 
 }  // namespace
@@ -201,9 +198,9 @@ void PickOddPlayBasesEmpty() {
   GameState& g = TheGame();
   if (g.SacrificeBuntOn == "Y" || !platform::Trim(g.BasesOccupied).empty()) return;
   const int r = formulas::RandomNumber(10);
-  if (r <= 2) g.ResultCode = "ODD-BASES-EMPTY-EXTRA";
-  else if (r <= 7) g.ResultCode = "ODD-BASES-EMPTY-OUT";
-  else g.ResultCode = "ODD-BASES-EMPTY-HIT";
+  if (r <= 2) g.ResultCode = ResultCode::OddEmptyExtra;
+  else if (r <= 7) g.ResultCode = ResultCode::OddEmptyOut;
+  else g.ResultCode = ResultCode::OddEmptyHit;
 }
 
 }  // namespace halvar::engine

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "records/ticker_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -140,5 +141,9 @@ void ShowTickerScore() {
   }
   CurrentTickerView().CentreTickerLabel();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"ticker view", [] { g_tickerView = &g_defaultTickerView; }};
+}  // namespace
 
 }  // namespace halvar::engine

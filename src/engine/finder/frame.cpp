@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -35,7 +36,7 @@ void TakeBeforePlayCopies() {
   const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
   g.CurrentPitcher = g.FieldersByPosition[fs][1];
-  g.InitialResultCode.clear();
+  g.InitialResultCode = ResultCode::None;
   g.BasesBeforePlay = g.BasesOccupied;
   g.OutsBeforePlay = g.Outs;
   for (std::size_t p = 1; p <= 9; ++p) g.FieldersBeforePlay[p] = g.FieldersByPosition[fs][p];
@@ -59,23 +60,14 @@ FinderRoute DefaultRoute(const GameState& g) {
   return FinderRoute::Roll;
 }
 
-bool Among(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 // Step 15.
 void RunTail() {
   GameState& g = TheGame();
   ApplyWalkOffDowngrade();
   CheckRainDelay();
   CheckMiscDelay();
-  if (!Among(g.ResultCode, {"BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W",
-                            "K", "HBP", "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY",
-                            "RAINEDOUT", "S", "D", "T", "HR"}))
-    SetBattedBallFlight();
-  if (Among(g.ResultCode, {"K", "PO", "GB", "FO"})) DecideFieldingError();
+  if (!codes::GetsNoBattedBallFlight(g.ResultCode)) SetBattedBallFlight();
+  if (codes::MayBecomeError(g.ResultCode)) DecideFieldingError();
   if (g.ScreenlessPlay == 0 && Finder().FakeResultsVisible) ApplyForcedResult();
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
@@ -83,7 +75,7 @@ void RunTail() {
   TallyPitches();
   UpdateSaveCandidate();
   AdvanceScoredRunners();
-  if (!Among(g.ResultCode, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF", "PITCHOUT"})) StartPlayLogEntry();
+  if (!codes::OpensNoPlayLogEntry(g.ResultCode)) StartPlayLogEntry();
 }
 
 // Step 14 and the tail: the roll and what may replace the rolled code.
@@ -179,7 +171,7 @@ void RunStages() {
 
 FinderState& Finder() { return *Instance(); }
 
-void ClearFinderState() { Instance() = std::make_unique<FinderState>(); }
+void ClearFinderState() { platform::ResetInPlace(*Instance()); }
 
 void FindResult() {
   FinderState& f = Finder();
@@ -199,5 +191,9 @@ void FindResult() {
   }
   RunStages();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"finder state", &ClearFinderState};
+}  // namespace
 
 }  // namespace halvar::engine

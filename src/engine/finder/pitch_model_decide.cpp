@@ -261,27 +261,27 @@ bool DecidePitch() {
   f.PitchStrikeChance = strike;
 
   const double strikeDraw = formulas::RandomValue();
-  std::string code(strike > strikeDraw ? codes::kStrike : codes::kBall);
-  if (code == codes::kStrike) {
+  ResultCode code = strike > strikeDraw ? ResultCode::Strike : ResultCode::Ball;
+  if (code == ResultCode::Strike) {
     if (g.Strikes == 0) {
-      if (formulas::RandomNumber(100) <= 23) code = codes::kFoul;
+      if (formulas::RandomNumber(100) <= 23) code = ResultCode::Foul;
     } else if (g.Strikes == 1) {
-      if (formulas::RandomNumber(100) <= 28) code = codes::kFoul;
+      if (formulas::RandomNumber(100) <= 28) code = ResultCode::Foul;
     } else {
       const double p = pm::TwoStrikeFoulPercent(batterReplayRatio, pitcherReplayRatio, batterReplayWalks);
-      if (formulas::RandomNumber(100) <= p) code = codes::kFoul;
+      if (formulas::RandomNumber(100) <= p) code = ResultCode::Foul;
       // A long at-bat keeps producing fouls.
       for (int extra : {6, 10}) {
         const int lengthDraw = formulas::RandomNumber(3);
         const int foulDraw = formulas::RandomNumber(100);
         if (f.PlateAppearancePitchCount >= lengthDraw + extra && g.Strikes == 2 && foulDraw <= 75)
-          code = codes::kFoul;
+          code = ResultCode::Foul;
       }
     }
   }
-  if (g.TakePitchOn == 1 && code == codes::kFoul) code = codes::kStrike;
-  if (code == codes::kStrike && g.Strikes + 1 == g.StrikesForStrikeout) code = codes::kStrikeout;
-  if (code == codes::kBall && g.Balls + 1 >= g.BallsForWalk) code = codes::kWalk;
+  if (g.TakePitchOn == 1 && code == ResultCode::Foul) code = ResultCode::Strike;
+  if (code == ResultCode::Strike && g.Strikes + 1 == g.StrikesForStrikeout) code = ResultCode::Strikeout;
+  if (code == ResultCode::Ball && g.Balls + 1 >= g.BallsForWalk) code = ResultCode::Walk;
   g.ResultCode = code;
   return false;
 }

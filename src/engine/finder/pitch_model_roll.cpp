@@ -121,7 +121,9 @@ void PrepareValues(FinderState& f, const records::PlayerRecord& batter, const re
   const double handFactor = g.BatterHand == 1 ? 1.2 : 0.7;
   double bangBang = std::floor(std::pow(running + 1.0, 1.3) * handFactor + 0.5);
   if (bangBang < 3) bangBang = 3;
-  if (!codes::IsOneOf(g.BasesOccupied, {"", "1", "2", "12"}) && g.Outs < 2) bangBang = 0;
+  const std::string& bases = g.BasesOccupied;
+  const bool noRunnerOnThird = bases.empty() || bases == "1" || bases == "2" || bases == "12";
+  if (!noRunnerOnThird && g.Outs < 2) bangBang = 0;
   f.BangBangShare = bangBang;
   f.HitsPer1000 -= bangBang;
 
@@ -135,29 +137,29 @@ void PrepareValues(FinderState& f, const records::PlayerRecord& batter, const re
 }
 
 // The roll's result before the early-era and walk-off turns; "" asks for a redraw.
-std::string CodeOfDraw(int roll, const FinderState& f, double infieldBand, bool diveRule) {
+ResultCode CodeOfDraw(int roll, const FinderState& f, double infieldBand, bool diveRule) {
   const GameState& g = TheGame();
   const bool pitchByPitch = g.PitchByPitchMode == 1;
-  if (roll <= f.HomeRunsPer1000) return std::string(codes::kHomeRun);
-  if (roll <= f.TriplesPer1000) return std::string(codes::kTriple);
-  if (roll <= f.DoublesPer1000) return std::string(codes::kDouble);
-  if (roll <= f.HitsPer1000) return std::string(codes::kSingle);
-  if (roll <= f.WalksPer1000) return pitchByPitch ? std::string() : std::string(codes::kWalk);
+  if (roll <= f.HomeRunsPer1000) return ResultCode::HomeRun;
+  if (roll <= f.TriplesPer1000) return ResultCode::Triple;
+  if (roll <= f.DoublesPer1000) return ResultCode::Double;
+  if (roll <= f.HitsPer1000) return ResultCode::Single;
+  if (roll <= f.WalksPer1000) return pitchByPitch ? ResultCode::None : ResultCode::Walk;
   if (roll <= f.HitByPitchPer1000) {
     if (pitchByPitch) {
       const int again = formulas::RandomNumber(100);
-      if (again <= 18) return std::string();
+      if (again <= 18) return ResultCode::None;
     }
-    return std::string(codes::kHitByPitch);
+    return ResultCode::HitByPitch;
   }
-  if (roll <= f.StrikeoutsPer1000) return pitchByPitch ? std::string() : std::string(codes::kStrikeout);
+  if (roll <= f.StrikeoutsPer1000) return pitchByPitch ? ResultCode::None : ResultCode::Strikeout;
   if (roll <= f.StrikeoutsPer1000 + infieldBand) {
     const bool thirdOnly = g.RunnerOnBase[3] > 0 && g.RunnerOnBase[2] == 0;
-    return std::string(thirdOnly && g.Inning >= 9 ? codes::kStrikeout : codes::kInfieldChance);
+    return thirdOnly && g.Inning >= 9 ? ResultCode::Strikeout : ResultCode::InfieldChance;
   }
-  if (diveRule && roll >= 901 && roll <= 906) return std::string(codes::kOutfieldChance);
-  if (roll >= 1000 - 2 * f.BangBangShare && roll <= 1000) return std::string(codes::kBangBang);
-  return std::string(codes::kGroundBall);
+  if (diveRule && roll >= 901 && roll <= 906) return ResultCode::OutfieldChance;
+  if (roll >= 1000 - 2 * f.BangBangShare && roll <= 1000) return ResultCode::BangBang;
+  return ResultCode::GroundBall;
 }
 
 // Early-era parks: a fast man's home run was often an inside-the-park triple.
@@ -221,31 +223,32 @@ void RollOutcome() {
 
   const double infieldBand =
       diveRule ? 0.28 * batter.Get(records::player::BaseRunningRating) : 0.0;
-  std::string code;
+  ResultCode code = ResultCode::None;
   for (int attempt = 0;; ++attempt) {
-    g.ResultCode = codes::kGroundBall;
+    g.ResultCode = ResultCode::GroundBall;
     f.TripleFromHomeRunRoll = 0;
     f.PlayRoll = formulas::RandomNumber(1000);
     code = CodeOfDraw(f.PlayRoll, f, infieldBand, diveRule);
-    if (!code.empty()) break;
+    if (code != ResultCode::None) break;
     if (attempt >= kMaxRedraws) {
-      code = std::string(codes::kGroundBall);
+      code = ResultCode::GroundBall;
       break;
     }
   }
-  if (code == codes::kBangBang) f.BangBangPlay = "Y";
+  // Set as one character: GCC 12 reports a false overlap in the copy of "Y" here.
+  if (code == ResultCode::BangBang) f.BangBangPlay.assign(1, 'Y');
 
-  if (code == codes::kHomeRun) {
+  if (code == ResultCode::HomeRun) {
     f.BatterYear = batter.Get(records::player::Year);
     if (HomeRunPlayedAsTriple(batter)) {
-      code = codes::kTriple;
+      code = ResultCode::Triple;
       f.TripleFromHomeRunRoll = 1;
     }
-  } else if (code == codes::kTriple || code == codes::kDouble) {
+  } else if (code == ResultCode::Triple || code == ResultCode::Double) {
     // The winning run on second or third needs only a single.
     const bool tiedHomeLate = RunsOf(1) == RunsOf(2) && g.BattingSide == 2 && g.Inning >= 9;
-    if (code == codes::kTriple && tiedHomeLate && g.RunnerOnBase[2] > 0) code = codes::kDouble;
-    if (tiedHomeLate && g.RunnerOnBase[3] > 0) code = codes::kSingle;
+    if (code == ResultCode::Triple && tiedHomeLate && g.RunnerOnBase[2] > 0) code = ResultCode::Double;
+    if (tiedHomeLate && g.RunnerOnBase[3] > 0) code = ResultCode::Single;
   }
   g.ResultCode = code;
 }

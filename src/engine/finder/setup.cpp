@@ -10,11 +10,14 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "formulas/splits.h"
+#include "formulas/state.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -24,8 +27,6 @@ namespace ar = records::alternate_reality;
 namespace era = records::era;
 
 namespace {
-
-bool RowUsable(const records::EraRecord& row) { return row.Get(era::Hits) > 0; }
 
 // The hit-by-pitch rate per at bat of a season.
 double HbpRate(int year, const records::EraRecord& row) {
@@ -94,35 +95,10 @@ void AlternateSeason(const records::PlayerRecord& p, int& year, int& league) {
 
 char FirstLetter(const std::string& text) { return text.empty() || text[0] == '\0' ? ' ' : text[0]; }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 const records::EraRecord& MatchupEraRow(int year, int league, std::string* note) {
-  const auto& table = league::League().era;
-  if (note) note->clear();
-  int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
-  if (y != year && note) *note = "year " + std::to_string(year) + " read as " + std::to_string(y);
-  if (league >= 1 && league <= era::kLeagues && RowUsable(table.At(y, league))) return table.At(y, league);
-  if (RowUsable(table.At(y, 1))) {
-    if (note) *note += (note->empty() ? "" : "; ") + std::string("league ") + std::to_string(league) + " read as league 1";
-    return table.At(y, 1);
-  }
-  for (int d = 1; d <= era::kLastYear - era::kFirstYear; ++d) {
-    for (int cand : {y - d, y + d}) {
-      if (cand < era::kFirstYear || cand > era::kLastYear) continue;
-      if (RowUsable(table.At(cand, 1))) {
-        if (note)
-          *note += (note->empty() ? "" : "; ") + std::string("season ") + std::to_string(y) + "/" +
-                   std::to_string(league) + " read as " + std::to_string(cand) + "/1";
-        return table.At(cand, 1);
-      }
-    }
-  }
-  // No row anywhere has hits: the row as asked (its zeros scale nothing).
-  return table.At(y, league >= 1 && league <= era::kLeagues ? league : 1);
+  return league::EraRowWith(year, league, era::Hits, note);
 }
 
 void GameEraSeasonOf(int gameEra, int& year, int& league) {
@@ -164,26 +140,14 @@ std::string LastNameOf(const records::PlayerRecord& player) {
   return platform::RTrim(player.Get(records::player::LastName));
 }
 
-void InitPlayerGameRatings(records::PlayerRecord& player) {
-  const auto reconcile = [](records::BattingLineView left, records::BattingLineView right,
-                            records::BattingLineView total) {
-    const auto fix = [&](auto field) {
-      using T = decltype(left.Get(field));
-      const long long sum = static_cast<long long>(left.Get(field)) + right.Get(field);
-      const long long t = total.Get(field) < sum ? sum : static_cast<long long>(total.Get(field));
-      const long long r = t - left.Get(field);
-      // a field whose figures do not fit is left as it was
-      if (t > std::numeric_limits<T>::max() || r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
-        return;
-      total.Set(field, static_cast<T>(t));
-      right.Set(field, static_cast<T>(r));
-    };
-    fix(bl::AtBats); fix(bl::Hits); fix(bl::Doubles); fix(bl::Triples); fix(bl::HomeRuns);
-    fix(bl::Walks); fix(bl::Strikeouts); fix(bl::RunsBattedIn); fix(bl::IntentionalWalks);
-    fix(bl::HitByPitch); fix(bl::SacrificeHits); fix(bl::SacrificeFlies);
-  };
-  reconcile(player.BattingVsLeft(1), player.BattingVsRight(1), player.RealBattingTotals());
-  reconcile(player.PitchingAllowedVsLeft(1), player.PitchingAllowedVsRight(1), player.RealPitchingTotals());
+void FillEmptyRealRightHandedLines(int side, int player) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.PlayerIndex = player;
+  formulas::StatSelection selection{loader.TeamSlot, loader.PlayerIndex, loader.ItemIndex};
+  formulas::DeriveRealRightHandedLines(selection, &MatchupPlayer(side, player));
+  loader.ItemIndex = selection.ItemIndex;
+  loader.SideIndex = formulas::Formulas().SideIndex;
 }
 
 void SetMatchupLines() {
@@ -271,8 +235,8 @@ void SetMatchupInputs() {
 
   // 5 (first half). Empty real split lines against right-handers are filled
   // from the totals before any line is read.
-  if (pitcher.PitchingAllowedVsRight(1).Get(bl::AtBats) == 0) InitPlayerGameRatings(pitcher);
-  if (batter.BattingVsRight(1).Get(bl::AtBats) == 0) InitPlayerGameRatings(batter);
+  if (pitcher.PitchingAllowedVsRight(1).Get(bl::AtBats) == 0) FillEmptyRealRightHandedLines(g.FieldingSide, g.CurrentPitcher);
+  if (batter.BattingVsRight(1).Get(bl::AtBats) == 0) FillEmptyRealRightHandedLines(g.BattingSide, g.CurrentBatter);
 
   SetMatchupLines();
 
@@ -293,17 +257,16 @@ void SetMatchupInputs() {
 
   // 4. A projection league's players carry the year before the club's.
   const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
-  if (f.BatterYear <= 2015 && (EndsWith(folder, "PROJECTION\\") || EndsWith(folder, "PROJECTION"))) {
+  if (f.BatterYear <= 2015 && (folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION"))) {
     --f.BatterYear;
     --f.PitcherYear;
   }
 
   // 5 (second half). Missing seasons.
   const auto fixSeason = [](std::int32_t& year, std::int32_t& leagueNo) {
-    if (year == 0 || leagueNo == 0 || year < 1870 || year > 2100) {
-      year = 2010;
-      leagueNo = 1;
-    }
+    const league::EraSeason season = league::EraSeasonOf(year, leagueNo);
+    year = season.Year;
+    leagueNo = season.League;
   };
   fixSeason(f.BatterYear, f.BatterLeague);
   fixSeason(f.PitcherYear, f.PitcherLeague);
@@ -404,5 +367,9 @@ FinderHooks& TheFinderHooks() {
   static FinderHooks hooks;
   return hooks;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"finder hooks", [] { TheFinderHooks() = FinderHooks{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -11,11 +11,9 @@
 
 namespace halvar::engine {
 
-// The era row the value formulas read for a season. A year outside the table
-// is read at the nearest year it holds; a league outside it, or a row with no
-// hits (nothing to divide by), falls back to league 1 of the year and then to
-// the nearest year of league 1 that has hits. `note`, when given, receives
-// what was replaced ("" when the row was used as asked).
+// The era row the value formulas read for a season: the era table's one
+// fallback rule (league::EraRowWith) for a row that has hits, which the value
+// formulas divide by.
 const records::EraRecord& MatchupEraRow(int year, int league, std::string* note = nullptr);
 
 // The season the game-era rule names (values 2 and up: each year from 1876
@@ -30,11 +28,11 @@ records::PlayerRecord& MatchupPlayer(int side, int player);
 records::PlayerRecord& CurrentBatterRecord();
 records::PlayerRecord& CurrentPitcherRecord();
 
-// Raises each real-set total below the sum of the player's two real split
-// lines to that sum, and makes the split line against right-handed opponents
-// the total less the split line against left-handed ones; field by field,
-// for the batting and the pitching-allowed lines.
-void InitPlayerGameRatings(records::PlayerRecord& player);
+// Fills the real split lines against right-handed opponents of a side's
+// player (batting and pitching allowed) from his real totals through the
+// game formulas' one routine; leaves the team loader's selection at that
+// player, as the formulas leave it.
+void FillEmptyRealRightHandedLines(int side, int player);
 
 // The last name as stored, trailing blanks removed.
 std::string LastNameOf(const records::PlayerRecord& player);

@@ -81,9 +81,9 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   const int r4 = formulas::RandomNumber(4);
   const int r8 = formulas::RandomNumber(8);
   if (!(r20 == 1 && g.TakePitchOn != 1 && g.StealOn == "N" && g.HitAndRunOn == "N" && g.SacrificeBuntOn != "Y" &&
-        g.RunAndHitOn == "N" && g.PickoffThrow == "N" && g.ResultCode != "PITCHOUT" && g.ResultCode != "PICKOFF" &&
-        g.Strikes < 2 && g.Balls < 3 && g.BasesOccupied == "1" && (r4 == 1 || g.PitchByPitchMode == 0) &&
-        g.Inning <= r8))
+        g.RunAndHitOn == "N" && g.PickoffThrow == "N" && g.ResultCode != ResultCode::Pitchout &&
+        g.ResultCode != ResultCode::Pickoff && g.Strikes < 2 && g.Balls < 3 && g.BasesOccupied == "1" &&
+        (r4 == 1 || g.PitchByPitchMode == 0) && g.Inning <= r8))
     return;
   const records::PlayerRecord& runner = MatchupPlayer(g.BattingSide, g.RunnerOnBase[1]);
   const auto real = runner.BattingExtra(1);
@@ -256,7 +256,7 @@ void RunPlaySetUp() {
     if (g.RunnerOnBase[b] > 0 && f.UnearnedRunnerPitcher[b] == 0) f.UnearnedRunnerPitcher[b] = g.FieldersByPosition[fs][1];
   // 4.
   g.BasesOccupied = BaseDigits(g);
-  g.InitialResultCode.clear();
+  g.InitialResultCode = ResultCode::None;
   g.BasesBeforePlay = g.BasesOccupied;
   g.OutsBeforePlay = g.Outs;
   f.PlateAppearanceMark = 0;
@@ -374,7 +374,7 @@ void RunPlaySetUp() {
   }
   SaveCandidate(g);
   PickLocationPhrases(f);
-  g.ContinuationCode = "N";
+  g.ContinuationCode = ResultCode::None;
   f.BatterOut = "N";
   const auto slot = Z(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;

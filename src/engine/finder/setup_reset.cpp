@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
+#include "engine/results/common/play_values.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/scoring.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -72,10 +75,8 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   for (std::size_t b = 1; b <= 4; ++b) s.UnearnedPitcher[b] = f.UnearnedRunnerPitcher[b];
   s.BattingSlot = g.BattingSlot[bs];
   s.ScorecardColumn = g.ScorecardColumn[bs];
-  const auto col = Z(g.ScorecardColumn[bs]);
   const auto slot = Z(g.BattingSlot[bs]);
-  if (col < g.PlateAppearanceTexts[bs].size() && slot < g.PlateAppearanceTexts[bs][col].size())
-    s.PlateAppearanceText = g.PlateAppearanceTexts[bs][col][slot];
+  if (const std::string* cell = CurrentSlotCell(g, g.BattingSide)) s.PlateAppearanceText = *cell;
   s.SlotPlayer = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
 
   for (std::size_t k = 1; k <= 9; ++k) {
@@ -240,12 +241,17 @@ void ResetPlayState() {
   GameState& g = TheGame();
   ResetScoringForPlay();
   ResetPhrasePlayFlags();
+  ResetInjuryPlayMarks();
+  ResetAfterPlayPlayMarks();
+  ResetGameServicesPlayMarks();
+  ResetBallInPlayPlayValues();
+  ResetSharedPlayValues();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 
   // 1. Before-play copies.
   g.PlayDescription.clear();
-  g.InitialResultCode.clear();
+  g.InitialResultCode = ResultCode::None;
   g.LeadingSideBeforePlay = g.LeadingSide;
   g.BasesBeforePlay = g.BasesOccupied;
   g.OutsBeforePlay = g.Outs;

@@ -117,7 +117,7 @@ void ApplyRetaliationPitch() {
   bool throwAt = false;
   if (margin >= 3 && slot >= 3 && slot <= 5 && (margin >= 5 || (g.Inning >= 2 && g.Inning <= 8))) {
     const int draw = formulas::RandomNumber(3);
-    if (f.PreviousResultCode == "HR" && draw == 1) throwAt = true;
+    if (f.PreviousResultCode == ResultCode::HomeRun && draw == 1) throwAt = true;
     if (gameHomeRuns > 1) throwAt = true;
     if (f.HitBatsmenThisHalf >= 1) throwAt = true;
   }

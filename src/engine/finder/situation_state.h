@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/pitch/result_codes.h"
+
 namespace halvar::engine {
 
 struct FinderSituationState {
@@ -19,7 +21,7 @@ struct FinderSituationState {
 
   // --- read here, kept by the stages that set them ---
   double BatterWalkRate = 0;  // rb, the batter's unintentional-walk rate after its cap; set by the walks stage
-  std::string PreviousResultCode;       // set by the play notes after each play
+  ResultCode PreviousResultCode = ResultCode::None;  // set by the play notes after each play
   std::int32_t HitBatsmenThisHalf = 0;  // set by the hit-by-pitch result, cleared at the half-inning end
 };
 

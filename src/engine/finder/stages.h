@@ -3,6 +3,8 @@
 // its results there.
 #pragma once
 
+#include <string_view>
+
 namespace halvar::engine {
 
 
@@ -60,6 +62,9 @@ void WriteTickerRecord();  // the league ticker record
 void ShowTickerScore();  // the ticker score
 void StartPlayLogEntry();  // the play log entry
 void ApplyForcedResult();  // the developer's forced results
+// Puts a forced result word, already trimmed and upper-cased, in ResultCode;
+// a word that is no result code is reported and changes nothing.
+void ForceResultWord(std::string_view word);
 void UpdateSaveCandidate();  // the save situation
 void ComputeTimeOfGame();  // time of game
 void CapRelieverPitchCount();  // the reliever pitch-count cap

@@ -11,8 +11,11 @@
 #include "league/files/setup.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 namespace {
 
@@ -26,16 +29,6 @@ MarkerPlacement& Placement() {
 
 MarkerSpot Place(int phase, const std::string& tag) {
   return Placement() ? Placement()(phase, tag) : PlaceBallMarker(phase, tag);
-}
-
-bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-bool EndsWith(const std::string& s, const std::string& p) {
-  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
-}
-bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (s == v) return true;
-  return false;
 }
 
 int BatterCount(const GameState& g, records::batting_line::Byte field) {
@@ -63,9 +56,9 @@ PopupChoices CurrentPopupChoices() {
 
 MarkerLook BallMarkerLook() {
   const GameState& g = TheGame();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   MarkerLook look;
-  if (OneOf(code, {"S", "D", "T", "HR", "HBP"}) && scoring::IsSide(g.BattingSide)) {
+  if (codes::IsOneOf(code, {Single, Double, Triple, HomeRun, HitByPitch}) && scoring::IsSide(g.BattingSide)) {
     const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(g.BattingSide)];
     const auto& table = league::League().teams.TeamTable;
     if (team >= 0 && static_cast<std::size_t>(team) < table.size()) {
@@ -76,9 +69,9 @@ MarkerLook BallMarkerLook() {
       look.FrameBackground = home ? t.Get(tr::BackgroundColor) : t.Get(tr::RoadBackgroundColor);
       look.FrameBorder = look.Text;
     }
-  } else if (code == "OUT" || code == "STRIKE") {
+  } else if (code == Out || code == Strike) {
     look = {0xFFFFFF, 0x0000FF, 0};
-  } else if (code == "SAFE") {
+  } else if (code == Safe) {
     look = {0xFFFFFF, 0x00FF00, 0};
   }
   return look;
@@ -89,22 +82,23 @@ void BuildBallMarkerLabel() { BuildBallMarkerLabel(CurrentPopupChoices()); }
 void BuildBallMarkerLabel(const PopupChoices& on) {
   GameState& g = TheGame();
   std::string& tag = g.BallMarkerKind;
-  const std::string& code = g.ResultCode;
-  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || StartsWith(tag, "ODD")) return;
+  const ResultCode& code = g.ResultCode;
+  if (g.BallMarkerShown == 1 || g.ZoomToInning != "N" || tag.empty() || tag.starts_with("ODD")) return;
 
-  if (StartsWith(tag, "RAIN")) tag = "RAIN";
-  else if (EndsWith(tag, "DELAY")) tag = "DELAY";
-  else if (StartsWith(tag, "MISC") || StartsWith(tag, "WACKY") || StartsWith(tag, "HIDDEN")) return;
-  else if (OneOf(tag, {"CATCHERPICKOFF", "CATCHER-DINGED", "TIME"})) return;
-  else if (StartsWith(tag, "RUNDOWN")) tag = "GB";
+  if (tag.starts_with("RAIN")) tag = "RAIN";
+  else if (tag.ends_with("DELAY")) tag = "DELAY";
+  else if (tag.starts_with("MISC") || tag.starts_with("WACKY") || tag.starts_with("HIDDEN")) return;
+  else if (tag == "CATCHERPICKOFF" || tag == "CATCHER-DINGED" || tag == "TIME") return;
+  else if (tag.starts_with("RUNDOWN")) tag = "GB";
   else if (tag == "CATCHERINT") tag = "INT";
 
   if (tag == "BANG") {
-    if (code == "S") tag = "BANGS";
-    else if (code == "GB") tag = "BANGGB";
+    if (code == Single) tag = "BANGS";
+    else if (code == GroundBall) tag = "BANGGB";
     else return;
   }
-  if (OneOf(code, {"FOE", "POE", "GBE", "LOE", "FOULE", "BUNT-ERROR"})) tag = "ERROR";
+  if (codes::IsOneOf(code, {FlyOutError, PopOutError, GroundBallError, LineOutError, FoulError, BuntError}))
+    tag = "ERROR";
 
   const auto& session = league::Session();
   const bool plain = session.InternetGame == "Y" || session.PlayoffGame == "Y";
@@ -120,11 +114,12 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   else if (tag == "S") tag = "1B";
   else if (tag == "W" || tag == "BB") tag = plain ? "BB" : "BB #" + std::to_string(PitcherCount(g, bl::Walks));
   else if (tag == "K") tag = plain ? "K" : "K #" + std::to_string(PitcherCount(g, bl::Strikeouts));
-  else if (OneOf(tag, {"HBP", "BK", "WP", "PB", "FOE", "POE", "GBE"})) tag = code;
-  else if (OneOf(tag, {"GB", "LO", "FO", "PO"})) {
-    tag = code;
-    if (code == "GB" && doublePlay) tag += "DP";
-    if (code == "GB" && g.ThrowingErrorOnPlay == "Y" && g.RunnersForcedAlong == "N") tag += "GBE";
+  else if (tag == "HBP" || tag == "BK" || tag == "WP" || tag == "PB" || tag == "FOE" || tag == "POE" || tag == "GBE")
+    tag = ResultCodeWord(code);
+  else if (tag == "GB" || tag == "LO" || tag == "FO" || tag == "PO") {
+    tag = ResultCodeWord(code);
+    if (code == GroundBall && doublePlay) tag += "DP";
+    if (code == GroundBall && g.ThrowingErrorOnPlay == "Y" && g.RunnersForcedAlong == "N") tag += "GBE";
   } else if (tag == "GOODBUNT" || tag == "BADBUNT") {
     tag = "Bunt";
     if (doublePlay) tag += "DP";
@@ -133,7 +128,7 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   MarkerSpot spot = Place(1, " " + tag + " ");
   std::string bare = platform::Trim(tag);
   if (bare == "SAFE" || bare == "OUT" || bare == "PICKOFF") {
-    if (code == "STEAL") {
+    if (code == Steal) {
       auto& loader = league::TeamLoader();
       g.ClosePlayBase = g.RunnerBaseOnPlay + 1;
       const int base = g.ClosePlayBase;
@@ -152,11 +147,11 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   const MarkerLook look = BallMarkerLook();
 
   bare = platform::Trim(tag);
-  if (on[4] == 0 && on[3] == 0 && StartsWith(tag, "W")) tag.clear();
-  if (on[5] == 0 && on[3] == 0 && StartsWith(tag, "K")) tag.clear();
-  if (on[6] == 0 && (StartsWith(bare, "SB") || StartsWith(bare, "CS"))) tag.clear();
-  if (on[7] == 0 && on[6] == 0 && OneOf(bare, {"SAFE", "OUT", "BALL", "STRIKE"})) tag.clear();
-  if (code != "HR" && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
+  if (on[4] == 0 && on[3] == 0 && tag.starts_with("W")) tag.clear();
+  if (on[5] == 0 && on[3] == 0 && tag.starts_with("K")) tag.clear();
+  if (on[6] == 0 && (bare.starts_with("SB") || bare.starts_with("CS"))) tag.clear();
+  if (on[7] == 0 && on[6] == 0 && (bare == "SAFE" || bare == "OUT" || bare == "BALL" || bare == "STRIKE")) tag.clear();
+  if (code != HomeRun && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
 
   MarkerView& view = TheMarkerView();
   if (!tag.empty() && spot.Left > 0 && spot.Top > 0) view.ShowBallMarker(tag, spot.Left, spot.Top, look);
@@ -165,5 +160,9 @@ void BuildBallMarkerLabel(const PopupChoices& on) {
   g.BallMarkerShown = 1;
   view.FocusPlayList();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker placement", [] { Placement() = MarkerPlacement{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -1,13 +1,19 @@
 // Where the ball marker lands on the park picture: the fielder's spot, the fence, the mound or a base.
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 namespace {
 
@@ -16,34 +22,33 @@ std::size_t Z(int n) { return static_cast<std::size_t>(n); }
 // Stored lefts and tops are whole numbers, halves to even.
 int Whole(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (s == v) return true;
-  return false;
-}
+// The first three characters of the markers placed by the mound: pitches,
+// walks, strikeouts, hit batters, interference and stoppages.
+constexpr std::string_view kMoundMarkerHeads[] = {"WP ", "PB ", "BK ", "BAL", "STR", "W #", "K #",
+                                                  "BB ", "HBP", "IBB", "INT", "DEL", "RAI"};
 
 MarkerSpot FieldSpot(const std::string& tag) {
   GameState& g = TheGame();
   const MarkerGeometry& m = TheMarkerGeometry();
   const int loc = std::clamp(g.BallLocation, 0, 99);
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   int left = -99999;
   int top = -99999;
   top = m.FielderSpotY[Z(loc)];
   left = m.FielderSpotX[Z(loc)];
   const double middle = (m.FielderSpotY[6] + m.FielderSpotY[4]) / 2.0;
   if (loc == 64) top = Whole(middle);
-  if (loc == 1 && g.ChasingFielder != 1) top = Whole(middle);
+  if (loc == 1 && g.BallFielder != 1) top = Whole(middle);
   double u = m.ParkImageWidth / 100.0;
-  if (code == "S") {
+  if (code == Single) {
     top = Whole(top - 4 * u);
     if ((g.SingleHitKind == "BLOOP" || g.SingleHitKind == "LINER") && loc >= 7) top = Whole(top + 6 * u);
   }
-  if ((code == "T" || code == "D") && loc < 7) top -= 400;
-  if (code == "GB") top += 300;
-  if (code == "FO") {
+  if ((code == Triple || code == Double) && loc < 7) top -= 400;
+  if (code == GroundBall) top += 300;
+  if (code == FlyOut) {
     top += 100;
-    const std::string& depth = g.BallDepth;
+    const std::string& depth = Finder().FlyDepth;
     if (depth == "L+") {
       if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceBottomY[70]) / 2.0);
       else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceBottomY[89]) / 2.0);
@@ -59,17 +64,17 @@ MarkerSpot FieldSpot(const std::string& tag) {
     const int b = formulas::RandomNumber(200);
     top = top + a - b;
   }
-  const bool fence = code == "HR" ||
-                     (code == "D" && (g.DoubleHitKind == "GROUNDRULE-FLY" || g.DoubleHitKind == "FLY")) ||
-                     (code == "T" && g.TripleHitKind == "FLY") || (code == "S" && g.SingleHitKind == "FLY") ||
-                     (code == "FO" && (g.BallDepth == "L+" || g.BallDepth == "L++"));
+  const bool fence = code == HomeRun ||
+                     (code == Double && (g.DoubleHitKind == "GROUNDRULE-FLY" || g.DoubleHitKind == "FLY")) ||
+                     (code == Triple && g.TripleHitKind == "FLY") || (code == Single && g.SingleHitKind == "FLY") ||
+                     (code == FlyOut && (Finder().FlyDepth == "L+" || Finder().FlyDepth == "L++"));
   if (fence) {
     if (loc == 7) top = Whole((m.FenceTopY[78] + m.FenceTopY[70]) / 2.0);
     else if (loc == 9) top = Whole((m.FenceTopY[90] + m.FenceTopY[89]) / 2.0);
     else if (loc == 8 || loc == 70 || loc == 78 || loc == 89 || loc == 90) top = m.FenceBottomY[Z(loc)] + formulas::RandomNumber(100);
     u = m.ParkImageWidth / 100.0;
     g.HomeRunLengthLevel = std::clamp(g.HomeRunLengthLevel, 0, 3);
-    if (code == "HR") {
+    if (code == HomeRun) {
       top -= 700;
       if (loc == 89 || loc == 9 || loc == 90) top -= 400;
       top = Whole(top - 350 - 3.0 * g.HomeRunLengthLevel * u);
@@ -97,7 +102,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (g.SacrificeBuntOn == "Y") {
     left = Whole(pitcher.Left + pitcher.Width / 2.0);
     top = Whole((2.0 * m.FielderSpotY[1] + m.FielderSpotY[2]) / 3.0);
-    switch (g.ChasingFielder) {
+    switch (g.BallFielder) {
       case 2: top += 100; break;
       case 3: case 4: top -= 150; break;
       case 5: case 6: top += 150; break;
@@ -105,7 +110,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
     }
   }
   const std::string head = (platform::Trim(tag) + "   ").substr(0, 3);
-  if (OneOf(head, {"WP ", "PB ", "BK ", "BAL", "STR", "W #", "K #", "BB ", "HBP", "IBB", "INT", "DEL", "RAI"})) {
+  if (std::find(std::begin(kMoundMarkerHeads), std::end(kMoundMarkerHeads), head) != std::end(kMoundMarkerHeads)) {
     left = Whole((2.0 * pitcher.Left + catcher.Left) / 3.0 + pitcher.Width / 2.0);
     top = pitcher.Top + pitcher.Height + 30;
   }
@@ -137,5 +142,9 @@ MarkerGeometry& TheMarkerGeometry() {
 }
 
 MarkerSpot PlaceBallMarker(int phase, const std::string& tag) { return phase == 2 ? BaseSpot() : FieldSpot(tag); }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker geometry", [] { TheMarkerGeometry() = MarkerGeometry{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

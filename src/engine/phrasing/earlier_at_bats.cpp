@@ -17,6 +17,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 namespace {
 
 std::size_t Z(int n) { return static_cast<std::size_t>(n); }
@@ -25,12 +27,6 @@ constexpr std::array<const char*, 10> kFielderWords = {
     "", "the pitcher", "the catcher", "first", "second", "third", "short", "left", "center", "right"};
 
 std::string FielderWord(int f) { return f >= 1 && f <= 9 ? kFielderWords[Z(f)] : ""; }
-
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
 
 // "singled", "knocked in a run with a single", ... by runs batted in.
 std::string HitWords(int rbi, int r10, const char* verb, const char* noun) {
@@ -109,9 +105,9 @@ void DescribeBatterEarlierAtBats() {
       int pas = 0;
       int onBase = 0;
       for (int i = 1; i <= g.Inning && i <= kMaxInnings; ++i) {
-        const std::string code = platform::Trim(g.ResultInInning[Z(i)][Z(side)][Z(batter)]);
-        if (!code.empty()) ++pas;
-        if (OneOf(code, {"S", "W", "D", "T", "HR", "HBP"})) ++onBase;
+        const ResultCode code = g.ResultInInning[Z(i)][Z(side)][Z(batter)];
+        if (code != None) ++pas;
+        if (codes::IsOneOf(code, {Single, Walk, Double, Triple, HomeRun, HitByPitch})) ++onBase;
       }
       g.FoundFlag = 0;
       if (formulas::RandomNumber(10) == 1) g.FoundFlag = 1;
@@ -129,7 +125,7 @@ void DescribeBatterEarlierAtBats() {
 
   int described = 0;
   for (int i = first; i <= last; ++i) {
-    const std::string code = platform::Trim(g.ResultInInning[Z(i)][Z(side)][Z(batter)]);
+    const ResultCode code = g.ResultInInning[Z(i)][Z(side)][Z(batter)];
     const int scored = g.RunnerScoredInInning[Z(i)][Z(side)][Z(batter)];
     const int rbi = g.RbiInInning[Z(i)][Z(side)][Z(batter)];
     const int f = g.FielderInInning[Z(i)][Z(side)][Z(batter)];
@@ -138,8 +134,10 @@ void DescribeBatterEarlierAtBats() {
     const std::string when = WhenPhrase(i, g.Inning, last);
 
     if (summary == 0) {
-      if (OneOf(code, {"K", "FO", "PO", "LO", "GB", "GB-FC", "GBE"}) && formulas::RandomNumber(10) <= 8) continue;
-      if (OneOf(code, {"S", "W", "HBP"})) {
+      if (codes::IsOneOf(code, {Strikeout, FlyOut, PopOut, LineOut, GroundBall, FieldersChoice, GroundBallError}) &&
+          formulas::RandomNumber(10) <= 8)
+        continue;
+      if (codes::IsOneOf(code, {Single, Walk, HitByPitch})) {
         const int r2 = formulas::RandomNumber(2);
         if (r2 == 1 && scored == 0 && rbi == 0) continue;
       }
@@ -148,71 +146,71 @@ void DescribeBatterEarlierAtBats() {
     std::string line;
     bool written = false;
     auto toFielder = [&](std::string text) { return f > 0 ? text + " to " + FielderWord(f) : text; };
-    if (code == "GB") {
+    if (code == GroundBall) {
       const int r10 = formulas::RandomNumber(10);
       line = f > 0 ? toFielder(subject + (r10 <= 3 ? "grounded out" : "grounded")) : subject + "grounded out";
       if (!phrase.empty()) line = subject + phrase;
       written = true;
-    } else if (code == "GB-FC") {
+    } else if (code == FieldersChoice) {
       const int r10 = formulas::RandomNumber(10);
       line = subject + (r10 <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice");
       written = true;
-    } else if (code == "LO") {
+    } else if (code == LineOut) {
       const int r10 = formulas::RandomNumber(10);
       line = f > 0 ? toFielder(subject + (r10 <= 3 ? "lined out" : "lined")) : subject + "lined out";
       if (!phrase.empty()) line = subject + phrase;
       written = true;
-    } else if (code == "PO") {
+    } else if (code == PopOut) {
       const int r10 = formulas::RandomNumber(10);
       const char* verb = r10 <= 3 ? "popped out" : r10 <= 6 ? "popped up" : "popped";
       line = f > 0 ? toFielder(subject + verb) : subject + "popped out";
       written = true;
-    } else if (code == "FO" || code == "FO-L+") {
+    } else if (code == FlyOut || code == DeepFlyOut) {
       std::string verb;
       if (rbi == 0) verb = formulas::RandomNumber(10) <= 3 ? "flied out" : "flied";
       else verb = "hit a sacrifice fly";
       if (f > 0) {
         line = subject + verb + " to ";
-        line += code == "FO-L+" ? "deep " + FielderWord(f) + " field" : FielderWord(f);
+        line += code == DeepFlyOut ? "deep " + FielderWord(f) + " field" : FielderWord(f);
       } else {
         line = subject + "flied out";
       }
       written = true;
-    } else if (code == "K") {
+    } else if (code == Strikeout) {
       (void)formulas::RandomNumber(10);
       line = subject + "struck out";
       written = true;
-    } else if (code == "W") {
+    } else if (code == Walk) {
       const int r10 = formulas::RandomNumber(10);
       line = subject + (r10 == 1 ? "drew a walk" : r10 == 2 ? "drew a base on balls" : "walked");
       written = true;
-    } else if (code == "HBP") {
+    } else if (code == HitByPitch) {
       (void)formulas::RandomNumber(10);
       line = subject + "was hit by a pitch";
       written = true;
-    } else if (code == "HR") {
+    } else if (code == HomeRun) {
       line = subject + phrase;
       written = true;
-    } else if (OneOf(code, {"GBE", "FOE", "POE", "LOE"})) {
+    } else if (codes::IsOneOf(code, {GroundBallError, FlyOutError, PopOutError, LineOutError})) {
       const int r2 = formulas::RandomNumber(2);
       if (scored == 1 && (summary == 1 || described <= r2)) {
         line = subject + "reached on an error";
         written = true;
       }
-    } else if (code == "S" || code == "D" || code == "T") {
+    } else if (code == Single || code == Double || code == Triple) {
       const int r3 = formulas::RandomNumber(3);
       bool pass;
-      if (code == "S") pass = summary == 1 || described <= r3;
-      else if (code == "D") pass = summary == 1 || described <= 1 + r3;
+      if (code == Single) pass = summary == 1 || described <= r3;
+      else if (code == Double) pass = summary == 1 || described <= 1 + r3;
       else pass = described <= 3 + r3;
       if (pass) {
-        const int rb = formulas::RandomNumber(code == "S" ? 8 : 3);
-        const bool tell = code == "S" ? (rb == 1 || rbi > 0 || scored == 1)
-                                      : (rb == 1 || rbi > 0 || scored == 1 || summary == 1);
+        const int rb = formulas::RandomNumber(code == Single ? 8 : 3);
+        const bool tell =
+            code == Single ? (rb == 1 || rbi > 0 || scored == 1) : (rb == 1 || rbi > 0 || scored == 1 || summary == 1);
         if (tell) {
           const int r10 = formulas::RandomNumber(10);
-          if (code == "S") line = subject + HitWords(rbi, r10, "singled", "single");
-          else if (code == "D") line = subject + HitWords(rbi, r10, "doubled", "double");
+          if (code == Single) line = subject + HitWords(rbi, r10, "singled", "single");
+          else if (code == Double) line = subject + HitWords(rbi, r10, "doubled", "double");
           else line = subject + HitWords(rbi, r10, "tripled", "triple");
           written = true;
         }
@@ -222,7 +220,7 @@ void DescribeBatterEarlierAtBats() {
 
     ++described;
     line = platform::Trim(line);
-    if (code != "HR" && scored == 1) line += " and scored";
+    if (code != HomeRun && scored == 1) line += " and scored";
     line += " " + when;
     if (summary == 1 && described >= 2 && i == last) line = "and " + line;
     if (summary == 1) g.EarlierAtBatsSummarized[Z(side)][Z(batter)] = 1;

@@ -10,8 +10,11 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 namespace {
 
@@ -53,7 +56,7 @@ void SetMarkerView(MarkerView* view) { g_view = view != nullptr ? view : &g_head
 std::string MilestoneAlertText() {
   const GameState& g = TheGame();
   std::string& message = league::League().MessageText;
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int bs = g.BattingSide;
   const int fs = g.FieldingSide;
   if (!scoring::IsSide(bs) || !scoring::IsSide(fs)) return {};
@@ -61,7 +64,7 @@ std::string MilestoneAlertText() {
   const bool batterKnown = scoring::IsPlayer(g.CurrentBatter);
   std::string text;
 
-  if (code == "K" && pitcherKnown) {
+  if (code == Strikeout && pitcherKnown) {
     const auto& p = scoring::Player(fs, g.CurrentPitcher);
     message = NameOf(p);
     const int today = Allowed(p, bl::Strikeouts, 3, 6);
@@ -69,7 +72,7 @@ std::string MilestoneAlertText() {
     if (OneOf(today, {10, 15, 20})) text = message + " K #" + Digits(today) + " Today";
     if (OneOf(season, {200, 250, 300})) text = message + " K #" + Digits(season);
   }
-  const bool hit = code == "S" || code == "D" || code == "T" || code == "HR";
+  const bool hit = code == Single || code == Double || code == Triple || code == HomeRun;
   if (hit && batterKnown) {
     const auto& p = scoring::Player(bs, g.CurrentBatter);
     message = NameOf(p);
@@ -81,9 +84,9 @@ std::string MilestoneAlertText() {
     };
     const Rule rules[] = {
         {true, " Hit #", Batted(p, bl::Hits, 3, 6), Batted(p, bl::Hits, 2, 5), 4, {200, 250, 300}},
-        {code == "HR", " HR #", Batted(p, bl::HomeRuns, 3, 6), Batted(p, bl::HomeRuns, 2, 5), 3, {40, 50, 60, 70, 80}},
-        {code == "D", " 2B #", Batted(p, bl::Doubles, 3, 6), Batted(p, bl::Doubles, 2, 5), 3, {40, 50, 60, 70, 80}},
-        {code == "T", " 3B #", Batted(p, bl::Triples, 3, 6), Batted(p, bl::Triples, 2, 5), 2, {10, 15, 20, 25, 30}},
+        {code == HomeRun, " HR #", Batted(p, bl::HomeRuns, 3, 6), Batted(p, bl::HomeRuns, 2, 5), 3, {40, 50, 60, 70, 80}},
+        {code == Double, " 2B #", Batted(p, bl::Doubles, 3, 6), Batted(p, bl::Doubles, 2, 5), 3, {40, 50, 60, 70, 80}},
+        {code == Triple, " 3B #", Batted(p, bl::Triples, 3, 6), Batted(p, bl::Triples, 2, 5), 2, {10, 15, 20, 25, 30}},
     };
     for (const Rule& r : rules) {
       if (!r.applies) continue;
@@ -123,5 +126,9 @@ void BuildMilestoneAlert() {
   }
   view.FocusPlayList();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"marker view", [] { g_view = &g_headless; }};
+}  // namespace
 
 }  // namespace halvar::engine

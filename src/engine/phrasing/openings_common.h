@@ -33,7 +33,7 @@ inline void SetLocation(const std::string& words) {
 }
 
 // The chasing fielder's game-player index into the selection global.
-inline void SelectChasingFielder() { league::TeamLoader().PlayerIndex = FielderAt(G().ChasingFielder); }
+inline void SelectChasingFielder() { league::TeamLoader().PlayerIndex = FielderAt(G().BallFielder); }
 
 // Raises the line count by one (nothing when the buffer is full).
 inline void RaiseCount() {
@@ -59,5 +59,17 @@ inline void PlaceOpening(int stayBound, bool withCue, bool setBattedBallLine = t
 }
 
 inline std::string CurrentText() { return CurrentPlayLineText(); }
+
+inline std::string SP(int group) { return StoredPhrase(group); }
+
+// "well hit" in one of its wordings.
+inline void WellHitRemark() {
+  const int d = R(10);
+  Append(d == 1   ? std::string("well hit")
+         : d == 2 ? std::string("it's well hit")
+         : d == 3 ? std::string("this ball is well hit")
+         : d == 4 ? std::string("this one is well hit")
+                  : SP(56));
+}
 
 }  // namespace halvar::engine::openings

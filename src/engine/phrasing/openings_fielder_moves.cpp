@@ -1,23 +1,24 @@
 // What the chasing fielder does on the way to a fly ball: comes in, drifts or
 // gives chase, dives or leaps, is under it, reaches in, or runs into the wall.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
 
 namespace halvar::engine::openings {
 
+using enum ResultCode;
+
 namespace {
 
-std::string SP(int group) { return StoredPhrase(group); }
-
 bool HitResult() {
-  const std::string& code = G().ResultCode;
-  return code == "D" || code == "T" || code == "HR" || (G().BallDepth == "S" && code == "S");
+  const ResultCode& code = G().ResultCode;
+  return code == Double || code == Triple || code == HomeRun || (Finder().FlyDepth == "S" && code == Single);
 }
 
 void DiveOrLeap(double r) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   SelectChasingFielder();
   auto dive = [&]() {
     const int a = R(10);
@@ -29,7 +30,7 @@ void DiveOrLeap(double r) {
     dive();
   } else if (depth == "M" || depth == "L") {
     g.LeapFlag = 0;
-    if (g.BallLocation != g.ChasingFielder) dive();
+    if (g.BallLocation != g.BallFielder) dive();
   } else if (depth == "L+") {
     g.DiveFlag = 0;
     if (HitResult()) {
@@ -45,8 +46,8 @@ void DiveOrLeap(double r) {
   } else if (depth == "L++") {
     g.DiveFlag = g.LeapFlag = 0;
   }
-  if (const int d = R(100); g.ChasingFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
-  if (g.ResultCode == "D" && g.DoubleHitKind == "HUSTLE") g.LeapFlag = 0;
+  if (const int d = R(100); g.BallFielder == 9 && d <= 35) g.LeapFlag = g.DiveFlag = 0;
+  if (g.ResultCode == Double && g.DoubleHitKind == "HUSTLE") g.LeapFlag = 0;
   if (g.LeapFlag == 1 || g.DiveFlag == 1) g.TwoFieldersFlag = 0;
   if (depth == "L++") g.DiveFlag = g.LeapFlag = 0;
 }
@@ -55,7 +56,7 @@ void DriftLine() {
   auto& g = G();
   Append("");
   std::string side = R(2) == 1 ? "R" : "L";
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
   if (f == 7 && at == 70) side = "R";
   if (f == 7 && at == 78) side = "L";
@@ -67,9 +68,9 @@ void DriftLine() {
   const std::string& N = g.ChasingFielderName;
   const int d = R(10);
   if (side == "L") {
-    Write(d == 1 ? N + " moves to his left" : d == 2 ? N + " drifts to his left" : N + " " + TrimRight(SP(130)));
+    Write(d == 1 ? N + " moves to his left" : d == 2 ? N + " drifts to his left" : N + " " + platform::RTrim(SP(130)));
   } else {
-    Write(d == 1 ? N + " moves to his right" : d == 2 ? N + " drifts to his right" : N + " " + TrimRight(SP(131)));
+    Write(d == 1 ? N + " moves to his right" : d == 2 ? N + " drifts to his right" : N + " " + platform::RTrim(SP(131)));
   }
 }
 
@@ -77,8 +78,8 @@ void DriftLine() {
 
 void FlyBallFirstMoves(std::string_view playableMark) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
-  const double r = FielderRating(g.ChasingFielder);
+  const std::string& depth = Finder().FlyDepth;
+  const double r = FielderRating(g.BallFielder);
   // 1. coming in
   g.ComingInFlag = 0;
   if (depth == "S") {
@@ -116,19 +117,20 @@ void FlyBallFirstMoves(std::string_view playableMark) {
 
 void FlyBallFielderPlay() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
-  const std::string& depth = g.BallDepth;
-  const double r = FielderRating(g.ChasingFielder);
+  const ResultCode& code = g.ResultCode;
+  const std::string& depth = Finder().FlyDepth;
+  const double r = FielderRating(g.BallFielder);
   // 5. under it
   g.UnderItFlag = 1;
   {
     const int d = R(2);
-    if (g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 || code == "HR" || code == "T" || code == "D" ||
-        depth == "L+" || depth == "L++" || (g.ComingInFlag == 1 && d == 1) || code == "FOUL" || code == "FOE") {
+    if (g.LeapFlag == 1 || g.DiveFlag == 1 || g.ReachInFlag == 1 || code == HomeRun || code == Triple ||
+        code == Double || depth == "L+" || depth == "L++" || (g.ComingInFlag == 1 && d == 1) || code == Foul ||
+        code == FlyOutError) {
       g.UnderItFlag = 0;
     }
   }
-  if (code == "FOUL") {
+  if (code == Foul) {
     g.TwoFieldersFlag = 0;
     if (g.DiveFlag == 1) g.ComingInFlag = 0;
   }
@@ -145,7 +147,7 @@ void FlyBallFielderPlay() {
     const int d = R(10);
     if (g.FielderNamed == 0) {
       g.FielderNamed = 1;
-      Write(d == 1 ? N + " is under it" : d == 2 ? N + " under it" : N + " " + TrimRight(SP(35)));
+      Write(d == 1 ? N + " is under it" : d == 2 ? N + " under it" : N + " " + platform::RTrim(SP(35)));
     } else {
       Write(d <= 2 ? std::string("he's under it") : SP(132));
     }
@@ -156,7 +158,7 @@ void FlyBallFielderPlay() {
   if (g.LeapFlag == 1) PhraseLeaps();
   const int d = R(5);
   if (g.TwoFieldersFlag == 0 && g.UnderItFlag == 0 && g.ReachInFlag == 0 && g.LeapFlag == 0 && g.DiveFlag == 0 &&
-      g.ChasingFielder >= 7 && (d == 1 || code != "HR") && (depth == "L+" || (depth == "L++" && code != "HR"))) {
+      g.BallFielder >= 7 && (d == 1 || code != HomeRun) && (depth == "L+" || (depth == "L++" && code != HomeRun))) {
     g.WallCrashFlag = 0;
     const int gd = R(20);
     const int h = R(7);
@@ -164,10 +166,10 @@ void FlyBallFielderPlay() {
     const int j = R(4);
     const int k = R(100);
     const int l = R(10);
-    if ((gd == 1 && r >= h + 3) || (code == "FO" && i == 1 && r >= j + 6) || (code == "FO" && k == 1 && r >= l)) {
+    if ((gd == 1 && r >= h + 3) || (code == FlyOut && i == 1 && r >= j + 6) || (code == FlyOut && k == 1 && r >= l)) {
       ++g.WallCrashCount;
       g.WallCrashFlag = 1;
-      g.WallCrashPlayer = FielderAt(g.ChasingFielder);
+      g.WallCrashPlayer = FielderAt(g.BallFielder);
       const int line = AppendPlayLine("");
       if (line > 0) G().LineHitSound[Z(line)] = 129;
       const std::string& N = g.ChasingFielderName;

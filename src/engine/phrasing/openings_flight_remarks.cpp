@@ -1,15 +1,16 @@
 // The flight of a fly ball after its opening line: hooking or slicing, the
 // playable and game-ending remarks, the wind, foul territory, the very deep
 // drive, going back, the warning track, the wall and the railing.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
 
 namespace halvar::engine::openings {
 
-namespace {
+using enum ResultCode;
 
-std::string SP(int group) { return StoredPhrase(group); }
+namespace {
 
 bool VeryDeep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
 
@@ -30,10 +31,10 @@ void HookOrSlice() {
   if (at != 70 && at != 90) return;
   if (R(2) != 1) return;
   const int second = R(2);
-  if (g.ResultCode != "FOUL" && second != 2) return;
+  if (g.ResultCode != Foul && second != 2) return;
   Append(SP(266));
   // A ball to the batter's opposite-field line slices.
-  if ((g.BatterHand == 2 && at == 90) || (g.BatterHand == 1 && at == 70)) Write(TrimBoth(SP(267)));
+  if ((g.BatterHand == 2 && at == 90) || (g.BatterHand == 1 && at == 70)) Write(platform::Trim(SP(267)));
   if (R(2) == 1) Append("..");
   g.ChaseFlag = 1;
 }
@@ -41,7 +42,7 @@ void HookOrSlice() {
 std::string PlayableRemark() {
   auto& g = G();
   const int d = R(3);
-  if (!(g.BallDepth == "M" && g.ChasingFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return "N";
+  if (!(Finder().FlyDepth == "M" && g.BallFielder == g.BallLocation && g.HighFlyFlag != 1 && d == 1)) return "N";
   const int e = R(10);
   Append(e == 1   ? std::string("playable")
          : e == 2 ? std::string("very playable")
@@ -56,7 +57,7 @@ void GameEndingFly() {
   const int bs = g.BattingSide;
   if (fs < 1 || fs > kSides || bs < 1 || bs > kSides) return;
   if (g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)] && g.Inning >= 9 && g.Outs == 2 && bs == 2 &&
-      !VeryDeep(g.BallDepth) && g.ChasingFielder == g.BallLocation) {
+      !VeryDeep(Finder().FlyDepth) && g.BallFielder == g.BallLocation) {
     Append(SP(237));
   }
 }
@@ -73,9 +74,10 @@ void WindPlaying() {
 
 void FoulTerritory() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
-  if (!((code == "FO" || code == "FOE" || code == "FOUL") && (g.BallLocation == 70 || g.BallLocation == 90))) return;
-  if (const int d = R(5); d == 1 && !VeryDeep(g.BallDepth)) {
+  const ResultCode& code = g.ResultCode;
+  if (!((code == FlyOut || code == FlyOutError || code == Foul) && (g.BallLocation == 70 || g.BallLocation == 90)))
+    return;
+  if (const int d = R(5); d == 1 && !VeryDeep(Finder().FlyDepth)) {
     const int e = R(10);
     Append(e == 1   ? std::string("foul territory")
            : e == 2 ? std::string("in foul territory")
@@ -85,7 +87,7 @@ void FoulTerritory() {
 }
 
 void VeryDeepDrive() {
-  if (!VeryDeep(G().BallDepth)) return;
+  if (!VeryDeep(Finder().FlyDepth)) return;
   if (R(2) == 1) {
     const int d = R(10);
     Append(d == 1 ? std::string("way back") : d == 2 ? std::string("way back there") : SP(57));
@@ -105,15 +107,15 @@ void WindHolding() {
   if (!(wind.substr(0, 2) == "In" && g.WindSpeed > 5 + d)) return;
   const int p = WindEffectPercent(g.BallLocation, wind);
   if (R(100) < p) g.WindHoldingFlag = 1;
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   if (depth == "S" || depth == "M") {
     g.WindHoldingFlag = 0;
   } else if (depth == "L") {
     if (R(2) == 1) g.WindHoldingFlag = 0;
   }
-  if (g.ResultCode == "HR") {
+  if (g.ResultCode == HomeRun) {
     if (R(10) <= 9) g.WindHoldingFlag = 0;
-  } else if (g.ResultCode == "D" || g.ResultCode == "T") {
+  } else if (g.ResultCode == Double || g.ResultCode == Triple) {
     if (R(10) <= 7) g.WindHoldingFlag = 0;
   }
   if (g.WindHoldingFlag == 1) Append(SP(389));
@@ -127,7 +129,7 @@ void WindCarrying() {
   if (!(wind.substr(0, 3) == "Out" && g.WindSpeed > d)) return;
   const int p = WindEffectPercent(g.BallLocation, wind);
   if (R(100) < p) g.WindCarryingFlag = 1;
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   if (depth == "S" || depth == "M" || depth == "L+") g.WindCarryingFlag = 0;
   if (g.WindCarryingFlag == 1) Append(SP(390));
 }
@@ -167,7 +169,7 @@ std::string FlyBallFlightRemarks() {
 
 void FlyBallDeepFlight() {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // 9. going back
   if (depth == "L") {
     g.ChaseFlag = 0;
@@ -206,8 +208,8 @@ void FlyBallDeepFlight() {
     }
   }
   // 12. the railing
-  const std::string& code = g.ResultCode;
-  if ((g.BallLocation == 70 || g.BallLocation == 90) && code != "D" && code != "T" && code != "HR") {
+  const ResultCode& code = g.ResultCode;
+  if ((g.BallLocation == 70 || g.BallLocation == 90) && code != Double && code != Triple && code != HomeRun) {
     if (const int d = R(5); g.OnTrackFlag == 0 && g.GoingBackSaid == 0 && d == 1) {
       Append(SP(41));
       g.NearRailingFlag = 1;

@@ -1,17 +1,18 @@
 // The opening lines of a ball hit in the air: the depth phrase, the location,
 // the slugger's remark, the wind-blown pop-up and the opening line's shapes,
 // then the flight remarks and the fielder's moves, and the crowd.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
-
-std::string SP(int group) { return StoredPhrase(group); }
 
 bool DeepCode(const std::string& depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
 
@@ -62,12 +63,13 @@ int FlyLocationGroup(int location) {
 // Step 4: the slugger's remark on a very deep drive; true when it was made.
 bool SluggerRemark(const std::string& p) {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   const int a = R(4);
   const int b = R(3);
   const int c = R(3);
   const int d = R(10);
-  if (!(a == 1 && (code == "HR" || (code == "D" && b == 1) || (code == "T" && c == 1) || d == 1))) return false;
+  if (!(a == 1 && (code == HomeRun || (code == Double && b == 1) || (code == Triple && c == 1) || d == 1)))
+    return false;
   // Nine times in ten on the current line; otherwise one line further.
   if (R(10) <= 9) {
     g.BatterNamed = 0;
@@ -88,7 +90,7 @@ bool SluggerRemark(const std::string& p) {
                                          " really nailed this one",    " really hammered this one"};
   const int r = R(13);
   Write(who + (r <= 10 ? kRemarks[r - 1] : " really got a hold of this one"));
-  Write(TrimRight(CurrentText()) + "!");
+  Write(platform::RTrim(CurrentText()) + "!");
   Append(p + " " + Location());
   return true;
 }
@@ -98,7 +100,7 @@ void WindBlownPopUp() {
   auto& g = G();
   const int a = R(3);
   const int b = R(20);
-  if (!(WindWords().substr(0, 3) == "Out" && a == 1 && g.BallDepth == "S" && g.WindSpeed > 20 + b)) return;
+  if (!(WindWords().substr(0, 3) == "Out" && a == 1 && Finder().FlyDepth == "S" && g.WindSpeed > 20 + b)) return;
   std::string where;
   switch (g.BallLocation) {
     case 7: case 70:
@@ -114,17 +116,8 @@ void WindBlownPopUp() {
     case 89: where = SP(13); break;
     default: break;
   }
-  Append(TrimRight(SP(19)) + " " + where);
+  Append(platform::RTrim(SP(19)) + " " + where);
   if (R(3) == 1) Append(SP(390));
-}
-
-void WellHitRemark() {
-  const int d = R(10);
-  Append(d == 1   ? std::string("well hit")
-         : d == 2 ? std::string("it's well hit")
-         : d == 3 ? std::string("this ball is well hit")
-         : d == 4 ? std::string("this one is well hit")
-                  : SP(56));
 }
 
 void AnnouncerResponse() {
@@ -133,7 +126,7 @@ void AnnouncerResponse() {
     const int e = R(10);
     Write(e <= 2 ? "oh my, that's well hit" : e == 3 ? "oh boy, it's well hit" : "oh oh, that's well hit");
   }
-  if (g.PlayByPlayBiasSide == g.BattingSide) Write(TrimRight(CurrentText()) + "!");
+  if (g.PlayByPlayBiasSide == g.BattingSide) Write(platform::RTrim(CurrentText()) + "!");
 }
 
 int HitsGroup(char depthLetter) {
@@ -143,14 +136,14 @@ int HitsGroup(char depthLetter) {
 // Step 6: the opening line.
 void OpeningLine(const std::string& p) {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // Seven times in ten on the current line, the batted-ball line; no cue here.
   PlaceOpening(7, false);
   const std::string L = Location();
   const std::string& name = Finder().BatterName;
   const int shape = R(25);
   if (shape == 1) {
-    Write(TrimBoth(p) + "..");
+    Write(platform::Trim(p) + "..");
     if (const int d = R(3); depth == "M" && d == 1) Write(SP(24));
     Append("hit " + L);
   } else if (shape == 2) {
@@ -158,7 +151,7 @@ void OpeningLine(const std::string& p) {
     Write(g.BatterNamed == 1 ? "he " + hits : name + " " + hits);
     Append(L);
   } else if (shape == 3) {
-    Write(TrimRight(SP(24)) + " " + L);
+    Write(platform::RTrim(SP(24)) + " " + L);
     if (depth == "S") {
       const int d = R(10);
       Append(d == 1   ? std::string("not deep")
@@ -178,8 +171,8 @@ void OpeningLine(const std::string& p) {
     if (R(2) == 1) Append("..");
   } else if (shape <= 8) {
     Write(p + " " + L);
-    if ((depth == "S" || depth == "M" || depth == "L") && g.ChasingFielder == g.BallLocation) {
-      g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+    if ((depth == "S" || depth == "M" || depth == "L") && g.BallFielder == g.BallLocation) {
+      g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
       Write(SP(DepthGroup(depth)) + " to " + g.ChasingFielderName);
       g.FielderNamed = 1;
     }
@@ -218,13 +211,13 @@ void OpeningLine(const std::string& p) {
 
 void DescribeFlyBallStart() {
   auto& g = G();
-  const std::string& depth = g.BallDepth;
+  const std::string& depth = Finder().FlyDepth;
   // 1. set-up
-  if (g.ChasingFielder == 0) g.ChasingFielder = 6 + R(3);
+  if (g.BallFielder == 0) g.BallFielder = 6 + R(3);
   const int next = g.PlayLineCount + 1;
   SetCrowdSound(next, g.BattingSide == 1 ? 70 : g.BattingSide == 2 ? 61 : CrowdSound(next));
   SetCrowdLevel(next, DepthLevel(depth));
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   // 2. and 3.
   const std::string p = DepthPhrase(depth);
   if (const int group = FlyLocationGroup(g.BallLocation); group > 0) SetLocation(SP(group));

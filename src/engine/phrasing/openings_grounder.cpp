@@ -1,5 +1,6 @@
 // The opening lines of a ball hit on the ground: how it comes off the bat,
 // where it goes, bunts, deflections, the hop, the charge and the dive.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -7,11 +8,11 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
-
-std::string SP(int group) { return StoredPhrase(group); }
 
 int GrounderLocationGroup(int location) {
   switch (location) {
@@ -54,9 +55,9 @@ int BatterBallType() {
 std::string OpeningPhrase() {
   auto& g = G();
   std::string op;
-  if (g.BattedBallFlight == "S") {
+  if (Finder().GrounderForce == "S") {
     op = SP(22);
-    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S";
+    const bool highHopSingle = g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single;
     if (const int d = R(4); highHopSingle || d == 1) {
       g.HighChopper = 1;
       switch (R(10)) {
@@ -79,13 +80,13 @@ std::string OpeningPhrase() {
         default: op = SP(371); break;
       }
     }
-    if (g.ChasingFielder == 2) {
+    if (g.BallFielder == 2) {
       const int d = R(10);
       op = d <= 2 ? "swinging bunt" : d <= 4 ? "roller" : d <= 6 ? "chopped" : d == 7 ? "slow roller" : "dribbler";
     }
-  } else if (g.BattedBallFlight == "L" || g.BattedBallFlight == "L+") {
+  } else if (Finder().GrounderForce == "L" || Finder().GrounderForce == "L+") {
     op = SP(20);
-    if (g.ChasingFielder == 1) op = "hit hard on the ground";
+    if (g.BallFielder == 1) op = "hit hard on the ground";
     if (R(3) == 1) op = SP(372);
     if (R(5) == 1) {
       const int d = R(10);
@@ -110,7 +111,7 @@ void BuntLines() {
   auto& g = G();
   const std::string L = Location();
   Append("");
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   if (f < 3 || f > 6) {
     R(10);
     Write("bunted " + L);
@@ -143,21 +144,21 @@ void DecideDeflection() {
     if (R(25) == 1) off = "Y";
   }
   {
-    const bool hit = g.ResultCode == "S" && g.ChasingFielder != 1 && g.ChasingFielder != 2;
+    const bool hit = g.ResultCode == Single && g.BallFielder != 1 && g.BallFielder != 2;
     if (const int d = R(200); hit && d == 1) off = "Y";
   }
-  if (g.ResultCode == "BADBUNT" || g.ResultCode == "GOODBUNT") {
+  if (g.ResultCode == BadBunt || g.ResultCode == GoodBunt) {
     off = "N";
-  } else if (g.ResultCode == "BANG") {
+  } else if (g.ResultCode == BangBang) {
     if (R(3) != 1) off = "N";
   }
-  if (g.BattedBallFlight.substr(0, 1) != "L" && g.ResultCode != "S") off = "N";
-  if (g.BattedBallFlight == "S") {
+  if (Finder().GrounderForce.substr(0, 1) != "L" && g.ResultCode != Single) off = "N";
+  if (Finder().GrounderForce == "S") {
     off = "N";
-  } else if (g.BattedBallFlight == "M") {
+  } else if (Finder().GrounderForce == "M") {
     if (R(2) == 1) off = "N";
   }
-  if (g.ChasingFielder == 1) off = "N";
+  if (g.BallFielder == 1) off = "N";
   if (off == "Y") SetLocation(SP(1));
 }
 
@@ -166,19 +167,19 @@ void DecideDive() {
   auto& g = G();
   g.DiveFlag = 0;
   SelectChasingFielder();
-  const double rating = FielderRating(g.ChasingFielder);
-  if (g.BallLocation != g.ChasingFielder) {
-    if (g.ResultCode == "GOODBUNT" || g.ResultCode == "BADBUNT") {
+  const double rating = FielderRating(g.BallFielder);
+  if (g.BallLocation != g.BallFielder) {
+    if (g.ResultCode == GoodBunt || g.ResultCode == BadBunt) {
       const int a = R(10);
       const int b = R(5);
-      if (g.ChasingFielder == 2 && rating >= a && b == 1) g.DiveFlag = 1;
-    } else if (g.ResultCode == "GB" || g.ResultCode == "BANG") {
+      if (g.BallFielder == 2 && rating >= a && b == 1) g.DiveFlag = 1;
+    } else if (g.ResultCode == GroundBall || g.ResultCode == BangBang) {
       const int a = R(10);
       const int b = R(3);
       if (rating >= a && b == 1) g.DiveFlag = 1;
     } else {
       const int c = R(100);
-      if (g.ChasingFielder > 0 && c <= 50) {
+      if (g.BallFielder > 0 && c <= 50) {
         const int a = R(10);
         const int b = R(4);
         if (rating <= a && b == 1) g.DiveFlag = 1;
@@ -189,9 +190,9 @@ void DecideDive() {
     }
   }
   if (R(100) <= 40) g.DiveFlag = 0;
-  if (g.BattedBallFlight == "S") g.DiveFlag = 0;
-  if (g.ResultCode == "GBE") g.DiveFlag = 0;
-  const int f = g.ChasingFielder;
+  if (Finder().GrounderForce == "S") g.DiveFlag = 0;
+  if (g.ResultCode == GroundBallError) g.DiveFlag = 0;
+  const int f = g.BallFielder;
   const int chance = (f == 3 || f == 4) ? 20 : f == 5 ? 30 : 0;
   if (R(100) <= chance) g.DiveFlag = 0;
 }
@@ -233,25 +234,25 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
     const int f = R(4);
     if (f == 1 || (g.BatterNamed == 0 && e <= 7)) Write(batter + " " + SP(94) + " " + L);
   }
-  if (const int d = R(2); g.ResultCode == "S" && g.DiveFlag == 0 && d == 1) {
+  if (const int d = R(2); g.ResultCode == Single && g.DiveFlag == 0 && d == 1) {
     std::string verb = "grounds";
-    if (const int h = R(10); g.BattedBallFlight.substr(0, 1) == "L" && h == 1) {
+    if (const int h = R(10); Finder().GrounderForce.substr(0, 1) == "L" && h == 1) {
       verb = "smashes";
       if (R(3) == 1) verb = "smacks";
     }
     const int a = R(5);
     const int b = R(10);
-    if (g.BattedBallFlight == "S" || (g.BattedBallFlight == "M" && a == 1 && b == 1)) verb = "rolls";
+    if (Finder().GrounderForce == "S" || (Finder().GrounderForce == "M" && a == 1 && b == 1)) verb = "rolls";
     const std::string hit = R(10) <= 3 ? "a single" : "a base hit";
     g.HitCalled = 1;
     Write(batter + " " + verb + " " + hit + " " + L);
     return;
   }
   const int at = g.BallLocation;
-  const std::string& flight = g.BattedBallFlight;
+  const std::string& flight = Finder().GrounderForce;
   {
     const int d = R(2);
-    if (flight == "M" && d == 1 && g.ResultCode != "S" && at >= 3 && at <= 6) Write(SP(291) + " " + L);
+    if (flight == "M" && d == 1 && g.ResultCode != Single && at >= 3 && at <= 6) Write(SP(291) + " " + L);
   }
   {
     const int d = R(5);
@@ -269,9 +270,9 @@ void StandardForm(const std::string& op, std::string batter, int& mark) {
   }
   if (const int d = R(2); BatterBallType() == 2 && d == 1) {
     {
-      if (g.BatterHand == 2 && g.ChasingFielder == 6 && flight != "S") {
+      if (g.BatterHand == 2 && g.BallFielder == 6 && flight != "S") {
         Write(Finder().BatterName + " grounds into the shift at short");
-      } else if (g.BatterHand == 1 && g.ChasingFielder == 4) {
+      } else if (g.BatterHand == 1 && g.BallFielder == 4) {
         Write(Finder().BatterName + " grounds into the shift at second");
       }
     }
@@ -310,7 +311,7 @@ void GameEndingRemark() {
   const int bs = g.BattingSide;
   if (fs < 1 || fs > kSides || bs < 1 || bs > kSides) return;
   if (g.RunsBySide[Z(fs)] > g.RunsBySide[Z(bs)] && g.Inning >= 9 && g.Outs == 2 && bs == 2 &&
-      (g.ResultCode == "GB" || g.ResultCode == "GBE") && g.ChasingFielder == g.BallLocation &&
+      (g.ResultCode == GroundBall || g.ResultCode == GroundBallError) && g.BallFielder == g.BallLocation &&
       g.FielderCharged != 1) {
     Append(SP(237));
   }
@@ -323,9 +324,9 @@ void DescribeGrounderStart() {
   // 1. set-up
   g.DiveFlag = 0;
   int mark = 1;
-  if (g.ChasingFielder == 2) g.BattedBallFlight = "S";
+  if (g.BallFielder == 2) Finder().GrounderForce = "S";
   std::string batter = LastNameOf(g.BattingSide, g.CurrentBatter);
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   // 2. the location words
   if (const int group = GrounderLocationGroup(g.BallLocation); group > 0) {
     SetLocation(SP(group));
@@ -334,20 +335,20 @@ void DescribeGrounderStart() {
   }
   if (g.RightSideGrounder == 1) SetLocation("to the right side");
   // 3.
-  if (g.SacrificeBuntOn == "Y") g.BattedBallFlight = "S";
+  if (g.SacrificeBuntOn == "Y") Finder().GrounderForce = "S";
   g.HighChopper = 0;
   // 4. and 5.
   std::string op = OpeningPhrase();
-  if (g.BattedBallFlight == "S" && g.SacrificeBuntOn == "Y") {
+  if (Finder().GrounderForce == "S" && g.SacrificeBuntOn == "Y") {
     BuntLines();
     return;
   }
   // 6. and 7.
-  op = TrimBoth(op);
+  op = platform::Trim(op);
   g.DeflectedOffPitcher = "N";
   DecideDeflection();
   // 8. and 9.
-  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == "S") {
+  if (g.SingleHitKind == "HIGH-HOP" && g.ResultCode == Single) {
     g.HighHopSingle = 1;
     Append(op + " " + Location());
     return;
@@ -358,7 +359,7 @@ void DescribeGrounderStart() {
   }
   // 10. the broken bat
   if (R(500) == 1) {
-    Append(TrimRight(SP(388)));
+    Append(platform::RTrim(SP(388)));
     if (R(5) == 1) {
       if (g.BatterHand == 1) Append("the bat flies towards first");
       else if (g.BatterHand == 2) Append("the bat flies towards third");
@@ -373,12 +374,12 @@ void DescribeGrounderStart() {
   const int form = R(20);
   if (form == 1) {
     mark = 2;
-    const std::string& flight = g.BattedBallFlight;
+    const std::string& flight = Finder().GrounderForce;
     std::string& verb = league::League().MessageText;
     // Hard balls of "L+" and "L++" take the hard verb.
-    if (flight == "S") verb = TrimRight(SP(93));
-    else if (flight == "M") verb = TrimRight(SP(94));
-    else if (flight.substr(0, 1) == "L") verb = TrimRight(SP(95));
+    if (flight == "S") verb = platform::RTrim(SP(93));
+    else if (flight == "M") verb = platform::RTrim(SP(94));
+    else if (flight.substr(0, 1) == "L") verb = platform::RTrim(SP(95));
     if (g.BatterNamed == 1) {
       Write("he " + verb + " " + L);
       if (PlayLineText(g.PlayLineCount - 1).substr(0, 2) == "he") {
@@ -410,42 +411,42 @@ void DescribeGrounderStart() {
            : d == 3 ? "deflected off " + P + "'s glove"
            : d <= 5 ? "off the leg of " + P
                     : SP(253));
-    if (g.ResultCode == "S") {
+    if (g.ResultCode == Single) {
       Write("off the leg of " + P);
       if (R(2) == 1) Write("off the foot of " + P);
     }
   }
   // 18. the home crowd
-  if (g.ChasingFielder != g.BallLocation && g.BattingSide == 2) {
+  if (g.BallFielder != g.BallLocation && g.BattingSide == 2) {
     SetCrowdSound(g.PlayLineCount, 60);
     SetCrowdLevel(g.PlayLineCount, 0.5);
   }
   // 19. and 20.
-  if (g.ChasingFielder == 0 && g.BallLocation < 10) g.ChasingFielder = g.BallLocation;
+  if (g.BallFielder == 0 && g.BallLocation < 10) g.BallFielder = g.BallLocation;
   if (g.DiveFlag == 1) PhraseDives();
   // 21.
-  if (g.ResultCode == "FOUL" || g.ResultCode == "D" || g.ResultCode == "S") return;
+  if (g.ResultCode == Foul || g.ResultCode == Double || g.ResultCode == Single) return;
   const std::string& N = g.ChasingFielderName;
-  const std::string B = BaseWord(g.ChasingFielder);
+  const std::string B = BaseWord(g.BallFielder);
   // 22. the fielder line
   {
     const int d = R(2);
-    if (d == 1 && g.ChasingFielder == g.BallLocation && g.ChasingFielder >= 3 && g.SacrificeBuntOn != "Y" &&
+    if (d == 1 && g.BallFielder == g.BallLocation && g.BallFielder >= 3 && g.SacrificeBuntOn != "Y" &&
         g.DeflectedOffPitcher == "N" && mark == 1) {
       g.FieldingTold = 1;
       g.FielderNamed = 1;
-      const std::string line = FielderLine(g.BattedBallFlight, R(10), N, B);
+      const std::string line = FielderLine(Finder().GrounderForce, R(10), N, B);
       if (!line.empty()) Write(line);
       GameEndingRemark();
       return;
     }
   }
   // 23. the hop line
-  if (g.DiveFlag == 0 && g.LeapFlag == 0 && g.BallLocation == g.ChasingFielder) {
+  if (g.DiveFlag == 0 && g.LeapFlag == 0 && g.BallLocation == g.BallFielder) {
     const int gd = R(30);
     const int h = R(3);
-    if ((gd == 1 && g.BattedBallFlight == "M") ||
-        (h == 1 && g.BattedBallFlight == "L" && g.BallLocation >= 3 && g.DeflectedOffPitcher == "N" && mark == 1)) {
+    if ((gd == 1 && Finder().GrounderForce == "M") ||
+        (h == 1 && Finder().GrounderForce == "L" && g.BallLocation >= 3 && g.DeflectedOffPitcher == "N" && mark == 1)) {
       g.FieldingTold = 1;
       std::string line;
       switch (R(10)) {
@@ -470,7 +471,7 @@ void DescribeGrounderStart() {
   int badHop = 0;
   {
     const int d = R(300);
-    const int f = g.ChasingFielder;
+    const int f = g.BallFielder;
     if (d == 1 && g.BallLocation == f && g.DiveFlag != 1 && g.LeapFlag != 1 && f >= 4 && f <= 6) {
       badHop = 1;
       Append(R(10) <= 3 ? "off his shoe!" : "bad hop!");
@@ -481,19 +482,19 @@ void DescribeGrounderStart() {
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "HITRUNNER") return;
+  if (g.ResultCode == HitRunner) return;
   g.FielderCharged = 0;
   {
     const int d = R(4);
-    if (badHop != 1 && g.BattedBallFlight == "S" && d == 1 && g.BallLocation == g.ChasingFielder &&
+    if (badHop != 1 && Finder().GrounderForce == "S" && d == 1 && g.BallLocation == g.BallFielder &&
         g.BallLocation >= 3) {
       g.DiveFlag = 0;
       g.FielderCharged = 1;
-      Append(R(10) == 1 ? N + " charges" : N + " " + TrimRight(SP(103)));
+      Append(R(10) == 1 ? N + " charges" : N + " " + platform::RTrim(SP(103)));
       g.FielderNamed = 1;
     }
   }
-  if (g.ResultCode == "BANG") return;
+  if (g.ResultCode == BangBang) return;
   // 25.
   GameEndingRemark();
 }

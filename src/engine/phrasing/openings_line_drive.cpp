@@ -1,6 +1,7 @@
 // The opening lines of a line drive: the fielder's move decided first, then
 // the liner word or the batter's line, the single called as such, and the
 // well-hit remark on a liner to the outfield.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"
@@ -9,11 +10,11 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace openings;
 
 namespace {
-
-std::string SP(int group) { return StoredPhrase(group); }
 
 bool DiveRuleOn() {
   return league::League().rules.LeagueRules.Get(records::league_rules::DiveAndRiskyPlayManager) == 1;
@@ -22,25 +23,25 @@ bool DiveRuleOn() {
 // Step 3: how the fielder goes for the ball.
 void DecideMove(double rating) {
   auto& g = G();
-  const std::string& code = g.ResultCode;
-  const int f = g.ChasingFielder;
+  const ResultCode& code = g.ResultCode;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
-  if (code == "FO" || code == "FOE") {
-    if (g.BallDepth == "L") {
+  if (code == FlyOut || code == FlyOutError) {
+    if (Finder().FlyDepth == "L") {
       if (at != f) {
         const int d = R(10);
         const int e = R(10);
         if (d == 1 && rating >= e) g.DiveFlag = 1;
       }
-    } else if (g.BallDepth == "L+") {
+    } else if (Finder().FlyDepth == "L+") {
       const int d = R(10);
       const int e = R(10);
       if (d == 1 && rating >= e) g.LeapFlag = 1;
-    } else if (g.BallDepth == "L++") {
+    } else if (Finder().FlyDepth == "L++") {
       g.DiveFlag = 0;
       g.LeapFlag = 0;
     }
-  } else if (code == "LO" || code == "LOE") {
+  } else if (code == LineOut || code == LineOutError) {
     if (at == f && f <= 6) {
       const int a = R(10);
       const int b = R(5);
@@ -56,7 +57,7 @@ void DecideMove(double rating) {
     }
     if (const int a = R(100); f >= 7 && a <= 30) g.DiveFlag = g.LeapFlag = 0;
     if (const int a = R(100); DiveRuleOn() && f >= 7 && a <= 30) g.DiveFlag = g.LeapFlag = 0;
-  } else if (code == "S") {
+  } else if (code == Single) {
     const int a = R(5);
     const int b = R(2);
     if (a == 1 || (b == 1 && f >= 7)) {
@@ -79,7 +80,7 @@ void DecideMove(double rating) {
         if (c <= 40 || (d == 1 && rating < e)) g.ComingInFlag = 1;
       }
     }
-  } else if (code == "D" || code == "T") {
+  } else if (code == Double || code == Triple) {
     if (at == f && f >= 7) g.ComingInFlag = 1;
     if (R(3) == 1) {
       const int a = R(4);
@@ -91,7 +92,7 @@ void DecideMove(double rating) {
         g.ComingInFlag = 0;
       }
     }
-  } else if (code == "HR") {
+  } else if (code == HomeRun) {
     const int a = R(10);
     const int b = R(3);
     const int c = R(10);
@@ -106,13 +107,13 @@ void DecideMove(double rating) {
 // Step 4: the vetoes.
 void Vetoes() {
   auto& g = G();
-  const int f = g.ChasingFielder;
-  if (g.DoubleHitKind == "HUSTLE" && g.ResultCode == "D") g.DiveFlag = g.LeapFlag = 0;
+  const int f = g.BallFielder;
+  if (g.DoubleHitKind == "HUSTLE" && g.ResultCode == Double) g.DiveFlag = g.LeapFlag = 0;
   int chance = f == 3 ? 15 : f == 4 ? 30 : f == 5 ? 40 : f == 7 ? 15 : f == 8 ? 20 : 0;
   if (f <= 6) chance += 10;
   if (R(100) <= chance) g.DiveFlag = g.LeapFlag = g.ComingInFlag = 0;
   if (const int a = R(5); f == 1 && a < 5) g.DiveFlag = g.LeapFlag = 0;
-  if (g.ResultCode == "S" && g.ComingInFlag == 1) g.DiveFlag = 0;
+  if (g.ResultCode == Single && g.ComingInFlag == 1) g.DiveFlag = 0;
 }
 
 // Step 5: the liner word.
@@ -128,7 +129,7 @@ std::string LinerWord() {
     const int e = R(20);
     return e <= 14 ? kWords[e - 1] : "lined";
   }
-  return TrimRight(SP(40));
+  return platform::RTrim(SP(40));
 }
 
 std::string BatterLine(const std::string& w, bool firstName) {
@@ -147,16 +148,16 @@ std::string BatterLine(const std::string& w, bool firstName) {
 
 void DescribeLineDriveStart() {
   auto& g = G();
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   // 1. the crowd on the next line
-  const bool crowd = code == "D" || code == "T" || code == "HR" ||
-                     (code == "LO" && g.ChasingFielder >= 7 && g.BallLocation != g.ChasingFielder) ||
-                     (code == "S" && g.BattingSide == 2);
+  const bool crowd = code == Double || code == Triple || code == HomeRun ||
+                     (code == LineOut && g.BallFielder >= 7 && g.BallLocation != g.BallFielder) ||
+                     (code == Single && g.BattingSide == 2);
   if (crowd) {
     const int next = g.PlayLineCount + 1;
     if (g.BattingSide == 1) SetCrowdSound(next, 70);
-    if (g.BattingSide == 2 && g.ChasingFielder >= 7) SetCrowdSound(next, 61);
-    if (code == "HR" && g.BattingSide == 2) SetCrowdSound(next, 61);
+    if (g.BattingSide == 2 && g.BallFielder >= 7) SetCrowdSound(next, 61);
+    if (code == HomeRun && g.BattingSide == 2) SetCrowdSound(next, 61);
   }
   // 2. set-up
   g.LeapFlag = g.DiveFlag = g.ComingInFlag = g.MayDropFlag = 0;
@@ -165,15 +166,15 @@ void DescribeLineDriveStart() {
     w = FirstNameOf(g.BattingSide, g.CurrentBatter);
   }
   SelectChasingFielder();
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
-  g.ChasingFielderRating = FielderRating(g.ChasingFielder);
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
+  g.ChasingFielderRating = FielderRating(g.BallFielder);
   const double rating = g.ChasingFielderRating;
   // 3. and 4.
   DecideMove(rating);
   Vetoes();
   // 5. and 6.
   std::string o = LinerWord();
-  if (g.ChasingFielder >= 7 && g.ChasingFielder <= 9 && g.BallDepth != "S") {
+  if (g.BallFielder >= 7 && g.BallFielder <= 9 && Finder().FlyDepth != "S") {
     if (R(4) == 1) o = SP(252);
     g.LinerToOutfield = "Y";
   }
@@ -193,7 +194,7 @@ void DescribeLineDriveStart() {
     }
     Append(L);
   } else if (form == 2) {
-    if (code == "LO" && g.ChasingFielder <= 6) {
+    if (code == LineOut && g.BallFielder <= 6) {
       Write(o + " " + L);
     } else {
       Write(o + "..");
@@ -201,7 +202,7 @@ void DescribeLineDriveStart() {
     }
   } else if (form == 3) {
     Write(o + " " + L);
-    if (g.ChasingFielder == g.BallLocation) {
+    if (g.BallFielder == g.BallLocation) {
       Write(R(10) == 1 ? o + " towards " + N : o + " to " + N);
       g.FielderNamed = 1;
     }
@@ -211,7 +212,7 @@ void DescribeLineDriveStart() {
     const int e = R(10);
     const int f = R(3);
     if (f == 1 || (g.BatterNamed == 0 && e <= 7)) Write(w + " " + SP(256) + " " + L);
-    if (const int d = R(2); code == "S" && moves == 0 && d == 1) {
+    if (const int d = R(2); code == Single && moves == 0 && d == 1) {
       const int v = R(10);
       const std::string verb = v == 1 ? "drills" : v == 2 ? "rips" : "lines";
       const std::string hit = R(10) <= 3 ? "a single" : "a base hit";
@@ -220,15 +221,15 @@ void DescribeLineDriveStart() {
     }
   }
   // 9. the home crowd on the current line
-  if (g.ChasingFielder != g.BallLocation && g.BattingSide == 2 && CrowdSound(g.PlayLineCount) != 61) {
+  if (g.BallFielder != g.BallLocation && g.BattingSide == 2 && CrowdSound(g.PlayLineCount) != 61) {
     SetCrowdSound(g.PlayLineCount, 60);
     SetCrowdLevel(g.PlayLineCount, 0.22 + 0.25 * formulas::RandomValue());
   }
   // 10. the well-hit remark and going back
-  if (code != "LO" && code != "S" && g.ChasingFielder >= 7 &&
-      (code == "HR" || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
-    const bool groundDouble = code == "D" && g.DoubleHitKind != "FLY";
-    const bool flyTriple = code == "T" && g.DoubleHitKind == "FLY";
+  if (code != LineOut && code != Single && g.BallFielder >= 7 &&
+      (code == HomeRun || (g.DiveFlag == 0 && g.ComingInFlag == 0))) {
+    const bool groundDouble = code == Double && g.DoubleHitKind != "FLY";
+    const bool flyTriple = code == Triple && g.DoubleHitKind == "FLY";
     if (!groundDouble && !flyTriple) {
       const int d = R(10);
       Append(d == 1   ? std::string("well hit")
@@ -238,21 +239,21 @@ void DescribeLineDriveStart() {
                       : SP(56));
     }
     bool goBack = false;
-    if (code == "FO" || code == "HR") {
+    if (code == FlyOut || code == HomeRun) {
       const int a = R(2);
       const int b = R(10);
-      goBack = a == 1 || (code == "HR" && b <= 9);
-    } else if (code == "D") {
+      goBack = a == 1 || (code == HomeRun && b <= 9);
+    } else if (code == Double) {
       const int a = R(2);
       goBack = g.DoubleHitKind == "FLY" && a == 1;
-    } else if (code == "T") {
+    } else if (code == Triple) {
       const int a = R(2);
       goBack = g.TripleHitKind == "FLY" && a == 1;
     }
     if (goBack) PhraseGoingBack();
   }
   // 11.
-  if (code == "HR" && g.BattingSide == 2) SetCrowdSound(g.BattedBallLine, 61);
+  if (code == HomeRun && g.BattingSide == 2) SetCrowdSound(g.BattedBallLine, 61);
   // 12. the pickers
   if (g.ComingInFlag == 1) PhraseComingIn();
   if (g.DiveFlag == 1) PhraseDives();

@@ -25,7 +25,6 @@ struct PhrasingState {
   std::string ChasingFielderName;       // last name, blanks trimmed
   std::array<std::string, 10> FielderNameByPosition{};  // fielding side by position 1..9
   std::array<std::string, 100> LocationText{};          // words for each BallLocation
-  std::string BallDepth;                // "S", "M", "L", "L+", "L++"
   std::int32_t FieldingTold = 0;
   std::int32_t FielderCharged = 0;
   std::int32_t FielderNamed = 0;
@@ -89,7 +88,8 @@ struct PhrasingState {
   // players 1..100 are written.
   using InningPlayerTexts = std::array<std::array<std::array<std::string, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
   using InningPlayerValues = std::array<std::array<std::array<std::int32_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
-  InningPlayerTexts ResultInInning{};
+  using InningPlayerCodes = std::array<std::array<std::array<ResultCode, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  InningPlayerCodes ResultInInning{};
   InningPlayerTexts PlayPhraseInInning{};
   InningPlayerValues FielderInInning{};  // set by the ground-ball and fly-out results
   std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4> LastPlateAppearanceInning{};  // [side][player]

@@ -1,5 +1,6 @@
 // The pickers' shared helpers, the remark on a pitcher who is not sharp today
 // and the grounder fielding phrase.
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <utility>
@@ -9,6 +10,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -20,18 +22,6 @@ std::function<void()>& CrowdHook() {
   return hook;
 }
 }  // namespace
-
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
-}
-
-std::string TrimBoth(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  return TrimRight(text.substr(begin));
-}
 
 bool StartsWith(std::string_view text, std::string_view head) {
   return !head.empty() && text.substr(0, head.size()) == head;
@@ -48,12 +38,12 @@ const records::PlayerRecord* GamePlayer(int side, int player) {
 
 std::string LastNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? TrimBoth(rec->Get(records::player::LastName)) : std::string{};
+  return rec ? platform::Trim(rec->Get(records::player::LastName)) : std::string{};
 }
 
 std::string FirstNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? TrimBoth(rec->Get(records::player::FirstName)) : std::string{};
+  return rec ? platform::Trim(rec->Get(records::player::FirstName)) : std::string{};
 }
 
 int FielderAt(int position) {
@@ -120,7 +110,7 @@ using namespace phrasing;
 std::string StoredPhrase(int group) {
   const int variant = formulas::RandomSpread(10);
   if (group < 1 || group > league::kPhraseGroups) return {};
-  return TrimBoth(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
+  return platform::Trim(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
 }
 
 void SetAdjustCrowdLevelHook(std::function<void()> hook) { CrowdHook() = std::move(hook); }
@@ -245,7 +235,7 @@ namespace {
 std::string FieldingDirection() {
   const auto& g = G();
   if (g.SacrificeBuntOn == "Y") return "IN";
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   const int at = g.BallLocation;
   const bool right = (f == 1 && at == 15) || (f == 3 && at == 43) || (f == 4 && at == 64) || (f == 5 && at == 50) ||
                      (f == 6 && at == 56);
@@ -283,21 +273,21 @@ void PhraseFieldsIt() {
   }
   if (g.FieldingTold != 1) RaiseLine();
 
-  if (g.BallLocation != g.ChasingFielder) {
+  if (g.BallLocation != g.BallFielder) {
     const std::string direction = FieldingDirection();
     WriteFielderOffTheBall(direction);
     g.FielderNamed = 1;
     Append(R(10) == 1 ? std::string("he fields it") : StoredPhrase(70));
     const int backhand = R(3);
-    if (backhand == 1 && g.ChasingFielder > 3 && direction == "R" && g.DiveFlag != 1) {
+    if (backhand == 1 && g.BallFielder > 3 && direction == "R" && g.DiveFlag != 1) {
       const int r = R(10);
       Write(r == 1 ? std::string("backhands it") : r == 2 ? std::string("backhand play") : StoredPhrase(247));
     }
     const int behind = R(2);
-    if (behind == 1 && g.ChasingFielder == 5 && g.BallLocation == 50) Write("backhands it behind the bag");
+    if (behind == 1 && g.BallFielder == 5 && g.BallLocation == 50) Write("backhands it behind the bag");
   }
 
-  if (g.BallLocation == g.ChasingFielder && g.FieldingTold != 1) {
+  if (g.BallLocation == g.BallFielder && g.FieldingTold != 1) {
     const int r = R(10);
     if (g.FielderNamed == 1) {
       Write(r <= 2 ? "he fields it" : r == 3 ? "gloves it" : r == 4 ? "scoops it" : "fields it");
@@ -314,7 +304,7 @@ void PhraseFieldsIt() {
   }
 
   const int knock = R(30);
-  if (knock == 1 && g.FielderCharged != 1 && g.BattedBallFlight == "L" && g.SacrificeBuntOn != "Y") {
+  if (knock == 1 && g.FielderCharged != 1 && Finder().GrounderForce == "L" && g.SacrificeBuntOn != "Y") {
     if (g.FieldingTold == 1) RaiseLine();
     if (g.FielderNamed == 1) {
       Write("he knocks it down");
@@ -327,7 +317,8 @@ void PhraseFieldsIt() {
   }
 
   const int bobble = R(100);
-  if (bobble == 1 && g.FielderCharged != 1 && g.BattedBallFlight != "S" && g.InitialResultCode != "BANG") {
+  if (bobble == 1 && g.FielderCharged != 1 && Finder().GrounderForce != "S" &&
+      g.InitialResultCode != ResultCode::BangBang) {
     if (g.FieldingTold == 1) RaiseLine();
     g.BobbledFlag = 1;
     const int r = R(10);
@@ -342,9 +333,9 @@ void PhraseFieldsIt() {
       default: Write(name + " boots it"); break;
     }
     const int line = g.PlayLineCount;
-    if (line >= 0 && line <= kMaxPlayLines) g.LineFielderToBall[Z(line)] = g.ChasingFielder;
+    if (line >= 0 && line <= kMaxPlayLines) g.LineFielderToBall[Z(line)] = g.BallFielder;
     const int ouch = R(10);
-    const int f = g.ChasingFielder;
+    const int f = g.BallFielder;
     if ((f == 1 || f == 3 || f == 5) && ouch == 1) Write("ouch, hit " + name + " in a bad spot!");
     if (R(5) == 1) Append("scrambles");
     const int recover = R(10);
@@ -355,5 +346,9 @@ void PhraseFieldsIt() {
                           : "picks it up");
   }
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"crowd-level hook", [] { phrasing::CrowdHook() = nullptr; }};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -2,10 +2,13 @@
 // out-count line of a play.
 #include <array>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "league/files/league_state.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 using namespace phrasing;
 
@@ -42,17 +45,17 @@ void SetCurrentLineValue(std::array<std::int32_t, kMaxPlayLines + 1>& values, in
   if (line >= 0 && line <= kMaxPlayLines) values[Z(line)] = value;
 }
 
-bool CurrentLineEndsWithBang() { return EndsWith(TrimBoth(CurrentPlayLineText()), "!"); }
+bool CurrentLineEndsWithBang() { return EndsWith(platform::Trim(CurrentPlayLineText()), "!"); }
 
 void PutoutCountLine(int player) {
   auto& g = G();
   const bool runnerOnFirstOrSecond = g.RunnerOnBase[1] != 0 || g.RunnerOnBase[2] != 0;
-  if (g.ResultCode != "FO" || g.BallLocation != g.ChasingFielder || g.BallDepth == "L+" || g.DiveFlag != 0 ||
+  if (g.ResultCode != FlyOut || g.BallLocation != g.BallFielder || Finder().FlyDepth == "L+" || g.DiveFlag != 0 ||
       g.LeapFlag != 0 || runnerOnFirstOrSecond)
     return;
   const auto* rec = GamePlayer(g.FieldingSide, player);
-  if (!rec || g.ChasingFielder < 1 || g.ChasingFielder > 9) return;
-  const int n = rec->Fielding(g.ChasingFielder, 3).Get(records::fielding_line::Putouts) + 1;
+  if (!rec || g.BallFielder < 1 || g.BallFielder > 9) return;
+  const int n = rec->Fielding(g.BallFielder, 3).Get(records::fielding_line::Putouts) + 1;
   const int r2 = R(2);
   if (!(n >= 5 && n > r2 + 0.6 * g.Inning)) return;
   const int again = R(2);
@@ -68,8 +71,8 @@ void PutoutCountLine(int player) {
 void PhraseCatchIt() {
   auto& g = G();
   const std::string& name = g.ChasingFielderName;
-  const int player = FielderAt(g.ChasingFielder);
-  const double rating = FielderRating(g.ChasingFielder);
+  const int player = FielderAt(g.BallFielder);
+  const double rating = FielderRating(g.BallFielder);
   if (g.PlayLineCount + 1 <= kMaxPlayLines) g.LineHitSound[Z(g.PlayLineCount + 1)] = 3;
 
   if (g.LateJumpFlag == 1) {
@@ -103,7 +106,7 @@ void PhraseCatchIt() {
                    : "and " + name + " makes the catch");
     if (v == 1) {
       const int corn = R(10);
-      if (corn == 1 && g.BallLocation == g.ChasingFielder && g.ResultCode != "LO") Write("can of corn for " + name);
+      if (corn == 1 && g.BallLocation == g.BallFielder && g.ResultCode != LineOut) Write("can of corn for " + name);
     }
     if (v >= 4) {
       if (R(3) == 1) Write("and " + name + " will make the catch");
@@ -128,8 +131,8 @@ void PhraseCatchIt() {
       const int r2 = R(2);
       const int r4 = R(4);
       const auto* rec = GamePlayer(g.FieldingSide, player);
-      const int range = rec && g.ChasingFielder >= 1 && g.ChasingFielder <= 9
-                            ? rec->Get(records::player::RangeRating, Z(g.ChasingFielder))
+      const int range = rec && g.BallFielder >= 1 && g.BallFielder <= 9
+                            ? rec->Get(records::player::RangeRating, Z(g.BallFielder))
                             : 0;
       if (r2 == 1 && range >= r4 + 6) Append("wow!");
     }
@@ -144,7 +147,7 @@ void PhraseCatchIt() {
 
 void PhraseMakesTheCatch() {
   auto& g = G();
-  const double rating = FielderRating(g.ChasingFielder);
+  const double rating = FielderRating(g.BallFielder);
   bool greatCatch = false;
   const int fumble = R(50);
   if (fumble == 1 && (g.DiveFlag == 1 || g.LeapFlag == 1)) {
@@ -152,7 +155,7 @@ void PhraseMakesTheCatch() {
     const int r9 = R(9);
     if (rating > r9 || r5 == 1) {
       Append(StoredPhrase(174));
-      SetCurrentLineValue(g.LineFielderToBall, g.ChasingFielder);
+      SetCurrentLineValue(g.LineFielderToBall, g.BallFielder);
       greatCatch = true;
     }
   }
@@ -161,10 +164,10 @@ void PhraseMakesTheCatch() {
   const int v = R(10);
   Write(v == 1 ? std::string("and he makes the catch") : v == 2 ? StoredPhrase(33) : StoredPhrase(34));
   if (greatCatch || BiasSide() == g.FieldingSide) AppendBangToPlayLine();
-  if (g.ResultCode == "FO" && g.LeapFlag == 1) {
+  if (g.ResultCode == FlyOut && g.LeapFlag == 1) {
     const int r30 = R(30);
     const int r5 = R(5);
-    if (r30 == 1 || (r5 == 1 && g.WallCrashFlag == 1)) SetCurrentLineValue(g.LineFielderToBall, g.ChasingFielder);
+    if (r30 == 1 || (r5 == 1 && g.WallCrashFlag == 1)) SetCurrentLineValue(g.LineFielderToBall, g.BallFielder);
   }
   if (g.WallCrashFlag == 1 && !CurrentLineEndsWithBang()) AppendBangToPlayLine();
   const int reach = R(10);
@@ -180,7 +183,7 @@ void PhraseMakesTheCatch() {
 void PhraseOutCount() {
   auto& g = G();
   if (g.OutCountTold == 1 || g.ForceOutTold == 1) return;
-  const std::string current = TrimBoth(CurrentPlayLineText());
+  const std::string current = platform::Trim(CurrentPlayLineText());
   if (current == "out" || EndsWith(current, "out") || EndsWith(current, "out!")) return;
 
   const int outs = g.Outs;
@@ -198,7 +201,7 @@ void PhraseOutCount() {
     if (count) Write(std::string(count) + word);
   }
   const int retire = R(5);
-  if (retire == 1 && (g.ResultCode == "PO" || g.BasesOccupied.empty())) {
+  if (retire == 1 && (g.ResultCode == PopOut || g.BasesOccupied.empty())) {
     const std::string name = BatterCalled(R(2));
     const int r = R(10);
     Write(r <= 2 ? "and " + name + " is retired" : r == 3 ? "to retire " + name : "and " + name + " is out");

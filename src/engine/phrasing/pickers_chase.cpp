@@ -1,9 +1,12 @@
 // The fielders' chase of a ball in the air or skipping through: giving chase,
 // going back, coming in, leaning in, leaping, diving, a ball that may drop in
 // and the blooper.
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers_common.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 using namespace phrasing;
 
@@ -70,7 +73,7 @@ void PhraseGoingBack() {
     }
   }
   const int hurry = R(3);
-  if ((hurry == 1 && g.BallDepth == "L+") || g.ResultCode == "HR" || g.ResultCode == "D") {
+  if ((hurry == 1 && Finder().FlyDepth == "L+") || g.ResultCode == HomeRun || g.ResultCode == Double) {
     const int r = R(10);
     if (g.FielderNamed == 0) {
       switch (r) {
@@ -94,7 +97,7 @@ void PhraseGoingBack() {
     }
   }
   const int drift = R(3);
-  if (g.BallDepth == "L" && g.TwoFieldersFlag == 0 && drift == 1) {
+  if (Finder().FlyDepth == "L" && g.TwoFieldersFlag == 0 && drift == 1) {
     g.FielderNamed = 1;
     const int r = R(10);
     Write(name + (r == 1 ? " drifting back" : r == 2 ? " back pedaling" : r <= 4 ? " backing up" : r == 5 ? " going back" : " drifting back"));
@@ -121,8 +124,8 @@ void PhraseComingIn() {
            : r == 6 ? std::string("it's falling..")
                     : StoredPhrase(268));
   }
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
-  g.ChasingFielderRating = FielderRating(g.ChasingFielder);
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
+  g.ChasingFielderRating = FielderRating(g.BallFielder);
   const std::string& name = g.ChasingFielderName;
   const std::string mover =
       g.TwoFieldersFlag == 1 && (g.BallLocation == 78 || g.BallLocation == 89) ? PairText(g.BallLocation) : name;
@@ -150,7 +153,7 @@ void PhraseComingIn() {
   const int late = R(10);
   if (g.TwoFieldersFlag == 0 && late == 1) {
     const int r = R(10);
-    if (g.ChasingFielderRating < r || g.ResultCode == "S") {
+    if (g.ChasingFielderRating < r || g.ResultCode == Single) {
       const int v = R(10);
       Append(v == 1 ? "he misjudged that one a little" : v == 2 ? "he got a late break on the ball" : "he got a late jump on it");
       g.LateJumpFlag = 1;
@@ -178,7 +181,7 @@ void PhraseLeaps() {
   Append(r == 1 ? he + " leaps" : r == 2 ? he + " goes up" : r == 3 ? he + " jumps" : he + " " + StoredPhrase(64));
   if (R(3) == 1) AppendDotsToPlayLine();
   const int dots = R(4);
-  if (dots == 1 && (g.ResultCode == "FO" || g.ResultCode == "HR")) Append("..");
+  if (dots == 1 && (g.ResultCode == FlyOut || g.ResultCode == HomeRun)) Append("..");
   g.FielderNamed = 1;
 }
 
@@ -226,7 +229,7 @@ void PhraseCouldBeTrouble() {
 void PhraseDives() {
   auto& g = G();
   if (g.FielderCharged == 1) return;
-  const int player = FielderAt(g.ChasingFielder);
+  const int player = FielderAt(g.BallFielder);
   g.DivingPlayer = player;
   bool firstName = false;
   if (R(5) == 1 && BiasSide() == g.FieldingSide) {
@@ -246,12 +249,12 @@ void PhraseDives() {
   if (R(3) == 1) AppendDotsToPlayLine();
   const std::string he = He();
   const int line = R(2);
-  if ((g.ChasingFielder == 3 || g.ChasingFielder == 5) && (g.BallLocation == 30 || g.BallLocation == 50) && line == 1 &&
+  if ((g.BallFielder == 3 || g.BallFielder == 5) && (g.BallLocation == 30 || g.BallLocation == 50) && line == 1 &&
       !firstName) {
     const int v = R(10);
     Write(v <= 2 ? "diving towards the line is " + he : v == 3 ? he + " dives near the line" : he + " dives towards the line");
   }
-  if (g.ChasingFielder == 2 && (g.ResultCode == "GOODBUNT" || g.ResultCode == "BADBUNT")) {
+  if (g.BallFielder == 2 && (g.ResultCode == GoodBunt || g.ResultCode == BadBunt)) {
     const int v = R(10);
     Write(v <= 2 ? he + " jumps on it" : v <= 6 ? he + " dives on it" : he + " pounces on it");
   }

@@ -10,6 +10,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"
+#include "platform/basic.h"
 #include "records/player_record.h"
 
 namespace halvar::engine::phrasing {
@@ -26,8 +27,6 @@ inline void LowerLine() {
   if (G().PlayLineCount > 0) --G().PlayLineCount;
 }
 
-std::string TrimRight(std::string_view text);
-std::string TrimBoth(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view head);
 bool EndsWith(std::string_view text, std::string_view tail);
 

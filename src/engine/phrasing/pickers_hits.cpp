@@ -5,6 +5,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace phrasing;
 
 void PhraseChanceToGetHim() {
@@ -108,7 +110,7 @@ void PhraseLookAtSecond() {
   const auto& g = G();
   if (g.RunnerOnBase[2] == g.CurrentBatter) return;
   const std::string last = LastNameOf(g.BattingSide, g.CurrentBatter);
-  const std::string current = TrimBoth(CurrentPlayLineText());
+  const std::string current = platform::Trim(CurrentPlayLineText());
   const std::string prefix = StartsWith(current, last) || EndsWith(current, last) ? std::string() : last + " ";
   const int r = R(10);
   Append(prefix + (r == 1   ? "takes a look at 2nd"
@@ -129,7 +131,7 @@ void PhraseGoingForTwo() {
     default: Append(batter + " " + StoredPhrase(228) + "!"); break;
   }
   if (v <= 3 && !(g.BasesOccupied.empty() && g.LookedAtSecond == 1)) Write(batter + " is going for two");
-  const std::string above = g.PlayLineCount > 1 ? TrimBoth(PlayLineText(g.PlayLineCount - 1)) : std::string();
+  const std::string above = g.PlayLineCount > 1 ? platform::Trim(PlayLineText(g.PlayLineCount - 1)) : std::string();
   const std::string& name = Finder().BatterName;
   if (StartsWith(above, name) || EndsWith(above, name) || StartsWith(above, batter) || EndsWith(above, batter)) {
     const int r = R(10);
@@ -140,7 +142,7 @@ void PhraseGoingForTwo() {
   const int r3 = R(3);
   const int r10 = R(10);
   if (running <= r3 && r10 == 1) Write("he's chugging for second");
-  if (!EndsWith(TrimBoth(CurrentPlayLineText()), "!")) AppendBangToPlayLine();
+  if (!EndsWith(platform::Trim(CurrentPlayLineText()), "!")) AppendBangToPlayLine();
 }
 
 void PhrasePraiseFielder() {
@@ -181,9 +183,9 @@ void PhraseBunt() {
   if (g.Strikes == 0) g.Strikes = R(g.StrikesForStrikeout - 1) - 1;
   if (g.PitchingMode == "PICKOFF") return;
 
-  g.BallLocation = g.ChasingFielder;
+  g.BallLocation = g.BallFielder;
   static constexpr const char* kPlaceWords[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
-  if (g.ChasingFielder >= 1 && g.ChasingFielder <= 6) g.DescriptionFielderText = kPlaceWords[g.ChasingFielder];
+  if (g.BallFielder >= 1 && g.BallFielder <= 6) g.DescriptionFielderText = kPlaceWords[g.BallFielder];
   g.PlayDescription = g.DescriptionBatterName + " bunted to " + g.DescriptionFielderText;
   Finder().LastPlayText = g.PlayDescription;
 
@@ -207,7 +209,8 @@ void PhraseBunt() {
   if (g.PlayLineCount >= 0 && g.PlayLineCount <= kMaxPlayLines) g.LineHitSound[Z(g.PlayLineCount)] = 4;
   const int placedA = R(10);
   const int placedB = R(3);
-  if (placedA == 1 || (placedB == 1 && g.ResultCode == "GOODBUNT")) place = R(2) == 1 ? StoredPhrase(128) : StoredPhrase(127);
+  if (placedA == 1 || (placedB == 1 && g.ResultCode == GoodBunt))
+    place = R(2) == 1 ? StoredPhrase(128) : StoredPhrase(127);
 
   if (R(5) == 1) {
     Append(kind);
@@ -217,21 +220,20 @@ void PhraseBunt() {
   }
   if (g.BuntInterferencePlay != 1) {
     const int beauty = R(3);
-    if (beauty == 1 && BiasSide() == g.BattingSide && g.ResultCode == "GOODBUNT" && g.Outs < 2)
-      Append(StoredPhrase(105));
+    if (beauty == 1 && BiasSide() == g.BattingSide && g.ResultCode == GoodBunt && g.Outs < 2) Append(StoredPhrase(105));
   }
 
-  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.ChasingFielder));
+  g.ChasingFielderName = LastNameOf(g.FieldingSide, FielderAt(g.BallFielder));
   const std::string& name = g.ChasingFielderName;
-  if (g.ResultCode == "GOODBUNT") {
+  if (g.ResultCode == GoodBunt) {
     if (R(2) == 1) g.FielderCharged = 1;
-  } else if (g.ResultCode == "BADBUNT") {
+  } else if (g.ResultCode == BadBunt) {
     if (R(7) == 1 && g.BasesOccupied.empty()) g.FielderCharged = 1;
   }
   if (g.FielderCharged == 1) {
     g.DiveFlag = 0;
     Append(name + " " + StoredPhrase(103));
-    if (g.ChasingFielder == 2) {
+    if (g.BallFielder == 2) {
       Write(name + " pounces");
       if (R(3) == 1) Write(name + " jumps on it");
     }
@@ -248,7 +250,7 @@ void PhraseBunt() {
     if (R(4) == 1) Write(StoredPhrase(104));
   }
   // A bad bunt to a corner or beyond: the ball went too far.
-  if (g.ResultCode == "BADBUNT" && g.ChasingFielder >= 3) {
+  if (g.ResultCode == BadBunt && g.BallFielder >= 3) {
     if (!g.BasesOccupied.empty() && R(2) == 1) Write(R(10) <= 3 ? "he hit it to hard" : "he got to much of it");
     switch (R(10)) {
       case 1: case 2: Write("it's out to " + name); break;

@@ -1,4 +1,5 @@
 // Records each batter's result by inning and composes the home-run phrase the recall reads.
+#include "engine/finder/state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "league/loader/team_slots.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 namespace {
 
@@ -64,14 +67,15 @@ void RecordPlateAppearanceContext() {
   // Sides outside 1..2 would index past the record, so they record nothing either.
   if (b <= 0 || b > 100 || n > 20 || n < 1 || !scoring::IsSide(s)) return;
 
-  std::string& entry = g.ResultInInning[Z(n)][Z(s)][Z(b)];
+  ResultCode& entry = g.ResultInInning[Z(n)][Z(s)][Z(b)];
   entry = g.ResultCode;
-  if (g.ThrowingErrorOnPlay == "Y" && g.ResultCode == "GB" && BatterOnBase(g, b)) entry = "GBE";
-  if (g.BallDepth.substr(0, 2) == "L+" && g.ResultCode == "FO") entry = "FO-L+";
+  if (g.ThrowingErrorOnPlay == "Y" && g.ResultCode == GroundBall && BatterOnBase(g, b)) entry = GroundBallError;
+  if (Finder().FlyDepth.substr(0, 2) == "L+" && g.ResultCode == FlyOut) entry = DeepFlyOut;
   g.LastPlateAppearanceInning[Z(s)][Z(b)] = static_cast<std::uint8_t>(n);
-  if (g.ResultCode == "GB" && g.Outs <= 2 && g.ThrowingErrorOnPlay != "Y" && BatterOnBase(g, b)) entry = "GB-FC";
+  if (g.ResultCode == GroundBall && g.Outs <= 2 && g.ThrowingErrorOnPlay != "Y" && BatterOnBase(g, b))
+    entry = FieldersChoice;
 
-  if (g.ResultCode == "HR") {
+  if (g.ResultCode == HomeRun) {
     std::string& message = league::League().MessageText;
     message = HomeRunPhrase(g, s, b);
     g.PlayPhraseInInning[Z(n)][Z(s)][Z(b)] = message;
@@ -80,9 +84,7 @@ void RecordPlateAppearanceContext() {
 
 void ResetPlateAppearanceRecord() {
   GameState& g = TheGame();
-  for (auto& inning : g.ResultInInning)
-    for (auto& side : inning)
-      for (auto& text : side) text.clear();
+  g.ResultInInning = {};
   for (auto& inning : g.PlayPhraseInInning)
     for (auto& side : inning)
       for (auto& text : side) text.clear();

@@ -3,23 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/basic.h"
+
 namespace halvar::engine {
 
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
-}
-
-std::string TrimBoth(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
-  return TrimRight(text.substr(begin));
-}
 
 // The token with its one closing blank.
 std::string Token(std::string_view token) {
@@ -30,11 +20,11 @@ std::string Token(std::string_view token) {
 
 std::string* CellOf(int side, int player) {
   auto& game = TheGame();
-  if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return nullptr;
+  if (side < 1 || side > kSides) return nullptr;
   const int column = game.ScorecardColumn[Z(side)];
   // A side past its last column has no further cells.
-  if (column < 1 || column > kLastScorecardColumn || column > kScorecardColumns) return nullptr;
-  return &game.PlateAppearanceTexts[Z(side)][Z(column)][Z(player)];
+  if (column < 1 || column > kLastScorecardColumn) return nullptr;
+  return PlateAppearanceTextCell(game, side, column, player);
 }
 
 }  // namespace
@@ -48,7 +38,7 @@ std::string FixedPlayLineText(std::string_view text) {
 std::string PlayLineText(int line) {
   const auto& game = TheGame();
   if (line < 1 || line > kMaxPlayLines) return {};
-  return TrimRight(game.PlayLines[Z(line)].Text);
+  return platform::RTrim(game.PlayLines[Z(line)].Text);
 }
 
 std::string CurrentPlayLineText() { return PlayLineText(TheGame().PlayLineCount); }
@@ -72,7 +62,7 @@ void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText(
 
 void AppendDotsToPlayLine() { ExtendPlayLine(kCueFiller); }
 
-void AppendBangToPlayLine() { WritePlayLine(TrimBoth(CurrentPlayLineText()) + "!"); }
+void AppendBangToPlayLine() { WritePlayLine(platform::Trim(CurrentPlayLineText()) + "!"); }
 
 int PlayLineCue(int line) {
   if (line < 0 || line > kLastCuedPlayLine) return 0;
@@ -112,11 +102,12 @@ void ClearPlayLines() {
   game.LineHitSound.fill(0);
 }
 
-void NormalizePlayLineCues(std::string_view resultCode) {
+void NormalizePlayLineCues(ResultCode resultCode) {
   auto& game = TheGame();
   const int last = std::min(game.PlayLineCount, 40);
-  const bool keepsBattedBallCue = resultCode == "W" || resultCode == "HBP" || resultCode == "WP" ||
-                                  resultCode == "PB" || resultCode == "BALK";
+  const bool keepsBattedBallCue =
+      codes::IsOneOf(resultCode, {ResultCode::Walk, ResultCode::HitByPitch, ResultCode::WildPitch,
+                                  ResultCode::PassedBall, ResultCode::BalkSpelledOut});
   if (!keepsBattedBallCue) {
     for (int line = 1; line <= last; ++line) {
       if (PlayLineCue(line) == 2) SetPlayLineCue(line, 0);
@@ -148,7 +139,9 @@ void WritePlateAppearanceResult(std::string_view token) {
 void NotePlateAppearanceEvent(std::string_view token) { WritePlateAppearanceResult(token); }
 
 void NoteRunnerProgress(int player, std::string_view token) {
-  if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = TrimRight(*cell) + Token(token);
+  if (std::string* cell = CellOf(TheGame().BattingSide, player)) *cell = platform::RTrim(*cell) + Token(token);
 }
+
+void NoteInBatterCell(std::string_view token) { NoteRunnerProgress(TheGame().CurrentBatter, token); }
 
 }  // namespace halvar::engine

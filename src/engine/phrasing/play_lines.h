@@ -49,7 +49,7 @@ void ClearPlayLines();
 // cue moves to BattedBallLine (except on a walk, hit batter or a wild pitch,
 // passed ball or balk), and throws to first or third below a fielder's own
 // walk to third become base awards.
-void NormalizePlayLineCues(std::string_view resultCode);
+void NormalizePlayLineCues(ResultCode resultCode);
 // True when the line's throw to first follows another throw to first, so the
 // animation skips it (lines above 2 only).
 bool RepeatedThrowToFirst(int line);
@@ -64,5 +64,8 @@ void WritePlateAppearanceResult(std::string_view token);
 void NotePlateAppearanceEvent(std::string_view token);
 // A runner's cell, trailing blanks removed, followed by his progress (",12").
 void NoteRunnerProgress(int player, std::string_view token);
+// A later piece of the play in the batter's cell: its text, trailing blanks
+// removed, followed by the token (",3H", "+e6", "/25").
+void NoteInBatterCell(std::string_view token);
 
 }  // namespace halvar::engine

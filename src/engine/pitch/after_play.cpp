@@ -2,7 +2,6 @@
 // showing the play, the replay challenge, the sacrifice credit, the play's
 // description in the log, the runners charged to the pitcher and highlights.
 #include <algorithm>
-#include <cctype>
 
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/pitch/after_play_view.h"
@@ -13,11 +12,16 @@
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/results/common/play_values.h"
+#include "engine/running/continuation.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 using namespace step_detail;
 
@@ -34,14 +38,10 @@ std::string LastName(int side, int player) {
   return record ? platform::Trim(record->Get(records::player::LastName)) : std::string();
 }
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
-
 void AddHitStreakNote() {
   auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  if (!OneOf(code, {"S", "D", "T", "HR"})) return;
+  const ResultCode& code = g.ResultCode;
+  if (!codes::IsOneOf(code, {Single, Double, Triple, HomeRun})) return;
   const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter);
   if (!batter) return;
   namespace bl = records::batting_line;
@@ -54,9 +54,9 @@ void AddHitStreakNote() {
   const int n = ++g.GameNoteCount;
   const std::string streakText = std::to_string(streak + 1);
   std::string text = "hit streak now " + streakText;
-  if (code == "S") text = "singled, " + text;
-  if (code == "D") text = "doubled, " + text;
-  if (code == "T") text = "tripled, " + text;
+  if (code == Single) text = "singled, " + text;
+  if (code == Double) text = "doubled, " + text;
+  if (code == Triple) text = "tripled, " + text;
   const std::size_t prev = Index(n - 1);
   if (n >= 2 && g.GameNotePlayer[prev] == g.CurrentBatter && g.GameNoteSide[prev] == g.BattingSide &&
       g.GameNoteInning[prev] == g.Inning)
@@ -69,7 +69,7 @@ void AddHitStreakNote() {
 
 void KeepLastPlayContext() {
   auto& g = TheGame();
-  if (!OneOf(g.ResultCode, {"BALL", "STRIKE", "FOUL", "WP", "PB", "BK"})) g.PinchHitterBatting = 0;
+  if (!codes::IsOneOf(g.ResultCode, {Ball, Strike, Foul, WildPitch, PassedBall, Balk})) g.PinchHitterBatting = 0;
   g.LastPlayBatter = g.CurrentBatter;
   g.LastPlayPitcher = g.CurrentPitcher;
   g.LastPlayBattingSide = g.BattingSide;
@@ -84,13 +84,6 @@ void KeepLastPlayContext() {
   CreditFieldersWithOuts();
 }
 
-bool PlayIsShown() {
-  const auto& g = TheGame();
-  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
-  if (!bothComputer) return g.ScreenlessPlay != 1;
-  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
-         g.ComputerForOnePlay[2] == 1;
-}
 
 void CreditSacrifice() {
   auto& g = TheGame();
@@ -129,12 +122,14 @@ std::string ClubName(int side) {
 
 bool RunnerAdvanceIsTold(int base, int runner) {
   const auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  if (OneOf(code, {"SB", "CS", "STEAL", "BALL", "STRIKE"})) return false;
+  const ResultCode& code = g.ResultCode;
+  if (codes::IsOneOf(code, {StolenBase, CaughtStealing, Steal, Ball, Strike})) return false;
   if (base == 2 && g.RunnerAdvanceTold == 1) return false;
   if (runner != g.CurrentBatter) return true;
-  if (OneOf(code, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"})) return true;
-  if (code == "D") return base == 3;
+  if (codes::IsOneOf(
+          code, {PopOutError, FlyOutError, GroundBallError, Single, Walk, StrikeoutReached, PassedBall, WildPitch}))
+    return true;
+  if (code == Double) return base == 3;
   return Finder().BatterOut == "Y";
 }
 
@@ -151,7 +146,8 @@ bool OutsMadeInEntry() {
 
 void DescribePlay() {
   auto& g = TheGame();
-  if (OneOf(g.ResultCode, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  if (codes::IsOneOf(g.ResultCode, {Foul, Ball, Strike, Time, HiddenFailed})) return;
+  if (SharedPlay().NoPlayLogText == 1) return;  // a throw-over that made no play
   PlayLogEntry& entry = CurrentEntry();
   std::string& text = g.PlayDescription;
   if (g.Outs <= 2) {
@@ -198,9 +194,7 @@ void FinishEntryText() {
   auto& g = TheGame();
   PlayLogEntry& entry = CurrentEntry();
   entry.Description = platform::Trim(entry.Description);
-  std::string upper = entry.Description;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == "N/A" && OutsMadeInEntry())
+  if (platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
     entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);
 }
 
@@ -222,6 +216,16 @@ void ResetAfterPlayHooks() {
   TheAfterPlayHooks() = AfterPlayHooks{};
   g_afterPlayView = nullptr;
 }
+
+bool PlayIsShown() {
+  const auto& g = TheGame();
+  const bool bothComputer = g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C";
+  if (!bothComputer) return g.ScreenlessPlay != 1;
+  return g.ShowComputerPlays == 1 || g.QuickZoomTarget != "N" || g.ComputerForOnePlay[1] == 1 ||
+         g.ComputerForOnePlay[2] == 1;
+}
+
+void ResetAfterPlayPlayMarks() { TheGame().RunnerAdvanceTold = 0; }
 
 void ResetAfterPlayState() {
   auto& g = TheGame();
@@ -247,9 +251,9 @@ void RunReplayChallengeStep() {
   if (r50 == 1 && reviews && onALine) {
     const bool outfieldLine = zone == 70 || zone == 90;
     std::string kind;
-    if (g.ResultCode == "D") kind = "FOUL-D";
-    if (g.ResultCode == "T") kind = "FOUL-T";
-    if (g.ResultCode == "HR" && outfieldLine) kind = "FOUL-HR";
+    if (g.ResultCode == Double) kind = "FOUL-D";
+    if (g.ResultCode == Triple) kind = "FOUL-T";
+    if (g.ResultCode == HomeRun && outfieldLine) kind = "FOUL-HR";
     if (!kind.empty()) {
       f.ReplayReviewPlay = kind;
       f.ReviewingSide = g.FieldingSide;
@@ -278,6 +282,9 @@ void RunPlayNotesStage() {
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   if (PlayIsShown()) CallHook(TheAfterPlayHooks().ShowPlay);
+  // With no presenter to resume it after the lines, a decision the play left
+  // pending is settled here, so the runners never wait for nobody.
+  if (!TheAfterPlayHooks().ShowPlay) SettleContinuationAtOnce();
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
   Finder().PreviousResultCode = g.ResultCode;
@@ -292,5 +299,9 @@ void RunPlayNotesStage() {
   if (g.HighlightPlay == "Y") SaveHighlight();
   FinishEntryText();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"after-play hooks and view", &ResetAfterPlayHooks};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -14,20 +14,17 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 namespace {
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
-
 // Codes of pitches that are no plate-appearance event.
-bool PitchOnly(const std::string& code) {
-  return OneOf(code, {"", "GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT",
-                      "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
-                      "CATCHER-DINGED"});
-}
+constexpr codes::CodeSet kPitchOnlyCodes = {None,   GameNotStarted, Foul,           FoulError, WildPitch,    PassedBall,
+                                            Balk,   Pickoff,        Time,           Pitchout,  RainDelay,    MiscDelay,
+                                            Hidden, HiddenFailed,   CatcherPickoff, RainedOut, CatcherDinged};
+bool PitchOnly(ResultCode code) { return kPitchOnlyCodes.Contains(code); }
 
 // Outs a pitcher recorded in this game: his game line, or in a playoff game
 // his playoff line less what it held at the start.
@@ -111,12 +108,9 @@ bool RunGameOverTest() {
   g.LastBatterNumber = g.CurrentBatter;
   const int side = g.BattingSide;
   if (IsSide(side)) {
-    const int column = g.ScorecardColumn[Index(side)];
-    const int slot = g.BattingSlot[Index(side)];
-    g.LastBatterColumn = column;
+    g.LastBatterColumn = g.ScorecardColumn[Index(side)];
     g.LastBatterCell.clear();
-    if (column >= 0 && column <= kScorecardColumns && slot >= 1 && slot <= 10)
-      g.LastBatterCell = g.PlateAppearanceTexts[Index(side)][Index(column)][Index(slot)];
+    if (const std::string* cell = CurrentSlotCell(g, side)) g.LastBatterCell = *cell;
   }
   if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendAfterPlayMessages);
   if (g.GameOver != "Y") return false;
@@ -129,11 +123,11 @@ void EndPlateAppearance() {
   auto& f = Finder();
   const int side = g.BattingSide;
   if (!IsSide(side)) return;
-  if (g.PickoffThrow == "Y") g.ResultCode = "PICKOFF";
-  if (g.ResultCode != "STEAL" && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
-  const std::string& code = g.ResultCode;
+  if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
+  if (g.ResultCode != Steal && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
+  const ResultCode& code = g.ResultCode;
   if (!PitchOnly(code)) {
-    const bool countCode = OneOf(code, {"STEAL", "BALL", "STRIKE"});
+    const bool countCode = codes::IsOneOf(code, {Steal, Ball, Strike});
     const bool over = !countCode || g.Balls >= g.BallsForWalk || g.Strikes >= g.StrikesForStrikeout ||
                       BatterDueIsOnFirst();
     if (over) {
@@ -164,7 +158,7 @@ void EndPlateAppearance() {
       if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
     }
   }
-  const bool move = code.empty() || (!PitchOnly(code) && !OneOf(code, {"STEAL", "BALL", "STRIKE"}));
+  const bool move = code == None || (!PitchOnly(code) && !codes::IsOneOf(code, {Steal, Ball, Strike}));
   if (move) {
     const int due = BatterDue(side);
     if (due > 0 && (g.RunnerOnBase[1] == due || due == g.CurrentBatter)) {
@@ -177,21 +171,21 @@ void EndPlateAppearance() {
 
 void UpdateCountForNextPitch() {
   auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  if (!OneOf(code, {"BALL", "STRIKE", "FOUL", "WP", "PB", "BK"})) g.PinchHitterBatting = 0;
+  const ResultCode& code = g.ResultCode;
+  if (!codes::IsOneOf(code, {Ball, Strike, Foul, WildPitch, PassedBall, Balk})) g.PinchHitterBatting = 0;
   g.TwoOutScoringChance = {};
   Finder().ComebackerPlay = "N";
-  if (OneOf(code, {"BK", "PICKOFF", "HIDDEN", "HIDDEN-FAILED"})) return;
-  if (OneOf(code, {"BALL", "WP", "PB", "PITCHOUT", "CATCHERPICKOFF"})) {
+  if (codes::IsOneOf(code, {Balk, Pickoff, Hidden, HiddenFailed})) return;
+  if (codes::IsOneOf(code, {Ball, WildPitch, PassedBall, Pitchout, CatcherPickoff})) {
     ++g.Balls;
-  } else if (code == "STRIKE") {
+  } else if (code == Strike) {
     ++g.Strikes;
-  } else if (code == "FOUL" || code == "FOULE") {
+  } else if (code == Foul || code == FoulError) {
     // A foul never makes the last strike.
     if (++g.Strikes >= g.StrikesForStrikeout) g.Strikes = g.StrikesForStrikeout - 1;
-  } else if (code == "CATCHER-DINGED") {
+  } else if (code == CatcherDinged) {
     if (g.Strikes < g.StrikesForStrikeout - 1) ++g.Strikes;
-  } else if (code != "STEAL") {
+  } else if (code != Steal) {
     g.Balls = 0;
     g.Strikes = 0;
   }

@@ -20,38 +20,19 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 namespace {
 
 namespace lr = records::league_rules;
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
-
 bool Quick() { return TheGame().ScreenlessPlay == 1; }
 bool Zooming() { return TheGame().QuickZoomTarget != "N"; }
 bool Computer(int side) { return IsSide(side) && TheGame().ManagerKind[Index(side)] == "C"; }
 // The computer may make substitutions for a side.
 bool ComputerSubs(int side) { return (Computer(side) && TheGame().NoComputerSubs == 0) || Quick() || Zooming(); }
-
-void KeepSidePitchers(int side) {
-  auto& g = TheGame();
-  const int pitcher = FielderAt(side, 1);
-  if (pitcher <= 0) return;
-  auto& used = g.PitchersUsed[Index(side)];
-  auto& count = g.PitchersUsedCount[Index(side)];
-  const int last = static_cast<int>(used.size()) - 1;
-  count = std::clamp(count, 1, last);
-  if (used[Index(count)] == 0) {
-    used[Index(count)] = pitcher;
-  } else if (used[Index(count)] != pitcher) {
-    // The list holds 30; a longer game keeps writing its last entry.
-    if (count < last) ++count;
-    used[Index(count)] = pitcher;
-  }
-}
 
 int TotalRuns() { return TheGame().RunsBySide[1] + TheGame().RunsBySide[2]; }
 
@@ -78,10 +59,9 @@ void QuickPitchingChange() {
   if (!Quick()) return;
   league::TeamLoader().TeamSlot = g.FieldingSide;
   const bool noPitcher = FielderAt(g.FieldingSide, 1) == 0 || Finder().PitcherChangePending == 1;
-  const bool newAppearance =
-      !OneOf(g.ResultCode, {"FOUL", "WP", "PB", "PITCHOUT", "PICKOFF", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
-                            "BALL", "STRIKE"}) &&
-      g.Balls == 0 && g.Strikes == 0;
+  const bool newAppearance = !codes::IsOneOf(g.ResultCode, {Foul, WildPitch, PassedBall, Pitchout, Pickoff, Hidden,
+                                                            HiddenFailed, CatcherPickoff, Ball, Strike}) &&
+                             g.Balls == 0 && g.Strikes == 0;
   if (noPitcher || newAppearance) CallHook(TheAfterPlayHooks().DecidePitchingChange);
 }
 
@@ -192,8 +172,8 @@ void ConsiderPinchRunner() {
 }
 
 bool ResultInterruptsAppearance() {
-  return !OneOf(TheGame().ResultCode, {"PITCHOUT", "BALL", "PICKOFF", "FOUL", "STRIKE", "HIDDEN", "HIDDEN-FAILED",
-                                       "CATCHERPICKOFF", "STEAL", "WP", "PB", "BK", "CATCHER-DINGED"});
+  return !codes::IsOneOf(TheGame().ResultCode, {Pitchout, Ball, Pickoff, Foul, Strike, Hidden, HiddenFailed,
+                                                CatcherPickoff, Steal, WildPitch, PassedBall, Balk, CatcherDinged});
 }
 
 void SetAlignmentLabels() {
@@ -223,7 +203,7 @@ void ConsiderLateDefence() {
 }  // namespace
 
 void KeepPitchersUsedList() {
-  for (int side = 1; side <= kSides; ++side) KeepSidePitchers(side);
+  for (int side = 1; side <= kSides; ++side) ListPitcherOnMound(side);
 }
 
 bool RunAfterPlayStage() {

@@ -70,5 +70,7 @@ struct AfterPlayState {
 
 // The after-play members back at their start values (wired later into the game-state reset).
 void ResetAfterPlayState();
+// The marks a result procedure leaves for the wrap-up of its own play.
+void ResetAfterPlayPlayMarks();
 
 }  // namespace halvar::engine

@@ -15,6 +15,7 @@
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 namespace {
@@ -47,6 +48,12 @@ void ResetGameServiceHooks() {
 void ResetGameServicesState() {
   GameState& g = TheGame();
   static_cast<GameServicesState&>(g) = GameServicesState{};
+}
+
+void ResetGameServicesPlayMarks() {
+  GameState& g = TheGame();
+  g.CatcherHitMark = 0;
+  g.GroundBallNoLeftOnBase = 0;
 }
 
 int AddPaddedPlayLine(const std::string& text) {
@@ -91,5 +98,9 @@ void SendPlayUpdates() {
   link.SendPlayoffPitcherData();
   link.SendGameUpdate();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game-service hooks, view and link", &ResetGameServiceHooks};
+}  // namespace
 
 }  // namespace halvar::engine

@@ -11,6 +11,8 @@
 #include "records/stat_lines.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 namespace {
 
 namespace extra = records::player_extra;
@@ -20,8 +22,8 @@ using scoring::IsPlayer;
 using scoring::IsSide;
 using scoring::Player;
 
-bool CreditsNoLeftOnBase(const std::string& code) {
-  return code == "WP" || code == "BALL" || code == "STRIKE" || code == "BALK" || code == "PB";
+bool CreditsNoLeftOnBase(ResultCode code) {
+  return code == WildPitch || code == Ball || code == Strike || code == BalkSpelledOut || code == PassedBall;
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void CreditLeftOnBase() {
   const int onBase = static_cast<int>(g.BasesBeforePlay.size());
   const int n = onBase - g.RunnersScoredOnPlay;
   if (n < 0) return;
-  if ((g.ResultCode == "FO" && n < onBase) || g.GroundBallNoLeftOnBase == 1) return;
+  if ((g.ResultCode == FlyOut && n < onBase) || g.GroundBallNoLeftOnBase == 1) return;
   const int side = Finder().PlateAppearanceSide;
   const int batter = Finder().PlateAppearanceBatter;
   if (!IsSide(side) || !IsPlayer(batter)) return;

@@ -1,7 +1,6 @@
 // Highlights: the play's lines and the situation it began in, appended as
 // one record to the league's "Highlights" file.
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/pitch/game_state.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -62,8 +62,9 @@ records::HighlightRecord BuildHighlight() {
 
 std::int64_t HighlightCount() {
   const std::uint64_t length = platform::FileLength(HighlightsPath());
-  // A partly written last record counts as a record, so it is never overwritten.
-  return static_cast<std::int64_t>(std::floor(static_cast<double>(length) / hl::kSize + 0.9));
+  // A partly written last record counts once a tenth of it is there, so it is never overwritten.
+  constexpr std::size_t kLength = records::HighlightRecord::kRecordLength;
+  return league::leaguefile::CountWithSlack(length, kLength, kLength - kLength / 10);
 }
 
 void SaveHighlight() {

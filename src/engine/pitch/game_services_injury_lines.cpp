@@ -68,7 +68,7 @@ void AnnounceBatterLegInjury() {
                               : " turned an ankle";
   g.InjuryKindCode = r <= 3 ? 3 : r == 4 ? 59 : 1;
   PutLine(line, batter + text);
-  if (g.ResultCode == "HBP") {
+  if (g.ResultCode == ResultCode::HitByPitch) {
     formulas::RandomNumber(10);  // drawn and not used
     PutLine(line, batter + " looks hurt");
   }

@@ -55,6 +55,9 @@ void ResetGameServiceHooks();
 // Clears the per-game members of the services (defensive-change tables and
 // notes, the play's injury and runner marks).
 void ResetGameServicesState();
+// The services' marks of one play (the catcher hit, the grounder's
+// left-on-base exception), cleared before every play.
+void ResetGameServicesPlayMarks();
 
 // Appends one play-by-play line (cut to 60 characters); returns its number, 0
 // when the buffer is full.

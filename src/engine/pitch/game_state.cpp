@@ -1,5 +1,6 @@
 // The one game state of the run, its invariant checks and the line setter.
 #include "engine/pitch/game_state.h"
+#include "platform/state_reset.h"
 
 #include <memory>
 #include <numeric>
@@ -15,7 +16,7 @@ std::unique_ptr<GameState>& Instance() {
 
 GameState& TheGame() { return *Instance(); }
 
-void ClearGameState() { Instance() = std::make_unique<GameState>(); }
+void ClearGameState() { platform::ResetInPlace(*Instance()); }
 
 bool GameStateIsValid(const GameState& game) {
   if (game.Outs < 0 || game.Outs > 3) return false;
@@ -37,6 +38,25 @@ bool GameStateIsValid(const GameState& game) {
   return true;
 }
 
+std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int player) {
+  if (side < 1 || side > kSides || column < 0 || column > kScorecardColumns || player < 0 || player > kLineupPlayers)
+    return nullptr;
+  return &game.PlateAppearanceTexts[static_cast<std::size_t>(side)][static_cast<std::size_t>(column)]
+                                   [static_cast<std::size_t>(player)];
+}
+
+const std::string* PlateAppearanceTextCell(const GameState& game, int side, int column, int player) {
+  return PlateAppearanceTextCell(const_cast<GameState&>(game), side, column, player);
+}
+
+const std::string* CurrentSlotCell(const GameState& game, int side) {
+  if (side < 1 || side > kSides) return nullptr;
+  const auto s = static_cast<std::size_t>(side);
+  const int slot = game.BattingSlot[s];
+  if (slot < 1 || slot >= static_cast<int>(game.BattingOrder[s].size())) return nullptr;
+  return PlateAppearanceTextCell(game, side, game.ScorecardColumn[s], game.BattingOrder[s][static_cast<std::size_t>(slot)]);
+}
+
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   if (line < 1 || line > kMaxPlayLines) return false;
   auto& entry = game.PlayLines[static_cast<std::size_t>(line)];
@@ -45,5 +65,9 @@ bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   if (game.PlayLineCount < line) game.PlayLineCount = line;
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game state", &ClearGameState};
+}  // namespace
 
 }  // namespace halvar::engine

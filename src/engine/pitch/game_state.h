@@ -93,8 +93,8 @@ struct GameState : StepState,
   std::string StealOn = "N";
   std::string SacrificeBuntOn = "N";
   std::string IntentionalWalkOn = "N";
-  std::string ResultCode;
-  std::string ContinuationCode;
+  engine::ResultCode ResultCode = engine::ResultCode::None;
+  engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   std::string SpectatorPaused = "N";
   std::string ZoomToInning = "N";
   std::string PlainBoxFileName = "N";
@@ -102,8 +102,9 @@ struct GameState : StepState,
   // --- play-by-play lines, scoring notation and the log ---
   std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount
   std::int32_t PlayLineCount = 0;
-  // [side][scorecard column][batting slot]: "G643", ",B1", "/SF"
-  BySide<std::array<std::array<std::string, 11>, kScorecardColumns + 1>> PlateAppearanceTexts{};
+  // [side][scorecard column][game player 0..101]: "G643", ",B1", "/SF"; reach
+  // a cell through PlateAppearanceTextCell, which keeps to these bounds.
+  BySide<std::array<std::array<std::string, kLineupPlayers + 1>, kScorecardColumns + 1>> PlateAppearanceTexts{};
   BySide<std::int32_t> ScorecardColumn{};
   std::array<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
   std::int32_t PlayLogCount = 0;
@@ -163,8 +164,9 @@ struct GameState : StepState,
   std::array<std::int32_t, 101> GameNoteInning{};
   std::array<std::int32_t, 101> GameNotePlayer{};
   std::array<std::int32_t, 101> GameNoteSide{};
-  std::string HomeRunNotes;
-  std::int32_t HomeRunCount = 0;
+  // The box score's home-run notes of each side, 1 to HomeRunCount (at most kMaxHomeRunNotes).
+  BySide<std::array<std::string, kMaxHomeRunNotes + 1>> HomeRunNotes{};
+  BySide<std::int32_t> HomeRunCount{};
   std::array<std::int32_t, 11> RecentPitchSpeeds{};
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};
@@ -200,7 +202,7 @@ struct GameState : StepState,
   std::array<std::int32_t, 4> RunnersBeforePlay{};     // bases 1..3
   std::array<std::int32_t, 10> FieldersBeforePlay{};   // positions 1..9
   std::int32_t LeadingSideBeforePlay = 0;
-  std::string InitialResultCode;
+  engine::ResultCode InitialResultCode = engine::ResultCode::None;
 
   // --- weather of the game ---
   std::int32_t WindSpeed = 0;
@@ -230,6 +232,13 @@ inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
 // Sets one play-by-play line (1 to 100), cut to the 60-character width; the
 // count grows to cover it. False, with nothing changed, when out of range.
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue);
+
+// The scoring notation cell of a side's player in a column; nullptr outside
+// sides 1..2, columns 0..kScorecardColumns and players 0..kLineupPlayers.
+std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int player);
+const std::string* PlateAppearanceTextCell(const GameState& game, int side, int column, int player);
+// The cell of the player in the side's current batting slot at its current column.
+const std::string* CurrentSlotCell(const GameState& game, int side);
 
 // Brings every item of the game state to its start value before a game is
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/results/common/play_values.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/after_play_state.h"
@@ -18,6 +19,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
+#include "engine/running/running_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -25,6 +27,7 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -38,6 +41,7 @@
 #include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/ticker_record.h"
 
 namespace halvar::engine {
 
@@ -45,6 +49,10 @@ namespace {
 
 namespace lr = records::league_rules;
 namespace sg = records::schedule_game;
+namespace tk = records::ticker;
+
+// A partly written last ticker record counts once a tenth of it is there.
+constexpr std::size_t kTickerSlack = tk::kRecordLength - tk::kRecordLength / 10;
 
 // Club numbers index tables of 1..80 (markers, managers) and 0..99 (teams);
 // anything else reads as no club rather than past the table.
@@ -172,29 +180,27 @@ void CheckTickerDay(GameState& g) {
   g.TickerRecords.clear();
   const std::string& folder = league::League().folders.LeagueFolder;
   if (folder.empty()) return;
-  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER"));
+  const auto tickerPath = platform::HostPath(platform::JoinWindows(folder, tk::kFileName));
   platform::TouchFile(tickerPath);
   const auto contents = platform::ReadWholeFile(tickerPath);
   if (!contents) {
     platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be read.", "Warning!");
     return;
   }
-  const auto count = static_cast<std::size_t>(static_cast<double>(contents->size()) / kTickerRecordLength + 0.9);
+  const std::int64_t count = league::leaguefile::CountWithSlack(contents->size(), tk::kRecordLength, kTickerSlack);
   const auto& session = league::Session();
   bool otherDay = false;
-  for (std::size_t n = 0; n < count; ++n) {
-    std::string image(kTickerRecordLength, '\0');  // reads past the end give zeros
-    const std::size_t start = n * kTickerRecordLength;
-    if (start < contents->size()) image.replace(0, std::min(kTickerRecordLength, contents->size() - start),
-                                                contents->substr(start, kTickerRecordLength));
-    const int month = static_cast<std::uint8_t>(image[2]);
-    const int day = static_cast<std::uint8_t>(image[3]);
-    if (month != session.CurrentMonth || day != session.CurrentDay) otherDay = true;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    records::TickerRecord entry;
+    league::leaguefile::GetRecord(*contents, tk::kRecordLength, n, entry.span());
+    if (entry.Get(tk::GameMonth) != session.CurrentMonth || entry.Get(tk::GameDay) != session.CurrentDay) otherDay = true;
+    std::string image(tk::kRecordLength, '\0');
+    std::copy(entry.bytes.begin(), entry.bytes.end(), image.begin());
     g.TickerRecords.push_back(std::move(image));
   }
   g.TickerCount = static_cast<std::int32_t>(count);
   if (!otherDay) return;
-  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, "BBTICKER2"));
+  const auto previousPath = platform::HostPath(platform::JoinWindows(folder, tk::kPreviousDayFileName));
   if (!platform::WriteFileAtomically(previousPath, *contents)) {
     platform::ShowMessage("The ticker could not be copied to " + previousPath.string() + "; it is kept as it is.",
                           "Warning!");
@@ -297,6 +303,7 @@ void ResetGameState() {
   auto& globals = league::Game();
   const auto& rules = league::League().rules.LeagueRules;
 
+  ResetSharedGameValues();
   SetBalanceFactorsByHand(g);
   SetPenaltyLevels(g, rules);
 
@@ -406,8 +413,8 @@ void ResetGameState() {
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
 
-  g.HomeRunNotes.clear();
-  g.HomeRunCount = 0;
+  g.HomeRunNotes = {};
+  g.HomeRunCount = {};
   g.PitcherBalls = {};
   g.PitchesThrown = {};
   g.WarmUpCount = {};
@@ -458,8 +465,8 @@ void ResetGameState() {
   g.GameEndNote.clear();
 
   g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
-  g.ResultCode = "GAME-NOT-STARTED";
-  g.ContinuationCode.clear();
+  g.ResultCode = ResultCode::GameNotStarted;
+  g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};
   g.PlayLineCount = 0;
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
@@ -479,6 +486,7 @@ void ResetGameState() {
   ResetBookkeepingForGame();
   ResetSituationGameValues();
   ResetBallInPlayGameValues();
+  ResetRunningState();
 }
 
 }  // namespace halvar::engine

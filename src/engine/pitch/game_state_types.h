@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/pitch/result_codes.h"
+
 namespace halvar::engine {
 
 inline constexpr int kSides = 2;             // 1 visitor, 2 home
@@ -17,7 +19,7 @@ inline constexpr int kPlayLineWidth = 60;
 inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
-inline constexpr std::size_t kTickerRecordLength = 1500;
+inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the box score
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;
@@ -35,7 +37,7 @@ struct PlayLogEntry {
   std::string Description;
   // Kept for replaying a stored game.
   std::int32_t Pitcher = 0;
-  std::string ResultCode;
+  engine::ResultCode ResultCode = engine::ResultCode::None;
   std::string BasesOccupied;
   bool operator==(const PlayLogEntry&) const = default;
 };

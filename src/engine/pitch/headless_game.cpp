@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/team_record.h"
@@ -22,28 +20,10 @@ namespace {
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-bool IsClub(int team) {
-  if (team < 1 || team > records::team::kLeagueTeams) return false;
-  const auto& table = league::League().teams.TeamTable;
-  return !platform::Trim(table[Index(team)].Get(records::team::City)).empty();
-}
-
 void Refuse(const std::string& text) {
   auto& message = league::League().MessageText;
   message = text;
   platform::ShowMessage(message, "Invalid Choice!");
-}
-
-bool LoadClub(int slot, int team) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) {
-    Refuse("Team " + std::to_string(team) + " could not be loaded.");
-    return false;
-  }
-  league::Game().SideTeamNumber[Index(slot)] = team;
-  return true;
 }
 
 std::string Abbreviation(int side) {
@@ -55,33 +35,24 @@ std::string Abbreviation(int side) {
 }  // namespace
 
 bool SetUpHeadlessGame(int visitor, int home) {
-  if (!IsClub(visitor) || !IsClub(home) || visitor == home) {
-    Refuse("Choose two different teams of the league (1 to 80).");
-    return false;
-  }
-  if (!LoadClub(1, visitor) || !LoadClub(2, home)) return false;
-  auto& globals = league::Game();
-  globals.ParkIndex = league::League().teams.TeamTable[Index(home)].Get(records::team::ParkNumber);
-  globals.GameInProgress = "N";
-  ResetGameState();
-  ResetStepState();
-  for (int side = 1; side <= kSides; ++side) {
-    if (!PickStandInLineup(side)) {
-      Refuse("Team " + std::to_string(side == 1 ? visitor : home) + " has too few players for a lineup.");
+  GameSetUp setUp;
+  setUp.visitor = visitor;
+  setUp.home = home;
+  const GameSetUpResult r = visitor == home ? GameSetUpResult{GameSetUpFault::NoSuchClub} : SetUpGame(setUp);
+  switch (r.fault) {
+    case GameSetUpFault::None:
+      break;
+    case GameSetUpFault::NoSuchClub:
+      Refuse("Choose two different teams of the league (1 to 80).");
       return false;
-    }
+    case GameSetUpFault::ClubNotLoaded:
+      Refuse("Team " + std::to_string(r.team) + " could not be loaded.");
+      return false;
+    case GameSetUpFault::TooFewPlayers:
+      Refuse("Team " + std::to_string(r.team) + " has too few players for a lineup.");
+      return false;
   }
-  GameState& g = TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = "C";
-  g.OffenseDecider = g.DefenseDecider = "C";
-  g.ShowComputerPlays = 0;
-  g.ScreenlessPlay = 1;
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
-  g.Inning = 1;
-  g.CurrentPitcher = g.FieldersByPosition[2][1];
-  g.CurrentBatter = g.BattingOrder[1][1];
-  globals.GameInProgress = "Y";
+  TheGame().ShowComputerPlays = 0;
   return true;
 }
 

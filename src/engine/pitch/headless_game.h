@@ -6,10 +6,10 @@
 
 namespace halvar::engine {
 
-// Loads league clubs `visitor` and `home` into team slots 1 and 2, resets the
-// game state, sets their lineups and fielders and makes both sides computer
-// managed, played instantly. False, with a message naming the club, when a
-// club cannot be loaded or fielded.
+// The game set-up (`SetUpGame`) of league clubs `visitor` and `home` in team
+// slots 1 and 2, both sides computer managed, played instantly with nothing
+// shown. False, with a message naming the club, when the clubs are the same or
+// not in the league, or a club cannot be loaded or fielded.
 bool SetUpHeadlessGame(int visitor, int home);
 
 // Steps the game set up until `GameOver` is "Y". Returns the steps taken, or

@@ -9,6 +9,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 namespace {
 using namespace injury_detail;
 namespace pl = records::player;
@@ -17,10 +19,6 @@ namespace be = records::batting_extras;
 namespace pt = records::pitching_line;
 using records::stat_set::kReal;
 using records::stat_set::kReplay;
-
-bool CodeIn(const std::string& code, std::initializer_list<const char*> codes) {
-  return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
-}
 
 // The odds N taken to a whole number and held within 30..10000; hit on R(N) = 1.
 bool InjuryRoll(double n) {
@@ -48,11 +46,10 @@ bool StageSkipped() {
     const int a = R(10), b = R(3);
     if (longNotes && a <= 9 && g.Inning >= 7 + b) return true;
   }
-  if (g.ContinuationCode != "N" || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" ||
-      g.PitchingMode == "PITCHOUT" || g.ResultCode == "SB" || g.ResultCode == "CS" ||
-      g.StealOnPitch == 1 || g.RunnerDecisionMade == 1)
+  if (g.ContinuationCode != None || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT" ||
+      g.ResultCode == StolenBase || g.ResultCode == CaughtStealing || g.StealOnPitch == 1 || g.RunnerDecisionMade == 1)
     return true;
-  return CodeIn(g.ResultCode, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED", "PICKOFF"});
+  return codes::IsOneOf(g.ResultCode, {Ball, Strike, Foul, CatcherPickoff, CatcherDinged, Pickoff});
 }
 
 // Gates 6 to 9: true when the play goes straight to the today-only checks.
@@ -90,11 +87,12 @@ bool MultiGameChecksRun() {
   const auto& g = TheGame();
   const auto& f = Finder();
   if (!MultiGameInjuriesOn() || g.ReliefWithoutWarmUp != "N" || f.EjectionThisPlay != "N" ||
-      g.ContinuationCode != "N" || g.Outs >= 3 || g.Inning < 2 || g.Inning > 8)
+      g.ContinuationCode != None || g.Outs >= 3 || g.Inning < 2 || g.Inning > 8)
     return false;
-  return !CodeIn(g.ResultCode, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB",
-                                "TIME", "PITCHOUT", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "RAINDELAY",
-                                "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"});
+  return !codes::IsOneOf(g.ResultCode,
+                         {Ball,       Strike,       Foul,      HomeRun,         Walk,      WildPitch,    Balk,
+                          PassedBall, Steal,        Pickoff,   IntentionalWalk, Time,      Pitchout,     MiscDelay,
+                          Hidden,     HiddenFailed, RainDelay, CatcherPickoff,  RainedOut, CatcherDinged});
 }
 
 void HandToResolver(int side, int player, int position) {
@@ -164,7 +162,7 @@ void CheckFielder() {
   const int kept = g.BallFielder;
   if (kept < 2) return;
   int position = g.BallFielder;
-  if (g.ResultCode == "S" && g.CollisionOnPlay == "Y") {
+  if (g.ResultCode == Single && g.CollisionOnPlay == "Y") {
     position = Finder().HitFielderPosition;
     g.BallFielder = position;
   }
@@ -223,7 +221,7 @@ void RunMultiGameChecks() {
   if (CheckPitcher()) return;
   const int a = R(3), b = R(50), c = R(150);
   const bool onPlay = (g.CollisionOnPlay == "Y" && a == 1) || (Finder().DivingPlay == 1 && b == 1) ||
-                      (g.ResultCode != "HR" && g.BallFielder > 1 && c == 1);
+                      (g.ResultCode != HomeRun && g.BallFielder > 1 && c == 1);
   if (onPlay)
     CheckFielder();
   else
@@ -240,7 +238,7 @@ void RunInjuryStage() {
   if (StageSkipped()) return;
   if (!MultiGameSectionSkipped()) {
     if (!LineupsComplete()) return;
-    if (CodeIn(g.ResultCode, {"BALL", "STRIKE", "FOUL", "STEAL", "PICKOFF", "WP", "BK", "PB", "CATCHERPICKOFF"}))
+    if (codes::IsOneOf(g.ResultCode, {Ball, Strike, Foul, Steal, Pickoff, WildPitch, Balk, PassedBall, CatcherPickoff}))
       return;
     if (MultiGameChecksRun()) RunMultiGameChecks();
   }

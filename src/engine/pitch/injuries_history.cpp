@@ -2,12 +2,14 @@
 #include <fstream>
 
 #include "engine/pitch/injuries_internal.h"
+#include "engine/results/common/cross_calls.h"
 #include "league/loader/daily_status.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -16,11 +18,27 @@ InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
 
+void InjuryStageView::AnnounceHitStreak() { Call(CrossCalls().AnnounceHitStreak); }
+
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }
 
 void ResetInjuryStageState() {
   static_cast<InjuryStageState&>(TheGame()) = InjuryStageState{};
+}
+
+void ResetInjuryPlayMarks() {
+  GameState& g = TheGame();
+  g.DivingFielder = 0;
+  g.OutfieldCollision = 0;
+  g.CollidingOutfielder = 0;
+  g.PivotFielder = 0;
+  g.TaggingFielder = 0;
+  g.SlidingRunner = 0;
+  g.SlidingRunnerBase = 0;
+  g.RunnerDecisionMade = 0;
+  g.PickoffMadePlay = 0;
+  g.CatcherPickoffMadePlay = 0;
 }
 
 namespace injury_detail {
@@ -173,5 +191,9 @@ void KeepGameInjuryLine(const std::string& line) {
   ++g.InjuryTextCount;
   g.InjuryTexts[Index(g.InjuryTextCount)] = line;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"injury-stage view", [] { g_view = nullptr; }};
+}  // namespace
 
 }  // namespace halvar::engine

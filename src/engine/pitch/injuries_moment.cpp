@@ -8,6 +8,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 namespace injury_detail {
 
 namespace bl = records::batting_line;
@@ -15,12 +17,12 @@ namespace pl = records::player;
 
 void StoreFilmEntry() {
   auto& g = TheGame();
-  const std::string& c = g.ResultCode;
+  const ResultCode& c = g.ResultCode;
   if (league::Session().InternetGame == "Y") return;
-  if (c == "BALL" || c == "STRIKE" || c == "FOUL" || c == "CATCHER-DINGED") return;
-  if (c == "PICKOFF" && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
-  if (c == "PITCHOUT" && g.StealOn == "N") return;
-  if (c == "CATCHERPICKOFF" && g.CatcherPickoffMadePlay == 0) return;
+  if (c == Ball || c == Strike || c == Foul || c == CatcherDinged) return;
+  if (c == Pickoff && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
+  if (c == Pitchout && g.StealOn == "N") return;
+  if (c == CatcherPickoff && g.CatcherPickoffMadePlay == 0) return;
   // Past the last entry the last one is overwritten by every later play.
   g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
   FilmEntry& entry = g.GameFilm[Index(std::max(g.FilmEntryCount, 1))];
@@ -83,12 +85,12 @@ void NoHitterLines() {
 
 void LastOutLine() {
   auto& g = TheGame();
-  const std::string& c = g.ResultCode;
-  if (c == "FOUL" || c == "BALL" || c == "STRIKE" || c == "TIME" || c == "HIDDEN-FAILED") return;
+  const ResultCode& c = g.ResultCode;
+  if (c == Foul || c == Ball || c == Strike || c == Time || c == HiddenFailed) return;
   const int r = R(3);
   const int outsAtStart = g.PlayLogCount > 0 && g.PlayLogCount <= kMaxPlayLog ? g.PlayLog[Index(g.PlayLogCount)].Outs
                                                                               : g.OutsBeforePlay;
-  if (!(r == 1 && g.PlayLineCount < 12 && g.ContinuationCode == "N" && g.Outs == 2 && outsAtStart != g.Outs &&
+  if (!(r == 1 && g.PlayLineCount < 12 && g.ContinuationCode == None && g.Outs == 2 && outsAtStart != g.Outs &&
         g.Inning >= 9 && IsSide(g.BattingSide) && IsSide(g.FieldingSide) &&
         g.RunsBySide[Index(g.BattingSide)] < g.RunsBySide[Index(g.FieldingSide)]))
     return;
@@ -101,7 +103,7 @@ void TieGameLine() {
   const int a = R(2), b = R(4);
   if (!IsSide(g.BattingSide) || !IsSide(g.FieldingSide)) return;
   const int runs = g.RunsBySide[Index(g.BattingSide)];
-  if (!(g.ResultCode == "HR" && Finder().HomeRunCrowdLine != 1 && a == 1 &&
+  if (!(g.ResultCode == HomeRun && Finder().HomeRunCrowdLine != 1 && a == 1 &&
         runs == g.RunsBySide[Index(g.FieldingSide)] && g.PlayLineCount < 15 && (runs > 2 + b || g.Inning > 3)))
     return;
   const int r = R(10);
@@ -115,7 +117,7 @@ void TieGameLine() {
 
 void RecoveredLines() {
   auto& g = TheGame();
-  if (g.ContinuationCode != "N" || g.Outs != 3) return;
+  if (g.ContinuationCode != None || g.Outs != 3) return;
   for (int side = 1; side <= 2; ++side)
     for (int pos = 1; pos <= 10; ++pos) {
       const int player = g.FieldersByPosition[Index(side)][Index(pos)];
@@ -137,11 +139,12 @@ void RunMomentLines() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
   g.RunnerDecisionMade = 0;
-  const bool hit = g.ResultCode == "S" || g.ResultCode == "D" || g.ResultCode == "T" || g.ResultCode == "HR";
-  if (g.ContinuationCode == "N" && hit) view.AnnounceHitStreak();
+  const bool hit =
+      g.ResultCode == Single || g.ResultCode == Double || g.ResultCode == Triple || g.ResultCode == HomeRun;
+  if (g.ContinuationCode == None && hit) view.AnnounceHitStreak();
   {
     const int a = R(10000), b = R(5000);
-    if (g.ContinuationCode == "N" && a == 1 && b == 1) {
+    if (g.ContinuationCode == None && a == 1 && b == 1) {
       view.ResolveFieldOddity();
       g.HighlightPlay = "Y";
     }

@@ -10,6 +10,8 @@
 
 namespace halvar::engine::injury_detail {
 
+using enum ResultCode;
+
 namespace {
 namespace lr = records::league_rules;
 namespace pl = records::player;
@@ -17,11 +19,10 @@ namespace pl = records::player;
 bool CommonGate() {
   const auto& g = TheGame();
   const auto& c = g.ResultCode;
-  if (g.ContinuationCode != "N" || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT")
+  if (g.ContinuationCode != None || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT")
     return false;
-  if (c == "SB" || c == "CS" || g.StealOnPitch == 1) return false;
-  if (c == "BALL" || c == "STRIKE" || c == "FOUL" || c == "CATCHERPICKOFF" || c == "CATCHER-DINGED" || c == "PICKOFF")
-    return false;
+  if (c == StolenBase || c == CaughtStealing || g.StealOnPitch == 1) return false;
+  if (c == Ball || c == Strike || c == Foul || c == CatcherPickoff || c == CatcherDinged || c == Pickoff) return false;
   if (!MultiGameInjuriesOn() && !OneGameInjuriesOn()) return false;
   return g.Outs <= 2 && step_detail::FielderAt(g.FieldingSide, 1) != 0;
 }

@@ -8,6 +8,8 @@
 
 namespace halvar::engine::injury_detail {
 
+using enum ResultCode;
+
 namespace {
 namespace pl = records::player;
 
@@ -128,7 +130,7 @@ void RunTodayOnlyInjuries() {
   auto& f = Finder();
   if (!(MultiGameInjuriesOn() || OneGameInjuriesOn()) || g.EjectionNotes.size() > 30) return;
   const auto open = [&](bool needsOuts) {
-    return f.InjuredThisPlay == "N" && g.ContinuationCode == "N" && (!needsOuts || g.Outs < 3);
+    return f.InjuredThisPlay == "N" && g.ContinuationCode == None && (!needsOuts || g.Outs < 3);
   };
   const int bs = g.BattingSide;
   const int fs = g.FieldingSide;
@@ -138,7 +140,7 @@ void RunTodayOnlyInjuries() {
 
   if (open(false)) {  // 1: the hit batter, now on first
     const int r = R(10);
-    if (g.ResultCode == "HBP" && g.RunnerOnBase[1] > 0 && r == 1)
+    if (g.ResultCode == HitByPitch && g.RunnerOnBase[1] > 0 && r == 1)
       Conclude(Check::HitBatter, bs, g.RunnerOnBase[1], 100, batterSlotPosition, [&] {
         const bool covered = BenchCovers(batterSlotPosition, 1);
         return batterSlotPosition != 10 && relievers(bs) > 2 && g.NoBenchAvailable == 0 && covered;
@@ -146,8 +148,9 @@ void RunTodayOnlyInjuries() {
   }
   if (open(true)) {  // 2: the batter on a batted ball
     const int a = R(250), b = R(100);
-    const std::string& c = g.ResultCode;
-    const bool batted = c == "FO" || c == "LO" || c == "GB" || c == "T" || c == "D" || c == "S" || (c == "HR" && b == 1);
+    const ResultCode& c = g.ResultCode;
+    const bool batted = c == FlyOut || c == LineOut || c == GroundBall || c == Triple || c == Double || c == Single ||
+                        (c == HomeRun && b == 1);
     if (g.CurrentBatter > 0 && a == 1 && batted)
       Conclude(Check::Batter, bs, g.CurrentBatter, 100, batterSlotPosition, [&] {
         return batterSlotPosition < 10 && relievers(bs) > 2 && g.NoBenchAvailable == 0;

@@ -60,5 +60,8 @@ struct InjuryStageState {
 
 // The injury-stage members a new game starts with (wired later into the game-state reset).
 void ResetInjuryStageState();
+// The players who took part in the last play, read by the injury checks after
+// it: cleared before every play so no check reads an earlier play's fielder.
+void ResetInjuryPlayMarks();
 
 }  // namespace halvar::engine

@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
@@ -158,22 +159,13 @@ void KeepPitchersUsed(int side) {
   const int pitcher = FielderAt(side, 1);
   auto& used = g.PitchersUsed[Index(side)];
   auto& count = g.PitchersUsedCount[Index(side)];
-  const int last = static_cast<int>(used.size()) - 1;
   // The first entry follows the mound until the game's first pitcher is
   // listed; a reliever after him is appended below, not written over him.
   if (count < 2 && pitcher > 0 && (count < 1 || used[1] == 0)) {
     count = 1;
     used[1] = pitcher;
   }
-  if (pitcher <= 0) return;
-  count = std::clamp(count, 1, last);
-  if (used[Index(count)] == 0) {
-    used[Index(count)] = pitcher;
-  } else if (used[Index(count)] != pitcher) {
-    // The list holds 30; a longer game keeps writing its last entry.
-    if (count < last) ++count;
-    used[Index(count)] = pitcher;
-  }
+  ListPitcherOnMound(side);
 }
 
 void KeepLineupSize(int side) {
@@ -282,7 +274,7 @@ void FixGameLevelValues() {
 
 void RunPlayPrologue() {
   auto& g = TheGame();
-  g.ContinuationCode = "N";
+  g.ContinuationCode = ResultCode::None;
   g.NoJumpPitch = 0;
   g.PitchoutBuntSquared = 0;
   g.StealOnPitch = 0;
@@ -354,5 +346,9 @@ void PlayNextPitch() {
   if (RunAfterPlayStage()) return;                     // 22
   RunStepEpilogue();                                   // 23
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"step hooks and step view", &ResetStepHooks};
+}  // namespace
 
 }  // namespace halvar::engine

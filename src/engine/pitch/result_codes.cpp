@@ -1,78 +1,134 @@
-// The lists of result codes and the tests against them.
+// The one table of result codes and their words.
 #include "engine/pitch/result_codes.h"
 
-#include <algorithm>
-#include <array>
+#include <ostream>
 
-namespace halvar::engine::codes {
+namespace halvar::engine {
+
 namespace {
 
-constexpr std::array kAll = {
-    kBall, kStrike, kFoul, kStrikeout, kStrikeoutReached, kStrikeoutReachedSecond,
-    kWalk, kIntentionalWalk, kHitByPitch, kSingle, kDouble, kTriple, kHomeRun,
-    kGroundBall, kFlyOut, kLineOut, kPopOut, kGroundBallError, kFlyOutError,
-    kPopOutError, kFoulError, kInfieldChance, kOutfieldChance, kBangBang,
-    kGoodBunt, kBadBunt, kSteal, kPickoff, kPitchout, kCatcherPickoff, kHidden,
-    kHiddenFailed, kCatcherDinged, kHitRunner, kRundownGroundBall,
-    kCatcherInterference, kTime, kMiscDelay, kRainDelay, kRainedOut, kWildPitch,
-    kPassedBall, kBalk, kBallWildPitch, kBallPassedBall, kOddEmptyHit,
-    kOddEmptyOut, kOddEmptyExtra, kWackyEmptySingleOrGrounder, kGameNotStarted,
+struct CodeWord {
+  ResultCode code;
+  std::string_view word;
 };
 
-constexpr std::array kPitch = {kBall, kStrike, kFoul};
+using enum ResultCode;
 
-constexpr std::array<std::string_view, 19> kNonTerminal = {
-    kBall, kStrike, kFoul, kFoulError, kWildPitch, kPassedBall, kBalk,
-    kPickoff, kPitchout, kTime, kRainDelay, kMiscDelay, kHidden, kHiddenFailed,
-    kCatcherPickoff, kCatcherDinged, kGameNotStarted, kRainedOut, "",
+// One row per code, in the order of the enumeration (checked below).
+constexpr CodeWord kWords[] = {
+    {None, ""},
+    {Ball, "BALL"},
+    {Strike, "STRIKE"},
+    {Foul, "FOUL"},
+    {Strikeout, "K"},
+    {StrikeoutReached, "KE"},
+    {StrikeoutReachedSecond, "KE2"},
+    {Walk, "W"},
+    {IntentionalWalk, "IBB"},
+    {HitByPitch, "HBP"},
+    {Single, "S"},
+    {Double, "D"},
+    {Triple, "T"},
+    {HomeRun, "HR"},
+    {GroundBall, "GB"},
+    {FlyOut, "FO"},
+    {LineOut, "LO"},
+    {PopOut, "PO"},
+    {GroundBallError, "GBE"},
+    {FlyOutError, "FOE"},
+    {PopOutError, "POE"},
+    {FoulError, "FOULE"},
+    {InfieldChance, "IF-CHANCE"},
+    {OutfieldChance, "OF-CHANCE"},
+    {BangBang, "BANG"},
+    {GoodBunt, "GOODBUNT"},
+    {BadBunt, "BADBUNT"},
+    {Steal, "STEAL"},
+    {Pickoff, "PICKOFF"},
+    {Pitchout, "PITCHOUT"},
+    {CatcherPickoff, "CATCHERPICKOFF"},
+    {Hidden, "HIDDEN"},
+    {HiddenFailed, "HIDDEN-FAILED"},
+    {CatcherDinged, "CATCHER-DINGED"},
+    {HitRunner, "HITRUNNER"},
+    {RundownGroundBall, "RUNDOWN-GB"},
+    {CatcherInterference, "CATCHERINT"},
+    {Time, "TIME"},
+    {MiscDelay, "MISCDELAY"},
+    {RainDelay, "RAINDELAY"},
+    {RainedOut, "RAINEDOUT"},
+    {WildPitch, "WP"},
+    {PassedBall, "PB"},
+    {Balk, "BK"},
+    {BallWildPitch, "BALL-WP"},
+    {BallPassedBall, "BALL-PB"},
+    {OddEmptyHit, "ODD-BASES-EMPTY-HIT"},
+    {OddEmptyOut, "ODD-BASES-EMPTY-OUT"},
+    {OddEmptyExtra, "ODD-BASES-EMPTY-EXTRA"},
+    {WackyEmptySingleOrGrounder, "WACKY-EMPTY-SORGB"},
+    {GameNotStarted, "GAME-NOT-STARTED"},
+    {StolenBase, "SB"},
+    {CaughtStealing, "CS"},
+    {BangBangSafe, "BANGS"},
+    {LineOutError, "LOE"},
+    {BuntError, "BUNT-ERROR"},
+    {Safe, "SAFE"},
+    {Out, "OUT"},
+    {BalkSpelledOut, "BALK"},
+    {JustMoveRunners, "JUST-MOVE-RUNNERS"},
+    {FieldersChoice, "GB-FC"},
+    {DeepFlyOut, "FO-L+"},
+    {GroundBallContinue, "GB-CONTINUE"},
+    {FlyOutContinue, "FO-CONTINUE"},
+    {SingleContinue, "S-CONTINUE"},
+    {DoubleContinue, "D-CONTINUE"},
+    {StretchSingle, "STRETCH-S"},
+    {StretchDouble, "STRETCH-D"},
+    {StretchTriple, "STRETCH-T"},
+    {ContinueBallWildPitch, "CONTINUE-BALL-WP"},
+    {ContinueBallPassedBall, "CONTINUE-BALL-PB"},
+    {FirstAndThirdSteal, "STEAL-13"},
+    {OutfieldChanceContinue, "OF-CHANCE-CONTINUE"},
+    {InfieldChanceContinue, "IF-CHANCE-CONTINUE"},
 };
 
-constexpr std::array kInterruption = {kTime, kPickoff, kPitchout, kRainDelay, kMiscDelay, kRainedOut};
+constexpr bool RowsFollowTheEnumeration() {
+  if (std::size(kWords) != kResultCodeCount) return false;
+  for (std::size_t i = 0; i < std::size(kWords); ++i) {
+    if (CodeIndex(kWords[i].code) != i) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (kWords[j].word == kWords[i].word) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheEnumeration(), "one row per code, in order, each word once");
 
-constexpr std::array kNoFlight = {
-    kBall, kStrike, kFoul, kInfieldChance, kOutfieldChance, kCatcherDinged,
-    kWildPitch, kBalk, kWalk, kStrikeout, kHitByPitch, kCatcherInterference,
-    kTime, kPickoff, kPitchout, kRainDelay, kMiscDelay, kRainedOut,
-    kSingle, kDouble, kTriple, kHomeRun,
-};
-
-constexpr std::array kErrorCandidate = {kStrikeout, kPopOut, kGroundBall, kFlyOut};
-
-constexpr std::array kNoPlayLog = {kBall, kStrike, kFoul, kTime, kPickoff, kPitchout};
-
-constexpr std::array kHits = {kSingle, kDouble, kTriple, kHomeRun};
+constexpr std::array<ResultCode, kResultCodeCount - 1> AllButNone() {
+  std::array<ResultCode, kResultCodeCount - 1> all{};
+  for (std::size_t i = 1; i < kResultCodeCount; ++i) all[i - 1] = kWords[i].code;
+  return all;
+}
+constexpr auto kAll = AllButNone();
 
 }  // namespace
 
-bool IsOneOf(std::string_view code, std::span<const std::string_view> list) {
-  return std::find(list.begin(), list.end(), code) != list.end();
+std::string_view ResultCodeWord(ResultCode code) {
+  const std::size_t i = CodeIndex(code);
+  return i < kResultCodeCount ? kWords[i].word : std::string_view{};
 }
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), code) != list.end();
+std::optional<ResultCode> ParseResultCode(std::string_view word) {
+  for (const CodeWord& row : kWords)
+    if (row.word == word) return row.code;
+  return std::nullopt;
 }
 
-std::span<const std::string_view> AllResultCodes() { return kAll; }
-bool IsKnownResultCode(std::string_view code) { return IsOneOf(code, AllResultCodes()); }
+std::ostream& operator<<(std::ostream& out, ResultCode code) { return out << '"' << ResultCodeWord(code) << '"'; }
 
-std::span<const std::string_view> PitchCodes() { return kPitch; }
-bool IsPitchCode(std::string_view code) { return IsOneOf(code, PitchCodes()); }
+namespace codes {
 
-std::span<const std::string_view> NonTerminalPitchCodes() { return kNonTerminal; }
-bool IsNonTerminalPitchCode(std::string_view code) { return IsOneOf(code, NonTerminalPitchCodes()); }
+std::span<const ResultCode> AllResultCodes() { return kAll; }
 
-std::span<const std::string_view> InterruptionCodes() { return kInterruption; }
-bool IsInterruptionCode(std::string_view code) { return IsOneOf(code, InterruptionCodes()); }
+}  // namespace codes
 
-std::span<const std::string_view> NoFlightCodes() { return kNoFlight; }
-bool GetsNoBattedBallFlight(std::string_view code) { return IsOneOf(code, NoFlightCodes()); }
-
-std::span<const std::string_view> ErrorCandidateCodes() { return kErrorCandidate; }
-bool MayBecomeError(std::string_view code) { return IsOneOf(code, ErrorCandidateCodes()); }
-
-std::span<const std::string_view> NoPlayLogEntryCodes() { return kNoPlayLog; }
-bool OpensNoPlayLogEntry(std::string_view code) { return IsOneOf(code, NoPlayLogEntryCodes()); }
-
-bool IsHitCode(std::string_view code) { return IsOneOf(code, kHits); }
-
-}  // namespace halvar::engine::codes
+}  // namespace halvar::engine

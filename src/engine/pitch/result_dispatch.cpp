@@ -1,38 +1,69 @@
-// The result dispatch: the code-to-procedure table, the rewrites before it,
+// The result dispatch: the table of procedures by code, the rewrites before it,
 // the bunt rows and the batter-faced credit.
 #include "engine/pitch/result_dispatch.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_codes.h"
+#include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
+#include "engine/results/install.h"
+#include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
-#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
 namespace {
 
+using enum ResultCode;
+
+constexpr std::size_t kSlots = kResultCodeCount + kExtraProcedureCount;
+constexpr std::size_t Slot(ResultCode code) { return CodeIndex(code); }
+constexpr std::size_t Slot(ExtraProcedure which) { return kResultCodeCount + static_cast<std::size_t>(which); }
+
 struct DispatchTable {
-  std::map<std::string, std::function<void()>> procedures;
-  std::set<std::string> reported;  // codes already reported missing
+  std::array<ResultProcedure, kSlots> procedures{};
+  std::array<bool, kSlots> reported{};  // slots already reported missing
+  bool builtInsAdded = false;           // the program's own procedures are in
 };
 
+// The table, with the program's own procedures put in on first use and again
+// after a reset of the program state; a cleared table stays empty.
 DispatchTable& Table() {
   static DispatchTable table;
+  if (!table.builtInsAdded) {
+    table.builtInsAdded = true;
+    InstallResultProcedures();
+  }
   return table;
+}
+
+bool CallSlot(std::size_t slot, std::string_view word) {
+  auto& table = Table();
+  // Read once: the procedure may register or clear procedures while it runs.
+  if (const ResultProcedure play = table.procedures[slot]) {
+    play();
+    return true;
+  }
+  if (!table.reported[slot]) {
+    table.reported[slot] = true;
+    auto& text = league::League().MessageText;
+    text = "No result procedure plays \"" + std::string(word) + "\"; the play was skipped.";
+    platform::ShowMessage(text, "Warning!");
+  }
+  return false;
 }
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
@@ -84,28 +115,23 @@ void PlayBuntSingle() {
     SetBall(5, 50);
   }
   if (auto& describe = StepHooks().DescribeGrounderStart) describe();
-  g.ResultCode = "S";
-  if (formulas::RandomNumber(20) == 1)
-    CallResultProcedure(kPoppedBuntSingleProcedure);
-  else
-    CallResultProcedure("BANG");
+  g.ResultCode = Single;
+  if (formulas::RandomNumber(20) == 1) CallResultProcedure(ExtraProcedure::PoppedBuntSingle);
+  else CallResultProcedure(BangBang);
 }
 
 void PlayGoodBunt() {
-  const std::string outcome = DecideGoodBuntOutcome();
-  if (outcome == "S")
-    PlayBuntSingle();
-  else if (outcome == "BUNT-ERROR")
-    CallResultProcedure("GBE");
-  else
-    CallResultProcedure("GB");
+  const ResultCode outcome = DecideGoodBuntOutcome();
+  if (outcome == Single) PlayBuntSingle();
+  else if (outcome == BuntError) CallResultProcedure(GroundBallError);
+  else CallResultProcedure(GroundBall);
 }
 
 void PlayBadBunt() {
   auto& g = TheGame();
-  std::string outcome = "GB";
+  ResultCode outcome = GroundBall;
   if (g.BallFielder == 0) SetBall(1, g.BallLocation);
-  if (BuntFieldingError(g.BallFielder)) outcome = "BUNT-ERROR";
+  if (BuntFieldingError(g.BallFielder)) outcome = BuntError;
   if (g.SuicideSqueezeOn == "Y" && g.Strikes < 2) {
     const int r3 = formulas::RandomNumber(3);
     const int r2 = formulas::RandomNumber(2);
@@ -115,16 +141,13 @@ void PlayBadBunt() {
     if (r3 == 1 || (r2 == 1 && sacRating - 100 <= r9)) {
       g.StealOn = "Y";
       g.RunnersGoing[3] = 1;
-      outcome = "STEAL";
-      g.ResultCode = "STEAL";
+      outcome = Steal;
+      g.ResultCode = Steal;
     }
   }
-  if (outcome == "BUNT-ERROR")
-    CallResultProcedure("GBE");
-  else if (outcome == "STEAL")
-    CallResultProcedure("STEAL");
-  else
-    CallResultProcedure("GB");
+  if (outcome == BuntError) CallResultProcedure(GroundBallError);
+  else if (outcome == Steal) CallResultProcedure(Steal);
+  else CallResultProcedure(GroundBall);
 }
 
 void PlayPitchout() {
@@ -135,10 +158,10 @@ void PlayPitchout() {
     g.StealOn = "Y";
   }
   if (g.StealOn == "Y") {
-    CallResultProcedure("STEAL");
+    CallResultProcedure(Steal);
   } else {
     g.StealOnPitch = 1;
-    CallResultProcedure("PITCHOUT");
+    CallResultProcedure(Pitchout);
   }
 }
 
@@ -146,98 +169,138 @@ void PlayGroundBall() {
   auto& g = TheGame();
   const bool setUp = g.BasesOccupied == "12" && g.Outs == 0;
   const int roll = formulas::RandomNumber(30000);
-  CallResultProcedure(setUp && roll == 1 ? kTriplePlayProcedure : "GB");
+  if (setUp && roll == 1) CallResultProcedure(ExtraProcedure::TriplePlay);
+  else CallResultProcedure(GroundBall);
 }
 
 void PlayFoul() {
   auto& g = TheGame();
   if (g.SacrificeBuntOn == "Y" && g.Strikes + 1 == g.StrikesForStrikeout) {
-    g.ResultCode = "K";
-    CallResultProcedure("K");
+    g.ResultCode = Strikeout;
+    CallResultProcedure(Strikeout);
   } else {
-    CallResultProcedure("FOUL");
+    CallResultProcedure(Foul);
   }
 }
 
 // Codes that reach their own procedure with nothing around the call.
-constexpr std::string_view kDirectCodes[] = {
-    codes::kStrike, codes::kBall, codes::kWackyEmptySingleOrGrounder, codes::kHidden, codes::kHiddenFailed,
-    codes::kCatcherPickoff, codes::kCatcherDinged, codes::kOddEmptyHit, codes::kOddEmptyOut, codes::kOddEmptyExtra,
-    codes::kRainDelay, codes::kMiscDelay, codes::kSteal, codes::kOutfieldChance, codes::kInfieldChance,
-    codes::kHomeRun, codes::kSingle, codes::kDouble, codes::kTriple, codes::kTime, codes::kCatcherInterference,
-    codes::kWalk, codes::kIntentionalWalk, codes::kStrikeout, codes::kStrikeoutReached,
-    codes::kStrikeoutReachedSecond, codes::kHitByPitch, codes::kHitRunner, codes::kRundownGroundBall,
-    codes::kGroundBallError, codes::kBangBang, codes::kFlyOut, codes::kFlyOutError, codes::kPopOutError,
-    codes::kFoulError, codes::kLineOut, codes::kPopOut, codes::kWildPitch, codes::kPassedBall, codes::kBalk,
-    codes::kBallWildPitch, codes::kBallPassedBall};
-
-bool IsDirect(const std::string& code) { return codes::IsOneOf(code, kDirectCodes); }
+constexpr codes::CodeSet kDirectCodes = {Strike,
+                                         Ball,
+                                         WackyEmptySingleOrGrounder,
+                                         Hidden,
+                                         HiddenFailed,
+                                         CatcherPickoff,
+                                         CatcherDinged,
+                                         OddEmptyHit,
+                                         OddEmptyOut,
+                                         OddEmptyExtra,
+                                         RainDelay,
+                                         MiscDelay,
+                                         Steal,
+                                         OutfieldChance,
+                                         InfieldChance,
+                                         HomeRun,
+                                         Single,
+                                         Double,
+                                         Triple,
+                                         Time,
+                                         CatcherInterference,
+                                         Walk,
+                                         IntentionalWalk,
+                                         Strikeout,
+                                         StrikeoutReached,
+                                         StrikeoutReachedSecond,
+                                         HitByPitch,
+                                         HitRunner,
+                                         RundownGroundBall,
+                                         GroundBallError,
+                                         BangBang,
+                                         FlyOut,
+                                         FlyOutError,
+                                         PopOutError,
+                                         FoulError,
+                                         LineOut,
+                                         PopOut,
+                                         WildPitch,
+                                         PassedBall,
+                                         Balk,
+                                         BallWildPitch,
+                                         BallPassedBall};
 
 // Plays the code through its row of the dispatch; codes of no row play nothing.
 void PlayResultCode() {
   auto& g = TheGame();
-  const std::string code = g.ResultCode;
-  if (code == codes::kRainedOut) {
-    CallResultProcedure(code);
-    g.GameOver = "Y";
-  } else if (code == codes::kGoodBunt) {
-    PlayGoodBunt();
-  } else if (code == codes::kBadBunt) {
-    PlayBadBunt();
-  } else if (code == codes::kPickoff) {
-    g.PitchingMode = "PICKOFF";
-    CallResultProcedure(code);
-  } else if (code == codes::kPitchout) {
-    PlayPitchout();
-  } else if (code == codes::kGroundBall) {
-    PlayGroundBall();
-  } else if (code == codes::kFoul) {
-    PlayFoul();
-  } else if (IsDirect(code)) {
-    CallResultProcedure(code);
+  const ResultCode code = g.ResultCode;
+  switch (code) {
+    case RainedOut:
+      CallResultProcedure(code);
+      g.GameOver = "Y";
+      break;
+    case GoodBunt:
+      PlayGoodBunt();
+      break;
+    case BadBunt:
+      PlayBadBunt();
+      break;
+    case Pickoff:
+      g.PitchingMode = "PICKOFF";
+      CallResultProcedure(code);
+      break;
+    case Pitchout:
+      PlayPitchout();
+      break;
+    case GroundBall:
+      PlayGroundBall();
+      break;
+    case Foul:
+      PlayFoul();
+      break;
+    default:
+      if (kDirectCodes.Contains(code)) CallResultProcedure(code);
+      break;
   }
 }
+
+// The ones that end no plate appearance, for the batters-faced count.
+constexpr codes::CodeSet kNotFaced = {None,    Steal,        Foul,           WildPitch, PassedBall,    Balk,
+                                      Pickoff, Time,         Ball,           Strike,    RainDelay,     MiscDelay,
+                                      Hidden,  HiddenFailed, CatcherPickoff, RainedOut, CatcherDinged, GameNotStarted};
 
 }  // namespace
 
-void RegisterResultProcedure(const std::string& code, std::function<void()> procedure) {
-  auto& table = Table();
-  if (procedure)
-    table.procedures[code] = std::move(procedure);
-  else
-    table.procedures.erase(code);
+std::string_view ExtraProcedureWord(ExtraProcedure which) {
+  return which == ExtraProcedure::TriplePlay ? "TRIPLE-PLAY" : "POPPED-BUNT-SINGLE";
+}
+
+void RegisterResultProcedure(ResultCode code, ResultProcedure procedure) { Table().procedures[Slot(code)] = procedure; }
+
+void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
+  Table().procedures[Slot(which)] = procedure;
 }
 
 void ClearResultProcedures() {
-  Table().procedures.clear();
-  Table().reported.clear();
+  // One reach of the table: a second would find it empty and put the built-ins back.
+  auto& table = Table();
+  table = DispatchTable{};
+  table.builtInsAdded = true;
 }
 
-const std::function<void()>* FindResultProcedure(const std::string& code) {
-  const auto& procedures = Table().procedures;
-  const auto it = procedures.find(code);
-  return it == procedures.end() ? nullptr : &it->second;
-}
+void RegisterBuiltInResultProcedures() { InstallResultProcedures(); }
 
-bool CallResultProcedure(const std::string& code) {
-  if (const auto* procedure = FindResultProcedure(code)) {
-    // A copy: the procedure may register or clear procedures while it runs.
-    const std::function<void()> play = *procedure;
-    play();
-    return true;
-  }
-  if (Table().reported.insert(code).second) {
-    auto& text = league::League().MessageText;
-    text = "No result procedure plays \"" + code + "\"; the play was skipped.";
-    platform::ShowMessage(text, "Warning!");
-  }
-  return false;
-}
+ResultProcedure FindResultProcedure(ResultCode code) { return Table().procedures[Slot(code)]; }
+
+ResultProcedure FindResultProcedure(ExtraProcedure which) { return Table().procedures[Slot(which)]; }
+
+bool CallResultProcedure(ResultCode code) { return CallSlot(Slot(code), ResultCodeWord(code)); }
+
+bool CallResultProcedure(ExtraProcedure which) { return CallSlot(Slot(which), ExtraProcedureWord(which)); }
 
 void ApplyResultRewrites() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn == "Y") g.ResultCode = "PITCHOUT";
-  if ((g.ResultCode == "KE" || g.ResultCode == "KE2") && g.RunnerOnBase[1] > 0 && g.Outs < 2) g.ResultCode = "K";
+  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn == "Y") g.ResultCode = Pitchout;
+  if ((g.ResultCode == StrikeoutReached || g.ResultCode == StrikeoutReachedSecond) && g.RunnerOnBase[1] > 0 &&
+      g.Outs < 2)
+    g.ResultCode = Strikeout;
 }
 
 double BuntErrorChance(int position) {
@@ -256,28 +319,21 @@ double BuntErrorChance(int position) {
   return std::min(e, 50.0);
 }
 
-std::string DecideGoodBuntOutcome() {
+ResultCode DecideGoodBuntOutcome() {
   auto& g = TheGame();
-  std::string outcome = "GB";
-  if (g.BasesOccupied.empty() || g.Outs == 2) outcome = "S";
+  ResultCode outcome = GroundBall;
+  if (g.BasesOccupied.empty() || g.Outs == 2) outcome = Single;
   const int r30 = formulas::RandomNumber(30);
   const int r10 = formulas::RandomNumber(10);
   const auto* batter = CurrentBatterRecord();
   const int running = batter ? batter->Get(records::player::BaseRunningRating) : 0;
-  if (g.BuntCall == "SAC" && r30 == 1 && running >= r10) outcome = "S";
+  if (g.BuntCall == "SAC" && r30 == 1 && running >= r10) outcome = Single;
   if (g.BallFielder == 0) SetBall(g.BallLocation, g.BallLocation);
-  if (BuntFieldingError(g.BallFielder)) outcome = "BUNT-ERROR";
+  if (BuntFieldingError(g.BallFielder)) outcome = BuntError;
   return outcome;
 }
 
-bool CountsBatterFaced(const std::string& code) {
-  static constexpr std::array<std::string_view, 17> kNotFaced = {
-      "", "STEAL", "FOUL", "WP", "PB", "BK", "PICKOFF", "TIME", "BALL", "STRIKE", "RAINDELAY", "MISCDELAY",
-      "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"};
-  const std::string trimmed = platform::Trim(code);
-  if (trimmed == "GAME-NOT-STARTED") return false;
-  return std::find(kNotFaced.begin(), kNotFaced.end(), trimmed) == kNotFaced.end();
-}
+bool CountsBatterFaced(ResultCode code) { return !kNotFaced.Contains(code); }
 
 void CreditBatterFaced() {
   const auto& g = TheGame();
@@ -296,7 +352,15 @@ void CreditBatterFaced() {
 void DispatchResult() {
   ApplyResultRewrites();
   PlayResultCode();
+  // Nobody will see this play, so nobody resumes what it left pending: settle
+  // it now, as the result procedures do themselves when nobody watches.
+  if (!PlayIsShown()) SettleContinuationAtOnce();
   if (CountsBatterFaced(TheGame().ResultCode)) CreditBatterFaced();
 }
+
+namespace {
+// Back to the program's own procedures.
+const platform::StateResetRegistrar kStateReset{"result dispatch table", [] { Table() = DispatchTable{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

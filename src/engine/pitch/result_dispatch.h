@@ -3,27 +3,47 @@
 // batter-faced credit after it.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/pitch/result_codes.h"
 
 namespace halvar::engine {
 
-// Procedures that no result code names directly are kept under these keys.
-inline constexpr const char* kTriplePlayProcedure = "TRIPLE-PLAY";               // the ground-ball triple play
-inline constexpr const char* kPoppedBuntSingleProcedure = "POPPED-BUNT-SINGLE";  // a popped bunt that drops in
-// "PITCHOUT" is kept for the pitchout with nobody running; "GB" for the plain
-// ground ball (the dispatch rolls the triple play itself); "GBE" for the
-// ground-ball error, also a bunt error; "BANG" for the close play at first.
+// A result procedure: it plays the play out from the game state.
+using ResultProcedure = void (*)();
 
-// Sets (or replaces) the procedure of `code`; an empty function removes it.
-void RegisterResultProcedure(const std::string& code, std::function<void()> procedure);
-// Empties the table and forgets the codes already reported missing.
+// Procedures no result code names directly: the dispatch's own rolls reach them.
+enum class ExtraProcedure : std::uint8_t {
+  TriplePlay,        // the ground-ball triple play
+  PoppedBuntSingle,  // a popped bunt that drops in
+};
+inline constexpr std::size_t kExtraProcedureCount = 2;
+// The names a missing extra procedure is reported by: "TRIPLE-PLAY", "POPPED-BUNT-SINGLE".
+std::string_view ExtraProcedureWord(ExtraProcedure which);
+// The pitchout with nobody running is kept under "PITCHOUT"; the plain ground
+// ball under "GB" (the dispatch rolls the triple play itself); the ground-ball
+// error, also a bunt error, under "GBE"; the close play at first under "BANG".
+// A continuation word holds the procedure that resumes its play.
+
+// Sets (or replaces) the procedure of `code`; nullptr removes it.
+void RegisterResultProcedure(ResultCode code, ResultProcedure procedure);
+void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure);
+// Empties the table (the program's own procedures too) and forgets the codes
+// already reported missing; tests then register stand-ins. A reset of the
+// program state puts the program's own procedures back.
 void ClearResultProcedures();
+// Registers the procedures the program itself has (`InstallResultProcedures`);
+// the table starts with them.
+void RegisterBuiltInResultProcedures();
 // The procedure registered for `code`, or nullptr.
-const std::function<void()>* FindResultProcedure(const std::string& code);
+ResultProcedure FindResultProcedure(ResultCode code);
+ResultProcedure FindResultProcedure(ExtraProcedure which);
 // Calls the procedure of `code`. A code with none is reported once (a message
-// naming it) and plays nothing; false then.
-bool CallResultProcedure(const std::string& code);
+// naming its word) and plays nothing; false then.
+bool CallResultProcedure(ResultCode code);
+bool CallResultProcedure(ExtraProcedure which);
 
 // Stage 16 of the step: the rewrites, exactly one result procedure, then the
 // batter faced.
@@ -36,10 +56,10 @@ void ApplyResultRewrites();
 // The bunt fielding-error chance out of 1000 for the fielder at `position` of
 // the fielding side: errors / (assists + 1) x 1000 + 1, doubled, at most 50.
 double BuntErrorChance(int position);
-// The bunt outcome of a "GOODBUNT": "GB", "S" or "BUNT-ERROR".
-std::string DecideGoodBuntOutcome();
-// True when the code, trimmed, ends a plate appearance for the batters-faced count.
-bool CountsBatterFaced(const std::string& code);
+// The bunt outcome of a "GOODBUNT": GroundBall, Single or BuntError.
+ResultCode DecideGoodBuntOutcome();
+// True when the code ends a plate appearance for the batters-faced count.
+bool CountsBatterFaced(ResultCode code);
 // Credits the current pitcher with one batter faced (replay and current-game
 // sets, or his playoff line in a playoff game).
 void CreditBatterFaced();

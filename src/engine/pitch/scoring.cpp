@@ -1,10 +1,14 @@
 // Runner moves along the base slots, and the hooks of the scoring services.
 #include "engine/pitch/scoring.h"
 
+#include "engine/pitch/runner_slots.h"
 #include "league/files/game_session.h"
 #include "league/loader/team_slots.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+using enum ResultCode;
 
 ScoringHooks& Scoring() {
   static ScoringHooks hooks;
@@ -13,32 +17,24 @@ ScoringHooks& Scoring() {
 
 namespace {
 
-void CopySlot(GameState& g, std::size_t from, std::size_t to) {
-  g.RunnerOnBase[to] = g.RunnerOnBase[from];
-  g.ResponsiblePitcher[to] = g.ResponsiblePitcher[from];
-  g.ChargedPitcher[to] = g.ChargedPitcher[from];
-  g.ReachedOnError[to] = g.ReachedOnError[from];
-  g.RunScored[to] = g.RunScored[from];
-  g.ReachedOnPassedBall[to] = g.ReachedOnPassedBall[from];
-}
-
-void EmptySlot(GameState& g, std::size_t slot) {
-  g.RunnerOnBase[slot] = 0;
-  g.ResponsiblePitcher[slot] = 0;
-  g.ChargedPitcher[slot] = 0;
-  g.ReachedOnError[slot] = 0;
-  g.RunScored[slot] = 0;
-  g.ReachedOnPassedBall[slot] = 0;
-}
-
-bool IsContinuationWithBall(const std::string& c) {
-  return c == "FO-CONTINUE" || c == "S-CONTINUE" || c == "D-CONTINUE";
-}
+bool IsContinuationWithBall(ResultCode c) { return c == FlyOutContinue || c == SingleContinue || c == DoubleContinue; }
 
 }  // namespace
 
+std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player) {
+  static std::int32_t spare = 0;
+  const int s = static_cast<int>(situation);
+  const int e = static_cast<int>(event);
+  if (s < 0 || s >= kGameSituations || e < 0 || e >= kBattingEvents || side < 1 || side > kSides || player < 0 ||
+      player > kLineupPlayers)
+    return spare = 0;
+  return TheGame().GameSituationEvents[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)]
+                                      [static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+}
+
 void ResetScoringForNewGame() {
   GameState& g = TheGame();
+  g.GameSituationEvents = {};
   g.RunnerScoredInInning = {};
   g.RbiInInning = {};
   g.GamePinchHitRbi = {};
@@ -68,7 +64,7 @@ void ResetScoringForPlay() {
   g.RunnersScoredOnPlay = 0;
   g.InsideParkHomeRun = 0;
   g.WalkOffWin = 0;
-  g.ActiveContinuation = "N";
+  g.ActiveContinuation = None;
   g.ThrowingErrorOnPlay = "N";
   g.CatchingErrorOnPlay = "N";
   g.DoublePlayOnPlay = "N";
@@ -78,6 +74,7 @@ void ResetScoringForPlay() {
   g.NoRbiRun = 0;
   g.DeepDouble = "N";
   g.SingleThrowingError = "N";
+  g.ErrorOnPlay = "N";
   g.ErrorFielderPositions.clear();
 }
 
@@ -88,11 +85,9 @@ void AdvanceRunnerOneBase() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
   if (b < 0 || b > 4) return;  // callers never pass one; nothing to move
-  const auto from = static_cast<std::size_t>(b);
-  CopySlot(g, from, from + 1);
-  EmptySlot(g, from);
+  MoveRunnerSlot(g, b, b + 1);
 
-  const int position = g.ChasingFielder;
+  const int position = g.BallFielder;
   if (IsContinuationWithBall(g.ActiveContinuation) && league::Session().PlayoffGame != "Y" && position >= 7 &&
       position <= 9) {
     auto& loader = league::TeamLoader();
@@ -111,7 +106,11 @@ void ClearBase() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
   if (b < 1 || b > 4) return;  // the batter's slot and the holding slots are never cleared here
-  EmptySlot(g, static_cast<std::size_t>(b));
+  EmptyRunnerSlot(g, b);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"scoring hooks", [] { Scoring() = ScoringHooks{}; }};
+}  // namespace
 
 }  // namespace halvar::engine

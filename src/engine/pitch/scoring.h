@@ -48,6 +48,11 @@ inline double& SacrificeFlyBalance() { return SingleBalance(kSacrificeFlyFactor)
 // Every factor back to 1.0 (no correction).
 void ResetReplayBalanceFactors();
 
+// --- the current game's situational tallies ------------------------------------------
+// The count of `event` in `situation` for a side's player; a spare zero
+// outside sides 1..2 and players 0..101.
+std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, int side, int player);
+
 // --- start values ------------------------------------------------------------------
 // The per-game tables of scoring and counting back to empty: runs and runs
 // batted in by inning, the situational game counts, the notes' scores and

@@ -15,6 +15,8 @@
 
 namespace halvar::engine::scoring {
 
+using enum ResultCode;
+
 namespace {
 
 namespace pl = records::pitching_line;
@@ -22,12 +24,6 @@ namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 namespace px = records::player_extra;
 namespace pr = records::player;
-
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
 
 int ErrorsThisInning(const GameState& g, int side) {
   if (g.Inning < 0 || g.Inning > kMaxInnings) return 0;
@@ -46,7 +42,7 @@ int ExtraInningsRunnerRule() {
 // Whether the fielder of the ball plays in under the infield alignment.
 bool FielderPlaysIn(const GameState& g) {
   const std::string& a = g.InfieldAlignment;
-  const int f = g.ChasingFielder;
+  const int f = g.BallFielder;
   return a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5);
 }
 
@@ -95,11 +91,12 @@ int ApplyEarnedRunRules(int b) {
 
   // E5: the winning run on an error in the last inning is unearned.
   if (g.Inning >= innings && g.BattingSide == 2 && g.RunsBySide[1] == g.RunsBySide[2] &&
-      (OneOf(g.ResultCode, {"FOE", "GBE", "POE", "PB"}) || g.ThrowingErrorOnPlay == "Y"))
+      (codes::IsOneOf(g.ResultCode, {FlyOutError, GroundBallError, PopOutError, PassedBall}) ||
+       g.ThrowingErrorOnPlay == "Y"))
     g.ResponsiblePitcher[s] = 0;
 
   // E6: a home run clears the error marks of every slot.
-  if (g.ResultCode == "HR") {
+  if (g.ResultCode == HomeRun) {
     g.RunScored.fill(0);
     g.ReachedOnError.fill(0);
   }
@@ -126,10 +123,11 @@ int ApplyEarnedRunRules(int b) {
 
   // E8: a clean extra-base hit or a forced run with the bases full is earned again.
   if (g.ReachedOnPassedBall[s] != 1 && ErrorsThisInning(g, fs) == 0 && g.ResponsiblePitcher[s] == 0 &&
-      g.ResultCode != "PB") {
-    const std::string& c = g.ResultCode;
-    const bool clean = c == "HR" || c == "T" || (c == "D" && (g.DeepDouble == "Y" || g.Outs == 2)) ||
-                       (OneOf(c, {"S", "GB", "W", "HBP", "IBB"}) && g.BasesOccupied == "123");
+      g.ResultCode != PassedBall) {
+    const ResultCode& c = g.ResultCode;
+    const bool clean =
+        c == HomeRun || c == Triple || (c == Double && (g.DeepDouble == "Y" || g.Outs == 2)) ||
+        (codes::IsOneOf(c, {Single, GroundBall, Walk, HitByPitch, IntentionalWalk}) && g.BasesOccupied == "123");
     const bool placedRunnerInnings = g.Inning > innings && ExtraInningsRunnerRule() == 1;
     if (clean && !placedRunnerInnings) {
       g.ResponsiblePitcher[s] = g.ChargedPitcher[s];
@@ -142,36 +140,36 @@ int ApplyEarnedRunRules(int b) {
 void DecideRunBattedIn(int b, int x) {
   GameState& g = TheGame();
   const int runner = g.RunnerOnBase[static_cast<std::size_t>(b)];
-  const std::string& c = g.ResultCode;
+  const ResultCode& c = g.ResultCode;
   const bool throwingError = g.ThrowingErrorOnPlay == "Y";
   const bool catchingError = g.CatchingErrorOnPlay == "Y";
   const bool doublePlay = g.DoublePlayOnPlay == "Y";
   int rbi = 1;
 
   // R1
-  if (OneOf(c, {"KE", "PB", "WP", "BK", "POE"})) {
+  if (codes::IsOneOf(c, {StrikeoutReached, PassedBall, WildPitch, Balk, PopOutError})) {
     rbi = 0;
-  } else if (c == "FOE") {
+  } else if (c == FlyOutError) {
     rbi = g.Outs <= 1 && g.RunnersBeforePlay[3] != 0 ? 1 : 0;
     if (g.OutsWithoutErrors > 2) rbi = 0;
-  } else if (c == "FO") {
+  } else if (c == FlyOut) {
     rbi = throwingError && g.RunnersBeforePlay[3] == 0 ? 0 : 1;
-  } else if (c == "GB") {
+  } else if (c == GroundBall) {
     if (doublePlay) rbi = 0;
     if ((g.Outs == 2 || g.OutsWithoutErrors > 2) && (throwingError || g.GroundBallErrorCharged == 1)) rbi = 0;
     if ((throwingError || catchingError) && g.RunnersForcedAlong == "Y") rbi = 1;
-  } else if (c == "GOODBUNT" || c == "BADBUNT") {
+  } else if (c == GoodBunt || c == BadBunt) {
     if (doublePlay) rbi = 0;
     if (g.Outs == 2 && (throwingError || g.GroundBallErrorCharged == 1)) rbi = 0;
-  } else if (c == "GBE") {
+  } else if (c == GroundBallError) {
     // R2
     const bool playsIn = FielderPlaysIn(g);
     rbi = playsIn ? 0 : 1;
     if (g.RunnerSentOnGrounder == 1 && playsIn && g.Outs < 2) rbi = 1;
     const std::string& bases = g.BasesOccupied;
-    if ((bases == "13" || bases == "3" || bases == "23") && rbi == 1 && g.Outs <= 1 && g.ChasingFielder != 1) {
+    if ((bases == "13" || bases == "3" || bases == "23") && rbi == 1 && g.Outs <= 1 && g.BallFielder != 1) {
       const bool shallow = playsIn || g.InfieldAlignment == "HALFWAY";
-      const std::string& flight = g.BattedBallFlight;
+      const std::string& flight = Finder().GrounderForce;
       if (flight == "S") {
         if (formulas::RandomNumber(shallow ? 2 : 6) == 1) rbi = 0;
       } else if (flight == "M") {
@@ -191,20 +189,21 @@ void DecideRunBattedIn(int b, int x) {
       rbi = 0;
       g.RbiDespiteError = 0;
     }
-    if (g.SacrificeBuntOn == "Y" || bases == "123" || g.ChasingFielder == 1) rbi = 0;
+    if (g.SacrificeBuntOn == "Y" || bases == "123" || g.BallFielder == 1) rbi = 0;
   }
 
   // R3
-  if (c != "D" && c != "S" && c != "FO" && !doublePlay && (throwingError || (catchingError && g.Outs == 2))) rbi = 0;
+  if (c != Double && c != Single && c != FlyOut && !doublePlay && (throwingError || (catchingError && g.Outs == 2)))
+    rbi = 0;
   // R4
   if (g.NoRbiRun == 1) rbi = 0;
   if (g.RbiDespiteError == 1) rbi = 1;
   // R5
-  if (rbi == 1 && (c == "GBE" || (c == "GB" && throwingError))) {
+  if (rbi == 1 && (c == GroundBallError || (c == GroundBall && throwingError))) {
     const bool fromSecond = runner == g.RunnersBeforePlay[2];
     const bool fromThird = runner == g.RunnersBeforePlay[3];
-    if (g.ChasingFielder == 5 && (fromSecond || fromThird)) rbi = 0;
-    if (g.ChasingFielder == 6 && fromSecond) rbi = 0;
+    if (g.BallFielder == 5 && (fromSecond || fromThird)) rbi = 0;
+    if (g.BallFielder == 6 && fromSecond) rbi = 0;
   }
   g.RbiCredited = rbi;
 }
@@ -258,7 +257,7 @@ void CreditSituationalRbi(GameState& g) {
 }
 
 void SetTickerFeat(GameState& g) {
-  if (g.ResultCode == "HR") return;
+  if (g.ResultCode == HomeRun) return;
   const auto& hitter = Player(g.BattingSide, g.CurrentBatter);
   const int rbi = hitter.Batting(3).Get(bl::RunsBattedIn) + hitter.Batting(6).Get(bl::RunsBattedIn);
   if (rbi < 4) return;
@@ -317,7 +316,7 @@ void CreditRun(int b) {
     const int current = CurrentPitcherOf(g, fs);
 
     // C1: the play's description names the runner who scored.
-    if (k == 2 && g.ResultCode != "HR" && !g.PlayDescription.empty()) {
+    if (k == 2 && g.ResultCode != HomeRun && !g.PlayDescription.empty()) {
       g.PlayDescription += ", " + LastName(bs, runner) + " scored";
       if (g.PlayLogCount >= 1 && g.PlayLogCount <= kMaxPlayLog)
         g.PlayLog[static_cast<std::size_t>(g.PlayLogCount)].Description = platform::FixedText(g.PlayDescription, 120);

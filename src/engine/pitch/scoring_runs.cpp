@@ -11,6 +11,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 namespace {
 
 using namespace scoring;
@@ -48,41 +50,43 @@ std::string HomeRunText(const GameState& g) {
 }
 
 struct NoteWording {
-  const char* code;
+  ResultCode code;
   const char* verb;
   const char* longVerb;  // used when the text would reach 25 characters; null keeps it
 };
 constexpr NoteWording kBatterNotes[] = {
-    {"S", "singled ", "singled "},
-    {"BANGS", "singled ", "singled "},
-    {"D", "doubled ", "doubled  "},
-    {"T", "tripled ", "tripled "},
-    {"GB", "hit a grounder ", "hit a grounder "},
-    {"GBE", "hit a grounder ", "hit a grounder "},
-    {"FO", "hit a fly ball ", "hit a fly ball "},
-    {"FOE", "hit a fly ball ", "hit a fly ball "},
-    {"PO", "hit a pop-up ", "hit a pop-up "},
-    {"POE", "hit a pop-up ", "hit a pop-up "},
-    {"LO", "hit a liner ", "hit a liner "},
-    {"KE", "struck out on a WP ", "struck out on a WP "},
-    {"W", "walked ", nullptr},
-    {"HBP", "HBP ", nullptr},
-    {"GOODBUNT", "bunted ", nullptr},
-    {"BADBUNT", "bunted ", nullptr},
-    {"K", "struck out ", nullptr},
+    {Single, "singled ", "singled "},
+    {BangBangSafe, "singled ", "singled "},
+    {Double, "doubled ", "doubled  "},
+    {Triple, "tripled ", "tripled "},
+    {GroundBall, "hit a grounder ", "hit a grounder "},
+    {GroundBallError, "hit a grounder ", "hit a grounder "},
+    {FlyOut, "hit a fly ball ", "hit a fly ball "},
+    {FlyOutError, "hit a fly ball ", "hit a fly ball "},
+    {PopOut, "hit a pop-up ", "hit a pop-up "},
+    {PopOutError, "hit a pop-up ", "hit a pop-up "},
+    {LineOut, "hit a liner ", "hit a liner "},
+    {StrikeoutReached, "struck out on a WP ", "struck out on a WP "},
+    {Walk, "walked ", nullptr},
+    {HitByPitch, "HBP ", nullptr},
+    {GoodBunt, "bunted ", nullptr},
+    {BadBunt, "bunted ", nullptr},
+    {Strikeout, "struck out ", nullptr},
 };
 
 // The note's text and whether it names the runner rather than the batter.
 std::string NoteText(const GameState& g, int runner, int runsOfPlay, bool& namesRunner) {
-  const std::string& code = g.ResultCode;
+  const ResultCode& code = g.ResultCode;
   namesRunner = true;
-  if ((code == "K" && g.StealOn == "Y") || code == "STEAL") return "scored on a stolen base";
-  if (code == "WP") return "scored on a WP by " + Finder().PitcherName;
-  if (code == "BK") return "scored on a balk by " + Finder().PitcherName;
-  if (code == "PB") return "scored on a PB by " + LastName(g.FieldingSide, g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2]);
-  if (code == "CATCHERINT") return "scored on a catcher int";
+  if ((code == Strikeout && g.StealOn == "Y") || code == Steal) return "scored on a stolen base";
+  if (code == WildPitch) return "scored on a WP by " + Finder().PitcherName;
+  if (code == Balk) return "scored on a balk by " + Finder().PitcherName;
+  if (code == PassedBall)
+    return "scored on a PB by " +
+           LastName(g.FieldingSide, g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2]);
+  if (code == CatcherInterference) return "scored on a catcher int";
   namesRunner = false;
-  if (code == "HR") return HomeRunText(g);
+  if (code == HomeRun) return HomeRunText(g);
   std::string runnerText;
   if (runsOfPlay == 1) runnerText = "scoring " + LastName(g.BattingSide, runner);
   else if (runsOfPlay >= 2 && runsOfPlay <= 4) runnerText = "scoring " + Digits(runsOfPlay);
@@ -182,7 +186,7 @@ bool CheckGameEnd(GameState& g, int b) {
     homeWins = true;
   }
   // A game-ending home run ends the game only when the batter himself scores.
-  if (g.ResultCode == "HR" && b != 0) {
+  if (g.ResultCode == HomeRun && b != 0) {
     g.GameOver = "N";
     homeWins = false;
   }
@@ -199,7 +203,7 @@ void RecordScoringPlay() {
   const int runner = g.RunnerOnBase[slot];
   // An empty slot scores nobody: a run without a runner would change the score alone.
   if (runner < 1 || runner > 100) return;
-  if (g.ScoredThisPlay[static_cast<std::size_t>(runner)] == 1 && g.ResultCode != "HR") return;
+  if (g.ScoredThisPlay[static_cast<std::size_t>(runner)] == 1 && g.ResultCode != HomeRun) return;
 
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto fs = static_cast<std::size_t>(g.FieldingSide);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/pitch/batting_events.h"
 #include "engine/pitch/game_state_types.h"
 
 namespace halvar::engine {
@@ -16,9 +17,7 @@ using SidePlayerCounts = BySide<std::array<std::int32_t, kLineupPlayers + 1>>;
 
 struct ScoringState {
   // --- inputs of the runner moves and of scoring, set by the result procedures ---
-  std::string ActiveContinuation = "N";  // "FO-CONTINUE", "S-CONTINUE", "D-CONTINUE"; set by the base-running decisions
-  std::int32_t ChasingFielder = 0;       // position 1..9 that fielded the ball; set by the result finder
-  std::string BattedBallFlight;          // "S", "M", "L", "L+"; set by the batted-ball flight
+  ResultCode ActiveContinuation = ResultCode::None;  // set by the continuation resumption
   std::int32_t PlateAppearanceBatter = 0;  // set by the result finder when a plate appearance begins
   std::int32_t InsideParkHomeRun = 0;      // set by the base-running decisions
   std::int32_t HomeRunDistance = 0;        // feet; set by the pitch step when a batter comes up
@@ -41,6 +40,7 @@ struct ScoringState {
   std::int32_t NoRbiRun = 0;
   std::string DeepDouble = "N";
   std::string SingleThrowingError = "N";
+  std::string ErrorOnPlay = "N";  // "Y" once an error is charged on the play
   // Set by the result finder when a pitcher is replaced: by player 0..100.
   std::array<std::int32_t, 101> ExitOutsWithoutErrors{};
   std::array<std::int32_t, 101> ExitOuts{};
@@ -55,6 +55,11 @@ struct ScoringState {
   SidePlayerCounts GameScoringPositionTwoOutRbi{};
   SidePlayerCounts GameBasesLoadedRbi{};
   SidePlayerCounts GameTwoOutScoringRbi{};
+
+  // --- the batter's events of the current game by situation (GamePinchHits,
+  // GameRispHomeRuns ...): [situation][event][side][player]; reach them
+  // through GameSituationTally ---
+  std::array<std::array<SidePlayerCounts, kBattingEvents>, kGameSituations> GameSituationEvents{};
 
   // --- at-bat counts of the current game by situation ---
   SidePlayerCounts GamePinchHitAtBats{};

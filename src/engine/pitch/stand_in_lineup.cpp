@@ -27,6 +27,13 @@ int RealAtBats(const records::PlayerRecord& p) {
   return p.BattingVsLeft(1).Get(bl::AtBats) + p.BattingVsRight(1).Get(bl::AtBats);
 }
 
+// His real innings at the position; where the record has none (the public
+// data keeps none for most seasons before 1954), nine for each real game there.
+int RealInningsAt(const records::PlayerRecord& p, int pos) {
+  const int innings = p.Get(pl::InningsAtPosition, static_cast<std::size_t>(pos));
+  return innings > 0 ? innings : 9 * p.Fielding(pos, 1).Get(records::fielding_line::Games);
+}
+
 }  // namespace
 
 bool PickStandInLineup(int side) {
@@ -60,7 +67,7 @@ bool PickStandInLineup(int side) {
       const auto& p = slot[static_cast<std::size_t>(i)];
       if (taken[static_cast<std::size_t>(i)] || !OnRoster(p)) continue;
       if (p.Pitching(1).Get(pt::Games) > 0 && RealAtBats(p) < 100) continue;  // pitchers stay off the field
-      const int innings = p.Get(pl::InningsAtPosition, static_cast<std::size_t>(pos));
+      const int innings = RealInningsAt(p, pos);
       const int atBats = RealAtBats(p);
       if (innings > bestInnings || (innings == bestInnings && atBats > bestAtBats)) {
         best = i;

@@ -14,6 +14,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 // The lines before the result (pitch_step_lines.cpp).
@@ -47,7 +49,7 @@ bool AsksResultFinder() {
 // A called pickoff: "PICKOFF", or "BK" when the pitcher balks.
 void PlayCalledPickoff() {
   auto& g = TheGame();
-  g.ResultCode = "PICKOFF";
+  g.ResultCode = Pickoff;
   const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
   double realBalks = 0, realOuts = 0, replayBalks = 0, replayOuts = 0, realFaced = 0;
   if (pitcher) {
@@ -71,7 +73,7 @@ void PlayCalledPickoff() {
   }
   const int rOdds = formulas::RandomNumber(g.BasesOccupied == "13" ? 30 : 4);
   const int rFaced = formulas::RandomNumber(static_cast<int>(realFaced) + 1);
-  if (rOdds == 1 && rFaced <= b) g.ResultCode = "BK";
+  if (rOdds == 1 && rFaced <= b) g.ResultCode = Balk;
 }
 
 void FillMissingPlayers() {
@@ -89,15 +91,11 @@ void FillMissingPlayers() {
   g.CurrentBatter = BatterDue(g.BattingSide);
 }
 
-bool IsOneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 void RunningPlaysAgainstResult() {
   auto& g = TheGame();
   if (g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y" || g.SuicideSqueezeOn == "Y") {
-    if (IsOneOf(g.ResultCode, {"W", "K", "BALL", "STRIKE"}))
-      g.ResultCode.clear();  // the runners' play goes ahead
+    if (codes::IsOneOf(g.ResultCode, {Walk, Strikeout, Ball, Strike}))
+      g.ResultCode = None;  // the runners' play goes ahead
     else
       g.StealOn = "N";
   }
@@ -111,12 +109,12 @@ void PlayIntentionalWalk() {
   auto& g = TheGame();
   if (g.DefenseDecider == "C") Call(StepHooks().DecideIntentionalWalk);
   if (g.IntentionalWalkOn != "Y") return;
-  g.ResultCode = "IBB";
+  g.ResultCode = IntentionalWalk;
   g.StealOn = g.SacrificeBuntOn = g.PickoffThrow = "N";
   g.RunnersGoing = {};
   const bool pitched = AnyRunnerOn() && g.Balls < 3 && RuleValue(records::league_rules::NoPitchIBB) == 0;
   const int roll = formulas::RandomNumber(1000);
-  if (pitched && roll == 1) g.ResultCode = "WP";
+  if (pitched && roll == 1) g.ResultCode = WildPitch;
 }
 
 int HighestBaseGoing() {
@@ -129,7 +127,7 @@ int HighestBaseGoing() {
 void PlaySteal() {
   auto& g = TheGame();
   if (g.StealOn != "Y") return;
-  g.ResultCode = "STEAL";
+  g.ResultCode = Steal;
   g.StealLeadBase = HighestBaseGoing();
   const std::size_t lead = Index(std::clamp(g.StealLeadBase, 0, 3));
   g.RunnerBreaksEarly = "N";
@@ -153,21 +151,21 @@ void PlaySteal() {
   }
   if (g.PitchingMode == "PICKOFF") {
     g.PickoffThrow = "Y";
-    g.ResultCode = "PICKOFF";
+    g.ResultCode = Pickoff;
   }
 }
 
 void PlayPitchoutCall() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != "Y") g.ResultCode = "PITCHOUT";
-  const bool nobodyRunning = g.ResultCode == "PITCHOUT" && !RunnersPlay() && g.StealOn != "Y" && g.SacrificeBuntOn != "Y";
+  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != "Y") g.ResultCode = Pitchout;
+  const bool nobodyRunning = g.ResultCode == Pitchout && !RunnersPlay() && g.StealOn != "Y" && g.SacrificeBuntOn != "Y";
   const int r300 = formulas::RandomNumber(300);
-  if (nobodyRunning && r300 == 1) g.ResultCode = "WP";
+  if (nobodyRunning && r300 == 1) g.ResultCode = WildPitch;
 }
 
 void RecordBeforePitch() {
   auto& g = TheGame();
-  g.ContinuationCode = "N";
+  g.ContinuationCode = None;
   g.BasesOccupied = OccupiedBasesText();
   g.BasesBeforePlay = g.BasesOccupied;
   g.BallsBeforePitch = g.Balls;
@@ -213,7 +211,7 @@ void CheckRunnerJump() {
   const int r20 = formulas::RandomNumber(20);
   if (g.ManagerKind[Index(g.BattingSide)] == "H" && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
   if (formulas::RandomNumber(100) <= h) {
-    g.ResultCode = formulas::RandomNumber(2) == 1 ? "STRIKE" : "BALL";
+    g.ResultCode = formulas::RandomNumber(2) == 1 ? Strike : Ball;
     g.StealOn = "N";
     g.RunnersGoing = {};
     g.NoJumpPitch = 1;
@@ -246,7 +244,7 @@ void ResolveCallsAgainstResult() {
   PlayIntentionalWalk();
   g.PickoffThrow = "N";
   PlaySteal();
-  if (g.PickoffThrow == "Y") g.ResultCode = "PICKOFF";
+  if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
   PlayPitchoutCall();
   RecordBeforePitch();
   AddPrePitchCommentary();

@@ -2,6 +2,7 @@
 // of the two sides, the preferences and rules the step reads, stored phrases.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,25 @@ inline records::PlayerRecord* SidePlayer(int side, int player) {
 inline int FielderAt(int side, int position) {
   if (!IsSide(side) || position < 1 || position > 10) return 0;
   return TheGame().FieldersByPosition[Index(side)][Index(position)];
+}
+
+// Lists the pitcher on a side's mound after its last listed pitcher, unless he
+// is that one.
+inline void ListPitcherOnMound(int side) {
+  auto& g = TheGame();
+  const int pitcher = FielderAt(side, 1);
+  if (pitcher <= 0) return;
+  auto& used = g.PitchersUsed[Index(side)];
+  auto& count = g.PitchersUsedCount[Index(side)];
+  const int last = static_cast<int>(used.size()) - 1;
+  count = std::clamp(count, 1, last);
+  if (used[Index(count)] == 0) {
+    used[Index(count)] = pitcher;
+  } else if (used[Index(count)] != pitcher) {
+    // The list holds 30; a longer game keeps writing its last entry.
+    if (count < last) ++count;
+    used[Index(count)] = pitcher;
+  }
 }
 
 // The batter due up for a side; 0 when the slot is empty.

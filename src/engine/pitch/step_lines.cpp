@@ -13,6 +13,8 @@
 
 namespace halvar::engine {
 
+using enum ResultCode;
+
 using namespace step_detail;
 
 namespace {
@@ -21,10 +23,6 @@ namespace gs = records::game_setup;
 
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
-}
-
-bool IsOneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 std::string LastNameOf(int side, int player) {
@@ -79,12 +77,13 @@ void AddPitchoutLines() {
 
 void AddSwingRemark() {
   const auto& g = TheGame();
-  const std::string& code = g.ResultCode;
-  const bool swing = IsOneOf(code, {"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB", "GBE",
-                                    "LO", "PO", "FO", "FOE", "POE", "FOUL", "HITRUNNER", "RUNDOWN-GB", "BANG",
-                                    "CATCHER-DINGED"});
-  const bool buntAttempt = g.SacrificeBuntOn == "Y" &&
-                           !IsOneOf(code, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"});
+  const ResultCode& code = g.ResultCode;
+  const bool swing =
+      codes::IsOneOf(code, {OutfieldChance, InfieldChance, WackyEmptySingleOrGrounder, Single, Double, Triple, HomeRun,
+                            GroundBall, GroundBallError, LineOut, PopOut, FlyOut, FlyOutError, PopOutError, Foul,
+                            HitRunner, RundownGroundBall, BangBang, CatcherDinged});
+  const bool buntAttempt =
+      g.SacrificeBuntOn == "Y" && !codes::IsOneOf(code, {RainDelay, Hidden, MiscDelay, RainedOut, HiddenFailed});
   if (swing || buntAttempt) Call(StepHooks().AddSwingCommentary);
 }
 
@@ -103,7 +102,7 @@ bool RunnersGoingAnnounced() {
   if (g.IntentionalWalkOn == "Y") announce = false;
   if (g.SuicideSqueezeOn == "Y") announce = true;
   if (g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout && g.Outs == 2) announce = true;
-  if (g.ResultCode == "HIDDEN" || g.ResultCode == "HIDDEN-FAILED") {
+  if (g.ResultCode == Hidden || g.ResultCode == HiddenFailed) {
     g.StealOn = "N";
     announce = false;
   }
@@ -127,7 +126,7 @@ void AddPrePitchCommentary() {
     league::TeamLoader().TeamSlot = g.FieldingSide;
     Call(hooks.ManageBullpenWarmups);
   }
-  if (!IsOneOf(g.ResultCode, {"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"}))
+  if (!codes::IsOneOf(g.ResultCode, {IntentionalWalk, Pickoff, RainDelay, Hidden, HiddenFailed, MiscDelay, RainedOut}))
     Call(hooks.AddPitchDeliveryCommentary);
 }
 

@@ -54,7 +54,9 @@ void MarkBatterCell() {
   if (!IsSide(side) || slot < 1 || slot > 10) return;
   // Past the last column (a very long game) the last one is reused.
   const int column = std::clamp(g.ScorecardColumn[Index(side)], 1, kScorecardColumns);
-  std::string& cell = g.PlateAppearanceTexts[Index(side)][Index(column)][Index(slot)];
+  std::string* cellOfBatter = PlateAppearanceTextCell(g, side, column, g.BattingOrder[Index(side)][Index(slot)]);
+  if (cellOfBatter == nullptr) return;
+  std::string& cell = *cellOfBatter;
   const std::string trimmed = platform::Trim(cell);
   const bool caughtStealing = StartsWithCS(trimmed);
   const int inningRuns =

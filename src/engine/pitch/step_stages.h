@@ -8,6 +8,7 @@ void RunInjuryStage();  // serious, multi-game and today-only injuries of the pl
 void RunMomentLines();  // hit-streak call, oddities, no-hitter lines, wrap-up, blister and arm injuries, the film entry
 
 // Play notes, replay challenge, game over, plate-appearance and half-inning ends, and the moves after a play (step_after_play*.cpp).
+bool PlayIsShown();  // somebody sees the play's lines (the presenter runs for it)
 void RunPlayNotesStage();  // game notes, context, showing the play, the challenge, tallies, description, charged runners, highlights
 bool RunGameOverTest();  // the game-over test; true when the step leaves
 void RunPlateAppearanceEnd();  // plate-appearance end, hold label, half-inning end and extra innings, bullpen warm-ups

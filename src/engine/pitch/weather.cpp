@@ -26,10 +26,6 @@ namespace sg = records::schedule_game;
 
 int R(int n) { return formulas::RandomNumber(n); }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The scheduled game in progress, when there is one.
 const records::ScheduleGameRecord* ScheduledGame() {
   const int index = league::DailyStatus().ScheduleGameIndex;
@@ -380,12 +376,12 @@ void UpdateGameWeather() {
   }
 
   std::string& p = g.Precipitation;
-  if (EndsWith(p, "Snow") && g.Temperature >= 35) {
+  if (p.ends_with("Snow") && g.Temperature >= 35) {
     if (p == "Snow") p = "Rain";
     else if (p == "Light Snow") p = "Light Rain";
   }
   const int r3 = R(3);
-  if (EndsWith(p, "Rain") && g.Temperature <= 30 + r3) {
+  if (p.ends_with("Rain") && g.Temperature <= 30 + r3) {
     if (p == "Rain") p = "Snow";
     else if (p == "Light Rain") p = "Light Snow";
   }

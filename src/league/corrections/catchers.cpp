@@ -14,14 +14,15 @@ namespace corrections {
 namespace {
 
 bool CheckRow(const std::vector<std::string>& v, std::string& why) {
-  return name_lists::HasCount(v, 2, why) && name_lists::IsKey(v, 0, why) &&
-         name_lists::IsWhole(v, 1, 0, 255, "the passed-ball count", why);
+  return lists::HasCount(v, 2, why) && lists::IsKey(v, 0, why) &&
+         lists::IsWhole(v, 1, 0, 255, "the passed-ball count", why);
 }
 
 }  // namespace
 
-const name_lists::Shape& CatcherListShape() {
-  static const name_lists::Shape shape{kCatcherListFileName, &CheckRow};
+const lists::ListShape& CatcherListShape() {
+  static const lists::ListShape shape{
+      .fileName = kCatcherListFileName, .tableSections = {""}, .check = &CheckRow, .form = lists::ListForm::Rows};
   return shape;
 }
 
@@ -58,9 +59,9 @@ void CorrectCatchers() {
   using namespace corrections;
   records::PlayerRecord& p = CurrentPlayer();
   const std::string key = CatcherKey(p);
-  for (const auto& row : name_lists::Rows(CatcherListShape())) {
+  for (const auto& row : lists::ProgramCorrectionList(CatcherListShape()).Table("")) {
     if (row.values[0] != key) continue;
-    p.Set(records::player::PassedBalls, 1, static_cast<std::uint8_t>(*name_lists::WholeNumber(row.values[1], 0, 255)));
+    p.Set(records::player::PassedBalls, 1, static_cast<std::uint8_t>(*lists::WholeNumber(row.values[1], 0, 255)));
     break;
   }
   const int caught = p.Fielding(2, 1).Get(records::fielding_line::Games);

@@ -1,16 +1,18 @@
 // The correction chain's entry, its shared helpers and the team load's calls
 // around it.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -61,6 +63,11 @@ std::string SpacedExact(const records::PlayerRecord& p) {
 std::string SpacedCapitals(const records::PlayerRecord& p) { return platform::UCase(SpacedExact(p)); }
 std::string TrimmedCity(const records::TeamRecord& team) { return platform::Trim(team.Get(records::team::City)); }
 
+long long WholePart(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
+  return static_cast<long long>(std::trunc(v));
+}
+
 CorrectionGlobals& Shared() {
   static CorrectionGlobals globals;
   return globals;
@@ -83,7 +90,7 @@ namespace {
 
 namespace player = records::player;
 namespace pl = records::pitching_line;
-using namespace correction_entries;
+using namespace lists;
 
 const ListShape& EntryListShape() {
   static const ListShape shape{"BB-Player-Corrections.txt", {"before-shutouts", "after-shutouts"}, {}};
@@ -128,16 +135,16 @@ bool CityPassDue() {
 
 void ApplyPlayerDataCorrections() {
   using namespace corrections;
-  using namespace correction_entries;
+  using namespace corrections::lists;
   {
     Subject subject = CurrentSubject();
     records::PlayerRecord& p = subject.player;
     // Outs pitched without a game pitched cannot be real.
     if (p.Pitching(1).Get(pl::Games) == 0) p.Pitching(1).Set(pl::OutsPitched, 0);
     const CorrectionList& list = ProgramCorrectionList(EntryListShape());
-    ApplyAll(list.Entries("before-shutouts"), subject);
+    list.Run("before-shutouts", subject);
     Repair1979Shutouts(p);
-    ApplyAll(list.Entries("after-shutouts"), subject);
+    list.Run("after-shutouts", subject);
   }
   FirstNameKeyedCorrectionPass();
   ApplyJoinedNameCorrections();
@@ -183,5 +190,9 @@ bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
   }
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"correction globals", &corrections::ResetShared};
+}  // namespace
 
 }  // namespace halvar::league

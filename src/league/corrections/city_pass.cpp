@@ -1,6 +1,7 @@
 // The 2012 team-city correction pass: availability windows and inactive
 // periods of listed players, keyed by the club they are loaded with.
-#include "league/corrections/entries.h"
+#include "league/corrections/entry_terms.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "platform/basic.h"
 
@@ -16,7 +17,7 @@ std::string CityNameKey(const records::PlayerRecord& p, const records::TeamRecor
 
 namespace {
 
-using namespace correction_entries;
+using namespace lists;
 
 // Only the dates of the availability window and the inactive periods may be written here.
 bool WritesOnlyDates(const Entry& e, std::string& error) {
@@ -31,7 +32,7 @@ bool WritesOnlyDates(const Entry& e, std::string& error) {
   };
   if (!e.conditions.empty()) return false;
   for (const auto& a : e.actions) {
-    if (a.step != Step::Set || !a.guards.empty() || a.field.where != FieldRef::Where::Player) return false;
+    if (a.step != Step::Set || !a.guards.empty() || a.field.source != Source::Player) return false;
     bool date = false;
     for (const char* name : kDateFields)
       if (auto f = ParseField(name); f && f->offset == a.field.offset) date = true;
@@ -51,13 +52,13 @@ const ListShape& Shape() {
 
 void ApplyCityNameCorrections() {
   using namespace corrections;
-  using namespace correction_entries;
+  using namespace corrections::lists;
   // Dates already stored after a correction run are the user's to keep.
   if (!CorrectionsNotYetApplied()) return;
   records::PlayerRecord& p = CurrentPlayer();
-  const records::TeamRecord& team = CurrentTeam();
+  records::TeamRecord& team = CurrentTeam();
   const std::string key = CityNameKey(p, team);
-  Subject subject{p, team, std::nullopt};
+  Subject subject{p, team};
   for (const auto& e : ProgramCorrectionList(Shape()).Entries("")) {
     if (e.key != key) continue;
     ApplyActions(e, subject);

@@ -20,7 +20,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "platform/basic.h"
 
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
@@ -68,6 +71,21 @@ std::string SpacedCapitals(const records::PlayerRecord& p);  // the same, upper-
 std::string TrimmedCity(const records::TeamRecord& team);    // City without surrounding blanks
 // City, first name and last name, each trimmed, joined by single blanks, upper-cased.
 std::string CityNameKey(const records::PlayerRecord& p, const records::TeamRecord& team);
+
+// --- corrected counts --------------------------------------------------------
+
+// A whole number stored into a field of type T: beyond its width is an error
+// (platform::OverflowError), never a wrap.
+template <class T>
+T Fit(long long v) {
+  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+      v > static_cast<long long>(std::numeric_limits<T>::max()))
+    throw platform::OverflowError("corrected count out of range");
+  return static_cast<T>(v);
+}
+// The whole-number part of a share (digits after the point dropped); an error
+// beyond any count.
+long long WholePart(double v);
 
 // Shared working values the passes leave set, as the screens that share them
 // expect. wired later: the statistic editors' `EditStatSet` and the

@@ -18,15 +18,16 @@ namespace {
 constexpr int kPlaceholderPark = 158;
 
 bool CheckRow(const std::vector<std::string>& v, std::string& why) {
-  return name_lists::HasCount(v, 3, why) && name_lists::IsKey(v, 0, why) &&
-         name_lists::IsWhole(v, 1, 0, 2147483647, "the statistic sum", why) &&
-         name_lists::IsWhole(v, 2, 0, 32767, "the park number", why);
+  return lists::HasCount(v, 3, why) && lists::IsKey(v, 0, why) &&
+         lists::IsWhole(v, 1, 0, 2147483647, "the statistic sum", why) &&
+         lists::IsWhole(v, 2, 0, 32767, "the park number", why);
 }
 
 }  // namespace
 
-const name_lists::Shape& HomeParkListShape() {
-  static const name_lists::Shape shape{kHomeParkListFileName, &CheckRow};
+const lists::ListShape& HomeParkListShape() {
+  static const lists::ListShape shape{
+      .fileName = kHomeParkListFileName, .tableSections = {""}, .check = &CheckRow, .form = lists::ListForm::Rows};
   return shape;
 }
 
@@ -48,11 +49,11 @@ bool CorrectHomePark2010(records::PlayerRecord& p) {
 void LookupPlayerCorrectionValue() {
   TeamLoaderState& s = TeamLoader();
   const std::string name = s.CorrectionLookupName;
-  for (const auto& row : corrections::name_lists::Rows(corrections::HomeParkListShape())) {
+  for (const auto& row : corrections::lists::ProgramCorrectionList(corrections::HomeParkListShape()).Table("")) {
     if (row.values[0] != name) continue;
     // The first equal name decides, whether or not its sum matches.
-    if (corrections::name_lists::WholeNumber(row.values[1], 0, 2147483647) == s.CorrectionLookupKey)
-      s.CorrectionLookupResult = static_cast<std::int32_t>(*corrections::name_lists::WholeNumber(row.values[2], 0, 32767));
+    if (corrections::lists::WholeNumber(row.values[1], 0, 2147483647) == s.CorrectionLookupKey)
+      s.CorrectionLookupResult = static_cast<std::int32_t>(*corrections::lists::WholeNumber(row.values[2], 0, 32767));
     return;
   }
 }

@@ -2,7 +2,7 @@
 // carries the placeholder park 158, from a list keyed by name and a statistic sum.
 #pragma once
 
-#include "league/corrections/name_lists.h"
+#include "league/corrections/list_files.h"
 #include "records/player_record.h"
 
 namespace halvar::league {
@@ -13,7 +13,7 @@ inline constexpr std::string_view kHomeParkListFileName = "BB-Home-Parks-2010.tx
 // Rows "First Last",sum,park: the key as the callers build it (trimmed first
 // name, one blank, trimmed last name), real pitching games plus real at bats,
 // and the park-table number of his home park.
-const name_lists::Shape& HomeParkListShape();
+const lists::ListShape& HomeParkListShape();
 
 // The callers' whole protocol on one record: for a 2010 record with home park
 // 158, builds `CorrectionLookupName` and `CorrectionLookupKey`, clears

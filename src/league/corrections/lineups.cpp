@@ -46,29 +46,30 @@ bool CheckRow(const std::vector<std::string>& v, std::string& why) {
     why = "its kind must be \"slot\" or \"pitcher\"";
     return false;
   }
-  if (!name_lists::HasCount(v, v[0] == "slot" ? 10 : 5, why)) return false;
+  if (!lists::HasCount(v, v[0] == "slot" ? 10 : 5, why)) return false;
   if (platform::Trim(v[1]).empty()) {
     why = "its city is empty";
     return false;
   }
-  if (!name_lists::IsWhole(v, 2, 1, 32767, "the season", why)) return false;
+  if (!lists::IsWhole(v, 2, 1, 32767, "the season", why)) return false;
   if (v[3] != "joined" && v[3] != "JOINED") {
     why = "its key form must be \"joined\" or \"JOINED\"";
     return false;
   }
-  if (!name_lists::IsKey(v, 4, why)) return false;
+  if (!lists::IsKey(v, 4, why)) return false;
   if (v[0] == "pitcher") return true;
-  return name_lists::IsWhole(v, 5, 3, 10, "the month", why) && name_lists::IsWhole(v, 6, 1, 31, "the day", why) &&
-         name_lists::IsWhole(v, 7, 1, 10, "the slot", why) && name_lists::IsWhole(v, 8, 1, 2, "the game", why) &&
-         name_lists::IsWhole(v, 9, 1, 10, "the position", why);
+  return lists::IsWhole(v, 5, 3, 10, "the month", why) && lists::IsWhole(v, 6, 1, 31, "the day", why) &&
+         lists::IsWhole(v, 7, 1, 10, "the slot", why) && lists::IsWhole(v, 8, 1, 2, "the game", why) &&
+         lists::IsWhole(v, 9, 1, 10, "the position", why);
 }
 
-int Number(const std::string& value) { return static_cast<int>(*name_lists::WholeNumber(value, 0, 32767)); }
+int Number(const std::string& value) { return static_cast<int>(*lists::WholeNumber(value, 0, 32767)); }
 
 }  // namespace
 
-const name_lists::Shape& LineupListShape() {
-  static const name_lists::Shape shape{kLineupListFileName, &CheckRow};
+const lists::ListShape& LineupListShape() {
+  static const lists::ListShape shape{
+      .fileName = kLineupListFileName, .tableSections = {""}, .check = &CheckRow, .form = lists::ListForm::Rows};
   return shape;
 }
 
@@ -95,7 +96,7 @@ void CorrectDailyLineups() {
   const int year = team.Get(records::team::Year);
   auto& roster = s.GamePlayers.at(static_cast<std::size_t>(s.TeamSlot));
 
-  for (const auto& row : name_lists::Rows(LineupListShape())) {
+  for (const auto& row : lists::ProgramCorrectionList(LineupListShape()).Table("")) {
     const auto& v = row.values;
     if (v[1] != city || Number(v[2]) != year) continue;
     const bool capitals = v[3] == "JOINED";

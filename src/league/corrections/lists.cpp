@@ -1,24 +1,14 @@
-// Reading the correction list files and testing and patching their entries.
+// Reading the CSV correction lists of the two name passes into entries.
 #include "league/corrections/lists.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <filesystem>
-#include <span>
-#include <cstring>
 #include <limits>
-#include <stdexcept>
-#include <system_error>
+#include <span>
 
 #include "league/corrections/corrections.h"
-#include "league/files/game_globals.h"
-#include "league/files/league_state.h"
-#include "league/files/program_files.h"
-#include "league/loader/team_slots.h"
 #include "platform/basic.h"
-#include "platform/encoding.h"
-#include "platform/files.h"
+#include "records/stat_lines.h"
 
 namespace halvar::league::corrections::lists {
 
@@ -74,30 +64,7 @@ constexpr Named kFieldingFields[] = {
     {"Assists", fl::Assists.offset, Width::Integer}, {"Errors", fl::Errors.offset, Width::Byte},
     {"DoublePlays", fl::DoublePlays.offset, Width::Byte},
 };
-constexpr Named kPlayerScalars[] = {
-    {"TeamNumber", player::TeamNumber.offset, Width::Byte},
-    {"Age", player::Age.offset, Width::Byte},
-    {"Year", player::Year.offset, Width::Integer},
-    {"League", player::League.offset, Width::Integer},
-    {"HomePark", player::HomePark.offset, Width::Integer},
-    {"Durability", player::Durability.offset, Width::Byte},
-    {"BattedBallType", player::BattedBallType.offset, Width::Byte},
-    {"StealJumpRating", player::StealJumpRating.offset, Width::Byte},
-    {"BaseRunningRating", player::BaseRunningRating.offset, Width::Byte},
-    {"BuntSacRating", player::BuntSacRating.offset, Width::Byte},
-    {"PitcherType", player::PitcherType.offset, Width::Byte},
-    {"HoldRating", player::HoldRating.offset, Width::Byte},
-    {"ClutchPitching", player::ClutchPitching.offset, Width::Byte},
-    {"FastballSpeed", player::FastballSpeed.offset, Width::Byte},
-    {"PassedBallRate", player::PassedBallRate.offset, Width::Byte},
-    {"CatcherArm", player::CatcherArm.offset, Width::Byte},
-    {"OutfieldArm", player::OutfieldArm.offset, Width::Byte},
-    {"DoublePlayPivot", player::DoublePlayPivot.offset, Width::Byte},
-    {"PassedBalls", player::PassedBalls[kReal].offset, Width::Byte},
-    {"AvailableFromMonth", player::AvailableFromMonth.offset, Width::Byte},
-    {"AvailableFromDay", player::AvailableFromDay.offset, Width::Byte},
-    {"AvailableToMonth", player::AvailableToMonth.offset, Width::Byte},
-    {"AvailableToDay", player::AvailableToDay.offset, Width::Byte},
+constexpr Named kInactivePeriod[] = {
     {"Inactive.StartMonth", player::InactiveStartMonth[1].offset, Width::Byte},
     {"Inactive.StartDay", player::InactiveStartDay[1].offset, Width::Byte},
     {"Inactive.StopMonth", player::InactiveStopMonth[1].offset, Width::Byte},
@@ -120,30 +87,6 @@ int PositionNamed(std::string_view name) {
   return 0;
 }
 
-FieldRef Numeric(std::string_view name, Source source, std::size_t offset, Width width, bool writable) {
-  FieldRef f;
-  f.name = std::string(name);
-  f.source = source;
-  f.offset = offset;
-  f.width = width;
-  f.writable = writable;
-  return f;
-}
-
-FieldRef Text(std::string_view name, Source source, std::size_t offset, std::size_t length, TextRead read,
-              bool writable, std::size_t prefix = 0) {
-  FieldRef f;
-  f.name = std::string(name);
-  f.source = source;
-  f.width = Width::Text;
-  f.offset = offset;
-  f.length = length;
-  f.read = read;
-  f.prefix = prefix;
-  f.writable = writable;
-  return f;
-}
-
 // "Batting.L.Hits" and the like.
 std::optional<FieldRef> LineField(std::string_view name) {
   struct Family {
@@ -164,177 +107,13 @@ std::optional<FieldRef> LineField(std::string_view name) {
     if (!name.starts_with(fam.prefix)) continue;
     const Named* n = Find(kBattingLineFields, name.substr(fam.prefix.size()));
     if (!n) return std::nullopt;
-    FieldRef f = Numeric(name, Source::Player, fam.base + n->offset, n->width, true);
+    FieldRef f = NumberField(Source::Player, fam.base + n->offset, n->width, true);
     f.family = fam.family;
     f.part = fam.part;
     f.lineOffset = n->offset;
     return f;
   }
   return std::nullopt;
-}
-
-std::size_t LineBase(LineFamily family, LinePart part) {
-  const bool batting = family == LineFamily::Batting;
-  switch (part) {
-    case LinePart::VsLeft: return (batting ? player::Batting[1] : player::PitchingAllowed[1]).offset;
-    case LinePart::VsRight: return (batting ? player::Batting[4] : player::PitchingAllowed[4]).offset;
-    default: return (batting ? player::RealBattingTotals : player::RealPitchingTotals).offset;
-  }
-}
-
-FieldRef Partner(const FieldRef& f, LinePart part) {
-  FieldRef p = f;
-  p.part = part;
-  p.offset = LineBase(f.family, part) + f.lineOffset;
-  return p;
-}
-
-// --- reading and writing the current player's records ---------------------------
-
-std::uint8_t* Base(Source source) {
-  switch (source) {
-    case Source::Player: return CurrentPlayer().bytes.data();
-    case Source::Extra: return CurrentExtra().bytes.data();
-    case Source::Team: return CurrentTeam().bytes.data();
-    case Source::SlotTeam: {
-      const auto slot = TeamLoader().TeamSlot;
-      const auto& sides = Game().SideTeamNumber;
-      if (slot < 0 || static_cast<std::size_t>(slot) >= sides.size()) throw std::out_of_range("team slot out of range");
-      auto& table = League().teams.TeamTable;
-      const auto team = sides[static_cast<std::size_t>(slot)];
-      if (team < 0 || static_cast<std::size_t>(team) >= table.size()) throw std::out_of_range("team number out of range");
-      return table[static_cast<std::size_t>(team)].bytes.data();
-    }
-  }
-  throw std::logic_error("unknown record");
-}
-
-long long ReadNumber(const FieldRef& f) {
-  const std::uint8_t* p = Base(f.source) + f.offset;
-  switch (f.width) {
-    case Width::Byte: return *p;
-    case Width::Integer: return records::LoadLE<std::int16_t>(p);
-    case Width::Long: return records::LoadLE<std::int32_t>(p);
-    case Width::Text: break;
-  }
-  throw std::logic_error("not a number field");
-}
-
-bool Fits(Width width, long long v) {
-  switch (width) {
-    case Width::Byte: return v >= 0 && v <= 255;
-    case Width::Integer: return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
-    case Width::Long: return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    case Width::Text: break;
-  }
-  return false;
-}
-
-void WriteNumber(const FieldRef& f, long long v) {
-  if (!Fits(f.width, v)) throw platform::OverflowError("corrected value does not fit " + f.name);
-  std::uint8_t* p = Base(f.source) + f.offset;
-  switch (f.width) {
-    case Width::Byte: *p = static_cast<std::uint8_t>(v); return;
-    case Width::Integer: records::StoreLE<std::int16_t>(p, static_cast<std::int16_t>(v)); return;
-    case Width::Long: records::StoreLE<std::int32_t>(p, static_cast<std::int32_t>(v)); return;
-    case Width::Text: break;
-  }
-}
-
-std::string ReadText(const FieldRef& f) {
-  const std::uint8_t* p = Base(f.source) + f.offset;
-  std::string stored(reinterpret_cast<const char*>(p), f.length);
-  switch (f.read) {
-    case TextRead::Stored: return stored;
-    case TextRead::Trimmed: return platform::Trim(stored);
-    case TextRead::TrimmedUpper: return platform::UCase(platform::Trim(stored));
-    case TextRead::Prefix: return stored.substr(0, f.prefix);
-  }
-  return stored;
-}
-
-// Left-aligned, padded with blanks to the field's width.
-void WriteText(const FieldRef& f, std::string_view text) {
-  std::uint8_t* p = Base(f.source) + f.offset;
-  const std::size_t n = std::min(f.length, text.size());
-  std::memcpy(p, text.data(), n);
-  std::memset(p + n, ' ', f.length - n);
-}
-
-std::string KeyOf(const Entry& e) {
-  const records::PlayerRecord& p = CurrentPlayer();
-  switch (e.form) {
-    case KeyForm::JoinedExact: return JoinedExact(p);
-    case KeyForm::JoinedCapitals: return JoinedCapitals(p);
-    case KeyForm::SpacedExact: return SpacedExact(p);
-    case KeyForm::SpacedCapitals: return SpacedCapitals(p);
-    case KeyForm::FirstName: return platform::Trim(p.Get(player::FirstName));
-    case KeyForm::LastName: return platform::Trim(p.Get(player::LastName));
-    case KeyForm::ShortName: return platform::Trim(p.Get(player::ShortName));
-    case KeyForm::TeamCity: return TrimmedCity(CurrentTeam());
-    case KeyForm::FirstAndLast:
-    case KeyForm::ShortOrLast: break;
-  }
-  return {};
-}
-
-bool KeyMatches(const Entry& e) {
-  const records::PlayerRecord& p = CurrentPlayer();
-  if (e.form == KeyForm::FirstAndLast)
-    return platform::Trim(p.Get(player::FirstName)) == e.key && platform::Trim(p.Get(player::LastName)) == e.key2;
-  if (e.form == KeyForm::ShortOrLast)
-    return platform::Trim(p.Get(player::ShortName)) == e.key || platform::Trim(p.Get(player::LastName)) == e.key;
-  return KeyOf(e) == e.key;
-}
-
-bool Holds(const Condition& c) {
-  if (c.field.width == Width::Text) {
-    const std::string v = ReadText(c.field);
-    return c.test == Test::Equal ? v == c.text : v != c.text;
-  }
-  const long long v = ReadNumber(c.field);
-  switch (c.test) {
-    case Test::Equal: return v == c.low;
-    case Test::NotEqual: return v != c.low;
-    case Test::Below: return v < c.low;
-    case Test::Above: return v > c.low;
-    case Test::AtMost: return v <= c.low;
-    case Test::AtLeast: return v >= c.low;
-    case Test::Range: return v >= c.low && v <= c.high;
-  }
-  return false;
-}
-
-// --- parsing ------------------------------------------------------------------------
-
-// CSV fields: commas outside double quotes separate, "" is a quote inside quotes.
-std::optional<std::vector<std::string>> CsvFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false, wasQuoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') field += c;
-      else if (i + 1 < line.size() && line[i + 1] == '"') field += '"', ++i;
-      else quoted = false;
-    } else if (c == '"') {
-      if (!platform::Trim(field).empty()) return std::nullopt;
-      field.clear();
-      quoted = wasQuoted = true;
-    } else if (c == ',') {
-      fields.push_back(wasQuoted ? field : platform::Trim(field));
-      field.clear();
-      wasQuoted = false;
-    } else if (!wasQuoted) {
-      field += c;
-    } else if (c != ' ' && c != '\t') {
-      return std::nullopt;  // text after a closing quote
-    }
-  }
-  if (quoted) return std::nullopt;
-  fields.push_back(wasQuoted ? field : platform::Trim(field));
-  return fields;
 }
 
 std::vector<std::string> Items(const std::string& text) {
@@ -349,12 +128,9 @@ std::vector<std::string> Items(const std::string& text) {
   }
 }
 
+// Any whole number.
 std::optional<long long> WholeNumber(std::string_view text) {
-  long long v = 0;
-  const char* end = text.data() + text.size();
-  auto [at, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || at != end || text.empty()) return std::nullopt;
-  return v;
+  return lists::WholeNumber(text, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
 }
 
 std::optional<KeyForm> KeyFormNamed(std::string_view name) {
@@ -362,12 +138,12 @@ std::optional<KeyForm> KeyFormNamed(std::string_view name) {
   if (name == "joined-capitals") return KeyForm::JoinedCapitals;
   if (name == "spaced-exact") return KeyForm::SpacedExact;
   if (name == "spaced-capitals") return KeyForm::SpacedCapitals;
-  if (name == "first") return KeyForm::FirstName;
-  if (name == "last") return KeyForm::LastName;
-  if (name == "short") return KeyForm::ShortName;
+  if (name == "first") return KeyForm::FirstExact;
+  if (name == "last") return KeyForm::LastExact;
+  if (name == "short") return KeyForm::ShortExact;
   if (name == "first-last") return KeyForm::FirstAndLast;
   if (name == "short-or-last") return KeyForm::ShortOrLast;
-  if (name == "team-city") return KeyForm::TeamCity;
+  if (name == "team-city") return KeyForm::City;
   return std::nullopt;
 }
 
@@ -392,8 +168,8 @@ std::optional<Condition> ParseCondition(const std::string& item) {
   Condition c;
   c.field = *field;
   if (field->width == Width::Text) {
-    if (op == "=") c.test = Test::Equal;
-    else if (op == "<>") c.test = Test::NotEqual;
+    if (op == "=") c.op = Compare::Equal;
+    else if (op == "<>") c.op = Compare::NotEqual;
     else return std::nullopt;
     c.text = value;
     return c;
@@ -403,30 +179,30 @@ std::optional<Condition> ParseCondition(const std::string& item) {
     auto low = WholeNumber(platform::Trim(value.substr(0, at)));
     auto high = WholeNumber(platform::Trim(value.substr(at + 2)));
     if (!low || !high || *low > *high) return std::nullopt;
-    c.test = Test::Range;
-    c.low = *low;
+    c.op = Compare::Range;
+    c.number = *low;
     c.high = *high;
     return c;
   }
   auto number = WholeNumber(value);
   if (!number) return std::nullopt;
-  c.low = *number;
-  if (op == "=") c.test = Test::Equal;
-  else if (op == "<>") c.test = Test::NotEqual;
-  else if (op == "<") c.test = Test::Below;
-  else if (op == ">") c.test = Test::Above;
-  else if (op == "<=") c.test = Test::AtMost;
-  else if (op == ">=") c.test = Test::AtLeast;
+  c.number = *number;
+  if (op == "=") c.op = Compare::Equal;
+  else if (op == "<>") c.op = Compare::NotEqual;
+  else if (op == "<") c.op = Compare::Less;
+  else if (op == ">") c.op = Compare::Greater;
+  else if (op == "<=") c.op = Compare::LessEqual;
+  else if (op == ">=") c.op = Compare::GreaterEqual;
   else return std::nullopt;
   return c;
 }
 
-std::optional<PatchItem> ParsePatchItem(const std::string& item) {
+std::optional<Action> ParsePatchItem(const std::string& item) {
   std::string name, op, value;
   if (!SplitItem(item, name, op, value)) return std::nullopt;
   auto field = FieldNamed(name);
   if (!field || !field->writable) return std::nullopt;
-  PatchItem p;
+  Action p;
   p.field = *field;
   if (field->width == Width::Text) {
     if (op != "=" || value.size() > field->length) return std::nullopt;
@@ -435,28 +211,28 @@ std::optional<PatchItem> ParsePatchItem(const std::string& item) {
   }
   if (op == "=" && value == "sum") {
     if (field->part != LinePart::Total) return std::nullopt;
-    p.change = Change::Sum;
+    p.step = Step::Sum;
     return p;
   }
   if (op == "=" && value == "diff") {
     if (field->part != LinePart::VsRight) return std::nullopt;
-    p.change = Change::Difference;
+    p.step = Step::Difference;
     return p;
   }
   auto number = WholeNumber(value);
   if (!number || !Fits(field->width, *number)) return std::nullopt;
-  p.value = *number;
-  if (op == "=") p.change = Change::Set;
-  else if (op == ">=") p.change = Change::RaiseTo;
-  else if (op == "<=") p.change = Change::LowerTo;
+  p.number = *number;
+  if (op == "=") p.step = Step::Set;
+  else if (op == ">=") p.step = Step::RaiseTo;
+  else if (op == "<=") p.step = Step::LowerTo;
   else return std::nullopt;
   return p;
 }
 
-std::optional<Entry> ParseEntry(const std::string& line, const std::vector<std::string_view>& places) {
-  auto fields = CsvFields(line);
-  if (!fields || fields->size() < 4 || fields->size() > 5) return std::nullopt;
-  const auto& f = *fields;
+}  // namespace
+
+std::optional<Entry> ParsePlaceEntry(const std::vector<std::string>& f, const std::vector<std::string_view>& places) {
+  if (f.size() < 4 || f.size() > 5) return std::nullopt;
   Entry e;
   if (std::find(places.begin(), places.end(), f[0]) == places.end()) return std::nullopt;
   e.place = f[0];
@@ -478,93 +254,46 @@ std::optional<Entry> ParseEntry(const std::string& line, const std::vector<std::
   for (const std::string& item : Items(f[3])) {
     auto c = ParseCondition(item);
     if (!c) return std::nullopt;
-    e.when.push_back(std::move(*c));
+    e.conditions.push_back(std::move(*c));
   }
   if (f.size() < 5) return std::nullopt;
   for (const std::string& item : Items(f[4])) {
     auto p = ParsePatchItem(item);
     if (!p) return std::nullopt;
-    e.patch.push_back(std::move(*p));
+    e.actions.push_back(std::move(*p));
   }
-  if (e.patch.empty()) return std::nullopt;
+  if (e.actions.empty()) return std::nullopt;
   return e;
 }
 
-// --- the two lists ------------------------------------------------------------------
-
-struct LoadedList {
-  CorrectionList list;
-  bool loaded = false;
-  std::string source;
-};
-
-LoadedList& FirstPassState() {
-  static LoadedList state;
-  return state;
-}
-LoadedList& SpacedNameState() {
-  static LoadedList state;
-  return state;
-}
-
-const CorrectionList& Load(LoadedList& state, std::string_view fileName, const std::vector<std::string_view>& places) {
-  const ProgramFile file = ProgramFilePath(fileName);
-  const std::string source = file.host.string();
-  if (state.loaded && state.source == source) return state.list;
-  state = LoadedList{};
-  state.loaded = true;
-  state.source = source;
-  std::error_code ec;
-  if (!std::filesystem::exists(file.host, ec) && !ec) return state.list;
-  std::optional<std::string> text;
-  if (!ec && !ExistsButUnreadable(file.host)) text = platform::ReadWholeFile(file.host);
-  if (!text) {
-    ReportFileProblem("The correction list " + file.windowsPath +
-                      " could not be read. Teams are loaded without its corrections.");
-    return state.list;
-  }
-  ParsedList parsed = ParseCorrectionList(*text, places);
-  if (!parsed.badLines.empty()) {
-    std::string lines;
-    for (std::size_t i = 0; i < parsed.badLines.size() && i < 10; ++i)
-      lines += (i ? ", " : "") + std::to_string(parsed.badLines[i]);
-    if (parsed.badLines.size() > 10) lines += ", ...";
-    ReportFileProblem("The correction list " + file.windowsPath + " has lines that could not be read (line " + lines +
-                      "). Those corrections are left out.");
-  }
-  state.list = CorrectionList(std::move(parsed.entries));
-  return state.list;
-}
-
-}  // namespace
-
 std::optional<FieldRef> FieldNamed(std::string_view name) {
-  if (name == "LastName") return Text(name, Source::Player, player::LastName.offset, 15, TextRead::Trimmed, true);
-  if (name == "FirstName") return Text(name, Source::Player, player::FirstName.offset, 15, TextRead::Trimmed, true);
-  if (name == "ShortName") return Text(name, Source::Player, player::ShortName.offset, 15, TextRead::Trimmed, true);
-  if (name == "Bats") return Text(name, Source::Player, player::Bats.offset, 1, TextRead::Stored, true);
-  if (name == "Throws") return Text(name, Source::Player, player::Throws.offset, 1, TextRead::Stored, true);
-  if (const Named* n = Find(kPlayerScalars, name)) {
-    const bool readOnly = std::find(std::begin(kReadOnlyPlayerFields), std::end(kReadOnlyPlayerFields), name) !=
-                          std::end(kReadOnlyPlayerFields);
-    return Numeric(name, Source::Player, n->offset, n->width, !readOnly);
+  if (name == "LastName") return TextField(Source::Player, player::LastName.offset, 15, TextRead::Trimmed, true);
+  if (name == "FirstName") return TextField(Source::Player, player::FirstName.offset, 15, TextRead::Trimmed, true);
+  if (name == "ShortName") return TextField(Source::Player, player::ShortName.offset, 15, TextRead::Trimmed, true);
+  if (name == "Bats") return TextField(Source::Player, player::Bats.offset, 1, TextRead::Stored, true);
+  if (name == "Throws") return TextField(Source::Player, player::Throws.offset, 1, TextRead::Stored, true);
+  if (auto f = PlayerNumberNamed(name)) {
+    f->writable = std::find(std::begin(kReadOnlyPlayerFields), std::end(kReadOnlyPlayerFields), name) ==
+                  std::end(kReadOnlyPlayerFields);
+    return f;
   }
+  if (const Named* n = Find(kInactivePeriod, name)) return NumberField(Source::Player, n->offset, n->width, true);
   if (name.starts_with("Range.")) {
     const int position = PositionNamed(name.substr(6));
     if (!position) return std::nullopt;
-    return Numeric(name, Source::Player, player::RangeRating[static_cast<std::size_t>(position)].offset, Width::Byte,
+    return NumberField(Source::Player, player::RangeRating[static_cast<std::size_t>(position)].offset, Width::Byte,
                    true);
   }
   if (auto line = LineField(name)) return line;
   if (name.starts_with("Extras.")) {
     const Named* n = Find(kExtrasFields, name.substr(7));
     if (!n) return std::nullopt;
-    return Numeric(name, Source::Player, player::BattingExtra[kReal].offset + n->offset, n->width, true);
+    return NumberField(Source::Player, player::BattingExtra[kReal].offset + n->offset, n->width, true);
   }
   if (name.starts_with("Pitching.")) {
     const Named* n = Find(kPitchingFields, name.substr(9));
     if (!n) return std::nullopt;
-    return Numeric(name, Source::Player, player::Pitching[kReal].offset + n->offset, n->width, true);
+    return NumberField(Source::Player, player::Pitching[kReal].offset + n->offset, n->width, true);
   }
   if (name.starts_with("Fielding.")) {
     const std::string_view rest = name.substr(9);
@@ -574,129 +303,45 @@ std::optional<FieldRef> FieldNamed(std::string_view name) {
     const Named* n = Find(kFieldingFields, rest.substr(dot + 1));
     if (!position || !n) return std::nullopt;
     const std::size_t element = player::FieldingElement(position, kReal);
-    return Numeric(name, Source::Player, player::Fielding[element].offset + n->offset, n->width, true);
+    return NumberField(Source::Player, player::Fielding[element].offset + n->offset, n->width, true);
   }
   if (name == "CorrectionsApplied")
-    return Numeric(name, Source::Extra, CorrectionsApplied.offset, Width::Byte, false);
-  if (name == "Salary") return Numeric(name, Source::Extra, records::player_extra::Salary.offset, Width::Long, true);
-  if (name == "Team.City") return Text(name, Source::Team, records::team::City.offset, 15, TextRead::Trimmed, false);
+    return NumberField(Source::Extra, CorrectionsApplied.offset, Width::Byte, false);
+  if (name == "Salary") return NumberField(Source::Extra, records::player_extra::Salary.offset, Width::Long, true);
+  if (name == "Team.City") return TextField(Source::Team, records::team::City.offset, 15, TextRead::Trimmed, false);
   for (std::size_t n : {5u, 6u, 7u, 8u})
     if (name == "Team.City" + std::to_string(n))
-      return Text(name, Source::Team, records::team::City.offset, 15, TextRead::Prefix, false, n);
-  if (name == "Team.Year") return Numeric(name, Source::Team, records::team::Year.offset, Width::Integer, false);
+      return TextField(Source::Team, records::team::City.offset, 15, TextRead::Prefix, false, n);
+  if (name == "Team.Year") return NumberField(Source::Team, records::team::Year.offset, Width::Integer, false);
   if (name == "Team.Abbreviation")
-    return Text(name, Source::Team, records::team::Abbreviation.offset, 3, TextRead::TrimmedUpper, false);
+    return TextField(Source::Team, records::team::Abbreviation.offset, 3, TextRead::TrimmedUpper, false);
   if (name == "Team.ManagerName")
-    return Text(name, Source::Team, records::team::ManagerName.offset, 20, TextRead::Trimmed, true);
-  if (name == "SlotTeam.City") return Text(name, Source::SlotTeam, records::team::City.offset, 15, TextRead::Trimmed, false);
+    return TextField(Source::Team, records::team::ManagerName.offset, 20, TextRead::Trimmed, true);
+  if (name == "SlotTeam.City") return TextField(Source::SlotTeam, records::team::City.offset, 15, TextRead::Trimmed, false);
   return std::nullopt;
 }
 
-ParsedList ParseCorrectionList(std::string_view text, const std::vector<std::string_view>& places) {
-  ParsedList parsed;
-  int number = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    if (number == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
-    const std::string line = platform::Trim(platform::Utf8ToCp1252(raw));
-    if (line.empty() || line.front() == '#') continue;
-    auto entry = ParseEntry(line, places);
-    if (!entry) {
-      parsed.badLines.push_back(number);
-      continue;
-    }
-    entry->line = number;
-    parsed.entries.push_back(std::move(*entry));
-  }
-  return parsed;
+
+const ListShape& FirstPassListShape() {
+  using namespace first_pass;
+  static const ListShape shape{.fileName = kFirstPassListFileName,
+                               .entrySections = {kFirst, kSecond, kSecondLate, kThird},
+                               .form = ListForm::Places};
+  return shape;
 }
 
-CorrectionList::CorrectionList(std::vector<Entry> entries) {
-  for (Entry& e : entries) byPlace_[e.place].push_back(std::move(e));
-}
-
-void CorrectionList::Run(std::string_view place) const {
-  const auto it = byPlace_.find(place);
-  if (it == byPlace_.end()) return;
-  for (const Entry& e : it->second)
-    if (Matches(e)) ApplyPatch(e);
-}
-
-bool CorrectionList::RunFirstMatch(std::string_view place, const std::function<void()>& beforePatch) const {
-  const auto it = byPlace_.find(place);
-  if (it == byPlace_.end()) return false;
-  for (const Entry& e : it->second) {
-    if (!Matches(e)) continue;
-    if (beforePatch) beforePatch();
-    ApplyPatch(e);
-    return true;
-  }
-  return false;
-}
-
-std::size_t CorrectionList::Size() const {
-  std::size_t n = 0;
-  for (const auto& [place, entries] : byPlace_) n += entries.size();
-  return n;
-}
-
-bool Matches(const Entry& entry) {
-  bool all = KeyMatches(entry);
-  for (const Condition& c : entry.when) all = Holds(c) && all;  // every qualifier is read
-  return all;
-}
-
-void ApplyPatch(const Entry& entry) {
-  for (const PatchItem& p : entry.patch) {
-    if (p.field.width == Width::Text) {
-      WriteText(p.field, p.text);
-      continue;
-    }
-    switch (p.change) {
-      case Change::Set: WriteNumber(p.field, p.value); break;
-      case Change::RaiseTo:
-        if (ReadNumber(p.field) < p.value) WriteNumber(p.field, p.value);
-        break;
-      case Change::LowerTo:
-        if (ReadNumber(p.field) > p.value) WriteNumber(p.field, p.value);
-        break;
-      case Change::Sum:
-        WriteNumber(p.field, ReadNumber(Partner(p.field, LinePart::VsLeft)) + ReadNumber(Partner(p.field, LinePart::VsRight)));
-        break;
-      case Change::Difference:
-        WriteNumber(p.field, ReadNumber(Partner(p.field, LinePart::Total)) - ReadNumber(Partner(p.field, LinePart::VsLeft)));
-        break;
-    }
-  }
-}
-
-const std::vector<std::string_view>& FirstPassPlaces() {
-  static const std::vector<std::string_view> places = {first_pass::kFirst, first_pass::kSecond,
-                                                       first_pass::kSecondLate, first_pass::kThird};
-  return places;
-}
-
-const std::vector<std::string_view>& SpacedNamePlaces() {
+const ListShape& SpacedNameListShape() {
   using namespace spaced_pass;
-  static const std::vector<std::string_view> places = {
-      kStart, kPitchersBatting1927, kBeforeSwitchHitters, kAfterSwitchHitters, kSalaries2018,
-      kBeforeDoublePlays, kDoublePlays1950, kBeforeRbiEstimate, kAfterRbiEstimate, kRunsBattedIn2017,
-      kEnd, kTransactionDates2017, kLater};
-  return places;
+  static const ListShape shape{
+      .fileName = kSpacedNameListFileName,
+      .entrySections = {kStart, kPitchersBatting1927, kBeforeSwitchHitters, kAfterSwitchHitters, kSalaries2018,
+                        kBeforeDoublePlays, kDoublePlays1950, kBeforeRbiEstimate, kAfterRbiEstimate,
+                        kRunsBattedIn2017, kEnd, kTransactionDates2017, kLater},
+      .form = ListForm::Places};
+  return shape;
 }
 
-const CorrectionList& FirstPassList() { return Load(FirstPassState(), kFirstPassListFileName, FirstPassPlaces()); }
-const CorrectionList& SpacedNameList() { return Load(SpacedNameState(), kSpacedNameListFileName, SpacedNamePlaces()); }
-
-void ResetCorrectionLists() {
-  FirstPassState() = LoadedList{};
-  SpacedNameState() = LoadedList{};
-}
+const CorrectionList& FirstPassList() { return ProgramCorrectionList(FirstPassListShape()); }
+const CorrectionList& SpacedNameList() { return ProgramCorrectionList(SpacedNameListShape()); }
 
 }  // namespace halvar::league::corrections::lists

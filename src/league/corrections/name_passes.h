@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/corrections/name_lists.h"
+#include "league/corrections/list_files.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 
@@ -16,7 +16,7 @@ namespace halvar::league::corrections {
 
 // Rows "Last,First",passed balls (trimmed last name, a comma, trimmed first name).
 inline constexpr std::string_view kCatcherListFileName = "BB-Catcher-Passed-Balls-1979.txt";
-const name_lists::Shape& CatcherListShape();
+const lists::ListShape& CatcherListShape();
 std::string CatcherKey(const records::PlayerRecord& p);
 // 0 to 10 from passed balls per game caught; by games caught alone when he let none by.
 int PassedBallRating(int passedBalls, int gamesCaught);
@@ -31,7 +31,7 @@ int PassedBallRating(int passedBalls, int gamesCaught);
 // into one slot of one dated lineup; a "pitcher" row puts him into slot 9, as
 // pitcher, of every lineup that has a first and second batter and no pitcher.
 inline constexpr std::string_view kLineupListFileName = "BB-Lineup-Corrections.txt";
-const name_lists::Shape& LineupListShape();
+const lists::ListShape& LineupListShape();
 // The three built-in lineup rules of whole club-seasons, on a manager record.
 void FillLineupGaps(records::ManagerRecord& m, std::string_view trimmedCity, int year);
 
@@ -39,7 +39,7 @@ void FillLineupGaps(records::ManagerRecord& m, std::string_view trimmedCity, int
 
 // Rows "Last First" (trimmed last name, one blank, trimmed first name).
 inline constexpr std::string_view kSwitchHitterListFileName = "BB-Switch-Hitters-1934-1938.txt";
-const name_lists::Shape& SwitchHitterListShape();
+const lists::ListShape& SwitchHitterListShape();
 std::string SwitchHitterKey(const records::PlayerRecord& p);
 
 // --- nickname and first-name corrections ---
@@ -52,6 +52,6 @@ std::string SwitchHitterKey(const records::PlayerRecord& p);
 //   "duplicate","KEY"                             (the 1920 duplicate record clean-up)
 // SEASON: "" for every season, "<=1935" for that season and earlier, "=1920" for that one.
 inline constexpr std::string_view kNicknameListFileName = "BB-Nickname-Corrections.txt";
-const name_lists::Shape& NicknameListShape();
+const lists::ListShape& NicknameListShape();
 
 }  // namespace halvar::league::corrections

@@ -23,15 +23,15 @@ constexpr int kDuplicateSeason = 1920;
 // "" every season; "<=Y" season Y and earlier; "=Y" season Y alone.
 bool IsSeasonQualifier(std::string_view q) {
   if (q.empty()) return true;
-  if (q.rfind("<=", 0) == 0) return name_lists::WholeNumber(q.substr(2), -32768, 32767).has_value();
-  if (q.rfind("=", 0) == 0) return name_lists::WholeNumber(q.substr(1), -32768, 32767).has_value();
+  if (q.rfind("<=", 0) == 0) return lists::WholeNumber(q.substr(2), -32768, 32767).has_value();
+  if (q.rfind("=", 0) == 0) return lists::WholeNumber(q.substr(1), -32768, 32767).has_value();
   return false;
 }
 
 bool SeasonHolds(std::string_view q, int year) {
   if (q.empty()) return true;
-  if (q.rfind("<=", 0) == 0) return year <= *name_lists::WholeNumber(q.substr(2), -32768, 32767);
-  return year == *name_lists::WholeNumber(q.substr(1), -32768, 32767);
+  if (q.rfind("<=", 0) == 0) return year <= *lists::WholeNumber(q.substr(2), -32768, 32767);
+  return year == *lists::WholeNumber(q.substr(1), -32768, 32767);
 }
 
 bool CheckRow(const std::vector<std::string>& v, std::string& why) {
@@ -44,7 +44,7 @@ bool CheckRow(const std::vector<std::string>& v, std::string& why) {
     why = "its kind must be \"first\", \"last\", \"last-only\", \"first-last\" or \"duplicate\"";
     return false;
   }
-  if (!name_lists::HasCount(v, count, why) || !name_lists::IsKey(v, 1, why)) return false;
+  if (!lists::HasCount(v, count, why) || !lists::IsKey(v, 1, why)) return false;
   if (kind == "duplicate") return true;
   for (std::size_t i = 2; i + 1 < count; ++i) {
     if (platform::Trim(v[i]).empty() || v[i].size() > 15) {
@@ -94,8 +94,9 @@ void CleanUpDuplicate(records::PlayerRecord& p) {
 
 }  // namespace
 
-const name_lists::Shape& NicknameListShape() {
-  static const name_lists::Shape shape{kNicknameListFileName, &CheckRow};
+const lists::ListShape& NicknameListShape() {
+  static const lists::ListShape shape{
+      .fileName = kNicknameListFileName, .tableSections = {""}, .check = &CheckRow, .form = lists::ListForm::Rows};
   return shape;
 }
 
@@ -104,7 +105,7 @@ const name_lists::Shape& NicknameListShape() {
 void CorrectNicknamesAndFirstNames() {
   using namespace corrections;
   records::PlayerRecord& p = CurrentPlayer();
-  const auto& rows = name_lists::Rows(NicknameListShape());
+  const auto& rows = lists::ProgramCorrectionList(NicknameListShape()).Table("");
 
   const std::string key = SpacedExact(p);
   for (const auto& row : rows) {

@@ -10,12 +10,13 @@ void FirstNameKeyedCorrectionPass() {
   using namespace corrections;
   using namespace corrections::lists;
   const CorrectionList& list = FirstPassList();
-  list.Run(first_pass::kFirst);
+  Subject subject = CurrentSubject();
+  list.Run(first_pass::kFirst, subject);
   ApplyGeneralRepairs();
-  list.Run(first_pass::kSecond);
+  list.Run(first_pass::kSecond, subject);
   FillPlaceholderShortName();
-  list.Run(first_pass::kSecondLate);
-  list.Run(first_pass::kThird);
+  list.Run(first_pass::kSecondLate, subject);
+  list.Run(first_pass::kThird, subject);
   Apply1949PitcherRule();
   FitRealBattingSplits();
 }

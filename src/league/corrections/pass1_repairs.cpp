@@ -4,7 +4,6 @@
 // not add up to the totals).
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,9 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/team_slots.h"
+#include "league/ratings/pitching.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::corrections {
 
@@ -29,21 +30,6 @@ namespace {
 constexpr int kReal = records::stat_set::kReal;
 constexpr std::size_t kVsLeft = 1;
 constexpr std::size_t kVsRight = 4;
-
-// A whole number stored into a field of type T: beyond its width is an error, never a wrap.
-template <class T>
-T Fit(long long v) {
-  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-      v > static_cast<long long>(std::numeric_limits<T>::max()))
-    throw platform::OverflowError("corrected count out of range");
-  return static_cast<T>(v);
-}
-
-// The whole-number part of a share (digits after the point dropped).
-long long WholePart(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
-  return static_cast<long long>(std::trunc(v));
-}
 
 long long Nearest(double v) {
   if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
@@ -179,20 +165,6 @@ void SplitAllowedCount(records::PlayerRecord& p, records::LineAt<records::Battin
   Put(p.PitchingAllowed(kVsRight), f, total - vsLeft);
 }
 
-int ClutchFromRatio(double q) {
-  if (q > 1.25) return 10;
-  if (q >= 1.2) return 9;
-  if (q >= 1.15) return 8;
-  if (q >= 1.1) return 7;
-  if (q >= 1.05) return 6;
-  if (q >= 0.95) return 5;
-  if (q >= 0.9) return 4;
-  if (q >= 0.85) return 3;
-  if (q >= 0.8) return 2;
-  if (q >= 0.01) return 1;
-  return 0;
-}
-
 }  // namespace
 
 PitcherRuleScratch& PitcherRuleValues() {
@@ -283,7 +255,7 @@ void Apply1949PitcherRule() {
     g.WorkDouble = runs;
 
     const double e = platform::Val(g.NumberText2);
-    clutch = e == 0 ? 0 : ClutchFromRatio((runs / 1.075) / e);
+    clutch = e == 0 ? 0 : ratings::ClutchFromRatio((runs / 1.075) / e);
     if (clutch < 0) clutch = 0;
     if (clutch > 10) clutch = 10;
     p.Set(player::ClutchPitching, static_cast<std::uint8_t>(clutch));
@@ -336,5 +308,9 @@ void FitRealBattingSplits() {
   fit(bl::SacrificeHits);
   fit(bl::SacrificeFlies);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"pitcher rule scratch", [] { PitcherRuleValues() = PitcherRuleScratch{}; }};
+}  // namespace
 
 }  // namespace halvar::league::corrections

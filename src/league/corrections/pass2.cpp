@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
@@ -16,8 +16,8 @@ namespace player = records::player;
 namespace fl = records::fielding_line;
 namespace pl = records::pitching_line;
 
-const correction_entries::ListShape& Shape() {
-  static const correction_entries::ListShape shape{
+const corrections::lists::ListShape& Shape() {
+  static const corrections::lists::ListShape shape{
       "BB-Joined-Name-Corrections.txt",
       {"first-items", "first-stretch", "second-stretch", "after-1973-rule"},
       {"right-field-line-keeper", "pitcher-range-surnames"}};
@@ -38,7 +38,7 @@ void RightFieldRangeCleanUp(records::PlayerRecord& p) {
 // The right-field line one listed entry writes (56 games, 68 putouts, 6
 // assists, 6 errors, 3 double plays) belongs to its own player only; anyone
 // else carrying exactly that line got it by mistake.
-void RightFieldLineCleanUp(records::PlayerRecord& p, const std::vector<correction_entries::ListRow>& keepers) {
+void RightFieldLineCleanUp(records::PlayerRecord& p, const std::vector<corrections::lists::ListRow>& keepers) {
   const std::string key = corrections::JoinedCapitals(p);
   for (const auto& row : keepers)
     if (!row.values.empty() && row.values[0] == key) return;
@@ -56,7 +56,7 @@ void RightFieldLineCleanUp(records::PlayerRecord& p, const std::vector<correctio
 
 // Pitchers of the 1962 Cleveland club without a pitcher range get it by surname.
 void PitcherRangeBySurname(records::PlayerRecord& p, const records::TeamRecord& team,
-                           const std::vector<correction_entries::ListRow>& surnames) {
+                           const std::vector<corrections::lists::ListRow>& surnames) {
   const bool city = corrections::TrimmedCity(team) == "Cleveland";
   const bool year = team.Get(records::team::Year) == 1962;
   const bool pitched = p.Pitching(1).Get(pl::Games) >= 1;
@@ -123,17 +123,17 @@ void ApplyJoinedNameCorrections() {
   if (corrections::CatcherCorrectionsDue(p)) CorrectCatchers();
 
   records::TeamRecord& team = corrections::CurrentTeam();
-  correction_entries::Subject subject = correction_entries::CurrentSubject();
+  corrections::lists::Subject subject = corrections::lists::CurrentSubject();
 
-  const correction_entries::CorrectionList& list = correction_entries::ProgramCorrectionList(Shape());
-  correction_entries::ApplyAll(list.Entries("first-items"), subject);
+  const corrections::lists::CorrectionList& list = corrections::lists::ProgramCorrectionList(Shape());
+  list.Run("first-items", subject);
   RightFieldRangeCleanUp(p);
   RightFieldLineCleanUp(p, list.Table("right-field-line-keeper"));
-  correction_entries::ApplyAll(list.Entries("first-stretch"), subject);
+  list.Run("first-stretch", subject);
   PitcherRangeBySurname(p, team, list.Table("pitcher-range-surnames"));
-  correction_entries::ApplyAll(list.Entries("second-stretch"), subject);
+  list.Run("second-stretch", subject);
   Range1973Rule(p);
-  correction_entries::ApplyAll(list.Entries("after-1973-rule"), subject);
+  list.Run("after-1973-rule", subject);
   NewYorkTeamRules(p, team);
 }
 

@@ -2,9 +2,7 @@
 // record, then the pass's list with its group guards and the rules no name
 // keys (listed switch hitters, runs batted in of projection seasons) at their
 // fixed places, and last the later entries and the 2017 transaction dates.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "league/corrections/lists.h"
@@ -26,64 +24,53 @@ namespace pl = records::pitching_line;
 namespace {
 
 using lists::CorrectionList;
+using lists::Subject;
 namespace spaced_pass = lists::spaced_pass;
 
 constexpr int kReal = records::stat_set::kReal;
 
-template <class T>
-T Fit(long long v) {
-  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-      v > static_cast<long long>(std::numeric_limits<T>::max()))
-    throw platform::OverflowError("corrected count out of range");
-  return static_cast<T>(v);
-}
-
-long long WholePart(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e15) throw platform::OverflowError("corrected count out of range");
-  return static_cast<long long>(std::trunc(v));
-}
 
 // 1927 pitchers without a batting line: the listed ones get their real batting
 // totals; any of them switches the statistic editors to the real set.
-void PitchersBatting1927(const CorrectionList& list) {
+void PitchersBatting1927(const CorrectionList& list, Subject& subject) {
   records::PlayerRecord& p = CurrentPlayer();
   const int pitchingGames = p.Pitching(kReal).Get(pl::Games);
   const auto totals = p.RealBattingTotals();
   const long long atBatsAndWalks = Fit<std::int16_t>(static_cast<long long>(totals.Get(bl::AtBats)) + totals.Get(bl::Walks));
   if (!(pitchingGames >= 3 && p.Get(player::Year) == 1927 && atBatsAndWalks == 0)) return;
   Shared().EditStatSet = 1;
-  list.RunFirstMatch(spaced_pass::kPitchersBatting1927, [] {
-    records::PlayerRecord& q = CurrentPlayer();
+  list.RunFirstMatch(spaced_pass::kPitchersBatting1927, subject, [](Subject& s) {
+    records::PlayerRecord& q = s.player;
     auto extras = q.BattingExtra(kReal);
     if (extras.Get(be::Games) == 0) extras.Set(be::Games, static_cast<std::int16_t>(q.Pitching(kReal).Get(pl::Games)));
   });
 }
 
 // Listed 2018 salaries, only where none is stored.
-void Salaries2018(const CorrectionList& list) {
+void Salaries2018(const CorrectionList& list, Subject& subject) {
   const bool due = CurrentPlayer().Get(player::Year) == 2018;
   const bool unpaid = CurrentExtra().Get(records::player_extra::Salary) == 0;
-  if (due && unpaid) list.RunFirstMatch(spaced_pass::kSalaries2018);
+  if (due && unpaid) list.RunFirstMatch(spaced_pass::kSalaries2018, subject);
 }
 
-void DoublePlays1950(const CorrectionList& list) {
-  if (CurrentPlayer().Get(player::Year) == 1950) list.RunFirstMatch(spaced_pass::kDoublePlays1950);
+void DoublePlays1950(const CorrectionList& list, Subject& subject) {
+  if (CurrentPlayer().Get(player::Year) == 1950) list.RunFirstMatch(spaced_pass::kDoublePlays1950, subject);
 }
 
 // Listed 2017 runs batted in, only where the totals have none.
-void RunsBattedIn2017(const CorrectionList& list) {
+void RunsBattedIn2017(const CorrectionList& list, Subject& subject) {
   const records::PlayerRecord& p = CurrentPlayer();
   if (p.Get(player::Year) == 2017 && p.RealBattingTotals().Get(bl::RunsBattedIn) == 0)
-    list.RunFirstMatch(spaced_pass::kRunsBattedIn2017);
+    list.RunFirstMatch(spaced_pass::kRunsBattedIn2017, subject);
 }
 
 // The 2017 transaction dates, for leagues that use them and only until the
 // player's corrected record has been saved once.
-void TransactionDates2017(const CorrectionList& list) {
+void TransactionDates2017(const CorrectionList& list, Subject& subject) {
   const bool rule = League().rules.LeagueRules.Get(records::league_rules::UseTransactionDates) == 1;
   const bool season = CurrentPlayer().Get(player::Year) == 2017;
   const bool unsaved = CorrectionsNotYetApplied();
-  if (rule && season && unsaved) list.Run(spaced_pass::kTransactionDates2017);
+  if (rule && season && unsaved) list.Run(spaced_pass::kTransactionDates2017, subject);
 }
 
 }  // namespace
@@ -134,22 +121,23 @@ void SpacedNameCorrectionPass() {
     CurrentExtra().Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
   }
   const lists::CorrectionList& list = lists::SpacedNameList();
-  list.Run(kStart);
-  PitchersBatting1927(list);
-  list.Run(kBeforeSwitchHitters);
+  lists::Subject subject = lists::CurrentSubject();
+  list.Run(kStart, subject);
+  PitchersBatting1927(list, subject);
+  list.Run(kBeforeSwitchHitters, subject);
   CheckListedSwitchHitters();
-  list.Run(kAfterSwitchHitters);
-  Salaries2018(list);
-  list.Run(kBeforeDoublePlays);
-  DoublePlays1950(list);
-  list.Run(kBeforeRbiEstimate);
+  list.Run(kAfterSwitchHitters, subject);
+  Salaries2018(list, subject);
+  list.Run(kBeforeDoublePlays, subject);
+  DoublePlays1950(list, subject);
+  list.Run(kBeforeRbiEstimate, subject);
   EstimateProjectionRunsBattedIn();
-  list.Run(kAfterRbiEstimate);
-  RunsBattedIn2017(list);
-  list.Run(kEnd);
+  list.Run(kAfterRbiEstimate, subject);
+  RunsBattedIn2017(list, subject);
+  list.Run(kEnd, subject);
   // The later entries: the 2017 transaction dates behind their league rule, then the rest.
-  TransactionDates2017(list);
-  list.Run(kLater);
+  TransactionDates2017(list, subject);
+  list.Run(kLater, subject);
 }
 
 }  // namespace halvar::league

@@ -2,7 +2,6 @@
 #include "league/corrections/split_estimates.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "league/corrections/corrections.h"
@@ -22,13 +21,7 @@ namespace pl = records::pitching_line;
 namespace bx = records::batting_extras;
 using records::BattingLineView;
 using records::PlayerRecord;
-
-template <class T>
-T Fit(long long value) {
-  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-    throw platform::OverflowError("Overflow");
-  return static_cast<T>(value);
-}
+using corrections::Fit;
 
 // One statistic: left = Down(total x share), right = the rest. Both lines are
 // written together, so a total that cannot be split leaves both as they were.

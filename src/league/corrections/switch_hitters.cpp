@@ -13,13 +13,14 @@ namespace corrections {
 namespace {
 
 bool CheckRow(const std::vector<std::string>& v, std::string& why) {
-  return name_lists::HasCount(v, 1, why) && name_lists::IsKey(v, 0, why);
+  return lists::HasCount(v, 1, why) && lists::IsKey(v, 0, why);
 }
 
 }  // namespace
 
-const name_lists::Shape& SwitchHitterListShape() {
-  static const name_lists::Shape shape{kSwitchHitterListFileName, &CheckRow};
+const lists::ListShape& SwitchHitterListShape() {
+  static const lists::ListShape shape{
+      .fileName = kSwitchHitterListFileName, .tableSections = {""}, .check = &CheckRow, .form = lists::ListForm::Rows};
   return shape;
 }
 
@@ -33,7 +34,7 @@ void ApplyListedSwitchHitters() {
   using namespace corrections;
   records::PlayerRecord& p = CurrentPlayer();
   const std::string key = SwitchHitterKey(p);
-  for (const auto& row : name_lists::Rows(SwitchHitterListShape())) {
+  for (const auto& row : lists::ProgramCorrectionList(SwitchHitterListShape()).Table("")) {
     if (row.values[0] != key) continue;
     p.Set(records::player::Bats, "S");
     return;

@@ -6,6 +6,7 @@
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -81,6 +82,65 @@ bool IsEraSeason(int year, int league) {
   return year >= era::kFirstYear && year <= era::kLastYear && league >= 1 && league <= era::kLeagues;
 }
 
+EraSeason EraSeasonOf(int year, int league) {
+  constexpr int kEarliestRecordYear = 1870;
+  if (year == 0 || league == 0 || year < kEarliestRecordYear || year > era::kLastYear) return EraSeason{};
+  return EraSeason{year, league};
+}
+
+namespace {
+
+// The row of a season that `usable` accepts, by the one fallback rule.
+template <class Usable>
+const EraRecord* FindEraRow(int year, int league, Usable usable, std::string* note) {
+  const auto& table = League().era;
+  if (note) note->clear();
+  const auto addNote = [&](const std::string& text) {
+    if (note) *note += (note->empty() ? "" : "; ") + text;
+  };
+  const int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
+  if (y != year) addNote("year " + std::to_string(year) + " read as " + std::to_string(y));
+  if (league >= 1 && league <= era::kLeagues && usable(table.At(y, league))) return &table.At(y, league);
+  if (usable(table.At(y, 1))) {
+    addNote("league " + std::to_string(league) + " read as league 1");
+    return &table.At(y, 1);
+  }
+  for (int d = 1; d <= era::kLastYear - era::kFirstYear; ++d) {
+    for (int candidate : {y - d, y + d}) {
+      if (candidate < era::kFirstYear || candidate > era::kLastYear || !usable(table.At(candidate, 1))) continue;
+      addNote("season " + std::to_string(y) + "/" + std::to_string(league) + " read as " +
+              std::to_string(candidate) + "/1");
+      return &table.At(candidate, 1);
+    }
+  }
+  return nullptr;
+}
+
+// The error rate of one row; 0 when the row cannot give one.
+double RowErrorRate(const EraRecord& row) {
+  const double errors = row.Get(era::Errors);
+  const double chances = 1000 - row.Get(era::Hits) - row.Get(era::Strikeouts);
+  if (!(errors > 0) || !(chances > 0)) return 0;
+  const double rate = errors / chances;
+  return std::isfinite(rate) ? rate : 0;
+}
+
+}  // namespace
+
+const EraRecord& EraRowWith(int year, int league, records::At<double> figure, std::string* note) {
+  const auto usable = [&](const EraRecord& row) { return row.Get(figure) > 0; };
+  if (const EraRecord* row = FindEraRow(year, league, usable, note)) return *row;
+  // No row anywhere has the figure: the row as asked (its zeros scale nothing).
+  const int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
+  return League().era.At(y, league >= 1 && league <= era::kLeagues ? league : 1);
+}
+
+double EraErrorRate(int year, int league) {
+  const auto usable = [](const EraRecord& row) { return RowErrorRate(row) > 0; };
+  const EraRecord* row = FindEraRow(year, league, usable, nullptr);
+  return row ? RowErrorRate(*row) : kCrossEraErrorRate;
+}
+
 void LoadEraTable() {
   ProgramFile file = ProgramFilePath(kEraFileName);
   const bool existed = platform::FileExists(file.host);
@@ -99,7 +159,7 @@ void LoadEraTable() {
   }
   std::vector<EraRecord> table(era::kRecordCount);
   for (int n = 1; n <= era::kRecordCount; ++n) {
-    RecordFromContents(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
+    leaguefile::GetRecord(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
   }
 
   FillRecentErrors(table);

@@ -27,6 +27,33 @@ struct EraState {
 // True for a season and league the table holds.
 bool IsEraSeason(int year, int league);
 
+// The season a player record's year and league stand for in an era look-up.
+// A record without one (year or league 0), or with a year outside 1870..2100,
+// stands for the fallback season; the row look-up below brings the rest
+// (1870 to 1875, leagues above 20) into the table.
+inline constexpr int kFallbackEraYear = 2010;
+struct EraSeason {
+  int Year = kFallbackEraYear;
+  int League = 1;
+  bool operator==(const EraSeason&) const = default;
+};
+EraSeason EraSeasonOf(int year, int league);
+
+// The era row of a season that holds `figure` (above 0). A year outside the
+// table is read at the nearest year it holds; a league outside it, or a row
+// without the figure, falls back to league 1 of the year and then to the
+// nearest year of league 1 that has it (the earlier year on a tie); when no
+// row has it, the row as asked. `note`, when given, receives what was
+// replaced ("" when the row was used as asked).
+const records::EraRecord& EraRowWith(int year, int league, records::At<double> figure, std::string* note = nullptr);
+
+// Errors per ball put in play that was neither a hit nor a strikeout, across the eras.
+inline constexpr double kCrossEraErrorRate = 27.0 / 620.0;
+// The error rate of a league-season: Errors / (1000 - Hits - Strikeouts) of
+// the row found as EraRowWith finds it (a row counts when it gives a rate),
+// the cross-era rate when no row does. Never 0, so a level can divide by it.
+double EraErrorRate(int year, int league);
+
 // Reads the table, fills gaps, derives the averages and writes it back when that
 // changed it (a repair keeps the file as it was beside it). A file that cannot be
 // read is reported and left alone (the table is kept as it was); one cut short is

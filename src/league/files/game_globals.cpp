@@ -1,5 +1,6 @@
 // The one instance of the game-setup globals.
 #include "league/files/game_globals.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -13,5 +14,9 @@ GameGlobals& Instance() {
 GameGlobals& Game() { return Instance(); }
 
 void ResetGameGlobals() { Instance() = GameGlobals{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game globals", &ResetGameGlobals};
+}  // namespace
 
 }  // namespace halvar::league

@@ -1,5 +1,6 @@
 // The one instance of the game-session globals.
 #include "league/files/game_session.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -13,5 +14,9 @@ GameSession& Instance() {
 GameSession& Session() { return Instance(); }
 
 void ResetGameSession() { Instance() = GameSession{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"game session", &ResetGameSession};
+}  // namespace
 
 }  // namespace halvar::league

@@ -1,4 +1,5 @@
 #include "league/files/league_state.h"
+#include "platform/state_reset.h"
 
 #include <memory>
 
@@ -13,6 +14,10 @@ std::unique_ptr<LeagueState>& Instance() {
 
 LeagueState& League() { return *Instance(); }
 
-void ResetLeagueState() { Instance() = std::make_unique<LeagueState>(); }
+void ResetLeagueState() { platform::ResetInPlace(*Instance()); }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"league state", &ResetLeagueState};
+}  // namespace
 
 }  // namespace halvar::league

@@ -5,6 +5,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
 
@@ -221,7 +222,7 @@ void LoadParkLayouts() {
   state.ParkLayoutCount = static_cast<std::int32_t>(count);
   auto& table = state.ParkLayoutTable;
   for (int n = 1; n <= state.ParkLayoutCount; ++n) {
-    RecordFromContents(*contents, ParkLayoutRecord::kRecordLength, n, table[n].span());
+    leaguefile::GetRecord(*contents, ParkLayoutRecord::kRecordLength, n, table[n].span());
   }
 
   for (int n = 1; n <= state.ParkLayoutCount; ++n) PlaceOnDeckCircles(table[n]);

@@ -8,6 +8,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/park_repairs.h"
+#include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -205,7 +206,7 @@ void LoadParks() {
   // 1. The program's own parks.
   for (int park = 1; park <= kParkCount; ++park) {
     if (IsUserPark(park)) continue;
-    RecordFromContents(*own, ParkRecord::kRecordLength, ParkFilePlace(park).record, table[park].span());
+    leaguefile::GetRecord(*own, ParkRecord::kRecordLength, ParkFilePlace(park).record, table[park].span());
     RepairStoredPark(table[park], park, state.KeyParkIndex);
   }
 
@@ -214,7 +215,7 @@ void LoadParks() {
   std::string userImage = *user;
   for (int park = kLastOwnPark + 1; park <= kLastUserPark; ++park) {
     const std::int64_t record = ParkFilePlace(park).record;
-    RecordFromContents(*user, ParkRecord::kRecordLength, record, table[park].span());
+    leaguefile::GetRecord(*user, ParkRecord::kRecordLength, record, table[park].span());
     fix::UpgradeParkName(table[park]);
     if (!IsUnusedSlot(table[park]) && !userFileNew) continue;
     fix::SetBlankPark(table[park], kBlankParkYear, table[kNeutralPark]);

@@ -105,12 +105,6 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-bool BeginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 bool Matches(const Row& row, const std::string& cell) {
   switch (row.test) {
     case Test::Always:
@@ -123,14 +117,14 @@ bool Matches(const Row& row, const std::string& cell) {
     }
     case Test::BeginsWith:
       for (auto p : row.patterns)
-        if (BeginsWith(cell, p)) return true;
+        if (cell.starts_with(p)) return true;
       return false;
     case Test::EndsWith:
       for (auto p : row.patterns)
-        if (EndsWith(cell, p)) return true;
+        if (cell.ends_with(p)) return true;
       return false;
     case Test::DropLeadingBut:
-      return cell.size() > 5 && BeginsWith(cell, "but ");
+      return cell.size() > 5 && cell.starts_with("but ");
     case Test::BlooperSet:
       return false;  // handled per group
   }

@@ -9,6 +9,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -207,5 +208,9 @@ void SetPlayerPositionRatings() {
     tables.PositionFieldingValues[p][slot][index] = result.fielding[p];
   }
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"position ratings", &ResetPositionRatings};
+}  // namespace
 
 }  // namespace halvar::league

@@ -1,8 +1,6 @@
 // Program-folder paths and the readable-file check of the program-wide loaders.
 #include "league/files/program_files.h"
 
-#include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -36,16 +34,6 @@ std::optional<std::string> ReadTableFile(const std::filesystem::path& path) {
   }
   if (ExistsButUnreadable(path)) return std::nullopt;
   return platform::ReadWholeFile(path);
-}
-
-void RecordFromContents(const std::string& contents, std::size_t recordLength, std::int64_t number,
-                        std::span<std::uint8_t> image) {
-  std::fill(image.begin(), image.end(), std::uint8_t{0});
-  if (number < 1) return;
-  std::size_t start = static_cast<std::size_t>(number - 1) * recordLength;
-  if (start >= contents.size()) return;
-  std::size_t n = std::min({image.size(), recordLength, contents.size() - start});
-  std::memcpy(image.data(), contents.data() + start, n);
 }
 
 void ReportFileProblem(std::string text) {

@@ -2,10 +2,8 @@
 // every loader makes before it opens a file it may later write back.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,10 +24,6 @@ bool ExistsButUnreadable(const std::filesystem::path& path);
 // The whole file, for a loader that reads every record of it. A missing file is
 // created empty, as opening it for records would; nullopt when it cannot be read.
 std::optional<std::string> ReadTableFile(const std::filesystem::path& path);
-
-// Copies record `number` (from 1) of `contents` into `image`; bytes past the end read as zero.
-void RecordFromContents(const std::string& contents, std::size_t recordLength, std::int64_t number,
-                        std::span<std::uint8_t> image);
 
 // Builds the text in the shared message string and shows it.
 void ReportFileProblem(std::string text);

@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -333,5 +334,9 @@ bool SaveLeagueRules() {
   SetRosterLimitForDate();
   return written;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"rating regeneration", [] { Generators() = RatingRegeneration{}; }};
+}  // namespace
 
 }  // namespace halvar::league

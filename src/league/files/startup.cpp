@@ -1,21 +1,6 @@
 #include "league/files/startup.h"
 
-#include "league/corrections/entries.h"
-#include "league/corrections/lists.h"
-#include "league/corrections/corrections.h"
-#include "league/loader/daily_status.h"
-#include "league/ratings/default_manager.h"
 #include "league/files/era.h"
-#include "league/ratings/fielding_adjustments.h"
-#include "league/loader/finish_roster_services.h"
-#include "league/files/game_globals.h"
-#include "league/files/game_session.h"
-#include "league/loader/load_pitch_counts.h"
-#include "league/loader/player_notes.h"
-#include "league/files/position_ratings.h"
-#include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
-#include "league/loader/team_tables.h"
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -85,25 +70,6 @@ bool SwitchLeague(const std::string& folder) {
   League().records.RecordsFolder.clear();
   LoadLeagueRecords();
   return true;
-}
-
-void ResetProgramState() {
-  ResetLeagueState();
-  ResetTeamLoader();
-  ResetGameGlobals();
-  ResetGameSession();
-  ResetDailyStatus();
-  ResetPitchCountLoad();
-  ResetPlayerNotes();
-  ResetPositionRatings();
-  ResetTeamSaver();
-  ResetTeamTables();
-  ResetRosterFinish();
-  correction_entries::ResetCorrectionLists();
-  corrections::lists::ResetCorrectionLists();
-  corrections::ResetShared();
-  ResetDefaultManagers();
-  ResetFieldingAdjustments();
 }
 
 }  // namespace halvar::league

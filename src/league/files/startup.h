@@ -22,8 +22,4 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
 // records. False when refused.
 bool SwitchLeague(const std::string& folder);
 
-// Every table and global of the league layer back to a fresh start (for tests
-// and for a program that starts over in the same process).
-void ResetProgramState();
-
 }  // namespace halvar::league

@@ -7,6 +7,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -83,5 +84,9 @@ void ComputeRunsCreatedPer27Outs() {
   formulas::ComputeRunsCreatedPer27Outs(s, database, who.Playoff, CurrentFlags());
   StoreSelection(s);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"stat-line caller flags", [] { CallerFlags() = StatLineCallerFlags{}; }};
+}  // namespace
 
 }  // namespace halvar::league

@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/lineup_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 namespace {
@@ -274,5 +275,9 @@ void UpdateDailyRosterStatus() {
   ApplyDailyPlayerChecks();
   SetEmergencyPitchCounts();
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"daily status", &ResetDailyStatus};
+}  // namespace
 
 }  // namespace halvar::league

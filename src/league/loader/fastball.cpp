@@ -11,6 +11,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -182,5 +183,9 @@ void SetFastballSpeed() {
   f.PitchSpeed = FastballSpeedFor(*p, known ? &rates : nullptr, f.HardThrowerSpeeds);
   p->Set(player::FastballSpeed, f.PitchSpeed);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"fastball", &ResetFastball};
+}  // namespace
 
 }  // namespace halvar::league

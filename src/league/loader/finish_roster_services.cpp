@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -169,8 +170,8 @@ RosterCorrectionNames BuiltInRosterCorrectionNames() {
 
 RosterFinishState& RosterFinish() { return *StateInstance(); }
 void ResetRosterFinish() {
-  StateInstance() = std::make_unique<RosterFinishState>();
-  ServicesInstance() = std::make_unique<RosterServices>(DefaultRosterServices());
+  platform::ResetInPlace(*StateInstance());
+  *ServicesInstance() = DefaultRosterServices();
 }
 
 RosterServices& Services() { return *ServicesInstance(); }
@@ -207,5 +208,9 @@ int SavedLineupSlotsFilled(int slot, int club, int lineup) {
   }
   return static_cast<int>(spots.size());
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"roster finish and its services", &ResetRosterFinish};
+}  // namespace
 
 }  // namespace halvar::league

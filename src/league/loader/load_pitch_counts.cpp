@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/team_load_stages.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -66,7 +67,7 @@ int MonthLength(int month) {
 }  // namespace
 
 PitchCountLoadState& PitchCountLoad() { return *Instance(); }
-void ResetPitchCountLoad() { Instance() = std::make_unique<PitchCountLoadState>(); }
+void ResetPitchCountLoad() { platform::ResetInPlace(*Instance()); }
 
 TeamGameDateTable ClubGameDates(int club) {
   TeamGameDateTable dates{};
@@ -185,5 +186,9 @@ bool FinishDailyStatusStage() {
   }
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"pitch-count load", &ResetPitchCountLoad};
+}  // namespace
 
 }  // namespace halvar::league

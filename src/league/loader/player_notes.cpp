@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -71,7 +72,7 @@ Read ReadProgramText(std::string_view name, std::string& text, std::string& wind
 }  // namespace
 
 PlayerNotesState& PlayerNotes() { return *Instance(); }
-void ResetPlayerNotes() { Instance() = std::make_unique<PlayerNotesState>(); }
+void ResetPlayerNotes() { platform::ResetInPlace(*Instance()); }
 
 std::vector<std::string> ParseNotesRows(std::string_view text) {
   std::vector<std::string> rows;
@@ -171,5 +172,9 @@ void AttachPlayerNotes() {
   x.Set(extra::Notes, "");
   if (!message.empty()) x.Set(extra::Notes, platform::Trim(message));
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"player notes", &ResetPlayerNotes};
+}  // namespace
 
 }  // namespace halvar::league

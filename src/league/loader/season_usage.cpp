@@ -10,6 +10,7 @@
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -306,5 +307,9 @@ void DeriveDatabasePlayerDurability() {
       UsesTeamGamesDurability(*p) ? ClubRealGames(p->Get(player::TeamNumber), 0, EraGames(key.year, key.league)) : 1;
   StoreDurability(*p, extraRecord, d, clubGames);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"season usage", &ResetSeasonUsage};
+}  // namespace
 
 }  // namespace halvar::league

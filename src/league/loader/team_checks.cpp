@@ -19,6 +19,7 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -320,5 +321,9 @@ void SumTeamPoorPlays() {
   totals.Set(tp::ExtraTotalMarker, kMark);
   totals.Set(tp::ExtraTotal, static_cast<std::int16_t>(std::clamp<long long>(sum, INT16_MIN, INT16_MAX)));
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"historic park names", [] { HistoricParkNameData() = HistoricParkNames{}; }};
+}  // namespace
 
 }  // namespace halvar::league

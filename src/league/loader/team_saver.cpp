@@ -25,6 +25,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -152,7 +153,7 @@ bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& t
 void SetPostGameChain(PostGameChain chain) { Chain() = std::move(chain); }
 
 TeamSaverState& TeamSaver() { return *Instance(); }
-void ResetTeamSaver() { Instance() = std::make_unique<TeamSaverState>(); }
+void ResetTeamSaver() { platform::ResetInPlace(*Instance()); }
 
 bool SaveTeam() {
   NormalizeLeagueFolder();
@@ -241,5 +242,10 @@ bool SaveTeam() {
   g.PaintSuspended = 0;
   return saved;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset1{"team saver", &ResetTeamSaver};
+const platform::StateResetRegistrar kStateReset2{"post-game chain", [] { Chain() = PostGameChain{}; }};
+}  // namespace
 
 }  // namespace halvar::league

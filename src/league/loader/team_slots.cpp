@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/state_reset.h"
+
 namespace halvar::league {
 
 namespace {
@@ -14,6 +16,28 @@ std::unique_ptr<TeamLoaderState>& Instance() {
 
 TeamLoaderState& TeamLoader() { return *Instance(); }
 
-void ResetTeamLoader() { Instance() = std::make_unique<TeamLoaderState>(); }
+void ResetTeamLoader() { platform::ResetInPlace(*Instance()); }
+
+void ClearTeamSlot(int slot) {
+  if (slot < 0 || slot >= kPlayerSlots) return;
+  TeamLoaderState& t = *Instance();
+  const auto s = static_cast<std::size_t>(slot);
+  t.GamePlayers[s] = {};
+  t.GamePlayoffStats[s] = {};
+  t.PlayerNicknames[s] = {};
+  t.HotColdBatting[s].fill(1.0);
+  t.HotColdPitching[s].fill(1.0);
+  t.LoadedTeam[s] = 0;
+  if (slot < kExtraSlots) {
+    t.GamePlayers2[s] = {};
+    t.OutOfGame[s] = {};
+    t.UnavailableToday[s] = {};
+  }
+  if (slot < static_cast<int>(t.PitchCountRecords.size())) t.PitchCountRecords[s] = {};
+}
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"team loader and team slots", &ResetTeamLoader};
+}  // namespace
 
 }  // namespace halvar::league

@@ -107,6 +107,12 @@ TeamLoaderState& TeamLoader();
 // Back to the state of a fresh start (tests use this between cases).
 void ResetTeamLoader();
 
+// Empties what team slot `slot` holds (players, extras, playoff lines, pitch
+// counts, availability, nicknames, form factors, the completed-load mark), as
+// before any load, so a club loaded next finds nothing of the last one. The
+// selection and the other slots stay; a slot out of range changes nothing.
+void ClearTeamSlot(int slot);
+
 // True for the slots a full team load may fill (1 to 3).
 constexpr bool IsLoadSlot(int slot) { return slot >= kFirstLoadSlot && slot <= kLastLoadSlot; }
 

@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -467,7 +468,7 @@ std::string HistoricCodeFor(const std::vector<HistoricCodeRow>& rows, std::strin
 }
 
 TeamTablesState& TeamTables() { return *TablesInstance(); }
-void ResetTeamTables() { TablesInstance() = std::make_unique<TeamTablesState>(); }
+void ResetTeamTables() { platform::ResetInPlace(*TablesInstance()); }
 
 // --- procedures -------------------------------------------------------------------
 
@@ -519,5 +520,9 @@ void GetHistoricTeamCode() {
   TeamLoader().HistoricTeamCodes[static_cast<std::size_t>(*n)] =
       HistoricCodeFor(s.HistoricCodeRows, platform::Trim(t.Get(team::City)), t.Get(team::Year), t.Get(team::Abbreviation));
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"team tables", &ResetTeamTables};
+}  // namespace
 
 }  // namespace halvar::league

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -276,4 +277,9 @@ void GlobalPitcherSettings() {
 }
 
 }  // namespace default_managers
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"default-manager window", &ResetDefaultManagerWindow};
+}  // namespace
+
 }  // namespace halvar::league

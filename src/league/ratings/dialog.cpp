@@ -19,6 +19,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -95,7 +96,7 @@ bool WritePlayerFile(PlayerFile& file) {
 }  // namespace
 
 DefaultRatingsFormState& DefaultRatingsForm() { return *Instance(); }
-void ResetDefaultRatingsForm() { Instance() = std::make_unique<DefaultRatingsFormState>(); }
+void ResetDefaultRatingsForm() { platform::ResetInPlace(*Instance()); }
 
 bool IsDamagedPlayerRecord(const PlayerRecord& p) {
   const int againstLeft = p.PitchingAllowed(1).Get(bl::AtBats);
@@ -224,4 +225,9 @@ bool GENERATECommand_Click() {
 }
 
 }  // namespace bbdefaultratingsform
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"default-ratings form", &ResetDefaultRatingsForm};
+}  // namespace
+
 }  // namespace halvar::league

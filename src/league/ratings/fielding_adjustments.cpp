@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -162,5 +163,9 @@ void ApplyHistoricalFieldingRanges() {
     return;
   ApplyHistoricalFieldingRanges(rules.DatabasePlayers[static_cast<std::size_t>(index)]);
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"fielding adjustments", &ResetFieldingAdjustments};
+}  // namespace
 
 }  // namespace halvar::league

@@ -15,6 +15,7 @@
 #include "league/files/rules.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -26,7 +27,7 @@ std::unique_ptr<RatingsState>& Instance() {
 }  // namespace
 
 RatingsState& Ratings() { return *Instance(); }
-void ResetRatingsState() { Instance() = std::make_unique<RatingsState>(); }
+void ResetRatingsState() { platform::ResetInPlace(*Instance()); }
 
 void GenerateAllDefaultRatings() {
   GenerateDefaultPitcherHoldRatings();
@@ -121,4 +122,9 @@ int PrimaryPosition(const records::PlayerRecord& player) {
 }
 
 }  // namespace ratings
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"ratings", &ResetRatingsState};
+}  // namespace
+
 }  // namespace halvar::league

@@ -9,6 +9,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -132,5 +133,10 @@ bool CreateLineups() {
   }
   return true;
 }
+
+namespace {
+const platform::StateResetRegistrar kStateReset1{"saved lineups", &ResetSavedLineupState};
+const platform::StateResetRegistrar kStateReset2{"computer lineup routines", [] { Routines() = ComputerLineupRoutines{}; }};
+}  // namespace
 
 }  // namespace halvar::league

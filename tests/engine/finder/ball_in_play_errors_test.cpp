@@ -14,6 +14,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace pr = records::player;
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
@@ -30,7 +32,7 @@ void SetEraErrors(int year, int league, double errors, double hits = 250, double
 class FieldingErrorTest : public testing::BallInPlayFixture {
  protected:
   // The era exponent's four draws for a batter of 2000, then the error roll.
-  static std::string ErrorAfter(const std::string& code, int fielder, int roll, std::vector<double> more = {}) {
+  static ResultCode ErrorAfter(ResultCode code, int fielder, int roll, std::vector<double> more = {}) {
     TheGame().ResultCode = code;
     ball_in_play::BallFielder() = fielder;
     std::vector<double> d = {Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(roll, 10000)};
@@ -46,23 +48,23 @@ class FieldingErrorTest : public testing::BallInPlayFixture {
 TEST_F(FieldingErrorTest, ErrorChanceBounds) {
   struct Case {
     const char* what;
-    const char* code;
+    ResultCode code;
     int fielder;
     double value;
     int lastErrorRoll;
-    const char* error;
+    ResultCode error;
   };
   const Case cases[] = {
-      {"sure-handed shortstop still errs 1 in 10000", "GB", 6, 1.0, 1, "GBE"},
-      {"shortstop at .99: 2.01 x 100 x .38", "GB", 6, 0.99, 76, "GBE"},
-      {"first baseman without a rating, at most 2000", "GB", 3, 0.0, 2000, "GBE"},
-      {"catcher without a rating, at most 1000", "GB", 2, 0.0, 1000, "GBE"},
-      {"sure-handed outfielder on a fly", "FO", 7, 1.0, 1, "FOE"},
-      {"fly errors at most 500", "FO", 8, 0.0, 500, "FOE"},
-      {"fly at .99: half of 100", "FO", 9, 0.99, 50, "FOE"},
-      {"pop-up to a sure-handed infielder", "PO", 4, 1.0, 1, "POE"},
-      {"pop-up at .5: 1 per cent of 5000", "PO", 6, 0.5, 50, "POE"},
-      {"pop-up to an unrated infielder: 1 per cent of 10000", "PO", 5, 0.0, 100, "POE"},
+      {"sure-handed shortstop still errs 1 in 10000", GroundBall, 6, 1.0, 1, GroundBallError},
+      {"shortstop at .99: 2.01 x 100 x .38", GroundBall, 6, 0.99, 76, GroundBallError},
+      {"first baseman without a rating, at most 2000", GroundBall, 3, 0.0, 2000, GroundBallError},
+      {"catcher without a rating, at most 1000", GroundBall, 2, 0.0, 1000, GroundBallError},
+      {"sure-handed outfielder on a fly", FlyOut, 7, 1.0, 1, FlyOutError},
+      {"fly errors at most 500", FlyOut, 8, 0.0, 500, FlyOutError},
+      {"fly at .99: half of 100", FlyOut, 9, 0.99, 50, FlyOutError},
+      {"pop-up to a sure-handed infielder", PopOut, 4, 1.0, 1, PopOutError},
+      {"pop-up at .5: 1 per cent of 5000", PopOut, 6, 0.5, 50, PopOutError},
+      {"pop-up to an unrated infielder: 1 per cent of 10000", PopOut, 5, 0.0, 100, PopOutError},
   };
   for (const Case& c : cases) {
     FieldingValue(c.fielder, c.fielder) = c.value;
@@ -77,19 +79,19 @@ TEST_F(FieldingErrorTest, ErrorChanceBounds) {
 
 TEST_F(FieldingErrorTest, CatchersPopUpErrorIsMostlyAFoulError) {
   FieldingValue(2, 2) = 0.0;  // 0.4 x 10000 x 1.3, at most 200
-  EXPECT_EQ(ErrorAfter("PO", 2, 201), "PO");
-  EXPECT_EQ(ErrorAfter("PO", 2, 200, {Draw(9, 10)}), "FOULE");
-  EXPECT_EQ(ErrorAfter("PO", 2, 200, {Draw(10, 10)}), "POE");
+  EXPECT_EQ(ErrorAfter(PopOut, 2, 201), PopOut);
+  EXPECT_EQ(ErrorAfter(PopOut, 2, 200, {Draw(9, 10)}), FoulError);
+  EXPECT_EQ(ErrorAfter(PopOut, 2, 200, {Draw(10, 10)}), PopOutError);
 }
 
 TEST_F(FieldingErrorTest, TiredCatcherMisplaysMoreUnderTheFatigueRule) {
   FieldingValue(2, 2) = 0.9999;  // c = 1 x 25
   league::PitchCountLoad().CatcherNeedsRest[2][2] = 1;
-  EXPECT_EQ(ErrorAfter("GB", 2, 50), "GBE");  // 2.01 x 25 = 50.25: rule off
-  EXPECT_EQ(ErrorAfter("GB", 2, 51), "GB");
+  EXPECT_EQ(ErrorAfter(GroundBall, 2, 50), GroundBallError);  // 2.01 x 25 = 50.25: rule off
+  EXPECT_EQ(ErrorAfter(GroundBall, 2, 51), GroundBall);
   league::League().rules.LeagueRules.Set(records::league_rules::CatcherFatigue, 1);
-  EXPECT_EQ(ErrorAfter("GB", 2, 70), "GBE");  // (25 + 2) x 1.3 x 2.01 = 70.55
-  EXPECT_EQ(ErrorAfter("GB", 2, 71), "GB");
+  EXPECT_EQ(ErrorAfter(GroundBall, 2, 70), GroundBallError);  // (25 + 2) x 1.3 x 2.01 = 70.55
+  EXPECT_EQ(ErrorAfter(GroundBall, 2, 71), GroundBall);
 }
 
 TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
@@ -106,8 +108,8 @@ TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
     ball_in_play::Core().ActiveGameEra = c.era;
     const double p = 2.01 * 100 * c.factor * 0.38;
     const int last = static_cast<int>(std::floor(p));
-    EXPECT_EQ(ErrorAfter("GB", 6, last), "GBE") << "era " << c.era << " p " << p;
-    EXPECT_EQ(ErrorAfter("GB", 6, last + 1), "GB") << "era " << c.era << " p " << p;
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last), GroundBallError) << "era " << c.era << " p " << p;
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last + 1), GroundBall) << "era " << c.era << " p " << p;
   }
 }
 
@@ -115,19 +117,19 @@ TEST_F(FieldingErrorTest, BalancingFactorCountsMoreForEarlyBattersButDoesNotComp
   FieldingValue(6, 6) = 0.99;
   TheGame().PositionBalanceFactors[6] = 1.2;
   // A batter of 2000: exponent 1, p = 2.01 x 38 x 1.2 = 91.66.
-  EXPECT_EQ(ErrorAfter("GB", 6, 91), "GBE");
-  EXPECT_EQ(ErrorAfter("GB", 6, 92), "GB");
+  EXPECT_EQ(ErrorAfter(GroundBall, 6, 91), GroundBallError);
+  EXPECT_EQ(ErrorAfter(GroundBall, 6, 92), GroundBall);
 
   // A batter of 1890: the first era test holds (one draw), exponent 1.4.
   Batter().Set(pr::Year, 1890);
   const double p = 2.01 * 38 * std::pow(1.2, 1.4);
   for (int round = 0; round < 3; ++round) {
     for (int roll : {static_cast<int>(p), static_cast<int>(p) + 1}) {
-      TheGame().ResultCode = "GB";
+      TheGame().ResultCode = GroundBall;
       ball_in_play::BallFielder() = 6;
       Queue({Draw(1, 20), Draw(roll, 10000)});
       DecideFieldingError();
-      EXPECT_EQ(TheGame().ResultCode, roll <= p ? "GBE" : "GB") << "round " << round;
+      EXPECT_EQ(TheGame().ResultCode, roll <= p ? GroundBallError : GroundBall) << "round " << round;
     }
   }
   EXPECT_DOUBLE_EQ(TheGame().PositionBalanceFactors[6], 1.2);  // the game's table is left alone
@@ -138,10 +140,10 @@ TEST_F(FieldingErrorTest, BalancingFactorCountsMoreForEarlyBattersButDoesNotComp
 }
 
 TEST_F(FieldingErrorTest, BallWithoutAFielderIsNotMisplayed) {
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   ball_in_play::BallFielder() = 0;
   DecideFieldingError();
-  EXPECT_EQ(TheGame().ResultCode, "GB");
+  EXPECT_EQ(TheGame().ResultCode, GroundBall);
 }
 
 // --- dropped third strikes ---------------------------------------------------------
@@ -157,8 +159,8 @@ class DroppedThirdStrikeTest : public FieldingErrorTest {
     FielderAt(2).Set(pr::PassedBalls, 1, 4);
     FielderAt(2).Fielding(2, 1).Set(fl::Games, 19);
   }
-  static std::string StrikeoutAfter(std::vector<double> draws) {
-    TheGame().ResultCode = "K";
+  static ResultCode StrikeoutAfter(std::vector<double> draws) {
+    TheGame().ResultCode = Strikeout;
     std::vector<double> d = {Draw(1, 20), Draw(1, 20), Draw(1, 20), Draw(1, 20)};
     d.insert(d.end(), draws.begin(), draws.end());
     Queue(d);
@@ -175,16 +177,17 @@ TEST_F(DroppedThirdStrikeTest, StrikeoutTable) {
     int outs;
     const char* bunt;
     std::vector<double> draws;
-    const char* expected;
+    ResultCode expected;
   };
   const std::vector<Case> cases = {
-      {"batter reaches", "", 0, "N", {Draw(14, 1000), Draw(2, 100), Draw(2, 20)}, "KE"},
-      {"beyond the chance", "", 0, "N", {Draw(15, 1000)}, "K"},
-      {"wild throw needs a runner on", "", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)}, "K"},
-      {"wild throw with a runner on second", "2", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)}, "KE2"},
-      {"first occupied, two out", "1", 2, "N", {Draw(1, 1000), Draw(2, 100), Draw(2, 20)}, "KE"},
-      {"first occupied, one out: never", "1", 1, "N", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, "K"},
-      {"bunt on", "", 0, "Y", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, "K"},
+      {"batter reaches", "", 0, "N", {Draw(14, 1000), Draw(2, 100), Draw(2, 20)}, StrikeoutReached},
+      {"beyond the chance", "", 0, "N", {Draw(15, 1000)}, Strikeout},
+      {"wild throw needs a runner on", "", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)}, Strikeout},
+      {"wild throw with a runner on second", "2", 0, "N", {Draw(14, 1000), Draw(1, 100), Draw(2, 20)},
+       StrikeoutReachedSecond},
+      {"first occupied, two out", "1", 2, "N", {Draw(1, 1000), Draw(2, 100), Draw(2, 20)}, StrikeoutReached},
+      {"first occupied, one out: never", "1", 1, "N", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, Strikeout},
+      {"bunt on", "", 0, "Y", {Draw(1, 1000), Draw(1, 100), Draw(1, 20)}, Strikeout},
   };
   for (const Case& c : cases) {
     PutRunners(c.bases);
@@ -197,23 +200,23 @@ TEST_F(DroppedThirdStrikeTest, StrikeoutTable) {
 TEST_F(DroppedThirdStrikeTest, ChanceIsCappedAndACatcherWithoutGamesThrowsWild) {
   Pitcher().Pitching(1).Set(pl::WildPitches, 100);
   Pitcher().Pitching(1).Set(pl::BattersFaced, 100);
-  EXPECT_EQ(StrikeoutAfter({Draw(50, 1000), Draw(2, 100), Draw(2, 20)}), "KE");
-  EXPECT_EQ(StrikeoutAfter({Draw(51, 1000)}), "K");
+  EXPECT_EQ(StrikeoutAfter({Draw(50, 1000), Draw(2, 100), Draw(2, 20)}), StrikeoutReached);
+  EXPECT_EQ(StrikeoutAfter({Draw(51, 1000)}), Strikeout);
 
   PutRunners("3");
   FielderAt(2).Fielding(2, 1).Set(fl::Games, 0);
-  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), "KE2");
+  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), StrikeoutReachedSecond);
   FielderAt(2).Fielding(2, 1).Set(fl::Games, 19);
-  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), "KE");
+  EXPECT_EQ(StrikeoutAfter({Draw(1, 1000), Draw(2, 100), Draw(1, 20)}), StrikeoutReached);
 }
 
 TEST_F(DroppedThirdStrikeTest, FirstOccupiedWithFewerThanTwoOutsDrawsNothingMore) {
   PutRunners("1");
-  TheGame().ResultCode = "K";
+  TheGame().ResultCode = Strikeout;
   const auto before = formulas::RandomDrawCount();
   DecideFieldingError();
   EXPECT_EQ(formulas::RandomDrawCount() - before, 4u);  // the era exponent's draws only
-  EXPECT_EQ(TheGame().ResultCode, "K");
+  EXPECT_EQ(TheGame().ResultCode, Strikeout);
 }
 
 // --- the era error rate --------------------------------------------------------------

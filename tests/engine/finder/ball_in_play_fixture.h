@@ -20,24 +20,17 @@
 #include "league/files/position_ratings.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
 // The uniform value that makes formulas::RandomNumber(n) return k.
 constexpr double Draw(int k, int n) { return (k - 0.5) / n; }
 
-class BallInPlayFixture : public ::testing::Test {
+class BallInPlayFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetPositionRatings();
-    league::ResetDailyStatus();
-    league::ResetPitchCountLoad();
-    league::ResetGameGlobals();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     formulas::SeedRandom(20261219);
     GameState& g = TheGame();
     g.BattingSide = 1;
@@ -47,7 +40,7 @@ class BallInPlayFixture : public ::testing::Test {
     g.BatterHand = 2;
     g.PitcherHand = 2;
     g.Inning = 5;
-    g.ResultCode = "GB";
+    g.ResultCode = ResultCode::GroundBall;
     for (int p = 1; p <= 9; ++p) g.FieldersByPosition[2][static_cast<std::size_t>(p)] = p;
     g.PositionBalanceFactors.fill(1.0);
     g.OutfieldBalanceFactors.fill(1.0);
@@ -67,7 +60,6 @@ class BallInPlayFixture : public ::testing::Test {
     core.HomeRunsPer1000 = 30;
     core.HitsPer1000 = 250;
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static records::PlayerRecord& Player(int slot, int index) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];

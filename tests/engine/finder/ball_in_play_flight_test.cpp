@@ -21,7 +21,7 @@ using ball_in_play::BallLocation;
 class BattedBallFlightTest : public testing::BallInPlayFixture {
  protected:
   // The fielder chosen for `code` in each of `n` seeded plays, counted by position.
-  static std::array<int, 10> FieldersOf(const std::string& code, int n, void (*pick)() = &SetBattedBallFlight) {
+  static std::array<int, 10> FieldersOf(ResultCode code, int n, void (*pick)() = &SetBattedBallFlight) {
     std::array<int, 10> counts{};
     formulas::SeedRandom(99);
     for (int i = 0; i < n; ++i) {
@@ -60,7 +60,7 @@ TEST_F(BattedBallFlightTest, ZeroOutfieldTableFallsBackToAnyOutfielder) {
   for (const Case& c : cases) {
     SetUp();
     c.set();
-    const auto counts = FieldersOf("FO", 900, &PickOutfielder);
+    const auto counts = FieldersOf(ResultCode::FlyOut, 900, &PickOutfielder);
     for (int p = 7; p <= 9; ++p) EXPECT_GT(counts[static_cast<std::size_t>(p)], 200) << c.what << " " << p;
     EXPECT_EQ(counts[7] + counts[8] + counts[9], 900) << c.what;
   }
@@ -85,7 +85,7 @@ TEST_F(BattedBallFlightTest, EachPositionIsChosenInProportionToItsWeight) {
 TEST_F(BattedBallFlightTest, SacrificeBuntNeverGoesToSecondOrShortFromTheWeights) {
   TheGame().SacrificeBuntOn = "Y";
   ball_in_play::Ball().BuntKind = "BUNT-SAC";
-  for (const char* code : {"GOODBUNT", "BADBUNT"}) {
+  for (const ResultCode code : {ResultCode::GoodBunt, ResultCode::BadBunt}) {
     const auto counts = FieldersOf(code, 1500, &PickInfielder);
     EXPECT_EQ(counts[4], 0) << code;
     EXPECT_EQ(counts[6], 0) << code;
@@ -94,21 +94,21 @@ TEST_F(BattedBallFlightTest, SacrificeBuntNeverGoesToSecondOrShortFromTheWeights
 }
 
 TEST_F(BattedBallFlightTest, PopUpReachesThePitcherOnlyOnABunt) {
-  EXPECT_EQ(FieldersOf("PO", 1500, &PickInfielder)[1], 0);
+  EXPECT_EQ(FieldersOf(ResultCode::PopOut, 1500, &PickInfielder)[1], 0);
   TheGame().SacrificeBuntOn = "Y";
-  EXPECT_GT(FieldersOf("PO", 1500, &PickInfielder)[1], 0);
+  EXPECT_GT(FieldersOf(ResultCode::PopOut, 1500, &PickInfielder)[1], 0);
 }
 
 TEST_F(BattedBallFlightTest, BangBangPlayGoesToThirdOrShort) {
   ball_in_play::Core().BangBangPlay = "Y";
-  const auto counts = FieldersOf("GB", 1000, &PickInfielder);
+  const auto counts = FieldersOf(ResultCode::GroundBall, 1000, &PickInfielder);
   EXPECT_EQ(counts[5] + counts[6], 1000);
   EXPECT_GT(counts[5], 350);
   EXPECT_GT(counts[6], 350);
 }
 
 TEST_F(BattedBallFlightTest, LinersGoToTheOutfieldFortyFivePerCent) {
-  const auto counts = FieldersOf("LO", 4000);
+  const auto counts = FieldersOf(ResultCode::LineOut, 4000);
   const int outfield = counts[7] + counts[8] + counts[9];
   EXPECT_NEAR(outfield / 4000.0, 0.45, 0.025);
   EXPECT_EQ(counts[2], 0);  // a catcher never catches a liner
@@ -117,10 +117,10 @@ TEST_F(BattedBallFlightTest, LinersGoToTheOutfieldFortyFivePerCent) {
 TEST_F(BattedBallFlightTest, PullHitterPullsTheBall) {
   // A right-handed dead-pull hitter: left field 60, centre 25, right 2.
   Batter().Set(pr::BattedBallType, 2);
-  const auto fly = FieldersOf("FO", 3000);
+  const auto fly = FieldersOf(ResultCode::FlyOut, 3000);
   EXPECT_GT(fly[7], fly[8]);
   EXPECT_GT(fly[8], 5 * fly[9]);
-  const auto ground = FieldersOf("GB", 3000);
+  const auto ground = FieldersOf(ResultCode::GroundBall, 3000);
   EXPECT_GT(ground[5], 5 * ground[3]);  // third base, not first
 }
 
@@ -132,7 +132,7 @@ TEST_F(BattedBallFlightTest, LeftHandedBuntForAHitIsSometimesDragged) {
   formulas::SeedRandom(11);
   int dragged = 0;
   for (int i = 0; i < 3000; ++i) {
-    g.ResultCode = "GOODBUNT";
+    g.ResultCode = ResultCode::GoodBunt;
     SetBattedBallFlight();
     if (Ball().DragBunt == 1) {
       ++dragged;
@@ -151,7 +151,7 @@ TEST_F(BattedBallFlightTest, SpotIsTheFielderOrOneOfHisZones) {
   };
   formulas::SeedRandom(3);
   std::set<int> seen;
-  for (const char* code : {"GB", "FO", "PO", "LO"}) {
+  for (const ResultCode code : {ResultCode::GroundBall, ResultCode::FlyOut, ResultCode::PopOut, ResultCode::LineOut}) {
     for (int i = 0; i < 1500; ++i) {
       TheGame().ResultCode = code;
       SetBattedBallFlight();
@@ -169,7 +169,7 @@ TEST_F(BattedBallFlightTest, GrounderToTheCatcherIsADribbler) {
   formulas::SeedRandom(4);
   int toCatcher = 0;
   for (int i = 0; i < 6000; ++i) {
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = ResultCode::GroundBall;
     SetBattedBallFlight();
     if (BallFielder() != 2) continue;
     ++toCatcher;
@@ -184,10 +184,10 @@ TEST_F(BattedBallFlightTest, DeepFlyWithTheOutfieldInIsMedium) {
   formulas::SeedRandom(6);
   int deepGrounderDepths = 0;
   for (int i = 0; i < 1500; ++i) {
-    TheGame().ResultCode = "FO";
+    TheGame().ResultCode = ResultCode::FlyOut;
     SetBattedBallFlight();
     EXPECT_NE(ball_in_play::FlyDepth()[0], 'L');
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = ResultCode::GroundBall;
     SetBattedBallFlight();
     if (ball_in_play::FlyDepth()[0] == 'L') ++deepGrounderDepths;
   }
@@ -204,7 +204,7 @@ TEST_F(BattedBallFlightTest, NoHomeRunChanceNeverFliesVeryDeep) {
     ball_in_play::Core().HomeRunsPer1000 = hr;
     std::map<std::string, int> depths;
     for (int i = 0; i < 3000; ++i) {
-      TheGame().ResultCode = "FO";
+      TheGame().ResultCode = ResultCode::FlyOut;
       SetBattedBallFlight();
       ++depths[ball_in_play::FlyDepth()];
     }
@@ -218,11 +218,11 @@ TEST_F(BattedBallFlightTest, NoHomeRunChanceNeverFliesVeryDeep) {
 }
 
 TEST_F(BattedBallFlightTest, CodesOutsideThePickedFamiliesKeepTheCallersFielder) {
-  for (const char* code : {"S", "D", "HR", "LO"}) {
+  for (const ResultCode code : {ResultCode::Single, ResultCode::Double, ResultCode::HomeRun, ResultCode::LineOut}) {
     BallFielder() = 7;
     TheGame().ResultCode = code;
     SetBattedBallFlight();
-    if (std::string(code) != "LO") {
+    if (code != ResultCode::LineOut) {
       EXPECT_EQ(BallFielder(), 7) << code;
     }
     EXPECT_EQ(TheGame().InitialResultCode, code);
@@ -235,7 +235,7 @@ TEST_F(BattedBallFlightTest, SacrificeBuntIsAlwaysSoft) {
   TheGame().SacrificeBuntOn = "Y";
   formulas::SeedRandom(12);
   for (int i = 0; i < 300; ++i) {
-    TheGame().ResultCode = "GOODBUNT";
+    TheGame().ResultCode = ResultCode::GoodBunt;
     SetBattedBallFlight();
     EXPECT_EQ(ball_in_play::GrounderForce(), "S");
   }

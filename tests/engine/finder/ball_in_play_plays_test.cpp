@@ -9,9 +9,13 @@
 #include "league/files/game_globals.h"
 #include "records/park_record.h"
 #include "records/stat_lines.h"
+#include "support/test_dialogs.h"
+#include "support/fixture_league.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 namespace pr = records::player;
 namespace bl = records::batting_line;
@@ -48,10 +52,10 @@ class PlaysAroundPitchTest : public testing::BallInPlayFixture {
   // Harmless draws for the pitch mishaps, which run between the early plays
   // and the interruptions whenever a runner is on: as many as they take, each
   // near 1 so that no mishap happens.
-  static std::vector<double> MishapFiller(const std::string& code) {
+  static std::vector<double> MishapFiller(ResultCode code) {
     if (ball_in_play::BasesEmpty()) return {};
     GameState& g = TheGame();
-    const std::string saved = g.ResultCode;
+    const ResultCode saved = g.ResultCode;
     g.ResultCode = code;
     Queue(std::vector<double>(500, 0.9999));
     const auto before = formulas::RandomDrawCount();
@@ -62,7 +66,7 @@ class PlaysAroundPitchTest : public testing::BallInPlayFixture {
     g.ResultCode = saved;
     return std::vector<double>(static_cast<std::size_t>(taken), 0.9999);
   }
-  static std::string Resolve(const std::string& code, std::vector<double> draws) {
+  static ResultCode Resolve(ResultCode code, std::vector<double> draws) {
     TheGame().ResultCode = code;
     Queue(draws);
     ResolvePlaysAroundPitch();
@@ -77,7 +81,7 @@ class PlaysAroundPitchTest : public testing::BallInPlayFixture {
 
 TEST_F(PlaysAroundPitchTest, QuietPlayKeepsTheRolledCodeAndMakesEveryDraw) {
   const auto before = formulas::RandomDrawCount();
-  EXPECT_EQ(Resolve("S", Join(Script{}.Draws(), QuietEnd())), "S");
+  EXPECT_EQ(Resolve(Single, Join(Script{}.Draws(), QuietEnd())), Single);
   EXPECT_EQ(formulas::RandomDrawCount() - before, 16u);
 }
 
@@ -110,7 +114,7 @@ TEST_F(PlaysAroundPitchTest, ExtraFoulInFoulTerritory) {
     g.TakePitchOn = c.take;
     Script s;
     s.foul = c.roll;
-    EXPECT_EQ(Resolve("HR", s.Draws()), c.foul ? "FOUL" : "HR") << c.what;
+    EXPECT_EQ(Resolve(HomeRun, s.Draws()), c.foul ? Foul : HomeRun) << c.what;
   }
 }
 
@@ -121,18 +125,18 @@ TEST_F(PlaysAroundPitchTest, LimitedVideoExtrasHaveNoExtraFoul) {
   league::League().setup.GameSetup.Set(records::game_setup::LimitVideoExtras, 1);
   Script s;
   s.foul = 1;
-  EXPECT_EQ(Resolve("D", s.Draws()), "D");
+  EXPECT_EQ(Resolve(Double, s.Draws()), Double);
 }
 
 TEST_F(PlaysAroundPitchTest, BatterOrPitcherHitBeforeTurnsHitBatterIntoWalk) {
   struct Case {
     int batterHit, pitcherHit, r1, r2;
-    const char* expected;
+    ResultCode expected;
   };
   const Case cases[] = {
-      {1, 0, 7, 1, "W"},   {1, 0, 8, 1, "HBP"}, {0, 1, 1, 8, "W"},
-      {0, 1, 1, 9, "HBP"}, {1, 1, 8, 8, "W"},   {1, 1, 8, 9, "HBP"},
-      {0, 0, 1, 1, "HBP"},
+      {1, 0, 7, 1, Walk},   {1, 0, 8, 1, HitByPitch}, {0, 1, 1, 8, Walk},
+      {0, 1, 1, 9, HitByPitch}, {1, 1, 8, 8, Walk},   {1, 1, 8, 9, HitByPitch},
+      {0, 0, 1, 1, HitByPitch},
   };
   for (const Case& c : cases) {
     Batter().Batting(3).Set(bl::HitByPitch, c.batterHit);
@@ -141,15 +145,26 @@ TEST_F(PlaysAroundPitchTest, BatterOrPitcherHitBeforeTurnsHitBatterIntoWalk) {
     Script s;
     const auto rest = s.Draws();
     d.insert(d.end(), rest.begin() + 1, rest.end());
-    EXPECT_EQ(Resolve("HBP", Join(d, QuietEnd())), c.expected) << c.batterHit << c.pitcherHit << " " << c.r1 << c.r2;
+    EXPECT_EQ(Resolve(HitByPitch, Join(d, QuietEnd())), c.expected)
+        << c.batterHit << c.pitcherHit << " " << c.r1 << c.r2;
   }
 }
 
 TEST_F(PlaysAroundPitchTest, DeveloperResultWordReplacesTheCodeOnScreenOnly) {
-  ball_in_play::Ball().AltFakeText = "  triple ";
-  EXPECT_EQ(Resolve("GB", Join(Script{}.Draws(), QuietEnd())), "TRIPLE");
+  ball_in_play::Ball().AltFakeText = "  t ";
+  EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), Triple);
   TheGame().ScreenlessPlay = 1;
-  EXPECT_EQ(Resolve("GB", Join(Script{}.Draws(), QuietEnd())), "GB");
+  EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
+}
+
+TEST_F(PlaysAroundPitchTest, DeveloperWordThatIsNoCodeIsReportedAndLeavesTheCode) {
+  halvar::testing::TestDialogs dialogs;
+  platform::SetDialogs(&dialogs);
+  ball_in_play::Ball().AltFakeText = "  triple ";
+  EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
+  platform::SetDialogs(nullptr);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.Mentions("\"TRIPLE\""));
 }
 
 TEST_F(PlaysAroundPitchTest, OddPlayOneTimeInAThousandWithTheBasesEmpty) {
@@ -157,15 +172,16 @@ TEST_F(PlaysAroundPitchTest, OddPlayOneTimeInAThousandWithTheBasesEmpty) {
   s.odd = 1;
   std::vector<double> d = s.Draws();
   d.insert(d.begin() + 2, Draw(9, 10));  // the odd play's own pick
-  const std::string code = Resolve("FO", d);
-  EXPECT_EQ(code.rfind("ODD-BASES-EMPTY-", 0), 0u) << code;
+  const ResultCode code = Resolve(FlyOut, d);
+  EXPECT_TRUE(codes::IsOneOf(code, {OddEmptyHit, OddEmptyOut, OddEmptyExtra}))
+      << code;
 }
 
 TEST_F(PlaysAroundPitchTest, HiddenBallTrickOnTheRunnerAtSecond) {
   PutRunners("2");
   Player(1, 3).Set(pr::BaseRunningRating, 10);
   for (int third : {1, 2}) {
-    const std::string expected = third == 1 ? "HIDDEN" : "HIDDEN-FAILED";
+    const ResultCode expected = third == 1 ? Hidden : HiddenFailed;
     // hidden ball draws, the runner at second (rating, age, any), the fielder
     // (short), the trick; then the catcher's pickoff, the mask and the
     // hit-and-run foul, the mishaps and the quiet end
@@ -173,7 +189,7 @@ TEST_F(PlaysAroundPitchTest, HiddenBallTrickOnTheRunnerAtSecond) {
                              Draw(20, 20),   Draw(10, 10),  Draw(1, 2),    Draw(third, 3), Draw(2, 40),
                              Draw(10, 10),   Draw(3, 3),    Draw(2, 1000), Draw(2, 5)};
     d = Join(d, MishapFiller(expected));
-    EXPECT_EQ(Resolve("S", Join(d, QuietEnd())), expected);
+    EXPECT_EQ(Resolve(Single, Join(d, QuietEnd())), expected);
     EXPECT_EQ(ball_in_play::Ball().HiddenBallBase, 2);
     EXPECT_EQ(ball_in_play::BallFielder(), 6);
   }
@@ -183,7 +199,7 @@ TEST_F(PlaysAroundPitchTest, NoHiddenBallOnceTheCountHasStarted) {
   PutRunners("2");
   TheGame().Balls = 1;
   const std::vector<double> d = {Draw(100, 100), Draw(2, 1000), Draw(1, 1000), Draw(1, 60)};
-  Resolve("S", d);
+  Resolve(Single, d);
   EXPECT_EQ(ball_in_play::Ball().HiddenBallBase, 0);
 }
 
@@ -218,24 +234,24 @@ TEST_F(PlaysAroundPitchTest, CatcherPicksOffTheRunnerOnFirst) {
                              Draw(5, 10),    Draw(3, 3)};
     const bool reached = c.arm >= 5 && std::string(c.steal) == "N" && c.balls < 3;
     if (reached) d = Join(d, {Draw(c.rMargin, 2), Draw(c.rAny, 10)});
-    const std::string code = c.pickoff ? "CATCHERPICKOFF" : "GB";
+    const ResultCode code = c.pickoff ? CatcherPickoff : GroundBall;
     d = Join(d, {Draw(2, 1000), Draw(2, 5)});
     d = Join(d, MishapFiller(code));
     if (std::string(c.steal) == "N") d = Join(d, QuietEnd());
-    EXPECT_EQ(Resolve("GB", d), code) << c.what;
+    EXPECT_EQ(Resolve(GroundBall, d), code) << c.what;
   }
 }
 
 TEST_F(PlaysAroundPitchTest, FoulOffTheMaskBlocksTheCatcher) {
   Script s;
   s.mask = 1;
-  EXPECT_EQ(Resolve("FO", s.Draws()), "CATCHER-DINGED");
+  EXPECT_EQ(Resolve(FlyOut, s.Draws()), CatcherDinged);
   EXPECT_EQ(ball_in_play::Ball().CatcherBlocked, 1);
   // A walk the count completed in pitch-by-pitch play is not replaced.
   ball_in_play::Ball().CatcherBlocked = 0;
   TheGame().PitchByPitchMode = 1;
   std::vector<double> d = s.Draws();
-  EXPECT_EQ(Resolve("W", d), "W");
+  EXPECT_EQ(Resolve(Walk, d), Walk);
   EXPECT_EQ(ball_in_play::Ball().CatcherBlocked, 0);
 }
 
@@ -254,15 +270,15 @@ TEST_F(PlaysAroundPitchTest, HitAndRunMissByRating) {
     Batter().Set(pr::HitAndRunRating, c.rating);
     std::vector<double> d = Script{}.Draws();
     d.push_back(Draw(c.roll, 100));
-    const std::string code = Resolve("S", d);
+    const ResultCode code = Resolve(Single, d);
     if (c.miss) {
-      EXPECT_EQ(code, "STEAL") << c.rating << " " << c.roll;
+      EXPECT_EQ(code, Steal) << c.rating << " " << c.roll;
       EXPECT_EQ(g.StealOnPitch, 1);
       EXPECT_EQ(TheGame().StealOnPitch, 1);
       EXPECT_EQ(g.HitAndRunOn, "N");
       EXPECT_EQ(g.RunAndHitOn, "N");
     } else {
-      EXPECT_NE(code, "STEAL") << c.rating << " " << c.roll;
+      EXPECT_NE(code, Steal) << c.rating << " " << c.roll;
       EXPECT_EQ(g.HitAndRunOn, "Y");
     }
   }
@@ -275,45 +291,45 @@ TEST_F(PlaysAroundPitchTest, HitAndRunFoulOneTimeInFive) {
   s.hrFoul = 1;
   std::vector<double> d = s.Draws();
   d.push_back(Draw(100, 100));
-  EXPECT_EQ(Resolve("D", d), "FOUL");
+  EXPECT_EQ(Resolve(Double, d), Foul);
 }
 
 TEST_F(PlaysAroundPitchTest, InterruptionsAndRundowns) {
   struct Case {
     const char* what;
-    const char* code;
+    ResultCode code;
     const char* bases;
     std::vector<double> end;
-    const char* expected;
+    ResultCode expected;
   };
   const std::vector<Case> cases = {
-      {"time out", "S", "",
+      {"time out", Single, "",
        {Draw(1, 1000), Draw(1, 500), Draw(2, 750), Draw(100, 100), Draw(100, 100), Draw(2, 2000), Draw(2, 14)},
-       "TIME"},
-      {"time needs both draws", "S", "",
+       Time},
+      {"time needs both draws", Single, "",
        {Draw(1, 1000), Draw(2, 500), Draw(2, 750), Draw(100, 100), Draw(100, 100), Draw(2, 2000), Draw(2, 14)},
-       "S"},
-      {"grounder hits the runner", "GB", "1",
+       Single},
+      {"grounder hits the runner", GroundBall, "1",
        {Draw(2, 1000), Draw(2, 500), Draw(1, 750), Draw(100, 100), Draw(100, 100), Draw(2, 2000), Draw(2, 14)},
-       "HITRUNNER"},
-      {"runner on third only, one time in a hundred", "GB", "3",
+       HitRunner},
+      {"runner on third only, one time in a hundred", GroundBall, "3",
        {Draw(2, 1000), Draw(2, 500), Draw(1, 750), Draw(1, 100), Draw(100, 100), Draw(2, 2000), Draw(2, 14)},
-       "HITRUNNER"},
-      {"no runner to hit with the bases loaded", "GB", "123",
+       HitRunner},
+      {"no runner to hit with the bases loaded", GroundBall, "123",
        {Draw(2, 1000), Draw(2, 500), Draw(1, 750), Draw(1, 100), Draw(100, 100), Draw(2, 2000), Draw(2, 14)},
-       "GB"},
-      {"catcher's interference", "FO", "",
+       GroundBall},
+      {"catcher's interference", FlyOut, "",
        {Draw(2, 1000), Draw(2, 500), Draw(2, 750), Draw(100, 100), Draw(40, 100), Draw(1, 2000), Draw(2, 14)},
-       "CATCHERINT"},
-      {"interference needs the first draw", "FO", "",
+       CatcherInterference},
+      {"interference needs the first draw", FlyOut, "",
        {Draw(2, 1000), Draw(2, 500), Draw(2, 750), Draw(100, 100), Draw(41, 100), Draw(1, 2000), Draw(2, 14)},
-       "FO"},
-      {"rundown with a runner on third", "GB", "3",
+       FlyOut},
+      {"rundown with a runner on third", GroundBall, "3",
        {Draw(2, 1000), Draw(2, 500), Draw(2, 750), Draw(100, 100), Draw(100, 100), Draw(2, 2000), Draw(1, 14)},
-       "RUNDOWN-GB"},
-      {"no rundown with a runner on first", "GB", "1",
+       RundownGroundBall},
+      {"no rundown with a runner on first", GroundBall, "1",
        {Draw(2, 1000), Draw(2, 500), Draw(2, 750), Draw(100, 100), Draw(100, 100), Draw(2, 2000), Draw(1, 14)},
-       "GB"},
+       GroundBall},
   };
   for (const Case& c : cases) {
     PutRunners(c.bases);
@@ -326,14 +342,14 @@ TEST_F(PlaysAroundPitchTest, InterruptionsAndRundowns) {
 
 TEST_F(PlaysAroundPitchTest, ConsecutiveStrikeoutsCountAndReset) {
   auto& row = ball_in_play::Ball().ConsecutiveStrikeouts[2][1];
-  Resolve("K", Join(Script{}.Draws(), QuietEnd()));
-  Resolve("K", Join(Script{}.Draws(), QuietEnd()));
+  Resolve(Strikeout, Join(Script{}.Draws(), QuietEnd()));
+  Resolve(Strikeout, Join(Script{}.Draws(), QuietEnd()));
   EXPECT_EQ(row, 2);
   TheGame().PitchByPitchMode = 1;
-  Resolve("BALL", Script{}.Draws());  // a ball keeps the run going
+  Resolve(Ball, Script{}.Draws());  // a ball keeps the run going
   EXPECT_EQ(row, 2);
   TheGame().PitchByPitchMode = 0;
-  Resolve("S", Join(Script{}.Draws(), QuietEnd()));
+  Resolve(Single, Join(Script{}.Draws(), QuietEnd()));
   EXPECT_EQ(row, 0);
   row = 4;
   ResetBallInPlayGameValues();  // a new game starts with none
@@ -347,11 +363,11 @@ TEST_F(PlaysAroundPitchTest, CalledBuntSkipsTheEarlyPlays) {
   TheGame().BuntCall = "SAC";
   Batter().Set(pr::BuntSacRating, 110);
   Queue({Draw(1, 100)});
-  TheGame().ResultCode = "";
+  TheGame().ResultCode = None;
   const auto before = formulas::RandomDrawCount();
   ResolvePlaysAroundPitch();
   EXPECT_EQ(formulas::RandomDrawCount() - before, 1u);
-  EXPECT_EQ(TheGame().ResultCode, "GOODBUNT");
+  EXPECT_EQ(TheGame().ResultCode, GoodBunt);
   EXPECT_EQ(ball_in_play::Ball().BuntKind, "BUNT-SAC");
 }
 
@@ -366,7 +382,7 @@ class BuntTest : public testing::BallInPlayFixture {
     TheGame().BallsForWalk = 4;
   }
   // The bunt's result for a success roll (formulas::RandomNumber(100) < p is a good bunt).
-  static std::string BuntWith(std::vector<double> draws) {
+  static ResultCode BuntWith(std::vector<double> draws) {
     Queue(draws);
     ResolveBunt();
     formulas::ClearQueuedRandomValues();
@@ -379,9 +395,9 @@ TEST_F(BuntTest, TopSacrificeIsCappedAt97) {
   // strikes: 80 + 17.5 = 97.5, x 1.1 = 107.25, capped at 97.
   Batter().Set(pr::BuntSacRating, 110);
   PutRunners("1");
-  EXPECT_EQ(BuntWith({Draw(96, 100)}), "GOODBUNT");
+  EXPECT_EQ(BuntWith({Draw(96, 100)}), GoodBunt);
   EXPECT_EQ(ball_in_play::Ball().BuntKind, "BUNT-SAC");
-  EXPECT_EQ(BuntWith({Draw(97, 100), Draw(9, 10), Draw(10, 10)}), "BADBUNT");
+  EXPECT_EQ(BuntWith({Draw(97, 100), Draw(9, 10), Draw(10, 10)}), BadBunt);
 }
 
 TEST_F(BuntTest, SuccessChanceTable) {
@@ -421,8 +437,8 @@ TEST_F(BuntTest, SuccessChanceTable) {
     good.push_back(Draw(best, 100));
     bad.push_back(Draw(best + 1, 100));
     bad.insert(bad.end(), {Draw(10, 10), Draw(10, 10)});  // a poor bunt stays fair
-    EXPECT_EQ(BuntWith(good), "GOODBUNT") << c.what;
-    EXPECT_EQ(BuntWith(bad), "BADBUNT") << c.what;
+    EXPECT_EQ(BuntWith(good), GoodBunt) << c.what;
+    EXPECT_EQ(BuntWith(bad), BadBunt) << c.what;
   }
 }
 
@@ -432,11 +448,11 @@ TEST_F(BuntTest, PoorBuntGoesFoulAndIsAStrikeoutWithTwoStrikes) {
   PutRunners("13");
   TheGame().Strikes = 2;
   // bad bunt, then the first foul test misses and the runner-on-third one hits
-  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(9, 10), Draw(7, 10)}), "K");
+  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(9, 10), Draw(7, 10)}), Strikeout);
   TheGame().Strikes = 1;
-  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(8, 10), Draw(8, 10)}), "FOUL");
+  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(8, 10), Draw(8, 10)}), Foul);
   PutRunners("");
-  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(9, 10)}), "BADBUNT");
+  EXPECT_EQ(BuntWith({Draw(100, 100), Draw(9, 10)}), BadBunt);
 }
 
 TEST_F(BuntTest, TwoStrikePoorBuntsWithRunnersOnAreMostlyStrikeouts) {
@@ -447,10 +463,10 @@ TEST_F(BuntTest, TwoStrikePoorBuntsWithRunnersOnAreMostlyStrikeouts) {
   int bad = 0, strikeouts = 0;
   for (int i = 0; i < 4000; ++i) {
     ResolveBunt();
-    const std::string& code = TheGame().ResultCode;
-    if (code == "GOODBUNT") continue;
+    const ResultCode& code = TheGame().ResultCode;
+    if (code == GoodBunt) continue;
     ++bad;
-    if (code == "K") ++strikeouts;
+    if (code == Strikeout) ++strikeouts;
   }
   ASSERT_GT(bad, 0);
   EXPECT_GE(static_cast<double>(strikeouts) / bad, 0.78);
@@ -460,13 +476,13 @@ TEST_F(BuntTest, PitchByPitchTakesOrMisses) {
   TheGame().PitchByPitchMode = 1;
   Batter().Set(pr::BuntSacRating, 106);  // q = 39 - (-0.5 x 4) = 41
   PutRunners("1");
-  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(2, 2)}), "STRIKE");
-  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(1, 2)}), "BALL");
+  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(2, 2)}), Strike);
+  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(1, 2)}), Ball);
   TheGame().Balls = 3;
-  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(1, 2)}), "W");
+  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(1, 2)}), Walk);
   TheGame().Strikes = 2;
-  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(2, 2)}), "K");
-  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(42, 100)}), "GOODBUNT");
+  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(41, 100), Draw(2, 2)}), Strikeout);
+  EXPECT_EQ(BuntWith({Draw(1, 100), Draw(42, 100)}), GoodBunt);
 }
 
 }  // namespace

@@ -13,15 +13,16 @@
 #include "formulas/random.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 class BallInPlaySeasonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.Start(5, 1));
     formulas::SeedRandom(1927);
@@ -48,12 +49,12 @@ class BallInPlaySeasonTest : public ::testing::Test {
 TEST_F(BallInPlaySeasonTest, KindsFieldersAndErrorsFollowBelievableShares) {
   GameState& g = TheGame();
   constexpr int kPlays = 6000;
-  std::map<std::string, int> kinds;
+  std::map<ResultCode, int> kinds;
   std::array<int, 10> fielders{};
   int errors = 0, grounders = 0;
   for (int i = 0; i < kPlays; ++i) {
     NextBatter(i);
-    g.ResultCode = "GB";
+    g.ResultCode = GroundBall;
     SetBallInPlayType();
     ++kinds[g.ResultCode];
     SetBattedBallFlight();
@@ -61,19 +62,19 @@ TEST_F(BallInPlaySeasonTest, KindsFieldersAndErrorsFollowBelievableShares) {
     ASSERT_GE(f, 1);
     ASSERT_LE(f, 9);
     ++fielders[static_cast<std::size_t>(f)];
-    if (g.ResultCode == "GB") {
+    if (g.ResultCode == GroundBall) {
       ++grounders;
       DecideFieldingError();
-      if (g.ResultCode == "GBE") ++errors;
+      if (g.ResultCode == GroundBallError) ++errors;
     }
   }
   // Balls on the ground are the largest kind, yet a good share is in the air.
-  const double groundShare = kinds["GB"] / static_cast<double>(kPlays);
+  const double groundShare = kinds[GroundBall] / static_cast<double>(kPlays);
   EXPECT_GT(groundShare, 0.4);
   EXPECT_LT(groundShare, 0.85);
-  EXPECT_GT(kinds["FO"], kinds["LO"]);
-  EXPECT_GT(kinds["LO"], 0);
-  EXPECT_GT(kinds["PO"], 0);
+  EXPECT_GT(kinds[FlyOut], kinds[LineOut]);
+  EXPECT_GT(kinds[LineOut], 0);
+  EXPECT_GT(kinds[PopOut], 0);
   for (int p = 1; p <= 9; ++p) EXPECT_GT(fielders[static_cast<std::size_t>(p)], 0) << "position " << p;
   EXPECT_GT(fielders[6], fielders[1]);  // the shortstop sees more than the pitcher
   // A 1927 infield with stand-ins off their positions: a few grounders in a

@@ -12,6 +12,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace pr = records::player;
 namespace fl = records::fielding_line;
 using testing::Draw;
@@ -23,8 +25,8 @@ class BallInPlayTypeTest : public testing::BallInPlayFixture {
   static std::vector<double> UpToKind(int kindRoll) {
     return {Draw(1, 40), Draw(1, 3), Draw(1, 3), Draw(1, 50), Draw(kindRoll, 100)};
   }
-  static std::string TypeAfter(std::vector<double> draws) {
-    TheGame().ResultCode = "GB";
+  static ResultCode TypeAfter(std::vector<double> draws) {
+    TheGame().ResultCode = GroundBall;
     Queue(draws);
     SetBallInPlayType();
     formulas::ClearQueuedRandomValues();
@@ -78,30 +80,31 @@ TEST_F(BallInPlayTypeTest, GroundBallShareFollowsLeagueTypesFormAndRules) {
   for (const Case& c : cases) {
     SetUp();
     c.set();
-    EXPECT_EQ(TypeAfter(UpToKind(c.lastGroundRoll)), "GB") << c.what;
-    EXPECT_NE(TypeAfter(UpToKind(c.lastGroundRoll + 1)), "GB") << c.what;
+    EXPECT_EQ(TypeAfter(UpToKind(c.lastGroundRoll)), GroundBall) << c.what;
+    EXPECT_NE(TypeAfter(UpToKind(c.lastGroundRoll + 1)), GroundBall) << c.what;
   }
 }
 
 TEST_F(BallInPlayTypeTest, EarlyBatterHitsFewerGrounders) {
   Batter().Set(pr::Year, 1930);
   // 1930 <= 1930 + R(40) always: g = 38, and no double-play history draws.
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   Queue({Draw(1, 40), Draw(37, 100)});
   SetBallInPlayType();
-  EXPECT_EQ(TheGame().ResultCode, "GB");
-  TheGame().ResultCode = "GB";
+  EXPECT_EQ(TheGame().ResultCode, GroundBall);
+  TheGame().ResultCode = GroundBall;
   Queue({Draw(1, 40), Draw(38, 100)});
   SetBallInPlayType();
-  EXPECT_NE(TheGame().ResultCode, "GB");
+  EXPECT_NE(TheGame().ResultCode, GroundBall);
 }
 
 TEST_F(BallInPlayTypeTest, AirBallKindsComeFromFixedShares) {
   struct Case {
     int roll;
-    const char* kind;
+    ResultCode kind;
   };
-  for (Case c : {Case{1, "PO"}, Case{8, "PO"}, Case{9, "LO"}, Case{22, "LO"}, Case{23, "FO"}, Case{100, "FO"}}) {
+  for (Case c :
+       {Case{1, PopOut}, Case{8, PopOut}, Case{9, LineOut}, Case{22, LineOut}, Case{23, FlyOut}, Case{100, FlyOut}}) {
     std::vector<double> draws = UpToKind(99);
     draws.push_back(Draw(c.roll, 100));
     EXPECT_EQ(TypeAfter(draws), c.kind) << "roll " << c.roll;
@@ -109,7 +112,7 @@ TEST_F(BallInPlayTypeTest, AirBallKindsComeFromFixedShares) {
 }
 
 TEST_F(BallInPlayTypeTest, OnlyTheRollsBallInPlayGetsAKind) {
-  for (const char* code : {"S", "HR", "K", "W", "BANG", "IF-CHANCE"}) {
+  for (const ResultCode code : {Single, HomeRun, Strikeout, Walk, BangBang, InfieldChance}) {
     TheGame().ResultCode = code;
     const auto before = formulas::RandomDrawCount();
     SetBallInPlayType();
@@ -123,13 +126,13 @@ TEST_F(BallInPlayTypeTest, PitcherFormTurnsFliesAndPopUps) {
   std::vector<double> fly = UpToKind(99);
   // a fly to centre (R(3) = 2), no workload check, not tired, then form >= R(2) and R(10) = 1
   fly.insert(fly.end(), {Draw(50, 100), Draw(2, 3), Draw(1, 5), Draw(5, 10), Draw(2, 2), Draw(1, 10)});
-  EXPECT_EQ(TypeAfter(fly), "PO");
+  EXPECT_EQ(TypeAfter(fly), PopOut);
 
   league::DailyStatus().DailyForm[2][1] = -2;  // g = 33
   std::vector<double> pop = UpToKind(99);
   pop.insert(pop.end(), {Draw(5, 100), Draw(1, 4), Draw(1, 5), Draw(5, 10), Draw(1, 2), Draw(5, 10), Draw(2, 2),
                          Draw(1, 10)});
-  EXPECT_EQ(TypeAfter(pop), "FO");
+  EXPECT_EQ(TypeAfter(pop), FlyOut);
 }
 
 TEST_F(BallInPlayTypeTest, OverworkedOutfielderSendsFliesElsewhere) {
@@ -145,9 +148,9 @@ TEST_F(BallInPlayTypeTest, OverworkedOutfielderSendsFliesElsewhere) {
     d.insert(d.end(), tail.begin(), tail.end());
     return d;
   };
-  EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(12, 41)})), "PO");
-  EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(13, 41)})), "LO");
-  EXPECT_EQ(TypeAfter(flyToCentre({Draw(16, 100)})), "FO");
+  EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(12, 41)})), PopOut);
+  EXPECT_EQ(TypeAfter(flyToCentre({Draw(15, 100), Draw(13, 41)})), LineOut);
+  EXPECT_EQ(TypeAfter(flyToCentre({Draw(16, 100)})), FlyOut);
   EXPECT_EQ(league::TeamLoader().PlayerIndex, 8);  // left at the fielder examined
 }
 
@@ -157,21 +160,21 @@ TEST_F(BallInPlayTypeTest, WalkOffDowngradeTable) {
   struct Case {
     int battingSide, inning, homeRuns, visitorRuns;
     const char* bases;
-    const char* code;
-    const char* expected;
+    ResultCode code;
+    ResultCode expected;
   };
   const Case cases[] = {
-      {2, 9, 3, 4, "12", "T", "D"},   // trailing by one, two on: the triple is a double
-      {2, 9, 3, 4, "23", "T", "S"},   // a runner on third: down to a single
-      {2, 9, 3, 4, "2", "T", "T"},    // one runner cannot win it
-      {2, 9, 3, 4, "123", "D", "S"},
-      {2, 9, 2, 4, "1", "T", "T"},
-      {2, 10, 3, 3, "3", "D", "S"},   // tied, runner on third
-      {2, 10, 3, 3, "3", "T", "S"},
-      {2, 10, 3, 3, "3", "HR", "HR"},
-      {2, 10, 3, 3, "", "T", "T"},    // tied, nobody on: the triple wins nothing yet
-      {2, 8, 3, 4, "12", "T", "T"},   // not before the ninth
-      {1, 9, 4, 3, "12", "T", "T"},   // the visitors never walk off
+      {2, 9, 3, 4, "12", Triple, Double},   // trailing by one, two on: the triple is a double
+      {2, 9, 3, 4, "23", Triple, Single},   // a runner on third: down to a single
+      {2, 9, 3, 4, "2", Triple, Triple},    // one runner cannot win it
+      {2, 9, 3, 4, "123", Double, Single},
+      {2, 9, 2, 4, "1", Triple, Triple},
+      {2, 10, 3, 3, "3", Double, Single},   // tied, runner on third
+      {2, 10, 3, 3, "3", Triple, Single},
+      {2, 10, 3, 3, "3", HomeRun, HomeRun},
+      {2, 10, 3, 3, "", Triple, Triple},    // tied, nobody on: the triple wins nothing yet
+      {2, 8, 3, 4, "12", Triple, Triple},   // not before the ninth
+      {1, 9, 4, 3, "12", Triple, Triple},   // the visitors never walk off
   };
   for (const Case& c : cases) {
     GameState& g = TheGame();
@@ -210,7 +213,7 @@ TEST_F(BallInPlayTypeTest, MiscDelayNeedsBothDrawsAndAQuietFirstPitch) {
   };
   for (const Case& c : cases) {
     GameState& g = TheGame();
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     g.Inning = c.inning;
     g.Balls = c.balls;
     g.Strikes = c.strikes;
@@ -220,7 +223,7 @@ TEST_F(BallInPlayTypeTest, MiscDelayNeedsBothDrawsAndAQuietFirstPitch) {
     const auto before = formulas::RandomDrawCount();
     CheckMiscDelay();
     EXPECT_EQ(formulas::RandomDrawCount() - before, 2u) << c.what;  // both numbers are always drawn
-    EXPECT_EQ(g.ResultCode, c.delay ? "MISCDELAY" : "S") << c.what;
+    EXPECT_EQ(g.ResultCode, c.delay ? MiscDelay : Single) << c.what;
   }
 }
 

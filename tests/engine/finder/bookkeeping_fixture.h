@@ -16,28 +16,21 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
 // The uniform value that makes formulas::RandomNumber(n) return k.
 inline double Draw(int k, int n) { return (k - 0.5) / n; }
 
-class BookkeepingTest : public ::testing::Test {
+class BookkeepingTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     // Fresh states in place, so the references below stay valid.
     TheGame() = std::move(*std::make_unique<GameState>());
     Finder() = std::move(*std::make_unique<FinderState>());
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetDailyStatus();
-    league::ResetGameSession();
-    league::ResetGameGlobals();
-    league::ResetPitchCountLoad();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static void Queue(const std::vector<double>& values) { formulas::QueueRandomValues(values); }
   static records::PlayerRecord& Player(int side, int index) {

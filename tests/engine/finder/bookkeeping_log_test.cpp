@@ -7,6 +7,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 class PlayLogTest : public testing::BookkeepingTest {
  protected:
   void SetUp() override {
@@ -20,7 +22,7 @@ class PlayLogTest : public testing::BookkeepingTest {
     g.RunsBySide[1] = 3;
     g.RunsBySide[2] = 1;
     g.BasesOccupied = "13";
-    g.ResultCode = "S";
+    g.ResultCode = Single;
   }
   void Describe(int index, const std::string& text) { g.PlayLog[static_cast<std::size_t>(index)].Description = text; }
 };
@@ -131,24 +133,24 @@ TEST_F(PlayLogTest, ForcedResultsOverrideThePlay) {
     const char* fielder;
     const char* location;
     const char* strength;
-    const char* code;
+    ResultCode code;
     int ballFielder, ballLocation;
     const char* force;
     const char* depth;
     const char* doubleKind;
   };
   const Case cases[] = {
-      {"all empty", "", "", "", "", "S", 3, 33, "M", "S", ""},
-      {"result upper-cased", "hr ", "", "", "", "HR", 3, 33, "M", "S", ""},
-      {"fielder", "", "6", "", "", "S", 6, 6, "M", "S", ""},
-      {"fielder out of range", "", "12", "", "", "S", 3, 33, "M", "S", ""},
-      {"location wins over fielder", "", "6", "56", "", "S", 6, 56, "M", "S", ""},
-      {"leading number", "", "7abc", "x", "", "S", 7, 7, "M", "S", ""},
-      {"deep", "", "", "", "l+", "S", 3, 33, "L", "L+", ""},
-      {"deepest", "", "", "", "L++", "S", 3, 33, "M", "L++", ""},
-      {"line-drive double", "D", "", "", "L", "D", 3, 33, "L", "L", "LINEDRIVE"},
-      {"hustle double", "d", "", "", "H", "D", 3, 33, "M", "S", "HUSTLE"},
-      {"kind ignored on a single", "", "", "", "G", "S", 3, 33, "M", "S", ""},
+      {"all empty", "", "", "", "", Single, 3, 33, "M", "S", ""},
+      {"result upper-cased", "hr ", "", "", "", HomeRun, 3, 33, "M", "S", ""},
+      {"fielder", "", "6", "", "", Single, 6, 6, "M", "S", ""},
+      {"fielder out of range", "", "12", "", "", Single, 3, 33, "M", "S", ""},
+      {"location wins over fielder", "", "6", "56", "", Single, 6, 56, "M", "S", ""},
+      {"leading number", "", "7abc", "x", "", Single, 7, 7, "M", "S", ""},
+      {"deep", "", "", "", "l+", Single, 3, 33, "L", "L+", ""},
+      {"deepest", "", "", "", "L++", Single, 3, 33, "M", "L++", ""},
+      {"line-drive double", "D", "", "", "L", Double, 3, 33, "L", "L", "LINEDRIVE"},
+      {"hustle double", "d", "", "", "H", Double, 3, 33, "M", "S", "HUSTLE"},
+      {"kind ignored on a single", "", "", "", "G", Single, 3, 33, "M", "S", ""},
   };
   for (const auto& c : cases) {
     SetUp();

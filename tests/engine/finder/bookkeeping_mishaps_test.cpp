@@ -11,6 +11,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace pr = records::player;
@@ -35,7 +37,7 @@ class MishapTest : public testing::BookkeepingTest {
     g.FieldersByPosition[2][2] = 2;
     g.BasesOccupied = "1";
     g.RunnerOnBase[1] = 9;
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     // A pitcher with a real season and no balks or wild pitches.
     auto& p = Player(2, 1);
     p.Pitching(1).Set(pl::Games, 30);
@@ -64,10 +66,10 @@ TEST_F(MishapTest, BalkChanceFollowsTheRealRate) {
     int roll;
     int gameBalks;
     int r3;
-    const char* code;
+    ResultCode code;
   };
-  for (const Case c : {Case{7, 0, 1, "BK"}, Case{8, 0, 1, "S"}, Case{1, 3, 3, "S"}, Case{1, 2, 3, "BK"}}) {
-    g.ResultCode = "S";
+  for (const Case c : {Case{7, 0, 1, Balk}, Case{8, 0, 1, Single}, Case{1, 3, 3, Single}, Case{1, 2, 3, Balk}}) {
+    g.ResultCode = Single;
     Player(2, 1).Pitching(3).Set(pl::Balks, c.gameBalks);
     auto draws = Neutral();
     draws[kBalkR3] = Draw(c.r3, 3);
@@ -84,13 +86,13 @@ TEST_F(MishapTest, PassedBallsAndTheWalkRule) {
   struct Case {
     const char* what;
     int balls, battingSide, inning;
-    const char* code;
+    ResultCode code;
   };
   const Case cases[] = {
-      {"passed ball", 0, 1, 1, "PB"},
-      {"on ball three with four for a walk", 3, 1, 1, "W"},
-      {"bottom of the ninth", 0, 2, 9, "WP"},
-      {"top of the ninth", 0, 1, 9, "PB"},
+      {"passed ball", 0, 1, 1, PassedBall},
+      {"on ball three with four for a walk", 3, 1, 1, Walk},
+      {"bottom of the ninth", 0, 2, 9, WildPitch},
+      {"top of the ninth", 0, 1, 9, PassedBall},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -116,9 +118,9 @@ TEST_F(MishapTest, EarlyCatcherInHisOwnSeasonLetsSixTimesAsManyBy) {
   // already has an error, so the pitch-in-the-dirt raise does not apply.
   struct Case {
     int catcherYear, clubYear;
-    const char* code;
+    ResultCode code;
   };
-  for (const Case c : {Case{1880, 1880, "PB"}, Case{1880, 1881, "S"}, Case{1950, 1950, "S"}}) {
+  for (const Case c : {Case{1880, 1880, PassedBall}, Case{1880, 1881, Single}, Case{1950, 1950, Single}}) {
     SetUp();
     Player(2, 2).Set(pr::PassedBallRate, 5);
     Player(2, 2).Set(pr::Year, c.catcherYear);
@@ -138,9 +140,9 @@ TEST_F(MishapTest, TiredCatcherLetsMoreByUnderTheFatigueRule) {
   // Rate 5: 6 x 1.05 = 6.3, tired (6.3 + 10) x 1.2 x 0.92 = 17.99 per mille.
   struct Case {
     int needsRest, rule;
-    const char* code;
+    ResultCode code;
   };
-  for (const Case c : {Case{1, 1, "PB"}, Case{1, 0, "S"}, Case{0, 1, "S"}}) {
+  for (const Case c : {Case{1, 1, PassedBall}, Case{1, 0, Single}, Case{0, 1, Single}}) {
     SetUp();
     Player(2, 2).Set(pr::PassedBallRate, 5);
     league::PitchCountLoad().CatcherNeedsRest[2][2] = c.needsRest;
@@ -160,7 +162,7 @@ TEST_F(MishapTest, ColdRelieverThrowsAWildPitchOneTimeInTwenty) {
   draws[kWpR20] = Draw(1, 20);
   Queue(draws);
   CheckPitchMishap();
-  EXPECT_EQ(g.ResultCode, "WP");
+  EXPECT_EQ(g.ResultCode, WildPitch);
 }
 
 TEST_F(MishapTest, RunnersSentStopPassedBallsAndWildPitchesButNotBalks) {
@@ -174,10 +176,10 @@ TEST_F(MishapTest, RunnersSentStopPassedBallsAndWildPitchesButNotBalks) {
   formulas::SeedRandom(42);
   int balks = 0;
   for (int k = 0; k < 300; ++k) {
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     CheckPitchMishap();
-    EXPECT_TRUE(g.ResultCode == "S" || g.ResultCode == "BK") << g.ResultCode;
-    balks += g.ResultCode == "BK" ? 1 : 0;
+    EXPECT_TRUE(g.ResultCode == Single || g.ResultCode == Balk) << g.ResultCode;
+    balks += g.ResultCode == Balk ? 1 : 0;
   }
   EXPECT_GT(balks, 0);
 }
@@ -186,7 +188,10 @@ TEST_F(MishapTest, CleanInningMarksAPitchInTheDirt) {
   Queue(Neutral());
   CheckPitchMishap();
   EXPECT_EQ(f.DirtBallMark, 1);
-  g.PlateAppearanceTexts[1][g.ScorecardColumn[1]][g.BattingSlot[1]] = "E6x";
+  g.BattingSlot[1] = 4;
+  g.BattingOrder[1][4] = 44;
+  g.ScorecardColumn[1] = 1;
+  *PlateAppearanceTextCell(g, 1, 1, 44) = "E6x";  // the cell of the player in the slot
   Queue(Neutral());
   CheckPitchMishap();
   EXPECT_EQ(f.DirtBallMark, 0);
@@ -196,16 +201,16 @@ TEST_F(MishapTest, NothingWithTheBasesEmpty) {
   g.BasesOccupied = "";
   CheckPitchMishap();
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
-  EXPECT_EQ(g.ResultCode, "S");
+  EXPECT_EQ(g.ResultCode, Single);
 }
 
 TEST_F(MishapTest, OddPlaysWithTheBasesEmpty) {
   struct Case {
     int draw;
-    const char* code;
+    ResultCode code;
   };
-  const Case cases[] = {{1, "ODD-BASES-EMPTY-EXTRA"}, {2, "ODD-BASES-EMPTY-EXTRA"}, {3, "ODD-BASES-EMPTY-OUT"},
-                        {7, "ODD-BASES-EMPTY-OUT"},   {8, "ODD-BASES-EMPTY-HIT"},   {10, "ODD-BASES-EMPTY-HIT"}};
+  const Case cases[] = {{1, OddEmptyExtra}, {2, OddEmptyExtra}, {3, OddEmptyOut},
+                        {7, OddEmptyOut},   {8, OddEmptyHit},   {10, OddEmptyHit}};
   for (const auto& c : cases) {
     SetUp();
     g.BasesOccupied = "";
@@ -218,7 +223,7 @@ TEST_F(MishapTest, OddPlaysWithTheBasesEmpty) {
     g.BasesOccupied = bunt ? "" : "2";
     g.SacrificeBuntOn = bunt ? "Y" : "N";
     PickOddPlayBasesEmpty();
-    EXPECT_EQ(g.ResultCode, "S");
+    EXPECT_EQ(g.ResultCode, Single);
     EXPECT_EQ(formulas::RandomDrawCount(), 0u);
   }
 }

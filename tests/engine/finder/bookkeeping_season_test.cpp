@@ -19,6 +19,7 @@
 #include "records/league_rules_record.h"
 #include "records/ticker_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -26,11 +27,9 @@ namespace {
 namespace tk = records::ticker;
 
 // The 1927 American League: the Yankees (5) at Boston (1).
-class BookkeepingSeasonTest : public ::testing::Test {
+class BookkeepingSeasonTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
     league::Session().CurrentMonth = 6;
@@ -92,9 +91,9 @@ TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {
   int mishaps = 0;
   const int checks = 5000;
   for (int k = 0; k < checks; ++k) {
-    g.ResultCode = "GB";
+    g.ResultCode = ResultCode::GroundBall;
     CheckPitchMishap();
-    mishaps += g.ResultCode != "GB" ? 1 : 0;
+    mishaps += g.ResultCode != ResultCode::GroundBall ? 1 : 0;
   }
   // A real staff throws a wild pitch, passed ball or balk on a few per cent of
   // such pitches, never on most of them.

@@ -10,6 +10,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::BookkeepingTest;
 using testing::Draw;
 
@@ -35,7 +37,7 @@ class TallyTest : public BookkeepingTest {
 };
 
 TEST_F(TallyTest, PlaysWithoutAPitchAddNoneAndDrawNothing) {
-  for (const char* code : {"PICKOFF", "RAINDELAY", "RAINEDOUT", "MISCDELAY", "GAME-NOT-STARTED", ""}) {
+  for (const ResultCode code : {Pickoff, RainDelay, RainedOut, MiscDelay, GameNotStarted, None}) {
     SetUp();
     g.ResultCode = code;
     TallyPitches();
@@ -43,7 +45,7 @@ TEST_F(TallyTest, PlaysWithoutAPitchAddNoneAndDrawNothing) {
     EXPECT_EQ(formulas::RandomDrawCount(), 0u) << code;
     EXPECT_EQ(g.Strikes, 0) << code;
   }
-  g.ResultCode = "PICKOFF";
+  g.ResultCode = Pickoff;
   g.Balls = 4;
   TallyPitches();
   EXPECT_EQ(g.Balls, 3);  // a count showing ball four is shown one short
@@ -53,7 +55,7 @@ TEST_F(TallyTest, PitchByPitchOnlyMovesTheTallies) {
   g.PitchByPitchMode = 1;
   g.Balls = 2;
   g.Strikes = 1;
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "WP"}) {
+  for (const ResultCode code : {Ball, Strike, Foul, WildPitch}) {
     g.ResultCode = code;
     TallyPitches();
   }
@@ -66,22 +68,22 @@ TEST_F(TallyTest, PitchByPitchOnlyMovesTheTallies) {
 
 TEST_F(TallyTest, SimulatedCountEndsOneShortOnWalksAndStrikeouts) {
   struct Case {
-    const char* code;
+    ResultCode code;
     int balls, strikes, pitches, ballsThrown;
   };
   const Case cases[] = {
-      {"W", 3, 0, 4, 4},
-      {"K", 0, 2, 3 + 5, 0},  // two strikes: five foul chances, all scripted to add a pitch
-      {"FOUL", 0, 1, 2, 0},
-      {"TIME", 0, 0, 1, 0},
-      {"GB", 0, 0, 1, 0},
-      {"PITCHOUT", 0, 0, 1, 1},  // the pitchout itself is a ball
+      {Walk, 3, 0, 4, 4},
+      {Strikeout, 0, 2, 3 + 5, 0},  // two strikes: five foul chances, all scripted to add a pitch
+      {Foul, 0, 1, 2, 0},
+      {Time, 0, 0, 1, 0},
+      {GroundBall, 0, 0, 1, 0},
+      {Pitchout, 0, 0, 1, 1},  // the pitchout itself is a ball
   };
   for (const auto& c : cases) {
     SetUp();
     g.ResultCode = c.code;
     auto draws = QuietCount();
-    if (std::string(c.code) == "K") draws.insert(draws.end(), 5, Draw(1, 6));
+    if (c.code == Strikeout) draws.insert(draws.end(), 5, Draw(1, 6));
     Queue(draws);
     TallyPitches();
     EXPECT_EQ(f.CountSimulated, 1) << c.code;
@@ -100,7 +102,7 @@ TEST_F(TallyTest, LowPitchCountFigureStillGetsTwentyChances) {
   for (const Case c : {Case{0.0, 21}, Case{1.5, 21}, Case{5.0, 77}}) {
     SetUp();
     league::DailyStatus().PitchesPerBatter[2][7] = c.factor;
-    g.ResultCode = "GB";
+    g.ResultCode = GroundBall;
     Queue(QuietCount(static_cast<int>(c.draws) - 1));
     TallyPitches();
     EXPECT_EQ(formulas::RandomDrawCount(), c.draws) << c.factor;
@@ -109,7 +111,7 @@ TEST_F(TallyTest, LowPitchCountFigureStillGetsTwentyChances) {
 
 TEST_F(TallyTest, OwnRiskySteal_KeepsTheCountAtTwoBallsOneStrike) {
   f.OwnStealRisky = 1;
-  g.ResultCode = "GB";
+  g.ResultCode = GroundBall;
   std::vector<double> draws;
   for (int k = 0; k < 5; ++k) {  // five counted pitches: two strikes, three balls
     draws.push_back(Draw(1, 20));
@@ -140,7 +142,7 @@ TEST_F(TallyTest, FullCountOfBallsRarelyStandsOnABallInPlay) {
   };
   for (const auto& c : cases) {
     SetUp();
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     Player(1, 3).RealBattingTotals().Set(records::batting_line::AtBats, 499);
     Player(1, 3).RealBattingTotals().Set(records::batting_line::Hits, 150);  // .300
     std::vector<double> draws;
@@ -160,11 +162,11 @@ TEST_F(TallyTest, FullCountOfBallsRarelyStandsOnABallInPlay) {
 
 TEST_F(TallyTest, KeptCountAddsThePitchesStillNeeded) {
   struct Case {
-    const char* code;
+    ResultCode code;
     int pitches, ballsThrown;
   };
   // Count 1-1 kept (not simulated).
-  for (const Case c : {Case{"W", 3, 3}, Case{"K", 2, 0}, Case{"S", 1, 0}, Case{"BALL", 1, 1}}) {
+  for (const Case c : {Case{Walk, 3, 3}, Case{Strikeout, 2, 0}, Case{Single, 1, 0}, Case{Ball, 1, 1}}) {
     SetUp();
     g.Balls = 1;
     g.Strikes = 1;
@@ -185,7 +187,7 @@ TEST_F(TallyTest, SimulatedPitchesFollowThePitchersFigure) {
   const int appearances = 2000;
   for (int k = 0; k < appearances; ++k) {
     g.Balls = g.Strikes = 0;
-    g.ResultCode = k % 4 == 0 ? "K" : "GB";
+    g.ResultCode = k % 4 == 0 ? Strikeout : GroundBall;
     TallyPitches();
     ASSERT_LE(g.Balls, 3);
     ASSERT_LE(g.Strikes, 2);
@@ -198,7 +200,7 @@ TEST_F(TallyTest, SimulatedPitchesFollowThePitchersFigure) {
 TEST_F(TallyTest, TakenBallOfAHeadToHeadGameCountsOnceMore) {
   g.InternetConnected = "Y";
   g.TakePitchOn = 1;  // a take keeps the count as it stands
-  g.ResultCode = "BALL";
+  g.ResultCode = Ball;
   TallyPitches();
   EXPECT_EQ(f.CountSimulated, 0);
   EXPECT_EQ(Thrown(), 1);
@@ -245,7 +247,7 @@ class RunnerTrackTest : public BookkeepingTest {
 
 TEST_F(RunnerTrackTest, EachResultMovesTheScoredRunnersItWouldHaveAdvanced) {
   struct Case {
-    const char* code;
+    ResultCode code;
     const char* bases;
     int outs;
     const char* depth;
@@ -253,27 +255,27 @@ TEST_F(RunnerTrackTest, EachResultMovesTheScoredRunnersItWouldHaveAdvanced) {
     int mark;      // his error mark after
   };
   const Case cases[] = {
-      {"K", "1", 0, "", 5, 1},
-      {"W", "123", 0, "", 6, 1},
-      {"W", "12", 1, "", 6, 1},
-      {"W", "1", 0, "", 5, 1},
-      {"HBP", "13", 0, "", 5, 1},
-      {"S", "", 0, "", 6, 1},
-      {"WP", "3", 0, "", 6, 1},
-      {"GB", "12", 1, "", 6, 2},
-      {"GB", "1", 1, "", 5, 1},
-      {"GB", "12", 2, "", 5, 1},
-      {"POE", "123", 0, "", 6, 1},
-      {"POE", "12", 0, "", 5, 1},
-      {"D", "", 0, "", 7, 1},
-      {"T", "", 0, "", 8, 1},
-      {"HR", "", 0, "", 5, 0},
-      {"FO", "", 0, "M", 5, 1},
-      {"FO", "", 0, "L", 6, 1},
-      {"FO", "", 1, "L+", 6, 1},
-      {"FO", "", 2, "L", 5, 1},
-      {"FOE", "", 2, "L", 6, 1},
-      {"BADBUNT", "1", 0, "", 5, 1},
+      {Strikeout, "1", 0, "", 5, 1},
+      {Walk, "123", 0, "", 6, 1},
+      {Walk, "12", 1, "", 6, 1},
+      {Walk, "1", 0, "", 5, 1},
+      {HitByPitch, "13", 0, "", 5, 1},
+      {Single, "", 0, "", 6, 1},
+      {WildPitch, "3", 0, "", 6, 1},
+      {GroundBall, "12", 1, "", 6, 2},
+      {GroundBall, "1", 1, "", 5, 1},
+      {GroundBall, "12", 2, "", 5, 1},
+      {PopOutError, "123", 0, "", 6, 1},
+      {PopOutError, "12", 0, "", 5, 1},
+      {Double, "", 0, "", 7, 1},
+      {Triple, "", 0, "", 8, 1},
+      {HomeRun, "", 0, "", 5, 0},
+      {FlyOut, "", 0, "M", 5, 1},
+      {FlyOut, "", 0, "L", 6, 1},
+      {FlyOut, "", 1, "L+", 6, 1},
+      {FlyOut, "", 2, "L", 5, 1},
+      {FlyOutError, "", 2, "L", 6, 1},
+      {BadBunt, "1", 0, "", 5, 1},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -283,7 +285,8 @@ TEST_F(RunnerTrackTest, EachResultMovesTheScoredRunnersItWouldHaveAdvanced) {
     g.ResultCode = c.code;
     f.FlyDepth = c.depth;
     AdvanceScoredRunners();
-    const std::string what = std::string(c.code) + " on " + c.bases + " with " + std::to_string(c.outs) + " out";
+    const std::string what =
+        std::string(ResultCodeWord(c.code)) + " on " + c.bases + " with " + std::to_string(c.outs) + " out";
     const int at = PositionOf(8);
     EXPECT_EQ(at, c.position) << what;
     EXPECT_EQ(g.ReachedOnError[static_cast<std::size_t>(at)], c.mark) << what;
@@ -297,7 +300,7 @@ TEST_F(RunnerTrackTest, EachResultMovesTheScoredRunnersItWouldHaveAdvanced) {
 
 TEST_F(RunnerTrackTest, AMovedRunnerLeavesNothingBehind) {
   SetUpTrack();
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   AdvanceScoredRunners();
   EXPECT_EQ(g.RunnerOnBase[5], 0);
   EXPECT_EQ(g.ResponsiblePitcher[5], 0);
@@ -310,7 +313,7 @@ TEST_F(RunnerTrackTest, TheEndOfTheTrackHoldsItsRunner) {
   g.RunnerOnBase[20] = 11;
   g.RunnerOnBase[19] = 12;
   g.RunnerOnBase[18] = 13;
-  g.ResultCode = "T";
+  g.ResultCode = Triple;
   AdvanceScoredRunners();
   EXPECT_EQ(g.RunnerOnBase[20], 11);
   EXPECT_EQ(g.RunnerOnBase[19], 12);
@@ -334,7 +337,7 @@ class RainTest : public BookkeepingTest {
     Player(2, 4).Pitching(3).Set(records::pitching_line::BattersFaced, 10);
     g.Precipitation = "Rain";
     g.Inning = 3;
-    g.ResultCode = "S";
+    g.ResultCode = Single;
   }
   // The draws of a call without the heavy-rain draw: early R(4), R(2), late
   // R(2), R(75), R(4), then the delay R(N) and the rain-out R(2).
@@ -349,21 +352,21 @@ TEST_F(RainTest, DelaysAndRainOutsFollowTheSituation) {
     const char* precipitation;
     int inning, battingSide, visitors, home;
     std::vector<double> draws;
-    const char* result;
+    ResultCode result;
   };
   const Case cases[] = {
-      {"rain, eligible", "RAIN", 3, 1, 0, 0, Draws(1, 1, 1, 25, 2), "RAINDELAY"},
-      {"rain, delay draw missed", "RAIN", 3, 1, 0, 0, Draws(1, 1, 2, 25, 2), "S"},
-      {"light rain, one in a hundred", "light rain", 3, 1, 0, 0, Draws(1, 1, 1, 100, 2), "RAINDELAY"},
-      {"light rain, second of a hundred", "LIGHT RAIN", 3, 1, 0, 0, Draws(1, 1, 2, 100, 2), "S"},
-      {"ninth inning", "RAIN", 9, 1, 0, 0, Draws(2, 1, 1, 25, 1), "S"},
-      {"eighth, late draw high", "RAIN", 8, 1, 0, 0, Draws(1, 1, 1, 25, 1), "S"},
-      {"unknown word", "DRIZZLE", 3, 1, 0, 0, Draws(1, 1, 1, 25, 1), "S"},
-      {"bottom fifth, home ahead", "RAIN", 5, 2, 1, 2, Draws(1, 1, 1, 25, 1), "RAINEDOUT"},
-      {"bottom fifth, visitors ahead", "RAIN", 5, 2, 2, 1, Draws(1, 1, 1, 25, 1), "RAINDELAY"},
-      {"bottom fifth, home ahead, rain-out draw missed", "RAIN", 5, 2, 1, 2, Draws(1, 1, 1, 25, 2), "RAINDELAY"},
-      {"top sixth, visitors ahead at its start", "RAIN", 6, 1, 3, 1, Draws(1, 1, 1, 25, 1), "RAINEDOUT"},
-      {"seventh, tied", "RAIN", 7, 2, 2, 2, Draws(1, 1, 1, 25, 1), "RAINDELAY"},
+      {"rain, eligible", "RAIN", 3, 1, 0, 0, Draws(1, 1, 1, 25, 2), RainDelay},
+      {"rain, delay draw missed", "RAIN", 3, 1, 0, 0, Draws(1, 1, 2, 25, 2), Single},
+      {"light rain, one in a hundred", "light rain", 3, 1, 0, 0, Draws(1, 1, 1, 100, 2), RainDelay},
+      {"light rain, second of a hundred", "LIGHT RAIN", 3, 1, 0, 0, Draws(1, 1, 2, 100, 2), Single},
+      {"ninth inning", "RAIN", 9, 1, 0, 0, Draws(2, 1, 1, 25, 1), Single},
+      {"eighth, late draw high", "RAIN", 8, 1, 0, 0, Draws(1, 1, 1, 25, 1), Single},
+      {"unknown word", "DRIZZLE", 3, 1, 0, 0, Draws(1, 1, 1, 25, 1), Single},
+      {"bottom fifth, home ahead", "RAIN", 5, 2, 1, 2, Draws(1, 1, 1, 25, 1), RainedOut},
+      {"bottom fifth, visitors ahead", "RAIN", 5, 2, 2, 1, Draws(1, 1, 1, 25, 1), RainDelay},
+      {"bottom fifth, home ahead, rain-out draw missed", "RAIN", 5, 2, 1, 2, Draws(1, 1, 1, 25, 2), RainDelay},
+      {"top sixth, visitors ahead at its start", "RAIN", 6, 1, 3, 1, Draws(1, 1, 1, 25, 1), RainedOut},
+      {"seventh, tied", "RAIN", 7, 2, 2, 2, Draws(1, 1, 1, 25, 1), RainDelay},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -379,7 +382,7 @@ TEST_F(RainTest, DelaysAndRainOutsFollowTheSituation) {
     Queue(c.draws);
     CheckRainDelay();
     EXPECT_EQ(g.ResultCode, c.result) << c.what;
-    EXPECT_EQ(f.RainOutFlag, std::string(c.result) == "RAINEDOUT" ? 1 : 0) << c.what;
+    EXPECT_EQ(f.RainOutFlag, c.result == RainedOut ? 1 : 0) << c.what;
   }
 }
 
@@ -402,7 +405,7 @@ TEST_F(RainTest, NoDelayInPlayoffsInternetGamesDoubleheadersOrMidCount) {
     c.set(g);
     Queue(Draws(1, 1, 1, 25, 1));
     CheckRainDelay();
-    EXPECT_EQ(g.ResultCode, "S") << c.what;
+    EXPECT_EQ(g.ResultCode, Single) << c.what;
   }
 }
 
@@ -416,7 +419,7 @@ TEST_F(RainTest, HeavyRainShortensTheOddsFromTheSeventh) {
   draws[6] = 0.1;
   Queue(draws);
   CheckRainDelay();
-  EXPECT_EQ(g.ResultCode, "RAINDELAY");
+  EXPECT_EQ(g.ResultCode, RainDelay);
 }
 
 TEST_F(RainTest, LightRainDelaysAboutOneEligiblePlateAppearanceInAHundred) {
@@ -426,9 +429,9 @@ TEST_F(RainTest, LightRainDelaysAboutOneEligiblePlateAppearanceInAHundred) {
   formulas::SeedRandom(11);
   int delays = 0;
   for (int k = 0; k < 20000; ++k) {
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     CheckRainDelay();
-    delays += g.ResultCode == "RAINDELAY" ? 1 : 0;
+    delays += g.ResultCode == RainDelay ? 1 : 0;
   }
   EXPECT_GT(delays, 140);
   EXPECT_LT(delays, 260);

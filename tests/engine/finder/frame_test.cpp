@@ -11,16 +11,17 @@
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 // The 1927 American League: the Yankees (5) bat against Boston (1) at home.
-class FinderFrameTest : public ::testing::Test {
+class FinderFrameTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.Start(5, 1));
     TheGame().ScreenlessPlay = 1;
@@ -28,7 +29,6 @@ class FinderFrameTest : public ::testing::Test {
   }
   void TearDown() override {
     Finder().ChancesOnly = "N";
-    formulas::ClearQueuedRandomValues();
   }
   static void ChancesCall() {
     Finder().ChancesOnly = "Y";
@@ -40,18 +40,18 @@ class FinderFrameTest : public ::testing::Test {
 
 TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
   GameState& g = TheGame();
-  g.ResultCode = "GB";
+  g.ResultCode = GroundBall;
   Finder().PlayRoll = 7;
   g.PlayLogCount = 3;
-  g.InitialResultCode = "S";
+  g.InitialResultCode = Single;
   g.StealOn = "N";
   const std::string calls = g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn;
   ChancesCall();
-  EXPECT_EQ(g.ResultCode, "GB");
+  EXPECT_EQ(g.ResultCode, GroundBall);
   EXPECT_EQ(Finder().PlayRoll, 7);
   EXPECT_EQ(g.PlayLogCount, 3);
   EXPECT_EQ(g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn, calls);
-  EXPECT_EQ(g.InitialResultCode, "");
+  EXPECT_EQ(g.InitialResultCode, None);
   EXPECT_GT(Finder().HitsPer1000, 0);
   EXPECT_GT(Finder().WalksPer1000, 0);
   EXPECT_FALSE(Finder().BatterName.empty());
@@ -61,10 +61,10 @@ TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
 TEST_F(FinderFrameTest, ChancesOnlyWithABuntCalledEndsAtTheChancesExit) {
   GameState& g = TheGame();
   g.SacrificeBuntOn = "Y";
-  g.ResultCode = "BALL";
+  g.ResultCode = Ball;
   g.PlayLogCount = 2;
   ChancesCall();
-  EXPECT_EQ(g.ResultCode, "BALL");
+  EXPECT_EQ(g.ResultCode, Ball);
   EXPECT_EQ(g.PlayLogCount, 2);
   EXPECT_GT(Finder().HitsPer1000, 0);
 }
@@ -74,13 +74,13 @@ TEST_F(FinderFrameTest, ReplayChallengeWindowChangesNothing) {
   FinderState& f = Finder();
   f.ReplayChallengeWindowVisible = true;
   g.BasesBeforePlay = "kept";
-  g.ResultCode = "FO";
+  g.ResultCode = FlyOut;
   f.HitsPer1000 = -1;
   for (const char* mode : {"Y", "N"}) {
     f.ChancesOnly = mode;
     FindResult();
     EXPECT_EQ(g.BasesBeforePlay, "kept") << mode;
-    EXPECT_EQ(g.ResultCode, "FO") << mode;
+    EXPECT_EQ(g.ResultCode, FlyOut) << mode;
     EXPECT_EQ(f.HitsPer1000, -1) << mode;
   }
 }
@@ -97,10 +97,10 @@ TEST_F(FinderFrameTest, ErrorsOfAHeadToHeadChancesCallEndQuietly) {
 TEST_F(FinderFrameTest, NoBatterOrPitcherDecidesNothing) {
   GameState& g = TheGame();
   g.FieldersByPosition[2][1] = 0;
-  g.ResultCode = "K";
+  g.ResultCode = Strikeout;
   Finder().HitsPer1000 = -1;
   ChancesCall();
-  EXPECT_EQ(g.ResultCode, "K");
+  EXPECT_EQ(g.ResultCode, Strikeout);
   EXPECT_EQ(Finder().HitsPer1000, -1);
 }
 
@@ -118,11 +118,11 @@ TEST_F(FinderFrameTest, PitchByPitchChancesLeaveAnUndecidedPitch) {
   ChancesCall();
   const FinderCore atBat = Finder();
   g.PitchByPitchMode = 1;
-  g.ResultCode = "GB";
+  g.ResultCode = GroundBall;
   ChancesCall();
   const FinderCore& f = Finder();
-  const std::string code = g.ResultCode;
-  EXPECT_TRUE(code == "BALL" || code == "STRIKE" || code == "FOUL" || code == "K" || code == "W") << code;
+  const ResultCode code = g.ResultCode;
+  EXPECT_TRUE(code == Ball || code == Strike || code == Foul || code == Strikeout || code == Walk) << code;
   // The balls in play are scaled by the deciding-pitch chance, walks and
   // strikeouts are not (the pitch mode bends a few values on its own, hence
   // the margin).
@@ -138,12 +138,12 @@ TEST_F(FinderFrameTest, PitchByPitchChancesLeaveAnUndecidedPitch) {
 
 TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
   GameState& g = TheGame();
-  g.ResultCode.clear();
+  g.ResultCode = None;
   const int log = g.PlayLogCount;
   Finder().ChancesOnly = "N";
   FindResult();
-  EXPECT_FALSE(g.ResultCode.empty());
-  EXPECT_NE(g.ResultCode, "GAME-NOT-STARTED");
+  EXPECT_FALSE(g.ResultCode == None);
+  EXPECT_NE(g.ResultCode, GameNotStarted);
   EXPECT_GE(Finder().PlayRoll, 1);
   EXPECT_GT(g.PlayLogCount, log);
 }
@@ -154,16 +154,16 @@ TEST_F(FinderFrameTest, WalkOffDowngrade) {
   struct Case {
     int inning, visitorRuns, homeRuns;
     const char* bases;
-    const char* rolled;
-    const char* played;
+    ResultCode rolled;
+    ResultCode played;
   } cases[] = {
-      {9, 3, 2, "12", "T", "D"},   // down one, runners on first and second
-      {9, 3, 2, "23", "T", "S"},   // the winning run is on third... and the tying run on second
-      {9, 3, 2, "2", "T", "T"},    // only the tying run on base
-      {10, 2, 2, "3", "D", "S"},   // tied, runner on third
-      {10, 2, 2, "3", "T", "S"},
-      {10, 2, 2, "3", "HR", "HR"},
-      {8, 3, 2, "12", "T", "T"},   // not yet the last innings
+      {9, 3, 2, "12", Triple, Double},   // down one, runners on first and second
+      {9, 3, 2, "23", Triple, Single},   // the winning run is on third... and the tying run on second
+      {9, 3, 2, "2", Triple, Triple},    // only the tying run on base
+      {10, 2, 2, "3", Double, Single},   // tied, runner on third
+      {10, 2, 2, "3", Triple, Single},
+      {10, 2, 2, "3", HomeRun, HomeRun},
+      {8, 3, 2, "12", Triple, Triple},   // not yet the last innings
   };
   GameState& g = TheGame();
   for (const Case& c : cases) {
@@ -199,12 +199,12 @@ TEST_F(FinderFrameTest, MiscellaneousDelay) {
     g.Strikes = 0;
     g.SacrificeBuntOn = c.bunt;
     g.InternetConnected = c.online;
-    g.ResultCode = "GB";
+    g.ResultCode = GroundBall;
     formulas::QueueRandomValues({0.0, 0.0});  // formulas::RandomNumber(2000) = 1, formulas::RandomNumber(3) = 1
     const auto before = formulas::RandomDrawCount();
     CheckMiscDelay();
     EXPECT_EQ(formulas::RandomDrawCount() - before, 2u);
-    EXPECT_EQ(g.ResultCode, c.delayed ? "MISCDELAY" : "GB") << c.inning << c.balls << c.bunt << c.online;
+    EXPECT_EQ(g.ResultCode, c.delayed ? MiscDelay : GroundBall) << c.inning << c.balls << c.bunt << c.online;
   }
 }
 

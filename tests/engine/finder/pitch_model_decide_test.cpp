@@ -11,6 +11,11 @@
 namespace halvar::engine::testing {
 namespace {
 
+using enum ResultCode;
+
+// A code the pitch decision never makes: what it leaves untouched shows.
+constexpr ResultCode kUntouched = GameNotStarted;
+
 class PitchDecision : public PitchModelFixture {
  protected:
   void SetUp() override {
@@ -19,7 +24,7 @@ class PitchDecision : public PitchModelFixture {
     F().DecidingPitchChance = 0.5;
     F().ExpectedPitchesPerPA = 3.72;
     F().EraPitchesPerPA = 3.73;  // no era scaling of the strike chance
-    G().ResultCode = "UNTOUCHED";
+    G().ResultCode = kUntouched;
   }
   // The draws a real play makes before the decision when nothing else is
   // known: the old-pitcher draw and one draw for each of the eight bands.
@@ -148,7 +153,7 @@ TEST_F(PitchDecision, ADecidingPitchOfARealPlayLeavesTheCodeToTheRoll) {
   draws.push_back(0.1);  // below 0.5 / 2.72
   formulas::QueueRandomValues(draws);
   EXPECT_TRUE(DecidePitch());
-  EXPECT_EQ(G().ResultCode, "UNTOUCHED");
+  EXPECT_EQ(G().ResultCode, kUntouched);
 }
 
 TEST_F(PitchDecision, ATakenPitchNeverDecidesAndIsNeverFouled) {
@@ -157,14 +162,14 @@ TEST_F(PitchDecision, ATakenPitchNeverDecidesAndIsNeverFouled) {
   draws.insert(draws.end(), {0.0, 0.1, DrawFor(1, 100)});  // would decide; a strike; a foul
   formulas::QueueRandomValues(draws);
   EXPECT_FALSE(DecidePitch());
-  EXPECT_EQ(G().ResultCode, "STRIKE");
+  EXPECT_EQ(G().ResultCode, Strike);
 }
 
 TEST_F(PitchDecision, AChancesOnlyCallLeavesAPitchCodeEvenWhenThePitchWouldDecide) {
   F().ChancesOnly = "Y";
   Queue({0.5, 0.0, 0.9});  // old-pitcher draw; would decide; a ball
   EXPECT_FALSE(DecidePitch());
-  EXPECT_EQ(G().ResultCode, "BALL");
+  EXPECT_EQ(G().ResultCode, Ball);
 }
 
 TEST_F(PitchDecision, CodesOfPitchesThatDoNotDecide) {
@@ -172,21 +177,21 @@ TEST_F(PitchDecision, CodesOfPitchesThatDoNotDecide) {
     const char* name;
     int balls, strikes, pitchCount;
     std::vector<double> draws;  // after the old-pitcher and deciding draws
-    const char* expected;
+    ResultCode expected;
   };
   const Case cases[] = {
-      {"strike", 0, 0, 1, {0.1, DrawFor(24, 100)}, "STRIKE"},
-      {"foul at 0-0", 0, 0, 1, {0.1, DrawFor(23, 100)}, "FOUL"},
-      {"foul at 0-1", 0, 1, 2, {0.1, DrawFor(28, 100)}, "FOUL"},
-      {"ball", 1, 1, 3, {0.99}, "BALL"},
-      {"ball four", 3, 1, 5, {0.99}, "W"},
-      {"strike three", 1, 2, 4, {0.1, DrawFor(100, 100), 0.5, 0.5, 0.5, 0.5}, "K"},
-      {"two-strike foul", 1, 2, 4, {0.1, DrawFor(1, 100), 0.5, 0.5, 0.5, 0.5}, "FOUL"},
+      {"strike", 0, 0, 1, {0.1, DrawFor(24, 100)}, Strike},
+      {"foul at 0-0", 0, 0, 1, {0.1, DrawFor(23, 100)}, Foul},
+      {"foul at 0-1", 0, 1, 2, {0.1, DrawFor(28, 100)}, Foul},
+      {"ball", 1, 1, 3, {0.99}, Ball},
+      {"ball four", 3, 1, 5, {0.99}, Walk},
+      {"strike three", 1, 2, 4, {0.1, DrawFor(100, 100), 0.5, 0.5, 0.5, 0.5}, Strikeout},
+      {"two-strike foul", 1, 2, 4, {0.1, DrawFor(1, 100), 0.5, 0.5, 0.5, 0.5}, Foul},
       {"long at-bat foul", 1, 2, 10, {0.1, DrawFor(100, 100), DrawFor(1, 3), DrawFor(75, 100), 0.5, 0.5},
-       "FOUL"},
+       Foul},
       {"long at-bat, no foul", 1, 2, 10, {0.1, DrawFor(100, 100), DrawFor(1, 3), DrawFor(76, 100),
-                                           DrawFor(3, 3), DrawFor(1, 100)}, "K"},
-      {"full count foul stays", 3, 2, 6, {0.1, DrawFor(1, 100), 0.5, 0.5, 0.5, 0.5}, "FOUL"},
+                                           DrawFor(3, 3), DrawFor(1, 100)}, Strikeout},
+      {"full count foul stays", 3, 2, 6, {0.1, DrawFor(1, 100), 0.5, 0.5, 0.5, 0.5}, Foul},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,33 +272,36 @@ TEST_F(PitchDecision, ReplayCalibrationOfTheStrikeChance) {
 TEST_F(PitchDecision, SharesOverManySeededPitchesFollowTheChances) {
   formulas::SeedRandom(20261219);
   const int n = 40000;
-  std::map<std::string, int> counts;
+  // None stands for a pitch that decides the plate appearance.
+  std::map<ResultCode, int> counts;
   for (int i = 0; i < n; ++i) {
     F().PitchStrikeChance = 0.5;
     F().DecidingPitchChance = 0.5;
-    G().ResultCode.clear();
-    counts[DecidePitch() ? "decides" : G().ResultCode]++;
+    G().ResultCode = None;
+    counts[DecidePitch() ? None : G().ResultCode]++;
   }
   const double decides = 0.5 / 2.72;
   const double strike = 0.52;  // 0.5 at 0-0 plus 0.02
-  auto share = [&](const char* code) { return static_cast<double>(counts[code]) / n; };
-  EXPECT_NEAR(share("decides"), decides, 0.01);
-  EXPECT_NEAR(share("BALL"), (1 - decides) * (1 - strike), 0.01);
-  EXPECT_NEAR(share("STRIKE"), (1 - decides) * strike * 0.77, 0.01);
-  EXPECT_NEAR(share("FOUL"), (1 - decides) * strike * 0.23, 0.01);
+  auto share = [&](ResultCode code) { return static_cast<double>(counts[code]) / n; };
+  EXPECT_NEAR(share(None), decides, 0.01);
+  EXPECT_NEAR(share(Ball), (1 - decides) * (1 - strike), 0.01);
+  EXPECT_NEAR(share(Strike), (1 - decides) * strike * 0.77, 0.01);
+  EXPECT_NEAR(share(Foul), (1 - decides) * strike * 0.23, 0.01);
   EXPECT_EQ(counts.size(), 4u);
 
   // A called take, over every count: never decided, never fouled.
   G().TakePitchOn = 1;
-  std::map<std::string, int> taken;
+  std::map<ResultCode, int> taken;
   for (int i = 0; i < 4000; ++i) {
     G().Balls = i % 4;
     G().Strikes = (i / 4) % 3;
     F().PitchStrikeChance = 0.5;
     F().DecidingPitchChance = 0.9;
-    taken[DecidePitch() ? "decides" : G().ResultCode]++;
+    taken[DecidePitch() ? None : G().ResultCode]++;
   }
-  for (const auto& [code, n] : taken) EXPECT_TRUE(code == "BALL" || code == "STRIKE" || code == "K" || code == "W") << code;
+  for (const auto& [code, n] : taken)
+    EXPECT_TRUE(codes::IsOneOf(code, {Ball, Strike, Strikeout, Walk}))
+        << code;
   EXPECT_EQ(taken.size(), 4u);
 }
 

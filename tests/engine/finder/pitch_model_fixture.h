@@ -24,23 +24,17 @@
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
 namespace er = records::era;
 namespace bl = records::batting_line;
 
-class PitchModelFixture : public ::testing::Test {
+class PitchModelFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetDailyStatus();
-    league::ResetGameGlobals();
-    league::ResetPitchCountLoad();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -63,7 +57,6 @@ class PitchModelFixture : public ::testing::Test {
     // A pitcher with a long real record: no short-record damping in the roll.
     Pitcher().Pitching(1).Set(records::pitching_line::OutsPitched, 600);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static void SetEra(int year, int league, double walks, double strikeouts) {
     records::EraRecord& row = league::League().era.At(year, league);

@@ -11,6 +11,8 @@
 namespace halvar::engine::testing {
 namespace {
 
+using enum ResultCode;
+
 class OutcomeRoll : public PitchModelFixture {
  protected:
   void SetUp() override {
@@ -33,11 +35,12 @@ TEST_F(OutcomeRoll, ThresholdsOverATableOfDraws) {
   // HR 30, T 40, D 90, hits 297, W 377, HBP 386.3, K 536.3, close plays 994 on.
   struct Case {
     int roll;
-    const char* code;
+    ResultCode code;
   };
-  const Case cases[] = {{1, "HR"},    {30, "HR"},  {31, "T"},   {40, "T"},   {41, "D"},   {90, "D"},
-                        {91, "S"},    {297, "S"},  {298, "W"},  {377, "W"},  {378, "HBP"}, {386, "HBP"},
-                        {387, "K"},   {536, "K"},  {537, "GB"}, {993, "GB"}, {994, "BANG"}, {1000, "BANG"}};
+  const Case cases[] = {{1, HomeRun},      {30, HomeRun},    {31, Triple},      {40, Triple},      {41, Double},
+                        {90, Double},      {91, Single},     {297, Single},     {298, Walk},       {377, Walk},
+                        {378, HitByPitch}, {386, HitByPitch}, {387, Strikeout}, {536, Strikeout},  {537, GroundBall},
+                        {993, GroundBall}, {994, BangBang},  {1000, BangBang}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     SetUp();
@@ -45,7 +48,7 @@ TEST_F(OutcomeRoll, ThresholdsOverATableOfDraws) {
     RollOutcome();
     EXPECT_EQ(G().ResultCode, c.code);
     EXPECT_EQ(F().PlayRoll, c.roll);
-    EXPECT_EQ(F().BangBangPlay, std::string(c.code) == "BANG" ? "Y" : "N");
+    EXPECT_EQ(F().BangBangPlay, c.code == BangBang ? "Y" : "N");
   }
   EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 30);
   EXPECT_DOUBLE_EQ(F().TriplesPer1000, 40);
@@ -166,9 +169,9 @@ TEST_F(OutcomeRoll, AScoringStopLeavesHitBattersStrikeoutsAndBallsInPlay) {
       EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 0);
       EXPECT_NEAR(F().HitByPitchPer1000, 9.3, 1e-9);
       EXPECT_NEAR(F().StrikeoutsPer1000, 159.3, 1e-9);
-      EXPECT_EQ(G().ResultCode, "HBP");  // the roll of 5 lands in the hit batters
+      EXPECT_EQ(G().ResultCode, HitByPitch);  // the roll of 5 lands in the hit batters
     } else {
-      EXPECT_EQ(G().ResultCode, "HR");
+      EXPECT_EQ(G().ResultCode, HomeRun);
     }
   }
 }
@@ -180,7 +183,7 @@ TEST_F(OutcomeRoll, PitchByPitchRollsNoWalksOrStrikeoutsAndRedrawsSomeHitBatters
   formulas::QueueRandomValues({0.5, 0.99, 0.5, 0.5, DrawFor(390, 1000), DrawFor(18, 100), DrawFor(390, 1000),
                      DrawFor(19, 100)});
   RollOutcome();
-  EXPECT_EQ(G().ResultCode, "HBP");
+  EXPECT_EQ(G().ResultCode, HitByPitch);
   EXPECT_EQ(F().PlayRoll, 390);
   EXPECT_DOUBLE_EQ(F().WalksPer1000, F().HitsPer1000);
   const double f = 1000.0 / 770;
@@ -195,7 +198,7 @@ TEST_F(OutcomeRoll, EarlyEraHomeRunsOfFastMenBecomeTriples) {
   // 1905 <= 1910 + 1; 8 >= 3 + 5; 2 <= 5 + 1; then formulas::RandomNumber(10) <= 6.
   QueueRoll(10, {DrawFor(1, 10), DrawFor(5, 5), DrawFor(1, 5), 0.5, DrawFor(6, 10), 0.5, 0.5});
   RollOutcome();
-  EXPECT_EQ(G().ResultCode, "T");
+  EXPECT_EQ(G().ResultCode, Triple);
   EXPECT_EQ(F().TripleFromHomeRunRoll, 1);
   EXPECT_EQ(F().BatterYear, 1905);
 
@@ -204,7 +207,7 @@ TEST_F(OutcomeRoll, EarlyEraHomeRunsOfFastMenBecomeTriples) {
   Batter().Set(records::player::BaseRunningRating, 8);
   QueueRoll(10, {DrawFor(1, 10), DrawFor(5, 5), DrawFor(1, 5), 0.5, DrawFor(7, 10), DrawFor(4, 4), 0.5});
   RollOutcome();
-  EXPECT_EQ(G().ResultCode, "HR");
+  EXPECT_EQ(G().ResultCode, HomeRun);
   EXPECT_EQ(F().TripleFromHomeRunRoll, 0);
 }
 
@@ -212,15 +215,15 @@ TEST_F(OutcomeRoll, TheWinningRunOnSecondOrThird) {
   struct Case {
     const char* name;
     int roll, inning, visitorRuns, second, third;
-    const char* code;
+    ResultCode code;
   };
   const Case cases[] = {
-      {"triple, runner on second", 35, 9, 0, 1, 0, "D"},
-      {"triple, runners on second and third", 35, 9, 0, 1, 1, "S"},
-      {"double, runner on third", 60, 10, 0, 0, 1, "S"},
-      {"home run stays", 10, 9, 0, 1, 1, "HR"},
-      {"triple in the eighth", 35, 8, 0, 1, 0, "T"},
-      {"triple when trailing", 35, 9, 1, 1, 0, "T"},
+      {"triple, runner on second", 35, 9, 0, 1, 0, Double},
+      {"triple, runners on second and third", 35, 9, 0, 1, 1, Single},
+      {"double, runner on third", 60, 10, 0, 0, 1, Single},
+      {"home run stays", 10, 9, 0, 1, 1, HomeRun},
+      {"triple in the eighth", 35, 8, 0, 1, 0, Triple},
+      {"triple when trailing", 35, 9, 1, 1, 0, Triple},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,16 +252,16 @@ TEST_F(OutcomeRoll, DivingAndRiskyPlayChances) {
     const char* name;
     bool rule;
     int roll, inning, second, third;
-    const char* code;
+    ResultCode code;
   };
   const Case cases[] = {
-      {"infield chance", true, 527, 1, 0, 0, "IF-CHANCE"},
-      {"end of its band", true, 528, 1, 0, 0, "IF-CHANCE"},
-      {"past it", true, 529, 1, 0, 0, "GB"},
-      {"runner on third in the ninth", true, 527, 9, 0, 1, "K"},
-      {"runners on second and third", true, 527, 9, 1, 1, "IF-CHANCE"},
-      {"outfield chance", true, 903, 1, 0, 0, "OF-CHANCE"},
-      {"rule off", false, 903, 1, 0, 0, "GB"},
+      {"infield chance", true, 527, 1, 0, 0, InfieldChance},
+      {"end of its band", true, 528, 1, 0, 0, InfieldChance},
+      {"past it", true, 529, 1, 0, 0, GroundBall},
+      {"runner on third in the ninth", true, 527, 9, 0, 1, Strikeout},
+      {"runners on second and third", true, 527, 9, 1, 1, InfieldChance},
+      {"outfield chance", true, 903, 1, 0, 0, OutfieldChance},
+      {"rule off", false, 903, 1, 0, 0, GroundBall},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,7 +285,7 @@ TEST_F(OutcomeRoll, DivingAndRiskyPlayChances) {
 TEST_F(OutcomeRoll, SharesOverManySeededRollsFollowTheThresholds) {
   formulas::SeedRandom(1927);
   const int n = 50000;
-  std::map<std::string, int> pa, pbp;
+  std::map<ResultCode, int> pa, pbp;
   for (int i = 0; i < n; ++i) {
     G().PitchByPitchMode = 0;
     SetValues(300, 50, 10, 30, 80, 10, 150);
@@ -293,24 +296,24 @@ TEST_F(OutcomeRoll, SharesOverManySeededRollsFollowTheThresholds) {
     RollOutcome();
     pbp[G().ResultCode]++;
   }
-  auto share = [&](std::map<std::string, int>& m, const char* code) { return static_cast<double>(m[code]) / n; };
-  EXPECT_NEAR(share(pa, "HR"), 0.030, 0.004);
-  EXPECT_NEAR(share(pa, "S"), 0.207, 0.008);
-  EXPECT_NEAR(share(pa, "W"), 0.080, 0.005);
-  EXPECT_NEAR(share(pa, "HBP"), 0.009, 0.002);
-  EXPECT_NEAR(share(pa, "K"), 0.150, 0.007);
-  EXPECT_NEAR(share(pa, "BANG"), 0.007, 0.002);
-  EXPECT_EQ(pa.count("IF-CHANCE") + pa.count("OF-CHANCE"), 0u);  // the diving-play rule is off
-  EXPECT_NEAR(share(pa, "GB"), 1 - 0.030 - 0.010 - 0.050 - 0.207 - 0.080 - 0.009 - 0.150 - 0.007, 0.01);
+  auto share = [n](std::map<ResultCode, int>& m, ResultCode code) { return static_cast<double>(m[code]) / n; };
+  EXPECT_NEAR(share(pa, HomeRun), 0.030, 0.004);
+  EXPECT_NEAR(share(pa, Single), 0.207, 0.008);
+  EXPECT_NEAR(share(pa, Walk), 0.080, 0.005);
+  EXPECT_NEAR(share(pa, HitByPitch), 0.009, 0.002);
+  EXPECT_NEAR(share(pa, Strikeout), 0.150, 0.007);
+  EXPECT_NEAR(share(pa, BangBang), 0.007, 0.002);
+  EXPECT_EQ(pa.count(InfieldChance) + pa.count(OutfieldChance), 0u);  // the diving-play rule is off
+  EXPECT_NEAR(share(pa, GroundBall), 1 - 0.030 - 0.010 - 0.050 - 0.207 - 0.080 - 0.009 - 0.150 - 0.007, 0.01);
   // Pitch by pitch: no walks or strikeouts; the other outcomes are scaled up
   // by 1000 / 770 and 18 per cent of hit batters are drawn again.
-  EXPECT_EQ(pbp.count("W"), 0u);
-  EXPECT_EQ(pbp.count("K"), 0u);
+  EXPECT_EQ(pbp.count(Walk), 0u);
+  EXPECT_EQ(pbp.count(Strikeout), 0u);
   const double f = 1000.0 / 770;
   const double hbp = 10 * 0.93 * f * 0.82;
   const double kept = 1 - 10 * 0.93 * f * 0.18 / 1000;  // rolls that are not drawn again
-  EXPECT_NEAR(share(pbp, "HR"), 30 * f / 1000 / kept, 0.004);
-  EXPECT_NEAR(share(pbp, "HBP"), hbp / 1000 / kept, 0.003);
+  EXPECT_NEAR(share(pbp, HomeRun), 30 * f / 1000 / kept, 0.004);
+  EXPECT_NEAR(share(pbp, HitByPitch), hbp / 1000 / kept, 0.003);
 }
 
 }  // namespace

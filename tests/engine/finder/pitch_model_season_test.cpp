@@ -15,9 +15,12 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 namespace bl = records::batting_line;
 
@@ -25,10 +28,9 @@ struct PitchShares {
   double walks = 0, strikeouts = 0, hits = 0, pitches = 0;
 };
 
-class PitchModelSeason : public ::testing::Test {
+class PitchModelSeason : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
   }
 
@@ -66,14 +68,14 @@ class PitchModelSeason : public ::testing::Test {
         SetCountFactorsAndStrikeChance();
         if (DecidePitch()) {
           RollOutcome();
-          if (g.ResultCode == "S" || g.ResultCode == "D" || g.ResultCode == "T" || g.ResultCode == "HR") ++hits;
+          if (codes::IsHitCode(g.ResultCode)) ++hits;
           break;
         }
-        const std::string& code = g.ResultCode;
-        if (code == "W") { ++walks; break; }
-        if (code == "K") { ++strikeouts; break; }
-        if (code == "BALL") ++g.Balls;
-        if (code == "STRIKE" || (code == "FOUL" && g.Strikes < 2)) ++g.Strikes;
+        const ResultCode& code = g.ResultCode;
+        if (code == Walk) { ++walks; break; }
+        if (code == Strikeout) { ++strikeouts; break; }
+        if (code == Ball) ++g.Balls;
+        if (code == Strike || (code == Foul && g.Strikes < 2)) ++g.Strikes;
       }
     }
     return {static_cast<double>(walks) / n, static_cast<double>(strikeouts) / n, static_cast<double>(hits) / n,

@@ -16,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "records/league_rules_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
@@ -27,16 +28,9 @@ namespace pl = records::player;
 // A batter (visitor, slot 1 index 1) against a pitcher (home, slot 2 index 1)
 // with a catcher at index 2 of the home side, in a league whose era rows are
 // set by the test.
-class FinderSetupFixture : public ::testing::Test {
+class FinderSetupFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -57,7 +51,6 @@ class FinderSetupFixture : public ::testing::Test {
     Catcher().Set(pl::LastName, "Backstop");
     SetEra(1950, 1, 250, 80);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static records::PlayerRecord& Batter() { return league::TeamLoader().GamePlayers[1][1]; }
   static records::PlayerRecord& Pitcher() { return league::TeamLoader().GamePlayers[2][1]; }

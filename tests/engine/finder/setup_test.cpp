@@ -185,6 +185,27 @@ TEST_F(FinderSetupTest, EmptyRightHandedSplitIsFilledFromTheTotals) {
   EXPECT_DOUBLE_EQ(Finder().BatterWorkingLine.AtBats, 350);  // read after the fill
 }
 
+// The fill is the game formulas' own: a pitcher with no real home runs
+// allowed keeps his right-handed count, and a left-handed line above the
+// total (bad data) leaves the real totals as they are instead of raising them.
+TEST_F(FinderSetupTest, EmptyRightHandedSplitKeepsTheHomeRunGuard) {
+  auto totals = Pitcher().RealPitchingTotals();
+  totals.Set(bl::AtBats, 400);
+  totals.Set(bl::Hits, 90);
+  totals.Set(bl::HomeRuns, 0);
+  auto left = Pitcher().PitchingAllowedVsLeft(1);
+  left.Set(bl::AtBats, 150);
+  left.Set(bl::Hits, 100);  // more than the total
+  left.Set(bl::HomeRuns, 4);
+  SetMatchupInputs();
+  const auto right = Pitcher().PitchingAllowedVsRight(1);
+  EXPECT_EQ(right.Get(bl::AtBats), 250);
+  EXPECT_EQ(right.Get(bl::Hits), 0);
+  EXPECT_EQ(right.Get(bl::HomeRuns), 0);
+  EXPECT_EQ(Pitcher().RealPitchingTotals().Get(bl::Hits), 90);
+  EXPECT_EQ(Pitcher().RealPitchingTotals().Get(bl::HomeRuns), 0);
+}
+
 TEST_F(FinderSetupTest, FieldingTeamKindAndRoleFactor) {
   GameState& g = TheGame();
   for (int pos = 2; pos <= 9; ++pos) g.FieldersByPosition[2][static_cast<std::size_t>(pos)] = 2;

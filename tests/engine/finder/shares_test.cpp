@@ -3,9 +3,11 @@
 // and the players' real rates.
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "devtools/finder_commands.h"
 #include "engine/finder/setup.h"
@@ -16,9 +18,12 @@
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 namespace bl = records::batting_line;
 
@@ -28,28 +33,22 @@ struct Shares {
   int plateAppearances = 0;
 };
 
-bool Among(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 // Shares of the plate appearances that ended; a foul, a delay or a pitch
 // mishap in plate-appearance play leaves the batter up and is not counted.
-Shares SharesOf(const std::map<std::string, int>& counts) {
+Shares SharesOf(const std::map<ResultCode, int>& counts) {
   Shares s;
   int walks = 0, strikeouts = 0, hits = 0, homeRuns = 0, closePlays = 0;
   for (const auto& [code, n] : counts) {
-    if (Among(code, {"FOUL", "BALL", "STRIKE", "TIME", "MISCDELAY", "RAINDELAY", "WP", "PB", "BK", "BALL-WP",
-                     "BALL-PB", "CATCHER-DINGED", "PICKOFF", "CATCHERPICKOFF", "HIDDEN", "HIDDEN-FAILED", "STEAL",
-                     ""}))
+    if (codes::IsOneOf(code, {Foul, Ball, Strike, Time, MiscDelay, RainDelay, WildPitch, PassedBall, Balk,
+                              BallWildPitch, BallPassedBall, CatcherDinged, Pickoff, CatcherPickoff, Hidden,
+                              HiddenFailed, Steal, None}))
       continue;
     s.plateAppearances += n;
-    if (code == "W") walks += n;
-    if (Among(code, {"K", "KE", "KE2"})) strikeouts += n;
-    if (Among(code, {"S", "D", "T", "HR"})) hits += n;
-    if (code == "HR") homeRuns += n;
-    if (code == "BANG") closePlays += n;
+    if (code == Walk) walks += n;
+    if (codes::IsOneOf(code, {Strikeout, StrikeoutReached, StrikeoutReachedSecond})) strikeouts += n;
+    if (codes::IsOneOf(code, {Single, Double, Triple, HomeRun})) hits += n;
+    if (code == HomeRun) homeRuns += n;
+    if (code == BangBang) closePlays += n;
   }
   const double pa = s.plateAppearances > 0 ? s.plateAppearances : 1;
   s.walks = walks / pa;
@@ -66,10 +65,9 @@ double Implied(double batter, double batterPa, double pitcher, double pitcherPa,
   return (batter / batterPa) * (pitcher / pitcherPa) / (norm / normPa);
 }
 
-class FinderSharesTest : public ::testing::Test {
+class FinderSharesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.LoadClub(1, 5));
     ASSERT_TRUE(season_.LoadClub(2, 1));
@@ -168,15 +166,36 @@ TEST_F(FinderSharesTest, SharesFollowTheGridAndTheRealRates) {
 }
 
 TEST_F(FinderSharesTest, SeededDrawsRepeat) {
-  // Known fault, being traced: some state outside the game, finder, team and
-  // rules tables carries from one match-up set-up to the next in one process,
-  // so a second seeded run differs from the first. A fresh process repeats.
-  GTEST_SKIP() << "state carried between match-up set-ups in one process";
   const Shares a = Draw(1, 1, 300);
   const Shares b = Draw(1, 1, 300);
   EXPECT_EQ(a.plateAppearances, b.plateAppearances);
   EXPECT_DOUBLE_EQ(a.hits, b.hits);
   EXPECT_DOUBLE_EQ(a.walks, b.walks);
+}
+
+// Other match-ups set up in between (other clubs, then the same clubs with
+// another batter and situation) leave nothing behind that a seeded repeat of
+// the first could read.
+TEST_F(FinderSharesTest, ASeededMatchUpRepeatsAfterOtherSetUps) {
+  const auto draws = [](int battingTeam, int pitchingTeam, const char* batter, const char* bases, int inning) {
+    devtools::MatchupRequest r;
+    r.battingTeam = battingTeam;
+    r.batter = batter;
+    r.pitchingTeam = pitchingTeam;
+    r.pitcher = "1";
+    r.bases = bases;
+    r.inning = inning;
+    formulas::SeedRandom(1927);
+    EXPECT_EQ(devtools::SetUpMatchup(r), "");
+    devtools::ComputeChances();
+    const double hits = Finder().HitsPer1000;
+    // The chance grid's hits beside the draws, x100.
+    return std::make_pair(devtools::DrawMatchup(300), std::lround(hits * 100));
+  };
+  const auto first = draws(5, 1, "1", "", 1);
+  draws(3, 7, "1", "2", 11);
+  draws(5, 1, "2", "13", 8);
+  EXPECT_EQ(draws(5, 1, "1", "", 1), first);
 }
 
 }  // namespace

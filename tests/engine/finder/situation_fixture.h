@@ -19,6 +19,7 @@
 #include "league/loader/team_slots.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing_situation {
 
@@ -88,18 +89,10 @@ inline void SetLine(records::BattingLineView view, const Line& l) {
   view.Set(bl::HitByPitch, l.hitByPitch);
 }
 
-class SituationTest : public ::testing::Test {
+class SituationTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetDailyStatus();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -117,7 +110,6 @@ class SituationTest : public ::testing::Test {
     Batter().Set(pr::BuntHitRating, 100);
     Batter().Set(pr::BuntSacRating, 100);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static records::PlayerRecord& Batter() { return league::TeamLoader().GamePlayers[1][1]; }
   static records::PlayerRecord& Pitcher() { return league::TeamLoader().GamePlayers[2][1]; }

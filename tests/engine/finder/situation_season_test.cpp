@@ -15,17 +15,16 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 namespace bl = records::batting_line;
 
-class SituationSeasonTest : public ::testing::Test {
+class SituationSeasonTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ready_ = season_.Installed() && season_.Start(1, 2);
   }
 

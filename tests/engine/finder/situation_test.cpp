@@ -345,7 +345,7 @@ TEST_F(RetaliationTest, NobodyIsThrownAtWhenTheSituationDoesNotCallForIt) {
 TEST_F(RetaliationTest, AHomeRunOnThePreviousPlayCallsForItOnADrawOfOne) {
   Batter().Batting(6).Set(bl::HomeRuns, 0);  // one home run today
   G().RunsBySide[1] = 4;                      // margin 3 in the fourth
-  F().PreviousResultCode = "HR";
+  F().PreviousResultCode = ResultCode::HomeRun;
   for (const int draw : {1, 2, 3}) {
     SCOPED_TRACE(draw);
     F().ThrowingAtBatter = 0;

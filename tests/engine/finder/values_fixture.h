@@ -16,6 +16,7 @@
 #include "league/loader/team_slots.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
@@ -36,17 +37,9 @@ inline void SetEra(int year, int league, EraRow r) {
   row.Set(er::HitByPitch, r.hbp);
 }
 
-class FinderValuesFixture : public ::testing::Test {
+class FinderValuesFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetPositionRatings();
-    league::ResetDailyStatus();
-    league::ResetGameGlobals();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -64,7 +57,6 @@ class FinderValuesFixture : public ::testing::Test {
       p->Set(records::player::League, 1);
     }
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static records::PlayerRecord& Player(int slot, int index) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];

@@ -5,20 +5,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 double Pick(int k, int n) { return (k - 0.5) / n; }
 
-class BallMarkerPlacement : public ::testing::Test {
+class BallMarkerPlacement : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
     MarkerGeometry& m = TheMarkerGeometry();
     m = MarkerGeometry{};
     for (int i = 1; i < 100; ++i) {
@@ -40,7 +42,8 @@ class BallMarkerPlacement : public ::testing::Test {
 TEST_F(BallMarkerPlacement, FieldSpots) {
   struct Case {
     const char* what;
-    std::string tag, code;
+    std::string tag;
+    ResultCode code;
     int location, chasing;
     std::string depth, singleKind, bunt;
     int level, distance;
@@ -48,20 +51,20 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     int left, top;
   };
   const std::vector<Case> cases = {
-      {"strike at the mound", "STRIKE", "", 8, 8, "", "", "N", 0, 0, {}, 4250, 5430},
-      {"fly out to centre, middle depth", "FO", "FO", 8, 8, "M", "", "N", 0, 0, {{150, 200}, {50, 200}}, 7900, 4200},
-      {"shallow fly out adds half a unit", "FO", "FO", 8, 8, "S", "", "N", 0, 0, {{1, 200}, {1, 200}}, 7900, 4150},
-      {"deep fly to left: fence marks", "FO", "FO", 7, 7, "L", "", "N", 0, 0, {{1, 200}, {1, 200}}, 6900, 19685},
-      {"bloop single up the zone 56", "S", "S", 56, 6, "", "BLOOP", "N", 0, 0, {}, 55900, 28200},
-      {"infield double raised 400", "D", "D", 5, 5, "", "", "N", 0, 0, {}, 4900, 2100},
-      {"up the middle", "GB", "GB", 64, 6, "", "", "N", 0, 0, {}, 63900, 2800},
-      {"back through the box", "GB", "GB", 1, 4, "", "", "N", 0, 0, {}, 900, 2800},
-      {"third-base line shifted right", "GB", "GB", 50, 5, "", "", "N", 0, 0, {}, 50300, 25300},
-      {"first-base line shifted left", "GB", "GB", 30, 3, "", "", "N", 0, 0, {}, 29500, 15300},
-      {"home run to right, 470 feet", "HR", "HR", 9, 9, "", "", "N", 2, 470,
+      {"strike at the mound", "STRIKE", None, 8, 8, "", "", "N", 0, 0, {}, 4250, 5430},
+      {"fly out to centre, middle depth", "FO", FlyOut, 8, 8, "M", "", "N", 0, 0, {{150, 200}, {50, 200}}, 7900, 4200},
+      {"shallow fly out adds half a unit", "FO", FlyOut, 8, 8, "S", "", "N", 0, 0, {{1, 200}, {1, 200}}, 7900, 4150},
+      {"deep fly to left: fence marks", "FO", FlyOut, 7, 7, "L", "", "N", 0, 0, {{1, 200}, {1, 200}}, 6900, 19685},
+      {"bloop single up the zone 56", "S", Single, 56, 6, "", "BLOOP", "N", 0, 0, {}, 55900, 28200},
+      {"infield double raised 400", "D", Double, 5, 5, "", "", "N", 0, 0, {}, 4900, 2100},
+      {"up the middle", "GB", GroundBall, 64, 6, "", "", "N", 0, 0, {}, 63900, 2800},
+      {"back through the box", "GB", GroundBall, 1, 4, "", "", "N", 0, 0, {}, 900, 2800},
+      {"third-base line shifted right", "GB", GroundBall, 50, 5, "", "", "N", 0, 0, {}, 50300, 25300},
+      {"first-base line shifted left", "GB", GroundBall, 30, 3, "", "", "N", 0, 0, {}, 29500, 15300},
+      {"home run to right, 470 feet", "HR", HomeRun, 9, 9, "", "", "N", 2, 470,
        {{100, 200}, {100, 200}, {50, 200}, {60, 100}, {40, 100}, {10, 300}, {10, 300}}, 8900, -2190},
-      {"sacrifice bunt to third", "SAC", "SAC", 5, 5, "", "", "Y", 0, 0, {}, 4050, 817},
-      {"bunt that ends in a strikeout", "K #3", "K", 5, 5, "", "", "Y", 0, 0, {}, 4250, 5430},
+      {"sacrifice bunt to third", "SAC", GoodBunt, 5, 5, "", "", "Y", 0, 0, {}, 4050, 817},
+      {"bunt that ends in a strikeout", "K #3", Strikeout, 5, 5, "", "", "Y", 0, 0, {}, 4250, 5430},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,8 +72,8 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     GameState& g = TheGame();
     g.ResultCode = c.code;
     g.BallLocation = c.location;
-    g.ChasingFielder = c.chasing;
-    g.BallDepth = c.depth;
+    g.BallFielder = c.chasing;
+    Finder().FlyDepth = c.depth;
     g.SingleHitKind = c.singleKind;
     g.SacrificeBuntOn = c.bunt;
     g.HomeRunLengthLevel = c.level;
@@ -88,7 +91,7 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
 
 TEST_F(BallMarkerPlacement, HomeRunLevelIsBroughtIntoRange) {
   GameState& g = TheGame();
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   g.BallLocation = 8;
   g.HomeRunLengthLevel = 7;
   formulas::QueueRandomValues({Pick(1, 100), Pick(1, 200), Pick(1, 200), Pick(1, 100), Pick(1, 100), Pick(1, 300), Pick(1, 300)});

@@ -10,9 +10,12 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 namespace bl = records::batting_line;
 namespace be = records::batting_extras;
@@ -30,14 +33,9 @@ struct KeptMarkers : MarkerView {
 
 const PopupChoices kAllOn{1, 1, 1, 1, 1, 1, 1, 1};
 
-class BallMarker : public ::testing::Test {
+class BallMarker : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    ClearGameState();
     SetMarkerView(&view_);
     SetMarkerPlacement([](int, const std::string&) { return MarkerSpot{100, 50}; });
     GameState& g = TheGame();
@@ -62,24 +60,24 @@ class BallMarker : public ::testing::Test {
 };
 
 TEST_F(BallMarker, TagsByPlay) {
-  struct Case { const char* kind; const char* code; int distance; const char* dp; const char* error; const char* tag; };
+  struct Case { const char* kind; ResultCode code; int distance; const char* dp; const char* error; const char* tag; };
   const Case cases[] = {
-      {"HR", "HR", 415, "N", "N", "HR #23\r415 Ft"},
-      {"HR", "HR", 150, "N", "N", "HR #23"},
-      {"D", "D", 0, "N", "N", " 2B #12 "},
-      {"S", "S", 0, "N", "N", " 1B "},
-      {"K", "K", 0, "N", "N", " K #7 "},
-      {"W", "W", 0, "N", "N", " BB #2 "},
-      {"GB", "GB", 0, "Y", "N", " GBDP "},
-      {"GB", "GB", 0, "Y", "Y", " GBGBE "},
-      {"GOODBUNT", "GB", 0, "Y", "N", " BuntDP "},
-      {"RUNDOWN-GB", "GB", 0, "N", "N", " GB "},
-      {"RAINDELAY", "BALL", 0, "N", "N", " RAIN "},
-      {"MISCDELAY", "BALL", 0, "N", "N", " DELAY "},
-      {"BANG", "S", 0, "N", "N", " SAFE "},
-      {"BANG", "GB", 0, "N", "N", " OUT "},
-      {"FO", "FOE", 0, "N", "N", " ERROR "},
-      {"CATCHERINT", "CATCHERINT", 0, "N", "N", " INT "},
+      {"HR", HomeRun, 415, "N", "N", "HR #23\r415 Ft"},
+      {"HR", HomeRun, 150, "N", "N", "HR #23"},
+      {"D", Double, 0, "N", "N", " 2B #12 "},
+      {"S", Single, 0, "N", "N", " 1B "},
+      {"K", Strikeout, 0, "N", "N", " K #7 "},
+      {"W", Walk, 0, "N", "N", " BB #2 "},
+      {"GB", GroundBall, 0, "Y", "N", " GBDP "},
+      {"GB", GroundBall, 0, "Y", "Y", " GBGBE "},
+      {"GOODBUNT", GroundBall, 0, "Y", "N", " BuntDP "},
+      {"RUNDOWN-GB", GroundBall, 0, "N", "N", " GB "},
+      {"RAINDELAY", Ball, 0, "N", "N", " RAIN "},
+      {"MISCDELAY", Ball, 0, "N", "N", " DELAY "},
+      {"BANG", Single, 0, "N", "N", " SAFE "},
+      {"BANG", GroundBall, 0, "N", "N", " OUT "},
+      {"FO", FlyOutError, 0, "N", "N", " ERROR "},
+      {"CATCHERINT", CatcherInterference, 0, "N", "N", " INT "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " -> " + c.tag);
@@ -100,12 +98,12 @@ TEST_F(BallMarker, TagsByPlay) {
 TEST_F(BallMarker, SkippedKindsLeaveNoMarkAndStayUnshown) {
   for (const char* kind : {"ODDPLAY", "MISCPLAY", "WACKY", "HIDDENBALL", "TIME", ""}) {
     TheGame().BallMarkerKind = kind;
-    TheGame().ResultCode = "BALL";
+    TheGame().ResultCode = Ball;
     BuildBallMarkerLabel(kAllOn);
     EXPECT_EQ(TheGame().BallMarkerShown, 0) << kind;
   }
   TheGame().BallMarkerKind = "BANG";
-  TheGame().ResultCode = "FO";
+  TheGame().ResultCode = FlyOut;
   BuildBallMarkerLabel(kAllOn);
   EXPECT_EQ(TheGame().BallMarkerShown, 0);
   EXPECT_TRUE(view_.drawn.empty());
@@ -113,7 +111,7 @@ TEST_F(BallMarker, SkippedKindsLeaveNoMarkAndStayUnshown) {
 
 TEST_F(BallMarker, StealMarksTheBaseStolen) {
   GameState& g = TheGame();
-  g.ResultCode = "STEAL";
+  g.ResultCode = Steal;
   g.RunnerBaseOnPlay = 1;
   g.RunnerOnBase[2] = 4;
   league::TeamLoader().GamePlayers[1][4].BattingExtra(2).Set(be::StolenBases, 31);
@@ -134,13 +132,13 @@ TEST_F(BallMarker, StealMarksTheBaseStolen) {
 }
 
 TEST_F(BallMarker, ChoicesEmptyTheTag) {
-  struct Case { const char* kind; const char* code; PopupChoices on; const char* tag; };
+  struct Case { const char* kind; ResultCode code; PopupChoices on; const char* tag; };
   const Case cases[] = {
-      {"K", "K", {1, 1, 1, 0, 1, 0, 1, 1}, ""},
-      {"K", "K", {1, 1, 1, 1, 1, 0, 1, 1}, " K #7 "},
-      {"WP", "WP", {1, 1, 1, 0, 0, 1, 1, 1}, ""},
-      {"BALL", "BALL", {1, 1, 1, 1, 1, 1, 0, 0}, ""},
-      {"BALL", "BALL", {1, 1, 1, 1, 1, 1, 0, 1}, " BALL "},
+      {"K", Strikeout, {1, 1, 1, 0, 1, 0, 1, 1}, ""},
+      {"K", Strikeout, {1, 1, 1, 1, 1, 0, 1, 1}, " K #7 "},
+      {"WP", WildPitch, {1, 1, 1, 0, 0, 1, 1, 1}, ""},
+      {"BALL", Ball, {1, 1, 1, 1, 1, 1, 0, 0}, ""},
+      {"BALL", Ball, {1, 1, 1, 1, 1, 1, 0, 1}, " BALL "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -158,7 +156,7 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   auto& team = league::League().teams.TeamTable[7];
   team.Set(records::team::RoadForegroundColor, 0x112233);
   team.Set(records::team::RoadBackgroundColor, 0x445566);
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   g.BallMarkerKind = "S";
   g.Outs = 3;
   BuildBallMarkerLabel(kAllOn);

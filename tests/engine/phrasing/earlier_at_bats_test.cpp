@@ -13,31 +13,31 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 // The uniform that makes formulas::RandomNumber(n) return k.
 double Pick(int k, int n) { return (k - 0.5) / n; }
 
 struct Recorded {
-  Recorded(int i, std::string c, int f = 0, int r = 0, int s = 0, std::string p = "")
-      : inning(i), code(std::move(c)), fielder(f), rbi(r), scored(s), phrase(std::move(p)) {}
+  Recorded(int i, ResultCode c, int f = 0, int r = 0, int s = 0, std::string p = "")
+      : inning(i), code(c), fielder(f), rbi(r), scored(s), phrase(std::move(p)) {}
   int inning;
-  std::string code;
+  ResultCode code;
   int fielder;
   int rbi;
   int scored;
   std::string phrase;
 };
 
-class EarlierAtBats : public ::testing::Test {
+class EarlierAtBats : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.CurrentBatter = 5;
@@ -86,32 +86,34 @@ TEST_F(EarlierAtBats, PlainModeLatestPlateAppearance) {
     std::string line;                         // "" for none
   };
   const std::vector<Case> cases = {
-      {{3, "K"}, 5, 2, {{9, 10}, {4, 10}}, "Smith struck out in the 3rd"},
-      {{3, "K"}, 5, 2, {{8, 10}}, ""},
-      {{3, "GB-FC"}, 5, 2, {{7, 10}}, ""},
-      {{3, "FO-L+", 7}, 5, 2, {{1, 10}}, "Smith flied out to deep left field in the 3rd"},
-      {{3, "FO", 8, 1}, 5, 2, {{10, 10}}, "Smith hit a sacrifice fly to center in the 3rd"},
-      {{3, "PO", 2}, 5, 2, {{9, 10}, {5, 10}}, "Smith popped up to the catcher in the 3rd"},
-      {{3, "GB", 4}, 5, 2, {{9, 10}, {5, 10}}, "Smith grounded to second in the 3rd"},
-      {{3, "GB", 6, 0, 0, "grounded into a double play"}, 5, 2, {{10, 10}, {1, 10}},
+      {{3, Strikeout}, 5, 2, {{9, 10}, {4, 10}}, "Smith struck out in the 3rd"},
+      {{3, Strikeout}, 5, 2, {{8, 10}}, ""},
+      {{3, FieldersChoice}, 5, 2, {{7, 10}}, ""},
+      {{3, DeepFlyOut, 7}, 5, 2, {{1, 10}}, "Smith flied out to deep left field in the 3rd"},
+      {{3, FlyOut, 8, 1}, 5, 2, {{10, 10}}, "Smith hit a sacrifice fly to center in the 3rd"},
+      {{3, PopOut, 2}, 5, 2, {{9, 10}, {5, 10}}, "Smith popped up to the catcher in the 3rd"},
+      {{3, GroundBall, 4}, 5, 2, {{9, 10}, {5, 10}}, "Smith grounded to second in the 3rd"},
+      {{3, GroundBall, 6, 0, 0, "grounded into a double play"}, 5, 2, {{10, 10}, {1, 10}},
        "Smith grounded into a double play in the 3rd"},
-      {{3, "LO", 0}, 5, 2, {{9, 10}, {8, 10}}, "Smith lined out in the 3rd"},
-      {{3, "S"}, 5, 2, {{1, 2}}, ""},
-      {{3, "S", 0, 2}, 5, 2, {{1, 2}, {1, 3}, {5, 8}, {2, 10}}, "Smith knocked in two runs with a single in the 3rd"},
-      {{3, "D", 0, 3}, 5, 2, {{1, 3}, {3, 3}, {9, 10}}, "Smith cleared the bases with a double in the 3rd"},
-      {{3, "T", 0, 1}, 5, 2, {{1, 3}, {2, 3}, {8, 10}}, "Smith drove in a run with a triple in the 3rd"},
-      {{3, "W", 0, 0, 1}, 5, 2, {{1, 2}, {3, 10}}, "Smith walked and scored in the 3rd"},
-      {{3, "HBP", 0, 1}, 5, 2, {{2, 2}, {6, 10}}, "Smith was hit by a pitch in the 3rd"},
-      {{3, "HR", 0, 1, 1, "hit a solo homer(3) off Jones"}, 5, 2, {}, "Smith hit a solo homer(3) off Jones in the 3rd"},
-      {{3, "GBE", 0, 0, 1}, 5, 2, {{9, 10}, {1, 2}}, "Smith reached on an error and scored in the 3rd"},
-      {{3, "GBE", 0, 0, 0}, 5, 2, {{9, 10}, {1, 2}}, ""},
-      {{3, "BALL"}, 5, 2, {}, ""},
-      {{5, "K"}, 5, 2, {{10, 10}, {1, 10}}, "Smith struck out earlier this inning"},
-      {{3, "K"}, 5, 1, {{5, 10}, {9, 10}, {1, 10}}, "Smith struck out last time up"},
-      {{3, "K"}, 5, 1, {{9, 10}, {9, 10}, {1, 10}}, "Smith struck out his last trip"},
+      {{3, LineOut, 0}, 5, 2, {{9, 10}, {8, 10}}, "Smith lined out in the 3rd"},
+      {{3, Single}, 5, 2, {{1, 2}}, ""},
+      {{3, Single, 0, 2}, 5, 2, {{1, 2}, {1, 3}, {5, 8}, {2, 10}},
+       "Smith knocked in two runs with a single in the 3rd"},
+      {{3, Double, 0, 3}, 5, 2, {{1, 3}, {3, 3}, {9, 10}}, "Smith cleared the bases with a double in the 3rd"},
+      {{3, Triple, 0, 1}, 5, 2, {{1, 3}, {2, 3}, {8, 10}}, "Smith drove in a run with a triple in the 3rd"},
+      {{3, Walk, 0, 0, 1}, 5, 2, {{1, 2}, {3, 10}}, "Smith walked and scored in the 3rd"},
+      {{3, HitByPitch, 0, 1}, 5, 2, {{2, 2}, {6, 10}}, "Smith was hit by a pitch in the 3rd"},
+      {{3, HomeRun, 0, 1, 1, "hit a solo homer(3) off Jones"}, 5, 2, {},
+       "Smith hit a solo homer(3) off Jones in the 3rd"},
+      {{3, GroundBallError, 0, 0, 1}, 5, 2, {{9, 10}, {1, 2}}, "Smith reached on an error and scored in the 3rd"},
+      {{3, GroundBallError, 0, 0, 0}, 5, 2, {{9, 10}, {1, 2}}, ""},
+      {{3, Ball}, 5, 2, {}, ""},
+      {{5, Strikeout}, 5, 2, {{10, 10}, {1, 10}}, "Smith struck out earlier this inning"},
+      {{3, Strikeout}, 5, 1, {{5, 10}, {9, 10}, {1, 10}}, "Smith struck out last time up"},
+      {{3, Strikeout}, 5, 1, {{9, 10}, {9, 10}, {1, 10}}, "Smith struck out his last trip"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pa.code + " -> " + c.line);
+    SCOPED_TRACE(std::string(ResultCodeWord(c.pa.code)) + " -> " + c.line);
     SetUp();
     TheGame().Inning = c.inning;
     Record(c.pa);
@@ -132,9 +134,9 @@ TEST_F(EarlierAtBats, PlainModeLatestPlateAppearance) {
 
 TEST_F(EarlierAtBats, SummaryModeRunsThroughEveryPlateAppearance) {
   TheGame().Inning = 7;
-  Record({2, "S", 0, 0, 1});
-  Record({4, "FO", 8});
-  Record({6, "K"});
+  Record({2, Single, 0, 0, 1});
+  Record({4, FlyOut, 8});
+  Record({6, Strikeout});
   auto draws = OpenGates();
   draws.insert(draws.end(), {{1, 3}, {1, 3},            // inning 7 >= 5, no lines yet
                              {1, 10}, {3, 3}, {1, 2},   // found; not quiet; 3 PAs < 5
@@ -159,7 +161,7 @@ TEST_F(EarlierAtBats, SummaryModeRunsThroughEveryPlateAppearance) {
 
 TEST_F(EarlierAtBats, ManyPlateAppearancesStayPlain) {
   TheGame().Inning = 7;
-  for (int i = 1; i <= 5; ++i) Record({i, "S", 0, 0, 1});
+  for (int i = 1; i <= 5; ++i) Record({i, Single, 0, 0, 1});
   auto draws = OpenGates();
   draws.insert(draws.end(), {{1, 3}, {1, 3}, {1, 10}, {3, 3}, {1, 2},  // 5 PAs >= 5 cancels
                              {2, 4}, {2, 2}, {1, 3}, {4, 8}, {1, 10}});
@@ -179,7 +181,7 @@ TEST_F(EarlierAtBats, HeOnlyWhenTheLastLineBeginsOrEndsWithTheName) {
     SCOPED_TRACE(c.lastLine);
     SetUp();
     AppendPlayLine(c.lastLine);
-    Record({3, "K"});
+    Record({3, Strikeout});
     auto draws = OpenGates();
     draws.insert(draws.end(), {{3, 3}, {1, 3}, {2, 4}, {9, 10}, {1, 10}});
     EXPECT_EQ(Run(draws), std::vector<std::string>{c.subject + "struck out in the 3rd"});
@@ -212,7 +214,7 @@ TEST_F(EarlierAtBats, GatesSilenceTheRecall) {
     for (int i = 0; i < c.lineCount; ++i) AppendPlayLine("Smith digs in");
     g.BasesOccupied = c.bases;
     g.SkipBatterContext = c.skip;
-    Record({3, "K"});
+    Record({3, Strikeout});
     EXPECT_TRUE(Run(c.draws).empty());
   }
 }
@@ -222,7 +224,7 @@ TEST_F(EarlierAtBats, CloseScoreNeverTripsTheMarginGates) {
   g.RunsBySide[1] = 4;
   g.RunsBySide[2] = 1;
   g.Inning = 9;
-  Record({3, "FO-L+", 9});
+  Record({3, DeepFlyOut, 9});
   // The lowest margin-gate draws would stop a wider margin; a 3-run game goes on
   // to a summary (found by the 1-in-10 draw) that passes over the empty innings.
   const std::vector<std::pair<int, int>> draws = {

@@ -10,9 +10,12 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
+
+using enum ResultCode;
 
 namespace bl = records::batting_line;
 namespace pr = records::player;
@@ -26,13 +29,10 @@ struct KeptBanners : MarkerView {
   int focus = 0;
 };
 
-class MilestoneAlerts : public ::testing::Test {
+class MilestoneAlerts : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    ClearGameState();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     GameState& g = TheGame();
     g.BattingSide = 1;
     g.FieldingSide = 2;
@@ -66,7 +66,7 @@ TEST_F(MilestoneAlerts, PitcherStrikeouts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TheGame().ResultCode = "K";
+    TheGame().ResultCode = Strikeout;
     Split(Pitcher(), true, 3, bl::Strikeouts, c.today);
     Split(Pitcher(), true, 2, bl::Strikeouts, c.season);
     EXPECT_EQ(MilestoneAlertText(), c.text);
@@ -74,20 +74,20 @@ TEST_F(MilestoneAlerts, PitcherStrikeouts) {
 }
 
 TEST_F(MilestoneAlerts, BatterCounts) {
-  struct Case { const char* code; int hitsToday, hitsSeason, hrToday, hrSeason, dToday, tToday; const char* text; };
+  struct Case { ResultCode code; int hitsToday, hitsSeason, hrToday, hrSeason, dToday, tToday; const char* text; };
   const Case cases[] = {
-      {"HR", 4, 150, 1, 40, 0, 0, "Slugger HR #40"},
-      {"S", 4, 150, 0, 10, 0, 0, "Slugger Hit #4 Today"},
-      {"S", 6, 150, 0, 10, 0, 0, "Slugger Hit #6 Today"},
-      {"S", 3, 200, 0, 10, 0, 0, "Slugger Hit #200"},
-      {"D", 3, 150, 0, 10, 3, 0, "Slugger 2B #3 Today"},
-      {"D", 2, 150, 0, 10, 2, 0, ""},
-      {"T", 2, 150, 0, 10, 0, 2, "Slugger 3B #2 Today"},
-      {"HR", 3, 150, 3, 33, 0, 0, "Slugger HR #3 Today"},
-      {"W", 5, 200, 0, 40, 0, 0, ""},
+      {HomeRun, 4, 150, 1, 40, 0, 0, "Slugger HR #40"},
+      {Single, 4, 150, 0, 10, 0, 0, "Slugger Hit #4 Today"},
+      {Single, 6, 150, 0, 10, 0, 0, "Slugger Hit #6 Today"},
+      {Single, 3, 200, 0, 10, 0, 0, "Slugger Hit #200"},
+      {Double, 3, 150, 0, 10, 3, 0, "Slugger 2B #3 Today"},
+      {Double, 2, 150, 0, 10, 2, 0, ""},
+      {Triple, 2, 150, 0, 10, 0, 2, "Slugger 3B #2 Today"},
+      {HomeRun, 3, 150, 3, 33, 0, 0, "Slugger HR #3 Today"},
+      {Walk, 5, 200, 0, 40, 0, 0, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.text);
+    SCOPED_TRACE(std::string(ResultCodeWord(c.code)) + " " + c.text);
     SetUp();
     TheGame().ResultCode = c.code;
     Split(Batter(), false, 3, bl::Hits, c.hitsToday);
@@ -104,7 +104,7 @@ TEST_F(MilestoneAlerts, ClubHitsReplaceTheBatterText) {
   struct Case { int clubHits; const char* text; };
   for (const Case c : {Case{20, "20 hits for Riverton"}, Case{30, "30 hits for Riverton"}, Case{21, "Slugger Hit #4 Today"}}) {
     SetUp();
-    TheGame().ResultCode = "S";
+    TheGame().ResultCode = Single;
     TheGame().HitsByInning[1][1] = c.clubHits - 5;
     TheGame().HitsByInning[1][2] = 5;
     Split(Batter(), false, 3, bl::Hits, 4);
@@ -127,7 +127,7 @@ TEST_F(MilestoneAlerts, NoHitterAndPerfectGame) {
     SCOPED_TRACE(c.text);
     SetUp();
     GameState& g = TheGame();
-    g.ResultCode = "GB";
+    g.ResultCode = GroundBall;
     g.RunsBySide[1] = 0;
     g.Inning = c.inning;
     g.Outs = c.outs;
@@ -141,14 +141,14 @@ TEST_F(MilestoneAlerts, NoHitterAndPerfectGame) {
 TEST_F(MilestoneAlerts, BannerIsPaddedAndPausedThroughTheView) {
   KeptBanners view;
   SetMarkerView(&view);
-  TheGame().ResultCode = "K";
+  TheGame().ResultCode = Strikeout;
   Split(Pitcher(), true, 3, bl::Strikeouts, 10);
   BuildMilestoneAlert();
   ASSERT_EQ(view.banners.size(), 1u);
   EXPECT_EQ(view.banners[0], " Hurler K #10 Today ");
   EXPECT_EQ(view.paused, 1250);
   EXPECT_EQ(view.focus, 1);
-  TheGame().ResultCode = "BALL";
+  TheGame().ResultCode = Ball;
   BuildMilestoneAlert();
   EXPECT_EQ(view.banners.size(), 1u);
   EXPECT_EQ(view.focus, 2);

@@ -2,6 +2,7 @@
 // location words, fielding ratings and a clean wind.
 #pragma once
 
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/pitch/scoring.h"
 #include "engine/phrasing/pickers_fixture.h"
@@ -21,12 +22,12 @@ class BattedBallOpeningTest : public PhrasePickerTest {
   static void Rate(int position, double rating) {
     league::PositionRatings().PositionFieldingValues[position][2][position] = rating;
   }
-  static void Ball(int fielder, int location, const std::string& flight, const std::string& code) {
+  static void Ball(int fielder, int location, const std::string& flight, ResultCode code) {
     auto& game = TheGame();
-    game.ChasingFielder = fielder;
+    game.BallFielder = fielder;
     game.BallLocation = location;
-    game.BattedBallFlight = flight;
-    game.BallDepth = flight;
+    Finder().GrounderForce = flight;
+    Finder().FlyDepth = flight;
     game.ResultCode = code;
   }
 };

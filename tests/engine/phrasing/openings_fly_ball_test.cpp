@@ -4,10 +4,12 @@
 namespace halvar::engine::testing {
 namespace {
 
+using enum ResultCode;
+
 using FlyBallOpeningTest = BattedBallOpeningTest;
 
 TEST_F(FlyBallOpeningTest, FlyStraightAtTheCenterFielderNamesHim) {
-  Ball(8, 8, "M", "FO");
+  Ball(8, 8, "M", FlyOut);
   QueueDraws({Spread, {2, 5}, Spread,           // depth phrase, location words
               {2, 3}, {1, 20},                  // no pop-up
               {1, 10}, {5, 25}, Spread,         // current line, shape 5
@@ -26,7 +28,7 @@ TEST_F(FlyBallOpeningTest, FlyStraightAtTheCenterFielderNamesHim) {
 }
 
 TEST_F(FlyBallOpeningTest, SluggerRemarkComesFirst) {
-  Ball(7, 7, "L++", "HR");
+  Ball(7, 7, "L++", HomeRun);
   QueueDraws({Spread, {2, 5}, Spread, {1, 4}, {2, 3}, {2, 3}, {2, 10}, {1, 10}, {2, 4}, {3, 13}});
   DescribeFlyBallStart();
   const auto lines = Lines();
@@ -54,13 +56,13 @@ TEST_F(FlyBallOpeningTest, SeededPlaysKeepTheirRules) {
   struct Case {
     int fielder, location;
     const char* depth;
-    const char* code;
+    ResultCode code;
     const char* wind;
     int windSpeed;
   };
-  const Case cases[] = {{0, 8, "M", "FO", "None", 0},       {8, 8, "L++", "HR", "None", 0},
-                        {8, 78, "L+", "FO", "Out to CF", 30}, {9, 90, "S", "FOUL", "Out to RF", 40},
-                        {7, 7, "S", "FO", "In from LF", 40},  {8, 89, "L", "D", "None", 0}};
+  const Case cases[] = {{0, 8, "M", FlyOut, "None", 0},       {8, 8, "L++", HomeRun, "None", 0},
+                        {8, 78, "L+", FlyOut, "Out to CF", 30}, {9, 90, "S", Foul, "Out to RF", 40},
+                        {7, 7, "S", FlyOut, "In from LF", 40},  {8, 89, "L", Double, "None", 0}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 60; ++seed) {
       SetUp();
@@ -73,10 +75,10 @@ TEST_F(FlyBallOpeningTest, SeededPlaysKeepTheirRules) {
       DescribeFlyBallStart();
       const auto& g = TheGame();
       const std::string depth = c.depth;
-      SCOPED_TRACE(depth + " " + c.code + " seed " + std::to_string(seed));
-      EXPECT_GE(g.ChasingFielder, 7);
-      EXPECT_LE(g.ChasingFielder, 9);
-      EXPECT_EQ(g.ChasingFielderName, g.FielderNameByPosition[g.ChasingFielder]);
+      SCOPED_TRACE(depth + " " + std::string(ResultCodeWord(c.code)) + " seed " + std::to_string(seed));
+      EXPECT_GE(g.BallFielder, 7);
+      EXPECT_LE(g.BallFielder, 9);
+      EXPECT_EQ(g.ChasingFielderName, g.FielderNameByPosition[g.BallFielder]);
       if (depth == "L++") {
         EXPECT_EQ(g.DiveFlag + g.LeapFlag + g.UnderItFlag, 0);
       }
@@ -90,12 +92,12 @@ TEST_F(FlyBallOpeningTest, SeededPlaysKeepTheirRules) {
         EXPECT_EQ(g.ComingInFlag + g.DiveFlag + g.ChaseFlag, 0);
         EXPECT_NE(depth, "L+");
       }
-      if (std::string(c.code) == "FOUL" && g.DiveFlag == 1) {
+      if (c.code == Foul && g.DiveFlag == 1) {
         EXPECT_EQ(g.ComingInFlag, 0);
       }
       EXPECT_EQ(g.WallCrashCount - crashes, g.WallCrashFlag);
       if (g.WallCrashFlag == 1) {
-        EXPECT_EQ(g.WallCrashPlayer, g.ChasingFielder);  // player p plays position p
+        EXPECT_EQ(g.WallCrashPlayer, g.BallFielder);  // player p plays position p
         bool found = false;
         for (int line = 1; line <= g.PlayLineCount; ++line) {
           if (PlayLineText(line).find("wall!") != std::string::npos) {

@@ -1,27 +1,30 @@
 // The grounder opening over scripted draws and over many seeded plays.
+#include "engine/finder/state.h"
 #include "engine/phrasing/openings_fixture.h"
 
 namespace halvar::engine::testing {
 namespace {
 
+using enum ResultCode;
+
 using GrounderOpeningTest = BattedBallOpeningTest;
 
 TEST_F(GrounderOpeningTest, CatcherBallIsSoftAndPausesBeforeTheLocation) {
-  Ball(2, 2, "L", "GB");
+  Ball(2, 2, "L", GroundBall);
   QueueDraws({Spread, {2, 4}, {2, 5}, {5, 10},  // opening: "chopped"
               {2, 200}, {2, 500},               // no deflection, no broken bat
               {50, 100}, {100, 100},            // dive vetoes
               {8, 10}, {2, 20},                 // next line, the pause form
               {2, 2}, {2, 30}, {2, 3}, {2, 300}, {2, 4}});
   DescribeGrounderStart();
-  EXPECT_EQ(TheGame().BattedBallFlight, "S");
+  EXPECT_EQ(Finder().GrounderForce, "S");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"here's the pitch", "chopped..", "in front of the plate"}));
   EXPECT_EQ(TheGame().BattedBallLine, 0);
   EXPECT_EQ(TheGame().FieldingTold, 0);
 }
 
 TEST_F(GrounderOpeningTest, HighHopSingleWritesOneLineAndNoDive) {
-  Ball(6, 56, "M", "S");
+  Ball(6, 56, "M", Single);
   TheGame().SingleHitKind = "HIGH-HOP";
   QueueDraws({Spread, Spread, {2, 3}, {2, 5}, {2, 200}, {1, 2}});
   DescribeGrounderStart();
@@ -31,7 +34,7 @@ TEST_F(GrounderOpeningTest, HighHopSingleWritesOneLineAndNoDive) {
 }
 
 TEST_F(GrounderOpeningTest, SacrificeBuntToThirdEndsOnTheLeftSideWithoutCues) {
-  Ball(5, 50, "M", "GOODBUNT");
+  Ball(5, 50, "M", GoodBunt);
   TheGame().SacrificeBuntOn = "Y";
   QueueDraws({Spread, Spread, {2, 4}, {2, 5}, {5, 10}, {7, 10}, {1, 2}});
   DescribeGrounderStart();
@@ -44,7 +47,7 @@ TEST_F(GrounderOpeningTest, SacrificeBuntToThirdEndsOnTheLeftSideWithoutCues) {
 TEST_F(GrounderOpeningTest, OpeningTakesOverTheCurrentLineAndItsCue) {
   for (int i = 2; i <= 10; ++i) AppendPlayLine("line " + std::to_string(i));
   SetPlayLineCue(9, 2);
-  Ball(4, 4, "M", "GB");
+  Ball(4, 4, "M", GroundBall);
   QueueDraws({Spread, Spread, {2, 3}, {2, 5},     // location, opening phrase
               {2, 25}, {2, 200}, {2, 2},          // no deflection
               {2, 500}, {50, 100}, {100, 100},    // no broken bat, vetoes
@@ -64,7 +67,7 @@ TEST_F(GrounderOpeningTest, OpeningTakesOverTheCurrentLineAndItsCue) {
 }
 
 TEST_F(GrounderOpeningTest, RightSideGrounderReplacesTheLocationWords) {
-  Ball(4, 43, "M", "GB");
+  Ball(4, 43, "M", GroundBall);
   TheGame().RightSideGrounder = 1;
   DescribeGrounderStart();
   EXPECT_EQ(TheGame().LocationText[43], "to the right side");
@@ -75,11 +78,11 @@ TEST_F(GrounderOpeningTest, SeededPlaysKeepTheirRules) {
   struct Case {
     int fielder, location;
     const char* flight;
-    const char* code;
+    ResultCode code;
     int battingSide;
   };
-  const Case cases[] = {{2, 2, "L", "GB", 1}, {1, 1, "L", "S", 1}, {6, 56, "L", "S", 1},
-                        {4, 43, "M", "GB", 2}, {5, 50, "S", "GBE", 1}, {6, 6, "L+", "BANG", 1}};
+  const Case cases[] = {{2, 2, "L", GroundBall, 1}, {1, 1, "L", Single, 1}, {6, 56, "L", Single, 1},
+                        {4, 43, "M", GroundBall, 2}, {5, 50, "S", GroundBallError, 1}, {6, 6, "L+", BangBang, 1}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 60; ++seed) {
       SetUp();
@@ -93,14 +96,15 @@ TEST_F(GrounderOpeningTest, SeededPlaysKeepTheirRules) {
       Ball(c.fielder, c.location, c.flight, c.code);
       DescribeGrounderStart();
       const auto& g = TheGame();
-      SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(c.location) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::string(ResultCodeWord(c.code)) + " at " + std::to_string(c.location) + " seed " +
+                   std::to_string(seed));
       if (c.fielder == 2) {
-        EXPECT_EQ(g.BattedBallFlight, "S");
+        EXPECT_EQ(Finder().GrounderForce, "S");
       }
       if (c.fielder == 1) {
         EXPECT_EQ(g.DeflectedOffPitcher, "N");
       }
-      if (std::string(c.flight) == "S" || std::string(c.code) == "GBE") {
+      if (std::string(c.flight) == "S" || c.code == GroundBallError) {
         EXPECT_EQ(g.DiveFlag, 0);
       }
       for (const std::string& line : Lines()) {

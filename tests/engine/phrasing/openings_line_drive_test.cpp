@@ -4,10 +4,12 @@
 namespace halvar::engine::testing {
 namespace {
 
+using enum ResultCode;
+
 using LineDriveOpeningTest = BattedBallOpeningTest;
 
 TEST_F(LineDriveOpeningTest, PauseFormStaysOnOneLineAtAnInfielder) {
-  Ball(6, 6, "M", "LO");
+  Ball(6, 6, "M", LineOut);
   TheGame().LocationText[6] = "to short";
   QueueDraws({{2, 5},                                  // batter word
               {2, 10}, {2, 5}, {5, 10}, {2, 3}, {5, 10}, // no leap
@@ -21,7 +23,7 @@ TEST_F(LineDriveOpeningTest, PauseFormStaysOnOneLineAtAnInfielder) {
 }
 
 TEST_F(LineDriveOpeningTest, PauseFormSplitsAtAnOutfielder) {
-  Ball(7, 7, "S", "LO");
+  Ball(7, 7, "S", LineOut);
   TheGame().LocationText[7] = "to left";
   QueueDraws({{2, 5}, {2, 3}, {5, 10}, {50, 100}, {50, 100}, {50, 100}, {5, 5}, {1, 10}, {1, 10}, {2, 20}});
   DescribeLineDriveStart();
@@ -39,7 +41,7 @@ TEST_F(LineDriveOpeningTest, HomeRunCrowdSounds) {
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       TheGame().BattingSide = c.battingSide;
       TheGame().FieldingSide = 3 - c.battingSide;
-      Ball(8, 8, "L+", "HR");
+      Ball(8, 8, "L+", HomeRun);
       DescribeLineDriveStart();
       const auto& g = TheGame();
       EXPECT_EQ(g.LineCrowdSound[2], c.nextSound);
@@ -57,7 +59,7 @@ TEST_F(LineDriveOpeningTest, HomeSingleAtAnInfielderNotHitAtHim) {
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     TheGame().BattingSide = 2;
     TheGame().FieldingSide = 1;
-    Ball(6, 56, "M", "S");
+    Ball(6, 56, "M", Single);
     const int entry = TheGame().PlayLineCount;
     DescribeLineDriveStart();
     const auto& g = TheGame();
@@ -75,11 +77,11 @@ TEST_F(LineDriveOpeningTest, MovesThatCannotHappen) {
   struct Case {
     int fielder, location;
     const char* depth;
-    const char* code;
+    ResultCode code;
     const char* doubleKind;
   };
-  const Case cases[] = {{8, 78, "L", "D", "HUSTLE"}, {7, 70, "L++", "FO", ""}, {8, 78, "L++", "FOE", ""},
-                        {6, 56, "M", "S", ""},        {8, 8, "S", "S", ""}};
+  const Case cases[] = {{8, 78, "L", Double, "HUSTLE"}, {7, 70, "L++", FlyOut, ""}, {8, 78, "L++", FlyOutError, ""},
+                        {6, 56, "M", Single, ""},        {8, 8, "S", Single, ""}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 60; ++seed) {
       SetUp();
@@ -89,8 +91,8 @@ TEST_F(LineDriveOpeningTest, MovesThatCannotHappen) {
       TheGame().DoubleHitKind = c.doubleKind;
       DescribeLineDriveStart();
       const auto& g = TheGame();
-      SCOPED_TRACE(std::string(c.code) + " " + c.depth + " seed " + std::to_string(seed));
-      if (std::string(c.code) != "S") {
+      SCOPED_TRACE(std::string(ResultCodeWord(c.code)) + " " + c.depth + " seed " + std::to_string(seed));
+      if (c.code != Single) {
         EXPECT_EQ(g.DiveFlag, 0);
         EXPECT_EQ(g.LeapFlag, 0);
       }

@@ -19,6 +19,7 @@
 #include "league/files/position_ratings.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine::testing {
 
@@ -44,15 +45,10 @@ inline void QueueDraws(const std::vector<Draw>& draws) {
 
 inline constexpr Draw Spread{1, 0};
 
-class PhrasePickerTest : public ::testing::Test {
+class PhrasePickerTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    ClearFinderState();
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetDailyStatus();
-    league::ResetPositionRatings();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     formulas::SeedRandom(7);
     auto& phrases = league::League().phrases.PlayByPlayPhrases;
     for (int g = 1; g < static_cast<int>(phrases.size()); ++g)
@@ -76,7 +72,6 @@ class PhrasePickerTest : public ::testing::Test {
     Finder().PitcherName = "Pitcher";
   }
   void TearDown() override {
-    formulas::ClearQueuedRandomValues();
     SetAdjustCrowdLevelHook(nullptr);
   }
 
@@ -88,7 +83,7 @@ class PhrasePickerTest : public ::testing::Test {
   // The chasing fielder at a position, with the ball at `location`.
   static void Chase(int position, int location) {
     auto& game = TheGame();
-    game.ChasingFielder = position;
+    game.BallFielder = position;
     game.BallLocation = location;
     game.ChasingFielderName = game.FielderNameByPosition[position];
   }

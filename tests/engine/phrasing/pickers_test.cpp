@@ -1,14 +1,18 @@
 // The phrase pickers' choices over tables of situations, with the draws queued
 // in the order each picker makes them.
+#include "engine/finder/state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/pickers_fixture.h"
 #include "records/stat_lines.h"
 
 namespace halvar::engine::testing {
 namespace {
+
+using enum ResultCode;
 
 using Lines_ = std::vector<std::string>;
 
@@ -58,7 +62,7 @@ TEST_F(PhrasePickerTest, FieldsItTellsTheFielderAndHisDirection) {
     if (c.location == 56 || c.location == 50 || c.location == 43) ClearPlayLines();
     Chase(c.position, c.location);
     game.FieldingTold = c.fieldingTold;
-    game.BattedBallFlight = c.flight;
+    Finder().GrounderForce = c.flight;
     game.SacrificeBuntOn = c.sacrifice;
     QueueDraws(c.draws);
     PhraseFieldsIt();
@@ -70,7 +74,7 @@ TEST_F(PhrasePickerTest, FieldsItTellsTheFielderAndHisDirection) {
 
 TEST_F(PhrasePickerTest, ABobbleMarksTheLineForTheFielderToChase) {
   Chase(1, 1);
-  TheGame().BattedBallFlight = "M";
+  Finder().GrounderForce = "M";
   QueueDraws({{4, 10}, {2, 30}, {1, 100}, {6, 10}, {2, 10}, {2, 5}, {5, 10}});
   PhraseFieldsIt();
   EXPECT_EQ(Lines(), (Lines_{"Pitcher bobbles it", "picks it up"}));
@@ -184,7 +188,7 @@ TEST_F(PhrasePickerTest, OutCountLines) {
     SetAdjustCrowdLevelHook([&crowd] { ++crowd; });
     league::League().phrases.PlayByPlayPhrases[303][1] = "first out";
     TheGame().Outs = c.outs;
-    TheGame().ResultCode = "PO";
+    TheGame().ResultCode = PopOut;
     QueueDraws(c.draws);
     PhraseOutCount();
     EXPECT_EQ(Lines(), (Lines_{c.line}));
@@ -218,8 +222,8 @@ TEST_F(PhrasePickerTest, ThePutoutCountNeedsMoreCatchesAsTheGameGoesOn) {
     auto& game = TheGame();
     Chase(8, 8);
     game.FielderNamed = 1;
-    game.ResultCode = "FO";
-    game.BallDepth = "M";
+    game.ResultCode = FlyOut;
+    Finder().FlyDepth = "M";
     game.Inning = c.inning;
     Player(2, 8).Fielding(8, 3).Set(records::fielding_line::Putouts, static_cast<std::int16_t>(c.before));
     std::vector<Draw> draws = {{3, 10}, {2, 10}, {2, 1000}, {1, 10}, {2, 20}, {c.firstDraw, 2}};
@@ -241,7 +245,7 @@ TEST_F(PhrasePickerTest, ALateJumpMakesOneCatchLineThatBeginsWithHe) {
   Chase(8, 8);
   auto& game = TheGame();
   game.LateJumpFlag = 1;
-  game.ResultCode = "FO";
+  game.ResultCode = FlyOut;
   QueueDraws({{2, 10}, {2, 3}, {1, 6}});
   PhraseCatchIt();
   EXPECT_EQ(Lines(), (Lines_{"he hauls it in"}));
@@ -388,6 +392,13 @@ TEST_F(PhrasePickerTest, PraiseByAgeAndUniformNumber) {
   }
 }
 
+// A record never written holds NUL bytes where its names go: they are no name.
+TEST_F(PhrasePickerTest, ANameNeverWrittenIsNoName) {
+  EXPECT_EQ(phrasing::LastNameOf(2, 20), "");
+  EXPECT_EQ(phrasing::FirstNameOf(2, 20), "");
+  EXPECT_EQ(phrasing::LastNameOf(2, 6), "Short");
+}
+
 TEST_F(PhrasePickerTest, SimplePickersWriteTheirExactWords) {
   auto& game = TheGame();
   game.ChasingFielderName = "Short";
@@ -415,7 +426,7 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
   struct Case {
     const char* name;
     int fielder;
-    const char* result;
+    ResultCode result;
     int drag;
     const char* bases;
     std::vector<Draw> draws;
@@ -423,16 +434,16 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
     const char* description;
   };
   const Case cases[] = {
-      {"a drag bunt to short", 6, "GOODBUNT", 1, "",
+      {"a drag bunt to short", 6, GoodBunt, 1, "",
        {{1, 10}, Spread, {2, 10}, {2, 3}, {2, 5}, {2, 3}, {2, 2}, {2, 5}, Spread, {2, 2}},
        {"drag bunt S126", "Short S70"}, "Batter bunted to short"},
-      {"a bad bunt to first, bases empty", 3, "BADBUNT", 0, "",
+      {"a bad bunt to first, bases empty", 3, BadBunt, 0, "",
        {{1, 10}, Spread, {2, 10}, {1, 3}, {2, 5}, {2, 3}, {2, 7}, {2, 5}, Spread, {2, 2}, {1, 10}},
        {"bunted S125", "it's out to Firstman"}, "Batter bunted to first"},
-      {"the catcher pounces", 2, "GOODBUNT", 0, "1",
+      {"the catcher pounces", 2, GoodBunt, 0, "1",
        {{2, 10}, Spread, {2, 10}, {2, 3}, {2, 5}, {2, 3}, {1, 2}, Spread, {2, 3}, {2, 5}, Spread, {2, 2}, Spread, {2, 4}},
        {"it's bunted S128", "Catcher pounces", "S70"}, "Batter bunted to the catcher"},
-      {"too hard with a runner on", 5, "BADBUNT", 0, "1",
+      {"too hard with a runner on", 5, BadBunt, 0, "1",
        {{2, 10}, Spread, {2, 10}, {2, 3}, {2, 5}, {2, 3}, {2, 7}, {1, 5}, Spread, {1, 2}, {4, 10}, {10, 10}},
        {"it's bunted S126", "it's all the way out to Third"}, "Batter bunted to third"},
   };
@@ -440,7 +451,7 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
     SCOPED_TRACE(c.name);
     SetUp();
     auto& game = TheGame();
-    game.ChasingFielder = c.fielder;
+    game.BallFielder = c.fielder;
     game.ResultCode = c.result;
     game.DragBuntOn = c.drag;
     game.BasesOccupied = c.bases;

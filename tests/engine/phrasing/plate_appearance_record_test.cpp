@@ -3,27 +3,27 @@
 
 #include <string>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace bl = records::batting_line;
 
-class PlateAppearanceRecord : public ::testing::Test {
+class PlateAppearanceRecord : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     league::Session().PlayoffGame = "N";
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
     GameState& g = TheGame();
     g.Inning = 3;
     g.LastPlayInning = 3;
@@ -31,7 +31,10 @@ class PlateAppearanceRecord : public ::testing::Test {
     g.LastPlayBattingSide = 1;
     g.PitcherName = "Hurler";
   }
-  static std::string Entry(int inning = 3) { return TheGame().ResultInInning[inning][1][5]; }
+  // The entry as the word it would be written with.
+  static std::string Entry(int inning = 3) {
+    return std::string(ResultCodeWord(TheGame().ResultInInning[inning][1][5]));
+  }
   static void SetHomeRuns(int vsLeft, int vsRight) {
     auto& p = league::TeamLoader().GamePlayers[1][5];
     p.Batting(2).Set(bl::HomeRuns, static_cast<std::int16_t>(vsLeft));
@@ -41,7 +44,7 @@ class PlateAppearanceRecord : public ::testing::Test {
 
 TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
   struct Case {
-    const char* code;
+    ResultCode code;
     const char* throwingError;
     const char* depth;
     int outs;
@@ -49,25 +52,25 @@ TEST_F(PlateAppearanceRecord, StoresRefinedCodes) {
     const char* stored;
   };
   const Case cases[] = {
-      {"GB", "Y", "M", 1, 1, "GBE"},    // safe on a throwing error
-      {"GB", "N", "M", 1, 1, "GB-FC"},  // on base after a grounder, no error
-      {"GB", "N", "M", 2, 2, "GB-FC"},
-      {"GB", "N", "M", 3, 1, "GB"},     // the grounder ended the inning
-      {"GB", "N", "M", 1, 0, "GB"},     // thrown out
-      {"GB", "Y", "M", 1, 0, "GB"},
-      {"FO", "N", "L+", 1, 0, "FO-L+"},
-      {"FO", "N", "L++", 1, 0, "FO-L+"},
-      {"FO", "N", "L", 1, 0, "FO"},
-      {"LO", "N", "L+", 1, 0, "LO"},
-      {"BALL", "N", "", 0, 0, "BALL"},
+      {GroundBall, "Y", "M", 1, 1, "GBE"},    // safe on a throwing error
+      {GroundBall, "N", "M", 1, 1, "GB-FC"},  // on base after a grounder, no error
+      {GroundBall, "N", "M", 2, 2, "GB-FC"},
+      {GroundBall, "N", "M", 3, 1, "GB"},     // the grounder ended the inning
+      {GroundBall, "N", "M", 1, 0, "GB"},     // thrown out
+      {GroundBall, "Y", "M", 1, 0, "GB"},
+      {FlyOut, "N", "L+", 1, 0, "FO-L+"},
+      {FlyOut, "N", "L++", 1, 0, "FO-L+"},
+      {FlyOut, "N", "L", 1, 0, "FO"},
+      {LineOut, "N", "L+", 1, 0, "LO"},
+      {Ball, "N", "", 0, 0, "BALL"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.stored);
+    SCOPED_TRACE(std::string(ResultCodeWord(c.code)) + " " + c.stored);
     SetUp();
     GameState& g = TheGame();
     g.ResultCode = c.code;
     g.ThrowingErrorOnPlay = c.throwingError;
-    g.BallDepth = c.depth;
+    Finder().FlyDepth = c.depth;
     g.Outs = c.outs;
     if (c.batterOnBase > 0) g.RunnerOnBase[c.batterOnBase] = 5;
     RecordPlateAppearanceContext();
@@ -85,18 +88,18 @@ TEST_F(PlateAppearanceRecord, OutOfRangeRecordsNothing) {
     GameState& g = TheGame();
     g.LastPlayBatter = c.batter;
     g.Inning = c.inning;
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     RecordPlateAppearanceContext();
-    EXPECT_EQ(g.ResultInInning[c.inning][1][c.batter], "");
+    EXPECT_EQ(g.ResultInInning[c.inning][1][c.batter], None);
     EXPECT_EQ(g.LastPlateAppearanceInning[1][c.batter], 0);
   }
 }
 
 TEST_F(PlateAppearanceRecord, SecondTripInAnInningOverwritesTheFirst) {
   GameState& g = TheGame();
-  g.ResultCode = "K";
+  g.ResultCode = Strikeout;
   RecordPlateAppearanceContext();
-  g.ResultCode = "D";
+  g.ResultCode = Double;
   RecordPlateAppearanceContext();
   EXPECT_EQ(Entry(), "D");
 }
@@ -123,7 +126,7 @@ TEST_F(PlateAppearanceRecord, HomeRunPhrase) {
     SetUp();
     SetHomeRuns(10, 21);
     GameState& g = TheGame();
-    g.ResultCode = "HR";
+    g.ResultCode = HomeRun;
     g.HomeRunDistance = c.distance;
     g.BasesOccupied = c.bases;
     formulas::QueueRandomValues({c.nounDraw, c.r20Draw, c.r3Draw});
@@ -140,7 +143,7 @@ TEST_F(PlateAppearanceRecord, PlayoffGameCountsPlayoffHomeRuns) {
   p.Batting(1).Set(bl::HomeRuns, 2);
   p.Batting(2).Set(bl::HomeRuns, 1);
   GameState& g = TheGame();
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   g.HomeRunDistance = 380;
   formulas::QueueRandomValues({0.5, 0.5, 0.5});
   RecordPlateAppearanceContext();
@@ -149,7 +152,7 @@ TEST_F(PlateAppearanceRecord, PlayoffGameCountsPlayoffHomeRuns) {
 
 TEST_F(PlateAppearanceRecord, ResetEmptiesTheRecord) {
   GameState& g = TheGame();
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   RecordPlateAppearanceContext();
   g.RbiInInning[3][1][5] = 2;
   g.FielderInInning[3][1][5] = 6;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/pitch/game_state.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
-class PlayLinesTest : public ::testing::Test {
+class PlayLinesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
     TheGame().BattingSide = 1;
     TheGame().ScorecardColumn[1] = 1;
     TheGame().ScorecardColumn[2] = 1;
@@ -94,16 +94,16 @@ TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
 
 TEST_F(PlayLinesTest, CueCleanUp) {
   struct Case {
-    const char* result;
+    ResultCode result;
     std::array<int, 6> cues;      // lines 1..6
     int battedBallLine;
     std::array<int, 6> expected;
   };
   const Case cases[] = {
-      {"GB", {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
-      {"GB", {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
-      {"W", {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
-      {"S", {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
+      {ResultCode::GroundBall, {2, 0, 101, 93, 101, 0}, 2, {0, 2, 199, 93, 101, 0}},
+      {ResultCode::GroundBall, {0, 103, 93, 0, 0, 0}, 0, {0, 199, 93, 0, 0, 0}},
+      {ResultCode::Walk, {2, 0, 0, 0, 0, 0}, 3, {2, 0, 0, 0, 0, 0}},
+      {ResultCode::Single, {2, 0, 0, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}},  // a batted-ball line outside the play
   };
   for (const Case& c : cases) {
     ClearPlayLines();
@@ -165,6 +165,24 @@ TEST_F(PlayLinesTest, TheSideColumnPicksTheCellAndColumnsEndAtTwenty) {
   NoteRunnerProgress(1, ",12");
   EXPECT_EQ(PlateAppearanceCell(1, 1), "");
   EXPECT_EQ(game.PlateAppearanceTexts[1][21][1], "");
+}
+
+// Cells are kept by game player, so a bench player (index far above the nine
+// batting slots) has a cell of his own that the slot readers find again.
+TEST_F(PlayLinesTest, ABenchPlayerWritesAndReadsHisOwnCell) {
+  auto& game = TheGame();
+  game.BattingOrder[1][3] = 87;
+  game.BattingSlot[1] = 3;
+  game.CurrentBatter = 87;
+  WritePlateAppearanceResult("D");
+  NoteRunnerProgress(87, ",B2");
+  EXPECT_EQ(PlateAppearanceCell(1, 87), "D,B2 ");
+  EXPECT_EQ(PlateAppearanceCell(1, 3), "");
+  ASSERT_NE(CurrentSlotCell(game, 1), nullptr);
+  EXPECT_EQ(*CurrentSlotCell(game, 1), "D,B2 ");
+  game.CurrentBatter = kLineupPlayers + 1;  // no cell, nothing written
+  WritePlateAppearanceResult("S");
+  EXPECT_EQ(PlateAppearanceTextCell(game, 1, 1, kLineupPlayers + 1), nullptr);
 }
 
 TEST_F(PlayLinesTest, SetPlayLineKeepsItsOwnRules) {

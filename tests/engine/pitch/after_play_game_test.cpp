@@ -13,67 +13,13 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
+#include "support/stub_results.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 std::size_t S(int i) { return static_cast<std::size_t>(i); }
-
-// Each runner and the batter move `bases`; runs go to the line score.
-void Advance(int bases) {
-  auto& g = TheGame();
-  int runs = 0;
-  for (int b = 3; b >= 1; --b) {
-    const int runner = g.RunnerOnBase[S(b)];
-    if (runner == 0) continue;
-    g.RunnerOnBase[S(b)] = 0;
-    if (b + bases > 3)
-      ++runs;
-    else
-      g.RunnerOnBase[S(b + bases)] = runner;
-  }
-  if (bases >= 4)
-    ++runs;
-  else
-    g.RunnerOnBase[S(bases)] = g.CurrentBatter;
-  g.RunsBySide[S(g.BattingSide)] += runs;
-  g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += runs;
-  g.HitsByInning[S(g.BattingSide)][S(g.Inning)] += 1;
-  g.BasesOccupied = OccupiedBasesText();
-}
-
-void Walk() {
-  auto& g = TheGame();
-  auto& r = g.RunnerOnBase;
-  if (r[1] != 0) {
-    if (r[2] != 0) {
-      if (r[3] != 0) {
-        g.RunsBySide[S(g.BattingSide)] += 1;
-        g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += 1;
-      }
-      r[3] = r[2];
-    }
-    r[2] = r[1];
-  }
-  r[1] = g.CurrentBatter;
-  g.BasesOccupied = OccupiedBasesText();
-}
-
-void RegisterDoubles() {
-  for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
-                           "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
-    RegisterResultProcedure(code, [] { TheGame().Outs += 1; });
-  for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterResultProcedure(code, Walk);
-  for (const char* code : {"S", "WACKY-EMPTY-SORGB", "ODD-BASES-EMPTY-HIT", "POPPED-BUNT-SINGLE"})
-    RegisterResultProcedure(code, [] { Advance(1); });
-  for (const char* code : {"D", "ODD-BASES-EMPTY-EXTRA"}) RegisterResultProcedure(code, [] { Advance(2); });
-  RegisterResultProcedure("T", [] { Advance(3); });
-  RegisterResultProcedure("HR", [] { Advance(4); });
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                           "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                           "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
-    RegisterResultProcedure(code, [] {});
-}
 
 struct GameCase {
   std::uint64_t seed;
@@ -81,18 +27,8 @@ struct GameCase {
   int pitchByPitch;
 };
 
-class SeasonGameStepTest : public ::testing::TestWithParam<GameCase> {
+class SeasonGameStepTest : public halvar::testing::FreshStateTestWithParam<GameCase> {
  protected:
-  void SetUp() override {
-    ClearResultProcedures();
-    ResetStepHooks();
-    ResetAfterPlayHooks();
-  }
-  void TearDown() override {
-    ClearResultProcedures();
-    ResetStepHooks();
-    ResetAfterPlayHooks();
-  }
   halvar::testing::SeasonGame season_;
 };
 
@@ -102,7 +38,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
   ASSERT_TRUE(season_.Start(5, 1));
   league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond,
                                          static_cast<std::uint8_t>(c.runnerRule));
-  RegisterDoubles();
+  halvar::testing::RegisterStubResultProcedures();
   formulas::SeedRandom(c.seed);
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
@@ -132,7 +68,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
     }
   }
   ASSERT_EQ(g.GameOver, "Y") << "no end after " << steps << " steps";
-  if (g.ResultCode == "RAINEDOUT") return;
+  if (g.ResultCode == ResultCode::RainedOut) return;
   EXPECT_GE(g.Inning, g.RegulationInnings);
   EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
   // A game over in the top half means the home side led after it.
@@ -154,7 +90,7 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(season_.Start(5, 1));
   league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond, std::uint8_t{1});
-  RegisterDoubles();
+  halvar::testing::RegisterStubResultProcedures();
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
   bool doubled = false;
@@ -162,9 +98,9 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   StepHooks().FindResultOverride = [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;
-      g.ResultCode = "D";
+      g.ResultCode = ResultCode::Double;
     } else {
-      g.ResultCode = "K";
+      g.ResultCode = ResultCode::Strikeout;
     }
   };
   int steps = 0, side = g.BattingSide;

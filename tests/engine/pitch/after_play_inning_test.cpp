@@ -19,14 +19,9 @@ class HalfInningTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    ResetAfterPlayHooks();
     auto& g = TheGame();
     g.RegulationInnings = 9;
     g.ScreenlessPlay = 1;
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
   }
   static void SetRunnerRule(int on) { league::League().rules.LeagueRules.Set(lr::ExtraInningsRunnerOnSecond, static_cast<std::uint8_t>(on)); }
   static void ThirdOut(int inning, int side) {

@@ -11,21 +11,18 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::StepFixture;
 
 class AfterPlayMovesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    ResetAfterPlayHooks();
     auto& g = TheGame();
     g.PitchersUsed[1][1] = 1;
     g.PitchersUsed[2][1] = 1;
     g.GameType = "E";  // no ticker
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
   }
 };
 
@@ -44,11 +41,11 @@ TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) 
   TheAfterPlayHooks().DecidePitchingChange = [&] { ++asked; };
   g.ScreenlessPlay = 1;
   struct Case {
-    const char* code;
+    ResultCode code;
     int balls;
     int asked;
   };
-  const Case cases[] = {{"S", 0, 1}, {"BALL", 1, 0}, {"GB", 0, 1}, {"FOUL", 0, 0}};
+  const Case cases[] = {{Single, 0, 1}, {Ball, 1, 0}, {GroundBall, 0, 1}, {Foul, 0, 0}};
   for (const auto& c : cases) {
     asked = 0;
     g.ResultCode = c.code;
@@ -59,7 +56,7 @@ TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) 
   }
   g.ScreenlessPlay = 0;
   asked = 0;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   RunAfterPlayStage();
   EXPECT_EQ(asked, 0) << "a shown game asks through the next-play set-up";
 }
@@ -71,7 +68,7 @@ TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOn) {
   TheAfterPlayHooks().DecidePinchHitter = [&] { g.PinchHitResponse[1] = 1; };
   TheAfterPlayHooks().SetUpNextPlay = [&] { ++setUps; };
   g.BattingOrder[1][1] = 0;  // an empty slot asks at once
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   EXPECT_TRUE(RunAfterPlayStage());
   EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
   EXPECT_EQ(setUps, 1);

@@ -12,6 +12,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::StepFixture;
 namespace bl = records::batting_line;
 
@@ -19,7 +21,6 @@ class PlayNotesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    ResetAfterPlayHooks();
     auto& teams = league::League().teams.TeamTable;
     teams[1].Set(records::team::City, "Boston");
     teams[2].Set(records::team::City, "Detroit");
@@ -31,10 +32,6 @@ class PlayNotesTest : public StepFixture {
     g.CurrentBatter = 4;
     g.CurrentPitcher = 1;
     OpenEntry();
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
   }
   // The log entry of the play, as the result finder opens it.
   static void OpenEntry() {
@@ -57,17 +54,17 @@ class PlayNotesTest : public StepFixture {
 TEST_F(PlayNotesTest, HitStreakNotes) {
   auto& g = TheGame();
   struct Case {
-    const char* code;
+    ResultCode code;
     int hits, streak;
     const char* note;  // "" when none
   };
-  const Case cases[] = {{"S", 1, 12, "singled, hit streak now 13"},
-                        {"D", 1, 9, "doubled, hit streak now 10"},
-                        {"T", 1, 20, "tripled, hit streak now 21"},
-                        {"HR", 1, 9, "hit streak now 10"},
-                        {"S", 2, 12, ""},
-                        {"S", 1, 8, ""},
-                        {"GB", 1, 12, ""}};
+  const Case cases[] = {{Single, 1, 12, "singled, hit streak now 13"},
+                        {Double, 1, 9, "doubled, hit streak now 10"},
+                        {Triple, 1, 20, "tripled, hit streak now 21"},
+                        {HomeRun, 1, 9, "hit streak now 10"},
+                        {Single, 2, 12, ""},
+                        {Single, 1, 8, ""},
+                        {GroundBall, 1, 12, ""}};
   for (const auto& c : cases) {
     g.GameNoteCount = 0;
     g.Inning = 3;
@@ -91,7 +88,7 @@ TEST_F(PlayNotesTest, ASecondNoteOnTheSameBatterInTheInningSaysExtended) {
   g.GameNotePlayer[1] = 4;
   g.GameNoteSide[1] = 1;
   g.GameNoteInning[1] = 3;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   SetStreak(1, 12);
   RunPlayNotesStage();
   EXPECT_EQ(g.GameNoteText[2], "extended his hit streak to 13");
@@ -104,7 +101,7 @@ TEST_F(PlayNotesTest, ARunnerWhoReachesThirdIsToldAndTheBatterIsNot) {
   g.BasesBeforePlay = "1";
   g.RunnerOnBase[1] = 4;
   g.RunnerOnBase[3] = 2;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   g.PlayDescription = "Visitor4 singles";
   RunPlayNotesStage();
   EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 singles, Gehrig to 3rd");
@@ -116,7 +113,7 @@ TEST_F(PlayNotesTest, SacrificeThenTheOutText) {
   g.BasesBeforePlay = "1";
   g.RunnerOnBase[2] = 2;
   g.Outs = 1;
-  g.ResultCode = "GB";
+  g.ResultCode = GroundBall;
   Finder().SacrificePlay = 1;
   Finder().BatterOut = "Y";
   g.PlayDescription = "Visitor4 bunts";
@@ -135,7 +132,7 @@ TEST_F(PlayNotesTest, ScoreTextNamesTheLeaderFirstAndTheVisitorsOnATie) {
     g.RunsBySide = {0, c.visitor - 1, c.home};
     OpenEntry();
     g.RunsBySide[1] = c.visitor;
-    g.ResultCode = "HR";
+    g.ResultCode = HomeRun;
     g.PlayDescription = "homer";
     RunPlayNotesStage();
     EXPECT_EQ(g.PlayLog[1].Description, std::string("homer, ") + c.text);
@@ -144,7 +141,7 @@ TEST_F(PlayNotesTest, ScoreTextNamesTheLeaderFirstAndTheVisitorsOnATie) {
 
 TEST_F(PlayNotesTest, AnEntryWithoutTextGetsTheOutsWhenOutsWereMade) {
   auto& g = TheGame();
-  g.ResultCode = "K";
+  g.ResultCode = Strikeout;
   g.Outs = 2;
   g.PlayDescription = "";
   g.DescriptionWritten = 1;  // the result procedure keeps its own text
@@ -156,7 +153,7 @@ TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
   auto& g = TheGame();
   int shown = 0;
   TheAfterPlayHooks().ShowPlay = [&] { ++shown; };
-  g.ResultCode = "GB";
+  g.ResultCode = GroundBall;
   g.ScreenlessPlay = 1;
   RunPlayNotesStage();
   EXPECT_EQ(shown, 0);
@@ -172,12 +169,12 @@ TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
 
 TEST_F(PlayNotesTest, NewRunnersAreChargedToThePitcherInRegulation) {
   auto& g = TheGame();
-  g.ResultCode = "W";
+  g.ResultCode = Walk;
   g.RunnerOnBase[1] = 4;
   RunPlayNotesStage();
   EXPECT_EQ(g.ResponsiblePitcher[1], 1);
   EXPECT_EQ(Finder().UnearnedRunnerPitcher[1], 1);
-  EXPECT_EQ(Finder().PreviousResultCode, "W");
+  EXPECT_EQ(Finder().PreviousResultCode, Walk);
 }
 
 class ReplayChallengeTest : public PlayNotesTest {
@@ -208,12 +205,12 @@ TEST_F(ReplayChallengeTest, CallsDownTheLines) {
   auto& g = TheGame();
   AllowReviews(1);
   struct Case {
-    const char* code;
+    ResultCode code;
     int zone;
     const char* kind;
   };
-  const Case cases[] = {{"D", 70, "FOUL-D"}, {"T", 30, "FOUL-T"}, {"HR", 90, "FOUL-HR"},
-                        {"HR", 50, ""},      {"HR", 78, ""},      {"S", 70, ""}};
+  const Case cases[] = {{Double, 70, "FOUL-D"}, {Triple, 30, "FOUL-T"}, {HomeRun, 90, "FOUL-HR"},
+                        {HomeRun, 50, ""},      {HomeRun, 78, ""},      {Single, 70, ""}};
   for (const auto& c : cases) {
     Finder().ReplayReviewPlay.clear();
     Finder().ReviewingSide = 0;

@@ -10,18 +10,12 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::StepFixture;
 
 class AfterPlayTest : public StepFixture {
  protected:
-  void SetUp() override {
-    StepFixture::SetUp();
-    ResetAfterPlayHooks();
-  }
-  void TearDown() override {
-    ResetAfterPlayHooks();
-    StepFixture::TearDown();
-  }
 };
 
 struct GameOverCase {
@@ -119,7 +113,7 @@ TEST_F(AfterPlayTest, LiveListGetsThePlayLinesAndASeparatorOnlyWhenWatched) {
 
 struct AppearanceCase {
   const char* name;
-  const char* code;
+  ResultCode code;
   int balls, strikes, slot;
   bool batterOnFirst;
   int nextSlot, column, ballsAfter, strikesAfter, battersInInning;
@@ -127,14 +121,14 @@ struct AppearanceCase {
 
 TEST_F(AfterPlayTest, PlateAppearanceEndMovesTheOrderAndTheCount) {
   const AppearanceCase cases[] = {
-      {"a single ends the appearance", "S", 1, 1, 4, true, 5, 1, 0, 0, 1},
-      {"the ninth batter wraps to the first and a new column", "K", 0, 2, 9, false, 1, 2, 0, 0, 1},
-      {"a ball goes on", "BALL", 1, 1, 4, false, 4, 1, 2, 1, 0},
-      {"a foul goes on", "FOUL", 0, 2, 4, false, 4, 1, 0, 2, 0},
-      {"a steal goes on with its count", "STEAL", 3, 1, 4, false, 4, 1, 3, 1, 0},
-      {"a walk ends the appearance", "W", 3, 1, 6, true, 7, 1, 0, 0, 1},
-      {"a ball at four balls ends it", "BALL", 4, 0, 2, true, 3, 1, 0, 0, 1},
-      {"a wild pitch goes on", "WP", 1, 0, 3, false, 3, 1, 2, 0, 0},
+      {"a single ends the appearance", Single, 1, 1, 4, true, 5, 1, 0, 0, 1},
+      {"the ninth batter wraps to the first and a new column", Strikeout, 0, 2, 9, false, 1, 2, 0, 0, 1},
+      {"a ball goes on", Ball, 1, 1, 4, false, 4, 1, 2, 1, 0},
+      {"a foul goes on", Foul, 0, 2, 4, false, 4, 1, 0, 2, 0},
+      {"a steal goes on with its count", Steal, 3, 1, 4, false, 4, 1, 3, 1, 0},
+      {"a walk ends the appearance", Walk, 3, 1, 6, true, 7, 1, 0, 0, 1},
+      {"a ball at four balls ends it", Ball, 4, 0, 2, true, 3, 1, 0, 0, 1},
+      {"a wild pitch goes on", WildPitch, 1, 0, 3, false, 3, 1, 2, 0, 0},
   };
   for (const auto& c : cases) {
     ClearGameState();
@@ -157,7 +151,7 @@ TEST_F(AfterPlayTest, PlateAppearanceEndMovesTheOrderAndTheCount) {
     EXPECT_EQ(g.BattingSlot[1], c.nextSlot) << c.name;
     EXPECT_EQ(g.ScorecardColumn[1], c.column) << c.name;
     EXPECT_EQ(g.BattersByInning[1][3], c.battersInInning) << c.name;
-    if (std::string(c.code) == "BALL" && c.balls == 4) continue;  // the count restarts, then takes the ball
+    if (c.code == Ball && c.balls == 4) continue;  // the count restarts, then takes the ball
     EXPECT_EQ(g.Balls, c.ballsAfter) << c.name;
     EXPECT_EQ(g.Strikes, c.strikesAfter) << c.name;
   }
@@ -168,7 +162,7 @@ TEST_F(AfterPlayTest, AFoulNeverMakesTheLastStrike) {
   for (int strikesForOut : {3, 4}) {
     g.StrikesForStrikeout = strikesForOut;
     g.Strikes = strikesForOut - 1;
-    g.ResultCode = "FOUL";
+    g.ResultCode = Foul;
     UpdateCountForNextPitch();
     EXPECT_EQ(g.Strikes, strikesForOut - 1);
   }
@@ -176,11 +170,11 @@ TEST_F(AfterPlayTest, AFoulNeverMakesTheLastStrike) {
 
 TEST_F(AfterPlayTest, CountUpdateByCode) {
   struct Case {
-    const char* code;
+    ResultCode code;
     int balls, strikes;
   };
-  const Case cases[] = {{"BALL", 2, 1}, {"PITCHOUT", 2, 1}, {"STRIKE", 1, 2}, {"BK", 1, 1}, {"PICKOFF", 1, 1},
-                        {"STEAL", 1, 1}, {"CATCHER-DINGED", 1, 2}, {"GB", 0, 0}, {"", 0, 0}};
+  const Case cases[] = {{Ball, 2, 1}, {Pitchout, 2, 1}, {Strike, 1, 2}, {Balk, 1, 1}, {Pickoff, 1, 1},
+                        {Steal, 1, 1}, {CatcherDinged, 1, 2}, {GroundBall, 0, 0}, {None, 0, 0}};
   for (const auto& c : cases) {
     auto& g = TheGame();
     g.Balls = 1;
@@ -196,7 +190,7 @@ TEST_F(AfterPlayTest, AnEmptyCodeMovesToTheNextBatterWithoutANewColumn) {
   auto& g = TheGame();
   g.BattingSlot[1] = 9;
   g.CurrentBatter = 9;
-  g.ResultCode = "";
+  g.ResultCode = None;
   EndPlateAppearance();
   EXPECT_EQ(g.BattingSlot[1], 1);
   EXPECT_EQ(g.ScorecardColumn[1], 1);
@@ -215,12 +209,12 @@ TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
   auto& g = TheGame();
   g.ManagerKind[1] = "H";
   g.ScreenlessPlay = 0;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   g.RunnerOnBase[1] = 1;
   RunPlateAppearanceEnd();
   EXPECT_EQ(g.RunnerHoldMode, "H");
   EXPECT_EQ(view.tooltip, "Holding the runner");
-  g.ResultCode = "D";
+  g.ResultCode = Double;
   g.RunnerOnBase[1] = 0;
   g.RunnerOnBase[2] = 2;
   RunPlateAppearanceEnd();

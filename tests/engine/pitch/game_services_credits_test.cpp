@@ -8,6 +8,8 @@
 namespace halvar::engine::testing_services {
 namespace {
 
+using enum ResultCode;
+
 namespace extra = records::player_extra;
 
 records::PlayerExtraRecord& Extra(int side, int player) {
@@ -29,28 +31,28 @@ class CreditsTest : public ServicesTest {
 
 TEST_F(CreditsTest, LeftOnBaseByPlay) {
   const struct {
-    const char* code;
+    ResultCode code;
     const char* bases;
     int outsBefore, outsAfter, scored;
     const char* steal;
     int noCredit;
     int credited;
   } cases[] = {
-      {"K", "123", 0, 1, 0, "N", 0, 3},        // bases loaded strikeout
-      {"GB", "123", 2, 3, 0, "N", 0, 3},       // inning-ending ground out
-      {"BALL", "123", 1, 2, 0, "N", 0, 0},     // a runner out on a ball credits nothing
-      {"STRIKE", "1", 1, 2, 0, "N", 0, 0},
-      {"WP", "1", 1, 2, 0, "N", 0, 0},
-      {"PB", "1", 1, 2, 0, "N", 0, 0},
-      {"BALK", "1", 1, 2, 0, "N", 0, 0},
-      {"FO", "23", 0, 1, 1, "N", 0, 0},        // sacrifice fly that scored one
-      {"FO", "23", 0, 1, 0, "N", 0, 2},
-      {"GB", "1", 0, 2, 0, "N", 0, 1},         // double play with a runner on first
-      {"GB", "1", 0, 2, 0, "N", 1, 0},         // ... the ground-ball results said no credit
-      {"K", "1", 0, 1, 0, "Y", 0, 0},          // a steal was on
-      {"S", "12", 0, 0, 0, "N", 0, 0},         // no out
-      {"K", "", 0, 1, 0, "N", 0, 0},
-      {"GB", "1", 0, 1, 2, "N", 0, 0},         // more scored than were on: nothing
+      {Strikeout, "123", 0, 1, 0, "N", 0, 3},        // bases loaded strikeout
+      {GroundBall, "123", 2, 3, 0, "N", 0, 3},       // inning-ending ground out
+      {Ball, "123", 1, 2, 0, "N", 0, 0},     // a runner out on a ball credits nothing
+      {Strike, "1", 1, 2, 0, "N", 0, 0},
+      {WildPitch, "1", 1, 2, 0, "N", 0, 0},
+      {PassedBall, "1", 1, 2, 0, "N", 0, 0},
+      {BalkSpelledOut, "1", 1, 2, 0, "N", 0, 0},
+      {FlyOut, "23", 0, 1, 1, "N", 0, 0},        // sacrifice fly that scored one
+      {FlyOut, "23", 0, 1, 0, "N", 0, 2},
+      {GroundBall, "1", 0, 2, 0, "N", 0, 1},         // double play with a runner on first
+      {GroundBall, "1", 0, 2, 0, "N", 1, 0},         // ... the ground-ball results said no credit
+      {Strikeout, "1", 0, 1, 0, "Y", 0, 0},          // a steal was on
+      {Single, "12", 0, 0, 0, "N", 0, 0},         // no out
+      {Strikeout, "", 0, 1, 0, "N", 0, 0},
+      {GroundBall, "1", 0, 1, 2, "N", 0, 0},         // more scored than were on: nothing
   };
   for (const auto& c : cases) {
     Extra(1, 5) = {};

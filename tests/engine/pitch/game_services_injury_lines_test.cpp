@@ -56,14 +56,14 @@ TEST_F(InjuryLinesTest, BatterLegInjuryAndTheHitBatter) {
       {6, " rolled an ankle", 1},     {10, " turned an ankle", 1}};
   for (const auto& c : cases) {
     TheGame().PlayLineCount = 0;
-    TheGame().ResultCode = "S";
+    TheGame().ResultCode = ResultCode::Single;
     formulas::QueueRandomValues({Draw(c.r, 10)});
     AnnounceBatterLegInjury();
     EXPECT_EQ(Line(1), Padded(std::string("Foxx") + c.text));
     EXPECT_EQ(TheGame().InjuryKindCode, c.code);
   }
   TheGame().PlayLineCount = 0;
-  TheGame().ResultCode = "HBP";
+  TheGame().ResultCode = ResultCode::HitByPitch;
   formulas::QueueRandomValues({Draw(1, 10), Draw(9, 10)});
   const auto before = formulas::RandomDrawCount();
   AnnounceBatterLegInjury();

@@ -21,38 +21,20 @@
 #include "platform/paths.h"
 #include "records/player_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::engine::testing_services {
-
-class KeptDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
 
 // The uniform that makes formulas::RandomNumber(n) give r.
 inline double Draw(int r, int n) { return (r - 0.5) / n; }
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     platform::SetDialogs(&dialogs);
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
-    ClearGameState();
-    ClearFinderState();
-    ResetGameServiceHooks();
-    formulas::ClearQueuedRandomValues();
     std::filesystem::create_directories(drive.Drive('C') / "league");
     league::League().folders.LeagueFolder = "C:\\league\\";
-  }
-  void TearDown() override {
-    formulas::ClearQueuedRandomValues();
-    ResetGameServiceHooks();
-    platform::SetDialogs(nullptr);
   }
 
   std::filesystem::path LeagueFile(const std::string& name) const {
@@ -73,7 +55,7 @@ class ServicesTest : public ::testing::Test {
   static std::string Padded(const std::string& s) { return s + std::string(60 - s.size(), ' '); }
 
   testing::TempDrive drive;
-  KeptDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 }  // namespace halvar::engine::testing_services

@@ -23,26 +23,23 @@
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/ticker_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 namespace lr = records::league_rules;
 namespace sg = records::schedule_game;
 
-class GameStateTest : public ::testing::Test {
+class GameStateTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    league::ResetLeagueState();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    league::ResetDailyStatus();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     SetClubs(3, 7);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static void SetClubs(int visitor, int home) {
     league::Game().SideTeamNumber[1] = visitor;
@@ -118,10 +115,10 @@ TEST_F(GameStateTest, PlayLinesAreCutToWidthAndBoundedToTheBuffer) {
 TEST_F(GameStateTest, GuardedResetChangesNothing) {
   GameState& g = TheGame();
   g.NewsPageTeamsLoaded = 1;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   g.Outs = 2;
   ResetGameState();
-  EXPECT_EQ(g.ResultCode, "S");
+  EXPECT_EQ(g.ResultCode, Single);
   EXPECT_EQ(g.Outs, 2);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 }
@@ -143,7 +140,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.QuickPlayOn = 1;
   g.InfieldAlignment = "IN";
   g.PlayLogCount = 40;
-  g.PlayLog[1].ResultCode = "K";
+  g.PlayLog[1].ResultCode = Strikeout;
   g.Temperature = 70;
   SetPlayLine(g, 1, "old line", 1);
   g.ChargedPitcher[6] = 12;
@@ -162,7 +159,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.GameNoteCount + g.InjuryTextCount, 0);
   EXPECT_EQ(g.GameNoteText[1] + g.InjuryTexts[1], "");
 
-  EXPECT_EQ(g.ResultCode, "GAME-NOT-STARTED");
+  EXPECT_EQ(g.ResultCode, GameNotStarted);
   EXPECT_EQ(g.Inning, 1);
   EXPECT_EQ(g.BattingSide, 1);
   EXPECT_EQ(g.FieldingSide, 2);
@@ -177,7 +174,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.InfieldAlignment, "NORMAL");
   EXPECT_EQ(g.OutfieldAlignment, "NORMAL");
   EXPECT_EQ(g.PlayLogCount, 0);
-  EXPECT_EQ(g.PlayLog[1].ResultCode, "");
+  EXPECT_EQ(g.PlayLog[1].ResultCode, None);
   EXPECT_EQ(g.PlayLineCount, 0);
   EXPECT_EQ(g.Temperature, -1);
   EXPECT_EQ(g.BattingSlot[1], 1);
@@ -200,11 +197,11 @@ TEST_F(GameStateTest, UndoKeepsThePlayLog) {
   GameState& g = TheGame();
   g.RestoringLastPlay = 1;
   g.PlayLogCount = 12;
-  g.PlayLog[12].ResultCode = "HR";
+  g.PlayLog[12].ResultCode = HomeRun;
   formulas::QueueRandomValues({0.9, 0.9});
   ResetGameState();
   EXPECT_EQ(g.PlayLogCount, 12);
-  EXPECT_EQ(g.PlayLog[12].ResultCode, "HR");
+  EXPECT_EQ(g.PlayLog[12].ResultCode, HomeRun);
 }
 
 TEST_F(GameStateTest, NoClubsFallsBackToClubOneAndParkOne) {
@@ -432,7 +429,7 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
 std::string TickerImage(int month, int day, int records) {
   std::string file;
   for (int n = 0; n < records; ++n) {
-    std::string image(kTickerRecordLength, '\0');
+    std::string image(records::ticker::kRecordLength, '\0');
     image[0] = static_cast<char>(n + 1);
     image[2] = static_cast<char>(month);
     image[3] = static_cast<char>(day);

@@ -12,87 +12,16 @@
 #include "engine/pitch/step_view.h"
 #include "league/files/game_globals.h"
 #include "support/game_fixture.h"
+#include "support/stub_results.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
 
 std::size_t S(int i) { return static_cast<std::size_t>(i); }
 
-// Result procedures that move the count, the bases, the outs and the score
-// the simplest way, so a game can be played before the real ones exist.
-struct SimpleResults {
-  static void Score(int runs) {
-    auto& g = TheGame();
-    g.RunsBySide[S(g.BattingSide)] += runs;
-    g.RunsByInning[S(g.BattingSide)][S(g.Inning)] += runs;
-  }
-  // Every runner moves `bases`; the batter takes `bases` (4 scores him).
-  static void Hit(int bases) {
-    auto& g = TheGame();
-    int runs = 0;
-    for (int b = 3; b >= 1; --b) {
-      const int runner = g.RunnerOnBase[S(b)];
-      if (runner == 0) continue;
-      g.RunnerOnBase[S(b)] = 0;
-      if (b + bases > 3)
-        ++runs;
-      else
-        g.RunnerOnBase[S(b + bases)] = runner;
-    }
-    if (bases >= 4)
-      ++runs;
-    else
-      g.RunnerOnBase[S(bases)] = g.CurrentBatter;
-    g.HitsByInning[S(g.BattingSide)][S(g.Inning)] += 1;
-    Score(runs);
-    g.BasesOccupied = OccupiedBasesText();
-  }
-  // The batter to first, forced runners ahead of him.
-  static void Walk() {
-    auto& g = TheGame();
-    auto& r = g.RunnerOnBase;
-    if (r[1] != 0) {
-      if (r[2] != 0) {
-        if (r[3] != 0) Score(1);
-        r[3] = r[2];
-      }
-      r[2] = r[1];
-    }
-    r[1] = g.CurrentBatter;
-    g.BasesOccupied = OccupiedBasesText();
-  }
-  static void Out() { TheGame().Outs += 1; }
-
-  static void Register() {
-    for (const char* code : {"K", "KE", "KE2", "GB", "FO", "LO", "PO", "BANG", "RUNDOWN-GB", "HITRUNNER",
-                             "ODD-BASES-EMPTY-OUT", "IF-CHANCE", "OF-CHANCE", "TRIPLE-PLAY"})
-      RegisterResultProcedure(code, Out);
-    for (const char* code : {"W", "IBB", "HBP", "CATCHERINT", "GBE", "FOE", "POE"}) RegisterResultProcedure(code, Walk);
-    RegisterResultProcedure("S", [] { Hit(1); });
-    RegisterResultProcedure("WACKY-EMPTY-SORGB", [] { Hit(1); });
-    RegisterResultProcedure("ODD-BASES-EMPTY-HIT", [] { Hit(1); });
-    RegisterResultProcedure("POPPED-BUNT-SINGLE", [] { Hit(1); });
-    RegisterResultProcedure("D", [] { Hit(2); });
-    RegisterResultProcedure("ODD-BASES-EMPTY-EXTRA", [] { Hit(2); });
-    RegisterResultProcedure("T", [] { Hit(3); });
-    RegisterResultProcedure("HR", [] { Hit(4); });
-    for (const char* code : {"BALL", "STRIKE", "FOUL", "FOULE", "STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BK",
-                             "BALL-WP", "BALL-PB", "TIME", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "HIDDEN",
-                             "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED"})
-      RegisterResultProcedure(code, [] {});
-  }
-};
-
-class HeadlessGameTest : public ::testing::Test {
+class HeadlessGameTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ClearResultProcedures();
-    ResetStepHooks();
-  }
-  void TearDown() override {
-    ClearResultProcedures();
-    ResetStepHooks();
-  }
   halvar::testing::SeasonGame season_;
 };
 
@@ -124,7 +53,7 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
   season_.Dialogs().messages.clear();
-  StepHooks().FindResultOverride = [] { TheGame().ResultCode = "K"; };
+  StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
   PlayNextPitch();
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
@@ -136,9 +65,15 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
 // and not the result finder's.
 void DrawPlateAppearance() {
   const int r = formulas::RandomNumber(100);
-  const char* code = r <= 22 ? "K" : r <= 45 ? "GB" : r <= 62 ? "FO" : r <= 70 ? "W" : r <= 88 ? "S" : r <= 94 ? "D"
-                     : r <= 96 ? "T" : "HR";
-  TheGame().ResultCode = code;
+  using C = ResultCode;
+  TheGame().ResultCode = r <= 22   ? C::Strikeout
+                         : r <= 45 ? C::GroundBall
+                         : r <= 62 ? C::FlyOut
+                         : r <= 70 ? C::Walk
+                         : r <= 88 ? C::Single
+                         : r <= 94 ? C::Double
+                         : r <= 96 ? C::Triple
+                                   : C::HomeRun;
 }
 
 // Seeded games with the simple procedures: every step keeps the invariants,
@@ -148,7 +83,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   ASSERT_TRUE(season_.Installed());
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-    SimpleResults::Register();
+    halvar::testing::RegisterStubResultProcedures();
     StepHooks().FindResultOverride = DrawPlateAppearance;
     formulas::SeedRandom(seed);
     auto& g = TheGame();
@@ -169,7 +104,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       }
     }
     ASSERT_EQ(g.GameOver, "Y") << "seed " << seed << ": no end after " << steps << " steps";
-    if (g.ResultCode != "RAINEDOUT") {
+    if (g.ResultCode != ResultCode::RainedOut) {
       EXPECT_GE(g.Inning, g.RegulationInnings);
       EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]);
     }

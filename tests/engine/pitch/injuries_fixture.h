@@ -25,6 +25,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
 
 namespace halvar::testing {
 
@@ -54,20 +55,13 @@ struct RecordingInjuryView : engine::InjuryStageView {
   void SetDeleteLastPlayEnabled(bool enabled) override { undoStates.push_back(enabled); }
 };
 
-class InjuryGame : public ::testing::Test {
+class InjuryGame : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     view = RecordingInjuryView{};
     std::error_code ec;
     std::filesystem::remove(HistoryFile(), ec);
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
-    league::ResetGameGlobals();
-    league::ResetDailyStatus();
-    engine::ClearGameState();
-    engine::ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     formulas::SeedRandom(7);
     engine::SetInjuryStageView(&view);
     auto& lg = league::League();
@@ -109,7 +103,7 @@ class InjuryGame : public ::testing::Test {
     g.CurrentBatter = 4;
     g.CurrentPitcher = 1;
     g.Inning = 4;
-    g.ContinuationCode = "N";
+    g.ContinuationCode = engine::ResultCode::None;
     g.GameType = "L";
     g.ManagerKind[1] = g.ManagerKind[2] = "C";
     league::Session().CurrentMonth = 6;
@@ -117,7 +111,6 @@ class InjuryGame : public ::testing::Test {
   }
   void TearDown() override {
     engine::SetInjuryStageView(nullptr);
-    formulas::ClearQueuedRandomValues();
   }
   static records::PlayerRecord& Player(int side, int i) {
     return league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];

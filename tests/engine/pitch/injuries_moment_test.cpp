@@ -7,6 +7,8 @@
 namespace halvar::testing {
 namespace {
 
+using engine::ResultCode;
+using enum ResultCode;
 using engine::TheGame;
 namespace bl = records::batting_line;
 
@@ -17,7 +19,7 @@ class MomentLines : public InjuryGame {
     // No pitcher injuries here: their checks would draw.
     league::League().rules.LeagueRules.Set(records::league_rules::Injuries, std::string("N"));
     league::League().rules.LeagueRules.Set(records::league_rules::OneGameInjury, std::uint8_t{0});
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
   }
   void Queue(std::vector<double> values, double fill = 0.9) {
     values.insert(values.end(), 40, fill);
@@ -57,8 +59,8 @@ TEST_F(MomentLines, NoHitterAndPerfectGameLines) {
 }
 
 TEST_F(MomentLines, TieLineOnlyForAHomeRunWithoutItsCrowdLine) {
-  struct Case { const char* code; int crowd; bool line; };
-  for (const Case c : {Case{"HR", 0, true}, Case{"S", 0, false}, Case{"HR", 1, false}}) {
+  struct Case { ResultCode code; int crowd; bool line; };
+  for (const Case c : {Case{HomeRun, 0, true}, Case{Single, 0, false}, Case{HomeRun, 1, false}}) {
     SetUp();
     auto& g = TheGame();
     g.ResultCode = c.code;
@@ -112,7 +114,7 @@ TEST_F(MomentLines, PlayersPlayingHurtRecoverOnlyWhenTheHalfInningEnds) {
 
 TEST_F(MomentLines, NeighbourLinesAreAskedForAtTheirMoments) {
   auto& g = TheGame();
-  g.ResultCode = "D";
+  g.ResultCode = Double;
   g.Outs = 3;
   league::League().setup.GameSetup.Set(records::game_setup::InningRecap, std::uint8_t{1});
   Queue({0.0, 0.0});  // R(10000) = 1 and R(5000) = 1
@@ -143,11 +145,11 @@ TEST_F(FilmEntries, StoresHeadingAndLinesPaddedWithDashes) {
 
 TEST_F(FilmEntries, PitchesThatChangeOnlyTheCountAreNotFilmed) {
   auto& g = TheGame();
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "CATCHER-DINGED", "CATCHERPICKOFF"}) {
+  for (const ResultCode code : {Ball, Strike, Foul, CatcherDinged, CatcherPickoff}) {
     g.ResultCode = code;
     engine::injury_detail::StoreFilmEntry();
   }
-  g.ResultCode = "PITCHOUT";
+  g.ResultCode = Pitchout;
   g.StealOn = "N";
   engine::injury_detail::StoreFilmEntry();
   EXPECT_EQ(g.FilmEntryCount, 0);

@@ -2,6 +2,8 @@
 // arm injuries and the injury history lines they append.
 #include <gtest/gtest.h>
 
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/stages.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/injuries_fixture.h"
 
@@ -9,6 +11,8 @@ namespace halvar::testing {
 namespace {
 
 using engine::Finder;
+using engine::ResultCode;
+using enum ResultCode;
 using engine::TheGame;
 namespace pl = records::player;
 namespace bl = records::batting_line;
@@ -59,7 +63,7 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
   for (const auto& c : cases) {
     SetUp();
     TheGame().PitchByPitchMode = c.pitchByPitch;
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
     Queue({0.5, 0.5, 0.5, 0.9, 0.9, c.u500, c.u2000});
     engine::injury_detail::RunTodayOnlyInjuries();
     SCOPED_TRACE(c.pitchByPitch);
@@ -79,9 +83,43 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
   }
 }
 
+// The players a play leaves for the injury checks belong to that play: the
+// per-play reset forgets them, so the next play cannot hurt the pivot man of
+// an earlier double play or a catcher blocked by an earlier foul.
+TEST_F(TodayOnlyInjuries, OnlyTheLastPlaysPlayersCanBeHurt) {
+  const std::vector<double> toPivot = {0.5, 0.5, 0.5, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.0};
+  const std::vector<double> toCatcher = {0.5, 0.5, 0.5, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9,
+                                         0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.0};
+  struct Case {
+    const char* name;
+    void (*mark)();
+    std::vector<double> draws;
+    int player;  // hurt when the mark is of this play
+  } cases[] = {
+      {"pivot", [] { TheGame().PivotFielder = 4; }, toPivot, 4},
+      {"blocked catcher", [] { engine::ball_in_play::Ball().CatcherBlocked = 1; }, toCatcher, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool markedBeforeReset : {false, true}) {
+      SetUp();
+      TheGame().ResultCode = ResultCode::GroundBall;
+      if (markedBeforeReset) c.mark();
+      engine::ResetPlayState();
+      if (!markedBeforeReset) c.mark();
+      Queue(c.draws);
+      engine::injury_detail::RunTodayOnlyInjuries();
+      SCOPED_TRACE(std::string(c.name) + (markedBeforeReset ? ", earlier play" : ", this play"));
+      EXPECT_EQ(Finder().InjuredThisPlay, markedBeforeReset ? "N" : "Y");
+      if (!markedBeforeReset) {
+        EXPECT_EQ(league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(c.player)], 1);
+      }
+    }
+  }
+}
+
 TEST_F(TodayOnlyInjuries, FailedBenchTestStillEndsTheChecksOfThePlay) {
   view.relievers = 2;
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   Queue({0.5, 0.5, 0.5, 0.9, 0.9, 0.0015, 0.5}, 40, 0.0);
   engine::injury_detail::RunTodayOnlyInjuries();
   EXPECT_EQ(Finder().InjuredThisPlay, "Y");
@@ -93,7 +131,7 @@ TEST_F(TodayOnlyInjuries, FailedBenchTestStillEndsTheChecksOfThePlay) {
 
 TEST_F(TodayOnlyInjuries, HitBatterWhoLeavesGetsHisPinchRunSlotAndFreesHisPlaces) {
   auto& g = TheGame();
-  g.ResultCode = "HBP";
+  g.ResultCode = HitByPitch;
   g.RunnerOnBase[1] = 4;
   g.BasesOccupied = "1";
   Queue({0.0});  // R(10) = 1, then 0.9: he leaves
@@ -115,7 +153,7 @@ TEST_F(TodayOnlyInjuries, NoneWithoutTheRulesOrWithALongEjectionList) {
     } else {
       TheGame().EjectionNotes = std::string(31, 'x');
     }
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
     const auto before = formulas::RandomDrawCount();
     Queue({}, 40, 0.0);
     engine::injury_detail::RunTodayOnlyInjuries();
@@ -127,7 +165,7 @@ TEST_F(TodayOnlyInjuries, NoneWithoutTheRulesOrWithALongEjectionList) {
 using InjuryStageGates = InjuryGame;
 
 TEST_F(InjuryStageGates, PitchesAndStealsNeverReachACheck) {
-  for (const char* code : {"BALL", "STRIKE", "FOUL", "PICKOFF", "CATCHERPICKOFF", "SB", "CS"}) {
+  for (const ResultCode code : {Ball, Strike, Foul, Pickoff, CatcherPickoff, StolenBase, CaughtStealing}) {
     for (int i = 0; i < 200; ++i) {
       TheGame().ResultCode = code;
       engine::RunInjuryStage();
@@ -139,15 +177,15 @@ TEST_F(InjuryStageGates, PitchesAndStealsNeverReachACheck) {
 
 TEST_F(InjuryStageGates, IncompleteLineupTestsNoInjury) {
   TheGame().BattingOrder[1][3] = 0;
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   TheGame().Inning = 1;  // gates 2 and 3 cannot skip first
   for (int i = 0; i < 300; ++i) engine::RunInjuryStage();
   EXPECT_TRUE(view.benchSides.empty());
 }
 
 TEST_F(InjuryStageGates, HomeRunsWalksAndFirstOrNinthInningsGetNoMultiGameInjury) {
-  struct Case { const char* code; int inning; };
-  for (const Case c : {Case{"HR", 4}, Case{"W", 4}, Case{"GB", 1}, Case{"GB", 9}}) {
+  struct Case { ResultCode code; int inning; };
+  for (const Case c : {Case{HomeRun, 4}, Case{Walk, 4}, Case{GroundBall, 1}, Case{GroundBall, 9}}) {
     view.resolved.clear();
     for (int i = 0; i < 400; ++i) {
       TheGame().ResultCode = c.code;
@@ -163,7 +201,7 @@ TEST_F(InjuryStageGates, HomeRunsWalksAndFirstOrNinthInningsGetNoMultiGameInjury
 // Check A of a pitcher with three earlier injuries: N = 10000, so R(10000) decides.
 TEST_F(InjuryStageGates, PitcherWithEarlierInjuriesIsHandedOnOnlyOnTheRareRoll) {
   Player(2, 1).Set(pl::InjuryCount, std::uint8_t{3});
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   TheGame().PitchersUsedCount[2] = 1;
   // Gates 1-4: R(10), R(6) R(10), R(3) R(10), R(10) R(3); gates 6-7: R(10) x3, R(2) R(2).
   // Check A: R(3) R(10) R(4) R(10) (counts 0), R(9), U, R(2), R(10000), R(2), R(10).
@@ -171,7 +209,7 @@ TEST_F(InjuryStageGates, PitcherWithEarlierInjuriesIsHandedOnOnlyOnTheRareRoll) 
   for (const double roll : {0.00009, 0.00015}) {
     SetUp();
     Player(2, 1).Set(pl::InjuryCount, std::uint8_t{3});
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
     std::vector<double> values = gates;
     for (double v : {0.5, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, roll, 0.9, 0.9}) values.push_back(v);
     Queue(values);
@@ -198,7 +236,7 @@ TEST_F(PitcherArmInjuries, BlisterOnOnePitchInFivePitchByPitch) {
   const Case cases[] = {{1, 0.1, 80, true}, {1, 0.5, 80, false}, {0, 0.5, 80, true}, {0, 0.5, 21, false}};
   for (const auto& c : cases) {
     SetUp();
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
     TheGame().PitchByPitchMode = c.pitchByPitch;
     SetPitcherLoad(c.thrown, 50);
     Queue({0.0, c.u5, 0.0, 0.0});
@@ -220,7 +258,7 @@ TEST_F(PitcherArmInjuries, BlisterOnOnePitchInFivePitchByPitch) {
 
 TEST_F(PitcherArmInjuries, ThinBullpenSkipsBothChecks) {
   view.relievers = 2;
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   SetPitcherLoad(150, 50);
   const auto before = formulas::RandomDrawCount();
   Queue({0.0, 0.0, 0.0, 0.0}, 40, 0.0);
@@ -237,7 +275,7 @@ TEST_F(PitcherArmInjuries, SoreElbowLastsDaysWithinTheLeagueMaximum) {
     SetUp();
     league::League().rules.LeagueRules.Set(records::league_rules::MaximumInjury, static_cast<std::uint8_t>(c.maximum));
     Player(2, 1).Set(pl::Durability, std::uint8_t{7});
-    TheGame().ResultCode = "GB";
+    TheGame().ResultCode = GroundBall;
     SetPitcherLoad(120, 100);
     Queue({0.9, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, 0.0, 0.5, 0.0, 0.5, 0.99});
     engine::injury_detail::RunPitcherArmInjuries();
@@ -255,7 +293,7 @@ TEST_F(PitcherArmInjuries, SoreElbowLastsDaysWithinTheLeagueMaximum) {
 
 TEST_F(PitcherArmInjuries, NoArmInjuryWithoutMultiGameInjuries) {
   league::League().rules.LeagueRules.Set(records::league_rules::Injuries, std::string("N"));
-  TheGame().ResultCode = "GB";
+  TheGame().ResultCode = GroundBall;
   SetPitcherLoad(120, 100);
   Queue({0.9, 0.5, 0.5, 0.5, 0.0, 0.5, 0.0, 0.0, 0.5}, 40, 0.0);
   engine::injury_detail::RunPitcherArmInjuries();

@@ -12,6 +12,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::QueueNumbers;
 namespace pl = records::pitching_line;
 namespace lr = records::league_rules;
@@ -21,14 +23,14 @@ class PitchStepTest : public testing::StepFixture {};
 
 TEST_F(PitchStepTest, ACallWithNoGameInProgressChangesNothing) {
   league::Game().GameInProgress = "N";
-  TheGame().ResultCode = "K";
+  TheGame().ResultCode = Strikeout;
   TheGame().PlayLineCount = 4;
   PlayNextPitch();
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
   EXPECT_EQ(finderCalls, 0);
   EXPECT_TRUE(TheGame().FilmHeading.empty());
   EXPECT_EQ(TheGame().PlayLineCount, 4);
-  EXPECT_EQ(TheGame().ResultCode, "K");
+  EXPECT_EQ(TheGame().ResultCode, Strikeout);
   EXPECT_TRUE(TheGame().PlateAppearanceTexts[1][1][1].empty());
 }
 
@@ -37,8 +39,8 @@ TEST_F(PitchStepTest, TheHeadToHeadClientRunsOnlyTheFirstSevenStages) {
   TheGame().PitchersUsed[2][1] = 1;  // the host's list
   TheGame().PlayLineCount = 4;
   TheGame().PlayLines[2].Cue = 9;
-  Record("BALL");
-  scripted = {"BALL"};
+  Record(Ball);
+  scripted = {Ball};
   PlayNextPitch();
   EXPECT_EQ(finderCalls, 0);
   EXPECT_TRUE(played.empty());
@@ -51,8 +53,8 @@ TEST_F(PitchStepTest, TheHeadToHeadClientRunsOnlyTheFirstSevenStages) {
 }
 
 TEST_F(PitchStepTest, AStepAsksTheFinderOnceAndPlaysItsResult) {
-  Record("BALL");
-  scripted = {"BALL"};
+  Record(Ball);
+  scripted = {Ball};
   PlayNextPitch();
   EXPECT_EQ(finderCalls, 1);
   EXPECT_EQ(played, std::vector<std::string>{"BALL"});
@@ -62,12 +64,13 @@ TEST_F(PitchStepTest, AStepAsksTheFinderOnceAndPlaysItsResult) {
 }
 
 TEST_F(PitchStepTest, ARainOutEndsTheGameInsideTheDispatchAndTheStepGoesOn) {
-  bool described = false;
-  RegisterResultProcedure("RAINEDOUT", [&] {
+  static bool described;  // a procedure is a plain function: it can reach only statics
+  described = false;
+  RegisterResultProcedure(RainedOut, [] {
     described = true;
     EXPECT_EQ(TheGame().GameOver, "N");
   });
-  scripted = {"RAINEDOUT"};
+  scripted = {RainedOut};
   PlayNextPitch();
   EXPECT_TRUE(described);
   EXPECT_EQ(TheGame().GameOver, "Y");

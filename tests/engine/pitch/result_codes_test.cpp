@@ -1,71 +1,116 @@
-// Tests of the result-code vocabulary and its lists.
+// Tests of the result codes: the one table of words and the sets tested by.
 #include "engine/pitch/result_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace halvar::engine::codes {
 namespace {
 
-TEST(ResultCodes, VocabularyHasNoRepeatsAndCoversEveryList) {
-  const auto all = AllResultCodes();
-  std::set<std::string_view> seen(all.begin(), all.end());
-  EXPECT_EQ(seen.size(), all.size());
-  for (const auto list : {PitchCodes(), InterruptionCodes(), NoFlightCodes(), ErrorCandidateCodes(),
-                          NoPlayLogEntryCodes()}) {
-    for (const auto code : list) EXPECT_TRUE(IsKnownResultCode(code)) << code;
+using enum ResultCode;
+
+TEST(ResultCodes, EveryCodeHasOneWordThatReadsBackAsIt) {
+  std::set<std::string_view> words;
+  for (const ResultCode code : AllResultCodes()) {
+    const std::string_view word = ResultCodeWord(code);
+    EXPECT_FALSE(word.empty()) << CodeIndex(code);
+    EXPECT_TRUE(words.insert(word).second) << word;
+    EXPECT_EQ(ParseResultCode(word), code) << word;
   }
-  for (const auto code : NonTerminalPitchCodes()) {
-    if (!code.empty()) {
-      EXPECT_TRUE(IsKnownResultCode(code)) << code;
-    }
-  }
+  EXPECT_EQ(AllResultCodes().size() + 1, kResultCodeCount);  // all but None
+  EXPECT_EQ(ResultCodeWord(None), "");
+  EXPECT_EQ(ParseResultCode(""), None);
+}
+
+// The words files, logs and the opponent carry must not change.
+TEST(ResultCodes, WordsAreTheStoredOnes) {
+  struct Case {
+    ResultCode code;
+    const char* word;
+  };
+  const Case cases[] = {
+      {Ball, "BALL"},
+      {Strikeout, "K"},
+      {StrikeoutReachedSecond, "KE2"},
+      {HomeRun, "HR"},
+      {RundownGroundBall, "RUNDOWN-GB"},
+      {OddEmptyExtra, "ODD-BASES-EMPTY-EXTRA"},
+      {WackyEmptySingleOrGrounder, "WACKY-EMPTY-SORGB"},
+      {GameNotStarted, "GAME-NOT-STARTED"},
+      {CaughtStealing, "CS"},
+      {DeepFlyOut, "FO-L+"},
+      {FieldersChoice, "GB-FC"},
+      {GroundBallContinue, "GB-CONTINUE"},
+      {FirstAndThirdSteal, "STEAL-13"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResultCodeWord(c.code), c.word);
+}
+
+TEST(ResultCodes, AWordThatIsNoCodeIsReported) {
+  for (const char* word : {"ball", "BALL ", " K", "TRIPLE", "TRIPLE-PLAY", "N", "GB-"})
+    EXPECT_EQ(ParseResultCode(word), std::nullopt) << word;
+}
+
+TEST(ResultCodes, PrintsAsItsWord) {
+  std::ostringstream out;
+  out << GroundBallError << None;
+  EXPECT_EQ(out.str(), "\"GBE\"\"\"");
 }
 
 TEST(ResultCodes, GroupMembership) {
   struct Case {
-    const char* code;
-    bool pitch, nonTerminal, interruption, noFlight, errorCandidate, noLogEntry;
+    ResultCode code;
+    bool pitch, nonTerminal, interruption, noFlight, errorCandidate, noLogEntry, hit;
   };
   const Case cases[] = {
-      {"BALL", true, true, false, true, false, true},
-      {"STRIKE", true, true, false, true, false, true},
-      {"FOUL", true, true, false, true, false, true},
-      {"K", false, false, false, true, true, false},
-      {"W", false, false, false, true, false, false},
-      {"GB", false, false, false, false, true, false},
-      {"LO", false, false, false, false, false, false},
-      {"HR", false, false, false, true, false, false},
-      {"TIME", false, true, true, true, false, true},
-      {"RAINEDOUT", false, true, true, true, false, false},
-      {"FOULE", false, true, false, false, false, false},
-      {"PB", false, true, false, false, false, false},
-      {"WP", false, true, false, true, false, false},
-      {"", false, true, false, false, false, false},
-      {"ball", false, false, false, false, false, false},  // compared case-sensitively
-      {"BALL ", false, false, false, false, false, false},  // and whole
+      {Ball, true, true, false, true, false, true, false},
+      {Strike, true, true, false, true, false, true, false},
+      {Foul, true, true, false, true, false, true, false},
+      {Strikeout, false, false, false, true, true, false, false},
+      {Walk, false, false, false, true, false, false, false},
+      {GroundBall, false, false, false, false, true, false, false},
+      {LineOut, false, false, false, false, false, false, false},
+      {HomeRun, false, false, false, true, false, false, true},
+      {Triple, false, false, false, true, false, false, true},
+      {HitByPitch, false, false, false, true, false, false, false},
+      {Time, false, true, true, true, false, true, false},
+      {RainedOut, false, true, true, true, false, false, false},
+      {FoulError, false, true, false, false, false, false, false},
+      {PassedBall, false, true, false, false, false, false, false},
+      {WildPitch, false, true, false, true, false, false, false},
+      {None, false, true, false, false, false, false, false},
+      {StolenBase, false, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("code '") + c.code + "'");
+    SCOPED_TRACE(c.code);
     EXPECT_EQ(IsPitchCode(c.code), c.pitch);
     EXPECT_EQ(IsNonTerminalPitchCode(c.code), c.nonTerminal);
     EXPECT_EQ(IsInterruptionCode(c.code), c.interruption);
     EXPECT_EQ(GetsNoBattedBallFlight(c.code), c.noFlight);
     EXPECT_EQ(MayBecomeError(c.code), c.errorCandidate);
     EXPECT_EQ(OpensNoPlayLogEntry(c.code), c.noLogEntry);
+    EXPECT_EQ(IsHitCode(c.code), c.hit);
   }
 }
 
-TEST(ResultCodes, WordsOfTheResultProceduresAreNotTheFindersOwn) {
-  EXPECT_FALSE(IsKnownResultCode(kStolenBase));
-  EXPECT_FALSE(IsKnownResultCode(kCaughtStealing));
-  EXPECT_FALSE(IsKnownResultCode("GB-CONTINUE"));
-  EXPECT_TRUE(IsKnownResultCode("BALL-WP"));
-  EXPECT_TRUE(IsOneOf("S", {kSingle, kDouble}));
-  EXPECT_TRUE(IsHitCode("T"));
-  EXPECT_FALSE(IsHitCode("HBP"));
+TEST(ResultCodes, ASetHoldsCodesPastTheFirstSixtyFour) {
+  constexpr CodeSet set = {Ball, JustMoveRunners, InfieldChanceContinue};
+  static_assert(CodeIndex(InfieldChanceContinue) >= 64);
+  for (const ResultCode code : AllResultCodes())
+    EXPECT_EQ(set.Contains(code), code == Ball || code == JustMoveRunners || code == InfieldChanceContinue) << code;
+  EXPECT_FALSE(set.Contains(None));
+}
+
+TEST(ResultCodes, ContinuationWordsAreTheirOwnGroup) {
+  for (const ResultCode code : {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle,
+                                StretchDouble, StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall,
+                                FirstAndThirdSteal, OutfieldChanceContinue, InfieldChanceContinue})
+    EXPECT_TRUE(IsContinuationCode(code)) << code;
+  for (const ResultCode code : {None, BallWildPitch, OutfieldChance, Steal, DeepFlyOut})
+    EXPECT_FALSE(IsContinuationCode(code)) << code;
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The result dispatch: which procedure each code reaches, the rewrites before
 // it, the bunt rows, a missing procedure, and the batters-faced credit.
 #include "engine/pitch/result_dispatch.h"
+#include "platform/state_reset.h"
+#include "engine/running/continuation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 #include "league/files/game_session.h"
 #include "engine/pitch/step_test_support.h"
@@ -16,39 +22,47 @@ using testing::QueueNumbers;
 namespace fl = records::fielding_line;
 namespace pl = records::pitching_line;
 
+using enum ResultCode;
+
 class ResultDispatchTest : public testing::StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    for (const char* code : {"STRIKE", "BALL", "WACKY-EMPTY-SORGB", "RAINEDOUT", "HIDDEN", "HIDDEN-FAILED",
-                             "CATCHERPICKOFF", "CATCHER-DINGED", "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT",
-                             "ODD-BASES-EMPTY-EXTRA", "RAINDELAY", "MISCDELAY", "STEAL", "PICKOFF", "PITCHOUT",
-                             "OF-CHANCE", "IF-CHANCE", "HR", "S", "D", "T", "TIME", "CATCHERINT", "W", "IBB", "K",
-                             "KE", "KE2", "HBP", "GB", "HITRUNNER", "RUNDOWN-GB", "GBE", "BANG", "FO", "FOE", "POE",
-                             "FOULE", "LO", "PO", "WP", "PB", "BK", "BALL-WP", "BALL-PB", "FOUL", kTriplePlayProcedure,
-                             kPoppedBuntSingleProcedure})
-      Record(code);
+    // Every slot records its calls, so a code that should play nothing shows it.
+    Record(None);
+    for (const ResultCode code : codes::AllResultCodes()) Record(code);
+    Record(ExtraProcedure::TriplePlay);
+    Record(ExtraProcedure::PoppedBuntSingle);
   }
-  void Dispatch(const std::string& code) {
+  void Dispatch(ResultCode code) {
     TheGame().ResultCode = code;
     DispatchResult();
+  }
+  static std::vector<std::string> Words(std::initializer_list<ResultCode> list) {
+    std::vector<std::string> words;
+    for (const ResultCode c : list) words.emplace_back(ResultCodeWord(c));
+    return words;
   }
 };
 
 TEST_F(ResultDispatchTest, EachCodeReachesItsOwnProcedureOnce) {
-  for (const char* code : {"STRIKE", "BALL", "WACKY-EMPTY-SORGB", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
-                           "CATCHER-DINGED", "ODD-BASES-EMPTY-HIT", "ODD-BASES-EMPTY-OUT", "ODD-BASES-EMPTY-EXTRA",
-                           "RAINDELAY", "MISCDELAY", "STEAL", "OF-CHANCE", "IF-CHANCE", "HR", "S", "D", "T", "TIME",
-                           "CATCHERINT", "W", "IBB", "K", "KE", "KE2", "HBP", "HITRUNNER", "RUNDOWN-GB", "GBE", "BANG",
-                           "FO", "FOE", "POE", "FOULE", "LO", "PO", "WP", "PB", "BK", "BALL-WP", "BALL-PB"}) {
+  for (const ResultCode code :
+       {Strike, Ball, WackyEmptySingleOrGrounder, Hidden, HiddenFailed, CatcherPickoff, CatcherDinged, OddEmptyHit,
+        OddEmptyOut, OddEmptyExtra, RainDelay, MiscDelay, Steal, OutfieldChance, InfieldChance, HomeRun, Single, Double,
+        Triple, Time, CatcherInterference, Walk, IntentionalWalk, Strikeout, StrikeoutReached, StrikeoutReachedSecond,
+        HitByPitch, HitRunner, RundownGroundBall, GroundBallError, BangBang, FlyOut, FlyOutError, PopOutError,
+        FoulError, LineOut, PopOut, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall}) {
     played.clear();
     Dispatch(code);
-    EXPECT_EQ(played, std::vector<std::string>{code}) << code;
+    EXPECT_EQ(played, Words({code})) << code;
   }
 }
 
 TEST_F(ResultDispatchTest, CodesOfNoRowPlayNothingAndReportNothing) {
-  for (const char* code : {"", "GAME-NOT-STARTED", "GB-CONTINUE", "bogus"}) Dispatch(code);
+  // Continuation words and the procedures' own words are resumed or read
+  // elsewhere: the dispatch leaves them alone.
+  for (const ResultCode code : {None, GameNotStarted, GroundBallContinue, StretchTriple, StolenBase, FieldersChoice})
+    Dispatch(code);
   EXPECT_TRUE(played.empty());
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -56,39 +70,40 @@ TEST_F(ResultDispatchTest, CodesOfNoRowPlayNothingAndReportNothing) {
 TEST_F(ResultDispatchTest, AMissingProcedureIsReportedOnceAndPlaysNothing) {
   ClearResultProcedures();
   const int outs = TheGame().Outs;
-  Dispatch("FO");
-  Dispatch("FO");
+  Dispatch(FlyOut);
+  Dispatch(FlyOut);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].find("\"FO\""), std::string::npos);
   EXPECT_EQ(TheGame().Outs, outs);
 }
 
 TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
-  Dispatch("RAINEDOUT");
+  Dispatch(RainedOut);
   EXPECT_EQ(played, std::vector<std::string>{"RAINEDOUT"});
   EXPECT_EQ(TheGame().GameOver, "Y");
-  RegisterResultProcedure("RAINEDOUT", nullptr);
+  RegisterResultProcedure(RainedOut, nullptr);
   TheGame().GameOver = "N";
-  Dispatch("RAINEDOUT");
+  Dispatch(RainedOut);
   EXPECT_EQ(TheGame().GameOver, "Y");
 }
 
 TEST_F(ResultDispatchTest, PickoffPlaysInPickoffMode) {
   TheGame().PitchingMode = "NORMAL";
-  Dispatch("PICKOFF");
+  Dispatch(Pickoff);
   EXPECT_EQ(TheGame().PitchingMode, "PICKOFF");
   EXPECT_EQ(played, std::vector<std::string>{"PICKOFF"});
 }
 
 TEST_F(ResultDispatchTest, UncaughtThirdStrikeWithFirstTakenIsAStrikeout) {
   struct Case {
-    const char* code;
+    ResultCode code;
     int runnerOnFirst;
     int outs;
     const char* played;
   };
-  for (const Case& c : {Case{"KE", 4, 1, "K"}, Case{"KE2", 4, 0, "K"}, Case{"KE", 4, 2, "KE"},
-                        Case{"KE", 0, 1, "KE"}, Case{"KE2", 0, 0, "KE2"}}) {
+  for (const Case& c : {Case{StrikeoutReached, 4, 1, "K"}, Case{StrikeoutReachedSecond, 4, 0, "K"},
+                        Case{StrikeoutReached, 4, 2, "KE"}, Case{StrikeoutReached, 0, 1, "KE"},
+                        Case{StrikeoutReachedSecond, 0, 0, "KE2"}}) {
     played.clear();
     TheGame().RunnerOnBase[1] = c.runnerOnFirst;
     TheGame().Outs = c.outs;
@@ -101,7 +116,7 @@ TEST_F(ResultDispatchTest, PitchoutAgainstABuntIsAPitchout) {
   auto& g = TheGame();
   g.PitchingMode = "PITCHOUT";
   g.SacrificeBuntOn = "Y";
-  Dispatch("GOODBUNT");
+  Dispatch(GoodBunt);
   EXPECT_EQ(played, std::vector<std::string>{"PITCHOUT"});
   EXPECT_EQ(g.StealOnPitch, 1);
 }
@@ -112,7 +127,7 @@ TEST_F(ResultDispatchTest, PitchoutWithSqueezeAndBasesLoadedSendsAllThree) {
   PutRunner(1, 2);
   PutRunner(2, 3);
   PutRunner(3, 4);
-  Dispatch("PITCHOUT");
+  Dispatch(Pitchout);
   EXPECT_EQ(g.RunnersGoing[1], 1);
   EXPECT_EQ(g.RunnersGoing[2], 1);
   EXPECT_EQ(g.RunnersGoing[3], 1);
@@ -144,10 +159,10 @@ TEST_F(ResultDispatchTest, GoodBuntWithBasesEmptyIsABuntSingleFieldedInProportio
     TheGame().BallFielder = 0;
     TheGame().BallLocation = 1;
     QueueNumbers({{5, 30}, {5, 10}, {1000, 1000}, {c.fielderRoll, 10}, {2, 20}});
-    Dispatch("GOODBUNT");
+    Dispatch(GoodBunt);
     EXPECT_EQ(TheGame().BallFielder, c.fielder) << c.fielderRoll;
     EXPECT_EQ(TheGame().BallLocation, c.location);
-    EXPECT_EQ(TheGame().ResultCode, "S");
+    EXPECT_EQ(TheGame().ResultCode, Single);
     EXPECT_EQ(played, std::vector<std::string>{"BANG"});
   }
 }
@@ -160,7 +175,7 @@ TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
     const char* played;
   };
   for (const Case& c : {Case{"1", 3, 0, "GB"}, Case{"1", 2, 0, "GBE"}, Case{"", 2, 0, "GBE"},
-                        Case{"", 3, 1, kPoppedBuntSingleProcedure}}) {
+                        Case{"", 3, 1, "POPPED-BUNT-SINGLE"}}) {
     played.clear();
     TheGame().RunnerOnBase = {};
     if (*c.bases) PutRunner(1, 5);
@@ -170,7 +185,7 @@ TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
       QueueNumbers({{5, 30}, {5, 10}, {c.errorRoll, 1000}, {1, 10}, {c.poppedRoll, 20}});
     else
       QueueNumbers({{5, 30}, {5, 10}, {c.errorRoll, 1000}});
-    Dispatch("GOODBUNT");
+    Dispatch(GoodBunt);
     EXPECT_EQ(played, std::vector<std::string>{c.played}) << c.bases << " " << c.errorRoll;
   }
 }
@@ -182,9 +197,9 @@ TEST_F(ResultDispatchTest, SacrificeBuntBeatsTheThrowOnlyForAFastEnoughRunner) {
   TheGame().BallFielder = 1;
   Player(1, 1).Set(records::player::BaseRunningRating, std::uint8_t{6});
   QueueNumbers({{1, 30}, {6, 10}, {1000, 1000}});
-  EXPECT_EQ(DecideGoodBuntOutcome(), "S");
+  EXPECT_EQ(DecideGoodBuntOutcome(), Single);
   QueueNumbers({{1, 30}, {7, 10}, {1000, 1000}});
-  EXPECT_EQ(DecideGoodBuntOutcome(), "GB");
+  EXPECT_EQ(DecideGoodBuntOutcome(), GroundBall);
 }
 
 TEST_F(ResultDispatchTest, PoorSqueezeBuntWithTwoStrikesNeverHangsTheRunner) {
@@ -193,7 +208,7 @@ TEST_F(ResultDispatchTest, PoorSqueezeBuntWithTwoStrikesNeverHangsTheRunner) {
   PutRunner(3, 5);
   g.Strikes = 2;
   QueueNumbers({{1000, 1000}});
-  Dispatch("BADBUNT");
+  Dispatch(BadBunt);
   EXPECT_EQ(played, std::vector<std::string>{"GB"});
   EXPECT_EQ(TheGame().BallFielder, 1);
   EXPECT_EQ(formulas::RandomDrawCount(), 1u);
@@ -201,9 +216,9 @@ TEST_F(ResultDispatchTest, PoorSqueezeBuntWithTwoStrikesNeverHangsTheRunner) {
   played.clear();
   g.Strikes = 1;
   QueueNumbers({{1000, 1000}, {1, 3}, {2, 2}, {9, 9}});
-  Dispatch("BADBUNT");
+  Dispatch(BadBunt);
   EXPECT_EQ(played, std::vector<std::string>{"STEAL"});
-  EXPECT_EQ(g.ResultCode, "STEAL");
+  EXPECT_EQ(g.ResultCode, Steal);
   EXPECT_EQ(g.RunnersGoing[3], 1);
 }
 
@@ -212,12 +227,12 @@ TEST_F(ResultDispatchTest, TriplePlayNeedsFirstAndSecondNoOutsAndTheRareRoll) {
   PutRunner(1, 5);
   PutRunner(2, 6);
   QueueNumbers({{1, 30000}});
-  Dispatch("GB");
-  EXPECT_EQ(played, std::vector<std::string>{kTriplePlayProcedure});
+  Dispatch(GroundBall);
+  EXPECT_EQ(played, std::vector<std::string>{"TRIPLE-PLAY"});
   played.clear();
   g.Outs = 1;
   QueueNumbers({{1, 30000}});
-  Dispatch("GB");
+  Dispatch(GroundBall);
   EXPECT_EQ(played, std::vector<std::string>{"GB"});
 }
 
@@ -235,32 +250,112 @@ TEST_F(ResultDispatchTest, BuntedFoulWithTwoStrikesIsAStrikeout) {
     g.StrikesForStrikeout = c.strikesForStrikeout;
     g.Strikes = c.strikes;
     g.SacrificeBuntOn = c.bunt;
-    Dispatch("FOUL");
+    Dispatch(Foul);
     EXPECT_EQ(played, std::vector<std::string>{c.played}) << c.strikesForStrikeout << " " << c.strikes;
   }
 }
 
 TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearance) {
   auto faced = [](int set) { return Player(2, 1).Pitching(set).Get(pl::BattersFaced); };
-  Dispatch("W");
+  Dispatch(Walk);
   EXPECT_EQ(faced(2), 1);
   EXPECT_EQ(faced(3), 1);
   EXPECT_EQ(faced(1), 0);
-  for (const char* code : {"BALL", "FOUL", "STEAL", "", "GAME-NOT-STARTED", "RAINEDOUT"}) Dispatch(code);
+  for (const ResultCode code : {Ball, Foul, Steal, None, GameNotStarted, RainedOut}) Dispatch(code);
   EXPECT_EQ(faced(2), 1);
   // The code as the procedure left it counts.
-  RegisterResultProcedure("S", [] { TheGame().ResultCode = "STEAL"; });
-  Dispatch("S");
+  RegisterResultProcedure(Single, [] { TheGame().ResultCode = Steal; });
+  Dispatch(Single);
   EXPECT_EQ(faced(3), 1);
-  EXPECT_TRUE(CountsBatterFaced(" K "));
-  EXPECT_FALSE(CountsBatterFaced(" BALL "));
+  EXPECT_TRUE(CountsBatterFaced(Strikeout));
+  EXPECT_FALSE(CountsBatterFaced(Ball));
 }
 
 TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {
   league::Session().PlayoffGame = "Y";
-  Dispatch("K");
+  Dispatch(Strikeout);
   EXPECT_EQ(league::TeamLoader().GamePlayoffStats[2][1].Pitching().Get(pl::BattersFaced), 1);
   EXPECT_EQ(Player(2, 1).Pitching(3).Get(pl::BattersFaced), 0);
+}
+
+// Each code the result finder and the pitch step leave for the dispatch, each
+// continuation word the presenter resumes, and the dispatch's own two plays
+// need one of the program's procedures. Those still to be built are listed by
+// the subsystem that brings them; that work moves its codes out of its list
+// as it registers their procedures.
+TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsystem) {
+  // The program's own procedures and decisions, as a fresh start has them.
+  platform::ResetAllState();
+
+  struct Awaited {
+    const char* subsystems;
+    std::vector<ResultCode> codes;
+    std::vector<ExtraProcedure> extras;
+  };
+  const Awaited awaited[] = {
+      {"7 plate discipline",
+       {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
+        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall},
+       {}},
+      {"9 grounders",
+       {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
+       {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
+      {"12 odd plays",
+       {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
+        MiscDelay, RainDelay, RainedOut},
+       {}},
+      {"27 base running continuations",
+       {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
+        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
+        InfieldChanceContinue},
+       {}},
+  };
+
+  // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT
+  // have no procedure of their own: the dispatch plays them through GB, GBE,
+  // BANG, STEAL and the popped bunt single. GAME-NOT-STARTED plays nothing.
+  const ResultCode left[] = {
+      Ball, Strike, Foul, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
+      Single, Double, Triple, HomeRun, GroundBall, FlyOut, LineOut, PopOut, GroundBallError, FlyOutError, PopOutError,
+      FoulError, InfieldChance, OutfieldChance, BangBang, Steal, Pickoff, Pitchout, CatcherPickoff, Hidden,
+      HiddenFailed, CatcherDinged, HitRunner, RundownGroundBall, CatcherInterference, Time, MiscDelay, RainDelay,
+      RainedOut, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, OddEmptyHit, OddEmptyOut, OddEmptyExtra,
+      WackyEmptySingleOrGrounder};
+  std::vector<ResultCode> needed(std::begin(left), std::end(left));
+  for (const ResultCode code : codes::AllResultCodes())
+    if (codes::IsContinuationCode(code)) needed.push_back(code);
+
+  const auto listedIn = [&](ResultCode code) -> const char* {
+    for (const Awaited& a : awaited)
+      if (std::find(a.codes.begin(), a.codes.end(), code) != a.codes.end()) return a.subsystems;
+    return nullptr;
+  };
+  for (const ResultCode code : needed) {
+    const char* list = listedIn(code);
+    const bool registered =
+        codes::IsContinuationCode(code) ? HasContinuationProcedure(code) : FindResultProcedure(code) != nullptr;
+    if (registered)
+      EXPECT_EQ(list, nullptr) << code << " has its procedure: take it off the list of " << list;
+    else
+      EXPECT_NE(list, nullptr) << code << " has no procedure and no subsystem is to bring it";
+  }
+  for (const ExtraProcedure which : {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}) {
+    bool listed = false;
+    for (const Awaited& a : awaited)
+      listed = listed || std::find(a.extras.begin(), a.extras.end(), which) != a.extras.end();
+    const bool registered = FindResultProcedure(which) != nullptr;
+    EXPECT_NE(registered, listed) << ExtraProcedureWord(which)
+                                  << (registered ? " has its procedure: take it off its list" : " is on no list");
+  }
+
+  // The lists name each code once, and only codes that need a procedure.
+  std::set<ResultCode> seen;
+  for (const Awaited& a : awaited) {
+    for (const ResultCode code : a.codes) {
+      EXPECT_TRUE(seen.insert(code).second) << code << " listed twice";
+      EXPECT_NE(std::find(needed.begin(), needed.end(), code), needed.end()) << code << " needs no procedure";
+    }
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -36,19 +37,15 @@ struct Sampled {
   bool replayed = true;  // false: nothing in the replay set yet
 };
 
-class BalanceFactors : public ::testing::Test {
+class BalanceFactors : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    ClearGameState();
-    formulas::ClearQueuedRandomValues();
     ResetReplayBalanceFactors();
     TheGame().GameLeague = 1;
     league::League().folders.LeagueFolder = "C:\\League\\";
     std::filesystem::create_directories(platform::HostPath("C:\\League\\"));
     for (int team : {1, 2, 45, 46}) league::League().teams.TeamTable[static_cast<std::size_t>(team)].Set(records::team::Active, 1);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static void WritePlayers(const std::vector<Sampled>& players) {
     platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
@@ -188,10 +185,9 @@ namespace {
 
 // A fresh state holds zeros; the reset brings every factor to 1.0 even when no
 // clubs are set, so no chance is multiplied by 0.
-TEST(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
-  league::ResetLeagueState();
-  league::ResetGameGlobals();
-  ClearGameState();
+class BalanceFactorReset : public halvar::testing::FreshStateTest {};
+
+TEST_F(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
   ResetGameState();
   const GameState& g = TheGame();
   for (const auto& table : g.HandBalanceFactors)

@@ -3,10 +3,13 @@
 
 #include <functional>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
 namespace {
+
+using enum ResultCode;
 
 namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
@@ -49,23 +52,23 @@ TEST_P(UnearnedRuns, RunnerFromThird) {
 INSTANTIATE_TEST_SUITE_P(
     Scoring, UnearnedRuns,
     ::testing::Values(
-        UnearnedCase{"CleanSingle", [](GameState& g) { g.ResultCode = "S"; }, true, 1},
+        UnearnedCase{"CleanSingle", [](GameState& g) { g.ResultCode = Single; }, true, 1},
         UnearnedCase{"ReachedOnErrorStaysUnearned",
                      [](GameState& g) {
-                       g.ResultCode = "S";
+                       g.ResultCode = Single;
                        g.ResponsiblePitcher[3] = 0;
                        g.ErrorsByInning[2][1] = 1;
                      },
                      false, 1},
         UnearnedCase{"CleanTripleMakesItEarnedAgain",
                      [](GameState& g) {
-                       g.ResultCode = "T";
+                       g.ResultCode = Triple;
                        g.ResponsiblePitcher[3] = 0;
                      },
                      true, 1},
         UnearnedCase{"NotEarnedAgainInPlacedRunnerInnings",
                      [](GameState& g) {
-                       g.ResultCode = "T";
+                       g.ResultCode = Triple;
                        g.Inning = 10;
                        g.ResponsiblePitcher[3] = 0;
                        league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond, 1);
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false, 1},
         UnearnedCase{"InningThatShouldHaveEnded",
                      [](GameState& g) {
-                       g.ResultCode = "HR";
+                       g.ResultCode = HomeRun;
                        g.Outs = 2;
                        g.OutsWithoutErrors = 3;
                        g.ErrorsByInning[2][1] = 1;
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                        g.BattingSide = 2;
                        g.FieldingSide = 1;
                        g.Inning = 9;
-                       g.ResultCode = "FOE";
+                       g.ResultCode = FlyOutError;
                        g.ErrorsByInning[1][9] = 1;
                        ScoringTest::Name(2, 4, "Homer");
                        g.CurrentPitcher = kHomePitcher;  // the runner's pitcher, now of the fielding visitors
@@ -92,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                      false, 1},
         UnearnedCase{"PassedBallStrikeoutRunner",
                      [](GameState& g) {
-                       g.ResultCode = "HR";
+                       g.ResultCode = HomeRun;
                        g.ResponsiblePitcher[3] = 0;
                        g.ReachedOnPassedBall[3] = 1;
                      },
                      false, 1},
         UnearnedCase{"GroundBallErrorWithTwoOut",
                      [](GameState& g) {
-                       g.ResultCode = "GBE";
+                       g.ResultCode = GroundBallError;
                        g.Outs = 2;
-                       g.ChasingFielder = 6;
+                       g.BallFielder = 6;
                        g.ErrorsByInning[2][1] = 1;
                      },
                      false, 0}),
@@ -109,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EarnedRuns, GroundBallErrorWithTwoOutMakesTheRestOfTheInningUnearned) {
   GameState& g = TheGame();
-  g.ResultCode = "GBE";
+  g.ResultCode = GroundBallError;
   g.Outs = 2;
-  g.ChasingFielder = 6;
+  g.BallFielder = 6;
   PutRunner(3, 4);
   PutRunner(1, 5);
   ScoreFrom(3);
@@ -127,7 +130,7 @@ TEST_F(EarnedRuns, HomeRunAfterTheInningShouldHaveEndedIsAllUnearned) {
   g.Outs = 2;
   g.OutsWithoutErrors = 3;
   g.ErrorsByInning[2][1] = 1;
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   PutRunner(1, 5);
   PutRunner(2, 6);
   g.RunnerOnBase[0] = 9;
@@ -148,7 +151,7 @@ TEST_F(EarnedRuns, InheritedRunnerIsTheStartersRunAndTheRelieversInheritedScore)
   g.RelieverFlag[2][kReliever] = 1;
   g.ExitOuts[kHomePitcher] = 2;
   g.ExitOutsWithoutErrors[kHomePitcher] = 2;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(2, 4, kHomePitcher);
   ScoreFrom(2);
   for (int k = 2; k <= 3; ++k) {
@@ -170,7 +173,7 @@ TEST_F(EarnedRuns, OutsTheRelieversErrorsPreventedMakeTheStartersRunnerUnearned)
   g.OutsWithoutErrors = 1;
   g.ExitOuts[kReliever] = 1;
   g.ExitOutsWithoutErrors[kReliever] = 3;  // two outs his fielders' errors took away
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(2, 4, kHomePitcher);
   ScoreFrom(2);
   EXPECT_EQ(EarnedRunsOf(kHomePitcher), 0);
@@ -193,7 +196,7 @@ TEST_F(EarnedRuns, ReviewTakesBackTheEarnedRunOfAGameEndingRun) {
   g.FieldersByPosition[1][1] = kVisitingPitcher;
   g.CurrentPitcher = kVisitingPitcher;
   Name(2, 4, "Homer");
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4, kVisitingPitcher);
   g.ReachedOnError[3] = 1;
   ScoreFrom(3);
@@ -226,57 +229,57 @@ TEST_P(RbiRules, RunnerFromThird) {
 INSTANTIATE_TEST_SUITE_P(
     Scoring, RbiRules,
     ::testing::Values(
-        RbiCase{"SacrificeFly", [](GameState& g) { g.ResultCode = "FO"; }, 1},
+        RbiCase{"SacrificeFly", [](GameState& g) { g.ResultCode = FlyOut; }, 1},
         RbiCase{"FlyOutThrowingErrorWithNobodyOnThird",
                 [](GameState& g) {
-                  g.ResultCode = "FO";
+                  g.ResultCode = FlyOut;
                   g.ThrowingErrorOnPlay = "Y";
                   g.RunnersBeforePlay[3] = 0;
                 },
                 0},
         RbiCase{"DoublePlayGrounder",
                 [](GameState& g) {
-                  g.ResultCode = "GB";
+                  g.ResultCode = GroundBall;
                   g.DoublePlayOnPlay = "Y";
                 },
                 0},
-        RbiCase{"WildPitch", [](GameState& g) { g.ResultCode = "WP"; }, 0},
+        RbiCase{"WildPitch", [](GameState& g) { g.ResultCode = WildPitch; }, 0},
         RbiCase{"StealThatGivesNone",
                 [](GameState& g) {
-                  g.ResultCode = "STEAL";
+                  g.ResultCode = Steal;
                   g.NoRbiRun = 1;
                 },
                 0},
         RbiCase{"ErrorJudgedNotToMatter",
                 [](GameState& g) {
-                  g.ResultCode = "POE";
+                  g.ResultCode = PopOutError;
                   g.RbiDespiteError = 1;
                 },
                 1},
         RbiCase{"GroundBallErrorInfieldBackToShortstop",
                 [](GameState& g) {
-                  g.ResultCode = "GBE";
-                  g.ChasingFielder = 6;
-                  g.BattedBallFlight = "L";
+                  g.ResultCode = GroundBallError;
+                  g.BallFielder = 6;
+                  Finder().GrounderForce = "L";
                   g.BasesOccupied = "12";
                 },
                 1},
         RbiCase{"GroundBallErrorToThePitcher",
                 [](GameState& g) {
-                  g.ResultCode = "GBE";
-                  g.ChasingFielder = 1;
+                  g.ResultCode = GroundBallError;
+                  g.BallFielder = 1;
                 },
                 0},
         RbiCase{"GroundBallErrorThirdBasemanRunnerFromThird",
                 [](GameState& g) {
-                  g.ResultCode = "GBE";
-                  g.ChasingFielder = 5;
+                  g.ResultCode = GroundBallError;
+                  g.BallFielder = 5;
                   g.BasesOccupied = "12";
                 },
                 0},
         RbiCase{"ThrowingErrorOnAGrounderWithTwoOut",
                 [](GameState& g) {
-                  g.ResultCode = "GB";
+                  g.ResultCode = GroundBall;
                   g.Outs = 2;
                   g.ThrowingErrorOnPlay = "Y";
                 },
@@ -289,12 +292,12 @@ TEST_F(RunsBattedIn, GroundBallErrorWithTheInfieldInHangsOnADraw) {
   for (const double draw : {0.2, 0.7}) {
     SetUp();
     GameState& g = TheGame();
-    g.ResultCode = "GBE";
+    g.ResultCode = GroundBallError;
     g.InfieldAlignment = "IN";
     g.RunnerSentOnGrounder = 1;
-    g.ChasingFielder = 6;
+    g.BallFielder = 6;
     g.Outs = 1;
-    g.BattedBallFlight = "S";
+    Finder().GrounderForce = "S";
     PutRunner(3, 4);
     formulas::QueueRandomValues({draw});
     const auto before = formulas::RandomDrawCount();
@@ -309,14 +312,14 @@ TEST_F(RunsBattedIn, FourthRbiOfTheGameMakesTheTickerFeatButNotOnAHomeRun) {
   P(1, 9).Batting(3).Set(bl::RunsBattedIn, 3);
   P(1, 9).Batting(6).Set(bl::Hits, 2);
   P(1, 9).Batting(3).Set(bl::AtBats, 3);
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(g.TickerFeatText, "Runner9 2/3   4 RBI");
 
   SetUp();
   P(1, 9).Batting(3).Set(bl::RunsBattedIn, 3);
-  TheGame().ResultCode = "HR";
+  TheGame().ResultCode = HomeRun;
   TheGame().RunnerOnBase[0] = 9;
   Score(0);
   EXPECT_EQ(TheGame().TickerFeatText, "");
@@ -324,7 +327,7 @@ TEST_F(RunsBattedIn, FourthRbiOfTheGameMakesTheTickerFeatButNotOnAHomeRun) {
 
 TEST_F(RunsBattedIn, ACountPastFiveHundredStartsAgain) {
   P(1, 9).Batting(2).Set(bl::RunsBattedIn, 600);
-  TheGame().ResultCode = "S";
+  TheGame().ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(P(1, 9).Batting(2).Get(bl::RunsBattedIn), 1);
@@ -339,7 +342,7 @@ TEST_F(RunCredits, SituationalRunsBattedInGoToTheReplayLinesOnce) {
   g.DayNightCode = 2;
   g.Outs = 2;
   P(1, 9).Set(records::player::RispRunsBattedIn, 251);
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(P(1, 9).PinchHitting().Get(bl::RunsBattedIn), 1);
@@ -366,7 +369,7 @@ TEST_F(RunCredits, SituationalRunsBattedInGoToTheReplayLinesOnce) {
 TEST_F(RunCredits, PlayoffGameCreditsThePlayoffRecordOnce) {
   league::Session().PlayoffGame = "Y";
   GameState& g = TheGame();
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(PO(1, 4).BattingExtra().Get(records::batting_extras::Runs), 1);
@@ -382,7 +385,7 @@ TEST_F(RunCredits, PlayDescriptionNamesTheRunner) {
   GameState& g = TheGame();
   g.PlayLogCount = 4;
   g.PlayDescription = "Runner9 singles to left";
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(g.PlayDescription, "Runner9 singles to left, Runner4 scored");

@@ -6,6 +6,8 @@
 namespace halvar::engine::scoring_test {
 namespace {
 
+using enum ResultCode;
+
 namespace bl = records::batting_line;
 namespace be = records::batting_extras;
 namespace pl = records::pitching_line;
@@ -56,8 +58,8 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   };
   GameState& g = TheGame();
   g.FieldersByPosition[2][9] = 27;
-  g.ActiveContinuation = "S-CONTINUE";
-  g.ChasingFielder = 9;
+  g.ActiveContinuation = SingleContinue;
+  g.BallFielder = 9;
   PutRunner(1, 5);
   Advance(1);
   Advance(2);
@@ -71,7 +73,7 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   Advance(3);
   EXPECT_TRUE(counted.empty());
   league::Session().PlayoffGame = "N";
-  g.ActiveContinuation = "N";
+  g.ActiveContinuation = None;
   PutRunner(1, 6);
   Advance(1);
   EXPECT_TRUE(counted.empty());
@@ -83,7 +85,7 @@ TEST_F(RunnerMoves, AKeptRunnerIsOnTheTrackOnce) {
   GameState& g = TheGame();
   g.RunnerOnBase[5] = 3;
   g.ResponsiblePitcher[5] = kHomePitcher;
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(1, 5);
   PutRunner(2, 6);
   Advance(2);
@@ -98,7 +100,7 @@ TEST_F(RunnerMoves, AKeptRunnerIsOnTheTrackOnce) {
 
 TEST_F(ScoringPlay, SingleScoresTheRunnerFromSecond) {
   GameState& g = TheGame();
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(2, 4);
   ScoreFrom(2);
   EXPECT_EQ(g.RunsBySide[1], 1);
@@ -134,7 +136,7 @@ TEST_F(ScoringPlay, SingleScoresTheRunnerFromSecond) {
 
 TEST_F(ScoringPlay, AnEmptySlotScoresNobody) {
   GameState& g = TheGame();
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   Score(4);
   EXPECT_EQ(g.RunsBySide[1], 0);
   EXPECT_EQ(g.GameNoteCount, 0);
@@ -142,7 +144,7 @@ TEST_F(ScoringPlay, AnEmptySlotScoresNobody) {
 
 TEST_F(ScoringPlay, ThreeRunHomeRunScoresRunnersAndBatterDirectly) {
   GameState& g = TheGame();
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   g.HomeRunDistance = 420;
   P(1, 9).Batting(2).Set(bl::HomeRuns, 20);  // the home run is credited before its runs
   P(1, 9).Batting(5).Set(bl::HomeRuns, 5);
@@ -164,7 +166,7 @@ TEST_F(ScoringPlay, ThreeRunHomeRunScoresRunnersAndBatterDirectly) {
 
 struct NoteCase {
   const char* name;
-  const char* code;
+  ResultCode code;
   int runners;         // runners on base, scored lead runner first
   const char* lead;    // last name of the first runner
   int distance;
@@ -185,7 +187,7 @@ TEST_P(GameNotes, TextOfTheScoringPlay) {
   Name(1, 3, c.lead);
   const int bases[] = {3, 2, 1};
   for (int i = 0; i < c.runners; ++i) PutRunner(bases[i], 3 - i);
-  const bool homeRun = std::string(c.code) == "HR";
+  const bool homeRun = c.code == HomeRun;
   for (int i = 0; i < c.runners; ++i) {
     if (homeRun) Score(bases[i]);
     else ScoreFrom(bases[i]);
@@ -202,23 +204,23 @@ TEST_P(GameNotes, TextOfTheScoringPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Scoring, GameNotes,
     ::testing::Values(
-        NoteCase{"SingleOne", "S", 1, "Lee", 0, 0, "", "singled scoring Lee"},
-        NoteCase{"SingleTwo", "S", 2, "Lee", 0, 0, "", "singled scoring 2"},
-        NoteCase{"SingleLongName", "S", 1, "Vanderhoovenst", 0, 0, "", "singled scoring 1"},
-        NoteCase{"DoubleThree", "D", 3, "Lee", 0, 0, "", "doubled scoring 3"},
-        NoteCase{"DoubleLongName", "D", 1, "Vanderhoovenst", 0, 0, "", "doubled  scoring 1"},
-        NoteCase{"WalkKeepsLongText", "W", 1, "Vanderhoovenst", 0, 0, "", "walked scoring Vanderhoovenst"},
-        NoteCase{"GrandSlam", "HR", 3, "Lee", 430, 9, "", "hit a 430 foot Grand Slam(9)"},
-        NoteCase{"ShortSolo", "HR", 0, "Lee", 395, 9, "", "hit a solo HR(9)"},
-        NoteCase{"PassedBallWithError", "PB", 1, "Lee", 0, 0, "2", "scored on a PB by Backstop, E2"},
-        NoteCase{"WildPitch", "WP", 1, "Lee", 0, 0, "", "scored on a WP by Hurler"},
-        NoteCase{"Steal", "STEAL", 1, "Lee", 0, 0, "", "scored on a stolen base"},
-        NoteCase{"Other", "ODD", 1, "Lee", 0, 0, "", ""}),
+        NoteCase{"SingleOne", Single, 1, "Lee", 0, 0, "", "singled scoring Lee"},
+        NoteCase{"SingleTwo", Single, 2, "Lee", 0, 0, "", "singled scoring 2"},
+        NoteCase{"SingleLongName", Single, 1, "Vanderhoovenst", 0, 0, "", "singled scoring 1"},
+        NoteCase{"DoubleThree", Double, 3, "Lee", 0, 0, "", "doubled scoring 3"},
+        NoteCase{"DoubleLongName", Double, 1, "Vanderhoovenst", 0, 0, "", "doubled  scoring 1"},
+        NoteCase{"WalkKeepsLongText", Walk, 1, "Vanderhoovenst", 0, 0, "", "walked scoring Vanderhoovenst"},
+        NoteCase{"GrandSlam", HomeRun, 3, "Lee", 430, 9, "", "hit a 430 foot Grand Slam(9)"},
+        NoteCase{"ShortSolo", HomeRun, 0, "Lee", 395, 9, "", "hit a solo HR(9)"},
+        NoteCase{"PassedBallWithError", PassedBall, 1, "Lee", 0, 0, "2", "scored on a PB by Backstop, E2"},
+        NoteCase{"WildPitch", WildPitch, 1, "Lee", 0, 0, "", "scored on a WP by Hurler"},
+        NoteCase{"Steal", Steal, 1, "Lee", 0, 0, "", "scored on a stolen base"},
+        NoteCase{"Other", OddEmptyOut, 1, "Lee", 0, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScoringPlay, InsideTheParkHomeRunCountsItselfAfterItsRuns) {
   GameState& g = TheGame();
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   g.InsideParkHomeRun = 1;
   g.HomeRunDistance = 450;
   P(1, 9).Batting(2).Set(bl::HomeRuns, 4);
@@ -239,7 +241,7 @@ TEST_F(ScoringPlay, WalkOffSingleEndsTheGame) {
   g.RunsByInning[2][2] = 3;
   g.CurrentPitcher = kVisitingPitcher;
   Name(2, 4, "Homer");
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   ScoreFrom(3);
@@ -262,7 +264,7 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
   g.RunsByInning[1][1] = 2;
   g.RunsByInning[2][1] = 2;
   g.CurrentPitcher = kVisitingPitcher;
-  g.ResultCode = "HR";
+  g.ResultCode = HomeRun;
   PutRunner(3, 4, kVisitingPitcher);
   PutRunner(2, 5, kVisitingPitcher);
   Score(3);
@@ -293,7 +295,7 @@ TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {
     g.LosingPitcher = kVisitingPitcher;
     g.FieldersByPosition[2][1] = kReliever;
     g.CurrentPitcher = kReliever;
-    g.ResultCode = "S";
+    g.ResultCode = Single;
     PutRunner(3, 4, kReliever);
     ScoreFrom(3);
     if (playoff) {
@@ -315,7 +317,7 @@ TEST_F(ScoringPlay, AFullListOfGameNotesTakesNoMore) {
   GameState& g = TheGame();
   g.GameNoteCount = 99;
   g.GameNoteText[99] = "kept";
-  g.ResultCode = "S";
+  g.ResultCode = Single;
   PutRunner(3, 4);
   ScoreFrom(3);
   EXPECT_EQ(g.GameNoteCount, 99);

@@ -9,6 +9,7 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -18,11 +19,9 @@ namespace be = records::batting_extras;
 namespace pl = records::pitching_line;
 
 // The 1927 American League: the Yankees (5) bat against Boston (1) at home.
-class ScoringSeasonTest : public ::testing::Test {
+class ScoringSeasonTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     ASSERT_TRUE(season_.Installed());
     ASSERT_TRUE(season_.Start(5, 1));
     GameState& g = TheGame();
@@ -46,7 +45,7 @@ TEST_F(ScoringSeasonTest, ASingleScoresTheRunnerFromSecondAndCountsTheAtBat) {
   ASSERT_GT(pitcher, 0);
   g.CurrentBatter = batter;
   g.PlateAppearanceBatter = batter;
-  g.ResultCode = "S";
+  g.ResultCode = ResultCode::Single;
   g.RunnerOnBase[2] = runner;
   g.ResponsiblePitcher[2] = g.ChargedPitcher[2] = pitcher;
   g.BasesOccupied = "2";

@@ -20,36 +20,22 @@
 #include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::engine::scoring_test {
-
-class KeptDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
 
 inline constexpr int kHomePitcher = 20;
 inline constexpr int kHomeCatcher = 21;
 inline constexpr int kReliever = 22;
 inline constexpr int kVisitingPitcher = 30;
 
-class ScoringTest : public ::testing::Test {
+class ScoringTest : public halvar::testing::FreshStateTest {
  public:
   void SetUp() override {
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     platform::SetDialogs(&dialogs_);
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
-    league::ResetGameGlobals();
-    league::ResetDailyStatus();
-    league::ResetPitchCountLoad();
-    ClearGameState();
-    ClearFinderState();
     ResetReplayBalanceFactors();
-    formulas::ClearQueuedRandomValues();
     formulas::SeedRandom(7);
     Scoring() = {};
     league::Game().SideTeamNumber[1] = 1;
@@ -84,8 +70,6 @@ class ScoringTest : public ::testing::Test {
   // The hooks a test set hold references into the test: none may outlive it.
   void TearDown() override {
     Scoring() = {};
-    formulas::ClearQueuedRandomValues();
-    platform::SetDialogs(nullptr);
   }
 
   static records::PlayerRecord& P(int side, int player) {
@@ -130,7 +114,7 @@ class ScoringTest : public ::testing::Test {
     Score(4);
   }
 
-  KeptDialogs dialogs_;
+  halvar::testing::TestDialogs dialogs_;
 };
 
 }  // namespace halvar::engine::scoring_test

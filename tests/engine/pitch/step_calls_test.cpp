@@ -10,6 +10,8 @@
 namespace halvar::engine {
 namespace {
 
+using enum ResultCode;
+
 using testing::Draw;
 using testing::QueueNumbers;
 namespace pl = records::pitching_line;
@@ -46,7 +48,7 @@ TEST_F(PitchCallsTest, AStraightStealNeverAsksTheFinder) {
   QueueNumbers({{1, 100}, {2, 10}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
   Decide();
   EXPECT_EQ(finderCalls, 0);
-  EXPECT_EQ(TheGame().ResultCode, "STEAL");
+  EXPECT_EQ(TheGame().ResultCode, Steal);
   EXPECT_EQ(TheGame().RunnerBreaksEarly, "Y");
   EXPECT_EQ(TheGame().NoJumpPitch, 0);
   EXPECT_EQ(TheGame().StealLeadBase, 1);
@@ -61,7 +63,7 @@ TEST_F(PitchCallsTest, ARunnerWithoutAJumpStaysAndThePitchIsABallOrStrike) {
                 {5, 10}, {2, 1000}});
   Decide();
   auto& g = TheGame();
-  EXPECT_EQ(g.ResultCode, "STRIKE");
+  EXPECT_EQ(g.ResultCode, Strike);
   EXPECT_EQ(g.StealOn, "N");
   EXPECT_EQ(g.RunnersGoing[1], 0);
   EXPECT_EQ(g.NoJumpPitch, 1);
@@ -75,7 +77,7 @@ TEST_F(PitchCallsTest, ARunnerWhoSlipsGetsBackSafely) {
                 {1, 10}, {1, 1000}});
   Decide();
   auto& g = TheGame();
-  EXPECT_EQ(g.ResultCode, "BALL");
+  EXPECT_EQ(g.ResultCode, Ball);
   ASSERT_EQ(g.PlayLineCount, 2);
   EXPECT_EQ(g.PlayLines[1].Text, "Visitor5 slipped and fell");
   EXPECT_EQ(g.PlayLines[2].Text, "and got back safely");
@@ -85,7 +87,7 @@ TEST_F(PitchCallsTest, ARightHanderThrowsOverOnlyOnAFifthOfHisChances) {
   Player(2, 1).Set(pr::HoldRating, 10);
   for (int keep : {4, 5}) {
     SendRunnerFromFirst();
-    TheGame().ResultCode.clear();
+    TheGame().ResultCode = None;
     TheGame().StealSuccessChance[1] = 0;
     TheGame().PitcherHand = 2;
     if (keep == 5)
@@ -93,26 +95,26 @@ TEST_F(PitchCallsTest, ARightHanderThrowsOverOnlyOnAFifthOfHisChances) {
     else
       QueueNumbers({{100, 100}, {2, 10}, {30, 100}, {4, 5}, {2, 300}, {1, 30}, {1, 5}, {1, 5}, {1, 20}, {100, 100}});
     Decide();
-    EXPECT_EQ(TheGame().ResultCode, keep == 5 ? "PICKOFF" : "STEAL") << keep;
+    EXPECT_EQ(TheGame().ResultCode, keep == 5 ? Pickoff : Steal) << keep;
   }
 }
 
 TEST_F(PitchCallsTest, HitAndRunOnBallFourIsNoWalkButTheRunnersPlay) {
   SendRunnerFromFirst();
   TheGame().HitAndRunOn = "Y";
-  scripted = {"W"};
+  scripted = {Walk};
   QueueNumbers({{1, 100}, {2, 10}});
   Decide();
   EXPECT_EQ(finderCalls, 1);
-  EXPECT_EQ(TheGame().ResultCode, "STEAL");
+  EXPECT_EQ(TheGame().ResultCode, Steal);
 }
 
 TEST_F(PitchCallsTest, HitAndRunWithTheBallInPlayWithdrawsTheSteal) {
   SendRunnerFromFirst();
   TheGame().HitAndRunOn = "Y";
-  scripted = {"S"};
+  scripted = {Single};
   Decide();
-  EXPECT_EQ(TheGame().ResultCode, "S");
+  EXPECT_EQ(TheGame().ResultCode, Single);
   EXPECT_EQ(TheGame().StealOn, "N");
 }
 
@@ -123,7 +125,7 @@ TEST_F(PitchCallsTest, ASuicideSqueezeAgainstAPitchoutStillAsksTheFinder) {
   g.StealOn = "Y";
   g.RunnersGoing[3] = 1;
   g.PitchingMode = "PITCHOUT";
-  scripted = {"BALL"};
+  scripted = {Ball};
   Decide();
   EXPECT_EQ(finderCalls, 1);
   EXPECT_EQ(g.StealLeadBase, 3);
@@ -137,22 +139,22 @@ TEST_F(PitchCallsTest, CalledPickoffBalks) {
   // No real balks: b is 0 and no roll makes a balk.
   QueueNumbers({{1, 30}, {1, 1}});
   DecideThePitch();
-  EXPECT_EQ(g.ResultCode, "PICKOFF");
+  EXPECT_EQ(g.ResultCode, Pickoff);
   EXPECT_EQ(finderCalls, 0);
   // Ten real balks, no replay line: b = 450; first and third take a 1 in 30.
   Player(2, 1).Pitching(1).Set(pl::Balks, 10);
   Player(2, 1).Pitching(1).Set(pl::BattersFaced, std::int16_t{100});
   QueueNumbers({{1, 30}, {101, 101}});
   DecideThePitch();
-  EXPECT_EQ(g.ResultCode, "BK");
+  EXPECT_EQ(g.ResultCode, Balk);
   QueueNumbers({{2, 30}, {1, 101}});
   DecideThePitch();
-  EXPECT_EQ(g.ResultCode, "PICKOFF");
+  EXPECT_EQ(g.ResultCode, Pickoff);
   g.RunnerOnBase[3] = 0;
   g.BasesOccupied = "1";
   QueueNumbers({{1, 4}, {1, 101}});
   DecideThePitch();
-  EXPECT_EQ(g.ResultCode, "BK");
+  EXPECT_EQ(g.ResultCode, Balk);
 }
 
 TEST_F(PitchCallsTest, IntentionalWalkBecomesAWildPitchOnlyWhenPitched) {
@@ -165,7 +167,7 @@ TEST_F(PitchCallsTest, IntentionalWalkBecomesAWildPitchOnlyWhenPitched) {
     QueueNumbers({{1, 1000}});
     Decide();
     EXPECT_EQ(finderCalls, 0);
-    EXPECT_EQ(g.ResultCode, noPitchRule ? "IBB" : "WP") << noPitchRule;
+    EXPECT_EQ(g.ResultCode, noPitchRule ? IntentionalWalk : WildPitch) << noPitchRule;
     EXPECT_EQ(g.StealOn, "N");
   }
 }
@@ -177,7 +179,7 @@ TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
   Decide();
   EXPECT_EQ(deliveries, 0);
   TheGame().IntentionalWalkOn = "N";
-  scripted = {"BALL"};
+  scripted = {Ball};
   Decide();
   EXPECT_EQ(deliveries, 1);
 }
@@ -187,7 +189,7 @@ TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitc
   auto& g = TheGame();
   g.PitchingMode = "PITCHOUT";
   g.SacrificeBuntOn = "Y";
-  scripted = {"BALL"};
+  scripted = {Ball};
   QueueNumbers({{2, 300}, {1, 10}, {2, 3}, {1, 10}});
   Decide();
   EXPECT_EQ(g.PitchoutBuntSquared, 1);
@@ -199,13 +201,13 @@ TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitc
 TEST_F(PitchCallsTest, SwingRemarkForBallsInPlayAndBuntAttempts) {
   int swings = 0;
   StepHooks().AddSwingCommentary = [&] { ++swings; };
-  for (const char* code : {"S", "GB", "FOUL", "BALL"}) {
+  for (const ResultCode code : {Single, GroundBall, Foul, Ball}) {
     scripted = {code};
     Decide();
   }
   EXPECT_EQ(swings, 3);
   TheGame().SacrificeBuntOn = "Y";
-  scripted = {"BALL"};
+  scripted = {Ball};
   Decide();
   EXPECT_EQ(swings, 4);
 }
@@ -217,13 +219,13 @@ TEST_F(PitchCallsTest, BeforePitchCopies) {
   g.BasesOccupied = "31";  // rebuilt in rising order
   g.Balls = 2;
   g.Strikes = 1;
-  scripted = {"BALL"};
+  scripted = {Ball};
   Decide();
   EXPECT_EQ(g.BasesOccupied, "13");
   EXPECT_EQ(g.BasesBeforePlay, "13");
   EXPECT_EQ(g.BallsBeforePitch, 2);
   EXPECT_EQ(g.StrikesBeforePitch, 1);
-  EXPECT_EQ(g.ContinuationCode, "N");
+  EXPECT_EQ(g.ContinuationCode, None);
 }
 
 TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
@@ -234,16 +236,16 @@ TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
     const char* mode;
     const char* walk;
     int balls, strikes, outs;
-    const char* code;
+    ResultCode code;
     bool said;
     const char* stealAfter;
   };
-  for (const Case& c : {Case{"steal", "Y", "N", "NORMAL", "N", 0, 0, 0, "STEAL", true, "Y"},
-                        Case{"nothing on", "N", "N", "NORMAL", "N", 1, 1, 1, "BALL", false, "N"},
-                        Case{"full count, two outs", "N", "N", "NORMAL", "N", 3, 2, 2, "BALL", true, "N"},
-                        Case{"hit-and-run on a pitchout", "N", "Y", "PITCHOUT", "N", 0, 0, 0, "PITCHOUT", true, "Y"},
-                        Case{"intentional walk", "Y", "N", "NORMAL", "Y", 0, 0, 0, "IBB", false, "Y"},
-                        Case{"hidden ball", "Y", "N", "NORMAL", "N", 0, 0, 0, "HIDDEN", false, "N"}}) {
+  for (const Case& c : {Case{"steal", "Y", "N", "NORMAL", "N", 0, 0, 0, Steal, true, "Y"},
+                        Case{"nothing on", "N", "N", "NORMAL", "N", 1, 1, 1, Ball, false, "N"},
+                        Case{"full count, two outs", "N", "N", "NORMAL", "N", 3, 2, 2, Ball, true, "N"},
+                        Case{"hit-and-run on a pitchout", "N", "Y", "PITCHOUT", "N", 0, 0, 0, Pitchout, true, "Y"},
+                        Case{"intentional walk", "Y", "N", "NORMAL", "Y", 0, 0, 0, IntentionalWalk, false, "Y"},
+                        Case{"hidden ball", "Y", "N", "NORMAL", "N", 0, 0, 0, Hidden, false, "N"}}) {
     auto& g = TheGame();
     g.StealOn = c.steal;
     g.HitAndRunOn = c.hitAndRun;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <string>
 #include <utility>
@@ -25,16 +26,11 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "support/fresh_state.h"
+#include "support/stub_results.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::engine::testing {
-
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
 
 // The uniform value that makes formulas::RandomNumber(n) return k.
 inline double Draw(int k, int n) { return (k - 0.5) / n; }
@@ -46,22 +42,33 @@ inline void QueueNumbers(std::initializer_list<std::pair<int, int>> draws) {
   formulas::QueueRandomValues(values);
 }
 
-class StepFixture : public ::testing::Test {
+// The words of the procedures the recorders were called for, in order.
+inline std::vector<std::string>& PlayedProcedures() {
+  static std::vector<std::string> played;
+  return played;
+}
+
+// One recorder per slot of the dispatch table: a procedure is a plain function,
+// so each slot gets its own instance that knows which word it stands for.
+template <std::size_t Slot>
+void RecordPlayed() {
+  if constexpr (Slot < kResultCodeCount)
+    PlayedProcedures().emplace_back(ResultCodeWord(static_cast<ResultCode>(Slot)));
+  else
+    PlayedProcedures().emplace_back(ExtraProcedureWord(static_cast<ExtraProcedure>(Slot - kResultCodeCount)));
+}
+template <std::size_t... Slots>
+constexpr auto MakeRecorders(std::index_sequence<Slots...>) {
+  return std::array<ResultProcedure, sizeof...(Slots)>{&RecordPlayed<Slots>...};
+}
+inline constexpr auto kRecorders = MakeRecorders(std::make_index_sequence<kResultCodeCount + kExtraProcedureCount>{});
+
+class StepFixture : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ClearGameState();
-    ClearFinderState();
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::ResetGameSession();
-    league::ResetDailyStatus();
-    ClearResultProcedures();
-    ResetStepHooks();
-    formulas::ClearQueuedRandomValues();
-    formulas::ResetRandomDrawCount();
     formulas::SeedRandom(7);
     platform::SetDialogs(&dialogs);
+    PlayedProcedures().clear();
 
     league::League().rules.LeagueRules.Set(records::league_rules::Inning, std::uint8_t{9});
     league::Game().SideTeamNumber[1] = 1;
@@ -69,7 +76,7 @@ class StepFixture : public ::testing::Test {
     league::Game().GameInProgress = "Y";
     auto& g = TheGame();
     g.GameType = "L";
-    g.ResultCode.clear();
+    g.ResultCode = ResultCode::None;
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 9; ++slot) {
         Player(side, slot).Set(records::player::LastName, (side == 1 ? "Visitor" : "Home") + std::to_string(slot));
@@ -96,12 +103,6 @@ class StepFixture : public ::testing::Test {
       }
     };
   }
-  void TearDown() override {
-    formulas::ClearQueuedRandomValues();
-    ClearResultProcedures();
-    ResetStepHooks();
-    platform::SetDialogs(nullptr);
-  }
 
   static std::size_t S(int i) { return static_cast<std::size_t>(i); }
   static records::PlayerRecord& Player(int side, int index) {
@@ -113,15 +114,16 @@ class StepFixture : public ::testing::Test {
     g.RunnerOnBase[S(base)] = runner;
     g.BasesOccupied = OccupiedBasesText();
   }
-  // Registers a procedure that records the codes it is called for.
-  void Record(const std::string& code) {
-    RegisterResultProcedure(code, [this, code] { played.push_back(code); });
+  // Registers a procedure that records the word of each call in `played`.
+  static void Record(ResultCode code) { RegisterResultProcedure(code, kRecorders[CodeIndex(code)]); }
+  static void Record(ExtraProcedure which) {
+    RegisterResultProcedure(which, kRecorders[kResultCodeCount + static_cast<std::size_t>(which)]);
   }
 
-  RecordingDialogs dialogs;
-  std::deque<std::string> scripted;  // codes the scripted finder hands out
+  halvar::testing::TestDialogs dialogs;
+  std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
-  std::vector<std::string> played;
+  std::vector<std::string>& played = PlayedProcedures();
 };
 
 }  // namespace halvar::engine::testing

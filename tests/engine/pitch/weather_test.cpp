@@ -18,6 +18,7 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -31,22 +32,13 @@ const std::set<std::string> kWinds = {"None", "Dome", "Out to LF", "Out to LCF",
 const std::set<std::string> kPrecipitation = {"None", "Threatening", "Light Rain", "Rain", "Heavy Rain",
                                               "Light Snow", "Snow", "Dome"};
 
-class Weather : public ::testing::Test {
+class Weather : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetGameSession();
-    league::ResetGameGlobals();
-    league::ResetDailyStatus();
-    ClearGameState();
-    ClearFinderState();
-    formulas::ClearQueuedRandomValues();
     league::Game().ParkIndex = 1;
     league::Session().CurrentMonth = 6;
     SetClimate(70, 4, 3, 0);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   static records::ParkRecord& Park() { return league::League().parks.ParkTable[1]; }
   // The same temperature every month but June, so the park is outdoors.

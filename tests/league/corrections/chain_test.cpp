@@ -8,6 +8,8 @@
 #include <string>
 
 #include "league/corrections/entries.h"
+#include "league/corrections/entry_terms.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/corrections/correction_fixture.h"
 #include "platform/basic.h"
@@ -21,7 +23,7 @@ namespace extra = records::player_extra;
 namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
-using namespace correction_entries;
+using namespace corrections::lists;
 
 constexpr std::string_view kEntryList = "BB-Player-Corrections.txt";
 constexpr std::string_view kShutoutList = "BB-Shutouts-1979.txt";
@@ -61,7 +63,7 @@ TEST_F(CorrectionChainTest, ListFieldNamesReachTheirRecordFields) {
     std::string error;
     auto e = ParseEntry({"none", "", std::string(c.name) + ":=7"}, error);
     ASSERT_TRUE(e) << error;
-    Subject s{p, Team(), std::nullopt};
+    Subject s{p, Team()};
     ApplyActions(*e, s);
     EXPECT_EQ(c.read(p), 7);
     // Nothing else of the record moved.
@@ -121,9 +123,9 @@ TEST_F(CorrectionChainTest, ShippedListsReadWithoutProblems) {
     SCOPED_TRACE(std::string(c.shape.fileName));
     const auto text = platform::ReadWholeFile(shipped / std::string(c.shape.fileName));
     ASSERT_TRUE(text);
-    std::vector<std::string> problems;
+    std::vector<ListProblem> problems;
     const CorrectionList list = ParseCorrectionList(*text, c.shape, problems);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(problems.empty()) << problems.front().why;
     std::size_t rows = 0;
     for (const auto& [name, entries] : list.entries) rows += entries.size();
     for (const auto& [name, table] : list.tables) rows += table.size();

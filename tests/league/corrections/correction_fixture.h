@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/corrections/entries.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_fixture.h"
@@ -25,22 +25,11 @@ class CorrectionTest : public LeagueFileTest {
 
   void SetUp() override {
     LeagueFileTest::SetUp();
-    league::ResetTeamLoader();
-    league::ResetGameGlobals();
-    league::correction_entries::ResetCorrectionLists();
-    league::corrections::ResetShared();
     auto& s = league::TeamLoader();
     s.TeamSlot = kSlot;
     s.PlayerIndex = kPlace;
     s.CurrentTeamNumber = kTeam;
     SetTeam("Cleveland", 1975);
-  }
-  void TearDown() override {
-    league::correction_entries::ResetCorrectionLists();
-    league::corrections::ResetShared();
-    league::ResetGameGlobals();
-    league::ResetTeamLoader();
-    LeagueFileTest::TearDown();
   }
 
   static records::PlayerRecord& Player(int place = kPlace) { return league::TeamLoader().GamePlayers[kSlot][place]; }
@@ -70,7 +59,7 @@ class CorrectionTest : public LeagueFileTest {
   }
   void WriteList(std::string_view name, std::string_view text) {
     WriteFile(ProgramFile(name), text);
-    league::correction_entries::ResetCorrectionLists();
+    league::corrections::lists::ResetCorrectionLists();
   }
 };
 

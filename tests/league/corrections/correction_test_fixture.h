@@ -21,26 +21,19 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league::testing {
 
 namespace player = records::player;
 namespace team = records::team;
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
-
-class CorrectionTest : public ::testing::Test {
+class CorrectionTest : public halvar::testing::FreshStateTest {
  protected:
   static constexpr int kTeam = 7;
 
   void SetUp() override {
-    Reset();
     platform::SetDialogs(&dialogs_);
     League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(drive_.Drive('C') / "Halvar");
@@ -51,17 +44,6 @@ class CorrectionTest : public ::testing::Test {
     T().Set(team::City, "Springfield");
     T().Set(team::Year, 1990);
     P().Set(player::TeamNumber, kTeam);
-  }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    Reset();
-  }
-  static void Reset() {
-    ResetLeagueState();
-    ResetTeamLoader();
-    ResetGameGlobals();
-    corrections::lists::ResetCorrectionLists();
-    corrections::ResetShared();
   }
 
   static records::PlayerRecord& P() { return corrections::CurrentPlayer(); }
@@ -87,7 +69,7 @@ class CorrectionTest : public ::testing::Test {
   }
 
   halvar::testing::TempDrive drive_;
-  RecordingDialogs dialogs_;
+  halvar::testing::TestDialogs dialogs_;
 };
 
 }  // namespace halvar::league::testing

@@ -10,7 +10,7 @@
 
 #include "league/corrections/correction_test_fixture.h"
 #include "league/corrections/home_parks.h"
-#include "league/corrections/name_lists.h"
+#include "league/corrections/list_files.h"
 #include "league/corrections/name_passes.h"
 #include "league/corrections/corrections.h"
 #include "league/loader/team_load_stages.h"
@@ -32,10 +32,10 @@ class CorrectionListTest : public CorrectionTest {
  protected:
   void SetUp() override {
     CorrectionTest::SetUp();
-    corrections::name_lists::Reset();
+    corrections::lists::ResetCorrectionLists();
   }
   void TearDown() override {
-    corrections::name_lists::Reset();
+    corrections::lists::ResetCorrectionLists();
     CorrectionTest::TearDown();
   }
   // Writes one of the lists (UTF-8, CRLF) and forgets the lists read before.
@@ -43,7 +43,7 @@ class CorrectionListTest : public CorrectionTest {
     std::ofstream out(drive_.Drive('C') / "Halvar" / std::string(fileName), std::ios::binary);
     out << "# test list\r\n" << lines;
     out.close();
-    corrections::name_lists::Reset();
+    corrections::lists::ResetCorrectionLists();
   }
 };
 
@@ -456,7 +456,7 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
 
   // A missing list corrects nothing and says nothing.
   std::filesystem::remove(drive_.Drive('C') / "Halvar" / std::string(corrections::kCatcherListFileName));
-  corrections::name_lists::Reset();
+  corrections::lists::ResetCorrectionLists();
   Named("Abel", "Stone", 1979);
   P().Set(player::PassedBalls, 1, 2);
   CorrectCatchers();
@@ -466,7 +466,7 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
 
 TEST(CorrectionNameLists, ShapesOfTheRows) {
   struct Case {
-    const corrections::name_lists::Shape& shape;
+    const corrections::lists::ListShape& shape;
     const char* row;
     bool usable;
   } const cases[] = {
@@ -487,16 +487,41 @@ TEST(CorrectionNameLists, ShapesOfTheRows) {
       {corrections::NicknameListShape(), "\"nick\",\"Abel Stone\",\"Abe\",\"\"", false},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> problems;
-    const auto rows = corrections::name_lists::Parse(std::string("# header\r\n") + c.row + "\r\n", c.shape, problems);
+    std::vector<corrections::lists::ListProblem> problems;
+    const auto rows =
+        corrections::lists::ParseCorrectionList(std::string("# header\r\n") + c.row + "\r\n", c.shape, problems)
+            .Table("");
     EXPECT_EQ(rows.size(), c.usable ? 1u : 0u) << c.row;
     EXPECT_EQ(problems.size(), c.usable ? 0u : 1u) << c.row;
   }
   // UTF-8 in the file, the program's own text in the rows.
-  std::vector<std::string> problems;
-  const auto rows = corrections::name_lists::Parse("\"Ren\xC3\xA9 Abel\"\n", corrections::SwitchHitterListShape(), problems);
+  std::vector<corrections::lists::ListProblem> problems;
+  const auto rows =
+      corrections::lists::ParseCorrectionList("\"Ren\xC3\xA9 Abel\"\n", corrections::SwitchHitterListShape(), problems)
+          .Table("");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].values[0], "Ren\xE9 Abel");
+  // A byte-order mark before the first row is no part of it.
+  const auto marked =
+      corrections::lists::ParseCorrectionList("\xEF\xBB\xBF\"Stone Abel\"\n", corrections::SwitchHitterListShape(), problems)
+          .Table("");
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0].values[0], "Stone Abel");
+}
+
+TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
+  Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
+  Named("Abel", "Stone", 1936);
+  P().Set(player::Bats, "R");
+  ApplyListedSwitchHitters();
+  EXPECT_EQ(P().Get(player::Bats), "S");
+  // Drive C: now stands for another folder, which holds no list.
+  std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
+  platform::MapDrive("C:", drive_.Root() / "other");
+  P().Set(player::Bats, "R");
+  ApplyListedSwitchHitters();
+  EXPECT_EQ(P().Get(player::Bats), "R");
+  platform::ClearDriveMappings();
 }
 
 // --- through the chain ------------------------------------------------------------------------------

@@ -493,6 +493,16 @@ TEST_F(FirstPassTest, UnreadableLinesAreReportedAndLeftOut) {
   EXPECT_EQ(dialogs_.messages.size(), 1u) << "reported once";
 }
 
+TEST_F(FirstPassTest, AQualifierOnAnExtraRecordTheSlotLacksDoesNotHold) {
+  List("first,joined-capitals,JOHNDOE,CorrectionsApplied<>99,Age=40\n"
+       "first,joined-capitals,JOHNDOE,,Durability=7\n");
+  TeamLoader().TeamSlot = 4;  // the slots with extra records are 0 to 3
+  Named("John", "Doe");
+  EXPECT_NO_THROW(Run());
+  EXPECT_EQ(P().Get(player::Age), 0);
+  EXPECT_EQ(P().Get(player::Durability), 7);
+}
+
 TEST_F(FirstPassTest, ListIsReadForEachProgramFolder) {
   Named("John", "Doe");
   Run();
@@ -508,12 +518,13 @@ TEST_F(FirstPassTest, ListIsReadForEachProgramFolder) {
 
 TEST_F(FirstPassTest, ShippedListsReadWithoutComplaint) {
   const auto shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
-  for (auto name : {corrections::lists::kFirstPassListFileName, corrections::lists::kSpacedNameListFileName}) {
+  for (const auto* shape : {&corrections::lists::FirstPassListShape(), &corrections::lists::SpacedNameListShape()}) {
+    const auto name = shape->fileName;
     const auto text = platform::ReadWholeFile(shipped / std::string(name));
     ASSERT_TRUE(text) << name;
-    const auto places = name == corrections::lists::kFirstPassListFileName ? corrections::lists::FirstPassPlaces()
-                                                                     : corrections::lists::SpacedNamePlaces();
-    EXPECT_TRUE(corrections::lists::ParseCorrectionList(*text, places).badLines.empty()) << name;
+    std::vector<corrections::lists::ListProblem> problems;
+    corrections::lists::ParseCorrectionList(*text, *shape, problems);
+    EXPECT_TRUE(problems.empty()) << name;
   }
 }
 

@@ -260,7 +260,7 @@ TEST_F(CorrectionPass2Test, EstimatedSplitLinesFollowTheHandsAndAtBatsPerGame) {
     p.RealPitchingTotals().Set(bl::AtBats, 1000);
     p.RealPitchingTotals().Set(bl::Hits, 300);
     corrections::Shared().EditStatSet = 3;
-    correction_entries::EstimateSplitPairsFromTotals(p);
+    corrections::lists::EstimateSplitPairsFromTotals(p);
     EXPECT_EQ(corrections::Shared().EditStatSet, 1);
     EXPECT_EQ(p.Batting(1).Get(bl::AtBats), c.leftAtBats);
     EXPECT_EQ(p.Batting(4).Get(bl::AtBats), c.atBats - c.leftAtBats);
@@ -285,7 +285,7 @@ TEST_F(CorrectionPass2Test, EstimatedSplitsOfSmallTotals) {
     p.Set(player::Bats, "R");
     p.RealPitchingTotals().Set(bl::AtBats, c.total);
     p.RealPitchingTotals().Set(bl::Doubles, c.total);
-    correction_entries::EstimateSplitPairsFromTotals(p);
+    corrections::lists::EstimateSplitPairsFromTotals(p);
     EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), c.left) << c.throws << c.total;
     EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), c.total - c.left) << c.throws << c.total;
     EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles) + p.PitchingAllowed(4).Get(bl::Doubles), c.total);

@@ -12,6 +12,8 @@
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
@@ -22,28 +24,16 @@ namespace pl = records::pitching_line;
 namespace bx = records::batting_extras;
 using records::PlayerRecord;
 
-class CountingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
-
-class SplitEstimateTest : public ::testing::Test {
+class SplitEstimateTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
-    corrections::ResetShared();
     platform::SetDialogs(&dialogs_);
     TeamLoader().TeamSlot = 2;
     TeamLoader().PlayerIndex = 7;
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
   static PlayerRecord& Roster() { return TeamLoader().GamePlayers[2][7]; }
 
-  CountingDialogs dialogs_;
+  halvar::testing::TestDialogs dialogs_;
 };
 
 // A batter with `atBats` and `hits` in his lines (split `leftAtBats` to the

@@ -12,28 +12,19 @@
 #include "platform/paths.h"
 #include "platform/zip.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
 namespace fs = std::filesystem;
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool b) override { busy = b; }
-  std::vector<std::string> messages;
-  bool busy = false;
-};
-
-class FoldersTest : public ::testing::Test {
+class FoldersTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     unsetenv("HALVAR_PROGRAM_FOLDER");
-    ResetLeagueState();
     platform::SetDialogs(&dialogs);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
 
   static fs::path Host(const std::string& windowsPath) { return platform::HostPath(windowsPath); }
   static void Write(const std::string& windowsPath, const std::string& contents) {
@@ -45,7 +36,7 @@ class FoldersTest : public ::testing::Test {
   FolderState& F() { return League().folders; }
 
   halvar::testing::TempDrive drive;
-  RecordingDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 TEST_F(FoldersTest, MissingDriveFileIsCreatedWithTheProgramDrive) {

@@ -17,24 +17,16 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::testing {
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool on) override { busy = on; }
-  std::vector<std::string> messages;
-  bool busy = false;
-};
-
-class LeagueFileTest : public ::testing::Test {
+class LeagueFileTest : public halvar::testing::FreshStateTest {
  protected:
   static constexpr const char* kLeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
 
   void SetUp() override {
-    league::ResetLeagueState();
     platform::SetDialogs(&dialogs);
     auto& f = league::League().folders;
     f.ProgramFolder = "C:\\Halvar";
@@ -42,10 +34,6 @@ class LeagueFileTest : public ::testing::Test {
     f.LeagueFolder = kLeagueFolder;
     std::filesystem::create_directories(platform::HostPath(f.LeagueFolder));
     std::filesystem::create_directories(platform::HostPath(f.ProgramFolder));
-  }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    league::ResetLeagueState();
   }
 
   static std::filesystem::path LeagueFile(std::string_view name) {
@@ -101,7 +89,7 @@ class LeagueFileTest : public ::testing::Test {
   }
 
   TempDrive drive;
-  RecordingDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 }  // namespace halvar::testing

@@ -12,16 +12,13 @@
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
 
-class NameTablesTest : public ::testing::Test {
+class NameTablesTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    ResetLeagueState();
-  }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
   static NameTableState& Names() { return League().names; }
   testing::TempDrive drive;  // the milestone loader reloads the program setup file
 };
@@ -210,10 +207,9 @@ TEST(OrdinalTexts, SuffixesWithOnlyElevenToNineteenAsTeens) {
 }
 
 // The layout tables of the setup record, read back at their stated offsets.
-class ReportLayoutTest : public ::testing::Test {
+class ReportLayoutTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
     LoadMilestoneNames();
   }
 

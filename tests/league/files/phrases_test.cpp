@@ -16,6 +16,8 @@
 #include "records/game_setup_record.h"
 #include "records/phrase_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
@@ -24,28 +26,15 @@ namespace fs = std::filesystem;
 using records::PhraseRecord;
 namespace phrase_record = records::phrase_record;
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
-
-class PhraseFileTest : public ::testing::Test {
+class PhraseFileTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
     League().folders.ProgramFolder = "C:\\Halvar";
     SetPhraseFileName("BasePbp.BBp");
     // Draws of 0.5 give 2 of 3: the usual wording of the one drawn upgrade.
     formulas::QueueRandomValues(std::vector<double>(100, 0.5));
     platform::SetDialogs(&dialogs);
     fs::create_directories(ProgramDir());
-  }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    formulas::ClearQueuedRandomValues();
   }
 
   fs::path ProgramDir() const { return drive.Drive('C') / "Halvar"; }
@@ -84,7 +73,7 @@ class PhraseFileTest : public ::testing::Test {
   }
 
   testing::TempDrive drive;
-  RecordingDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 TEST(PhraseRecordLayout, FortyBytesOfTextNumberedByGroupAndVariant) {

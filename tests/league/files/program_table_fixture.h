@@ -13,33 +13,24 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league::test {
 
-class CapturedDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool defaultAnswer) override { return defaultAnswer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
-
-class ProgramTableTest : public ::testing::Test {
+class ProgramTableTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetGameGlobals();
     League().folders.ProgramFolder = "C:\\Halvar";
     platform::SetDialogs(&dialogs);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
 
   std::filesystem::path ProgramPath(const std::string& name) const {
     return platform::HostPath("C:\\Halvar\\" + name);
   }
 
   halvar::testing::TempDrive drive;
-  CapturedDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 }  // namespace halvar::league::test

@@ -6,23 +6,18 @@
 
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
 namespace player = records::player;
 
-class RosterCountsTest : public ::testing::Test {
+class RosterCountsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
     auto& t = TeamLoader();
     t.CurrentTeamNumber = 7;
     t.TeamSlot = 1;
-  }
-  void TearDown() override {
-    ResetLeagueState();
-    ResetTeamLoader();
   }
 
   static records::PlayerRecord& Place(int place) { return TeamLoader().GamePlayers[1][place]; }

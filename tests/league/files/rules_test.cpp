@@ -24,6 +24,8 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
@@ -34,27 +36,11 @@ using records::LeagueRulesRecord;
 using records::PlayerRecord;
 using records::Variant;
 
-class Recorder : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool on) override {
-    busy = on;
-    if (on) ++busySpells;
-  }
-  std::vector<std::string> messages;
-  bool busy = false;
-  int busySpells = 0;
-};
-
-class RulesTest : public ::testing::Test {
+class RulesTest : public halvar::testing::FreshStateTest {
  protected:
   static constexpr const char* kFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
 
   void SetUp() override {
-    ResetLeagueState();
-    ResetGameGlobals();
-    ResetGameSession();
     SetRatingRegeneration(nullptr);
     platform::SetDialogs(&dialogs);
     auto& f = League().folders;
@@ -66,10 +52,6 @@ class RulesTest : public ::testing::Test {
   }
   void TearDown() override {
     SetRatingRegeneration(nullptr);
-    platform::SetDialogs(nullptr);
-    ResetGameSession();
-    ResetGameGlobals();
-    ResetLeagueState();
   }
 
   static std::filesystem::path File(std::string_view name) {
@@ -96,7 +78,7 @@ class RulesTest : public ::testing::Test {
   }
 
   testing::TempDrive drive;
-  Recorder dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 // --- defaults of a fresh rules file -----------------------------------------

@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
+#include "support/test_dialogs.h"
 
 // Beside the field names, so that no league name can hide one.
 namespace halvar::records::game_setup {
@@ -28,22 +30,12 @@ using league::ResetLeagueState;
 using league::SaveGameSetup;
 using league::SaveRecentLeagues;
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-  bool Ask(std::string_view, std::string_view, bool answer) override { return answer; }
-  void SetBusy(bool) override {}
-  std::vector<std::string> messages;
-};
-
-class SetupTest : public ::testing::Test {
+class SetupTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     unsetenv("HALVAR_PROGRAM_FOLDER");
-    ResetLeagueState();
     platform::SetDialogs(&dialogs);
   }
-  void TearDown() override { platform::SetDialogs(nullptr); }
 
   static fs::path SetupFile() { return platform::HostPath("C:\\vantrel-data\\baseball\\BaseballSetup.dat"); }
   static std::string FileBytes() { return platform::ReadWholeFile(SetupFile()).value_or(""); }
@@ -73,7 +65,7 @@ class SetupTest : public ::testing::Test {
   GameSetupRecord& Held() { return League().setup.GameSetup; }
 
   halvar::testing::TempDrive drive;
-  RecordingDialogs dialogs;
+  halvar::testing::TestDialogs dialogs;
 };
 
 TEST_F(SetupTest, MissingFileGetsTheFirstStartDefaults) {

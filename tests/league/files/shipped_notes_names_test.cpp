@@ -16,8 +16,6 @@ class ShippedNotesTest : public testing::LeagueFileTest {};
 
 // A player record holds "Acu\xF1a" (Windows-1252); the table row must read as the same bytes.
 TEST_F(ShippedNotesTest, ShippedNotesMatchANameWithAnAccentedLetter) {
-  ResetTeamLoader();
-  ResetPlayerNotes();
   const std::filesystem::path shipped = std::filesystem::path(HALVAR_SOURCE_DATA) / "program";
   for (auto name : {kAwardNotesFileName, kAwardNotesSeasonsFileName}) {
     auto text = platform::ReadWholeFile(shipped / name);
@@ -33,8 +31,6 @@ TEST_F(ShippedNotesTest, ShippedNotesMatchANameWithAnAccentedLetter) {
   p.Set(records::player::Year, 2018);
   AttachPlayerNotes();
   EXPECT_EQ(platform::RTrim(TeamLoader().GamePlayers2[kSlot][kPlace].Get(records::player_extra::Notes)), "ROY-2018");
-  ResetPlayerNotes();
-  ResetTeamLoader();
 }
 
 }  // namespace

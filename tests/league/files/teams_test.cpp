@@ -27,7 +27,6 @@ class TeamTableTest : public testing::LeagueFileTest {
  protected:
   void SetUp() override {
     LeagueFileTest::SetUp();
-    ResetGameGlobals();
     League().teams.SeasonLengthFactor = 1;
   }
 

@@ -9,6 +9,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -75,14 +76,12 @@ Ratings Read(const PlayerExtraRecord& x) {
           v.Get(ar::Durability)};
 }
 
-class AlternateRatingsTest : public ::testing::Test {
+class AlternateRatingsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    formulas::ClearQueuedRandomValues();
     formulas::SeedRandom(11);
     SetNorms(era_, 2011, 1, 260, 50, 5, 30, 90, 200);
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   EraState era_;
 };
@@ -181,7 +180,7 @@ TEST_F(AlternateRatingsTest, SeasonsOutsideTheTableUseThe2011NormsOfTheirLeague)
     int year, league, sameAsYear, sameAsLeague;
   } cases[] = {{1850, 1, 2011, 1}, {2051, 1, 2011, 1}, {2011, 0, 2011, 1}, {2011, 3, 2011, 1}, {1850, 2, 2011, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.year << "/" << c.league);
+    SCOPED_TRACE(::testing::Message() << c.year << "/" << c.league);
     for (std::uint64_t seed : {1u, 2u, 3u})
       EXPECT_EQ(derive(c.year, c.league, seed), derive(c.sameAsYear, c.sameAsLeague, seed));
   }

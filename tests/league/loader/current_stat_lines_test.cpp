@@ -7,16 +7,16 @@
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
 
 namespace bl = records::batting_line;
 
-TEST(CurrentSelectionStatLines, BattingLineFollowsTheLoadedPlace) {
-  league::ResetTeamLoader();
-  league::ResetGameGlobals();
-  formulas::ResetFormulaState();
+class CurrentSelectionStatLines : public halvar::testing::FreshStateTest {};
+
+TEST_F(CurrentSelectionStatLines, BattingLineFollowsTheLoadedPlace) {
   auto& t = TeamLoader();
   records::PlayerRecord& p = t.GamePlayers[2][7];
   p.Batting(2).Set(bl::AtBats, 8);  // replay set against left-handed pitchers

@@ -11,6 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -24,20 +25,15 @@ constexpr int kTeam = 12;
 // Draws giving formulas::RandomNumber(n) = k: any u in [(k - 1) / n, k / n).
 double Draw(int k, int n) { return (k - 0.5) / n; }
 
-class DailyChecksTest : public ::testing::Test {
+class DailyChecksTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetTeamLoader();
-    ResetDailyStatus();
-    ResetGameGlobals();
     League().teams.GameType = "L";
-    formulas::ClearQueuedRandomValues();
     formulas::SeedRandom(5);
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().CurrentTeamNumber = kTeam;
     Game().SideTeamNumber[kSlot] = kTeam;
   }
-  void TearDown() override { formulas::ClearQueuedRandomValues(); }
 
   records::PlayerRecord& Player(int p) { return TeamLoader().GamePlayers[kSlot][static_cast<std::size_t>(p)]; }
   std::int32_t& Permanent(int p) { return DailyStatus().PermanentEPC[kSlot][static_cast<std::size_t>(p)]; }

@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "records/lineup_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -23,15 +24,9 @@ namespace sg = records::schedule_game;
 constexpr int kSlot = 1;
 constexpr int kTeam = 12;
 
-class DailyStatusTest : public ::testing::Test {
+class DailyStatusTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
-    ResetDailyStatus();
-    ResetGameGlobals();
-    ResetGameSession();
-    formulas::ClearQueuedRandomValues();
     formulas::SeedRandom(3);
     League().teams.GameType = "L";
     League().teams.SeasonLengthFactor = 1;

@@ -22,6 +22,7 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "support/fixture_league.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -165,19 +166,11 @@ TEST_F(RosterDateTest, ANewSeasonWithoutScheduledGamesStartsOnAprilFirst) {
 
 // --- the real-set totals -----------------------------------------------------------
 
-class RealTotalsTest : public ::testing::Test {
+class RealTotalsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
-    formulas::ClearQueuedRandomValues();
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().CurrentTeamNumber = kClub;
-  }
-  void TearDown() override {
-    formulas::ClearQueuedRandomValues();
-    ResetTeamLoader();
-    ResetLeagueState();
   }
   // A club pitcher with `outs` real outs, `faced` batters faced and the totals against him.
   static PlayerRecord& Pitcher(int i, int outs, int faced, int atBats, int hits, int walks, int team = kClub) {
@@ -250,21 +243,15 @@ TEST_F(RealTotalsTest, RunsOfBattersWithHitsButNoneRecorded) {
 
 // --- usage targets, flags and types -----------------------------------------------
 
-class TargetsAndTypesTest : public ::testing::Test {
+class TargetsAndTypesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().PlayerIndex = 8;
     TeamLoader().CurrentTeamNumber = kClub;
     // Doubles plus home runs are half the hits; home runs a tenth.
     SetEra(2000, 1, 100, 40, 10);
     SetEra(1990, 1, 100, 40, 10);
-  }
-  void TearDown() override {
-    ResetTeamLoader();
-    ResetLeagueState();
   }
   static void SetEra(int year, int league, double hits, double doubles, double homeRuns) {
     auto& row = League().era.At(year, league);
@@ -414,14 +401,12 @@ TEST_F(TargetsAndTypesTest, PlayersOutsideTheTwoLeaguesUseTheNormsOf2000) {
 
 // --- saved lineups ---------------------------------------------------------------------
 
-class SavedLineupsTest : public ::testing::Test {
+class SavedLineupsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetTeamLoader();
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().CurrentTeamNumber = kClub;
   }
-  void TearDown() override { ResetTeamLoader(); }
   static void Entry(int i, std::size_t lineup, int spot, int position, int team = kClub) {
     Place(i).Set(player::TeamNumber, team);
     Place(i).Set(player::SavedLineupSpot, lineup, spot);

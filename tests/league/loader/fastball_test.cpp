@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -26,20 +27,12 @@ using records::PlayerRecord;
 constexpr int kSlot = 4;
 constexpr int kPlace = 12;
 
-class FastballTest : public ::testing::Test {
+class FastballTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
-    ResetFastball();
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().PlayerIndex = kPlace;
     SetRates(2010, 1, 150, 80, 250);
-  }
-  void TearDown() override {
-    ResetFastball();
-    ResetTeamLoader();
-    ResetLeagueState();
   }
   static PlayerRecord& Player() { return TeamLoader().GamePlayers[kSlot][kPlace]; }
   static void SetRates(int year, int league, double strikeouts, double walks, double hits) {

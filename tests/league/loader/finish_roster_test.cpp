@@ -38,11 +38,7 @@ constexpr int kClub = 1;
 
 // The fixture league with the stage's own state fresh and no common surnames.
 struct Finish : FixtureLeague {
-  Finish() {
-    ResetRosterFinish();
-    RosterFinish().corrections.commonSurnames.clear();
-  }
-  ~Finish() { ResetRosterFinish(); }
+  Finish() { RosterFinish().corrections.commonSurnames.clear(); }
   static ManagerRecord& LoadedManager(int n = kClub) { return League().teams.ManagerTable[static_cast<std::size_t>(n)]; }
   static ManagerRecord FileManager(int n = kClub) {
     return ReadRecord<ManagerRecord>(manager::kFileName, manager::ManagerRecordNumber(n));

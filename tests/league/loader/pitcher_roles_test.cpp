@@ -7,20 +7,19 @@
 
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
 namespace player = records::player;
 namespace pl = records::pitching_line;
 
-class PitcherRolesTest : public ::testing::Test {
+class PitcherRolesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetTeamLoader();
     TeamLoader().CurrentTeamNumber = 12;
     TeamLoader().TeamSlot = 2;
   }
-  void TearDown() override { ResetTeamLoader(); }
 
   static records::PlayerRecord& Place(int k) { return TeamLoader().GamePlayers[2][static_cast<std::size_t>(k)]; }
   static records::PlayerRecord& Pitcher(int k, int games, int starts, int saves, int teamNumber = 12) {

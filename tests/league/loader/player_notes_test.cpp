@@ -23,15 +23,8 @@ class PlayerNotesTest : public testing::LeagueFileTest {
  protected:
   void SetUp() override {
     LeagueFileTest::SetUp();
-    ResetTeamLoader();
-    ResetPlayerNotes();
     TeamLoader().TeamSlot = kSlot;
     TeamLoader().PlayerIndex = kPlace;
-  }
-  void TearDown() override {
-    ResetPlayerNotes();
-    ResetTeamLoader();
-    LeagueFileTest::TearDown();
   }
   static void SetPlayer(std::string_view first, std::string_view last, int year) {
     auto& p = TeamLoader().GamePlayers[kSlot][kPlace];

@@ -14,6 +14,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -31,13 +32,9 @@ constexpr int kSlot = 2;
 constexpr int kPlace = 7;
 constexpr int kClub = 12;
 
-class SeasonUsageTest : public ::testing::Test {
+class SeasonUsageTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
-    ResetDailyStatus();
-    ResetSeasonUsage();
     League().teams.SeasonLengthFactor = 1;
     SetEraGames(1990, 1, 162);
     SetEraGames(2020, 1, 60);
@@ -47,12 +44,6 @@ class SeasonUsageTest : public ::testing::Test {
     Player().Set(player::TeamNumber, kClub);
     Player().Set(player::Year, 1990);
     Player().Set(player::League, 1);
-  }
-  void TearDown() override {
-    ResetSeasonUsage();
-    ResetDailyStatus();
-    ResetTeamLoader();
-    ResetLeagueState();
   }
   static void SetEraGames(int year, int league, int games) { League().era.At(year, league).Set(records::era::Games, games); }
   static PlayerRecord& Player() { return TeamLoader().GamePlayers[kSlot][kPlace]; }

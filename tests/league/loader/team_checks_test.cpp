@@ -16,6 +16,7 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -23,11 +24,9 @@ namespace team = records::team;
 namespace player = records::player;
 namespace bl = records::batting_line;
 
-class TeamChecksTest : public ::testing::Test {
+class TeamChecksTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
+  // A narrower reset between the cases of one test.
   static void Reset() {
     ResetLeagueState();
     ResetTeamLoader();

@@ -16,6 +16,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "support/fixture_league.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -39,10 +40,9 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-class TeamSaverTest : public ::testing::Test {
+class TeamSaverTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetTeamSaver();
     SetPostGameChain({});
     league_.Write();
     // Bytes past each record's image must survive a save.
@@ -57,7 +57,6 @@ class TeamSaverTest : public ::testing::Test {
   }
   void TearDown() override {
     SetPostGameChain({});
-    ResetTeamSaver();
   }
   static TeamLoaderState& S() { return TeamLoader(); }
   static records::TeamRecord& Club() { return League().teams.TeamTable[1]; }

@@ -23,14 +23,7 @@ class TeamTablesTest : public testing::LeagueFileTest {
  protected:
   void SetUp() override {
     LeagueFileTest::SetUp();
-    ResetTeamLoader();
-    ResetTeamTables();
     TeamLoader().CurrentTeamNumber = kClub;
-  }
-  void TearDown() override {
-    ResetTeamTables();
-    ResetTeamLoader();
-    LeagueFileTest::TearDown();
   }
   static records::TeamRecord& Club() { return League().teams.TeamTable[kClub]; }
   static records::ManagerRecord& Manager() { return League().teams.ManagerTable[kClub]; }

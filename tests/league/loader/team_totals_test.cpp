@@ -9,6 +9,7 @@
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -27,20 +28,14 @@ using records::TeamRecord;
 constexpr int kClub = 12;
 constexpr int kSlot = 3;
 
-class TeamTotalsTest : public ::testing::Test {
+class TeamTotalsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetLeagueState();
-    ResetTeamLoader();
     TeamLoader().CurrentTeamNumber = kClub;
     TeamLoader().TeamSlot = kSlot;
     // Every byte of the club set, so cleared and untouched fields both show.
     std::memset(Club().bytes.data(), 0x11, Club().bytes.size());
     Club().Set(team::Active, 1);
-  }
-  void TearDown() override {
-    ResetTeamLoader();
-    ResetLeagueState();
   }
   static TeamRecord& Club() { return League().teams.TeamTable[kClub]; }
   static PlayerRecord& Place(int i) {

@@ -23,13 +23,9 @@ class DefaultManagerWindow : public DefaultManagerClub {
     Team().Set(records::team::BackgroundColor, 0x102030);
     Team().Set(records::team::ForegroundColor, 0x405060);
   }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    DefaultManagerClub::TearDown();
-  }
   league::DefaultManagerWindow& W() { return league::DefaultManagersWindow(); }
 
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
 };
 
 TEST_F(DefaultManagerWindow, ListsAreFilledOnceWhenTheWindowLoads) {

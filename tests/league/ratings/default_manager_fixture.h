@@ -18,6 +18,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/fresh_state.h"
 
 namespace halvar::testing {
 
@@ -41,21 +42,17 @@ struct Batted {
   int abVsLeft = -1;  // -1: a quarter of the at bats
 };
 
-class DefaultManagerClub : public ::testing::Test {
+class DefaultManagerClub : public halvar::testing::FreshStateTest {
  protected:
   static constexpr int kTeam = 1;
   static constexpr int kSlot = 1;
 
   void SetUp() override {
-    league::ResetProgramState();
-    league::ResetDefaultManagers();
-    league::ResetFieldingAdjustments();
     auto& t = league::TeamLoader();
     t.TeamSlot = kSlot;
     t.CurrentTeamNumber = kTeam;
     SetYear(1990);
   }
-  void TearDown() override { league::ResetProgramState(); }
 
   void SetYear(int year) { Team().Set(records::team::Year, static_cast<std::int16_t>(year)); }
   void SetUsagePreference(int pref) {

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "records/player_record.h"
 #include "support/fixture_league.h"
+#include "support/fresh_state.h"
 
 namespace halvar::league {
 namespace {
@@ -27,20 +28,14 @@ namespace pos = records::position;
 using records::PlayerRecord;
 using testing::FixtureLeague;
 
-class DefaultRatingsFormTest : public ::testing::Test {
+class DefaultRatingsFormTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    ResetRatingsState();
-    ResetDefaultRatingsForm();
     league.dialogs.useDefault = false;
     league.dialogs.answer = true;
     // The team table as the league's table load leaves it.
     for (int n : {1, 2, 41}) League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
     bbdefaultratingsform::Show();
-  }
-  void TearDown() override {
-    ResetDefaultRatingsForm();
-    ResetRatingsState();
   }
   static PlayerRecord OnFile(int number) {
     return FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, number);

@@ -26,10 +26,6 @@ class FieldingAdjustments : public DefaultManagerClub {
     league::League().folders.ProgramFolder = "C:\\Halvar";
     std::filesystem::create_directories(platform::HostPath("C:\\Halvar"));
   }
-  void TearDown() override {
-    platform::SetDialogs(nullptr);
-    DefaultManagerClub::TearDown();
-  }
   void WriteTable(const std::string& text) {
     std::ofstream(platform::HostPath("C:\\Halvar\\" + std::string(league::kFieldingAdjustmentsFileName)),
                   std::ios::binary)
@@ -50,7 +46,7 @@ class FieldingAdjustments : public DefaultManagerClub {
   }
 
   TempDrive drive;
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
 };
 
 TEST_F(FieldingAdjustments, OutfieldArmFloors) {

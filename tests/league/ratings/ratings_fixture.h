@@ -17,6 +17,7 @@
 #include "records/era_record.h"
 #include "records/player_record.h"
 #include "support/temp_drive.h"
+#include "support/fresh_state.h"
 
 namespace halvar::testing {
 
@@ -119,22 +120,16 @@ inline records::PlayerRecord MakePlayer(int year = 1985, int league = 1, int tea
 }
 
 // A fresh league state with the 1985 league-1 season and an empty player table.
-class RatingsTable : public ::testing::Test {
+class RatingsTable : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
+    platform::ResetAllState();  // the tests call SetUp again to start a case afresh
     drive_ = std::make_unique<TempDrive>();  // the program folder's tables are read from an empty drive
-    league::ResetLeagueState();
-    league::ResetTeamLoader();
-    league::ResetRatingsState();
-    league::ResetFieldingAdjustments();
     SetEra(1985, 1, EraRates{});
     Table().assign(1, records::PlayerRecord{});
     league::League().rules.DatabasePlayerCount = 0;
   }
   void TearDown() override {
-    league::ResetRatingsState();
-    league::ResetTeamLoader();
-    league::ResetLeagueState();
     drive_.reset();
   }
   static std::vector<records::PlayerRecord>& Table() { return league::League().rules.DatabasePlayers; }

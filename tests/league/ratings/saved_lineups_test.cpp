@@ -35,11 +35,6 @@ class SavedLineups : public DefaultManagerClub {
       }
     }
   }
-  void TearDown() override {
-    league::SetComputerLineupRoutines({});
-    platform::SetDialogs(nullptr);
-    DefaultManagerClub::TearDown();
-  }
 
   // Against left-handers players 1 to 9 at positions 2 to 9 and designated
   // hitter; against right-handers player 11 bats second instead of player 2,
@@ -66,7 +61,7 @@ class SavedLineups : public DefaultManagerClub {
   int Slot(int k, int n) { return Byte(k, player::SavedLineupOrder, n); }
   int Position(int k, int n) { return Byte(k, player::SavedLineupPosition, n); }
 
-  FixtureDialogs dialogs;
+  TestDialogs dialogs;
   int clears = 0, prepares = 0;
   std::vector<int> hands;
   std::vector<bool> sawCleanGames;

@@ -1,0 +1,52 @@
+// The one way a game is set up: what the last game left is cleared, the two
+// clubs are loaded into team slots 1 and 2, the game state is reset, both
+// sides get stand-in lineups and computer managers. The headless game, the
+// match-up instruments, the benchmarks and the tests all come through here.
+#pragma once
+
+namespace halvar::engine {
+
+struct GameSetUp {
+  int visitor = 0;           // league club (1 to 80) in team slot 1, at bat first
+  int home = 0;              // league club in team slot 2
+  int park = 0;              // park of the game; 0: the home club's park
+  int month = 0;             // the game's date as the game session keeps it; 0: none
+  int day = 0;
+  int screenlessPlay = 1;    // 1: a step runs with nothing shown
+  int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
+};
+
+enum class GameSetUpFault {
+  None,
+  NoSuchClub,     // not a club of the current league
+  ClubNotLoaded,  // the team load failed
+  TooFewPlayers,  // no stand-in lineup: no pitcher or fewer than eight others
+};
+
+struct GameSetUpResult {
+  GameSetUpFault fault = GameSetUpFault::None;
+  int side = 0;  // the side the fault is about: 1 visitor, 2 home
+  int team = 0;  // and its club
+  bool Ok() const { return fault == GameSetUpFault::None; }
+};
+
+// Sets up a game of `setUp.visitor` at `setUp.home`. First clears what a game
+// leaves behind (`ClearGameSetUp`), so the team loads never take the in-game
+// branches of the last game; then loads the clubs, sets the park and the
+// date, resets the game state, picks both stand-in lineups, makes both sides
+// computer-managed with the visitor at bat in the first inning, and marks the
+// game in progress. A club that is not in the league is refused before
+// anything changes; a set-up that fails later leaves no game in progress.
+GameSetUpResult SetUpGame(const GameSetUp& setUp);
+
+// Empties what one game leaves: the engine's game and finder state, the game
+// globals and game session of the league (no game in progress, no clubs by
+// side) and team slots 1 and 2.
+void ClearGameSetUp();
+
+// Loads league club `team` into team slot `slot` and records it as the club
+// of side `slot`; false when the load fails. Part of `SetUpGame`, also used
+// alone where only a club's roster is wanted.
+bool LoadGameClub(int slot, int team);
+
+}  // namespace halvar::engine

@@ -1,0 +1,38 @@
+// Era figures and error rates of seasons for the result procedures.
+#include "engine/results/common/era_rates.h"
+
+#include "engine/finder/setup.h"
+#include "engine/pitch/game_state.h"
+
+namespace halvar::engine {
+
+
+namespace {
+constexpr int kStandardEra = 0;
+constexpr int kCrossEra = 1;
+}  // namespace
+
+league::EraSeason PlayerEraSeason(const records::PlayerRecord& player) {
+  return league::EraSeasonOf(player.Get(records::player::Year), player.Get(records::player::League));
+}
+
+double EraFigure(const league::EraSeason& season, records::At<double> figure) {
+  return league::EraRowWith(season.Year, season.League, figure).Get(figure);
+}
+
+double EraErrorRate(const league::EraSeason& season) { return league::EraErrorRate(season.Year, season.League); }
+
+double GameEraErrorRate(const league::EraSeason& batter, const league::EraSeason& fielder) {
+  const int rule = TheGame().GameEraCode;
+  if (rule == kStandardEra) return (EraErrorRate(batter) + EraErrorRate(fielder)) / 2;
+  if (rule == kCrossEra) return league::kCrossEraErrorRate;
+  league::EraSeason chosen;
+  GameEraSeasonOf(rule, chosen.Year, chosen.League);
+  return EraErrorRate(chosen);
+}
+
+double EraErrorFactor(const league::EraSeason& batter, const league::EraSeason& fielder) {
+  return GameEraErrorRate(batter, fielder) / EraErrorRate(fielder);
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,55 @@
+// The continuation seam: a result procedure that cannot finish its play
+// without a decision leaves a continuation word in ContinuationCode; the
+// decision procedure that the word names settles the play, either after the
+// presenter has shown the play's lines or at once when nobody watches.
+// Decision procedures register here under their word.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/pitch/result_codes.h"
+
+namespace halvar::engine {
+
+// The continuation words are result codes (`IsContinuationCode`); "N" is
+// `ResultCode::None`.
+
+// The words in the order the resumption compares them.
+std::span<const ResultCode> ContinuationWords();
+
+// Sets (or, with an empty function, removes) the decision procedure of a
+// word; false for a word that is not one of ContinuationWords. Both wild-pitch
+// words name one procedure, which tells them apart by ResultCode.
+bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure);
+// Empties the table (the program's own decisions too) and forgets the words
+// already reported missing; tests then register stand-ins. A reset of the
+// program state puts the program's own decisions back.
+void ClearContinuationProcedures();
+// True when a decision procedure is registered for `word`.
+bool HasContinuationProcedure(ResultCode word);
+// Forgets the words already reported, so a new game reports them again.
+void ForgetReportedContinuations();
+
+// The resumption, after the play's lines (nothing on a head-to-head client,
+// where the host resumes): RunnerSent "N", RunnerSentHome empty, ThrowHome
+// "N", ActiveContinuation the word, then the procedure of the word. A word
+// outside the table ("N" included) runs nothing. A word of the table with no
+// procedure registered leaves the runners where they stand, sets the word
+// back to "N" (nothing can settle it) and is reported once, by name.
+void ResumeContinuation();
+
+// Nobody sees the play (a screenless step or a game played unseen to its
+// end): a result then settles its continuation at once.
+bool NobodyWatchesPlay();
+// The quick zoom is playing ahead, which some results also settle at once.
+bool ZoomingAhead();
+
+// Settles a pending word now: the resumption, then the word back to "N".
+void SettleContinuationAtOnce();
+// What every result procedure calls last: settles the pending word at once
+// when nobody watches (also while zooming ahead when `whileZooming`); true
+// when it did.
+bool SettleContinuationIfUnwatched(bool whileZooming = false);
+
+}  // namespace halvar::engine

@@ -1,0 +1,18 @@
+// The base-running decisions' shared values.
+#include "engine/running/running_state.h"
+#include "platform/state_reset.h"
+
+namespace halvar::engine {
+
+namespace {
+RunningState gRunning;
+}  // namespace
+
+RunningState& Running() { return gRunning; }
+void ResetRunningState() { gRunning = RunningState{}; }
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"running state", &ResetRunningState};
+}  // namespace
+
+}  // namespace halvar::engine

@@ -1,0 +1,208 @@
+// The bundled season packages as shipped: every club in its own park, each
+// club's schedule its real season's, and the players' innings at each position
+// adding up to their club's innings. The checks against the public data are
+// skipped when it is absent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devtools/csv_reader.h"
+#include "devtools/park_table_builder.h"
+#include "devtools/season_import.h"
+#include "devtools/season_import_internal.h"
+#include "devtools_fixture.h"
+#include "league/files/parks.h"
+#include "platform/basic.h"
+#include "platform/zip.h"
+#include "records/park_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::devtools::test {
+namespace {
+
+using namespace records;
+namespace fs = std::filesystem;
+
+struct Bundled {
+  int year;
+  const char* league;
+};
+constexpr Bundled kBundled[] = {{1927, "NL"}, {1927, "AL"}, {1968, "NL"}, {1968, "AL"}, {2019, "NL"}, {2019, "AL"}};
+
+template <class R>
+std::vector<R> ReadRecords(const fs::path& file) {
+  std::vector<R> records;
+  platform::RecordFile f(file, R{}.bytes.size());
+  const std::uint64_t count = f.IsOpen() ? f.Length() / R{}.bytes.size() : 0;
+  for (std::uint64_t n = 1; n <= count; ++n) {
+    R r;
+    if (f.Read(static_cast<std::int64_t>(n), r.bytes)) records.push_back(r);
+  }
+  return records;
+}
+
+// One season package unpacked: its clubs (by team number), players and schedule.
+struct Package {
+  std::map<int, TeamRecord> clubs;  // active clubs only
+  std::vector<PlayerRecord> players;
+  std::vector<ScheduleGameRecord> games;
+};
+
+class BundledSeasonsTest : public DevtoolsTest {
+ protected:
+  void SetUp() override {
+    DevtoolsTest::SetUp();
+    fs::create_directories(platform::HostPath("C:\\Halvar"));
+    fs::copy_file(fs::path(HALVAR_SOURCE_DATA) / "program" / "PARKS", platform::HostPath("C:\\Halvar\\PARKS"));
+    league::LoadParks();
+    shared = halvar::testing::SharedData();
+  }
+
+  Package Unpack(const Bundled& season) {
+    const std::string folder = SeasonFolderName(*SeasonFor(season.year, season.league));
+    const fs::path target = drive.Root() / "unpacked";
+    const auto unzipped = platform::UnzipAll(fs::path(HALVAR_SOURCE_DATA) / "seasons" / (folder + ".zip"), target);
+    EXPECT_TRUE(unzipped.ok) << folder << ": " << unzipped.error;
+    Package p;
+    const auto clubs = ReadRecords<TeamRecord>(target / folder / "Teamdata");
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+      if (clubs[i].Get(team::Active) == 1) p.clubs[static_cast<int>(i) + 1] = clubs[i];
+    }
+    p.players = ReadRecords<PlayerRecord>(target / folder / "BBPLAYER");
+    p.games = ReadRecords<ScheduleGameRecord>(target / folder / "SKED.SKD");
+    return p;
+  }
+
+  // A public database table; skips the test when the shared data is absent.
+  std::optional<CsvTable> Table(const char* file, int fields) {
+    CsvReadOptions options;
+    options.fieldCount = fields;
+    return ReadCsvTable(shared / "pubdb" / file, options);
+  }
+
+  fs::path shared;
+};
+
+std::string Code(const TeamRecord& club) { return platform::Trim(club.Get(team::Nickname)); }
+
+TEST_F(BundledSeasonsTest, EveryClubPlaysInItsOwnPark) {
+  std::optional<CsvTable> homeGames;
+  if (!shared.empty()) homeGames = Table(kHomeGamesFile, kHomeGamesFields);
+  const auto& parks = league::League().parks.ParkTable;
+  for (const Bundled& season : kBundled) {
+    const Package p = Unpack(season);
+    ASSERT_FALSE(p.clubs.empty()) << season.year << season.league;
+    for (const auto& [number, club] : p.clubs) {
+      SCOPED_TRACE(std::to_string(season.year) + " " + Code(club));
+      const int park = club.Get(team::ParkNumber);
+      ASSERT_GT(park, 1);  // not the neutral park
+      ASSERT_LE(park, league::kParkCount);
+      const ParkRecord& record = parks[static_cast<std::size_t>(park)];
+      EXPECT_FALSE(platform::Trim(record.Get(park::ParkName)).empty());
+      if (homeGames) {
+        // The park of most of the club's real home games.
+        EXPECT_EQ(platform::Trim(record.Get(park::ParkCode)),
+                  season_import::HomeParkKey(*homeGames, season.year, Code(club)));
+      }
+      for (const auto& player : p.players) {
+        if (player.Get(player::TeamNumber) == number) {
+          ASSERT_EQ(player.Get(player::HomePark), park);
+        }
+      }
+    }
+  }
+}
+
+// The rule: a club's games in its folder's schedule are its real wins and
+// losses (G less ties: the historical schedule lists a tied game once, not its
+// replay, and every game played here is decided) less its games against the
+// other league, which a one-league folder cannot hold (2019; counted from the
+// season's game log). Games called off and never made up are not in G.
+TEST_F(BundledSeasonsTest, EveryClubIsScheduledForItsRealDecidedGamesInItsLeague) {
+  if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
+  const auto teamsTable = Table(kTeamsFile, kTeamsFields);
+  ASSERT_TRUE(teamsTable);
+  for (const Bundled& season : kBundled) {
+    SCOPED_TRACE(std::to_string(season.year) + " " + season.league);
+    std::map<std::string, int> interleague;  // by schedule code
+    auto log = CsvReader::Open(shared / "gamelogs" / ("GL" + std::to_string(season.year) + ".TXT"));
+    ASSERT_TRUE(log);
+    for (std::vector<std::string> f; log->Next(f);) {
+      ASSERT_GE(f.size(), 8u);
+      if (f[4] == f[7]) continue;
+      ++interleague[f[4] == season.league ? f[3] : f[6]];
+    }
+    const Package p = Unpack(season);
+    std::map<int, int> scheduled;
+    for (const auto& g : p.games) {
+      ++scheduled[g.Get(schedule_game::VisitorTeam)];
+      ++scheduled[g.Get(schedule_game::HomeTeam)];
+    }
+    EXPECT_EQ(scheduled.count(0), 0u);
+    int clubs = 0;
+    for (std::int64_t r = 1; r <= teamsTable->RowCount(); ++r) {
+      if (LeadingNumber(teamsTable->Field(r, teams::kYear)) != season.year ||
+          teamsTable->Field(r, teams::kLeague) != season.league) {
+        continue;
+      }
+      ++clubs;
+      const std::string code(teamsTable->Field(r, teams::kTeam));
+      const std::string scheduleCode(teamsTable->Field(r, teams::kCodeThreeLetter));
+      const int games = static_cast<int>(LeadingNumber(teamsTable->Field(r, teams::kGames)));
+      const int decided = static_cast<int>(LeadingNumber(teamsTable->Field(r, teams::kWins)) +
+                                           LeadingNumber(teamsTable->Field(r, teams::kLosses)));
+      ASSERT_GE(games, decided) << code;
+      int number = 0;
+      for (const auto& [n, club] : p.clubs) {
+        if (Code(club) == code) number = n;
+      }
+      ASSERT_NE(number, 0) << code;
+      EXPECT_EQ(scheduled[number], decided - interleague[scheduleCode])
+          << code << ": " << games << " games, " << games - decided << " ties, " << interleague[scheduleCode]
+          << " against the other league";
+    }
+    EXPECT_EQ(clubs, static_cast<int>(p.clubs.size()));
+  }
+}
+
+// Innings are kept from 1954 on: a club's players' innings at each position
+// add up to about the club's innings (a little off where a player's stints with
+// one club are counted once).
+TEST_F(BundledSeasonsTest, InningsAtEachPositionAddUpToTheClubsInnings) {
+  if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
+  const auto teamsTable = Table(kTeamsFile, kTeamsFields);
+  ASSERT_TRUE(teamsTable);
+  for (const Bundled& season : kBundled) {
+    if (season.year < 1954) continue;
+    const Package p = Unpack(season);
+    for (const auto& [number, club] : p.clubs) {
+      SCOPED_TRACE(std::to_string(season.year) + " " + Code(club));
+      double innings = 0;
+      for (std::int64_t r = 1; r <= teamsTable->RowCount(); ++r) {
+        if (LeadingNumber(teamsTable->Field(r, teams::kYear)) == season.year &&
+            teamsTable->Field(r, teams::kTeam) == Code(club)) {
+          innings = LeadingNumber(teamsTable->Field(r, teams::kOutsPitched)) / 3;
+        }
+      }
+      ASSERT_GT(innings, 1000);
+      for (int pos = 1; pos <= 9; ++pos) {
+        double sum = 0;
+        for (const auto& player : p.players) {
+          if (player.Get(player::TeamNumber) == number) {
+            sum += player.Get(player::InningsAtPosition, static_cast<std::size_t>(pos));
+          }
+        }
+        EXPECT_NEAR(sum, innings, 0.1 * innings) << "position " << pos;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::devtools::test

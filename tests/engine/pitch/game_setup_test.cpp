@@ -1,0 +1,71 @@
+// The one game set-up: a refused set-up changes nothing, and a seeded game
+// plays the same after other games (of other clubs and of the same ones) were set
+// up and played in the process.
+#include "engine/pitch/game_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::engine {
+namespace {
+
+class GameSetUpTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    halvar::testing::RegisterStubResultProcedures();
+  }
+
+  // The line score and the steps of a seeded game of `visitor` at `home`.
+  static std::string PlaySeeded(int visitor, int home, std::uint64_t seed) {
+    GameSetUp setUp;
+    setUp.visitor = visitor;
+    setUp.home = home;
+    EXPECT_TRUE(SetUpGame(setUp).Ok()) << visitor << " at " << home;
+    formulas::SeedRandom(seed);
+    const int steps = PlayHeadlessGame(5000);
+    return LineScoreText() + "steps " + std::to_string(steps);
+  }
+
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(GameSetUpTest, ASeededGameRepeatsAfterOtherSetUps) {
+  const std::string first = PlaySeeded(5, 1, 1927);
+  ASSERT_EQ(first.find("steps -1"), std::string::npos) << first;
+  PlaySeeded(3, 7, 1927);
+  PlaySeeded(5, 1, 88);  // the same clubs, another game
+  EXPECT_EQ(PlaySeeded(5, 1, 1927), first);
+}
+
+TEST_F(GameSetUpTest, AClubOutsideTheLeagueIsRefusedBeforeAnythingChanges) {
+  GameSetUp good;
+  good.visitor = 5;
+  good.home = 1;
+  ASSERT_TRUE(SetUpGame(good).Ok());
+  const int batter = TheGame().CurrentBatter;
+  for (const auto& [visitor, home, side] : {std::tuple{77, 1, 1}, std::tuple{5, 0, 2}}) {
+    GameSetUp bad;
+    bad.visitor = visitor;
+    bad.home = home;
+    const GameSetUpResult r = SetUpGame(bad);
+    EXPECT_EQ(r.fault, GameSetUpFault::NoSuchClub);
+    EXPECT_EQ(r.side, side);
+  }
+  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_EQ(league::Game().SideTeamNumber[1], 5);
+  EXPECT_EQ(TheGame().CurrentBatter, batter);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,166 @@
+// The continuation seam: the table from a word to its decision, the
+// resumption after the lines, the settling at once when nobody watches, and
+// what a headless step does with a word nobody is there to resume.
+#include "engine/running/continuation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/result_codes.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_stages.h"
+#include "engine/results/common/runners.h"
+#include "engine/running/running_state.h"
+#include "support/result_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::Runners;
+
+class ContinuationTest : public testing::ResultTest {};
+
+TEST_F(ContinuationTest, EachWordResumesItsOwnDecision) {
+  std::map<ResultCode, int*> calls;
+  for (ResultCode word : ContinuationWords()) calls[word] = &StandInDecision(word);
+  for (ResultCode word : ContinuationWords()) {
+    G().ContinuationCode = word;
+    ResumeContinuation();
+    EXPECT_EQ(G().ActiveContinuation, word);
+  }
+  for (const auto& [word, count] : calls) EXPECT_EQ(*count, 1) << word;
+  EXPECT_EQ(ContinuationWords().size(), 12u);
+  EXPECT_FALSE(RegisterContinuationProcedure(ResultCode::HomeRun, [] {}));
+}
+
+TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
+  Finder().RunnerSent = "Y";
+  Running().RunnerSentHome = "Y";
+  Running().ThrowHome = "Y";
+  std::string seen;
+  RegisterContinuationProcedure(ResultCode::GroundBallContinue, [&] {
+    seen = Finder().RunnerSent + "|" + Running().RunnerSentHome + "|" + Running().ThrowHome;
+  });
+  G().ContinuationCode = ResultCode::GroundBallContinue;
+  ResumeContinuation();
+  EXPECT_EQ(seen, "N||N");
+}
+
+TEST_F(ContinuationTest, NoWordRunsNothingButTheFreshStartStillHappens) {
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
+  Finder().RunnerSent = "Y";
+  G().ContinuationCode = ResultCode::None;
+  ResumeContinuation();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Finder().RunnerSent, "N");
+  EXPECT_EQ(G().ActiveContinuation, ResultCode::None);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ContinuationTest, TheHeadToHeadClientLeavesTheResumptionToTheHost) {
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
+  league::Session().InternetGame = "Y";
+  G().ContinuationCode = ResultCode::SingleContinue;
+  ResumeContinuation();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(G().ContinuationCode, ResultCode::SingleContinue);
+}
+
+TEST_F(ContinuationTest, BothWildPitchWordsGoToOneDecisionThatTellsThemApart) {
+  std::vector<ResultCode> seen;
+  const auto decide = [&] { seen.push_back(G().ResultCode); };
+  RegisterContinuationProcedure(ResultCode::ContinueBallWildPitch, decide);
+  RegisterContinuationProcedure(ResultCode::ContinueBallPassedBall, decide);
+  for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
+    G().ResultCode = code;
+    G().ContinuationCode =
+        code == ResultCode::BallWildPitch ? ResultCode::ContinueBallWildPitch : ResultCode::ContinueBallPassedBall;
+    ResumeContinuation();
+  }
+  EXPECT_EQ(seen, (std::vector<ResultCode>{ResultCode::BallWildPitch, ResultCode::BallPassedBall}));
+}
+
+// A word whose decision is not built yet cannot hold up a game: the runners
+// stay where the result left them, the word is cleared, and it is named once.
+TEST_F(ContinuationTest, AWordWithoutItsDecisionIsClearedAndNamedOnce) {
+  Situation({.first = 1, .third = 3, .watched = false});
+  for (int play = 0; play < 3; ++play) {
+    G().ContinuationCode = ResultCode::DoubleContinue;
+    EXPECT_TRUE(SettleContinuationIfUnwatched());
+    EXPECT_EQ(G().ContinuationCode, ResultCode::None);
+  }
+  EXPECT_EQ(Bases(), (Runners{1, 0, 3}));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("\"D-CONTINUE\""), std::string::npos);
+}
+
+TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
+  const int& calls = StandInDecision(ResultCode::FlyOutContinue);
+  struct Case {
+    const char* name;
+    bool watched;
+    int quickPlay;
+    const char* zoom;
+    bool whileZooming;
+    bool settled;
+  } cases[] = {
+      {"shown", true, 0, "N", false, false},
+      {"screenless step", false, 0, "N", false, true},
+      {"played unseen to the end", true, 1, "N", false, true},
+      {"zooming, a result that waits", true, 0, "7", false, false},
+      {"zooming, a result that settles", true, 0, "7", true, true},
+  };
+  int expected = 0;
+  for (const Case& c : cases) {
+    Situation({.watched = c.watched});
+    G().QuickPlayOn = c.quickPlay;
+    G().QuickZoomTarget = c.zoom;
+    G().ContinuationCode = ResultCode::FlyOutContinue;
+    EXPECT_EQ(SettleContinuationIfUnwatched(c.whileZooming), c.settled) << c.name;
+    expected += c.settled ? 1 : 0;
+    EXPECT_EQ(calls, expected) << c.name;
+    EXPECT_EQ(G().ContinuationCode, c.settled ? ResultCode::None : ResultCode::FlyOutContinue) << c.name;
+  }
+  G().ContinuationCode = ResultCode::None;
+  EXPECT_FALSE(SettleContinuationIfUnwatched());
+}
+
+// The pitch step settles what a result left pending when nobody will see the
+// play, so a headless game never carries a word into the next pitch.
+TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
+  ClearResultProcedures();
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
+  RegisterResultProcedure(ResultCode::Single, [] {
+    AdvanceRunner(1);
+    PlaceBatterOnBase(1);
+    G().ContinuationCode = ResultCode::SingleContinue;
+  });
+  for (bool watched : {false, true}) {
+    Situation({.first = 1, .watched = watched, .resultCode = ResultCode::Single});
+    DispatchResult();
+    EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::SingleContinue : ResultCode::None) << watched;
+    EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
+  }
+  EXPECT_EQ(calls, 1);
+  ClearResultProcedures();
+}
+
+// A shown play is resumed by the presenter after its lines; until a presenter
+// is wired, the step settles the word where the presenter would.
+TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
+  const int& calls = StandInDecision(ResultCode::SingleContinue);
+  int shown = 0;
+  for (bool presenter : {true, false}) {
+    Situation({.first = 1, .resultCode = ResultCode::Single});
+    TheAfterPlayHooks().ShowPlay = presenter ? std::function<void()>([&] { ++shown; }) : nullptr;
+    G().ContinuationCode = ResultCode::SingleContinue;
+    RunPlayNotesStage();
+    EXPECT_EQ(G().ContinuationCode, presenter ? ResultCode::SingleContinue : ResultCode::None) << presenter;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(calls, 1);
+  ResetAfterPlayHooks();
+}
+
+}  // namespace
+}  // namespace halvar::engine

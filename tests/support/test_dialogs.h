@@ -1,0 +1,40 @@
+// The dialogs double of the tests (and the benchmarks): messages and questions
+// kept, questions answered with the caller's default unless a test sets
+// `useDefault` false and its own `answer`, busy spells counted.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace halvar::testing {
+
+class TestDialogs : public platform::Dialogs {
+ public:
+  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  bool Ask(std::string_view text, std::string_view, bool defaultAnswer) override {
+    questions.emplace_back(text);
+    return useDefault ? defaultAnswer : answer;
+  }
+  void SetBusy(bool on) override {
+    busy = on;
+    if (on) ++busySpells;
+  }
+  // True when a message holds `text`.
+  bool Mentions(std::string_view text) const {
+    for (const auto& m : messages)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  bool useDefault = true;
+  bool answer = false;
+  bool busy = false;
+  int busySpells = 0;
+};
+
+}  // namespace halvar::testing
