@@ -1,12 +1,16 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
+#include "engine/results/air_outs/air_outs.h"
+#include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
 
 namespace halvar::engine {
 
 void InstallResultProcedures() {
+  RegisterAirOutResults();
+  RegisterHitResults();
   RegisterStealResults();
 }
 
@@ -15,6 +19,7 @@ void InstallContinuationProcedures() {
 }
 
 void InstallCrossCalls() {
+  SetHitCrossCalls();
   SetStealCrossCalls();
   SetChanceCrossCalls();
 }

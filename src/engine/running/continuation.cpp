@@ -70,8 +70,10 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
 }
 
 void ClearContinuationProcedures() {
-  Table() = ContinuationTable{};
-  Table().builtInsAdded = true;
+  // One reach of the table: a second would find it empty and put the built-ins back.
+  auto& table = Table();
+  table = ContinuationTable{};
+  table.builtInsAdded = true;
 }
 
 bool HasContinuationProcedure(ResultCode word) {

@@ -293,17 +293,13 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7-8 plate discipline and hits",
+      {"7 plate discipline",
        {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
-        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
-        Triple, HomeRun},
+        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall},
        {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"10 air outs",
-       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul},
-       {}},
       {"12 odd plays",
        {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
         MiscDelay, RainDelay, RainedOut},

@@ -31,7 +31,7 @@ constexpr double kBooLevelPerThrow = 0.2;
 
 GameState& G() { return TheGame(); }
 PickoffThrowValues& T() { return Steals().Throw; }
-int PlayBase() { return SharedGame().PlayBase; }
+int PlayBase() { return SharedPlay().PlayBase; }
 
 // The throw line: the pitcher "throws to" or "fires to" the base.
 int AddThrowLine() {

@@ -40,7 +40,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 GameState& G() { return TheGame(); }
 StealAttempt& A() { return Steals().Attempt; }
 int& Chance(int base) { return G().StealSuccessChance[Z(base)]; }
-int& PlayBase() { return SharedGame().PlayBase; }
+int& PlayBase() { return SharedPlay().PlayBase; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1; }
 bool RunnersPlay() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
 bool PitchedOut() { return G().PitchingMode == "PITCHOUT"; }

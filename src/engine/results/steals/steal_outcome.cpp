@@ -32,7 +32,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 GameState& G() { return TheGame(); }
 StealAttempt& A() { return Steals().Attempt; }
-int PlayBase() { return SharedGame().PlayBase; }
+int PlayBase() { return SharedPlay().PlayBase; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1 && G().RunnerOnBase[Z(base)] > 0; }
 bool BallFour() { return G().Balls >= G().BallsForWalk; }
 bool Indifference() { return A().IndifferenceMark == 1; }

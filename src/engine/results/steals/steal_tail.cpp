@@ -41,7 +41,7 @@ void AdvanceOnWildThrow() {
     g.NoRbiRun = 0;
     g.PlayDescription += ", scores on error";
   }
-  if (SharedGame().PlayBase == 1 && g.RunnerOnBase[3] > 0) {
+  if (SharedPlay().PlayBase == 1 && g.RunnerOnBase[3] > 0) {
     league::TeamLoader().PlayerIndex = g.RunnerOnBase[3];
     const int line = AddLine(RunnerName(3) + " ends up at third!");
     NoteInBatterCell(",23");

@@ -46,7 +46,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 GameState& G() { return TheGame(); }
 StealAttempt& A() { return Steals().Attempt; }
-int PlayBase() { return SharedGame().PlayBase; }
+int PlayBase() { return SharedPlay().PlayBase; }
 int Chance(int base) { return G().StealSuccessChance[Z(base)]; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1 && G().RunnerOnBase[Z(base)] > 0; }
 std::string& Safe() { return SharedPlay().RunnerSafe; }
