@@ -183,15 +183,13 @@ int PitcherHomeRunsAllowed() {
   return p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
 }
 
-void AddHomeRunNote(std::size_t runners) {
+void NoteInsideTheParkHomeRun(std::size_t runners) {
   auto& g = G();
   // The note counts this home run, which is credited once its runs are in.
   const std::string note = BatterName() + "(" + std::to_string(BatterHomeRuns() + 1) + ")" + " off " +
                            Finder().PitcherName + "(" + std::to_string(PitcherHomeRunsAllowed() + 1) + ")" +
                            " in the " + g.InningOrdinal + " " + SituationWords(runners) + ", inside park";
-  ++g.HomeRunCount;
-  if (!g.HomeRunNotes.empty()) g.HomeRunNotes += ", ";
-  g.HomeRunNotes += note;
+  AddHomeRunNote(g.BattingSide, note);
 }
 
 void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
@@ -199,7 +197,7 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
   const std::size_t runners = g.BasesOccupied.size();
   g.PlayDescription =
       platform::RTrim(DescriptionName() + " hit a " + HomeRunKind(runners) + " inside the park homer " + direction);
-  AddHomeRunNote(runners);
+  NoteInsideTheParkHomeRun(runners);
   g.CurrentPitcher = FielderAt(1);
   RunnerSlot batter;
   batter.Runner = g.CurrentBatter;

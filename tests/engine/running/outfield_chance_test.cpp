@@ -211,7 +211,8 @@ TEST_F(OutfieldChanceTest, ABasesLoadedInsideTheParkHomeRunIsAGrandSlamWithOneHi
   EXPECT_EQ(BatterLine(bl::Hits), 1);
   EXPECT_EQ(BatterLine(bl::HomeRuns), 1);
   EXPECT_EQ(G().PlayDescription, "Dunn hit a grand slam inside the park homer to left center");
-  EXPECT_EQ(G().HomeRunNotes, "Dunn(1) off Pitts(1) in the 1st with bases full, inside park");
+  EXPECT_EQ(G().HomeRunCount[1], 1);
+  EXPECT_EQ(G().HomeRunNotes[1][1], "Dunn(1) off Pitts(1) in the 1st with bases full, inside park");
   EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
   EXPECT_EQ(Cell(), "HR ");
   EXPECT_EQ(Line(Lines().size()), "inside the park home run!");
