@@ -311,7 +311,9 @@ void ComputeUsage(Call& c) {
     if (c.expected[Z(p)] > 0) c.usage[Z(p)] = c.replay[Z(p)] / c.expected[Z(p)];
   }
   c.lowestUsage.fill(999);
-  if (!c.inGame) return;
+  // Only the usage limit reads these, and only at the start of a game; during
+  // play their 1600 draws a pass would buy nothing.
+  if (!c.atStart) return;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(c.side, p)) continue;
     const records::PlayerRecord& rec = PlayerAt(c.side, p);

@@ -1,6 +1,7 @@
 // The computer manager takes its seats: every seam of the pitch engine and of
 // the step between plays that one of its procedures answers.
 #include "engine/manager/bench.h"
+#include "engine/manager/lineups.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/pinch_runner.h"
@@ -39,6 +40,7 @@ void InstallComputerManager() {
   Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
   Fill(services.AssignComputerDefense, AssignComputerDefense);
   Fill(services.SetComputerBattingOrder, SetComputerBattingOrder);
+  // Fill(services.PrepareBothLineups, PrepareBothLineups);
 
   Fill(services.DecidePinchRunner, [](int base, int runner, int open) {
     GameState& g = TheGame();

@@ -8,6 +8,7 @@
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/game_services_more.h"
+#include "engine/pitch/step_view.h"
 #include "platform/dialogs.h"
 
 namespace halvar::engine {
@@ -91,7 +92,9 @@ double Score(Request& r, int p, bool& stop) {
     if (OutsPitched(rec) > 15 && g.Inning <= n - 1) score = RN(3);
     score += 10 + RN(3);
   } else {
-    if (FielderAt(r.side, 1) == r.runner && g.RelieversAvailable[Z(r.side)] <= 2) {
+    // Running for the pitcher needs someone to bring in the next one.
+    const bool relieverEntry = static_cast<bool>(StepHooks().ManageBullpenWarmups);
+    if (FielderAt(r.side, 1) == r.runner && (g.RelieversAvailable[Z(r.side)] <= 2 || !relieverEntry)) {
       stop = true;
       return -1;
     }

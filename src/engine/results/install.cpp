@@ -1,7 +1,6 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
-#include "engine/manager/tactics.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
@@ -10,7 +9,6 @@
 namespace halvar::engine {
 
 void InstallResultProcedures() {
-  InstallComputerManager();
   RegisterAirOutResults();
   RegisterHitResults();
   RegisterStealResults();

@@ -82,23 +82,26 @@ class AirBallGameTest : public FreshStateTest {
 };
 
 TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  FirstAirBalls(1, 1);
   const auto first = FirstAirBalls(1927, 12);
   ASSERT_EQ(first.size(), 12u);
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 68 outs 1 bases  [1>Fd8 ] Combs flied to deep left center",
-      "FOUL draws 26 outs 1 bases  [  ] ",
-      "FO draws 76 outs 3 bases  [  Fd9 ] Lazzeri flied to deep right",
-      "FO draws 54 outs 1 bases 1 [  F9 ] Myer flied to right",
-      "LO draws 82 outs 2 bases 12 [  L5 ] Flagstead lined to third",
-      "FOUL draws 14 outs 2 bases 12 [  ] ",
-      "PO draws 24 outs 1 bases  [2>P4 ] Ruth popped to second",
-      "FO draws 72 outs 1 bases  [2>Fd7 ] Tobin flied to deep left",
-      "FO draws 73 outs 2 bases  [  Fd7 ] Hartley flied to deep left",
-      "FO draws 70 outs 1 bases 1 [  Fd7 ] Collins flied to deep left center",
-      "FO draws 73 outs 2 bases 1 [  Fs9 ] Hoyt flied to shallow right",
-      "FO draws 64 outs 1 bases  [3>Fs8 ] Wiltse flied to shallow right center",
+      "FO draws 65 outs 2 bases 2 [  Fs7 ] Lazzeri flied to shallow left",
+      "FO draws 78 outs 3 bases 2 [  Fd8 ] Ruth flied to deep right center",
+      "LO draws 87 outs 2 bases 1 [  L1 ] Regan lined to the pitcher",
+      "FO draws 65 outs 3 bases 1 [  Fd7 ] Flagstead flied to deep left",
+      "FO draws 69 outs 1 bases 23 [  Fs8 ] Dugan flied to shallow left center",
+      "FO draws 69 outs 2 bases 123 [  Fd9 ] Combs flied to deep right",
+      "LO draws 148 outs 1 bases 1 [  L5 ] Tobin lined to third",
+      "FO draws 67 outs 2 bases 12 [  Fd9 ] Rogell flied to deep right",
+      "LO draws 102 outs 3 bases 123 [  L9 ] Ruth lined to right",
+      "FO draws 59 outs 2 bases 123 [  F8 ] Todt flied to right center",
+      "FO draws 84 outs 1 bases  [5>Fvd9 ] Shaner flied to very deep right center",
+      "FO draws 68 outs 1 bases 13 [  Fd9 ] Ruth flied to deep right",
   };
   EXPECT_EQ(first, pinned);
 }

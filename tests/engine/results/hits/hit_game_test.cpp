@@ -58,6 +58,9 @@ class HitGameTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  HitPlays(1, 1);
   const auto first = HitPlays(1927, 1000);
   ASSERT_GT(first.size(), 5u);
   const std::string score = LineScoreText();
@@ -67,12 +70,11 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
-      " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
-      "S [13] 0-0 | Myer lines a single | Todt turns at third",
-      "HR [] 1-0 | Ruth launches a deep fly to right field | way back | it's got a chance to go"
-      " | Tobin racing back.. | .. | at the warning track | gone! | the first Home Run for Ruth"
-      " | that one measured 328 feet | ",
+      "S [1] 0-0 | Combs drills a base hit | Shaner fires it back in | Ben Paschal is the new runner at 1st",
+      "HR [] 3-0 | Ruth launches a deep fly hugging the line in right | curving | .. | way back | this one "
+      "could go | Tobin back pedaling | .. | on the track | it's gone if it's fair | it is | .. | gone | "
+      "his first homer of the year | a 340 foot blast | ",
+      "S [1] 3-0 | Meusel grounds a single into the 5-6 hole | Flagstead fires it back in",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

@@ -63,18 +63,19 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
 
 TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder) {
   ASSERT_TRUE(season_.Installed());
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "STEAL | Hoyt is breaking for 2nd / the pitch is a strike / Hartley rifles it to second / he's a dead duck / "
-      "out / bases  outs 1 count 0-1 draws 88",
-      "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley fires to second / out / he never had a chance "
-      "/ bases  outs 2 count 0-2 draws 70",
-      "K | Hoyt is going for 2nd / it's a strike / strikeout / bases  outs 0 count 0-0 draws 69",
-      "BALL | Wiltse can't get a big lead / bases 1 outs 0 count 1-0 draws 50",
-      "STEAL | Wiltse is going for 2nd / called strike / Collins rifles it to second / Wiltse goes in sliding / "
-      "Koenig puts the tag on him / he is.. / safe! / first steal for Wiltse / bases 2 outs 0 count 1-1 draws 101",
-      "STEAL | Wiltse is running / the pitch is a ball / Collins throws to 3rd / out / bases  outs 1 count 2-1 "
-      "draws 63",
+      "BALL | Hoyt can't get a jump / bases 1 outs 0 count 1-0 draws 276",
+      "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases "
+      " outs 1 count 2-0 draws 346",
+      "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley throws to 2nd / out / he never had "
+      "a chance / bases  outs 2 count 2-1 draws 360",
+      "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 301",
+      "GOODBUNT | bases 1 outs 0 count 0-0 draws 495",
+      "GOODBUNT | bases 1 outs 0 count 0-0 draws 502",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
