@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/pitch/injuries_internal.h"
+#include "engine/results/common/cross_calls.h"
 #include "league/loader/daily_status.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -16,6 +17,10 @@ namespace {
 InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
+
+void InjuryStageView::ResolveInjury() { Call(CrossCalls().ResolveInjury); }
+void InjuryStageView::ClearInjuryFlag() { Call(CrossCalls().ClearInjuryFlag); }
+void InjuryStageView::ResolveFieldOddity() { Call(CrossCalls().ResolveFieldOddity); }
 
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }
@@ -36,6 +41,7 @@ void ResetInjuryPlayMarks() {
   g.RunnerDecisionMade = 0;
   g.PickoffMadePlay = 0;
   g.CatcherPickoffMadePlay = 0;
+  g.InjuryKindCode = 0;  // each play's injury draws its own kind
 }
 
 namespace injury_detail {
@@ -177,8 +183,13 @@ void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText
   if (line.empty()) return;
   const std::string folder = league::League().folders.LeagueFolder;
   const auto path = platform::HostPath(platform::JoinWindows(folder, "BBInjuryHistory.txt"));
+  // Appended, never rewritten: a line that cannot be written leaves the lines already there.
   std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (out) out << line << "\r\n";
+  if (out) {
+    const std::string text = line + "\r\n";
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();  // a write the buffer held back is checked too
+  }
   if (!out) platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
 }
 

@@ -1,12 +1,18 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
+#include "engine/results/odd_plays/odd_plays.h"
+
 namespace halvar::engine {
 
-void InstallResultProcedures() {}
+void InstallResultProcedures() {
+  RegisterOddPlayResults();
+}
 
 void InstallContinuationProcedures() {}
 
-void InstallCrossCalls() {}
+void InstallCrossCalls() {
+  SetOddPlayCrossCalls();
+}
 
 }  // namespace halvar::engine

@@ -10,6 +10,25 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall AddSwingCommentary = nullptr;        // set by the broadcast commentary
+  CrossCall CheckInfieldHit = nullptr;           // set by the ground-ball results
+  CrossCall ClearGroundBallFlags = nullptr;      // set by the ground-ball results: their per-play flags cleared
+  CrossCall ClearInjuryFlag = nullptr;           // set by the odd plays
+  CrossCall DescribeBallDroppingIn = nullptr;    // set by the hit results
+  CrossCall DescribeCollisionTrickle = nullptr;  // set by the hit results
+  CrossCall DescribeCutOff = nullptr;            // set by the hit results
+  CrossCall DescribeExtraBaseHit = nullptr;      // set by the hit results
+  CrossCall DescribeFieldersCollide = nullptr;   // set by the hit results
+  CrossCall DescribeTripleFlyBall = nullptr;     // set by the hit results
+  CrossCall DescribeTripleLineDrive = nullptr;   // set by the hit results
+  CrossCall DescribeWallCarom = nullptr;         // set by the hit results
+  CrossCall PhraseThrowOutAtFirst = nullptr;     // set by the ground-ball results
+  CrossCall ResolveFieldOddity = nullptr;        // set by the odd plays
+  CrossCall ResolveInjury = nullptr;             // set by the odd plays
+  CrossCall SetChallengeChance = nullptr;        // set by the odd plays
+  CrossCall SetDoubleFielder = nullptr;          // set by the hit results
+  CrossCall StartReplayChallenge = nullptr;      // set by the odd plays
+  CrossCall TakePrePlaySnapshot = nullptr;       // set by the odd plays: what a review may take back
 };
 
 ResultCrossCalls& CrossCalls();
