@@ -73,11 +73,20 @@ void RebuildBatterCell(const std::string& mark) {
     *now = cell + mark;
 }
 
+// The earned-run outs as they stood before the play: the out taken back may
+// have been one of the reckoning's or not (a runner no pitcher answered for).
+void TakeBackEarnedRunOut() {
+  auto& g = G();
+  const auto& before = ThePlaySnapshot();
+  if (before.Taken) g.OutsWithoutErrors = before.Bases.OutsWithoutErrors;
+  else if (g.OutsWithoutErrors > 0) --g.OutsWithoutErrors;
+}
+
 void StealRuledSafe() {  // "STEAL-OUT": the runner was called out
   auto& g = G();
   const int runner = g.RunnersBeforePlay[1];
   --g.Outs;
-  if (g.OutsWithoutErrors > 0) --g.OutsWithoutErrors;
+  TakeBackEarnedRunOut();
   // He stands on second with everything first base gave him before the play.
   RunnerSlot slot = ThePlaySnapshot().Taken ? ThePlaySnapshot().Bases.Slots[1] : RunnerSlot{};
   slot.Runner = runner;
@@ -111,7 +120,7 @@ void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   g.PlayDescription += g.SacrificeBuntOn == "Y" ? ", Review: bunted for a single" : ", Review: singled on the infield";
   NewVerdictLine(Finder().BatterName + " is safe at 1st");
   --g.Outs;
-  if (g.OutsWithoutErrors > 0) --g.OutsWithoutErrors;  // the out was one of the earned-run reckoning
+  TakeBackEarnedRunOut();
   PlaceBatterOnBase(1);
   RestoreFieldingBeforePlay();
   RebuildBatterCell("Rv* S ");

@@ -84,6 +84,7 @@ class OddPlayTest : public ResultTest {
 
  private:
   void Prepare() {
+    engine::ResetSharedPlayValues();  // as the per-play reset leaves them
     auto& lg = league::League();
     lg.folders.LeagueFolder = "C:\\Halvar\\Seasons\\Test\\";
     std::filesystem::create_directories(drive.Drive('C') / "Halvar" / "Seasons" / "Test");
