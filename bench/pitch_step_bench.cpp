@@ -15,9 +15,11 @@
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
 #include "league/files/folders.h"
+#include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "support/test_dialogs.h"
 #include "support/stub_results.h"
 #include "platform/state_reset.h"
@@ -83,12 +85,16 @@ void EndHalfInningIfLeft() {
   std::swap(g.BattingSide, g.FieldingSide);
 }
 
+// Argument 1 turns the league's replay reviews on: every step then keeps the
+// play for a review to take back, the players of every hit with it.
 void BM_PitchStep(benchmark::State& state) {
   Season& season = Season::Get();
   if (!season.ready) {
     state.SkipWithError("the season could not be set up");
     return;
   }
+  league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews,
+                                         static_cast<std::uint8_t>(state.range(0)));
   formulas::SeedRandom(1927);
   for (auto _ : state) {
     engine::PlayNextPitch();
@@ -105,6 +111,6 @@ void BM_PitchStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PitchStep);
+BENCHMARK(BM_PitchStep)->Arg(0)->Arg(1);
 
 }  // namespace

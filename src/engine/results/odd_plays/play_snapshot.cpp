@@ -19,9 +19,10 @@ namespace px = records::player_extra;
 
 PlaySnapshot gSnapshot;
 
-// The codes whose play can end as an extra-base hit that a review may rule foul.
-constexpr codes::CodeSet kMayEndAsExtraBaseHit = {ResultCode::Single,         ResultCode::Double,
-                                                  ResultCode::Triple,         ResultCode::HomeRun,
+// The codes whose play ends as an extra-base hit that a review may rule foul
+// (a single stretched into a double is left out: its copy would cost every
+// single, and without one no review of it is made).
+constexpr codes::CodeSet kMayEndAsExtraBaseHit = {ResultCode::Double, ResultCode::Triple, ResultCode::HomeRun,
                                                   ResultCode::OutfieldChance, ResultCode::OddEmptyExtra};
 
 bool InInnings(int inning) { return inning >= 0 && inning <= kMaxInnings; }

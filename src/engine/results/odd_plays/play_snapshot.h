@@ -80,9 +80,9 @@ struct PlaySnapshot {
 PlaySnapshot& ThePlaySnapshot();
 
 // Taken by the dispatch before each play while replay reviews are on: the
-// game state always, the players' records for a ball that can end as a
-// double, triple or home run (a hit, the outfield chance, the odd extra-base
-// hit). With reviews off it only marks that nothing was taken.
+// game state always, the players' records for a double, triple or home run,
+// the outfield chance and the odd extra-base hit. With reviews off it only
+// marks that nothing was taken.
 void TakePrePlaySnapshot();
 
 // Puts back everything the snapshot holds, the players' records included

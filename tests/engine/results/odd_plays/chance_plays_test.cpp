@@ -62,7 +62,9 @@ TEST_F(ChancePlayTest, TheOutfieldChanceGoesToTheOutfielderTheBatterHitsTo) {
     EXPECT_EQ(G().BallFielder, c.fielder);
     EXPECT_EQ(G().BallLocation, c.location);
     EXPECT_EQ(Line(1), c.firstLine);
-    if (c.named) EXPECT_EQ(G().FielderNamed, 1);
+    if (c.named) {
+      EXPECT_EQ(G().FielderNamed, 1);
+    }
     EXPECT_EQ(G().ChasingFielderName, phrasing::LastNameOf(2, c.fielder));
     EXPECT_EQ(G().InitialResultCode, ResultCode::OutfieldChance);
     EXPECT_EQ(G().ResultCode, ResultCode::LineOut);

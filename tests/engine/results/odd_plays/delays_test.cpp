@@ -225,7 +225,9 @@ TEST_F(DelayTest, ARainDelayClearsTheWeatherAndIsRemembered) {
     EXPECT_EQ(G().RainOutText, "Rain delay of " + std::to_string(c.minutes) + " minutes in the " + ordinal + ". ");
     EXPECT_EQ(G().GameNoteText[1], "at bat " + std::to_string(c.minutes) + " min delay, rain");
     EXPECT_EQ(G().Precipitation, c.precipitation);
-    if (c.chanceOfRain != 0) EXPECT_EQ(G().ChanceOfRain, c.chanceOfRain);
+    if (c.chanceOfRain != 0) {
+      EXPECT_EQ(G().ChanceOfRain, c.chanceOfRain);
+    }
     EXPECT_EQ(GameEpc(1), 100 - c.epcLoss);
     EXPECT_EQ(PermanentEpc(2), 100 - c.epcLoss);
     EXPECT_EQ(SharedPlay().RainDelayOnPlay, 1);

@@ -83,7 +83,9 @@ TEST_F(OddInfieldHitTest, SixTimesInTenTheBatterSinglesOnAnOddInfieldPlay) {
     if (c.ballFielder != 0) draws.push_back(R(2, 1));  // the collision's fielder: the third baseman
     Play(draws);
     EXPECT_EQ(Lines(), c.lines);
-    if (c.safeLine != 0) EXPECT_EQ(G().LineUmpireSound[Z(c.safeLine)], 40);
+    if (c.safeLine != 0) {
+      EXPECT_EQ(G().LineUmpireSound[Z(c.safeLine)], 40);
+    }
     EXPECT_EQ(G().PlayDescription, c.description);
     EXPECT_EQ(G().BallFielder, c.ballFielder);
     EXPECT_EQ(G().CollisionOnPlay, c.ballFielder != 0 ? "Y" : "N");
@@ -204,13 +206,19 @@ TEST_F(OddInfieldHitTest, TheSinglesFlightIsOneItsKindAcceptsAndQuickPlayTellsOn
         formulas::QueueRandomValues({(kind - 0.5) / 1000});
         ResolveOddSingleOffFirst();
         const int at = G().BallLocation;
-        if (kind == 1) EXPECT_TRUE(among(at, {43, 56, 64})) << at;
+        if (kind == 1) {
+          EXPECT_TRUE(among(at, {43, 56, 64})) << at;
+        }
         if (kind == 100) {
           EXPECT_TRUE(among(at, {43, 56, 64})) << at;
           EXPECT_NE(G().BallFielder, 2);
         }
-        if (kind == 320) EXPECT_TRUE(among(at, {3, 4, 5, 6, 7, 8, 9, 43, 56, 64, 78, 89})) << at;
-        if (kind == 600) EXPECT_TRUE(among(at, {1, 3, 4, 5, 6, 7, 8, 9, 43, 56, 64, 78, 89})) << at;
+        if (kind == 320) {
+          EXPECT_TRUE(among(at, {3, 4, 5, 6, 7, 8, 9, 43, 56, 64, 78, 89})) << at;
+        }
+        if (kind == 600) {
+          EXPECT_TRUE(among(at, {1, 3, 4, 5, 6, 7, 8, 9, 43, 56, 64, 78, 89})) << at;
+        }
         EXPECT_EQ(G().ResultCode, ResultCode::OddEmptyHit);
         EXPECT_GE(G().PlayLineCount, 3);  // the batter's wandering is told in every mode
       }

@@ -81,7 +81,9 @@ TEST_F(OddGroundOutTest, EachOddPlayGetsTheBatterOutAtFirst) {
     EXPECT_EQ(G().PlayDescription, c.description);
     EXPECT_EQ(FieldingCount(3, fl::Putouts), 1);
     for (int position : c.assists) EXPECT_EQ(FieldingCount(position, fl::Assists, 2), 1) << position;
-    if (c.greatPlayAt != 0) EXPECT_EQ(FieldingCount(c.greatPlayAt, fl::GreatPlays), 1);
+    if (c.greatPlayAt != 0) {
+      EXPECT_EQ(FieldingCount(c.greatPlayAt, fl::GreatPlays), 1);
+    }
     EXPECT_EQ(SharedPlay().GreatPlayMade, c.banner > 100 ? 1 : 0);
     const int outLine = static_cast<int>(c.lines.size()) - (c.banner > 100 ? 1 : 0);
     EXPECT_EQ(G().LineUmpireSound[Z(outLine)], 50);

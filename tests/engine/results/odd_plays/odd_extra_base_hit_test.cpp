@@ -138,7 +138,7 @@ TEST_F(OddExtraBaseHitTest, TheTriplesRundownHomeIsAnInsideTheParkHomeRunInEvery
   for (bool playoff : {false, true}) {
     SCOPED_TRACE(playoff ? "playoff" : "regular");
     Start({.battingSide = 2, .playoff = playoff, .resultCode = ResultCode::OddEmptyExtra});
-    Play(kTripleOnAFly, {.fielder = 9, .location = 90, .offTheWall = 0},
+    Play(kTripleOnAFly, {.fielder = 9, .location = 90, .offTheWall = 0, .rest = {}},
          {R(10, 3), Spread(1), R(3, 2), R(2, 1), Spread(1), Rnd(0.5)});
     EXPECT_EQ(Lines().back(), "that was close");
     EXPECT_EQ(Runs(2), 1);
@@ -211,7 +211,7 @@ TEST_F(OddExtraBaseHitTest, TheDoubleTriesForThird) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start({.resultCode = ResultCode::OddEmptyExtra});
-    Play(kDoubleOnAFly, {.fielder = 7, .location = 78, .offTheWall = 1}, c.after);
+    Play(kDoubleOnAFly, {.fielder = 7, .location = 78, .offTheWall = 1, .rest = {}}, c.after);
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_EQ(Bases(), c.bases);
     EXPECT_EQ(Outs(), c.outs);
@@ -230,7 +230,7 @@ TEST_F(OddExtraBaseHitTest, TheDoubleTriesForThird) {
 
 TEST_F(OddExtraBaseHitTest, TheDoublesRundownToThirdMakesItATripleInEveryLine) {
   Start({.battingSide = 2, .resultCode = ResultCode::OddEmptyExtra});
-  Play(kDoubleOnAFly, {.fielder = 7, .location = 70, .offTheWall = 0},
+  Play(kDoubleOnAFly, {.fielder = 7, .location = 70, .offTheWall = 0, .rest = {}},
        {R(10, 3), Spread(1), R(3, 2), R(2, 1), Spread(1), Rnd(0.5)});
   EXPECT_EQ(Bases(), (testing::Runners{0, 0, 4}));
   EXPECT_EQ(G().ResponsiblePitcher[3], 1);
@@ -275,12 +275,14 @@ TEST_F(OddExtraBaseHitTest, TheKindOfTheDoubleFollowsTheBatterAndTheAlignment) {
     G().InfieldAlignment = c.alignment;
     std::vector<Draws> before = {R(10, 2)};
     before.insert(before.end(), c.draws.begin(), c.draws.end());
-    Play(before, {.fielder = 7, .location = 50, .offTheWall = 0}, {R(10, 4), Spread(1), R(2, 1), Spread(1), Rnd(0.5)});
+    Play(before, {.fielder = 7, .location = 50, .offTheWall = 0, .rest = {}}, {R(10, 4), Spread(1), R(2, 1), Spread(1), Rnd(0.5)});
     EXPECT_EQ(SharedPlay().ExtraBaseBallType, c.kind);
     const std::string kind = c.kind;
     const char* verb = kind == "GROUND" ? " grounded a double " : kind == "FLY" ? " doubled " : " lined a double ";
     EXPECT_EQ(G().PlayDescription, std::string("Dunn") + verb + "down the third base line");
-    if (kind == "GROUND") EXPECT_EQ(Finder().GrounderForce, "L");
+    if (kind == "GROUND") {
+      EXPECT_EQ(Finder().GrounderForce, "L");
+    }
   }
 }
 
@@ -303,8 +305,11 @@ TEST_F(OddExtraBaseHitTest, ALineDriveIsTakenOnlyWhereItsHitCanGo) {
       formulas::QueueRandomValues(std::span<const double>(first));
       ResolveOddExtraBaseHit();
       const int at = G().BallLocation;
-      if (triple) EXPECT_TRUE(among(at, {30, 50, 70, 90, 7, 8, 9, 78, 89})) << at;
-      else EXPECT_TRUE(among(at, {30, 50, 70, 90, 78, 89, 7, 8, 9})) << at;
+      if (triple) {
+        EXPECT_TRUE(among(at, {30, 50, 70, 90, 7, 8, 9, 78, 89})) << at;
+      } else {
+        EXPECT_TRUE(among(at, {30, 50, 70, 90, 78, 89, 7, 8, 9})) << at;
+      }
     }
   }
 }

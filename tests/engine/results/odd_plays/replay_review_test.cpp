@@ -200,7 +200,9 @@ TEST_F(ReplayTest, WhoAsksForAReviewAndWhenItIsAllowed) {
     EXPECT_EQ(SharedPlay().CrewChiefReview, c.crewChief);
     EXPECT_EQ(SharedPlay().BoothReview, c.booth);
     EXPECT_EQ(SharedPlay().ComputerChallenge, c.computer);
-    if (std::string(c.what) != "reviewed already") EXPECT_EQ(SharedPlay().PlayReviewed, c.offered);
+    if (std::string(c.what) != "reviewed already") {
+      EXPECT_EQ(SharedPlay().PlayReviewed, c.offered);
+    }
     EXPECT_EQ(Finder().ReplayReviewPlay.empty(), !c.kindKept);
     EXPECT_EQ(DrawsTaken(), scripted);
   }

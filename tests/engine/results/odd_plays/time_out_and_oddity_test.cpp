@@ -64,7 +64,7 @@ TEST_F(LinesOnlyTest, TheTimeOutsPopUpIsCaughtByAnInfielderAndDoesNotCount) {
 
 TEST_F(LinesOnlyTest, TheTimeOutsHitAndLongDriveEndTheSameWay) {
   for (int seed = 1; seed <= 10; ++seed) {
-    for (const Draws kind : {R(100, 10), R(100, 90)}) {
+    for (const Draws& kind : {R(100, 10), R(100, 90)}) {
       Start(Situation13());
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       const bool drive = kind.values[0] > 0.7;

@@ -156,7 +156,9 @@ TEST_F(WackySingleTest, PastTheOutfielderTheBatterTriesForSecondAndMore) {
         EXPECT_EQ(G().ChargedPitcher[Z(base)], 1);
         EXPECT_EQ(G().ReachedOnError[Z(base)], c.errorMark);
       }
-    if (c.runs == 1) EXPECT_EQ(RunsAllowed(2, 1), 1);
+    if (c.runs == 1) {
+      EXPECT_EQ(RunsAllowed(2, 1), 1);
+    }
   }
 }
 
