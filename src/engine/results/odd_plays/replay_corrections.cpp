@@ -225,6 +225,17 @@ void RestoreFieldingBeforePlay() {
     scoring::Player(fs, pitcher).Pitching(set).Set(pl::OutsPitched, static_cast<std::int16_t>(before.OutsPitched[Z(set)]));
 }
 
+void AdjustDefensiveOuts(int delta) {
+  const auto& g = G();
+  if (Playoff()) return;  // the playoff record keeps no outs by position
+  for (int position = 1; position <= 9; ++position) {
+    const int fielder = g.FieldersBeforePlay[Z(position)];
+    if (!Known(fielder)) continue;
+    auto& extra = scoring::Extra(g.FieldingSide, fielder);
+    for (int set = 2; set <= 3; ++set) Change(extra, px::DefenseCounts(Z(position), Z(set)), delta);
+  }
+}
+
 void CreditReviewHit() {
   CountHitInLineScore();
   CreditBattingEvent(BattingEvent::Hit);

@@ -48,6 +48,9 @@ void RestoreSituationBeforePlay();  // the whole play taken back
 void RestoreFieldingBeforePlay();   // the fielders' putouts, assists and double plays, the pitcher's outs
 void CreditReviewHit();             // a single to the batter, against the pitcher and in the line score
 void RemoveReviewHit();             // the hit taken back from the batter and the pitcher
+// The fielders' outs played on the play (their defensive outs, credited
+// after the play and before its review), one more or one fewer.
+void AdjustDefensiveOuts(int delta);
 void TurnCaughtStealingIntoStolenBase(int runner);
 void TurnStolenBaseIntoCaughtStealing(int runner);
 

@@ -87,6 +87,7 @@ void StealRuledSafe() {  // "STEAL-OUT": the runner was called out
   const int runner = g.RunnersBeforePlay[1];
   --g.Outs;
   TakeBackEarnedRunOut();
+  AdjustDefensiveOuts(-1);
   // He stands on second with everything first base gave him before the play.
   RunnerSlot slot = ThePlaySnapshot().Taken ? ThePlaySnapshot().Bases.Slots[1] : RunnerSlot{};
   slot.Runner = runner;
@@ -100,6 +101,7 @@ void StealRuledOut() {  // "STEAL-SAFE": the runner was called safe
   const int runner = g.RunnerOnBase[2];
   const int taker = SharedPlay().ThrowTakerPosition > 0 ? SharedPlay().ThrowTakerPosition : 6;
   RecordOut({.Putout = taker, .Assists = {2}, .EarnedRunOut = RunnerHasResponsiblePitcher(2)});
+  AdjustDefensiveOuts(+1);
   g.BaseNumber = 2;
   ClearBase();
   NoteInBatterCell("Rv*,CS2");
@@ -121,6 +123,7 @@ void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   NewVerdictLine(Finder().BatterName + " is safe at 1st");
   --g.Outs;
   TakeBackEarnedRunOut();
+  AdjustDefensiveOuts(-1);
   PlaceBatterOnBase(1);
   RestoreFieldingBeforePlay();
   RebuildBatterCell("Rv* S ");
@@ -151,6 +154,7 @@ void SafeRuledOutAtFirst() {  // "BANGBANG-SAFE"
   RebuildBatterCell("Rv* G" + std::to_string(g.BallFielder) + std::to_string(taker) + " ");
   // The ground out: the pitcher's out, the fielder's assist, the putout of the fielder who took the throw.
   RecordOut({.Putout = taker, .Assists = {g.BallFielder}});
+  AdjustDefensiveOuts(+1);
 }
 
 void BasePlayTurned(bool safe) {

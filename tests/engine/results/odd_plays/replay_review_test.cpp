@@ -513,8 +513,16 @@ TEST_F(ReplayTest, AnOutAtFirstRuledSafeIsASingleWithEverySplit) {
   RecordOut({.Putout = 3, .Assists = {6}});
   AdvanceRunner(2);
   WritePlateAppearanceResult("G63");
+  g.OutsBeforePlay = 2;
+  for (int pos = 1; pos <= 9; ++pos) g.FieldersBeforePlay[Z(pos)] = pos;
+  CreditFieldersWithOuts();  // the outs each fielder played, credited before the review
+  ASSERT_EQ(X(2, 6).Get(px::DefenseCounts(6, 3)), 1);
 
   ApplyReplayOverturn();
+  for (int pos = 1; pos <= 9; ++pos) {
+    EXPECT_EQ(X(2, pos).Get(px::DefenseCounts(Z(pos), 2)), 0) << pos;
+    EXPECT_EQ(X(2, pos).Get(px::DefenseCounts(Z(pos), 3)), 0) << pos;
+  }
   EXPECT_EQ(Outs(), 2);
   EXPECT_EQ(g.OutsWithoutErrors, 2);
   EXPECT_EQ(Bases(), (testing::Runners{4, 0, 2}));
@@ -549,7 +557,9 @@ TEST_F(ReplayTest, ASafeCallAtFirstRuledOutIsAGroundOut) {
   PlaceBatterOnBase(1);
   WritePlateAppearanceResult("S");
 
+  for (int pos = 1; pos <= 9; ++pos) g.FieldersBeforePlay[Z(pos)] = pos;
   ApplyReplayOverturn();
+  EXPECT_EQ(X(2, 3).Get(px::DefenseCounts(3, 3)), 1);  // the out the review made is one they played
   EXPECT_EQ(Outs(), 2);
   EXPECT_EQ(g.OutsWithoutErrors, 2);
   EXPECT_EQ(ReadRunnerSlot(g, 1), RunnerSlot{});
