@@ -46,14 +46,14 @@ struct SharedPlayValues {
 
 // Cleared when a game is reset.
 struct SharedGameValues {
-  // [side][note 1..50] of the box score; the counts by side.
-  BySide<std::array<std::string, kBoxNotesPerSide + 1>> CaughtStealingNotes{};
+  // The box score's steal notes by side: the count and notes 1..50.
   BySide<std::int32_t> CaughtStealingNoteCount{};
+  BySide<std::array<std::string, kBoxNotesPerSide + 1>> CaughtStealingNotes{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtStealing{};  // [side][player]
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStolenBases{};
   RainOutResult RainOut = RainOutResult::None;
-  BySide<std::array<std::string, kBoxNotesPerSide + 1>> StolenBaseNotes{};
   BySide<std::int32_t> StolenBaseNoteCount{};
+  BySide<std::array<std::string, kBoxNotesPerSide + 1>> StolenBaseNotes{};
 };
 
 SharedPlayValues& SharedPlay();

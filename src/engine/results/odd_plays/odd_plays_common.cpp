@@ -1,4 +1,4 @@
-// The shared pieces of the odd plays.
+// What the odd plays share: names, lines with their calls, the flight redraw.
 #include "engine/results/odd_plays/odd_plays_common.h"
 
 #include "engine/finder/ball_in_play.h"

@@ -100,7 +100,7 @@ void RestoreTallies(const PlaySnapshot& s) {
   }
 }
 
-// The injury marks are no part of the play's statistics: an injury the
+// The injury marks are not the play's statistics: an injury the
 // moment lines recorded after the play stays.
 void RestorePlayer(const KeptPlayer& kept) {
   auto& loader = league::TeamLoader();
