@@ -164,8 +164,8 @@ struct GameState : StepState,
   std::array<std::int32_t, 101> GameNoteInning{};
   std::array<std::int32_t, 101> GameNotePlayer{};
   std::array<std::int32_t, 101> GameNoteSide{};
-  std::string HomeRunNotes;
-  std::int32_t HomeRunCount = 0;
+  BySide<std::array<std::string, kMaxHomeRunNotes + 1>> HomeRunNotes{};  // [side][home run 1..50], for the box score
+  BySide<std::int32_t> HomeRunCount{};
   std::array<std::int32_t, 11> RecentPitchSpeeds{};
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};

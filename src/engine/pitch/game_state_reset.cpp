@@ -413,8 +413,8 @@ void ResetGameState() {
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
 
-  g.HomeRunNotes.clear();
-  g.HomeRunCount = 0;
+  g.HomeRunNotes = {};
+  g.HomeRunCount = {};
   g.PitcherBalls = {};
   g.PitchesThrown = {};
   g.WarmUpCount = {};

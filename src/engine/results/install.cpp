@@ -1,12 +1,18 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
+#include "engine/running/decisions.h"
+
 namespace halvar::engine {
 
 void InstallResultProcedures() {}
 
-void InstallContinuationProcedures() {}
+void InstallContinuationProcedures() {
+  RegisterRunningDecisions();
+}
 
-void InstallCrossCalls() {}
+void InstallCrossCalls() {
+  SetRunningCrossCalls();
+}
 
 }  // namespace halvar::engine

@@ -8,6 +8,7 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/results/install.h"
+#include "engine/running/decisions.h"
 #include "engine/running/running_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -69,8 +70,10 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
 }
 
 void ClearContinuationProcedures() {
-  Table() = ContinuationTable{};
-  Table().builtInsAdded = true;
+  // One reference: a second Table() on the emptied table would put the built-ins back.
+  ContinuationTable& table = Table();
+  table = ContinuationTable{};
+  table.builtInsAdded = true;
 }
 
 bool HasContinuationProcedure(ResultCode word) {
@@ -109,6 +112,8 @@ void SettleContinuationAtOnce() {
   GameState& g = TheGame();
   if (g.ContinuationCode == None) return;
   ResumeContinuation();
+  // As the presenter does after a shown play's decision: the runner play may end the game.
+  CheckGameEndOnPlay();
   g.ContinuationCode = None;
 }
 

@@ -10,6 +10,14 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall AskBaseCoach = nullptr;               // the base-running decisions: the question to a human manager
+  CrossCall CheckGameEndOnPlay = nullptr;         // the base-running decisions: the game end after a runner play
+  CrossCall PhraseForceAtHome = nullptr;          // the grounders: the force at home
+  CrossCall PhraseThrowHome = nullptr;            // the grounders: the throw home
+  CrossCall PhraseThrowToFirst = nullptr;         // the grounders: the throw to first
+  CrossCall PlayGroundBallBySituation = nullptr;  // the grounders: the grounder played for the runners on base
+  CrossCall SetRelayFielder = nullptr;            // the base-running decisions: the relay man of a throw from the outfield
+  CrossCall ShowPlayLine = nullptr;               // the presenter: shows the line just written
 };
 
 ResultCrossCalls& CrossCalls();
