@@ -116,7 +116,8 @@ int FielderAt(int position) {
 }
 std::string FielderName(int position) {
   const int player = FielderAt(position);
-  if (player < 1) return {};
+  // A play that names no fielder still tells a throw, never a blank name.
+  if (player < 1) return "the fielder";
   return platform::Trim(FieldingPlayer(player).Get(records::player::LastName));
 }
 

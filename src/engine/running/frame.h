@@ -62,7 +62,7 @@ bool Occupied(int base);
 std::string BattingName(int player);       // last name, trailing blanks removed
 std::string RunnerNameOn(int base);
 int FielderAt(int position);               // the fielding side's player at 1..9, 0 none
-std::string FielderName(int position);     // "" for no fielder
+std::string FielderName(int position);     // "the fielder" when nobody is there
 int Rating(int base);                      // BaseRunningRating of the runner on a base (player 0 when empty)
 int PlayerRating(int player);
 int ArmOf(int position);                   // OutfieldArm of the fielder there

@@ -273,3 +273,22 @@ TEST_F(GroundBallRunners, WithTheBasesLoadedTheCatcherTurnsTheDoublePlayAtFirst)
 
 }  // namespace
 }  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(GroundBallRunners, AThrowWithNoFielderRecordedNamesNobodyAndMarksNoZero) {
+  Given({.third = 3});
+  Grounder("M", 0);
+  CellBefore("G ");
+  Run().RunnerSafeChance[3] = 50;
+  Script({R(10, 5), Spread(1), R(100, 100), R(15, 1), R(100, 100), R(45, 1), R(10, 3)});
+  ResolveGroundBallThrow();
+  EXPECT_EQ(Line(1), "the fielder " + Phrase(380));
+  EXPECT_EQ(Cell(), "G2 ");
+  EXPECT_EQ(Cell().find('0'), std::string::npos);
+  EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
+}
+
+}  // namespace
+}  // namespace halvar::engine
