@@ -3,6 +3,7 @@
 // alike for the same seed, and with the game end checked after the decision.
 #include <gtest/gtest.h>
 
+#include "engine/finder/stages.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/continuation.h"
@@ -122,6 +123,26 @@ TEST_F(SettledHeadless, AnUnseenRunnerPlayThatWinsTheGameEndsIt) {
   EXPECT_EQ(G().GameOver, "Y");
   EXPECT_EQ(G().GameEndNote, "1 out when winning run scored");
   EXPECT_EQ(G().PlayDescription, ", Homers 1 Visitors 0");
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(SettledHeadless, APlaysRunnerMarksAreGoneBeforeTheNextPlay) {
+  Run().Play.AppealPlay = 1;
+  Run().Play.StretchBase = 3;
+  Run().Play.StretchVerdict = "Y";
+  Shared().CutoffFielder = 6;
+  Shared().RunConceded = 1;
+  ResetPlayState();
+  EXPECT_EQ(Run().Play.AppealPlay, 0);
+  EXPECT_EQ(Run().Play.StretchBase, 0);
+  EXPECT_EQ(Run().Play.StretchVerdict, " ");
+  EXPECT_EQ(Shared().CutoffFielder, 0);
+  EXPECT_EQ(Shared().RunConceded, 0);
 }
 
 }  // namespace

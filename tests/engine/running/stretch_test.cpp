@@ -245,3 +245,23 @@ TEST_F(StretchingAHit, InAPlayoffGameOnlyThePlayoffLinesChange) {
 
 }  // namespace
 }  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(StretchingAHit, AFullTripleCountStaysFullWhenAnotherTripleIsCredited) {
+  AfterTheHit(2);
+  P(1, 4).Batting(2).Set(bl::Triples, std::uint8_t{255});
+  Deciders("H", "C");
+  coach.answers = {true};
+  Script({R(20, 10), R(20, 10), R(10, 5), R(3, 2), R(15, 8), R(15, 8), R(3, 2), R(10, 4), Spread(1), R(2, 2), R(2, 2),
+          R(2, 2), R(10, 1), R(100, 1), R(20, 1), R(25, 1), Fill(kMiddle)});
+  StretchDouble();
+  EXPECT_EQ(G().ResultCode, ResultCode::Triple);
+  EXPECT_EQ(BatterLine(bl::Triples, 2), 255);
+  EXPECT_EQ(BatterLine(bl::Triples), 1);
+  EXPECT_EQ(BatterLine(bl::Doubles), 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine
