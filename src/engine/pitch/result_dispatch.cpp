@@ -279,8 +279,10 @@ void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
 }
 
 void ClearResultProcedures() {
-  Table() = DispatchTable{};
-  Table().builtInsAdded = true;
+  // One call of Table(): a second one would put the built-ins back at once.
+  auto& table = Table();
+  table = DispatchTable{};
+  table.builtInsAdded = true;
 }
 
 void RegisterBuiltInResultProcedures() { InstallResultProcedures(); }

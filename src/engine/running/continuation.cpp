@@ -69,8 +69,10 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
 }
 
 void ClearContinuationProcedures() {
-  Table() = ContinuationTable{};
-  Table().builtInsAdded = true;
+  // One call of Table(): a second one would put the built-ins back at once.
+  auto& table = Table();
+  table = ContinuationTable{};
+  table.builtInsAdded = true;
 }
 
 bool HasContinuationProcedure(ResultCode word) {
