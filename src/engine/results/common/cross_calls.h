@@ -10,6 +10,7 @@ namespace halvar::engine {
 using CrossCall = void (*)();
 
 struct ResultCrossCalls {
+  CrossCall ResolveWalk = nullptr;  // ball four of a steal; set by the pitch and plate-discipline results
 };
 
 ResultCrossCalls& CrossCalls();

@@ -114,4 +114,10 @@ void LowerUnforcedErrorMarks() {
   }
 }
 
+void RaiseErrorMark(int base, int bases) {
+  GameState& g = TheGame();
+  if (base < 1 || base > 3 || g.RunnerOnBase[Z(base)] <= 0) return;
+  g.ReachedOnError[Z(base)] += bases;
+}
+
 }  // namespace halvar::engine

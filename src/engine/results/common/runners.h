@@ -67,5 +67,8 @@ int AdvanceForcedRunners(const ForcedAdvance& how = {});
 // The walk's unforced runners on second or third lose one base of their
 // error mark (when they have one): both for "23", third for "13", second for "2".
 void LowerUnforcedErrorMarks();
+// The runner of `base` (1..3) owes `bases` more bases to a misplay (a passed
+// ball, a throwing error): his error mark grows by that many.
+void RaiseErrorMark(int base, int bases = 1);
 
 }  // namespace halvar::engine
