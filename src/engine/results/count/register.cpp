@@ -1,0 +1,16 @@
+// The pitch and plate-discipline results in the dispatch, and the walk for the steal's ball four.
+#include "engine/pitch/result_dispatch.h"
+#include "engine/results/common/cross_calls.h"
+#include "engine/results/count/count_results.h"
+
+namespace halvar::engine {
+
+void RegisterCountResults() {
+  using enum ResultCode;
+  RegisterResultProcedure(Ball, &ResolveBall);
+  RegisterResultProcedure(Strike, &ResolveStrike);
+}
+
+void SetCountCrossCalls() {}
+
+}  // namespace halvar::engine
