@@ -9,6 +9,9 @@ void RegisterCountResults() {
   using enum ResultCode;
   RegisterResultProcedure(Ball, &ResolveBall);
   RegisterResultProcedure(Strike, &ResolveStrike);
+  RegisterResultProcedure(Strikeout, &ResolveStrikeout);
+  RegisterResultProcedure(StrikeoutReached, &ResolveStrikeoutReach);
+  RegisterResultProcedure(StrikeoutReachedSecond, &ResolveStrikeoutReachOnError);
 }
 
 void SetCountCrossCalls() {}
