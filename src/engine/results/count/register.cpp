@@ -12,6 +12,8 @@ void RegisterCountResults() {
   RegisterResultProcedure(Strikeout, &ResolveStrikeout);
   RegisterResultProcedure(StrikeoutReached, &ResolveStrikeoutReach);
   RegisterResultProcedure(StrikeoutReachedSecond, &ResolveStrikeoutReachOnError);
+  RegisterResultProcedure(CatcherInterference, &ResolveCatcherInterference);
+  RegisterResultProcedure(CatcherDinged, &ResolveCatcherDinged);
 }
 
 void SetCountCrossCalls() {}
