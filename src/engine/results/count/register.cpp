@@ -12,10 +12,12 @@ void RegisterCountResults() {
   RegisterResultProcedure(Strikeout, &ResolveStrikeout);
   RegisterResultProcedure(StrikeoutReached, &ResolveStrikeoutReach);
   RegisterResultProcedure(StrikeoutReachedSecond, &ResolveStrikeoutReachOnError);
+  RegisterResultProcedure(Walk, &ResolveWalk);
+  RegisterResultProcedure(IntentionalWalk, &ResolveIntentionalWalk);
   RegisterResultProcedure(CatcherInterference, &ResolveCatcherInterference);
   RegisterResultProcedure(CatcherDinged, &ResolveCatcherDinged);
 }
 
-void SetCountCrossCalls() {}
+void SetCountCrossCalls() { CrossCalls().ResolveWalk = &ResolveWalk; }
 
 }  // namespace halvar::engine
