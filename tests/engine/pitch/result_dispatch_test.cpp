@@ -294,7 +294,7 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
   };
   const Awaited awaited[] = {
       {"7-8 plate discipline and hits",
-       {HitByPitch, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double, Triple, HomeRun},
+       {WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double, Triple, HomeRun},
        {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},

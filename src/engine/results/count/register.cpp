@@ -14,6 +14,7 @@ void RegisterCountResults() {
   RegisterResultProcedure(StrikeoutReachedSecond, &ResolveStrikeoutReachOnError);
   RegisterResultProcedure(Walk, &ResolveWalk);
   RegisterResultProcedure(IntentionalWalk, &ResolveIntentionalWalk);
+  RegisterResultProcedure(HitByPitch, &ResolveHitByPitch);
   RegisterResultProcedure(CatcherInterference, &ResolveCatcherInterference);
   RegisterResultProcedure(CatcherDinged, &ResolveCatcherDinged);
 }
