@@ -293,9 +293,7 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7-8 plate discipline and hits",
-       {WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double, Triple, HomeRun},
-       {}},
+      {"8 hits", {Single, Double, Triple, HomeRun}, {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},

@@ -17,6 +17,8 @@ void RegisterCountResults() {
   RegisterResultProcedure(HitByPitch, &ResolveHitByPitch);
   RegisterResultProcedure(CatcherInterference, &ResolveCatcherInterference);
   RegisterResultProcedure(CatcherDinged, &ResolveCatcherDinged);
+  for (const ResultCode code : {WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall})
+    RegisterResultProcedure(code, &ResolveWildPitchPassedBallOrBalk);
 }
 
 void SetCountCrossCalls() { CrossCalls().ResolveWalk = &ResolveWalk; }
