@@ -279,7 +279,7 @@ void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
 }
 
 void ClearResultProcedures() {
-  // One call of Table(): a second one would put the built-ins back at once.
+  // One reach of the table: a second would find it empty and put the built-ins back.
   auto& table = Table();
   table = DispatchTable{};
   table.builtInsAdded = true;

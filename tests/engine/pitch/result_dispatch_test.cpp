@@ -293,22 +293,16 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"8 hits", {Single, Double, Triple, HomeRun}, {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"10-11 air outs, steals and pickoffs",
-       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
-        Hidden, HiddenFailed},
-       {}},
       {"12 odd plays",
        {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
         MiscDelay, RainDelay, RainedOut},
        {}},
       {"27 base running continuations",
        {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
-        InfieldChanceContinue},
+        StretchTriple},
        {}},
   };
 

@@ -114,10 +114,18 @@ void LowerUnforcedErrorMarks() {
   }
 }
 
-void RaiseErrorMark(int base, int bases) {
+void RaiseErrorMarks() {
   GameState& g = TheGame();
-  if (base < 1 || base > 3 || g.RunnerOnBase[Z(base)] <= 0) return;
-  g.ReachedOnError[Z(base)] += bases;
+  for (int slot = 1; slot <= kRunnerSlots; ++slot) {
+    auto& mark = g.ReachedOnError[Z(slot)];
+    const bool occupied = g.RunnerOnBase[Z(slot)] > 0;
+    if (slot <= 3 ? occupied : occupied && mark != 0) ++mark;
+  }
+}
+
+void RaiseErrorMark(int slot, int bases) {
+  if (slot < 0 || slot > kRunnerSlots) return;
+  TheGame().ReachedOnError[Z(slot)] += bases;
 }
 
 }  // namespace halvar::engine
