@@ -7,8 +7,8 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/results/common/cross_calls.h"
 #include "engine/results/install.h"
-#include "engine/running/decisions.h"
 #include "engine/running/running_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -70,8 +70,8 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
 }
 
 void ClearContinuationProcedures() {
-  // One reference: a second Table() on the emptied table would put the built-ins back.
-  ContinuationTable& table = Table();
+  // One reach of the table: a second would find it empty and put the built-ins back.
+  auto& table = Table();
   table = ContinuationTable{};
   table.builtInsAdded = true;
 }
@@ -112,9 +112,9 @@ void SettleContinuationAtOnce() {
   GameState& g = TheGame();
   if (g.ContinuationCode == None) return;
   ResumeContinuation();
-  // As the presenter does after a shown play's decision: the runner play may end the game.
-  CheckGameEndOnPlay();
   g.ContinuationCode = None;
+  // As after a shown play's decision: a run the decision scored may end the game.
+  Call(CrossCalls().CheckGameEndOnPlay);
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {

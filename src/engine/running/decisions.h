@@ -25,10 +25,6 @@ void RegisterRunningDecisions();
 void SetRunningCrossCalls();
 
 // --- services --------------------------------------------------------------------------
-// The base-coach question in the frame's BaseCoachQuestion to the manager of
-// BaseCoachSide; the answer ("Y" yes) in RunnerSent. Asked through the
-// dialogs; headless it takes the countdown's answer, no.
-void AskBaseCoach();
 // The relay man of a throw from the outfield, from BallFielder, BallLocation
 // and the runners, into RelayFielder.
 void SetRelayFielder();

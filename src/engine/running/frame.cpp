@@ -8,6 +8,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/running/continuation.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/decisions.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -136,10 +137,11 @@ std::string ChanceText(bool safe, int chance) {
 }
 
 std::string Ask(const std::string& question, int side, int runner) {
-  S().BaseCoachQuestion = question;
-  S().BaseCoachSide = side;
-  S().BaseCoachRunner = runner;
-  AskBaseCoach();
+  BaseCoachState& coach = BaseCoach();
+  coach.BaseCoachQuestion = question;
+  coach.BaseCoachSide = side;
+  coach.BaseCoachRunner = runner;
+  TheChanceView().AskBaseCoach();
   return Finder().RunnerSent;
 }
 
@@ -147,10 +149,7 @@ int NewLine(std::string_view text) { return AppendPlayLine(text); }
 void ReplaceLine(std::string_view text) { WritePlayLine(text); }
 std::string LastLine() { return CurrentPlayLineText(); }
 
-void ShowLine() {
-  if (NobodyWatchesPlay()) return;
-  Call(CrossCalls().ShowPlayLine);
-}
+void ShowLine() { ShowDecisionLine(TheGame().PlayLineCount); }
 
 void NewLineShown(std::string_view text) {
   NewLine(text);

@@ -35,9 +35,6 @@ struct RunningState {
 
   // --- the decision frame ---
   std::array<std::int32_t, 4> RunnerSafeChance{};  // per cent by base 1..3, as the question shows it
-  std::string BaseCoachQuestion;                   // the question put to a human manager
-  std::int32_t BaseCoachSide = 0;                  // the side whose manager answers it
-  std::int32_t BaseCoachRunner = 0;                // the runner it is about
   std::string ThrowError = "N";                    // the throw is ruled an error
   std::int32_t RunMargin = 0;                      // batting side's runs less the fielding side's
   bool ForcedThrowingError = false;                // the forced-results panel's throwing-error box

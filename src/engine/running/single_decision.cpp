@@ -230,7 +230,7 @@ void LeadRunnerHolds(int lead) {
                                                                      : "he slipped coming around third");
   }
   const int line = NewLine(hold);
-  if (lead > 1) Shared().HoldLineNumber = line;
+  if (lead > 1) Shared().RunnerDecisionLine = line;
   if (PlayLineText(g.PlayLineCount - 1).starts_with(s.RunnerName) || s.MissedSendSign == 1) {
     const int r = R(10);
     ReplaceLine(r == 1 ? "and holds there" : r == 2 ? "and stays right there" : "and holds");

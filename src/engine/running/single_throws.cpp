@@ -117,7 +117,7 @@ void ResolveSingleThrow() {
   RunningState& s = S();
   const int lead = s.LeadRunnerBase;
   if (lead < 1 || lead > 3) return;
-  Shared().SingleThrowMade = 1;
+  Shared().ThrowMadeOnPlay = 1;
   // No cut-off on this throw: no cut-off man of an earlier throw is credited or drawn.
   Shared().CutoffFielder = 0;
   s.Play.RunnersMovedOnError = 0;
@@ -164,7 +164,7 @@ void ResolveSingleCutoff() {
   const int lead = s.LeadRunnerBase, trail = s.TrailRunnerBase;
   if (trail < 1 || trail > 2) return;
   s.ThrowError = "N";
-  Shared().SingleThrowMade = 1;
+  Shared().ThrowMadeOnPlay = 1;
   s.CutoffThrower = g.BallFielder;
   // The cut-off man of this throw; from an infielder the middle man takes it.
   int& cutoff = Shared().CutoffFielder;

@@ -382,16 +382,9 @@ void InsideTheParkHomeRun(const Kind& k) {
   const std::string runners = bases.empty()   ? "with bases empty"
                               : bases == "123" ? "with bases full"
                                                : "with " + std::to_string(bases.size()) + " on base";
-  if (scoring::IsSide(g.BattingSide)) {
-    int& count = g.HomeRunCount[Z(g.BattingSide)];
-    if (count < kMaxHomeRunNotes) {
-      ++count;
-      g.HomeRunNotes[Z(g.BattingSide)][Z(count)] = BatterName() + "(" + std::to_string(HomeRunTotal(true)) + ")" +
-                                                   " off " + Finder().PitcherName + "(" +
-                                                   std::to_string(HomeRunTotal(false)) + ")" + " in the " +
-                                                   g.InningOrdinal + " " + runners + ", inside park";
-    }
-  }
+  AddHomeRunNote(g.BattingSide, BatterName() + "(" + std::to_string(HomeRunTotal(true)) + ")" + " off " +
+                                   Finder().PitcherName + "(" + std::to_string(HomeRunTotal(false)) + ")" + " in the " +
+                                   g.InningOrdinal + " " + runners + ", inside park");
   StoreDescription();
 }
 

@@ -293,25 +293,12 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7-8 plate discipline and hits",
-       {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
-        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
-        Triple, HomeRun},
-       {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"10-11 air outs, steals and pickoffs",
-       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
-        Hidden, HiddenFailed},
-       {}},
       {"12 odd plays",
        {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
         MiscDelay, RainDelay, RainedOut},
-       {}},
-      {"27 base running continuations",
-       {ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
-        InfieldChanceContinue},
        {}},
   };
 

@@ -6,6 +6,7 @@
 #include "engine/finder/stages.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "engine/running/running_fixture.h"
 
@@ -38,7 +39,15 @@ class SettledHeadless : public testing::RunningTest {
     static int lines = 0;
     return lines;
   }
-  static void CountShownLine() { ++shown(); }
+  // Counts the lines shown while the decision narrates; asks through the dialogs.
+  struct LineCounter : ChanceView {
+    void ShowPlayLine(int /*line*/) override { ++shown(); }
+  };
+  void TearDown() override {
+    SetChanceView(nullptr);
+    testing::RunningTest::TearDown();
+  }
+  LineCounter counter_;
 
   void Leave(const Pending& p, bool watched) {
     testing::BaseOut s = p.bases;
@@ -59,7 +68,7 @@ class SettledHeadless : public testing::RunningTest {
     CellBefore("X ");
     G().ContinuationCode = p.word;
     shown() = 0;
-    CrossCalls().ShowPlayLine = &CountShownLine;
+    SetChanceView(&counter_);
   }
 };
 

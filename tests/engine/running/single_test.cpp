@@ -88,7 +88,7 @@ TEST_F(SingleRunners, APoorChanceHoldsWithoutAQuestionUnderTheOfferRule) {
   EXPECT_EQ(Run().RunnerSafeChance[3], 25);
   EXPECT_TRUE(coach.questions.empty());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Baker " + Phrase(224, 4)}));
-  EXPECT_EQ(Shared().HoldLineNumber, 1);
+  EXPECT_EQ(Shared().RunnerDecisionLine, 1);
   EXPECT_EQ(Bases(), (Runners{4, 0, 2}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(SingleRunners, AHoldAfterALineNamingTheRunnerIsToldShort) {
   Script({Fill(kMiddle)});
   DecideSingleRunners();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Baker rounds third", "and holds"}));
-  EXPECT_EQ(Shared().HoldLineNumber, 2);
+  EXPECT_EQ(Shared().RunnerDecisionLine, 2);
 }
 
 TEST_F(SingleRunners, TiedInTheLastInningTheThrowGoesHomeAndTheHomeSideKeepsItsTrailingRunner) {
@@ -172,7 +172,7 @@ TEST_F(SingleThrows, TheLeadRunnerIsSafeWhenTheDrawIsWithinHisChance) {
     ResolveSingleThrow();
     EXPECT_EQ(Runs(1), c.safe ? 1 : 0) << c.chance << " " << c.roll;
     EXPECT_EQ(Cell(), c.safe ? "S,2H " : "S,23/82 ") << c.chance << " " << c.roll;
-    EXPECT_EQ(Shared().SingleThrowMade, 1);
+    EXPECT_EQ(Shared().ThrowMadeOnPlay, 1);
   }
 }
 
