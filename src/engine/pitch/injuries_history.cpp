@@ -21,6 +21,7 @@ InjuryStageView* g_view = nullptr;
 void InjuryStageView::ResolveInjury() { Call(CrossCalls().ResolveInjury); }
 void InjuryStageView::ClearInjuryFlag() { Call(CrossCalls().ClearInjuryFlag); }
 void InjuryStageView::ResolveFieldOddity() { Call(CrossCalls().ResolveFieldOddity); }
+void InjuryStageView::AnnounceHitStreak() { Call(CrossCalls().AnnounceHitStreak); }
 
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }

@@ -18,7 +18,8 @@ struct InjuryStageView {
   virtual void ResolveInjury();
   // Stores the injury kind of the player TeamSlot/PlayerIndex (by default the odd plays').
   virtual void ClearInjuryFlag();
-  virtual void AnnounceHitStreak() {}
+  // The hit results' streak lines (through the calls between result subsystems).
+  virtual void AnnounceHitStreak();
   virtual void ResolveFieldOddity();  // by default the odd plays' oddity on the field
   virtual void AddHalfInningWrapUpCommentary() {}
   // The game screen's "Delete Last Play" menu item.

@@ -293,23 +293,9 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7-8 plate discipline and hits",
-       {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
-        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
-        Triple, HomeRun},
-       {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"10-11 air outs, steals and pickoffs",
-       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
-        Hidden, HiddenFailed},
-       {}},
-      {"27 base running continuations",
-       {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
-        InfieldChanceContinue},
-       {}},
   };
 
   // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT

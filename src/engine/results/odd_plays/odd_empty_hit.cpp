@@ -4,7 +4,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/crowd_level.h"
+#include "engine/results/common/crowd.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"

@@ -250,14 +250,6 @@ void SafeAndClose() {
   Line("that was close");
 }
 
-// The box score's home-run notes as the game state keeps them.
-void AddHomeRunNote(const std::string& note) {
-  auto& g = G();
-  if (!g.HomeRunNotes.empty()) g.HomeRunNotes += "; ";
-  g.HomeRunNotes += note;
-  ++g.HomeRunCount;
-}
-
 int HomeRunTotal(bool batter) {
   const auto& g = G();
   const int side = batter ? g.BattingSide : g.FieldingSide;
@@ -291,7 +283,7 @@ void InsideTheParkHomeRun() {
   const auto* batter = phrasing::GamePlayer(g.BattingSide, g.CurrentBatter);
   const std::string shortName = batter ? platform::Trim(batter->Get(pl::ShortName)) : std::string();
   const std::string ordinal = g.InningOrdinal.empty() ? InningOrdinalText(g.Inning) : g.InningOrdinal;
-  AddHomeRunNote(shortName + "(" + std::to_string(HomeRunTotal(true)) + ")" + " off " + Finder().PitcherName + "(" +
+  AddHomeRunNote(G().BattingSide, shortName + "(" + std::to_string(HomeRunTotal(true)) + ")" + " off " + Finder().PitcherName + "(" +
                  std::to_string(HomeRunTotal(false)) + ")" + " in the " + ordinal + " " + "with bases empty");
 }
 

@@ -5,7 +5,7 @@
 #include "engine/finder/stages.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/results/common/crowd_level.h"
+#include "engine/results/common/crowd.h"
 #include "platform/basic.h"
 
 #include <utility>

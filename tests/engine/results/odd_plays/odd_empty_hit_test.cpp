@@ -162,6 +162,8 @@ TEST_F(OddInfieldHitTest, FourTimesInTenTheBatterStraysOffFirstAndIsSafeOrOut) {
         "back to 2nd", "Lamb throws to second", "Dunn P300", "Orr makes the tag", "out!"},
        {0, 0, 0}, 1, "Dunn singled up the middle", "S/36 ", 6, 3},
   };
+  // The hit results' telling of the collision is theirs to test; here it says nothing.
+  const testing::CrossCallStandIn quietCollision(&ResultCrossCalls::DescribeFieldersCollide, [] {});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start({.resultCode = ResultCode::OddEmptyHit});

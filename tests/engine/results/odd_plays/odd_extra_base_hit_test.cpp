@@ -146,8 +146,8 @@ TEST_F(OddExtraBaseHitTest, TheTriplesRundownHomeIsAnInsideTheParkHomeRunInEvery
     EXPECT_EQ(G().ResultCode, ResultCode::HomeRun);
     EXPECT_EQ(G().PlayDescription, "Moss tripled on throw");
     EXPECT_EQ(Cell(), "T HR ");
-    EXPECT_EQ(G().HomeRunCount, 1);
-    EXPECT_EQ(G().HomeRunNotes, "S. Moss(1) off Able(1) in the 1st with bases empty");
+    EXPECT_EQ(G().HomeRunCount[2], 1);
+    EXPECT_EQ(G().HomeRunNotes[2][1], "S. Moss(1) off Able(1) in the 1st with bases empty");
     EXPECT_EQ(G().GameNoteText[1], "inside the park solo HR(1)");
     if (playoff) {
       EXPECT_EQ(PO(2, 4).Batting(1).Get(bl::HomeRuns), 1);

@@ -57,10 +57,10 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
             "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 282\n"
             "TIME: TIME lines 11 [out to right center and deep] outs 1 on  runs 0-0 draws 577\n"
             "MISCDELAY: MISCDELAY lines 8 [] outs 1 on  runs 0-0 draws 786\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 4 [Gehrig around second] outs 2 on  runs 0-0 draws 1354\n"
-            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1585\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [lined up the middle] outs 2 on 1 runs 0-0 draws 1888\n"
-            "OF-CHANCE: LO lines 3 [it's drilled..] outs 2 on 1 runs 0-0 draws 2147\n");
+            "ODD-BASES-EMPTY-EXTRA: D lines 8 [Gehrig hits a liner] outs 2 on  runs 0-0 draws 1379\n"
+            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1595\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 2 on 1 runs 0-0 draws 1887\n"
+            "OF-CHANCE: LO lines 5 [it's scorched..] outs 0 on  runs 0-0 draws 2136\n");
   EXPECT_EQ(Trace(1927), trace);  // and the same seed plays it again
 }
 

@@ -291,8 +291,8 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   g.PinchHitterBatting = 1;
   g.RunnersAtPitchStart = {0, 1, 2, 0};
   g.GameNoteCount = 2;
-  g.HomeRunNotes = "Able(3) off Pitts(1) in the 1st with bases empty";
-  g.HomeRunCount = 1;
+  g.HomeRunNotes[2][1] = "Able(3) off Pitts(1) in the 1st with bases empty";
+  g.HomeRunCount[2] = 1;
   g.LeadingSide = 1;
   g.TrailingSide = 2;
   g.WinningPitcher = 1;
@@ -318,8 +318,7 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   ScoreRunnerFrom(1);
   PlaceBatterOnBase(3);
   ScoreRunnerFrom(3);
-  g.HomeRunNotes += "; S. Moss(1) off Able(0) in the 3rd with 2 on base";
-  ++g.HomeRunCount;
+  AddHomeRunNote(2, "S. Moss(1) off Able(0) in the 3rd with 2 on base");
   CreditBatterFaced();
   ASSERT_EQ(Runs(2), 3);
   ASSERT_EQ(g.LeadingSide, 2);
@@ -335,8 +334,9 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   EXPECT_EQ(HitsOfSide(2), 0);
   EXPECT_EQ(g.HitsByInning[2][3], 0);
   EXPECT_EQ(g.GameNoteCount, 2);
-  EXPECT_EQ(g.HomeRunCount, 1);
-  EXPECT_EQ(g.HomeRunNotes, "Able(3) off Pitts(1) in the 1st with bases empty");
+  EXPECT_EQ(g.HomeRunCount[2], 1);
+  EXPECT_EQ(g.HomeRunNotes[2][1], "Able(3) off Pitts(1) in the 1st with bases empty");
+  EXPECT_EQ(g.HomeRunNotes[2][2], "");
   EXPECT_EQ(g.LeadingSide, 1);
   EXPECT_EQ(g.TrailingSide, 2);
   EXPECT_EQ(g.WinningPitcher, 1);
