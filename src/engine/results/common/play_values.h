@@ -22,6 +22,9 @@ inline constexpr int kBoxNotesPerSide = 50;  // stolen-base and caught-stealing 
 
 // Cleared before every play.
 struct SharedPlayValues {
+  // Defined out of line: one compiler crashes evaluating these members as a
+  // constant initializer (nested arrays of strings).
+  SharedPlayValues();
   // Strikeout (the batter argued a called third strike): the animation shows
   // the argument at home plate.
   std::int32_t ArguingOnPlay = 0;
@@ -153,6 +156,7 @@ inline constexpr int kIntentionalWalkTexts = 50;     // a side's listed intentio
 
 // Cleared when a game is reset.
 struct SharedGameValues {
+  SharedGameValues();  // out of line, as above
   // Catcher interference: "batter(catcher) " per interference; the box score
   // prints them after "Catcher Int-".
   std::string CatcherInterferenceNotes;
