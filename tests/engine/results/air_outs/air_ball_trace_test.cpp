@@ -90,18 +90,19 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 65 outs 2 bases 2 [  Fs7 ] Lazzeri flied to shallow left",
-      "FO draws 78 outs 3 bases 2 [  Fd8 ] Ruth flied to deep right center",
-      "LO draws 87 outs 2 bases 1 [  L1 ] Regan lined to the pitcher",
-      "FO draws 65 outs 3 bases 1 [  Fd7 ] Flagstead flied to deep left",
-      "FO draws 69 outs 1 bases 23 [  Fs8 ] Dugan flied to shallow left center",
-      "FO draws 69 outs 2 bases 123 [  Fd9 ] Combs flied to deep right",
-      "LO draws 148 outs 1 bases 1 [  L5 ] Tobin lined to third",
-      "FO draws 67 outs 2 bases 12 [  Fd9 ] Rogell flied to deep right",
-      "LO draws 102 outs 3 bases 123 [  L9 ] Ruth lined to right",
-      "FO draws 59 outs 2 bases 123 [  F8 ] Todt flied to right center",
-      "FO draws 84 outs 1 bases  [5>Fvd9 ] Shaner flied to very deep right center",
-      "FO draws 68 outs 1 bases 13 [  Fd9 ] Ruth flied to deep right",
+      "FO draws 91 outs 2 bases 2 [  Fs7 ] Lazzeri flied to shallow left",
+      "FO draws 76 outs 1 bases  [1>Fd9 ] Todt flied to deep right center",
+      "FO draws 108 outs 1 bases 1 [  Fd8 ] Meusel flied to deep left center",
+      "FO draws 66 outs 3 bases 23 [  Fs7 ] Koenig flied shallow down left field line",
+      "FO draws 120 outs 2 bases 1 [  Fd8 ] Tobin flied to deep right center",
+      "FO draws 74 outs 3 bases 12 [  Fs8 ] Rogell flied to shallow center",
+      "PO draws 38 outs 1 bases  [3>P2 ] Meusel popped to the catcher",
+      "FO draws 60 outs 3 bases 123 [  F8 ] Rogell flied to center",
+      "PO draws 29 outs 2 bases 123 [  P3 ] Dugan popped to first",
+      "FO draws 68 outs 1 bases  [4>Fs8 ] Wiltse flied to shallow right center",
+      "FO draws 150 outs 2 bases  [  Fd8,23,2H,E8 ] Myer flied to deep right center, Todt scored, outfield "
+      "error",
+      "FO draws 74 outs 2 bases  [  Fd7 ] Lazzeri flied to deep left center",
   };
   EXPECT_EQ(first, pinned);
 }

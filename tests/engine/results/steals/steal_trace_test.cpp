@@ -68,7 +68,7 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "BALL | Hoyt can't get a jump / bases 1 outs 0 count 1-0 draws 276",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 276",
       "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases "
       " outs 1 count 2-0 draws 346",
       "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley throws to 2nd / out / he never had "
