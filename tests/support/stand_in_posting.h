@@ -1,6 +1,7 @@
-// A bundled season installed on a temporary drive with a stand-in posting
-// chain that does what the queue relies on: marks the game played, stores
-// its runs and each side's won-lost, and keeps a log of every posting.
+// A stand-in posting chain for the autoplay's tests and benchmarks, until
+// the real posting is installed: it does what the queue relies on (marks the
+// game played, stores its runs and each side's won-lost) and keeps a log of
+// every posting; and the files of the current league folder, by name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include "platform/state_reset.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "support/game_fixture.h"
 
 namespace halvar::testing {
 
