@@ -55,7 +55,10 @@ inline void StandInPostGameResults() {
   entry.Set(sg::TeamTotals, sg::kVisitorRuns, g.RunsBySide[1]);
   entry.Set(sg::TeamTotals, sg::kHomeRuns, g.RunsBySide[2]);
   entry.Set(sg::BoxFileName, "BOX" + std::to_string(game));
-  league::SaveSchedule();
+  // The one record, in place, as a poster would write it (record N is game N
+  // in a schedule with no deleted games).
+  platform::RecordFile file(platform::HostPath(league::ScheduleFilePath()), sg::kRecordLength);
+  if (!file.IsOpen() || !file.Write(game, entry.span())) league::SaveSchedule();
 }
 
 inline void InstallStandInPosting() {

@@ -25,8 +25,10 @@ enum LeaderCategory : int {
 struct LeadersTable {
   std::uint8_t formatMark = 0;
   // [category][rank]
-  std::array<std::array<std::string, kLeaderRanks>, kLeaderCategories> names{};  // 25 characters as stored
-  std::array<std::array<std::string, kLeaderRanks>, kLeaderCategories> teams{};  // 3 characters
+  std::vector<std::vector<std::string>> names =  // 25 characters as stored
+      std::vector<std::vector<std::string>>(kLeaderCategories, std::vector<std::string>(kLeaderRanks));
+  std::vector<std::vector<std::string>> teams =  // 3 characters
+      std::vector<std::vector<std::string>>(kLeaderCategories, std::vector<std::string>(kLeaderRanks));
   std::array<std::array<std::int16_t, kLeaderRanks>, kLeaderCategories> values{};
 };
 
