@@ -2,26 +2,32 @@
 #include "engine/results/install.h"
 
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/count/count_results.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
+#include "engine/running/decisions.h"
 
 namespace halvar::engine {
 
 void InstallResultProcedures() {
   RegisterAirOutResults();
+  RegisterCountResults();
   RegisterHitResults();
   RegisterStealResults();
 }
 
 void InstallContinuationProcedures() {
   RegisterChanceDecisions();
+  RegisterRunningDecisions();
 }
 
 void InstallCrossCalls() {
-  SetHitCrossCalls();
-  SetStealCrossCalls();
   SetChanceCrossCalls();
+  SetCountCrossCalls();
+  SetHitCrossCalls();
+  SetRunningCrossCalls();
+  SetStealCrossCalls();
 }
 
 }  // namespace halvar::engine
