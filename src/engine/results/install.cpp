@@ -4,6 +4,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/hits/hits.h"
+#include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/decisions.h"
@@ -14,6 +15,7 @@ void InstallResultProcedures() {
   RegisterAirOutResults();
   RegisterCountResults();
   RegisterHitResults();
+  RegisterOddPlayResults();
   RegisterStealResults();
 }
 
@@ -26,6 +28,7 @@ void InstallCrossCalls() {
   SetChanceCrossCalls();
   SetCountCrossCalls();
   SetHitCrossCalls();
+  SetOddPlayCrossCalls();
   SetRunningCrossCalls();
   SetStealCrossCalls();
 }

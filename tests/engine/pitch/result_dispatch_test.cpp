@@ -296,10 +296,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"12 odd plays",
-       {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
-        MiscDelay, RainDelay, RainedOut},
-       {}},
   };
 
   // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT
