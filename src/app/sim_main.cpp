@@ -21,6 +21,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "season/posting/posting_driver.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct Options {
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
 void StartUp(const Options& options) {
+  season::InstallPostGameChain();  // before any club is saved
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!options.league.empty()) league::SwitchLeague(options.league);
