@@ -34,7 +34,6 @@ void MarkGameDone() {
   PostingState& s = S();
   s.GameDoneActive = 1;
   g.GameDoneShown = "Y";
-  league::TeamSaver().GameDoneShown = "Y";
   if (g.MvpName.empty()) ChooseGameMVP();
   // The close.
   league::Game().GameInProgress = "N";
