@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/manager/game_end_step.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/result_dispatch.h"
@@ -49,12 +50,16 @@ class PostingSeason {
   bool ready = false;
 
   bool FinishedGame() {
+    // The saves are timed here, not at the game's end.
+    engine::TheGameEndHooks().SaveTeam = {};
     if (!engine::SetUpHeadlessGame(5, 1)) return false;
+    league::League().teams.GameType = engine::TheGame().GameType = "L";
     engine::ClearResultProcedures();
     testing::RegisterStubResultProcedures();
     engine::StepHooks().FindResultOverride = DrawPlateAppearance;
     if (engine::PlayHeadlessGame() < 0) return false;
-    league::League().teams.GameType = "L";
+    league::Game().GameInProgress = "Y";
+    engine::TheGame().GameDoneShown = "N";
     return true;
   }
 

@@ -32,6 +32,7 @@
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/scoring.h"
+#include "engine/results/common/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/running/continuation.h"
 #include "engine/running/running_state.h"
@@ -208,6 +209,7 @@ class ResultTest : public FreshStateTest {
     engine::Finder().PlateAppearanceBatter = g.CurrentBatter;
     g.PlateAppearanceBatter = g.CurrentBatter;
     engine::ResetScoringForPlay();
+    engine::ResetSharedPlayValues();
     engine::ResetPhrasePlayFlags();
     engine::ClearPlayLines();
     engine::ResetRunningState();
@@ -217,7 +219,9 @@ class ResultTest : public FreshStateTest {
 
  protected:
   // The next draws, in order; the draw count starts again from 0.
-  void Script(std::initializer_list<Draws> draws) {
+  void Script(std::initializer_list<Draws> draws) { Script(std::vector<Draws>(draws)); }
+  // The same for a script built up in pieces.
+  void Script(const std::vector<Draws>& draws) {
     std::vector<double> values;
     for (const Draws& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());
     formulas::ClearQueuedRandomValues();

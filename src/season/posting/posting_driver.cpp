@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/finder/stages.h"
+#include "engine/manager/game_end_step.h"
 #include "engine/pitch/game_services_more.h"
 #include "league/files/league_records.h"
 #include "league/loader/daily_status.h"
@@ -236,6 +237,9 @@ void InstallPostGameChain() {
   chain.PostingHolds = [] { return PostingHolds(); };
   chain.SaveFinished = [](bool written) { return FinishGamePosting(written); };
   league::SetPostGameChain(std::move(chain));
+  // The end of a game saves both clubs through the club save, which posts it.
+  auto& end = engine::TheGameEndHooks();
+  if (!end.SaveTeam) end.SaveTeam = [] { league::SaveTeam(); };
 }
 
 }  // namespace halvar::season

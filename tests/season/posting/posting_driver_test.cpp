@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/manager/game_end_step.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/headless_game.h"
@@ -51,7 +52,10 @@ Files Snapshot() {
 void Restore(const Files& files) {
   for (const auto& e : fs::directory_iterator(LeagueDir()))
     if (e.is_regular_file() && !files.contains(e.path().filename().string())) fs::remove(e.path());
-  for (const auto& [name, contents] : files) platform::WriteFileAtomically(LeagueDir() / name, contents);
+  for (const auto& [name, contents] : files) {
+    const fs::path path = LeagueDir() / name;
+    if (platform::ReadWholeFile(path) != contents) platform::WriteFileAtomically(path, contents);
+  }
 }
 
 std::uint64_t Length(std::string_view name) { return platform::FileLength(LeagueDir() / std::string(name)); }
@@ -85,16 +89,22 @@ class PostingDriverTest : public halvar::testing::FreshStateTest {
     pristine_ = Snapshot();
   }
 
-  // A seeded game played to its end, from the league as installed.
-  void PlayGame(std::uint64_t seed) {
+  // A seeded league game played to its end, from the league as installed. The
+  // game's end posts it; with `postAtEnd` false it is left finished and unposted.
+  void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
     Restore(pristine_);
+    auto& end = engine::TheGameEndHooks();
+    if (!postAtEnd) end.SaveTeam = {};
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    league::League().teams.GameType = engine::TheGame().GameType = "L";
     halvar::testing::RegisterStubResultProcedures();
     engine::StepHooks().FindResultOverride = DrawPlateAppearance;
     formulas::SeedRandom(seed);
     ASSERT_GT(engine::PlayHeadlessGame(), 0);
     ASSERT_EQ(engine::TheGame().GameOver, "Y");
-    league::League().teams.GameType = "L";  // a league game, as the schedule's are
+    if (postAtEnd) return;
+    league::Game().GameInProgress = "Y";
+    engine::TheGame().GameDoneShown = "N";
   }
 
   bool PostBothClubs() { return SaveSlot(1) && SaveSlot(2); }
@@ -104,11 +114,11 @@ class PostingDriverTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
-  PlayGame(1927);
   int boxes = 0;
   ThePostGameHooks().BoxScoreWriter = [&] { ++boxes; };
+  PlayGame(1927, true);
+  ASSERT_EQ(LastPostingFailure(), "");
   const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
-  ASSERT_TRUE(PostBothClubs()) << LastPostingFailure();
 
   EXPECT_EQ(Length("BBSCORES"), 744u);  // the last record is written short
   EXPECT_EQ(Length("BBWL"), 72u);
@@ -169,9 +179,13 @@ TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
 // leaves it.
 TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
   constexpr std::uint64_t kSeed = 1927;
+  // The first game of a run settles manager defaults the later ones find set;
+  // every run below is a later one.
+  PlayGame(kSeed);
   PlayGame(kSeed);
   const Files before = Snapshot();
   platform::ResetDiskWriteCount();
+  formulas::SeedRandom(kSeed);  // the posting's own draws start alike in every run
   ASSERT_TRUE(PostBothClubs());
   const std::uint64_t writes = platform::DiskWriteCount();
   Files after = Snapshot();
@@ -184,6 +198,7 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
       ASSERT_EQ(Snapshot(), before);
       platform::ResetDiskWriteCount();
       platform::FailDiskWrite(n, kill);
+      formulas::SeedRandom(kSeed);
       PostBothClubs();
       platform::FailDiskWrite(0);
       league::ReplayPostingJournal();  // the next start
@@ -192,7 +207,13 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
       if (now != before) {
         EXPECT_EQ(now.size(), after.size()) << "write " << n << (kill ? " (killed)" : "");
         for (const auto& [name, contents] : after)
-          EXPECT_EQ(now[name] == contents, true) << name << " after write " << n << (kill ? " killed" : " failed");
+          if (now[name] != contents) {
+            std::size_t at = 0;
+            while (at < contents.size() && at < now[name].size() && now[name][at] == contents[at]) ++at;
+            ADD_FAILURE() << name << " after write " << n << (kill ? " killed" : " failed") << " differs at " << at
+                          << " of " << contents.size() << "/" << now[name].size() << " before " << (before.count(name) && at < before.at(name).size() ? int(static_cast<unsigned char>(before.at(name)[at])) : -1)
+                          << " now " << int(static_cast<unsigned char>(now[name][at])) << " clean " << int(static_cast<unsigned char>(contents[at]));
+          }
       }
       EXPECT_FALSE(platform::FileExists(league::PostingJournalPath())) << "write " << n;
       EXPECT_FALSE(GamePostingOpen());

@@ -98,7 +98,7 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 73 outs 2 bases  [  Fd7 ] Hartley flied to deep left",
       "FO draws 70 outs 1 bases 1 [  Fd7 ] Collins flied to deep left center",
       "FO draws 73 outs 2 bases 1 [  Fs9 ] Hoyt flied to shallow right",
-      "FO draws 66 outs 1 bases  [3>Fd9 ] Wiltse flied to deep right",
+      "FO draws 64 outs 1 bases  [3>Fs8 ] Wiltse flied to shallow right center",
   };
   EXPECT_EQ(first, pinned);
 }
