@@ -122,6 +122,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
 namespace {
 
+bool gDiskSync = true;
+
 // Writes all of `contents` to `fd` and waits until it is on the disk.
 bool WriteAndSync(int fd, std::string_view contents) {
   const char* p = contents.data();
@@ -133,11 +135,12 @@ bool WriteAndSync(int fd, std::string_view contents) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return ::fsync(fd) == 0;
+  return !gDiskSync || ::fsync(fd) == 0;
 }
 
 // A rename is only lasting once the folder that holds the name is on the disk too.
 void SyncFolder(const fs::path& folder) {
+  if (!gDiskSync) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -145,6 +148,8 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+void SetDiskSync(bool on) { gDiskSync = on; }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;

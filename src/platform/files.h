@@ -55,6 +55,10 @@ class RecordFile {
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// Whole-file writes wait for the disk unless this is turned off: only tests
+// that write thousands of files do, since a lost sync there loses nothing.
+void SetDiskSync(bool on);
+
 // Replaces a file with `contents` through a temporary file and a rename; the data
 // and then the folder holding the new name are flushed to the disk, so a crash
 // leaves the old file or the new one, whole.

@@ -179,6 +179,11 @@ TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
 // leaves it.
 TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
   constexpr std::uint64_t kSeed = 1927;
+  // Hundreds of postings: the disk syncs would only make the test wait.
+  struct NoSync {
+    NoSync() { platform::SetDiskSync(false); }
+    ~NoSync() { platform::SetDiskSync(true); }
+  } noSync;
   // The first game of a run settles manager defaults the later ones find set;
   // every run below is a later one.
   PlayGame(kSeed);
