@@ -32,6 +32,7 @@
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/scoring.h"
+#include "engine/results/common/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/running/continuation.h"
 #include "engine/running/running_state.h"
@@ -208,6 +209,7 @@ class ResultTest : public FreshStateTest {
     engine::Finder().PlateAppearanceBatter = g.CurrentBatter;
     g.PlateAppearanceBatter = g.CurrentBatter;
     engine::ResetScoringForPlay();
+    engine::ResetSharedPlayValues();
     engine::ResetPhrasePlayFlags();
     engine::ClearPlayLines();
     engine::ResetRunningState();

@@ -1,12 +1,18 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
+#include "engine/results/grounders/grounders.h"
+
 namespace halvar::engine {
 
-void InstallResultProcedures() {}
+void InstallResultProcedures() {
+  RegisterGroundBallResults();
+}
 
 void InstallContinuationProcedures() {}
 
-void InstallCrossCalls() {}
+void InstallCrossCalls() {
+  SetGroundBallCrossCalls();
+}
 
 }  // namespace halvar::engine

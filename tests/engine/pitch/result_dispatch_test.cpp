@@ -168,6 +168,8 @@ TEST_F(ResultDispatchTest, GoodBuntWithBasesEmptyIsABuntSingleFieldedInProportio
 }
 
 TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
+  // The bunt single's opening lines draw too; the script covers the dispatch's own.
+  StepHooks().DescribeGrounderStart = [] {};
   struct Case {
     const char* bases;
     int errorRoll;
@@ -298,9 +300,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
         CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
         Triple, HomeRun},
        {}},
-      {"9 grounders",
-       {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
-       {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
       {"10-11 air outs, steals and pickoffs",
        {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
         Hidden, HiddenFailed},
