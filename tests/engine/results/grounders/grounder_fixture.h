@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/results/common/play_values.h"
 #include "engine/results/grounders/common.h"
@@ -58,6 +59,13 @@ class GrounderTest : public ResultTest {
     engine::grounders::PlaceOf(fielder);
     g.PlayDescription = engine::grounders::GroundedDescription();
     engine::WritePlateAppearanceResult((g.SacrificeBuntOn == "Y" ? "B" : "G") + std::to_string(fielder));
+  }
+
+  // The draws of a plan built from parts (Script takes a fixed list).
+  void Draw(const std::vector<Draws>& plan) {
+    std::vector<double> values;
+    for (const auto& d : plan) values.insert(values.end(), d.values.begin(), d.values.end());
+    Script({Draws{values}});
   }
 
   static engine::GroundBallPlay& Play() { return engine::GrounderPlay(); }
