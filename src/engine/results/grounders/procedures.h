@@ -14,6 +14,7 @@ void DecideDroppedThrow();
 void ChargeDroppedThrowError();
 
 // --- the plays by base situation ---
+void BringHomeRunnerOnContact();
 void PlayBuntOut();
 void PlayGrounderBasesEmpty();
 void PlayGrounderRunnerOnSecond();

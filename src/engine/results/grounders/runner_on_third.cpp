@@ -92,6 +92,8 @@ void PlayGrounderRunnersOnSecondAndThird() {
   if (SentHome() == "Y" && g.Outs <= 1 && !SentAtStart() && ReachedHomeOnThisPlay()) {
     NewLine(BattingName(RunnerAt(4)) + " is breaking for home!");
     breakingTold = true;
+    // The throw line is no longer the one before the out call: the out keeps a line of its own.
+    p.ThrowOutPhraseTold = 0;
   }
   Outcome(rules);
   if (g.Outs >= 3) return;

@@ -167,8 +167,10 @@ void SettleThrowingError() {
   TellWhereRunnersEnded();
 }
 
-// Step 4: the runner on third who ran on contact and has not moved comes home.
-void RunnerOnContact() {
+}  // namespace
+
+// The runner on third who ran on contact and has not moved comes home.
+void BringHomeRunnerOnContact() {
   auto& g = G();
   if (P().ThirdRunnerGoes != 1) return;
   const std::string& before = g.BasesBeforePlay;
@@ -194,8 +196,6 @@ void RunnerOnContact() {
     MoveUp(2);
   }
 }
-
-}  // namespace
 
 }  // namespace halvar::engine::grounders
 
@@ -232,7 +232,7 @@ void PlayGroundBallBySituation() {
     F().SacrificePlay = 0;
     return;
   }
-  RunnerOnContact();
+  BringHomeRunnerOnContact();
 }
 
 }  // namespace halvar::engine
