@@ -9,11 +9,13 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/manager/next_play.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
+#include "engine/results/hits/hits.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
@@ -27,12 +29,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace halvar;
 
+// The real hit results in place of the simple ones (the second benchmark).
+bool gRealHits = false;
+
 void RegisterSimpleResults() {
   using enum engine::ResultCode;
   using engine::ExtraProcedure;
   using engine::RegisterResultProcedure;
   engine::ClearResultProcedures();
   testing::RegisterStubResultProcedures();
+  if (gRealHits) engine::RegisterHitResults();
 }
 
 // Installs the season once; each game is set up again when the last one ended.
@@ -83,9 +89,10 @@ void EndHalfInningIfLeft() {
   std::swap(g.BattingSide, g.FieldingSide);
 }
 
-void BM_PitchStep(benchmark::State& state) {
+void PlaySteps(benchmark::State& state, bool realHits) {
   Season& season = Season::Get();
-  if (!season.ready) {
+  gRealHits = realHits;
+  if (!season.ready || !season.NewGame()) {
     state.SkipWithError("the season could not be set up");
     return;
   }
@@ -105,6 +112,34 @@ void BM_PitchStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_PitchStep(benchmark::State& state) { PlaySteps(state, false); }
 BENCHMARK(BM_PitchStep);
+
+// The same with the real singles, doubles, triples and home runs.
+void BM_PitchStepWithHitResults(benchmark::State& state) { PlaySteps(state, true); }
+BENCHMARK(BM_PitchStepWithHitResults);
+
+// A whole game played through the chain of steps between plays and pitches.
+void BM_HeadlessGame(benchmark::State& state) {
+  Season& season = Season::Get();
+  if (!season.ready) {
+    state.SkipWithError("the season could not be set up");
+    return;
+  }
+  formulas::SeedRandom(1927);
+  std::int64_t pitches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!season.NewGame()) {
+      state.SkipWithError("a new game could not be set up");
+      break;
+    }
+    state.ResumeTiming();
+    pitches += engine::PlayHeadlessGame(5000);
+  }
+  state.counters["pitches"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

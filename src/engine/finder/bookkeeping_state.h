@@ -30,6 +30,7 @@ struct FinderBookkeepingState {
   std::string FakeFielderText;
   std::string FakeLocationText;
   std::string FakeFlyballGrounderText;
+  bool FakeThrowingError = false;  // "Throwing Error or S+E error": the steal throw goes wild
 
   // --- the batted ball of the play (set by the batted-ball flight, which
   // mirrors fielder and location to the game state) ---

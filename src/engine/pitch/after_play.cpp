@@ -12,6 +12,7 @@
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/results/common/play_values.h"
 #include "engine/running/continuation.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
@@ -148,6 +149,7 @@ bool OutsMadeInEntry() {
 void DescribePlay() {
   auto& g = TheGame();
   if (codes::IsOneOf(g.ResultCode, {Foul, Ball, Strike, Time, HiddenFailed})) return;
+  if (SharedPlay().NoPlayLogText == 1) return;  // a throw-over that made no play
   PlayLogEntry& entry = CurrentEntry();
   std::string& text = g.PlayDescription;
   if (g.Outs <= 2) {

@@ -164,8 +164,9 @@ struct GameState : StepState,
   std::array<std::int32_t, 101> GameNoteInning{};
   std::array<std::int32_t, 101> GameNotePlayer{};
   std::array<std::int32_t, 101> GameNoteSide{};
-  std::string HomeRunNotes;
-  std::int32_t HomeRunCount = 0;
+  // The box score's home-run notes of each side, 1 to HomeRunCount (at most kMaxHomeRunNotes).
+  BySide<std::array<std::string, kMaxHomeRunNotes + 1>> HomeRunNotes{};
+  BySide<std::int32_t> HomeRunCount{};
   std::array<std::int32_t, 11> RecentPitchSpeeds{};
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};

@@ -20,6 +20,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "engine/running/running_state.h"
+#include "engine/manager/next_play_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -413,8 +414,8 @@ void ResetGameState() {
   g.InjuryNotes.clear();
   g.EjectionNotes.clear();
 
-  g.HomeRunNotes.clear();
-  g.HomeRunCount = 0;
+  g.HomeRunNotes = {};
+  g.HomeRunCount = {};
   g.PitcherBalls = {};
   g.PitchesThrown = {};
   g.WarmUpCount = {};
@@ -487,6 +488,7 @@ void ResetGameState() {
   ResetSituationGameValues();
   ResetBallInPlayGameValues();
   ResetRunningState();
+  ResetNextPlayForGame();
 }
 
 }  // namespace halvar::engine

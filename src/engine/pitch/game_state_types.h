@@ -19,6 +19,7 @@ inline constexpr int kPlayLineWidth = 60;
 inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
+inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the box score
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;

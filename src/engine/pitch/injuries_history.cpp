@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/pitch/injuries_internal.h"
+#include "engine/results/common/cross_calls.h"
 #include "league/loader/daily_status.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -16,6 +17,8 @@ namespace {
 InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
+
+void InjuryStageView::AnnounceHitStreak() { Call(CrossCalls().AnnounceHitStreak); }
 
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }

@@ -17,7 +17,8 @@ struct InjuryStageView {
   virtual void ResolveInjury() {}
   // Stores the injury kind of the player TeamSlot/PlayerIndex.
   virtual void ClearInjuryFlag() {}
-  virtual void AnnounceHitStreak() {}
+  // The hit results' streak lines (through the calls between result subsystems).
+  virtual void AnnounceHitStreak();
   virtual void ResolveFieldOddity() {}
   virtual void AddHalfInningWrapUpCommentary() {}
   // The game screen's "Delete Last Play" menu item.

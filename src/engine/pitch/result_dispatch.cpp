@@ -281,8 +281,10 @@ void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
 }
 
 void ClearResultProcedures() {
-  Table() = DispatchTable{};
-  Table().builtInsAdded = true;
+  // One reach of the table: a second would find it empty and put the built-ins back.
+  auto& table = Table();
+  table = DispatchTable{};
+  table.builtInsAdded = true;
 }
 
 void RegisterBuiltInResultProcedures() { InstallResultProcedures(); }

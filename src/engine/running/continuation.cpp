@@ -7,6 +7,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/results/common/cross_calls.h"
 #include "engine/results/install.h"
 #include "engine/running/running_state.h"
 #include "league/files/game_session.h"
@@ -69,8 +70,10 @@ bool RegisterContinuationProcedure(ResultCode word, std::function<void()> proced
 }
 
 void ClearContinuationProcedures() {
-  Table() = ContinuationTable{};
-  Table().builtInsAdded = true;
+  // One reach of the table: a second would find it empty and put the built-ins back.
+  auto& table = Table();
+  table = ContinuationTable{};
+  table.builtInsAdded = true;
 }
 
 bool HasContinuationProcedure(ResultCode word) {
@@ -110,6 +113,8 @@ void SettleContinuationAtOnce() {
   if (g.ContinuationCode == None) return;
   ResumeContinuation();
   g.ContinuationCode = None;
+  // As after a shown play's decision: a run the decision scored may end the game.
+  Call(CrossCalls().CheckGameEndOnPlay);
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {

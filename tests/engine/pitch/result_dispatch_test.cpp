@@ -295,14 +295,9 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7-8 plate discipline and hits",
+      {"7 plate discipline",
        {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
-        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall, Single, Double,
-        Triple, HomeRun},
-       {}},
-      {"10-11 air outs, steals and pickoffs",
-       {FlyOut, LineOut, PopOut, FlyOutError, PopOutError, FoulError, Foul, Steal, Pickoff, Pitchout, CatcherPickoff,
-        Hidden, HiddenFailed},
+        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall},
        {}},
       {"12 odd plays",
        {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
@@ -310,8 +305,7 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
        {}},
       {"27 base running continuations",
        {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
-        InfieldChanceContinue},
+        StretchTriple},
        {}},
   };
 

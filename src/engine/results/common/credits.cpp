@@ -346,4 +346,13 @@ void CreditGroundedIntoDoublePlay(const CreditParties& who) {
   }
 }
 
+void AddHomeRunNote(int side, const std::string& note) {
+  GameState& g = TheGame();
+  if (side != 1 && side != 2) return;
+  auto& count = g.HomeRunCount[static_cast<std::size_t>(side)];
+  if (count >= kMaxHomeRunNotes) return;
+  ++count;
+  g.HomeRunNotes[static_cast<std::size_t>(side)][static_cast<std::size_t>(count)] = note;
+}
+
 }  // namespace halvar::engine

@@ -9,6 +9,8 @@
 // game's situational tallies are raised once, outside playoff games.
 #pragma once
 
+#include <string>
+
 #include <array>
 
 #include "engine/pitch/batting_events.h"
@@ -85,5 +87,9 @@ void CreditBalk();
 void ChargePassedBall();
 // The batter grounded into a double play, and his pitcher induced one.
 void CreditGroundedIntoDoublePlay(const CreditParties& who = CurrentCreditParties());
+
+// Adds `note` to the box score's home-run notes of `side`; a side's first
+// kMaxHomeRunNotes are kept and later ones go unlisted.
+void AddHomeRunNote(int side, const std::string& note);
 
 }  // namespace halvar::engine

@@ -114,4 +114,18 @@ void LowerUnforcedErrorMarks() {
   }
 }
 
+void RaiseErrorMarks() {
+  GameState& g = TheGame();
+  for (int slot = 1; slot <= kRunnerSlots; ++slot) {
+    auto& mark = g.ReachedOnError[Z(slot)];
+    const bool occupied = g.RunnerOnBase[Z(slot)] > 0;
+    if (slot <= 3 ? occupied : occupied && mark != 0) ++mark;
+  }
+}
+
+void RaiseErrorMark(int slot, int bases) {
+  if (slot < 0 || slot > kRunnerSlots) return;
+  TheGame().ReachedOnError[Z(slot)] += bases;
+}
+
 }  // namespace halvar::engine

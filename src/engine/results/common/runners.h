@@ -67,5 +67,13 @@ int AdvanceForcedRunners(const ForcedAdvance& how = {});
 // The walk's unforced runners on second or third lose one base of their
 // error mark (when they have one): both for "23", third for "13", second for "2".
 void LowerUnforcedErrorMarks();
+// A throwing or pickoff error makes the runs of the runners on base
+// unearned: the error mark of every occupied base 1..3 rises by one, and that
+// of a later slot (home, the kept scorers) only where it already has a runner
+// and a mark.
+void RaiseErrorMarks();
+// One runner's error mark raised by `bases` (an error let him move up); a
+// slot outside 0..kRunnerSlots is left alone.
+void RaiseErrorMark(int slot, int bases = 1);
 
 }  // namespace halvar::engine

@@ -13,6 +13,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/common/cross_calls.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
@@ -87,7 +88,7 @@ void RecordOutLine() {
   g.CatchLines[Z(g.CatchLineCount)] = g.PlayLineCount;
 }
 
-void ShowLineNow() { Call(CrossCalls().ShowPlayLine); }
+void ShowLineNow() { ShowDecisionLine(G().PlayLineCount); }
 
 // --- people ---
 

@@ -25,7 +25,7 @@ void CreditTriplePlay(int pivot) {
   RecordOut({.Putout = 3, .Assists = {pivot, 0, 0}});
   for (const int position : {5, pivot, 3}) CreditFielding(position, FieldingStat::TriplePlay);
   ++g.TriplePlaysTurned[Z(g.FieldingSide)];
-  S().TriplePlayOnPlay = 1;
+  S().TriplePlayMade = 1;
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// The hit results: the single, double, triple and home run with their runner
+// moves, their narration, and the lines about the batter's streak after a
+// finished hit. The odd plays borrow the describers of the three base hits.
+#pragma once
+
+namespace halvar::engine {
+
+void ResolveSingle();
+void ResolveDouble();
+void ResolveTriple();
+void ResolveHomeRun();
+
+// The single's describers, by kind of single.
+void DescribeCutOff();            // a line drive
+void DescribeBallDroppingIn();    // a bloop
+void DescribeCollisionTrickle();  // a grounder through the infield
+void DescribeFieldersCollide();   // a pop-up that falls in
+// The double's describers.
+void DescribeExtraBaseHit();  // a line drive into a gap or corner
+void DescribeWallCarom();     // a fly off the wall
+void SetDoubleFielder();      // a grounder down a line
+// The triple's describers.
+void DescribeTripleLineDrive();
+void DescribeTripleFlyBall();
+
+// The batter's streak, big day, milestone hit, average and hitting against
+// today's opponent, after a hit whose play is finished.
+void AnnounceHitStreak();
+
+// Registers "S", "D", "T" and "HR" with the dispatch.
+void RegisterHitResults();
+// Sets the hit results' entries of the calls between result subsystems.
+void SetHitCrossCalls();
+
+}  // namespace halvar::engine

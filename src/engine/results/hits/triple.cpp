@@ -1,0 +1,411 @@
+// The triple: its credits, the kind of triple and where it went, its opening
+// lines, every runner scored, the batter's race to third and the rare try for
+// an inside-the-park home run left to the base-running decisions.
+#include "engine/finder/stages.h"
+#include "engine/phrasing/openings.h"
+#include "engine/phrasing/pickers.h"
+#include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_services.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/runners.h"
+#include "engine/results/hits/hit_common.h"
+#include "engine/results/hits/hits.h"
+#include "engine/results/hits/hits_internal.h"
+#include "engine/running/continuation.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+using enum ResultCode;
+using namespace hits;
+
+namespace {
+
+std::string& Kind() { return G().TripleHitKind; }
+bool KindIs(std::string_view kind) { return Kind() == kind; }
+bool OneOf(int v, std::initializer_list<int> set) {
+  for (int x : set)
+    if (x == v) return true;
+  return false;
+}
+
+void ChooseKind() {
+  auto& g = G();
+  const auto& batter = BatterRecord();
+  const int speed = BatterSpeed();
+  const int realHomers = batter.RealBattingTotals().Get(bl::HomeRuns);
+  const int realAtBats = batter.RealBattingTotals().Get(bl::AtBats);
+  Kind() = "LINEDRIVE";
+  if (R(5) == 1) Kind() = "FLY";
+  if (RealBatting(bl::Triples) == 0) {
+    Kind() = "LINEDRIVE";
+    const int a = R(2), b = R(50);
+    if (a == 1 && Finder().HomeRunsPer1000 > b) Kind() = "FLY";
+  }
+  {
+    const int a = R(3), b = R(5);
+    if (a == 1 && speed >= b + 5) Kind() = "GROUND";
+  }
+  {
+    const int a = R(3), b = R(3), c = R(3);
+    if (a == 1 && speed >= b + 7 && realHomers <= c) Kind() = "GROUND";
+  }
+  {
+    const bool lowPower = Rnd() * 0.005 + 0.005 > static_cast<double>(realHomers) / (realAtBats + 1);
+    const int a0 = R(2);
+    if (lowPower && a0 == 1) {
+      Kind() = "LINEDRIVE";
+      const int a = R(2), b = R(10);
+      if (a == 1 && speed >= b) Kind() = "GROUND";
+    }
+  }
+  {
+    const int a = R(10);
+    if (KindIs("GROUND") && g.OutfieldAlignment == "NO-DOUBLES" && a <= 9) Kind() = "FLY";
+  }
+  {
+    const int a = R(10);
+    if (g.OutfieldAlignment == "NO-DOUBLES" && KindIs("LINEDRIVE") && a <= 7) Kind() = "FLY";
+  }
+}
+
+void GrounderTriple() {
+  auto& g = G();
+  g.BallLocation = g.BatterHand == 1 ? 30 : 50;
+  const int a = R(10), b = R(12);
+  if (a == 1) g.BallLocation = 30;
+  if (b == 1) g.BallLocation = 50;
+  g.BallFielder = g.BallLocation == 50 ? 5 : 3;
+  g.ResultCode = Triple;
+  DescribeTripleGrounder();
+}
+
+void LineDriveTriple() {
+  auto& g = G();
+  g.ResultCode = LineOut;
+  Hits().LocationChosen = "N";
+  for (int tries = 0; tries < kMaxFlightDraws && Hits().LocationChosen != "Y"; ++tries) {
+    SetBattedBallFlight();
+    const int loc = g.BallLocation;
+    bool accept = false;
+    if (OneOf(loc, {7, 8, 9})) {
+      accept = R(10) == 1;
+    } else if (OneOf(loc, {30, 50})) {
+      const int a = R(10);
+      accept = a == 1 || (g.InfieldAlignment != "GUARD" && g.OutfieldAlignment != "NO-DOUBLES");
+    } else if (OneOf(loc, {70, 90})) {
+      const int a = R(10);
+      accept = a == 1 || g.OutfieldAlignment != "NO-DOUBLES";
+    } else if (OneOf(loc, {78, 89})) {
+      accept = R(3) == 1;
+    }
+    if (accept) Hits().LocationChosen = "Y";
+  }
+  if (Hits().LocationChosen != "Y") {  // a liner that never fits goes into the right-center gap
+    g.BallFielder = 8;
+    g.BallLocation = 89;
+  }
+  g.ResultCode = Triple;
+  DescribeTripleLineDrive();
+}
+
+void FlyTriple() {
+  auto& g = G();
+  g.ResultCode = FlyOut;
+  SetBattedBallFlight();
+  g.ResultCode = Triple;
+  Finder().FlyDepth = "L+";
+  const double d = g.BattedBallDistance;  // the batter's power distance of this play
+  const auto setBall = [&](int fielder, int location) {
+    g.BallFielder = fielder;
+    g.BallLocation = location;
+  };
+  if (g.BallLocation == 8 && d < FenceDistance(3)) {
+    if (g.BatterHand == 1) {
+      g.BallLocation = 89;
+      if (d < FenceDistance(4)) setBall(9, 9);
+    } else {
+      g.BallLocation = 78;
+      if (d < FenceDistance(2)) setBall(7, 7);
+    }
+  }
+  if (g.BallLocation == 78 && d < FenceDistance(2)) setBall(7, 7);
+  if (g.BallLocation == 89 && d < FenceDistance(4)) setBall(9, 9);
+  {
+    const int a = R(2);
+    if (g.BallLocation == 7 && d < FenceDistance(1) - 30 && a == 1) setBall(7, 70);
+  }
+  {
+    const int a = R(2);
+    if (g.BallLocation == 9 && d < FenceDistance(5) - 30 && a == 1) setBall(9, 90);
+  }
+  DescribeTripleFlyBall();
+}
+
+void Describe() {
+  auto& g = G();
+  const std::string place = ExtraBaseLocationWords(g.BallLocation);
+  league::League().MessageText = place;
+  const std::string last = BatterLastName();
+  if (KindIs("FLY")) g.PlayDescription = last + " tripled";
+  else if (KindIs("GROUND")) g.PlayDescription = last + " grounded a triple " + place;
+  else g.PlayDescription = last + " lined a triple " + place;
+  if (SP().OffTheWall == 1) {
+    league::League().MessageText = WallWords(place);
+    g.PlayDescription = last + " tripled off the wall " + league::League().MessageText;
+  }
+  Finder().LastPlayText = g.PlayDescription;
+  if (g.BattingSide == 2) CrowdSound(60);
+}
+
+void RunnerLines() {
+  auto& g = G();
+  if (R(3) == 1 && g.BasesOccupied.size() > 1) Append(Phrase(341));
+  for (int base = 3; base >= 1; --base)
+    if (RunnerOn(base)) Append(RunnerLastName(base) + " " + PhraseTrimmed(400));
+  Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(219));
+  if (g.BattingSide == 2) CrowdSound(60);
+  BallTo(2);
+  Cue(199);
+  Cue(199, g.PlayLineCount + 1);
+}
+
+void HustlingBatter(bool tryForHome) {
+  auto& g = G();
+  Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(272));
+  BallTo(3);
+  if (g.BattingSide == 2) CrowdSound(61);
+  Cue(406);
+  if (R(3) == 1) Cue(103);
+  if (tryForHome) Cue(13);
+}
+
+void PlayAtThird() {
+  auto& g = G();
+  auto& sp = SP();
+  {
+    const int a = R(20);
+    if (a == 1 || RealBatting(bl::Triples) == 0)
+      Append(R(10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
+  }
+  if (R(10) <= 3) Append("he's " + PhraseRTrimmed(229) + "!");
+  else Append(Phrase(314));
+  if (R(4) == 1) Append(Phrase(114));
+  {
+    const int a = R(3);
+    const int bias = phrasing::BiasSide();
+    if (a == 1 && (bias == g.FieldingSide || bias == 0)) PhraseChanceToGetHim();
+  }
+  if (g.BallFielder < 7) {
+    const int loc = g.BallLocation;
+    g.BallFielder = OneOf(loc, {3, 4, 30, 43, 64}) ? 9 : OneOf(loc, {5, 50, 56}) ? 7 : 8;
+  }
+  NameBallFielder(g.BallFielder);
+  if (sp.RelayFielder > 0) {
+    g.TargetFielderName = platform::Trim(FielderName(sp.RelayFielder));
+    PhraseFiresTo();
+    Cue(400 + sp.RelayFielder);
+    g.ChasingFielderName = g.TargetFielderName;
+  }
+  PhraseThrowFrom();
+  sp.CoveringFielder = 5;
+  g.ChasingFielderName = FielderName(OneOf(g.BallLocation, {3, 4, 8, 9, 30, 34, 46, 89, 90}) ? 4 : 6);
+  Append(LastName(g.BattingSide, g.CurrentBatter) + " " + PhraseRTrimmed(227));
+  sp.ClosePlayRunner = g.CurrentBatter;
+  g.ClosePlayBase = 100;
+  if (R(5) == 1) {
+    NameBallFielder(5);
+    PhraseApplyTag();
+  }
+  if (R(5) == 1) Append("he is..");
+  BallTo(3);
+  Cue(103);
+  if (R(2) == 1) Append("..");
+  Append("safe!");
+  if (g.BattingSide == 2) CrowdSound(61);
+  if (g.FieldingSide == 2) {
+    CrowdSound(70);
+    CrowdLevel(0.5);
+  }
+  Append("triple");
+}
+
+// True when a run ended the game.
+bool ScoreRunners() {
+  for (int base = 3; base >= 1; --base) {
+    if (!RunnerOn(base)) continue;
+    const bool over = ScoreRunnerFrom(base);
+    Note("," + std::to_string(base) + "H");
+    if (over) return true;
+  }
+  PlaceBatterOnBase(3);
+  return false;
+}
+
+}  // namespace
+
+void ResolveTriple() {
+  auto& g = G();
+  auto& sp = SP();
+  ResetHitsState();
+  sp.OffTheWall = 0;
+  g.ContinuationCode = None;
+  WritePlateAppearanceResult("T");
+  CreditHit(BattingEvent::Triple);
+  NoteTickerHits(true);
+  ChooseKind();
+  if (KindIs("GROUND")) GrounderTriple();
+  else if (KindIs("LINEDRIVE")) LineDriveTriple();
+  else FlyTriple();
+  Describe();
+  RunnerLines();
+
+  std::string hustleFlag = "N";
+  if (R(10) == 1) hustleFlag = "Y";
+  {
+    const int a = R(2), b = R(5);
+    if (a == 1 && BatterSpeed() >= b + 5) hustleFlag = "Y";
+  }
+  if (g.BattingSide == 2 && g.Inning >= 9) hustleFlag = "Y";
+  const int loc = g.BallLocation;
+  if (OneOf(loc, {3, 9, 30, 43, 90})) sp.RelayFielder = 4;
+  else if (OneOf(loc, {1, 4, 5, 7, 8, 50, 56, 64, 70, 78, 89}))
+    sp.RelayFielder = sp.OffTheWall == 1 || sp.BallToCorner == 1 ? 6 : 0;
+  else sp.RelayFielder = 6;
+  int tryForHome = 0;
+  if (g.BasesBeforePlay.empty() && hustleFlag == "Y") {
+    const int a = R(5), b = R(4);
+    if (a == 1 && BatterSpeed() >= b + 6) tryForHome = 1;
+    const int c = R(30), d = R(4), e = R(4);
+    if (c == 1 && BatterSpeed() >= d && BatterSpeed() >= e) tryForHome = 1;
+  }
+  if (sp.InsideParkTry == 1) {
+    hustleFlag = "Y";
+    tryForHome = 1;
+  }
+  if (hustleFlag == "Y") HustlingBatter(tryForHome == 1);
+  else PlayAtThird();
+
+  if (ScoreRunners()) return;
+  if (tryForHome == 1) {
+    Replace("he's around third!");
+    g.ContinuationCode = StretchTriple;
+  }
+  if (g.ContinuationCode == None && CycleJustCompleted(BattingEvent::Triple)) {
+    Append(Finder().BatterName + " has just hit for the cycle!");
+    g.HighlightPlay = "Y";
+  }
+  SettleContinuationIfUnwatched();
+}
+
+// --- the describers ---
+
+void DescribeTripleLineDrive() {
+  auto& g = G();
+  auto& sp = SP();
+  DescribeLineDriveStart();
+  const std::string name = NameBallFielder(g.BallFielder);
+  if (g.DiveFlag == 1) {
+    Append(Phrase(38));
+    if (R(30) == 1) FielderToBall(g.BallFielder);
+  }
+  if (g.LeapFlag == 1) {
+    const int v = R(10);
+    if (v <= 2) {
+      Append(name + " " + PhraseRTrimmed(67));
+      if (g.FielderNamed == 1) Replace(Phrase(65));
+    } else if (v <= 4) {
+      Append(Phrase(38));
+    } else {
+      Append(Phrase(65));
+    }
+  }
+  if (g.ComingInFlag == 1) {
+    Append(Phrase(38));
+    if (R(2) == 1) {
+      g.DeepDouble = "Y";
+      Replace(Phrase(92));
+    }
+  }
+  const int loc = g.BallLocation;
+  const bool line = loc == 30 || loc == 50 || loc == 70 || loc == 90;
+  if (line) {
+    Append(PhraseTrimmed(91));
+    const std::string text = platform::Trim(CurrentLine());
+    if (text.empty() || text.back() != '!') Replace(text + "!");
+  }
+  if (OneOf(loc, {43, 56, 64, 78, 89}) && R(10) <= 7) Append(Phrase(62));
+  Append(Phrase(59));
+  sp.HitCallLine = g.PlayLineCount;
+  {
+    const int a = R(10);
+    if (line && a <= 8) {
+      Append(Phrase(61));
+      g.DeepDouble = "Y";
+    }
+  }
+  if (R(10) <= 8) {
+    Append(Phrase(60));
+    g.DeepDouble = "Y";
+  }
+  if (g.LeapFlag == 1 || (g.DiveFlag == 1 && g.BallFielder <= 6)) {
+    if (loc == 3 || loc == 30) g.BallFielder = 9;
+    else if (loc == 5 || loc == 50) g.BallFielder = 7;
+    else if (loc == 6 || loc == 56) g.BallFielder = R(2) == 1 ? 8 : 7;
+    else g.BallFielder = 8;
+  }
+  if (g.BattingSide == 2) CrowdSound(60);
+  Cue(129, g.PlayLineCount + 1);
+}
+
+void DescribeTripleFlyBall() {
+  auto& g = G();
+  auto& sp = SP();
+  DescribeFlyBallStart();
+  NameBallFielder(g.BallFielder);
+  if (g.LeapFlag == 1 || g.DiveFlag == 1) Append(R(10) == 1 ? "he can't get it" : Phrase(71));
+  Append(R(10) == 1 ? "it's off the wall" : Phrase(135));
+  sp.OffTheWall = 1;
+  sp.HitCallLine = g.PlayLineCount;
+  Cue(129);
+  if (g.BattingSide == 2) CrowdSound(60);
+  const std::string wall = ParkWallText();
+  if (!wall.empty()) Replace(wall);
+  if (R(2) == 1) Append(Phrase(59));
+  Cue(129, g.PlayLineCount + 1);
+}
+
+namespace hits {
+
+void DescribeTripleGrounder() {
+  auto& g = G();
+  auto& sp = SP();
+  Finder().GrounderForce = "L";
+  DescribeGrounderStart();
+  NameBallFielder(g.BallFielder);
+  Append(PhraseTrimmed(91));
+  {
+    const std::string text = platform::Trim(CurrentLine());
+    if (text.empty() || text.back() != '!') Replace(text + "!");
+  }
+  if (R(2) == 1) {
+    Replace("fair ball!");
+    if (R(20) == 1) Replace("just inside the chalk!");
+  }
+  if (g.BattingSide == 2) CrowdSound(60);
+  Append(Phrase(59));
+  sp.HitCallLine = g.PlayLineCount;
+  if (R(10) <= 9) Append(Phrase(61));
+  Append(Phrase(60));
+  if (g.LeapFlag == 1 || g.DiveFlag == 1) {
+    if (g.BallLocation == 30) g.BallFielder = 9;
+    else if (g.BallLocation == 50) g.BallFielder = 7;
+  }
+  Cue(129, g.PlayLineCount + 1);
+}
+
+}  // namespace hits
+
+}  // namespace halvar::engine

@@ -1,0 +1,225 @@
+// The catcher's pickoff: after a pitch out of the zone he throws behind the
+// runner on first, who gets back, is picked off, or sees the throw go into
+// right field and stays, takes second or is thrown out there.
+#include <string>
+
+#include "engine/finder/stages.h"
+#include "engine/finder/state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/scoring_internal.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/play_values.h"
+#include "engine/results/common/result_tallies.h"
+#include "engine/results/common/runners.h"
+#include "engine/results/steals/steal_common.h"
+#include "engine/results/steals/steals.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/loader/team_slots.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+
+namespace halvar::engine {
+
+namespace {
+
+using namespace steals;
+namespace fl = records::fielding_line;
+namespace pr = records::player;
+namespace px = records::player_extra;
+
+constexpr int kThrowToFirstCue = 101;
+constexpr int kRightFielder = 9;
+constexpr int kShortstop = 6;
+
+GameState& G() { return TheGame(); }
+std::string& Safe() { return SharedPlay().RunnerSafe; }
+
+int CatcherArm() {
+  const int catcher = Catcher();
+  return IsPlayer(catcher) ? scoring::Player(G().FieldingSide, catcher).Get(pr::CatcherArm) : 0;
+}
+
+// The pitch out of the zone the catcher throws behind.
+void TellPitch() {
+  static constexpr int kGroups[] = {72, 72, 73, 73, 74, 74, 75, 75, 78, 79, 80, 81};
+  const std::string pitch = Phrase(kGroups[R(12) - 1]);
+  league::League().MessageText = pitch;
+  AddLine(pitch);
+}
+
+void TellThrow(const std::string& catcher) {
+  const int r = R(10);
+  const int line = AddLine(r == 1   ? catcher + " throws to first!"
+                           : r == 2 ? catcher + " guns to first!"
+                           : r == 3 ? catcher + " with a snap throw to first!"
+                           : r <= 5 ? "snap throw to first by " + catcher
+                                    : catcher + " fires to first!");
+  SetPlayLineCue(line, kThrowToFirstCue);
+}
+
+// A throwing error needs first base alone; a catcher rarely behind the plate,
+// or one who errs often, throws it away.
+bool ThrowGoesWild() {
+  const auto& g = G();
+  const int r10 = R(10);
+  if (!(r10 == 1 && g.BasesOccupied == "1")) return false;
+  double games = 0, errors = 0, chances = 0;
+  if (const int catcher = Catcher(); IsPlayer(catcher)) {
+    const auto line = scoring::Player(g.FieldingSide, catcher).Fielding(2, 1);
+    games = line.Get(fl::Games);
+    errors = line.Get(fl::Errors);
+    chances = line.Get(fl::Putouts) + line.Get(fl::Assists);
+  }
+  const int r3 = R(3);
+  const double u = Uniform();
+  return games <= r3 || u * 0.15 < errors / (chances + 1);
+}
+
+void CreditCatcherPickoff() {
+  const auto& g = G();
+  const int catcher = Catcher();
+  if (PlayoffGame() || !IsPlayer(catcher)) return;
+  for (int set = 2; set <= 3; ++set)
+    scoring::Bump(scoring::Extra(g.FieldingSide, catcher), px::CatcherBytes[static_cast<std::size_t>(set)]);
+}
+
+int CatcherPickoffsThisSeason() {
+  const int catcher = Catcher();
+  return IsPlayer(catcher) ? scoring::Extra(G().FieldingSide, catcher).Get(px::CatcherBytes[2]) : 0;
+}
+
+void PlayPickedOff(const std::string& runnerName, bool dived, const std::string& catcherName) {
+  auto& g = G();
+  StartPlayLogEntry();
+  g.CatcherPickoffMadePlay = 1;
+  g.PlayDescription = runnerName + " picked off 1st by the catcher";
+  StoreDescriptionInLog();
+  if (dived) {
+    const int r = R(10);
+    AddLine(r <= 2 ? "they got him!" : r <= 4 ? "out!" : "he's out!");
+  } else {
+    AddLine("and " + runnerName + " is out!");
+  }
+  AdjustCrowdLevel();
+  SetUmpireSound(50);
+  const int r5 = R(5);
+  if (CatcherArm() >= 5 + r5) AddLine("what a throw by " + catcherName + "!");
+  ++TheResultTallies().PickoffTallies[1];
+  const int runner = g.RunnerOnBase[1];
+  // As for the pitcher's pickoff, the caught stealing goes with a runner who was going.
+  const bool stealing = g.RunnersGoing[1] == 1;
+  NotePlateAppearanceEvent(stealing ? "CS2(23)" : "PO(23)");
+  g.ReceivingFielder = 3;
+  RecordOut({.Putout = 3, .Assists = {2}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+  CreditCatcherPickoff();
+  if (stealing) {
+    CreditRunnerCaughtStealing(runner);
+    CreditBatteryCaughtStealing();
+    CreditCaughtStealingByBase(runner, 1);
+    CountGameCaughtStealing(runner, 1);
+    AddCaughtStealingLine(runnerName + "(" + std::to_string(RunnerCaughtStealingCount(runner)) + ")" + " by " +
+                          Finder().PitcherName + "(" + std::to_string(PitcherCaughtStealingCount()) + ")" +
+                          " and " + catcherName + "(" + std::to_string(CatcherCaughtStealingCount()) + ")" + ", " +
+                          g.InningOrdinal);
+  }
+  g.BaseNumber = 1;
+  ClearBase();
+  const int r2a = R(2), r2b = R(2);
+  const int count = CatcherPickoffsThisSeason();
+  if (!PlayoffGame() && r2a == 1 && count >= r2b + 2)
+    AddLine("the " + league::OrdinalText(count) + " pickoff on the year for " + catcherName);
+}
+
+void PlayWildThrow() {
+  auto& g = G();
+  AddLine("and the throw went into right field!");
+  const int runner = g.RunnerOnBase[1];
+  Safe() = "Y";
+  league::TeamLoader().PlayerIndex = runner;
+  league::TeamLoader().TeamSlot = g.BattingSide;
+  const int rating = RunningRating(g.BattingSide, runner);
+  const int a = R(10);
+  const int b7 = R(7), b10 = R(10);
+  const int c3 = R(3), c10 = R(10);
+  if (a == 1) Safe() = "N";
+  if (rating <= b7 && b10 <= 3) Safe() = "N";
+  if (rating <= c3 && c10 <= 9) Safe() = "P";
+  std::string name = LastName(g.BattingSide, runner);
+  g.BallFielder = kRightFielder;
+  g.ReceivingFielder = kShortstop;
+  if (Safe() != "P") {
+    AddLine(name + " is going for second");
+    AddLine("the throw from " + FielderName(kRightFielder));
+  }
+  if (Safe() == "P") {
+    AddLine("but " + name + " isn't going anywhere");
+  } else if (Safe() == "Y") {
+    StartPlayLogEntry();
+    g.CatcherPickoffMadePlay = 1;
+    g.PlayDescription = name + " to 2nd on catcher throwing error";
+    StoreDescriptionInLog();
+    ChargeError({.Position = 2, .PreventedOut = false});
+    auto& tallies = TheResultTallies();
+    ++tallies.ThrowingErrorTotal;
+    ++tallies.ThrowingErrorsByPosition[2];
+    AdvanceRunner(1, 1);
+    name = RunnerName(2);
+    if (R(10) <= 3) {
+      AddLine(name + " slides");
+      AddLine("safe!");
+      SetUmpireSound(40);
+    } else {
+      AddLine(name + " is easily in there");
+    }
+    NoteInBatterCell(",12/e2");
+  } else {
+    AddLine(name + " slides");
+    AddLine("out!");
+    AdjustCrowdLevel();
+    SetUmpireSound(50);
+    RecordOut({.Putout = kShortstop, .Assists = {kRightFielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+    g.BaseNumber = 1;
+    ClearBase();
+    NoteInBatterCell(" /296");
+  }
+}
+
+}  // namespace
+
+void ResolveCatcherPickoff() {
+  auto& g = G();
+  g.CatcherPickoffMadePlay = 0;
+  const std::string catcherName = FielderName(2);
+  Finder().FielderName = catcherName;
+  TellPitch();
+  TellThrow(catcherName);
+  Safe() = "Y";
+  league::TeamLoader().PlayerIndex = Catcher();
+  if (R(100) <= CatcherArm() + 10) Safe() = "N";
+  const std::string runnerName = RunnerName(1);
+  bool dived = false;
+  if (R(2) == 1) {
+    dived = true;
+    const int r = R(10);
+    AddLine(r == 1 ? runnerName + " dives" : r == 2 ? runnerName + " dives back to first"
+                                                    : runnerName + " dives back to the bag");
+  }
+  if (ThrowGoesWild()) Safe() = "E";
+  if (Safe() == "Y") {
+    const int r = R(10);
+    const std::string who = dived ? "he" : runnerName;
+    AddLine(r == 1   ? who + " just got back in time"
+            : r == 2 ? (dived ? "he's back safely" : runnerName + " is back safely")
+            : r <= 4 ? (dived ? "he's safe" : runnerName + " is safe")
+                     : who + " got back safely");
+  } else if (Safe() == "N") {
+    PlayPickedOff(runnerName, dived, catcherName);
+  } else {
+    PlayWildThrow();
+  }
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,120 @@
+// Whole air-ball plays through PlayNextPitch in a game of the bundled 1927
+// league: a seeded game repeats them draw for draw, the trace of its first
+// air balls pins their draw order, and seeded games played to their end with
+// these results keep the game state valid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/results/air_outs/air_outs.h"
+#include "formulas/random.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::testing {
+namespace {
+
+using engine::ResultCode;
+
+std::vector<std::string>& Trace() {
+  static std::vector<std::string> trace;
+  return trace;
+}
+
+// What an air ball did: its code, the draws it took, the outs and bases it
+// left, its notation and its result text.
+template <engine::ResultProcedure Play>
+void Traced() {
+  auto& g = engine::TheGame();
+  const ResultCode code = g.ResultCode;
+  const auto before = formulas::RandomDrawCount();
+  Play();
+  const std::string* cell = engine::CurrentSlotCell(g, g.BattingSide);
+  Trace().push_back(std::string(engine::ResultCodeWord(code)) + " draws " +
+                    std::to_string(formulas::RandomDrawCount() - before) + " outs " + std::to_string(g.Outs) +
+                    " bases " + engine::OccupiedBasesText() + " [" + (cell ? *cell : std::string()) + "] " +
+                    g.PlayDescription);
+}
+
+class AirBallGameTest : public FreshStateTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    RegisterStubResultProcedures();
+    using enum ResultCode;
+    engine::RegisterResultProcedure(FlyOut, &Traced<engine::ResolveFlyOut>);
+    engine::RegisterResultProcedure(LineOut, &Traced<engine::ResolveLineOut>);
+    engine::RegisterResultProcedure(PopOut, &Traced<engine::ResolvePopOut>);
+    engine::RegisterResultProcedure(PopOutError, &Traced<engine::ResolvePopOutError>);
+    engine::RegisterResultProcedure(Foul, &Traced<engine::ResolveFoulBall>);
+    engine::RegisterResultProcedure(FoulError, &Traced<engine::ResolveFoulError>);
+    engine::RegisterResultProcedure(FlyOutError, &Traced<engine::ResolveFlyBallError>);
+  }
+
+  static bool Start(int visitor, int home, std::uint64_t seed) {
+    engine::GameSetUp setUp;
+    setUp.visitor = visitor;
+    setUp.home = home;
+    setUp.pitchByPitchMode = 1;
+    if (!engine::SetUpGame(setUp).Ok()) return false;
+    formulas::SeedRandom(seed);
+    Trace().clear();
+    return true;
+  }
+
+  // The first `plays` air balls of a seeded game.
+  static std::vector<std::string> FirstAirBalls(std::uint64_t seed, std::size_t plays) {
+    EXPECT_TRUE(Start(5, 1, seed));
+    for (int step = 0; step < 2000 && Trace().size() < plays && engine::TheGame().GameOver != "Y"; ++step)
+      engine::PlayNextPitch();
+    return Trace();
+  }
+
+  SeasonGame season_;
+};
+
+TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
+  const auto first = FirstAirBalls(1927, 12);
+  ASSERT_EQ(first.size(), 12u);
+  EXPECT_EQ(FirstAirBalls(1927, 12), first);
+  // The pinned order: a change in what these plays draw, or when, shows here.
+  const std::vector<std::string> pinned = {
+      "FO draws 68 outs 1 bases  [1>Fd8 ] Combs flied to deep left center",
+      "FOUL draws 26 outs 1 bases  [  ] ",
+      "FO draws 76 outs 3 bases  [  Fd9 ] Lazzeri flied to deep right",
+      "FO draws 54 outs 1 bases 1 [  F9 ] Myer flied to right",
+      "LO draws 82 outs 2 bases 12 [  L5 ] Flagstead lined to third",
+      "FOUL draws 14 outs 2 bases 12 [  ] ",
+      "PO draws 24 outs 1 bases  [2>P4 ] Ruth popped to second",
+      "FO draws 72 outs 1 bases  [2>Fd7 ] Tobin flied to deep left",
+      "FO draws 73 outs 2 bases  [  Fd7 ] Hartley flied to deep left",
+      "FO draws 70 outs 1 bases 1 [  Fd7 ] Collins flied to deep left center",
+      "FO draws 73 outs 2 bases 1 [  Fs9 ] Hoyt flied to shallow right",
+      "FO draws 64 outs 1 bases  [3>Fs8 ] Wiltse flied to shallow right center",
+  };
+  EXPECT_EQ(first, pinned);
+}
+
+TEST_F(AirBallGameTest, SeededGamesWithTheAirBallsPlayToTheirEndWithAValidState) {
+  for (const auto& [visitor, home, seed] : {std::tuple{5, 1, 1u}, std::tuple{3, 7, 2u}, std::tuple{2, 6, 3u}}) {
+    ASSERT_TRUE(Start(visitor, home, seed));
+    int steps = 0;
+    for (; steps < 6000 && engine::TheGame().GameOver != "Y"; ++steps) {
+      engine::PlayNextPitch();
+      ASSERT_TRUE(engine::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
+    }
+    EXPECT_EQ(engine::TheGame().GameOver, "Y") << visitor << " at " << home;
+    EXPECT_GT(Trace().size(), 20u);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::testing

@@ -1,0 +1,81 @@
+// Whole plays of a bundled season's game with the real hit results, stepped
+// through the pitch step: a seeded game repeats exactly, its first hits are
+// pinned line by line (so a change in the order of the draws shows), and every
+// hit leaves a sound game state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/results/hits/hits.h"
+#include "formulas/random.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::engine {
+namespace {
+
+using enum ResultCode;
+
+class HitGameTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    halvar::testing::RegisterStubResultProcedures();
+    RegisterHitResults();
+  }
+
+  // The hit plays of a seeded game of the 1927 Yankees at Boston, each as its
+  // code, bases after, runs and lines, until `hits` of them were played.
+  static std::vector<std::string> HitPlays(std::uint64_t seed, int hits) {
+    GameSetUp setUp;
+    setUp.visitor = 5;
+    setUp.home = 1;
+    EXPECT_TRUE(SetUpGame(setUp).Ok());
+    formulas::SeedRandom(seed);
+    std::vector<std::string> plays;
+    auto& g = TheGame();
+    for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && g.GameOver != "Y"; ++step) {
+      PlayNextPitch();
+      if (!codes::IsOneOf(g.ResultCode, {Single, Double, Triple, HomeRun})) continue;
+      EXPECT_TRUE(GameStateIsValid()) << "step " << step;
+      EXPECT_EQ(g.ContinuationCode, None) << "step " << step;
+      std::string play = std::string(ResultCodeWord(g.ResultCode)) + " [" + g.BasesOccupied + "] " +
+                         std::to_string(g.RunsBySide[1]) + "-" + std::to_string(g.RunsBySide[2]);
+      for (int line = 1; line <= g.PlayLineCount; ++line) play += " | " + PlayLineText(line);
+      plays.push_back(play);
+    }
+    return plays;
+  }
+
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
+  const auto first = HitPlays(1927, 1000);
+  ASSERT_GT(first.size(), 5u);
+  const std::string score = LineScoreText();
+  EXPECT_EQ(HitPlays(1927, 1000), first);
+  EXPECT_EQ(LineScoreText(), score);
+}
+
+TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
+  const std::vector<std::string> expected = {
+      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
+      " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
+      "S [13] 0-0 | Myer lines a single | Todt turns at third",
+      "HR [] 1-0 | Ruth launches a deep fly to right field | way back | it's got a chance to go"
+      " | Tobin racing back.. | .. | at the warning track | gone! | the first Home Run for Ruth"
+      " | that one measured 328 feet | ",
+  };
+  EXPECT_EQ(HitPlays(1927, 3), expected);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,56 @@
+// The hit results as the program installs them: their codes in the dispatch,
+// the describers the odd plays borrow, and the streak lines the step after a
+// finished hit asks for.
+#include <gtest/gtest.h>
+
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/injury_stage_view.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/results/common/cross_calls.h"
+#include "engine/results/hits/hits.h"
+#include "platform/state_reset.h"
+#include "support/result_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using enum ResultCode;
+namespace bl = records::batting_line;
+
+class HitWiringTest : public testing::ResultTest {};
+
+TEST_F(HitWiringTest, TheFourHitsAndTheBorrowedDescribersAreInstalled) {
+  platform::ResetAllState();
+  EXPECT_EQ(FindResultProcedure(Single), &ResolveSingle);
+  EXPECT_EQ(FindResultProcedure(Double), &ResolveDouble);
+  EXPECT_EQ(FindResultProcedure(Triple), &ResolveTriple);
+  EXPECT_EQ(FindResultProcedure(HomeRun), &ResolveHomeRun);
+  const auto& calls = CrossCalls();
+  for (CrossCall entry : {calls.AnnounceHitStreak, calls.DescribeBallDroppingIn, calls.DescribeCollisionTrickle,
+                          calls.DescribeCutOff, calls.DescribeExtraBaseHit, calls.DescribeFieldersCollide,
+                          calls.DescribeTripleFlyBall, calls.DescribeTripleLineDrive, calls.DescribeWallCarom,
+                          calls.SetDoubleFielder})
+    EXPECT_NE(entry, nullptr);
+}
+
+TEST_F(HitWiringTest, ABorrowedDescriberTellsTheBallOnItsOwn) {
+  for (CrossCall describe : {CrossCalls().DescribeCutOff, CrossCalls().DescribeWallCarom,
+                             CrossCalls().DescribeTripleLineDrive, CrossCalls().DescribeFieldersCollide}) {
+    Situation({.resultCode = Single});
+    G().BallFielder = 8;
+    G().BallLocation = 8;
+    Call(describe);
+    EXPECT_GT(G().PlayLineCount, 0);
+  }
+}
+
+TEST_F(HitWiringTest, TheStepAfterAFinishedHitHasTheStreakLinesWritten) {
+  Situation({.resultCode = Single});
+  P(1, 4).Batting(3).Set(bl::Hits, std::int16_t{1});
+  P(1, 4).BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, std::uint8_t{14});
+  TheInjuryStageView().AnnounceHitStreak();
+  EXPECT_EQ(Line(G().PlayLineCount), "Dunn has hit safely in 15 straight games");
+}
+
+}  // namespace
+}  // namespace halvar::engine
