@@ -59,7 +59,13 @@ void TheCall() {
       break;
     case 3: NewLine(batter + " " + Phrase(kBeatTheThrow)); break;
     case 4: NewLine(Phrase(kNotInTime)); break;
-    case 5: NewLine(close ? Phrase(kSafe) : batter + " " + Phrase(kSafeOnACloseCall)); break;
+    case 5: {
+      // Both phrases are drawn; a play already called close just says safe.
+      std::string call = batter + " " + Phrase(kSafeOnACloseCall);
+      if (close) call = Phrase(kSafe);
+      NewLine(call);
+      break;
+    }
     default: NewLine(Phrase(kSafe)); break;
   }
   CrowdResponse();

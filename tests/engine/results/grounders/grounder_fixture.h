@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/phrasing/openings.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
@@ -21,6 +22,13 @@ class GrounderTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
+    Fielders();
+  }
+
+  // Every situation starts with the fielders above: a new game derives the
+  // ratings from the records again.
+  void Situation(const BaseOut& s) {
+    ResultTest::Situation(s);
     Fielders();
   }
 
@@ -67,6 +75,24 @@ class GrounderTest : public ResultTest {
     for (const auto& d : plan) values.insert(values.end(), d.values.begin(), d.values.end());
     Script({Draws{values}});
   }
+
+  // The grounder opening on quiet dice (every draw at its top): the draws it
+  // takes in the present situation for a ball at `fielder`, `location` and
+  // `force`, to begin the plan of a play that tells it. The opening writes
+  // lines, so the caller sets the situation again before the play.
+  std::vector<Draws> QuietOpening(int fielder, int location, const char* force) {
+    auto& g = G();
+    g.BallFielder = fielder;
+    g.BallLocation = location;
+    engine::Finder().GrounderForce = force;
+    Script({Draws{std::vector<double>(kQuietDraws, kQuiet)}});
+    engine::DescribeGrounderStart();
+    const auto taken = DrawsTaken();
+    EXPECT_LT(taken, kQuietDraws);
+    return {Draws{std::vector<double>(taken, kQuiet)}};
+  }
+  static constexpr double kQuiet = 0.9999;
+  static constexpr std::size_t kQuietDraws = 200;
 
   static engine::GroundBallPlay& Play() { return engine::GrounderPlay(); }
   static engine::SharedPlayValues& Shared() { return engine::SharedPlay(); }
