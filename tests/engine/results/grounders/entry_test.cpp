@@ -1,0 +1,137 @@
+// The grounder's entry (the fielder it is given, the mark, the description,
+// the stop for the runner on third) over seeded plays, and the bunt popped up
+// and caught on scripted dice.
+#include "engine/phrasing/play_lines.h"
+#include "engine/results/grounders/grounder_fixture.h"
+#include "engine/running/continuation.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::R;
+using testing::Runners;
+using namespace grounders;
+namespace fl = records::fielding_line;
+
+class GrounderEntryTest : public testing::GrounderTest {
+ protected:
+  // A grounder to `fielder` at `location`, the dice seeded.
+  void Grounder(int fielder, int location, std::uint64_t seed, ResultCode code = ResultCode::GroundBall) {
+    auto& g = G();
+    g.ResultCode = code;
+    g.BallFielder = fielder;
+    g.BallLocation = location;
+    Finder().GrounderForce = "M";
+    Script({});
+    formulas::SeedRandom(seed);
+    ResolveGroundBall();
+  }
+};
+
+TEST_F(GrounderEntryTest, AGrounderWithNoFielderIsGivenTheLocationsBeforeAnyTextOrMark) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Situation({.outs = 2});
+    Grounder(0, 43, seed);
+    EXPECT_EQ(Cell().substr(0, 2), "G4") << seed;
+    EXPECT_EQ(G().PlayDescription.rfind("Dunn grounded to second", 0), 0u) << seed << " " << G().PlayDescription;
+    for (const auto& line : Lines()) EXPECT_EQ(line.find("  "), std::string::npos) << seed << " [" << line << "]";
+  }
+}
+
+TEST_F(GrounderEntryTest, TheRunnerOnThirdStopsAWatchedGrounderAndIsSettledAtOnceUnwatched) {
+  for (const bool watched : {true, false}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      Situation({.third = 3, .outs = 1, .watched = watched});
+      int& decided = StandInDecision(ResultCode::GroundBallContinue);
+      decided = 0;
+      Grounder(6, 6, seed);
+      EXPECT_EQ(decided, watched ? 0 : 1) << watched << seed;
+      EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::GroundBallContinue : ResultCode::None) << seed;
+      // The stand-in decides nothing: the runner and the outs are as they were.
+      EXPECT_EQ(Bases(), (Runners{0, 0, 3})) << seed;
+      EXPECT_EQ(Outs(), 1) << seed;
+    }
+  }
+}
+
+TEST_F(GrounderEntryTest, ASacrificeBuntIsMarkedAndToldAsABunt) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    Situation({.first = 1});
+    G().SacrificeBuntOn = "Y";
+    Grounder(5, 5, seed, ResultCode::GoodBunt);
+    if (Shared().BatterHitByOwnBunt == 1) continue;
+    EXPECT_EQ(Cell().substr(0, 2), "B5") << seed;
+    EXPECT_EQ(G().PlayDescription.rfind("Dunn bunted ", 0), 0u) << seed << " " << G().PlayDescription;
+    EXPECT_EQ(G().PlayDescription.find("grounded"), std::string::npos) << seed;
+  }
+}
+
+// --- the bunt popped up and caught ---
+
+TEST_F(GrounderEntryTest, APoppedUpBuntIsCaughtAndARunnerMayBeDoubledOff) {
+  struct Case {
+    const char* what;
+    testing::BaseOut at;
+    bool squeeze;
+    std::vector<testing::Draws> draws;
+    std::string cell;
+    std::vector<std::string> lines;
+    Runners bases;
+    int outs;
+    int doublePlays;
+  };
+  const Case cases[] = {
+      {"the squeeze: the runner on third is always doubled off",
+       {.third = 3},
+       true,
+       {R(10, 5), R(10, 5), R(10, 1), R(3, 1), R(3, 2), R(2, 2), R(10, 6)},
+       "P56/dp ",
+       {"he pops it up!", "caught by Nash", "he fires to 3rd", "to double up Cole!"},
+       {0, 0, 0},
+       2,
+       1},
+      {"the first baseman's catch, the runner back to first in time",
+       {.first = 1},
+       false,
+       {R(10, 8), R(10, 5), R(10, 5), R(3, 2), R(3, 1), R(3, 2), R(2, 2), R(10, 3)},
+       "P3 ",
+       {"he pops it up!", "Lamb charging..", "and makes the catch", "he fires to 1st", "but Able got back in time"},
+       {1, 0, 0},
+       1,
+       0},
+      {"doubled off for the third out",
+       {.third = 3, .outs = 1},
+       true,
+       {R(10, 1), R(10, 3), R(10, 1), R(3, 3), R(3, 1), R(2, 1), R(10, 1)},
+       "P25/dp ",
+       {"popped up!", "caught by Katz", "he throws to 3rd", "and they got Cole!"},
+       {0, 0, 0},
+       3,
+       1},
+  };
+  for (const Case& c : cases) {
+    Situation(c.at);
+    G().SuicideSqueezeOn = c.squeeze ? "Y" : "N";
+    G().DescriptionBatterName = Finder().BatterName;
+    Draw(c.draws);
+    ResolvePoppedBuntOut();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws()) << c.what;
+    EXPECT_EQ(Cell(), c.cell) << c.what;
+    EXPECT_EQ(Lines(), c.lines) << c.what;
+    EXPECT_EQ(Bases(), c.bases) << c.what;
+    EXPECT_EQ(Outs(), c.outs) << c.what;
+    EXPECT_EQ(PitcherOuts(), c.outs - c.at.outs) << c.what;
+    EXPECT_EQ(G().DoublePlaysTurned[2], c.doublePlays) << c.what;
+    const int fielder = G().BallFielder;
+    EXPECT_EQ(FieldingCount(fielder, fl::Putouts), 1) << c.what;
+    if (c.doublePlays == 1) {
+      EXPECT_EQ(FieldingCount(fielder, fl::DoublePlays), 1) << c.what;
+      EXPECT_EQ(FieldingCount(fielder, fl::Assists), 1) << c.what;
+    }
+  }
+  // The catcher's line for a catch at the plate.
+  EXPECT_EQ(G().BallLocation, 2);
+}
+
+}  // namespace
+}  // namespace halvar::engine
