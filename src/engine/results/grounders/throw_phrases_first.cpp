@@ -1,5 +1,6 @@
 // The throw to first told: the plain throw or relay, its short form, the throw
 // that retires the batter with its colour, and the race to the bag.
+#include "engine/results/common/throw_words.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
@@ -125,14 +126,7 @@ void PhraseThrowOutAtFirst() {
   p.ThrowOutPhraseTold = 1;
   if (FieldersOwnThrow()) return;
 
-  switch (const int d = R(10); d) {
-    case 1: NewLine("fires to first"); break;
-    case 2: case 3: NewLine("throws to first"); break;
-    case 4: case 5: NewLine("the throw to first"); break;
-    case 6: NewLine("to first"); break;
-    default: NewStoredLine(kHeThrowsToFirst); break;
-  }
-  if (const int d = R(4); p.ReceiverPosition == 3 && d == 1) SetLine("to " + FielderName(3) + " at first");
+  NewLine(ThrowToFirstWords(p.ReceiverPosition));
   if (g.BallFielder > 6) {
     SetLine(FielderName(g.BallFielder) + " fires to first!");
     NewLine("and " + F().BatterName + " is out!");

@@ -66,6 +66,25 @@ TEST_F(GrounderEntryTest, ASacrificeBuntIsMarkedAndToldAsABunt) {
   }
 }
 
+TEST_F(GrounderEntryTest, TheRangeThatShortensThePlayIsTheFieldersOwnAtHisPosition) {
+  // Every other rating is the opposite of his, so a look-up of any other
+  // position, side or player shows.
+  for (const int range : {0, 10}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      Situation({.outs = 2});
+      Fielders(1.0, 10 - range);
+      Range(6, range);
+      Finder().PlayRoll = 1000;
+      Grounder(6, 6, seed);
+      if (range == 10) {
+        EXPECT_EQ(Finder().PlayRoll, 1000) << seed;
+      } else {
+        EXPECT_LT(Finder().PlayRoll, 1000) << seed;
+      }
+    }
+  }
+}
+
 // --- the bunt popped up and caught ---
 
 TEST_F(GrounderEntryTest, APoppedUpBuntIsCaughtAndARunnerMayBeDoubledOff) {
