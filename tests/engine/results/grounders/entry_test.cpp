@@ -85,6 +85,55 @@ TEST_F(GrounderEntryTest, TheRangeThatShortensThePlayIsTheFieldersOwnAtHisPositi
   }
 }
 
+// --- the double-play chance ---
+
+TEST_F(GrounderEntryTest, TheDoublePlayChanceIsWorkedOutOnlyWithAForceAtSecondAndFewerThanTwoOut) {
+  for (const testing::BaseOut at : {testing::BaseOut{.second = 2}, testing::BaseOut{.first = 1, .outs = 2}}) {
+    Situation(at);
+    Ball(6, 6);
+    Script({});
+    ComputeDoublePlayChance();
+    EXPECT_EQ(Play().DoublePlayChance, -99);
+    EXPECT_EQ(DrawsTaken(), 0u);
+  }
+}
+
+TEST_F(GrounderEntryTest, TheDoublePlayChanceStaysWithinItsBoundsAndIsNilForAPushOrAGoodBunt) {
+  struct Case {
+    const char* what;
+    int fielder;
+    const char* force;
+    bool pushed, goodBunt;
+  };
+  for (const Case& c :
+       {Case{"a smash to short", 6, "L+", false, false}, Case{"a slow roller to the catcher", 2, "S", false, false},
+        Case{"pushed to the right side", 3, "M", true, false}, Case{"a good sacrifice bunt", 5, "S", false, true}}) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      Situation({.first = 1});
+      if (c.goodBunt) {
+        G().SacrificeBuntOn = "Y";
+        G().ResultCode = ResultCode::GoodBunt;
+      }
+      Ball(c.fielder, c.fielder, c.force);
+      G().RightSideGrounder = c.pushed ? 1 : 0;
+      Script({});
+      formulas::SeedRandom(seed);
+      ComputeDoublePlayChance();
+      const int chance = Play().DoublePlayChance;
+      if (c.pushed || c.goodBunt) {
+        EXPECT_EQ(chance, 0) << c.what << seed;
+      } else {
+        EXPECT_GE(chance, 0) << c.what << seed;
+        EXPECT_LE(chance, 99) << c.what << seed;
+        // Above the cap of 95 it is 96 to 99, never 100.
+        if (c.fielder == 2) {
+          EXPECT_GE(chance, 96) << c.what << seed;
+        }
+      }
+    }
+  }
+}
+
 // --- the bunt popped up and caught ---
 
 TEST_F(GrounderEntryTest, APoppedUpBuntIsCaughtAndARunnerMayBeDoubledOff) {
