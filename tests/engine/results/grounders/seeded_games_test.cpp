@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
@@ -39,6 +40,26 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
       ASSERT_TRUE(GameStateIsValid()) << "seed " << seed << " step " << steps;
     }
     EXPECT_LT(steps, 3000) << seed;
+  }
+}
+
+TEST_F(GroundBallGameTest, ASeededGameRepeatsPlayForPlay) {
+  const auto play = [this](std::uint64_t seed) {
+    EXPECT_TRUE(season_.Start(3, 6));
+    formulas::SeedRandom(seed);
+    std::vector<std::string> told;
+    for (int steps = 0; TheGame().GameOver != "Y" && steps < 3000; ++steps) {
+      PlayNextPitch();
+      const auto& g = TheGame();
+      told.push_back(g.PlayDescription + "|" + std::to_string(g.RunsBySide[1]) + "-" + std::to_string(g.RunsBySide[2]) +
+                     "|" + std::to_string(g.Outs));
+    }
+    return told;
+  };
+  for (const std::uint64_t seed : {7u, 19u}) {
+    const auto first = play(seed);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(play(seed), first) << seed;
   }
 }
 
