@@ -1,6 +1,7 @@
 // The grounder's entry (the fielder it is given, the mark, the description,
 // the stop for the runner on third) over seeded plays, and the bunt popped up
 // and caught on scripted dice.
+#include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/grounder_fixture.h"
 #include "engine/running/continuation.h"
@@ -132,6 +133,33 @@ TEST_F(GrounderEntryTest, TheDoublePlayChanceStaysWithinItsBoundsAndIsNilForAPus
       }
     }
   }
+}
+
+// --- the bunter touched by his own bunt ---
+
+TEST_F(GrounderEntryTest, TheBunterTouchedByHisBuntIsOutToTheCatcherEvenForTheThirdOut) {
+  const auto setUp = [this] {
+    Situation({.first = 1, .outs = 2});
+    G().SacrificeBuntOn = "Y";
+    G().BallFielder = G().BallLocation = 5;
+    Finder().GrounderForce = "S";
+  };
+  setUp();
+  auto plan = QuietDraws([] { PhraseBunt(); });
+  setUp();
+  plan.push_back(R(10, 1));
+  Draw(plan);
+  ResolveBatterTouchesBunt();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  const auto lines = Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "Dunn stepped on the ball");
+  EXPECT_EQ(lines.back(), "and he's out");
+  EXPECT_EQ(Outs(), 3);
+  EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
+  EXPECT_EQ(PitcherOuts(), 1);
+  EXPECT_EQ(Play().ReceiverPosition, 2);
+  EXPECT_EQ(Bases(), (Runners{1, 0, 0}));
 }
 
 // --- the bunt popped up and caught ---

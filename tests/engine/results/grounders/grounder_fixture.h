@@ -3,6 +3,7 @@
 // base situation (fielder, location, force, the grounder's mark and text).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,20 +77,23 @@ class GrounderTest : public ResultTest {
     Script({Draws{values}});
   }
 
-  // The grounder opening on quiet dice (every draw at its top): the draws it
-  // takes in the present situation for a ball at `fielder`, `location` and
-  // `force`, to begin the plan of a play that tells it. The opening writes
-  // lines, so the caller sets the situation again before the play.
+  // The draws `tell` takes on quiet dice (every draw at its top), to begin
+  // the plan of a play that tells it the same way. `tell` writes lines, so
+  // the caller sets the situation again before the play.
+  std::vector<Draws> QuietDraws(const std::function<void()>& tell) {
+    Script({Draws{std::vector<double>(kQuietDraws, kQuiet)}});
+    tell();
+    const auto taken = DrawsTaken();
+    EXPECT_LT(taken, kQuietDraws);
+    return {Draws{std::vector<double>(taken, kQuiet)}};
+  }
+  // The grounder opening for a ball at `fielder`, `location` and `force`.
   std::vector<Draws> QuietOpening(int fielder, int location, const char* force) {
     auto& g = G();
     g.BallFielder = fielder;
     g.BallLocation = location;
     engine::Finder().GrounderForce = force;
-    Script({Draws{std::vector<double>(kQuietDraws, kQuiet)}});
-    engine::DescribeGrounderStart();
-    const auto taken = DrawsTaken();
-    EXPECT_LT(taken, kQuietDraws);
-    return {Draws{std::vector<double>(taken, kQuiet)}};
+    return QuietDraws([] { engine::DescribeGrounderStart(); });
   }
   static constexpr double kQuiet = 0.9999;
   static constexpr std::size_t kQuietDraws = 200;
