@@ -167,6 +167,16 @@ TEST_F(ResultDispatchTest, GoodBuntWithBasesEmptyIsABuntSingleFieldedInProportio
   }
 }
 
+TEST_F(ResultDispatchTest, TheBuntSingleOpensWithTheGrounderOpening) {
+  // No stand-in for the opening: the dispatch tells it itself.
+  TheGame().BallFielder = 0;
+  TheGame().PlayLineCount = 0;
+  QueueNumbers({{5, 30}, {5, 10}, {1000, 1000}, {7, 10}});
+  Dispatch(GoodBunt);
+  EXPECT_EQ(TheGame().ResultCode, Single);
+  EXPECT_GT(TheGame().PlayLineCount, 0);
+}
+
 TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
   // The bunt single's opening lines draw too; the script covers the dispatch's own.
   StepHooks().DescribeGrounderStart = [] {};
