@@ -26,7 +26,10 @@ namespace {
 constexpr int kHomeSlot = 4;
 constexpr int kFirstSet = 2, kLastSet = 3;  // the replay and current-game sets a count goes to
 
+constexpr int kLastSoundLine = 50;  // the crowd, umpire and bat sounds keep lines 0 to 50
+
 bool LineInRange(int line) { return line >= 0 && line <= kMaxPlayLines; }
+
 
 template <class T>
 void SetCurrent(std::array<T, kMaxPlayLines + 1>& values, T value) {
@@ -38,6 +41,12 @@ template <class T>
 T Current(const std::array<T, kMaxPlayLines + 1>& values) {
   const int line = G().PlayLineCount;
   return LineInRange(line) ? values[Z(line)] : T{};
+}
+
+// A sound of the current line; a line past the sound tables has none.
+template <class T>
+void SetSound(std::array<T, kMaxPlayLines + 1>& values, T value) {
+  if (G().PlayLineCount <= kLastSoundLine) SetCurrent(values, value);
 }
 
 }  // namespace
@@ -68,14 +77,14 @@ void CueIfNone(int cue) {
 }
 int CurrentCue() { return PlayLineCue(G().PlayLineCount); }
 
-void SetHitSound(int sound) { SetCurrent(G().LineHitSound, sound); }
-void SetUmpireSound(int sound) { SetCurrent(G().LineUmpireSound, sound); }
+void SetHitSound(int sound) { SetSound(G().LineHitSound, sound); }
+void SetUmpireSound(int sound) { SetSound(G().LineUmpireSound, sound); }
 void SetUmpireSoundAt(int line, int sound) {
-  if (LineInRange(line)) G().LineUmpireSound[Z(line)] = sound;
+  if (LineInRange(line) && line <= kLastSoundLine) G().LineUmpireSound[Z(line)] = sound;
 }
-void SetCrowdSound(int sound) { SetCurrent(G().LineCrowdSound, sound); }
+void SetCrowdSound(int sound) { SetSound(G().LineCrowdSound, sound); }
 int CrowdSoundOfLine() { return Current(G().LineCrowdSound); }
-void SetCrowdLevelOfLine(double level) { SetCurrent(G().LineCrowdLevel, level); }
+void SetCrowdLevelOfLine(double level) { SetSound(G().LineCrowdLevel, level); }
 double CrowdLevelOfLine() { return Current(G().LineCrowdLevel); }
 void SetBanner(int banner) { SetCurrent(G().LineFieldingBanner, banner); }
 void SetFielderToBall(int position) { SetCurrent(G().LineFielderToBall, position); }

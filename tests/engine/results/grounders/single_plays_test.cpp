@@ -2,6 +2,7 @@
 // bunt that drops in, the two triple plays, the ball that hits a runner, the
 // rundown and the ground-ball error.
 #include "engine/phrasing/play_lines.h"
+#include "engine/results/common/crowd.h"
 #include "engine/results/grounders/grounder_fixture.h"
 #include "records/extra_player_record.h"
 
@@ -475,6 +476,24 @@ TEST_F(SinglePlayTest, TheFieldersErrorsOfTheDayAreToldFromTheThirdOutsidePlayof
     if (!playoff) {
       EXPECT_EQ(G().LineCrowdSound[Z(G().PlayLineCount)], 90);
     }
+  }
+}
+
+TEST_F(SinglePlayTest, ALinePastTheSoundTablesKeepsNoSound) {
+  for (const int line : {50, 51}) {
+    Situation({});
+    G().PlayLineCount = line;
+    Script({testing::Rnd(0.5)});
+    SetUmpireSound(40);
+    SetCrowdSound(60);
+    SetHitSound(3);
+    SetCrowdLevel();
+    const bool kept = line <= 50;
+    EXPECT_EQ(G().LineUmpireSound[Z(line)], kept ? 40 : 0) << line;
+    EXPECT_EQ(G().LineCrowdSound[Z(line)], kept ? 60 : 0) << line;
+    EXPECT_EQ(G().LineHitSound[Z(line)], kept ? 3 : 0) << line;
+    EXPECT_EQ(G().LineCrowdLevel[Z(line)] > 0, kept) << line;
+    EXPECT_EQ(DrawsTaken(), 1u) << line;
   }
 }
 
