@@ -2,15 +2,18 @@
 #include "engine/results/install.h"
 
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/count/count_results.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
+#include "engine/running/decisions.h"
 
 namespace halvar::engine {
 
 void InstallResultProcedures() {
   RegisterAirOutResults();
+  RegisterCountResults();
   RegisterGroundBallResults();
   RegisterHitResults();
   RegisterStealResults();
@@ -18,12 +21,15 @@ void InstallResultProcedures() {
 
 void InstallContinuationProcedures() {
   RegisterChanceDecisions();
+  RegisterRunningDecisions();
 }
 
 void InstallCrossCalls() {
   SetChanceCrossCalls();
+  SetCountCrossCalls();
   SetGroundBallCrossCalls();
   SetHitCrossCalls();
+  SetRunningCrossCalls();
   SetStealCrossCalls();
 }
 

@@ -12,7 +12,7 @@ using CrossCall = void (*)();
 struct ResultCrossCalls {
   CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
   CrossCall AnnounceHitStreak = nullptr;         // hit results; the moment lines after a finished hit
-  CrossCall CheckGameEndOnPlay = nullptr;       // set by the base-running decisions; after every runner decision
+  CrossCall CheckGameEndOnPlay = nullptr;         // the base-running decisions: the game end after a runner play
   CrossCall ComputeDoublePlayChance = nullptr;    // the grounders: the double-play chance of the ground ball
   CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
   CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
@@ -33,9 +33,9 @@ struct ResultCrossCalls {
   CrossCall PhraseThrowToFirst = nullptr;         // the grounders: the throw to first
   CrossCall PlayGroundBallBySituation = nullptr;  // the grounders: the grounder played for the runners on base
   CrossCall ResolveGroundBall = nullptr;        // set by the ground-ball results; the infield chance's out
-  CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
+  CrossCall ResolveWalk = nullptr;  // ball four of a steal; set by the pitch and plate-discipline results
   CrossCall SetDoubleFielder = nullptr;          // hit results; the odd plays
-  CrossCall SetRelayFielder = nullptr;           // base-running decisions: the relay man into CoveringFielder
+  CrossCall SetRelayFielder = nullptr;            // the base-running decisions: the relay man of a throw from the outfield
 };
 
 ResultCrossCalls& CrossCalls();
