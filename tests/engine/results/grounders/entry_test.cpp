@@ -4,6 +4,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/grounder_fixture.h"
+#include "engine/results/install.h"
 #include "engine/running/continuation.h"
 
 namespace halvar::engine {
@@ -82,6 +83,35 @@ TEST_F(GrounderEntryTest, TheRangeThatShortensThePlayIsTheFieldersOwnAtHisPositi
       } else {
         EXPECT_LT(Finder().PlayRoll, 1000) << seed;
       }
+    }
+  }
+}
+
+TEST_F(GrounderEntryTest, AnUnwatchedGrounderWithARunnerOnThirdIsPlayedOutByTheRunnerDecision) {
+  const testing::BaseOut situations[] = {{.third = 3, .outs = 1},
+                                         {.first = 1, .third = 3, .outs = 1},
+                                         {.second = 2, .third = 3},
+                                         {.first = 1, .second = 2, .third = 3, .outs = 1}};
+  for (const testing::BaseOut& at : situations) {
+    const int people = 1 + (at.first != 0) + (at.second != 0) + (at.third != 0);
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+      testing::BaseOut unwatched = at;
+      unwatched.watched = false;
+      Situation(unwatched);
+      InstallContinuationProcedures();
+      Grounder(6, 6, seed);
+      EXPECT_EQ(G().ContinuationCode, ResultCode::None) << people << " " << seed;
+      // Nobody is lost or doubled: the batter and the runners are on base, home
+      // or out; a runner who broke for home before the third out waits on the track.
+      const Runners bases = Bases();
+      int onBase = G().RunnerOnBase[4] != 0 ? 1 : 0;
+      for (const int runner : bases) onBase += runner != 0 ? 1 : 0;
+      for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+          if (bases[Z(a)] != 0) {
+            EXPECT_NE(bases[Z(a)], bases[Z(b)]) << people << " " << seed;
+          }
+      EXPECT_EQ(onBase + Runs(1) + (Outs() - at.outs), people) << people << " " << seed;
     }
   }
 }
