@@ -5,6 +5,7 @@
 #include "engine/results/count/count_results.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/hits/hits.h"
+#include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/decisions.h"
@@ -16,6 +17,7 @@ void InstallResultProcedures() {
   RegisterCountResults();
   RegisterGroundBallResults();
   RegisterHitResults();
+  RegisterOddPlayResults();
   RegisterStealResults();
 }
 
@@ -29,6 +31,7 @@ void InstallCrossCalls() {
   SetCountCrossCalls();
   SetGroundBallCrossCalls();
   SetHitCrossCalls();
+  SetOddPlayCrossCalls();
   SetRunningCrossCalls();
   SetStealCrossCalls();
 }

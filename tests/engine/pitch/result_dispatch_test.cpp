@@ -305,10 +305,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"12 odd plays",
-       {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
-        MiscDelay, RainDelay, RainedOut},
-       {}},
   };
 
   // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT

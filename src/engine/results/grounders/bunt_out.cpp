@@ -49,7 +49,7 @@ void ThrowToTheManCovering() {
   if (S().SecondBasemanCoversFirst == "Y") SetLine(Phrase(kHeFlipsTo) + " " + receiver + " covering");
   const int f = g.BallFielder;
   if (p.ReceiverPosition != 3 && (f == 2 || f == 5 || f == 6)) SetLine(Phrase(kHeThrowsTo) + " " + receiver + " covering");
-  if ((Sacrifice() || p.GreatPlayMade == 1) && p.ReceiverPosition == 1)
+  if ((Sacrifice() || S().GreatPlayMade == 1) && p.ReceiverPosition == 1)
     SetLine(Phrase(kHeThrowsTo) + " " + F().PitcherName + " covering");
   const int r50 = R(50);
   const int r10 = R(10);

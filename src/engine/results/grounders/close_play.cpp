@@ -30,7 +30,7 @@ void RightFieldersPlay() {
   const int b = R(500);
   const int c = R(135);
   if ((BatterRunning() <= a || b == 1) && !Sacrifice() && c == 1) {
-    P().GreatPlayMade = 0;
+    S().GreatPlayMade = 0;
     Strength() = "L+";
     g.BallFielder = g.BallLocation = 9;
   }
@@ -131,14 +131,14 @@ void ResolveBangBang() {
     DescribeGrounderStart();
   }
   // The opening's dive is the great play on the ball, and told there.
-  p.GreatPlayMade = g.DiveFlag;
+  S().GreatPlayMade = g.DiveFlag;
   if (g.BallFielder < 1 || g.BallFielder > 9) g.BallFielder = 6;
   LetItRoll();
   if (Sacrifice() && p.BuntLetRoll != 1) PhraseFieldsIt();
   if (!Sacrifice() && R(2) == 1) g.ResultCode = Single;
   MarkForReview();
   DescribeClosePlay();
-  if (p.GreatPlayMade != 1 && !Sacrifice()) PhraseFieldsIt();
+  if (S().GreatPlayMade != 1 && !Sacrifice()) PhraseFieldsIt();
   if (const int d = R(3); d == 1 && p.BuntLetRoll != 1 && g.BallFielder <= 6) NewLine(Phrase(kHeHasToHurry));
 
   league::TeamLoader().PlayerIndex = g.CurrentBatter;

@@ -64,7 +64,7 @@ void DecideRunnerOnThird() {
     const int r3 = R(3);
     const int r1000 = R(1000);
     if (r10 == 1 && (rating <= r3 || r1000 == 1)) sent = "N";
-    if (p.GreatPlayMade == 1 || p.NicePlayMade == 1) sent = "Y";
+    if (S().GreatPlayMade == 1 || p.NicePlayMade == 1) sent = "Y";
   }
   if (sent == "Y") MoveUp(3);
   else if (sent == "N") p.ThirdRunnerHeld = 1;
@@ -100,7 +100,7 @@ void ChooseForceBase() {
                     g.ResultCode == BadBunt || a == "IN" || a == "IN-THIRD" || a == "CORNERS"))
     base = 2;
   if (g.BasesOccupied == "12" && base == 3 && f == 6 && R(100) <= 95) base = 2;
-  if (g.BasesOccupied == "123" && p.GreatPlayMade == 0 && Running().ThrowHome == "Y") {
+  if (g.BasesOccupied == "123" && S().GreatPlayMade == 0 && Running().ThrowHome == "Y") {
     if (f == 1 && R(3) <= 2) base = 4;
     else if ((f == 3 || f == 5) && R(5) == 1) base = 4;
     else if ((f == 4 || f == 6) && R(6) == 1) base = 4;

@@ -192,7 +192,7 @@ void ComputeDoublePlayChance() {
     if (year > kLiveBallYear && batter) c = Round(c - (batter->Get(records::player::BaseRunningRating) - 5.5) * 6);
   }
   c = HitAndRunFactor(c, batter);
-  if (P().GreatPlayMade == 1) c = Round(c * 0.95);
+  if (S().GreatPlayMade == 1) c = Round(c * 0.95);
   if (g.BobbledFlag == 1) c = Round(c * 0.3);
   c = FielderRateFactor(c);
   {

@@ -141,13 +141,13 @@ void OffSpotAndGreatPlays() {
   auto& g = G();
   auto& p = P();
   const int position = g.BallFielder;
-  if (!Playoff() && p.GreatPlayMade != 1 && position != g.BallLocation) {
+  if (!Playoff() && S().GreatPlayMade != 1 && position != g.BallLocation) {
     const int fielder = FielderAt(position);
     if (scoring::IsPlayer(fielder) && position >= 1 && position <= 9)
       for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set)
         scoring::Bump(scoring::Extra(g.FieldingSide, fielder), records::player_extra::OffSpotPlays(position, set));
   }
-  if (p.GreatPlayMade == 1) {
+  if (S().GreatPlayMade == 1) {
     if (R(10) <= 7) {
       SetLine(Phrase(kDivingStab) + " " + g.ChasingFielderName + "!");
       g.FielderNamed = 1;
@@ -192,7 +192,7 @@ void FinishTheGrounder() {
   if (g.ResultCode == GoodBunt) PlayBuntOut();
   else PlayGroundBallBySituation();
   const int draw = R(kGreatReactionOneIn);
-  if (p.ThrowingError != "Y" && p.DroppedThrow != "Y" && p.GreatPlayMade == 1 && draw == 1)
+  if (p.ThrowingError != "Y" && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
     Call(CrossCalls().AddGreatPlayReaction);
 }
 
@@ -260,12 +260,12 @@ void ResolveGroundBall() {
     DescribeGrounderStart();
   }
   // The opening's dive is the great play on the ball.
-  p.GreatPlayMade = g.DiveFlag;
+  S().GreatPlayMade = g.DiveFlag;
   if (g.BallFielder > 6) NewLine(Phrase(kBaseHit));
   MarkTheGrounder();
   g.ChasingFielderName = FielderName(g.BallFielder);
   OffSpotAndGreatPlays();
-  if (!Sacrifice() && p.GreatPlayMade != 1) PhraseFieldsIt();
+  if (!Sacrifice() && S().GreatPlayMade != 1) PhraseFieldsIt();
   if (g.Outs == 2) g.InfieldAlignment = "NORMAL";
   FinishTheGrounder();
 }

@@ -31,7 +31,7 @@ void DoublePlayTalk() {
   if (!(g.Outs < 2 && (a == 1 || (b == 1 && s == "L")) && s != "S" && !Sacrifice() && g.ResultCode != GoodBunt)) return;
   const int f = g.BallFielder;
   bool on = f == 4 || f == 6 || (s == "L" && f >= 4);
-  if (p.GreatPlayMade == 1 || (g.InfieldAlignment == "IN" && p.RelayToFirst == 1)) on = false;
+  if (S().GreatPlayMade == 1 || (g.InfieldAlignment == "IN" && p.RelayToFirst == 1)) on = false;
   if (!on) return;
   if (g.FieldingSide == 2) SetCrowdSound(60);
   const int r = R(10);

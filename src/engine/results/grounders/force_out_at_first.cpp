@@ -46,7 +46,7 @@ void TellReceiver() {
       const std::string name = FielderName(4);
       NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
-      if (Sacrifice() || p.GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
+      if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
       SetCue(101);
       break;
     }
@@ -55,7 +55,7 @@ void TellReceiver() {
       g.ChasingFielderName = FielderName(1);
       NewLine(Phrase(kHeFlipsTo) + " " + g.ChasingFielderName + " covering");
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + g.ChasingFielderName + " covering");
-      if (Sacrifice() || p.GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + F().PitcherName + " covering");
+      if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + F().PitcherName + " covering");
       SetCue(101);
       break;
     }

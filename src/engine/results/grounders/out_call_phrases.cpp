@@ -55,7 +55,7 @@ void PhraseOutCall() {
   if ((S().UnassistedAtFirst == 1 && p.RaceToBagTold == 0) || g.BallFielder > 6) return;
   NewLine(OutCallWords());
   if (const int d = R(10); d <= 9 && p.OutWordingTold != 1 && p.ThrowOutPhraseTold == 1 && p.FieldedByPosition < 7 &&
-                           p.ThrowAcrossTold != 1 && p.CoveringFielderNamed != 1 && p.GreatPlayMade != 1)
+                           p.ThrowAcrossTold != 1 && p.CoveringFielderNamed != 1 && S().GreatPlayMade != 1)
     FoldOutIntoThrowLine();
   CrowdAfterOut();
   RecordOutLine();

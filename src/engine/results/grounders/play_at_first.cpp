@@ -44,7 +44,7 @@ void SecondBasemanCovers(const FirstBaseRules& rules) {
   const std::string name = FielderName(4);
   NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
   if (ThrowsAcross(g.BallFielder)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
-  if (Sacrifice() || P().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
+  if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
   if (rules.judgeCoveringThrow) JudgeThrow(4);
   SetCue(101);
 }
@@ -55,7 +55,7 @@ void PitcherCovers(const FirstBaseRules& rules) {
   const std::string& pitcher = F().PitcherName;
   NewLine(Phrase(kHeFlipsTo) + " " + pitcher + " covering");
   if (ThrowsAcross(g.BallFielder)) SetLine(Phrase(kHeThrowsTo) + " " + FielderName(1) + " covering");
-  if (Sacrifice() || P().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + pitcher + " covering");
+  if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + pitcher + " covering");
   SetCue(101);
   if (rules.judgeCoveringThrow) JudgeThrow(3);
 }
@@ -119,7 +119,7 @@ std::string Nickname(int player) {
 void GreatPlayExclamation() {
   auto& g = G();
   const int d = R(2);
-  if (!(d == 1 && P().GreatPlayMade == 1 && phrasing::BiasSide() != g.BattingSide)) return;
+  if (!(d == 1 && S().GreatPlayMade == 1 && phrasing::BiasSide() != g.BattingSide)) return;
   std::string name = FielderFirstName(g.BallFielder);
   const std::string nick = Nickname(FielderAt(g.BallFielder));
   if (const int r5 = R(5); r5 == 1 && !nick.empty() && static_cast<int>(nick.size()) >= kMinNicknameLength) name = nick;

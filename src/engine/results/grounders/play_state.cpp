@@ -1,6 +1,7 @@
 // The ground-ball play state and its start.
 #include "engine/results/grounders/play_state.h"
 
+#include "engine/results/common/play_values.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {
@@ -11,7 +12,11 @@ GroundBallPlay gPlay;
 
 GroundBallPlay& GrounderPlay() { return gPlay; }
 
-void BeginGroundBallPlay() { gPlay = GroundBallPlay{}; }
+void BeginGroundBallPlay() {
+  gPlay = GroundBallPlay{};
+  // The great play is shared with the odd plays; each grounder starts without one.
+  SharedPlay().GreatPlayMade = 0;
+}
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"ground-ball play state", &BeginGroundBallPlay};

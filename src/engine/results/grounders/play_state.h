@@ -12,7 +12,6 @@ namespace halvar::engine {
 struct GroundBallPlay {
   // --- the batted ball ---
   std::int32_t FieldedByPosition = 0;  // who finally handles the ball; above 6 an outfielder
-  std::int32_t GreatPlayMade = 0;      // the fielder made a great play on the ball
   std::int32_t NicePlayMade = 0;       // a good (not great) play; no opening tells one yet
 
   // --- the throw to first ---

@@ -3,6 +3,7 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/grounders/grounders.h"
+#include "engine/results/grounders/play_state.h"
 
 namespace halvar::engine {
 
@@ -19,6 +20,7 @@ void RegisterGroundBallResults() {
 
 void SetGroundBallCrossCalls() {
   auto& calls = CrossCalls();
+  calls.ClearGroundBallFlags = &BeginGroundBallPlay;
   calls.ComputeDoublePlayChance = &ComputeDoublePlayChance;
   calls.PhraseForceAtHome = &PhraseForceAtHome;
   calls.PhraseThrowHome = &PhraseThrowHome;

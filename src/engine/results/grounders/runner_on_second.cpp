@@ -222,7 +222,7 @@ void PlayGrounderRunnerOnSecond() {
   const bool holds = RunnerHolds();
   S().SecondRunnerHolds = holds ? 1 : 0;
   if (!holds) MoveUp(2);
-  else if (p.GreatPlayMade != 1) NewLine(Phrase(kLooksHimBack));
+  else if (S().GreatPlayMade != 1) NewLine(Phrase(kLooksHimBack));
   ChooseReceiver();
   DecideThrowToThird(!holds);
   if (ThrowGoesToThird()) TellThrowToThird();

@@ -34,7 +34,7 @@ bool FieldersOwnThrow() {
   auto& g = G();
   const auto& p = P();
   const int d = R(10);
-  const bool plain = (BasesEmpty() || g.Outs == 2) && d <= 8 && p.GreatPlayMade == 0 && p.NicePlayMade == 0 &&
+  const bool plain = (BasesEmpty() || g.Outs == 2) && d <= 8 && S().GreatPlayMade == 0 && p.NicePlayMade == 0 &&
                      g.FielderCharged == 0 && g.BallLocation == g.BallFielder;
   if (!plain) return false;
   g.ChasingFielderName = FielderName(g.BallFielder);
@@ -56,7 +56,7 @@ bool ThrowAcross() {
   const int a = R(2), b = R(2), c = R(2), d = R(2);
   bool across = (s == "L" && at == 50 && a == 1) || (s == "M" && at == 50 && b == 1) ||
                 (s == "L" && at == 5 && c == 1) || (s == "L" && at == 56) || (s == "M" && at == 56 && d == 1);
-  if (P().GreatPlayMade == 1) across = at == 50;
+  if (S().GreatPlayMade == 1) across = at == 50;
   return across;
 }
 
@@ -135,7 +135,7 @@ void PhraseThrowOutAtFirst() {
 
   if (ThrowAcross()) TellThrowAcross();
 
-  if (const int d = R(10); d == 1 && g.BallLocation == 4 && p.GreatPlayMade != 1) {
+  if (const int d = R(10); d == 1 && g.BallLocation == 4 && S().GreatPlayMade != 1) {
     switch (R(10)) {
       case 1: SetLine("sidearms it to first"); break;
       case 2: SetLine("submarine throw to first"); break;
@@ -146,7 +146,7 @@ void PhraseThrowOutAtFirst() {
   {
     const int a = R(3);
     const int b = R(10);
-    if (a == 1 && p.GreatPlayMade == 1 && p.ThrowAcrossTold != 1 && b <= RangeAt(g.BallFielder)) {
+    if (a == 1 && S().GreatPlayMade == 1 && p.ThrowAcrossTold != 1 && b <= RangeAt(g.BallFielder)) {
       if (R(10) <= 3) SetLine("to first from his knees");
       else SetStoredLine(kFromHisKnees);
     }
