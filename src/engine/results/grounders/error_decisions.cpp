@@ -13,6 +13,7 @@
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
+#include "engine/running/running_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 
@@ -158,8 +159,8 @@ void DecideThrowingError() {
   }
   if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, g.BallFielder, chance);
   chance = std::clamp(chance, 1.0, kMaxThrowingChance);
-  // The developer's forced-results frame, shown, forces the error off.
-  if (!Unwatched() && F().FakeResultsVisible) chance = 0;
+  // The developer's forced-results frame, shown, forces the error off, or on with its box ticked.
+  if (!Unwatched() && F().FakeResultsVisible) chance = Running().ForcedThrowingError ? kChanceScale : 0;
   chance *= RunnerOn(3) || g.Outs == 2 ? 1.15 : 0.95;
 
   if (R(static_cast<int>(kChanceScale)) < chance) p.ThrowingError = "Y";

@@ -6,6 +6,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/result_tallies.h"
+#include "engine/running/running_state.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "records/era_record.h"
@@ -98,6 +99,15 @@ TEST_F(GrounderErrorTest, ASeasonEraIsDividedByTheFieldersOwnLeagueSeason) {
   FieldingValue(2, 0.999);
   EXPECT_TRUE(ThrowingErrorOn(2, 78));
   EXPECT_FALSE(ThrowingErrorOn(2, 79));
+}
+
+TEST_F(GrounderErrorTest, TheForcedResultsFrameForcesTheThrowingErrorOffOrOn) {
+  FieldingValue(6, 0.5);
+  Finder().FakeResultsVisible = true;
+  for (const bool ticked : {false, true}) {
+    Running().ForcedThrowingError = ticked;
+    EXPECT_EQ(ThrowingErrorOn(6, ticked ? 9000 : 1), ticked) << ticked;
+  }
 }
 
 TEST_F(GrounderErrorTest, ADroppedThrowIsRareAndRarestAtThirty) {
