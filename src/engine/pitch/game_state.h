@@ -15,6 +15,7 @@
 #include "engine/pitch/after_play_state.h"
 #include "engine/pitch/game_services_state.h"
 #include "engine/pitch/scoring_state.h"
+#include "engine/pitch/post_game_state.h"
 #include "engine/phrasing/phrasing_state.h"
 
 namespace halvar::engine {
@@ -26,6 +27,7 @@ struct GameState : StepState,
                    AfterPlayState,
                    GameServicesState,
                    ScoringState,
+                   PostGameState,
                    PhrasingState {
   // --- inputs the callers set; the reset reads them and leaves most alone ---
   std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset

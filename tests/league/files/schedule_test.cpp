@@ -147,6 +147,23 @@ TEST_F(ScheduleTest, ParkUpgradeAndRangeRepairRewriteTheFile) {
   EXPECT_EQ(KeptCopies(ScheduleFile()).size(), 1u);
 }
 
+// Games played since the last load move only their status as loaded: the load
+// writes that quietly, with no message and no kept copy.
+TEST_F(ScheduleTest, GamesPlayedSinceTheLastLoadAreNoRepair) {
+  SetSeason(1990, 4);
+  std::vector<ScheduleGameRecord> games = {MakeGame(1, 2, 5, 1), MakeGame(3, 4, 5, 2)};
+  for (auto& g : games) {
+    g.Set(sg::FormatMark, 99);
+    g.Set(sg::StatusAtLoad, "U");
+  }
+  games[0].Set(sg::Status, "P");
+  WriteSchedule(games);
+  league::LoadSchedule();
+  EXPECT_EQ(FileGames()[0].Get(sg::StatusAtLoad), "P");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(KeptCopies(ScheduleFile()).empty());
+}
+
 TEST_F(ScheduleTest, LoadNeverDropsGamesWithoutTeamsOrMarkedForDeletion) {
   SetSeason(1990, 4);
   ScheduleGameRecord blank;  // zeroed bytes: no teams, no date
