@@ -1,6 +1,7 @@
 // Each result subsystem adds the one call that registers its procedures.
 #include "engine/results/install.h"
 
+#include "engine/manager/pitching/install.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
@@ -9,6 +10,7 @@
 namespace halvar::engine {
 
 void InstallResultProcedures() {
+  InstallComputerManagerPitching();
   RegisterAirOutResults();
   RegisterHitResults();
   RegisterStealResults();
