@@ -44,9 +44,11 @@ bool LoadGameClub(int slot, int team) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) return false;
+  // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  return true;
+  if (league::LoadTeam()) return true;
+  league::Game().SideTeamNumber[Index(slot)] = 0;
+  return false;
 }
 
 GameSetUpResult SetUpGame(const GameSetUp& setUp) {
@@ -59,6 +61,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   ClearGameSetUp();
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
+  // The loads read each pitcher's day for the game's date only while a game is in progress.
+  league::Game().GameInProgress = "Y";
   for (int side = 1; side <= kSides; ++side)
     if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
 

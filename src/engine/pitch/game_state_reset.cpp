@@ -1,6 +1,7 @@
 // The reset run before every game is played, resumed or rebuilt: the game
 // state goes back to its start values and the clock, count limits and
 // designated-hitter rule are decided from the rules, the clubs and the date.
+#include "engine/manager/pitching/pitching_state.h"
 #include <algorithm>
 #include <string>
 
@@ -489,6 +490,7 @@ void ResetGameState() {
   ResetBallInPlayGameValues();
   ResetRunningState();
   ResetNextPlayForGame();
+  ResetPitchingManagerState();
 }
 
 }  // namespace halvar::engine

@@ -4,8 +4,6 @@
 // and his playing time.
 #include "engine/manager/pitching/pinch_context.h"
 #include "engine/manager/pitching/pinch_hitting.h"
-#include "league/files/era.h"
-#include "records/era_record.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::engine {
@@ -31,22 +29,12 @@ bool RealPitcherOffChart(const records::PlayerRecord& p, int priority) {
 }
 bool RestRule() { return step_detail::RuleValue(records::league_rules::RequireRest) == 1; }
 
-int ClubGamesPlayed(int side) {
-  const auto& table = league::League().teams.TeamTable;
-  const int team = SideTeam(side);
-  if (team < 0 || Index(team) >= table.size()) return 0;
-  return table[Index(team)].Get(records::team::Wins) + table[Index(team)].Get(records::team::Losses);
-}
-
 // Steps 6.10 and 6.11: W x 0.01 for a player used past his at-bat target.
 double PlayingTime(const Slot& sl, int p, const records::PlayerRecord& r, int priority, double W) {
   const int T = r.Get(pr::AtBatsTarget);
-  const int played = ClubGamesPlayed(sl.bs);
-  const auto season = league::EraSeasonOf(Year(r), r.Get(pr::League));
-  const int eraGames = league::EraRowWith(season.Year, season.League, records::era::Hits).Get(records::era::Games);
+  const int played = ClubGamesPlayed(SideTeam(sl.bs));
+  const int eraGames = tactics::EraSeasonGames(Year(r), r.Get(pr::League));
   const int n5a = RN(5), n5b = RN(5);
-  // Without era games the season's progress is unknown and the check does not apply.
-  if (eraGames <= 0) return W;
   const double P1 = (played + 1.0) / eraGames;
   if (!(T > 1 && G().Inning <= 7 && BenchCount() >= 2 && played > 5 + n5a && P1 < 1.1 && !sl.compulsory &&
         priority <= 5 + n5b))

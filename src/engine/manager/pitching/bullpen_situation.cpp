@@ -64,9 +64,7 @@ void ScanReliever(int p, double& bestSetup, double& bestCloser) {
 
   int t = 5;
   const int first = RN(2), second = RN(6);
-  const auto& club = league::League().teams.TeamTable;
-  const int team = SideTeam(fs);
-  const int clubYear = team >= 0 && Index(team) < club.size() ? club[Index(team)].Get(records::team::Year) : 0;
+  const int clubYear = ClubYearOf(fs);
   if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
   if (Closer(r, 1) >= t && Closer(r, 2) >= t && epc >= m.ReliefPitchThreshold) {
     if ((inning == 7 || inning == 8) && r.Get(pr::OneInningMax) == 0) m.LateReliefCandidate = p;

@@ -197,9 +197,7 @@ V RoleKeeps(ChangeContext& c) {
     const double r = Rnd();
     const int n100 = RN(100);
     // The era test reads the fielding club's own season.
-    const auto& table = league::League().teams.TeamTable;
-    const int team = SideTeam(c.side);
-    const int year = team >= 0 && Index(team) < table.size() ? table[Index(team)].Get(records::team::Year) : 0;
+    const int year = ClubYearOf(c.side);
     if (year < 1901 && n100 <= 99 && c.PL >= -14 && r * 0.5 + 0.25 < c.W) return V::Keep;
     if (c.role() != ReliefRole::Closer && i == c.si) {
       if (c.leading() && c.PL >= 1) return V::Keep;

@@ -277,9 +277,7 @@ void LateLeadBullpenScan(PinchContext& c) {
   m.LateReliefCandidate = 0;
   m.BullpenPick = 0;
   double best = 1.5 * CloserSum(c.B());
-  const auto& table = league::League().teams.TeamTable;
-  const int team = SideTeam(bs);
-  const int clubYear = team >= 0 && Index(team) < table.size() ? table[Index(team)].Get(records::team::Year) : 0;
+  const int clubYear = ClubYearOf(bs);
   for (int r = 1; r <= kRosterPlaces; ++r) {
     loader.PlayerIndex = r;
     if (!OnClub(bs, r) || PitchesThrown(bs, r) != 0 || GameEntry(bs, r) != 0 || OutOfGame(bs, r) != 0 ||

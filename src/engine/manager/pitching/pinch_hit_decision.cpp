@@ -49,9 +49,7 @@ void AcceptPinchHitter(PinchContext& c) {
   found = 0;
   const int cand = m.BestBenchCandidate;
   if (0.301 + 0.151 * Rnd() > m.BatterValue) found = 1;
-  const auto& table = league::League().teams.TeamTable;
-  const int team = SideTeam(c.bs);
-  const int Y = team >= 0 && Index(team) < table.size() ? table[Index(team)].Get(records::team::Year) : 0;
+  const int Y = ClubYearOf(c.bs);
   const double a = Y < 1975 ? (1975 - Y) * 0.015 : 0;
   if (i > c.si - 2) {
     const double k = i == c.si - 1 ? 0.121 : 0.101;

@@ -14,19 +14,6 @@ using O = PinchOutcome;
 constexpr int kPinchForPitchersSetting = 7;
 constexpr int kPinchForBattersSetting = 8;
 
-int ManagerSetting(int side, int k) {
-  const int team = SideTeam(side);
-  const auto& managers = league::League().teams.ManagerTable;
-  if (team < 1 || Index(team) >= managers.size()) return 0;
-  return managers[Index(team)].Get(records::manager::OffenseSettings, Index(k));
-}
-
-int ClubYear(int side) {
-  const auto& table = league::League().teams.TeamTable;
-  const int team = SideTeam(side);
-  return team >= 0 && Index(team) < table.size() ? table[Index(team)].Get(records::team::Year) : 0;
-}
-
 void On(bool when) {
   if (when) M().PinchFound = 1;
 }
@@ -89,7 +76,7 @@ O PitcherRoad(PinchContext& c, double& R) {
   if (const int n = RN(10); i >= si && RF < RB && (Closer(b, 1) == 7 || Closer(b, 2) == 7 || RealSaves(b) >= 10 + n) &&
                             PL < 6)
     return O::Stop;
-  if (const double u = Rnd(); R > u + 0.35 && ClubYear(c.bs) < 1901) return O::Stop;
+  if (const double u = Rnd(); R > u + 0.35 && ClubYearOf(c.bs) < 1901) return O::Stop;
   const int w = c.whenSetting();
   if (RB - RF <= -5 && w == 10 && PL <= 0) return O::Stop;
   if (w != 0 && i >= w) {
@@ -159,7 +146,7 @@ O PitcherFlag(PinchContext& c, double R, int m0) {
     Off(w <= 3);
   }
   Off(b.Get(pr::NeverPullForPinchHitter) != 0);
-  const int k = ManagerSetting(c.bs, kPinchForPitchersSetting);
+  const int k = ManagerSetting(SideTeam(c.bs), kPinchForPitchersSetting);
   Off(k == 0);
   Off(i - 4 < k);
   return O::Next;
@@ -232,7 +219,7 @@ O PositionRoad(PinchContext& c) {
     Off(Y <= 1965 + r30 && 0.5 + 0.1 * u < V && i <= 6 + r2 && r10 <= 7);
   }
   Off(b.Get(pr::NeverPullForPinchHitter) != 0);
-  const int k = ManagerSetting(c.bs, kPinchForBattersSetting);
+  const int k = ManagerSetting(SideTeam(c.bs), kPinchForBattersSetting);
   if (k == 0 || k > 8) Off(true);
   else if (k <= 5) Off(i < si - (k - 1));
   else Off(i < std::array{4, 3, 2}[Index(k - 6)]);
@@ -245,7 +232,7 @@ PinchOutcome SecondPass(PinchContext& c) {
   auto& g = G();
   auto& m = M();
   const int i = c.inning(), si = c.si;
-  if (ClubYear(c.bs) < 1910 && i < 6) return O::Stop;
+  if (ClubYearOf(c.bs) < 1910 && i < 6) return O::Stop;
   if (g.PinchHitterBatting == 1) return O::Stop;
   if (BenchEmpty() == 1) return O::Stop;
   c.b = BatterInSlot(c.bs, CurrentSlot(c.bs));

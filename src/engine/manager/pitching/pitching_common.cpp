@@ -1,7 +1,7 @@
 // The pitching decisions' guarded reads of players, marks and the bench count.
 #include "engine/manager/pitching/pitching_common.h"
 
-#include "engine/pitch/injury_stage_view.h"
+#include "engine/manager/bench.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "platform/basic.h"
@@ -18,30 +18,8 @@ int DailyValue(const league::DailyLongTable& table, int side, int player) {
 
 }  // namespace
 
-const records::PlayerRecord& Rec(int side, int player) {
-  static const records::PlayerRecord kBlank{};
-  const auto* p = step_detail::SidePlayer(side, player);
-  return p ? *p : kBlank;
-}
-
-int PermanentEPC(int side, int player) { return DailyValue(league::DailyStatus().PermanentEPC, side, player); }
-int NeedsRest(int side, int player) { return DailyValue(league::DailyStatus().EmergencyOnly, side, player); }
 int OverInningsTarget(int side, int player) {
   return DailyValue(league::DailyStatus().UsageTargetExceeded, side, player);
-}
-int PlayerSeasonGames(int side, int player) {
-  const int games = DailyValue(league::DailyStatus().UsageSeasonGames, side, player);
-  return games > 0 ? games : 162;  // before the daily update worked it out
-}
-int PitchesThrown(int side, int player) {
-  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Index(side)][Index(player)] : 0;
-}
-int OutOfGame(int side, int player) {
-  return InStatus(side, player) ? league::TeamLoader().OutOfGame[Index(side)][Index(player)] : 0;
-}
-int GameEntry(int side, int player) {
-  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().LineupEntryByPlayer[Index(side)][Index(player)]
-                                                                 : 0;
 }
 double GameFactor(int side, int player) {
   return InStatus(side, player) ? league::TeamLoader().HotColdPitching[Index(side)][Index(player)] : 1.0;
@@ -57,16 +35,6 @@ int HitsOf(int side) {
 int RunsThisInning(int side) {
   if (!IsSide(side)) return 0;
   return G().RunsByInning[Index(side)][Index(std::clamp(G().Inning, 0, kMaxInnings))];
-}
-
-int BestPosition(const records::PlayerRecord& p) {
-  int best = 0, most = 0;
-  for (int pos = 1; pos <= 9; ++pos)
-    if (GamesAt(p, pos) > most) {
-      most = GamesAt(p, pos);
-      best = pos;
-    }
-  return best;
 }
 
 GameLine PitcherGameLine(int side, int player) {
@@ -98,27 +66,13 @@ GameLine PitcherGameLine(int side, int player) {
 
 int GameFaced(int side, int player) { return step_detail::GameBattersFaced(side, player); }
 
-void CountBench(int side) {
-  auto& g = G();
-  // Nothing available until the builder says otherwise.
-  g.RelieversAvailable = {};
-  g.BenchAtPosition = {};
-  g.NoBenchAvailable = 1;
-  g.NoRelieverAvailable = 1;
-  TheInjuryStageView().BuildAvailableBench(side);
-}
+void CountBench(int side) { BuildAvailableBench(side); }
 int BenchCount() { return G().BenchAtPosition[10]; }
 int BenchAt(int position) { return position >= 1 && position <= 10 ? G().BenchAtPosition[Index(position)] : 0; }
 int BenchEmpty() { return BenchCount() == 0 ? 1 : 0; }
 int Relievers(int side) { return IsSide(side) ? G().RelieversAvailable[Index(side)] : 0; }
-int RestingRelieverAvailable() { return 0; }
-std::int32_t& BlowoutGame() { return M().BlowoutGame; }
-
-void SelectSide(int side) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = side;
-  loader.CurrentTeamNumber = SideTeam(side);
-}
+int RestingRelieverAvailable() { return ComputerManager().bench.ComputedEPCRelieverCounted; }
+std::int32_t& BlowoutGame() { return ComputerManager().bench.BlowoutGame; }
 
 std::string FullName(const records::PlayerRecord& p) {
   return platform::RTrim(p.Get(pr::FirstName)) + " " + platform::RTrim(p.Get(pr::LastName));

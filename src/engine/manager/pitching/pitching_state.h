@@ -28,7 +28,6 @@ struct PitchingManagerState {
   std::int32_t CloserCalledEarly = 0;
   std::int32_t PitchesLeft = 0;
   double LastInningsPerAppearance = 0;  // of the last reliever the scan looked at
-  std::int32_t BlowoutGame = 0;
 
   // --- the pitcher the pinch-hit decision let bat ---
   std::int32_t KeptPitcher = 0;

@@ -31,9 +31,9 @@ int ScoreSituationIndex(int lead) {
 int InningGroup(int inning) { return inning <= 4 ? 0 : inning <= 9 ? inning - 4 : 6; }
 
 int ChartChoice(int team, int choice, int s, int g) {
-  const auto& managers = league::League().teams.ManagerTable;
-  if (team < 1 || Index(team) >= managers.size() || g < 0 || g > 6) return 0;
-  return managers[Index(team)].Get(records::manager::ReliefChoices(g, s, choice));
+  const records::ManagerRecord* manager = tactics::ManagerOf(team);
+  if (!manager || g < 0 || g > 6) return 0;
+  return manager->Get(records::manager::ReliefChoices(g, s, choice));
 }
 
 bool InBattingOrder(int side, int p) {
@@ -192,10 +192,7 @@ double CommonPart(const Candidate& c, double score, int F, bool secondPass, int 
   if (grp < 5 && c.p == ChartChoice(team, 1, s, grp + 1)) score *= 0.001;
   if (grp < 4 && c.p == ChartChoice(team, 1, s, grp + 2)) score *= 0.001;
   {
-    const auto& table = league::League().teams.TeamTable;
-    const int played = team >= 0 && Index(team) < table.size()
-                           ? table[Index(team)].Get(records::team::Wins) + table[Index(team)].Get(records::team::Losses)
-                           : 0;
+    const int played = ClubGamesPlayed(team);
     if (margin >= 3 && inning >= 8 && played > 5 && c.G > 2) {
       double w = 1;
       if (relief > RN(100)) {
