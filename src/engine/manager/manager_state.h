@@ -77,7 +77,9 @@ struct LineupToolState {
   std::int32_t LineupKeptCount = 0;
   std::array<std::int32_t, kManagerSlots> DHBattingSlot{};
   std::array<std::string, kManagerSlots> LineupComplete{};  // "Y"/"N" by team slot
-  std::string ComputerLineupRequest = "N";  // "Y" while the roster window builds a computer lineup
+  std::string ComputerLineupRequest = "N";
+  // The hand (1 left, 2 right) of the starter a lineup is built against; 0 takes the game's.
+  std::int32_t LineupHand = 0;  // "Y" while the roster window builds a computer lineup
   // Record numbers of pitchers named as probable starters of upcoming games.
   std::unordered_set<std::int32_t> SlatedStarters;
 };
@@ -85,6 +87,7 @@ struct LineupToolState {
 // The in-game substitutions' answers.
 struct SubstitutionState {
   std::int32_t ChosenPinchRunner = 0;
+  std::int32_t PinchRunnerPosition = 0;  // the runner's position, kept while he stays in his slot
   std::int32_t ComputerChangeAccepted = 1;
   std::string SqueezeChoice;  // "SAFETY" or "SUICIDE" for an ordered bunt
 };
@@ -103,6 +106,9 @@ struct ComputerManagerSettings {
   // The batter-season always worth an intentional walk with first base open late.
   std::string WalkAlwaysLastName;
   std::int32_t WalkAlwaysYear = 2004;
+  // "Warn Before Computer:" pinch runner and defensive sub: ask the human opponent first.
+  bool WarnBeforePinchRunner = false;
+  bool WarnBeforeDefensiveSub = false;
   // The league's sacrifice-bunt correction, 1 unless a league-tendency routine sets it.
   double SacrificeBuntFactor = 1.0;
 };

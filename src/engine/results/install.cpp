@@ -2,6 +2,7 @@
 #include "engine/results/install.h"
 
 #include "engine/manager/pitching/install.h"
+#include "engine/manager/tactics.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
@@ -10,6 +11,7 @@
 namespace halvar::engine {
 
 void InstallResultProcedures() {
+  InstallComputerManager();
   InstallComputerManagerPitching();
   RegisterAirOutResults();
   RegisterHitResults();
