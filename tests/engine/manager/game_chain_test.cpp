@@ -39,13 +39,14 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     int alignments = 0;
   };
   Played PlaySeeded(std::uint64_t seed) {
+    // Seeded first: loading the clubs draws too.
+    formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
     StepHooks().FindResultOverride = DrawPlateAppearance;
     Played played;
     ManagerSeams().SetDefensiveAlignment = [&played] { ++played.alignments; };
     gPitches = gPitchesAfterTheEnd = 0;
-    formulas::SeedRandom(seed);
     played.steps = PlayHeadlessGame(2000);
     played.lineScore = LineScoreText();
     return played;
