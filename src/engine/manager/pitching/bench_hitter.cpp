@@ -172,6 +172,8 @@ double Score(const Slot& sl, int p) {
 
 bool Candidate(const Slot& sl, int p) {
   const auto& r = Rec(sl.bs, p);
+  // A player in the lineup is never on the bench, whatever his entry marks say.
+  if (tactics::InLineup(sl.bs, p)) return false;
   return OnClub(sl.bs, p) && p != sl.b && GameEntry(sl.bs, p) <= 0 && OutOfGame(sl.bs, p) != 1 &&
          PitchesThrown(sl.bs, p) <= 0 && r.BattingExtra(kGameSet).Get(records::batting_extras::Games) < 1;
 }

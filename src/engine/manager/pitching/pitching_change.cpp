@@ -29,7 +29,6 @@ std::string NowPitching(int side) {
 
 void Announce(int side) {
   auto& g = G();
-  SetRunnerStealChances();
   SelectSide(side);
   const std::string text = NowPitching(side);
   league::League().MessageText = text;
@@ -68,6 +67,8 @@ void MakePitchingChange(ChangeContext& c) {
     SelectSide(side);
     ChooseComputerReliever();
     const int after = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
+    // The runners' chances depend on the pitcher, seen or not: the same draws either way.
+    if (after != before && m.ChangeApproved == 1) SetRunnerStealChances();
     if (after != before && m.ChangeApproved == 1 && !Quick()) {
       m.LastSubstitutionKind = kNewPitcherKind;
       if (league::Session().InternetGame != "Y") Announce(side);
