@@ -28,11 +28,12 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
 
   // The line score and the steps of a seeded game of `visitor` at `home`.
   static std::string PlaySeeded(int visitor, int home, std::uint64_t seed) {
+    // Seeded first: loading the clubs draws too.
+    formulas::SeedRandom(seed);
     GameSetUp setUp;
     setUp.visitor = visitor;
     setUp.home = home;
     EXPECT_TRUE(SetUpGame(setUp).Ok()) << visitor << " at " << home;
-    formulas::SeedRandom(seed);
     const int steps = PlayHeadlessGame(5000);
     return LineScoreText() + "steps " + std::to_string(steps);
   }
