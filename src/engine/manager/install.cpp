@@ -5,6 +5,7 @@
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics.h"
+#include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/step_view.h"
@@ -31,6 +32,8 @@ void InstallComputerManager() {
   ComputerManagerSeams& seams = ManagerSeams();
   Fill(seams.AssignComputerDefense, AssignComputerDefense);
   Fill(seams.SetComputerBattingOrder, SetComputerBattingOrder);
+  Fill(seams.DecideDefensiveReplacement, DecideDefensiveReplacement);
+  Fill(seams.SetDefensiveAlignment, SetDefensiveAlignment);
 
   GameServiceHooks& services = TheGameServiceHooks();
   Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
@@ -52,10 +55,16 @@ void InstallComputerManager() {
     TheGame().PinchRunSlot = 0;
     DecidePinchRunner();
   });
+  Fill(step.DecideBunt, DecideBunt);
+  Fill(step.DecideSteal, DecideSteal);
+  Fill(step.DecidePickoff, DecidePickoff);
+  Fill(step.DecideIntentionalWalk, DecideIntentionalWalk);
 
   AfterPlayHooks& after = TheAfterPlayHooks();
   Fill(after.RepairDefense, RepairFieldingSide);
   Fill(after.ConsiderPinchRunner, ConsiderVoluntaryPinchRunner);
+  Fill(after.SetDefensiveAlignment, SetDefensiveAlignment);
+  Fill(after.ConsiderDefensiveReplacement, DecideDefensiveReplacement);
 }
 
 }  // namespace halvar::engine

@@ -129,8 +129,10 @@ int EraSeasonGames(int year, int league) {
 }
 
 bool InningSettingReached(int setting, int inning, int innings) {
-  if (setting <= 0) return false;
-  return inning >= innings + 1 - setting;
+  if (setting == 0) return false;
+  if (setting >= 1 && setting <= 5) return inning >= innings + 1 - setting;
+  if (setting >= 6 && setting <= 9) return inning >= 10 - setting;
+  return true;
 }
 
 void SelectSide(int slot) {

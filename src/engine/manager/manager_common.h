@@ -144,8 +144,8 @@ int ClubYear(int team);
 // Games per team of a league-season (`EraRecord.Games`), for a season the table holds.
 int EraSeasonGames(int year, int league);
 
-// The inning-list settings ("9th Or later" ... "4th or later", and up to "1st or
-// later"): true once the setting's first inning has come in a game of `innings`.
+// The inning-list settings: 0 never, 1 to 5 from the last to the fifth-last
+// scheduled inning, 6 to 9 from the 4th to the 1st inning, anything else always.
 bool InningSettingReached(int setting, int inning, int innings);
 // 4 / (s + 1): the frequency settings' scale.
 inline double SettingScale(int s) { return 4.0 / (s + 1); }
