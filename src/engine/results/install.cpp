@@ -4,9 +4,11 @@
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/tactics.h"
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/count/count_results.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
+#include "engine/running/decisions.h"
 
 namespace halvar::engine {
 
@@ -14,18 +16,22 @@ void InstallResultProcedures() {
   InstallComputerManager();
   InstallComputerManagerPitching();
   RegisterAirOutResults();
+  RegisterCountResults();
   RegisterHitResults();
   RegisterStealResults();
 }
 
 void InstallContinuationProcedures() {
   RegisterChanceDecisions();
+  RegisterRunningDecisions();
 }
 
 void InstallCrossCalls() {
-  SetHitCrossCalls();
-  SetStealCrossCalls();
   SetChanceCrossCalls();
+  SetCountCrossCalls();
+  SetHitCrossCalls();
+  SetRunningCrossCalls();
+  SetStealCrossCalls();
 }
 
 }  // namespace halvar::engine

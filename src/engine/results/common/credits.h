@@ -85,6 +85,10 @@ void CreditWildPitch();
 void CreditBalk();
 // The catcher's passed ball and the fielding side's passed balls of the inning.
 void ChargePassedBall();
+// Takes a credited wild pitch or passed ball back (a count at 0 stays at 0):
+// a play that turns out not to have let a runner advance on it.
+void WithdrawWildPitch();
+void WithdrawPassedBall();
 // The batter grounded into a double play, and his pitcher induced one.
 void CreditGroundedIntoDoublePlay(const CreditParties& who = CurrentCreditParties());
 

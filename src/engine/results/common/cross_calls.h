@@ -12,7 +12,7 @@ using CrossCall = void (*)();
 struct ResultCrossCalls {
   CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
   CrossCall AnnounceHitStreak = nullptr;         // hit results; the moment lines after a finished hit
-  CrossCall CheckGameEndOnPlay = nullptr;       // set by the base-running decisions; after every runner decision
+  CrossCall CheckGameEndOnPlay = nullptr;         // the base-running decisions: the game end after a runner play
   CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
   CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
   CrossCall DecideFlyOutRunners = nullptr;      // set by the base-running decisions; the tag-up after a caught chance
@@ -26,10 +26,14 @@ struct ResultCrossCalls {
   CrossCall DescribeTripleFlyBall = nullptr;     // hit results; the odd plays
   CrossCall DescribeTripleLineDrive = nullptr;   // hit results; the odd plays
   CrossCall DescribeWallCarom = nullptr;         // hit results; the odd plays
+  CrossCall PhraseForceAtHome = nullptr;          // the grounders: the force at home
+  CrossCall PhraseThrowHome = nullptr;            // the grounders: the throw home
+  CrossCall PhraseThrowToFirst = nullptr;         // the grounders: the throw to first
+  CrossCall PlayGroundBallBySituation = nullptr;  // the grounders: the grounder played for the runners on base
   CrossCall ResolveGroundBall = nullptr;        // set by the ground-ball results; the infield chance's out
-  CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
+  CrossCall ResolveWalk = nullptr;  // ball four of a steal; set by the pitch and plate-discipline results
   CrossCall SetDoubleFielder = nullptr;          // hit results; the odd plays
-  CrossCall SetRelayFielder = nullptr;           // base-running decisions: the relay man into CoveringFielder
+  CrossCall SetRelayFielder = nullptr;            // the base-running decisions: the relay man of a throw from the outfield
 };
 
 ResultCrossCalls& CrossCalls();
