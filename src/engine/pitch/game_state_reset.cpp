@@ -1,10 +1,10 @@
 // The reset run before every game is played, resumed or rebuilt: the game
 // state goes back to its start values and the clock, count limits and
 // designated-hitter rule are decided from the rules, the clubs and the date.
-#include "engine/manager/pitching/pitching_state.h"
 #include <algorithm>
 #include <string>
 
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
