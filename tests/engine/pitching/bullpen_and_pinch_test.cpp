@@ -24,6 +24,7 @@ TEST_F(BullpenSituationTest, TheRoleTheSituationCallsFor) {
     const char* name;
     int inning, outs, battingSide, visitorRuns, homeRuns;
     ReliefRole role;
+    int innings = 9;  // the game's scheduled length
   } cases[] = {
       {"home side in the field, tied, top of the 9th", 9, 0, 1, 2, 2, ReliefRole::Closer},
       {"the same tie in the top of the 10th", 10, 0, 1, 2, 2, ReliefRole::Setup},
@@ -32,10 +33,12 @@ TEST_F(BullpenSituationTest, TheRoleTheSituationCallsFor) {
       {"trailing by 2 in the 4th", 4, 0, 1, 3, 1, ReliefRole::Long},
       {"trailing by 3 in the 4th", 4, 0, 1, 4, 1, ReliefRole::Mopup},
       {"trailing by 5 in the 6th", 6, 0, 1, 6, 1, ReliefRole::Mopup},
+      {"a seven-inning game tied in the top of the 7th", 7, 0, 1, 2, 2, ReliefRole::Closer, 7},
   };
   for (const auto& c : cases) {
     Ready({.outs = c.outs, .inning = c.inning, .battingSide = c.battingSide, .visitorRuns = c.visitorRuns,
            .homeRuns = c.homeRuns});
+    G().RegulationInnings = c.innings;
     formulas::SeedRandom(5);
     AssessBullpenSituation();
     EXPECT_EQ(ReliefRoleWord(PM().ReliefRoleNeeded), std::string(ReliefRoleWord(c.role))) << c.name;
@@ -178,6 +181,19 @@ TEST_F(PinchHitTest, ARefusalIsNotAskedAgainBeforeTheNextPitch) {
   EXPECT_EQ(PM().ChangeApproved, 0);
   EXPECT_EQ(Slot(1, 7), 7);
   EXPECT_EQ(G().PinchHitterBatting, 0);
+}
+
+TEST_F(PinchHitTest, ABenchLeftUnrankedLeavesNoChoiceFromAnEarlierSlot) {
+  Ready({.inning = 8, .battingSide = 1, .batter = 7});
+  BenchHitters();
+  // A computer offence against a human defence with human substitutions only.
+  G().ManagerKind[2] = "H";
+  G().NoComputerSubs = 1;
+  PM().BestBenchCandidate = 12;
+  PM().BestBenchValue = 0.9;
+  ChooseBenchHitter();
+  EXPECT_EQ(PM().BestBenchCandidate, 0);
+  EXPECT_EQ(PM().BestBenchValue, 0);
 }
 
 TEST_F(PinchHitTest, APitcherWithNobodyToRelieveHimBats) {

@@ -199,11 +199,14 @@ void ChooseBenchHitter() {
     sl.compulsory = true;
   if (sl.compulsory && BenchCount() < 2 && g.Inning <= 6) sl.compulsory = false;
   if (sl.b == 0 || OutOfGame(sl.bs, sl.b) == 1) sl.compulsory = true;
+  // Cleared before the human-substitutions return too: a stale choice from an
+  // earlier slot must never be put in here.
+  m.BestBenchCandidate = 0;
+  m.BestBenchValue = 0;
+  m.BatterValue = 0;
   if (g.ManagerKind[Index(sl.fs)] == "H" && g.ManagerKind[Index(sl.bs)] == "C" && g.NoComputerSubs == 1 &&
       g.QuickZoomTarget == "N")
     return;
-  m.BestBenchCandidate = 0;
-  m.BestBenchValue = 0;
   const int saved = loader.PlayerIndex;
   CountBench(sl.bs);
   SelectSide(sl.bs);

@@ -17,8 +17,13 @@ constexpr int kSetupCandidateCount = 25;
 
 int Lead() { return Runs(G().FieldingSide) - Runs(G().BattingSide); }
 
+// The situation's innings are those of a nine-inning game; a game of another
+// scheduled length reads them counted back from its own last inning.
+constexpr int kNineInnings = 9;
+int SituationInning() { return G().Inning + kNineInnings - SI(); }
+
 void SetReliefThreshold() {
-  const int inning = G().Inning, outs = std::clamp(G().Outs, 0, 2);
+  const int inning = SituationInning(), outs = std::clamp(G().Outs, 0, 2);
   auto& t = M().ReliefPitchThreshold;
   if (inning >= 1 && inning <= 6) t = 100;
   else if (inning == 7) t = std::array{50, 45, 40}[Index(outs)];
@@ -54,7 +59,7 @@ void SetHands(int pitcher) {
 void ScanReliever(int p, double& bestSetup, double& bestCloser) {
   auto& g = G();
   auto& m = M();
-  const int fs = g.FieldingSide, inning = g.Inning;
+  const int fs = g.FieldingSide, inning = SituationInning();
   const auto& r = Rec(fs, p);
   const double b = RealFaced(r) / (RealOuts(r) + 1.0);
   const double i = InningsPerGame(r);
@@ -84,7 +89,8 @@ void ScanReliever(int p, double& bestSetup, double& bestCloser) {
     n = m.OutsToRegulationEnd * b * factor;
   }
   if (epc < 1 + 1.01 * n) s = 0;
-  if (inning < r.Get(pr::DontPitchUntil)) s = 0;
+  // The card's inning limits are real innings.
+  if (g.Inning < r.Get(pr::DontPitchUntil)) s = 0;
   if (s > bestSetup) {
     bestSetup = s;
     m.SetupPick = p;
@@ -98,7 +104,7 @@ void ScanReliever(int p, double& bestSetup, double& bestCloser) {
     } else {
       c = 1.5 * CloserSum(r);
     }
-    if (inning < r.Get(pr::DontPitchUntil) || (inning == 8 && r.Get(pr::OneInningMax) != 0)) c = 0;
+    if (g.Inning < r.Get(pr::DontPitchUntil) || (inning == 8 && r.Get(pr::OneInningMax) != 0)) c = 0;
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
   if (o1 == 1 && Year(r) < 1910 + o2 && RealSaves(r) < o3) c = 0;
@@ -116,7 +122,7 @@ bool Scanned(int side, int p) {
 ReliefRole DecideRole() {
   auto& g = G();
   auto& m = M();
-  const int lead = Lead(), inning = g.Inning, outs = g.Outs;
+  const int lead = Lead(), inning = SituationInning(), outs = g.Outs;
   bool close = false;
   if (lead <= 3 && inning >= 6 && inning <= 8) close = true;
   if (lead <= 3 && inning >= 9 && outs == 0) close = true;
@@ -164,11 +170,12 @@ void AssessBullpenSituation() {
   const int fs = g.FieldingSide;
   loader.TeamSlot = fs;
   m.CloserCalledEarly = 0;
-  m.OutsToRegulationEnd = g.Inning <= 8 ? (9 - g.Inning) * 3 + (3 - g.Outs) : 3 - g.Outs;
+  const int inning = SituationInning();
+  m.OutsToRegulationEnd = inning <= 8 ? (kNineInnings - inning) * 3 + (3 - g.Outs) : 3 - g.Outs;
 
   const int margin = std::abs(Lead());
   BlowoutGame() = 0;
-  if (margin >= 7 || (margin >= 6 && g.Inning >= 6) || (margin >= 5 && g.Inning >= 7) || (margin >= 4 && g.Inning >= 8))
+  if (margin >= 7 || (margin >= 6 && inning >= 6) || (margin >= 5 && inning >= 7) || (margin >= 4 && inning >= 8))
     BlowoutGame() = 1;
 
   m.StarterCompleteGameRate = 0;
