@@ -17,7 +17,6 @@ using namespace pitching;
 namespace {
 
 constexpr int kChartMinimumCount = 10;
-constexpr std::array<int, 13> kMonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 int ScoreSituationIndex(int lead) {
   if (lead <= -4) return 0;
@@ -68,7 +67,7 @@ int ScheduledStarter(int side, int p) {
   int ahead = RealStarts(r) > 38 ? 2 : RealStarts(r) > 33 ? 3 : 4;
   if (Year(r) <= 1970) ahead /= 2;
   for (int d = 0; d <= ahead; ++d) {
-    if (d > 0 && ++day > kMonthDays[Index(std::clamp(month, 1, 12))]) {
+    if (d > 0 && ++day > tactics::DaysInMonth(month)) {
       day = 1;
       month = month >= 12 ? 1 : month + 1;
     }
