@@ -12,13 +12,6 @@ namespace {
 
 using namespace tactics;
 
-int DaysIn(int month) {
-  switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    default: return 30;
-  }
-}
-
 // True when the daily lineups name him as the first game's pitcher on one of
 // the next `days` dates.
 bool SlatedToStartSoon(int team, int player, int days) {
@@ -29,7 +22,7 @@ bool SlatedToStartSoon(int team, int player, int days) {
   int day = league::Session().CurrentDay;
   if (month < 1 || month > 12) return false;
   for (int step = 0; step < days; ++step) {
-    if (++day > DaysIn(month)) {
+    if (++day > DaysInMonth(month)) {
       day = 1;
       month = month == 12 ? 1 : month + 1;
     }

@@ -150,6 +150,12 @@ bool InningSettingReached(int setting, int inning, int innings);
 // 4 / (s + 1): the frequency settings' scale.
 inline double SettingScale(int s) { return 4.0 / (s + 1); }
 
+// Days of a month for the daily-lineup look-aheads: the calendar's, February 28.
+inline int DaysInMonth(int month) {
+  constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month >= 1 && month <= 12 ? kDays[month] : 31;
+}
+
 // Sets the current selection to a side and its club.
 void SelectSide(int slot);
 

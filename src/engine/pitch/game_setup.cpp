@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/finder/state.h"
+#include "engine/manager/pitching/install.h"
 #include "engine/manager/tactics.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
@@ -98,9 +99,11 @@ bool LoadGameClub(int slot, int team) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) return false;
+  // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  return true;
+  if (league::LoadTeam()) return true;
+  league::Game().SideTeamNumber[Index(slot)] = 0;
+  return false;
 }
 
 GameSetUpResult SetUpGame(const GameSetUp& setUp) {
@@ -113,6 +116,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   ClearGameSetUp();
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
+  // The loads read each pitcher's day for the game's date only while a game is in progress.
+  league::Game().GameInProgress = "Y";
   for (int side = 1; side <= kSides; ++side)
     if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
 
@@ -127,6 +132,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   GameState& g = TheGame();
   // Every game set up meets the computer manager in the seams nobody else has taken.
   InstallComputerManager();
+  InstallComputerManagerPitching();
   g.ManagerKind[1] = g.ManagerKind[2] = "C";
   g.OffenseDecider = g.DefenseDecider = "C";
   g.ScreenlessPlay = setUp.screenlessPlay;

@@ -28,12 +28,11 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
 
   // The line score and the steps of a seeded game of `visitor` at `home`.
   static std::string PlaySeeded(int visitor, int home, std::uint64_t seed) {
+    // Seeded first: loading the clubs draws too.
+    formulas::SeedRandom(seed);
     GameSetUp setUp;
     setUp.visitor = visitor;
     setUp.home = home;
-    // Seeded before the set-up: the team loads draw the day's pitch counts,
-    // which the computer manager's lineups read.
-    formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpGame(setUp).Ok()) << visitor << " at " << home;
     const int steps = PlayHeadlessGame(5000);
     return LineScoreText() + "steps " + std::to_string(steps);
