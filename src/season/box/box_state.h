@@ -1,0 +1,46 @@
+// The box score store's buffers: the six records of the box last written or
+// read, which every viewer of a stored game reads, and the values of the box
+// last read. One instance for the run, reached through `Box()`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/box_header_record.h"
+#include "records/box_play_log_record.h"
+#include "records/box_summary_record.h"
+#include "records/box_team_record.h"
+
+namespace halvar::season {
+
+inline constexpr int kReportLineStore = 500;  // lines kept of a stored game's scorecard and play-by-play
+
+struct BoxState {
+  records::BoxSummaryRecord BoxSummary;                 // record 1
+  records::BoxHeaderRecord BoxHeader;                   // record 2
+  std::array<records::BoxTeamRecord, 3> BoxTeams{};     // records 3 and 4 as sides 1 and 2
+  std::array<records::BoxPlayLogRecord, 3> BoxPlayLog{};  // records 5 and 6 as elements 1 and 2
+
+  std::int32_t BoxSaveInProgress = 0;  // 1 while SaveBoxScore runs
+  std::array<std::int32_t, 3> BoxTeamNumbers{};  // of the box last read, by side
+  std::array<std::int32_t, 3> BoxRuns{};
+  // The season year the box score's date line shows: the league's year when
+  // the writer runs, the stored game's once its box is read.
+  std::int32_t GameYear = 0;
+  // The caption of a box-score report: the game's result headline.
+  std::string BoxReportCaption;
+
+  // The scorecard and play-by-play of the stored game shown last.
+  std::vector<std::string> ScorecardLines;
+  std::vector<std::string> PlayByPlayLines;
+};
+
+BoxState& Box();
+void ResetBoxState();
+
+// Empties the six records, so that nothing of an earlier game is in them.
+void ClearBoxBuffers(BoxState& box);
+
+}  // namespace halvar::season
