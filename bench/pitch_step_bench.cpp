@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/manager/next_play.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
@@ -118,5 +119,27 @@ BENCHMARK(BM_PitchStep);
 // The same with the real singles, doubles, triples and home runs.
 void BM_PitchStepWithHitResults(benchmark::State& state) { PlaySteps(state, true); }
 BENCHMARK(BM_PitchStepWithHitResults);
+
+// A whole game played through the chain of steps between plays and pitches.
+void BM_HeadlessGame(benchmark::State& state) {
+  Season& season = Season::Get();
+  if (!season.ready) {
+    state.SkipWithError("the season could not be set up");
+    return;
+  }
+  formulas::SeedRandom(1927);
+  std::int64_t pitches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!season.NewGame()) {
+      state.SkipWithError("a new game could not be set up");
+      break;
+    }
+    state.ResumeTiming();
+    pitches += engine::PlayHeadlessGame(5000);
+  }
+  state.counters["pitches"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,14 +33,22 @@ struct Options {
 
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
-void StartUp(const Options& options) {
+// Exit codes past the usage error: a league that could not be opened, and a run
+// that found files damaged and left them as they were.
+constexpr int kLeagueRefused = 4;
+constexpr int kFilesLeftDamaged = 3;
+
+// False when the league named by --league was refused: the command must not go
+// on with whatever league was open before.
+bool StartUp(const Options& options) {
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
-  if (!options.league.empty()) league::SwitchLeague(options.league);
+  if (options.league.empty() || league::SwitchLeague(options.league)) return true;
+  std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
+  return false;
 }
 
-int Summary(const Options& options) {
-  StartUp(options);
+int Summary(const Options&) {
   auto& lg = league::League();
   std::printf("Program folder: %s\n", Out(lg.folders.ProgramFolder).c_str());
   std::printf("Data drive:     %s (%s)\n", Out(lg.folders.DataDrive).c_str(),
@@ -90,7 +98,9 @@ void Usage() {
       "            data root's seasons folder and print its league folder\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
-      "            historical schedules (no season named: the import tool's fourteen)\n");
+      "            historical schedules (no season named: the import tool's fourteen)\n"
+      "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
+      "            left as it is, 4 the league named by --league was not opened\n");
 }
 
 }  // namespace
@@ -126,40 +136,20 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  // Every command starts the program up first.
   static const std::map<std::string, std::function<int(const Options&)>> commands = {
       {"summary", Summary},
-      {"import-season",
-       [](const Options& o) {
-         StartUp(o);
-         return halvar::devtools::ImportSeasonCommand(o.args);
-       }},
+      {"import-season", [](const Options& o) { return halvar::devtools::ImportSeasonCommand(o.args); }},
       {"install-season",
        [](const Options& o) {
-         StartUp(o);
          const char* seasons = std::getenv("HALVAR_SEASON_PACKAGES");
          return halvar::devtools::InstallSeasonCommand(o.args, seasons && *seasons ? seasons
                                                                                     : HALVAR_SOURCE_DATA "/seasons");
        }},
-      {"standings",
-       [](const Options& o) {
-         StartUp(o);
-         return halvar::devtools::StandingsCommand(o.args);
-       }},
-      {"chances",
-       [](const Options& o) {
-         StartUp(o);
-         return halvar::devtools::ChancesCommand(o.args);
-       }},
-      {"matchup",
-       [](const Options& o) {
-         StartUp(o);
-         return halvar::devtools::MatchupCommand(o.args);
-       }},
-      {"play-game",
-       [](const Options& o) {
-         StartUp(o);
-         return halvar::devtools::PlayGameCommand(o.args);
-       }},
+      {"standings", [](const Options& o) { return halvar::devtools::StandingsCommand(o.args); }},
+      {"chances", [](const Options& o) { return halvar::devtools::ChancesCommand(o.args); }},
+      {"matchup", [](const Options& o) { return halvar::devtools::MatchupCommand(o.args); }},
+      {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
@@ -167,5 +157,15 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  return it->second(options);
+  if (!StartUp(options)) return kLeagueRefused;
+  int result = it->second(options);
+  const auto& damaged = halvar::league::League().files.DamagedFiles;
+  if (!damaged.empty()) {
+    std::fflush(stdout);
+    for (const auto& file : damaged) {
+      std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
+    }
+    result = kFilesLeftDamaged;
+  }
+  return result;
 }

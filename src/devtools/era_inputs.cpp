@@ -184,8 +184,10 @@ bool WriteEraInputFiles(const std::string& folder, std::string* error) {
     for (const auto& [key, tm] : teamTotals) {
       if (key.first != prefix) continue;
       static const Totals kNone;
+      // Named again for the lambda: clang 14 cannot capture a structured binding.
+      const Key& row = key;
       auto find = [&](const std::map<Key, Totals>& m) -> const Totals& {
-        auto it = m.find(key);
+        auto it = m.find(row);
         return it == m.end() ? kNone : it->second;
       };
       const Totals& pitchingRows = find(*pitchingTotals);

@@ -37,6 +37,51 @@ std::string MapFolder(const std::string& drive, const std::string& hostFolder) {
 
 std::string SeasonPackageName(const std::string& seasonFolder) { return seasonFolder + ".zip"; }
 
+bool InstallSeasonPackage(const fs::path& package, const fs::path& seasons, const std::string& folder,
+                          std::string* error) {
+  std::error_code ec;
+  // A folder of its own beside the league: a package that proves damaged or
+  // unsafe half way leaves the installed league as it was.
+  const fs::path stage = seasons / (folder + ".installing");
+  fs::remove_all(stage, ec);
+  auto fail = [&](std::string why) {
+    fs::remove_all(stage, ec);
+    if (error) *error = std::move(why);
+    return false;
+  };
+  const auto unzipped = platform::UnzipAll(package, stage);
+  if (!unzipped.ok) return fail(unzipped.error);
+  // Every member must lie inside the league's own folder.
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path rel = fs::relative(it->path(), stage, ec);
+    if (rel.empty() || *rel.begin() != fs::path(folder)) {
+      return fail("it holds " + rel.string() + ", which is not in its folder " + folder);
+    }
+    files.push_back(rel);
+  }
+  if (ec) return fail("it could not be unpacked whole");
+  if (files.empty()) return fail("it holds no files of " + folder);
+
+  const fs::path target = platform::ResolveCase(seasons / folder);
+  if (!fs::exists(target, ec)) {
+    fs::rename(stage / folder, target, ec);
+    if (ec) return fail("the league folder could not be put in place: " + ec.message());
+  } else {
+    // A league installed before: the package's files replace its own one by one
+    // (each rename whole); files the package does not hold stay.
+    for (const auto& rel : files) {
+      const fs::path to = platform::ResolveCase(seasons / rel);
+      fs::create_directories(to.parent_path(), ec);
+      fs::rename(stage / rel, to, ec);
+      if (ec) return fail("the file " + rel.string() + " could not be put in place: " + ec.message());
+    }
+  }
+  fs::remove_all(stage, ec);
+  return true;
+}
+
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -127,10 +172,10 @@ int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& p
       std::fprintf(stderr, "halvar-sim: no bundled season package %s\n", package.c_str());
       return 1;
     }
-    const auto unzipped = platform::UnzipAll(package, target);
-    if (!unzipped.ok || !unzipped.refused.empty()) {
-      std::fprintf(stderr, "halvar-sim: could not install %s: %s\n", package.c_str(),
-                   unzipped.refused.empty() ? unzipped.error.c_str() : "it holds members outside its folder");
+    std::string error;
+    if (!InstallSeasonPackage(package, target, folder, &error)) {
+      std::fprintf(stderr, "halvar-sim: could not install %s: %s; the seasons folder has been left as it was\n",
+                   package.c_str(), error.c_str());
       return 1;
     }
     std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());

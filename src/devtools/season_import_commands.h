@@ -21,6 +21,14 @@ int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesy
 // standings: the current league's clubs by league, with real and replay won-lost.
 int StandingsCommand(const std::vector<std::string>& args);
 
+// Installs one season package into the host folder `seasons`: every member is
+// unpacked and checked in a folder of its own beside the league first, and only
+// a package that is whole, with every member inside the league's folder
+// `folder`, is moved into place (over the files of an earlier install). False,
+// with the reason in `error`, when the seasons folder was left as it was.
+bool InstallSeasonPackage(const std::filesystem::path& package, const std::filesystem::path& seasons,
+                          const std::string& folder, std::string* error);
+
 // The package file of a season folder name: "<folder>.zip".
 std::string SeasonPackageName(const std::string& seasonFolder);
 

@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/basic.h"
 
@@ -81,28 +85,52 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return ss.str();
 }
 
+namespace {
+
+// Writes all of `contents` to `fd` and waits until it is on the disk.
+bool WriteAndSync(int fd, std::string_view contents) {
+  const char* p = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
+// A rename is only lasting once the folder that holds the name is on the disk too.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
   temp += ".tmp" + std::to_string(names() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = WriteAndSync(fd, contents);
+  if (::close(fd) != 0) written = false;
+  if (!written) {
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, path, ec);
   if (ec) {
     fs::remove(temp, ec);
     return false;
   }
+  SyncFolder(path.parent_path());
   return true;
 }
 

@@ -48,7 +48,9 @@ class RecordFile {
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Replaces a file with `contents` through a temporary file and a rename.
+// Replaces a file with `contents` through a temporary file and a rename; the data
+// and then the folder holding the new name are flushed to the disk, so a crash
+// leaves the old file or the new one, whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 // Creates an empty file when missing (an append-open-and-close).

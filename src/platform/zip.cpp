@@ -33,7 +33,7 @@ fs::path SafeMemberPath(const fs::path& target, const std::string& name) {
 UnzipResult UnzipAll(const fs::path& archive, const fs::path& target) {
   UnzipResult result;
   int err = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
   if (!za) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, err);
@@ -41,39 +41,67 @@ UnzipResult UnzipAll(const fs::path& archive, const fs::path& target) {
     zip_error_fini(&ze);
     return result;
   }
-  std::error_code ec;
-  fs::create_directories(target, ec);
-  zip_int64_t count = zip_get_num_entries(za, 0);
-  result.ok = true;
+  // Every member is checked before the first is written: a package with one
+  // member that would leave the folder writes nothing at all.
+  struct Member {
+    zip_int64_t index;
+    std::string name;
+    fs::path dest;
+  };
+  std::vector<Member> members;
+  const zip_int64_t count = zip_get_num_entries(za, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* rawName = zip_get_name(za, i, 0);
-    if (!rawName) continue;
+    if (!rawName) {
+      result.error = "a member without a name";
+      zip_discard(za);
+      return result;
+    }
     std::string name(rawName);
     fs::path dest = SafeMemberPath(target, name);
     if (dest.empty()) {
       result.refused.push_back(name);
       continue;
     }
-    if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
-      fs::create_directories(dest, ec);
+    members.push_back({i, name, dest});
+  }
+  if (!result.refused.empty()) {
+    result.error = "it holds members outside its folder";
+    zip_discard(za);
+    return result;
+  }
+  std::error_code ec;
+  fs::create_directories(target, ec);
+  result.ok = true;
+  for (const Member& m : members) {
+    if (m.name.back() == '/' || m.name.back() == '\\') {
+      fs::create_directories(m.dest, ec);
       continue;
     }
-    fs::create_directories(dest.parent_path(), ec);
-    zip_file_t* zf = zip_fopen_index(za, i, 0);
+    fs::create_directories(m.dest.parent_path(), ec);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_file_t* zf = zip_stat_index(za, m.index, 0, &st) == 0 ? zip_fopen_index(za, m.index, 0) : nullptr;
     if (!zf) {
       result.ok = false;
-      result.error = "cannot read " + name;
-      continue;
+      result.error = "cannot read " + m.name;
+      break;
     }
-    std::ofstream out(dest, std::ios::binary | std::ios::trunc);
+    std::ofstream out(m.dest, std::ios::binary | std::ios::trunc);
     char buf[65536];
     zip_int64_t n;
-    while ((n = zip_fread(zf, buf, sizeof buf)) > 0) out.write(buf, n);
-    zip_fclose(zf);
-    if (!out || n < 0) {
+    zip_uint64_t written = 0;
+    while ((n = zip_fread(zf, buf, sizeof buf)) > 0) {
+      out.write(buf, n);
+      written += static_cast<zip_uint64_t>(n);
+    }
+    zip_fclose(zf);  // reports a checksum mismatch of a damaged member through the read
+    out.close();
+    // A member cut short or failing its checksum is no member at all.
+    if (!out || n < 0 || ((st.valid & ZIP_STAT_SIZE) && written != st.size)) {
       result.ok = false;
-      result.error = "cannot write " + dest.string();
-      continue;
+      result.error = "the member " + m.name + " is damaged or could not be written";
+      break;
     }
     ++result.extracted;
   }

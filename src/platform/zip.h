@@ -15,7 +15,10 @@ struct UnzipResult {
 };
 
 // Extracts every member of `archive` into `target`, keeping the archive's
-// folders. Members with absolute paths or ".." that would escape are refused.
+// folders. When any member's path would leave `target` (absolute, or through
+// "..") all are refused and nothing is written. A member that fails its size or
+// checksum stops the extraction with `ok` false; what was written stays, so
+// callers that must not be left half done extract into a folder of their own.
 UnzipResult UnzipAll(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 // Writes a zip archive of `files` (each stored under its file name).

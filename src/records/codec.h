@@ -199,7 +199,8 @@ class View {
   template <std::size_t L>
   void Set(TextAt<L> f, std::string_view text) const {
     std::size_t n = std::min(L, text.size());
-    std::memcpy(base_ + f.offset, text.data(), n);
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (n > 0) std::memcpy(base_ + f.offset, text.data(), n);
     std::memset(base_ + f.offset + n, ' ', L - n);
   }
   template <std::size_t L, std::size_t C, std::size_t F>

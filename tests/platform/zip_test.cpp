@@ -34,12 +34,47 @@ TEST(Zip, UnpacksMembersAndRefusesEscapes) {
 
   auto target = drive.Root() / "out";
   UnzipResult r = UnzipAll(archive, target);
+  // Every member is checked before any is written: with two escapes, nothing is.
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.extracted, 0);
+  EXPECT_EQ(r.refused.size(), 2u);
+  EXPECT_FALSE(FileExists(target / "a.txt"));
+  EXPECT_FALSE(FileExists(drive.Root() / "evil.txt"));
+}
+
+TEST(Zip, UnpacksEveryMemberOfASafeArchive) {
+  testing::TempDrive drive;
+  auto archive = drive.Root() / "pack.zip";
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(za, nullptr);
+  AddMember(za, "a.txt", "alpha");
+  AddMember(za, "sub/b.txt", "beta");
+  ASSERT_EQ(zip_close(za), 0);
+
+  auto target = drive.Root() / "out";
+  UnzipResult r = UnzipAll(archive, target);
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.extracted, 2);
-  EXPECT_EQ(r.refused.size(), 2u);
   EXPECT_EQ(*ReadWholeFile(target / "a.txt"), "alpha");
   EXPECT_EQ(*ReadWholeFile(target / "sub" / "b.txt"), "beta");
-  EXPECT_FALSE(FileExists(drive.Root() / "evil.txt"));
+}
+
+TEST(Zip, DamagedMemberFailsTheExtraction) {
+  testing::TempDrive drive;
+  auto archive = drive.Root() / "pack.zip";
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(za, nullptr);
+  AddMember(za, "a.txt", std::string(4000, 'a'));
+  ASSERT_EQ(zip_close(za), 0);
+  // Flip a byte of the stored data: the member no longer matches its checksum.
+  std::string bytes = *ReadWholeFile(archive);
+  const std::size_t at = bytes.find("a.txt") + 5 + 10;
+  ASSERT_LT(at, bytes.size());
+  bytes[at] = static_cast<char>(bytes[at] ^ 0x55);
+  ASSERT_TRUE(WriteFileAtomically(archive, bytes));
+  EXPECT_FALSE(UnzipAll(archive, drive.Root() / "out").ok);
 }
 
 TEST(Zip, MissingArchiveFails) {

@@ -32,6 +32,24 @@ TEST(Codec, FieldsAreLittleEndianAtTheirOffsets) {
   EXPECT_FLOAT_EQ(rec.Get(demo::Rate), 1.5f);
 }
 
+TEST(Codec, TextIsCutToItsWidthOrPaddedWithBlanks) {
+  struct Case {
+    const char* what;
+    std::string_view text;
+    std::string stored;
+  };
+  // An empty view holds no pointer at all; nothing may be copied from it.
+  for (const Case& c : {Case{"no text at all", std::string_view{}, "     "}, Case{"empty text", "", "     "},
+                        Case{"short", "Ab", "Ab   "}, Case{"exact", "Abcde", "Abcde"}, Case{"long", "Abcdefg", "Abcde"}}) {
+    SCOPED_TRACE(c.what);
+    Image<16> rec;
+    rec.bytes.fill('x');
+    rec.Set(demo::Name, c.text);
+    EXPECT_EQ(rec.Get(demo::Name), c.stored);
+    EXPECT_EQ(rec.bytes[5], 'x');  // the next field is untouched
+  }
+}
+
 TEST(Codec, GapsAreFound) {
   constexpr std::array bad = {Reserved(0, 4), Reserved(5, 1)};
   static_assert(!Contiguous(bad, 6));

@@ -219,7 +219,9 @@ class ResultTest : public FreshStateTest {
 
  protected:
   // The next draws, in order; the draw count starts again from 0.
-  void Script(std::initializer_list<Draws> draws) {
+  void Script(std::initializer_list<Draws> draws) { Script(std::vector<Draws>(draws)); }
+  // The same for a script built up in pieces.
+  void Script(const std::vector<Draws>& draws) {
     std::vector<double> values;
     for (const Draws& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());
     formulas::ClearQueuedRandomValues();

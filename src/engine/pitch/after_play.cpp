@@ -225,7 +225,12 @@ bool PlayIsShown() {
          g.ComputerForOnePlay[2] == 1;
 }
 
-void ResetAfterPlayPlayMarks() { TheGame().RunnerAdvanceTold = 0; }
+void ResetAfterPlayPlayMarks() {
+  auto& g = TheGame();
+  g.RunnerAdvanceTold = 0;
+  // An ejection is acted on after its own play only.
+  g.BatterEjected = g.PitcherEjected = g.CatcherEjected = g.FightPlayerEjected = 0;
+}
 
 void ResetAfterPlayState() {
   auto& g = TheGame();

@@ -9,6 +9,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/results/common/play_values.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
 #include "platform/basic.h"
@@ -115,6 +116,7 @@ void CloseHalfInning() {
   if (g.Inning > g.RegulationInnings) g.ExtraInningStart = 1;
   g.OutsBeforePlay = 0;
   f.HitBatsmenThisHalf = 0;
+  SharedGame().InningStrikeouts = {};
   AppendLogEntry().Inning = 99;
   GiveBackUnearnedRuns();
   g.RunScored = {};

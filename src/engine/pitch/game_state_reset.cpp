@@ -20,6 +20,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "engine/running/running_state.h"
+#include "engine/manager/next_play_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -505,6 +506,7 @@ void ResetGameState() {
   ResetSituationGameValues();
   ResetBallInPlayGameValues();
   ResetRunningState();
+  ResetNextPlayForGame();
 }
 
 }  // namespace halvar::engine

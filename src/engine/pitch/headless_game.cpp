@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
@@ -57,12 +58,9 @@ bool SetUpHeadlessGame(int visitor, int home) {
 }
 
 int PlayHeadlessGame(int maxSteps) {
-  GameState& g = TheGame();
-  for (int step = 1; step <= maxSteps; ++step) {
-    PlayNextPitch();
-    if (g.GameOver == "Y") return step;
-  }
-  return -1;
+  // The step between plays before each pitch, and once more to close the game.
+  const int pitches = PlayOnUntilTheChainStops(maxSteps);
+  return TheGame().GameOver == "Y" ? pitches : -1;
 }
 
 std::string LineScoreText() {

@@ -12,8 +12,9 @@ namespace halvar::engine {
 // not in the league, or a club cannot be loaded or fielded.
 bool SetUpHeadlessGame(int visitor, int home);
 
-// Steps the game set up until `GameOver` is "Y". Returns the steps taken, or
-// -1 when `maxSteps` passed without the game ending.
+// Plays the game set up through the chain of steps between plays and
+// pitches until `GameOver` is "Y" and the game is closed. Returns the pitches
+// played, or -1 when `maxSteps` passed without the game ending.
 int PlayHeadlessGame(int maxSteps = 2000);
 
 // The line score: one line a side with the abbreviation, the runs of each

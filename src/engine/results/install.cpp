@@ -2,20 +2,27 @@
 #include "engine/results/install.h"
 
 #include "engine/results/air_outs/air_outs.h"
+#include "engine/results/count/count_results.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/steals/steals.h"
+#include "engine/running/chance_decisions.h"
 
 namespace halvar::engine {
 
 void InstallResultProcedures() {
   RegisterAirOutResults();
+  RegisterCountResults();
   RegisterHitResults();
   RegisterStealResults();
 }
 
-void InstallContinuationProcedures() {}
+void InstallContinuationProcedures() {
+  RegisterChanceDecisions();
+}
 
 void InstallCrossCalls() {
+  SetChanceCrossCalls();
+  SetCountCrossCalls();
   SetHitCrossCalls();
   SetStealCrossCalls();
 }

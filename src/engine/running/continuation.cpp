@@ -7,6 +7,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/results/common/cross_calls.h"
 #include "engine/results/install.h"
 #include "engine/running/running_state.h"
 #include "league/files/game_session.h"
@@ -112,6 +113,8 @@ void SettleContinuationAtOnce() {
   if (g.ContinuationCode == None) return;
   ResumeContinuation();
   g.ContinuationCode = None;
+  // As after a shown play's decision: a run the decision scored may end the game.
+  Call(CrossCalls().CheckGameEndOnPlay);
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {

@@ -45,7 +45,8 @@ bool NobodyWatchesPlay();
 // The quick zoom is playing ahead, which some results also settle at once.
 bool ZoomingAhead();
 
-// Settles a pending word now: the resumption, then the word back to "N".
+// Settles a pending word now: the resumption, then the word back to "N" and,
+// as after every shown decision, the game-end check of the play.
 void SettleContinuationAtOnce();
 // What every result procedure calls last: settles the pending word at once
 // when nobody watches (also while zooming ahead when `whileZooming`); true

@@ -2,7 +2,9 @@
 #include "league/files/era.h"
 
 #include <cmath>
+#include <optional>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
@@ -63,6 +65,15 @@ void FillSeason(std::vector<EraRecord>& table, int year, int league) {
     if (r.Get(era::StolenBases) > 100) r.Set(era::StolenBases, 0.0);
     if (league > 2 && r.Get(era::Strikeouts) > 100) r.Set(era::Strikeouts, Row(table, year, 1).Get(era::Strikeouts));
   }
+}
+
+// The table's records laid over `base`; the unused bytes of each record stay.
+std::string EraFileImage(std::string base) {
+  const auto& table = League().era.EraTable;
+  for (int n = 1; n <= era::kRecordCount; ++n) {
+    leaguefile::PutRecord(base, EraRecord::kRecordLength, n, table[n - 1].span());
+  }
+  return base;
 }
 
 }  // namespace
@@ -132,12 +143,20 @@ double EraErrorRate(int year, int league) {
 
 void LoadEraTable() {
   ProgramFile file = ProgramFilePath(kEraFileName);
-  auto cannotRead = [&] {
-    League().era.UnreadEraFile = file.windowsPath;
-    ReportFileProblem("The era table " + file.windowsPath + " could not be read. It has been left as it is.");
-  };
+  const bool existed = platform::FileExists(file.host);
   auto contents = ReadTableFile(file.host);
-  if (!contents) return cannotRead();
+  if (!contents) {
+    League().era.UnreadEraFile = file.windowsPath;
+    leaguefile::ReportDamaged(file.windowsPath,
+                              "The era table " + file.windowsPath + " could not be read. It has been left as it is.");
+    return;
+  }
+  // Every save writes all 4500 league-seasons, so a file that is there holds them all.
+  std::optional<std::string> damage;
+  if (existed) {
+    damage = leaguefile::RecordLengthDamage(contents->size(), EraRecord::kRecordLength, EraRecord::kSize,
+                                            era::kRecordCount);
+  }
   std::vector<EraRecord> table(era::kRecordCount);
   for (int n = 1; n <= era::kRecordCount; ++n) {
     leaguefile::GetRecord(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
@@ -156,8 +175,19 @@ void LoadEraTable() {
   }
 
   League().era.EraTable = std::move(table);
+  if (damage) {
+    // The seasons it holds are used; the file is not written over.
+    League().era.UnreadEraFile = file.windowsPath;
+    leaguefile::ReportDamaged(file.windowsPath, "The era table " + file.windowsPath + " is damaged: " + *damage +
+                                                    ". It has been left as it is.");
+    return;
+  }
   League().era.UnreadEraFile.clear();
-  SaveEraTable();
+  const std::string updated = EraFileImage(*contents);
+  leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "era table", *contents, updated,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              "league-seasons filled in or their averages worked out again: " +
+                                  leaguefile::ChangedRecords(*contents, updated, EraRecord::kRecordLength));
 }
 
 bool SaveEraTable() {
@@ -169,16 +199,15 @@ bool SaveEraTable() {
   if (!League().era.UnreadEraFile.empty()) {
     // The table in memory is not what the file holds: writing it would lose the file.
     ReportFileProblem("The era table was not saved: " + League().era.UnreadEraFile +
-                      " could not be read when the table was loaded.");
+                      " was damaged or could not be read when the table was loaded.");
     return false;
   }
   if (ExistsButUnreadable(file.host)) return cannotWrite();
-  platform::RecordFile records(file.host, EraRecord::kRecordLength);
-  if (!records.IsOpen()) return cannotWrite();
-  const auto& table = League().era.EraTable;
-  for (int n = 1; n <= era::kRecordCount; ++n) {
-    if (!records.Write(n, table[n - 1].span())) return cannotWrite();
-  }
+  auto contents = platform::FileExists(file.host) ? platform::ReadWholeFile(file.host) : std::string();
+  if (!contents) return cannotWrite();
+  const std::string image = EraFileImage(*contents);
+  if (image == *contents && platform::FileExists(file.host)) return true;
+  if (!platform::WriteFileAtomically(file.host, image)) return cannotWrite();
   return true;
 }
 

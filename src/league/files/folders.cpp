@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -67,11 +68,18 @@ bool WriteSmallFile(const std::string& windowsPath, const platform::ValueWriter&
   return false;
 }
 
-// Rewrites the data drive file unless the one there could not be read.
+// Rewrites the data drive file unless the one there could not be read; an entry
+// that was there is kept beside it first.
 bool WriteDataDriveFile(const std::string& drive) {
   std::string file = DataDriveFilePath();
-  if (ExistsButUnreadable(platform::HostPath(file))) return false;
-  return WriteSmallFile(file, platform::ValueWriter().Text(drive).EndLine());
+  const fs::path host = platform::HostPath(file);
+  if (ExistsButUnreadable(host)) return false;
+  const std::string before = platform::ReadWholeFile(host).value_or(std::string());
+  return leaguefile::WriteLoadedFile({file, host}, "data drive file", before,
+                                     platform::ValueWriter().Text(drive).EndLine().Contents(),
+                                     before.empty() ? leaguefile::LoadChange::Routine : leaguefile::LoadChange::Repair,
+                                     "it named no usable data drive; the program folder's drive " + drive +
+                                         " is used");
 }
 
 void MakeFolderNamed(const std::string& folder) {
@@ -198,6 +206,14 @@ void LoadRecentLeagues() {
   }
   f.LeagueFolder = LeagueFolderOrSeasons(f.RecentLeagues[1]);
   NormalizeLeagueFolder();
+  // A league folder that is gone (or a damaged entry) is not made again: that
+  // would start a stray empty league. No league is open then.
+  if (f.LeagueFolder != SeasonsFolderPath() && !platform::DirectoryExists(platform::HostPath(f.LeagueFolder))) {
+    platform::ShowMessage("The league folder " + f.LeagueFolder + ", the latest league in " + RecentLeaguesFilePath() +
+                              ", does not exist. No league has been opened.",
+                          "Warning!");
+    f.LeagueFolder = SeasonsFolderPath();
+  }
   MakeFolderNamed(f.LeagueFolder);
 }
 

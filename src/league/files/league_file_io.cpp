@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -13,6 +14,16 @@
 
 namespace halvar::league::leaguefile {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folder part of a Windows-form path, with its final backslash.
+std::string ParentOf(const std::string& windowsPath) {
+  std::size_t cut = windowsPath.find_last_of('\\');
+  return cut == std::string::npos ? std::string() : windowsPath.substr(0, cut + 1);
+}
+
+}  // namespace
 
 FilePath InFolder(std::string_view folder, std::string_view name) {
   FilePath f;
@@ -74,6 +85,105 @@ void PutRecord(std::string& contents, std::size_t recordLength, std::int64_t num
 void Report(std::string text) {
   League().MessageText = std::move(text);
   platform::ShowMessage(League().MessageText, "Warning!");
+}
+
+void ReportDamaged(const std::string& windowsPath, std::string text) {
+  auto& damaged = League().files.DamagedFiles;
+  if (std::find(damaged.begin(), damaged.end(), windowsPath) == damaged.end()) damaged.push_back(windowsPath);
+  Report(std::move(text));
+}
+
+std::optional<std::string> RecordLengthDamage(std::uint64_t length, std::size_t recordLength,
+                                              std::size_t imageLength, std::int64_t wantRecords) {
+  const std::uint64_t whole = length / recordLength;
+  const std::uint64_t rest = length % recordLength;
+  if (rest != 0 && rest < imageLength) {
+    return "it ends inside record " + std::to_string(whole + 1) + " (" + std::to_string(length) + " bytes)";
+  }
+  const std::uint64_t held = whole + (rest != 0 ? 1 : 0);
+  if (wantRecords > 0 && held < static_cast<std::uint64_t>(wantRecords)) {
+    if (length == 0) return "it is empty";
+    return "it holds " + std::to_string(held) + " of its " + std::to_string(wantRecords) + " records";
+  }
+  return std::nullopt;
+}
+
+std::string ChangedRecords(const std::string& before, const std::string& after, std::size_t recordLength) {
+  constexpr std::size_t kNamed = 5;
+  std::vector<std::size_t> changed;
+  const std::size_t records = (std::max(before.size(), after.size()) + recordLength - 1) / recordLength;
+  for (std::size_t n = 0; n < records; ++n) {
+    const std::size_t at = n * recordLength;
+    auto part = [&](const std::string& s) {
+      return at < s.size() ? std::string_view(s).substr(at, recordLength) : std::string_view{};
+    };
+    if (part(before) != part(after)) changed.push_back(n + 1);
+  }
+  if (changed.empty()) return "no record";
+  if (changed.size() == 1) return "record " + std::to_string(changed[0]);
+  std::string text = "records ";
+  const std::size_t named = std::min(changed.size(), kNamed);
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += (i + 1 == named && named == changed.size()) ? " and " : ", ";
+    text += std::to_string(changed[i]);
+  }
+  if (named < changed.size()) text += " and " + std::to_string(changed.size() - named) + " more";
+  return text;
+}
+
+std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& contents) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  const std::string name = file.host.filename().string() + "." + date;
+  // Copies of one day never overwrite each other: a second one gets a number.
+  for (int n = 1; n <= 99; ++n) {
+    const std::string copyName = n == 1 ? name : name + "-" + std::to_string(n);
+    const FilePath copy{platform::JoinWindows(ParentOf(file.windowsPath), copyName), file.host.parent_path() / copyName};
+    std::error_code ec;
+    if (fs::exists(copy.host, ec)) {
+      if (platform::ReadWholeFile(copy.host) == contents) return copy;
+      continue;
+    }
+    if (!platform::WriteFileAtomically(copy.host, contents)) return std::nullopt;
+    return copy;
+  }
+  return std::nullopt;
+}
+
+bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
+                     LoadChange change, std::string_view repairs) {
+  if (after == before) return true;
+  const bool fresh = League().files.FreshFiles.count(file.host.string()) > 0;
+  const bool repair = change == LoadChange::Repair && !fresh;
+  const bool keep = repair && !before.empty();
+  std::optional<FilePath> copy;
+  auto& kept = League().files.KeptCopies;
+  auto earlier = kept.find(file.host.string());
+  if (keep && earlier != kept.end() && platform::FileExists(earlier->second.host)) {
+    copy = earlier->second;
+  } else if (keep) {
+    copy = KeepCopyBeside(file, before);
+    if (copy) kept[file.host.string()] = *copy;
+    if (!copy) {
+      ReportDamaged(file.windowsPath, "The " + std::string(what) + " " + file.windowsPath +
+                                          " needs repairs, but no copy of it could be kept beside it, so it has"
+                                          " been left as it is.");
+      return false;
+    }
+  }
+  if (!platform::WriteFileAtomically(file.host, after)) {
+    Report("The " + std::string(what) + " " + file.windowsPath + " could not be written. It has been left as it was.");
+    return false;
+  }
+  if (repair) {
+    Report("The " + std::string(what) + " " + file.windowsPath + " was repaired when it was loaded (" +
+           std::string(repairs.empty() ? std::string_view("damaged values mended") : repairs) + ")." +
+           (keep ? " The file as it was is kept as " + copy->windowsPath + "." : std::string()));
+  }
+  return true;
 }
 
 }  // namespace halvar::league::leaguefile

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvar::league::leaguefile {
 
@@ -42,5 +45,54 @@ void PutRecord(std::string& contents, std::size_t recordLength, std::int64_t num
 
 // Sets the shared message text and shows it.
 void Report(std::string text);
+
+// --- damaged files and the repairs of a load -----------------------------------
+
+// What the loaders learnt about the files of this run.
+struct FileCareState {
+  // Windows paths of files reported as damaged (or unreadable) and left as they were.
+  std::vector<std::string> DamagedFiles;
+  // Host paths of files copied from the shipped program data by this start:
+  // nothing of the user's is in them yet, so their first upkeep keeps no copy.
+  std::set<std::string> FreshFiles;
+  // Host path of each file repaired in this run -> the copy of it as it was
+  // when the run first met it; later repairs of the run keep no second copy.
+  std::map<std::string, FilePath> KeptCopies;
+};
+
+// Shows `text`, which names the file, and notes the file as left damaged: a
+// headless command then ends with a failure code.
+void ReportDamaged(const std::string& windowsPath, std::string text);
+
+// What is wrong with the length of a file of fixed records, or nullopt when it is
+// whole: a last record cut short of its `imageLength` bytes of data, or fewer than
+// `wantRecords` records (0 when any number will do). The text completes
+// "... is damaged: " in a message.
+std::optional<std::string> RecordLengthDamage(std::uint64_t length, std::size_t recordLength,
+                                              std::size_t imageLength, std::int64_t wantRecords);
+
+// The records that differ between two images of a file, as "record 3" or
+// "records 3, 5 and 80" (at most a few named, then a count).
+std::string ChangedRecords(const std::string& before, const std::string& after, std::size_t recordLength);
+
+// How a load's write of a file is told.
+enum class LoadChange {
+  Routine,  // the file's own upkeep: written quietly
+  Repair,   // damage mended: the file as it was is kept beside it and the user is told
+};
+
+// Writes what a load made of a file that held `before` (empty when it was missing).
+// Nothing is written when `after` equals `before`. The first repair in a run of a
+// file that held anything first keeps `before` beside it as a copy named after
+// the file and the date; when that copy cannot be made the file is left as it is. `what` names the
+// file in messages ("team file"), `repairs` says what was mended. False (after a
+// message) when the file was not written.
+bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
+                     LoadChange change, std::string_view repairs = {});
+
+// Keeps `contents` beside `file` as "<name>.<year>-<month>-<day>" (a number added
+// when a different copy of that day is there already); the copy, or nullopt when
+// it could not be written.
+std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& contents);
 
 }  // namespace halvar::league::leaguefile

@@ -7,6 +7,7 @@
 
 #include "league/files/era.h"
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "league/files/parks.h"
@@ -31,6 +32,7 @@ struct LeagueState {
   EraState era;                // era table
   PhraseState phrases;         // play-by-play phrases
   NameTableState names;        // statistic, record, milestone and report names
+  leaguefile::FileCareState files;  // files left damaged, files fresh from the program data
 
   // The shared text every message box is built from.
   std::string MessageText;

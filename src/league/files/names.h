@@ -41,6 +41,9 @@ void LoadRecordCategoryNames();
 // Fills the milestone, panel, position, pitch, sound, month and injury tables,
 // names the free-agent team and reloads the program setup record.
 void LoadMilestoneNames();
+// The short position names (entry 0 empty, then "P", "C", "1B", ... "PR") the
+// milestone loader fills in.
+std::array<std::string, 13> BuiltInPositionNames();
 void LoadInjuryNames();
 
 // Fills the ordinal texts and restores the standard report layouts in the

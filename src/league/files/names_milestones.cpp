@@ -87,6 +87,10 @@ void LoadInjuryNames() {
   for (const auto& [kind, name] : kInjuryNames) names[static_cast<std::size_t>(kind)] = std::string(name);
 }
 
+std::array<std::string, 13> BuiltInPositionNames() {
+  return {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+}
+
 void LoadMilestoneNames() {
   NameTableState& names = League().names;
   names.FieldingValueWeights = {0.05, 0.05, 0.5, 0.1, -0.4, 0.5, 0.15, -0.4, 0.2, -0.3, 0.6, -0.2};
@@ -108,8 +112,7 @@ void LoadMilestoneNames() {
   Fill(names.PitcherPanelStatNames, 1,
        std::array<std::string_view, 15>{"ERA", "W", "L", "SV", "IP", "H", "HR", "BB", "K", "AVG", "WHIP", "K/9", "W/9",
                                         "", ""});
-  Fill(names.PositionNames, 0,
-       std::array<std::string_view, 13>{"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"});
+  names.PositionNames = BuiltInPositionNames();
   // Entry 12 is the abbreviation, not a full name.
   Fill(names.PositionFullNames, 0,
        std::array<std::string_view, 13>{"", "Pitcher", "Catcher", "First Baseman", "Second Baseman", "Third Baseman",

@@ -17,11 +17,6 @@ constexpr std::array<int, 8> kBlankTemperatures = {55, 60, 65, 75, 80, 80, 70, 6
 constexpr std::array<int, 5> kBlankDistances = {320, 370, 410, 370, 320};
 constexpr int kBlankHeight = 8;
 
-// The nine factor tables lie together from the hits table to the end of the infield errors.
-constexpr std::size_t kFactorsBegin = p::HitsFactor.offset;
-constexpr std::size_t kFactorsEnd = p::InfieldErrorsFactor.offset + p::InfieldErrorsFactor.kWidth;
-static_assert(kFactorsEnd == p::AverageTemperature.offset);
-
 void SetClimate(ParkRecord& park, int roof, int surface, int wind, int precipitation, int foul) {
   park.Set(p::Roof, roof);
   park.Set(p::Surface, surface);

@@ -15,6 +15,13 @@ std::string TrimmedName(const records::ParkRecord& park);
 // True when the first characters of the padded field are `prefix` exactly.
 bool StartsWith(const std::string& field, std::string_view prefix);
 
+// The nine factor tables lie together from the hits table to the end of the
+// infield errors; blank parks copy them whole from park 1.
+inline constexpr std::size_t kFactorsBegin = records::park::HitsFactor.offset;
+inline constexpr std::size_t kFactorsEnd =
+    records::park::InfieldErrorsFactor.offset + records::park::InfieldErrorsFactor.kWidth;
+static_assert(kFactorsEnd == records::park::AverageTemperature.offset);
+
 // The blank-park values with first and last season `year`; the nine factor
 // tables are copied from `neutral` (park 1).
 void SetBlankPark(records::ParkRecord& park, int year, const records::ParkRecord& neutral);

@@ -1,8 +1,11 @@
 // Loading, repairing, saving and sorting the park table.
 #include "league/files/parks.h"
 
+#include <cstring>
+#include <optional>
 #include <utility>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/park_repairs.h"
 #include "league/files/league_file_io.h"
@@ -125,12 +128,43 @@ bool RepairConfigurations(ParkRecord& park) {
 
 void ReportUnreadable(const ProgramFile& file) {
   League().parks.UnreadParkFile = file.windowsPath;
-  ReportFileProblem("The park file " + file.windowsPath +
-                    " could not be read. The parks were not loaded and no park file was changed.");
+  leaguefile::ReportDamaged(file.windowsPath, "The park file " + file.windowsPath +
+                                                  " could not be read. The parks were not loaded and no park file"
+                                                  " was changed.");
 }
 
 void ReportUnwritable(const ProgramFile& file) {
   ReportFileProblem("The park file " + file.windowsPath + " could not be written.");
+}
+
+leaguefile::FilePath AsFilePath(const ProgramFile& file) { return {file.windowsPath, file.host}; }
+
+// A file of parks is written whole: 500 records, the last holding its data.
+std::optional<std::string> ParkFileDamage(const std::string& contents) {
+  return leaguefile::RecordLengthDamage(contents.size(), ParkRecord::kRecordLength, ParkRecord::kSize, 500);
+}
+
+// A blank user park takes park 1's factor tables at every load; the file keeps
+// its own copy of them, so park 1 (damaged or not) never reaches the user's file.
+void KeepStoredFactors(ParkRecord& park, const std::string& file, std::int64_t record) {
+  const std::size_t start = static_cast<std::size_t>(record - 1) * ParkRecord::kRecordLength;
+  if (file.size() < start + ParkRecord::kSize) return;
+  std::memcpy(park.bytes.data() + fix::kFactorsBegin, file.data() + start + fix::kFactorsBegin,
+              fix::kFactorsEnd - fix::kFactorsBegin);
+}
+
+// The table's parks of one file laid over `base`; the unused bytes of each record
+// stay. In the user file a blank park keeps the factor tables `stored` holds.
+std::string ParkFileImage(bool userParks, std::string base, const std::string* stored) {
+  const auto& table = League().parks.ParkTable;
+  for (int park = 1; park <= kParkCount; ++park) {
+    if (IsUserPark(park) != userParks) continue;
+    const std::int64_t record = ParkFilePlace(park).record;
+    ParkRecord written = table[park];
+    if (stored && IsUnusedSlot(written)) KeepStoredFactors(written, *stored, record);
+    leaguefile::PutRecord(base, ParkRecord::kRecordLength, record, written.span());
+  }
+  return base;
 }
 
 }  // namespace
@@ -145,11 +179,25 @@ void LoadParks() {
   auto& state = League().parks;
   const ProgramFile parksFile = ProgramFilePath(kParksFileName);
   const ProgramFile userFile = ProgramFilePath(kUserParksFileName);
+  const bool ownExisted = platform::FileExists(parksFile.host);
+  const bool userExisted = platform::FileExists(userFile.host);
   auto own = ReadTableFile(parksFile.host);
   if (!own) return ReportUnreadable(parksFile);
   auto user = ReadTableFile(userFile.host);
   if (!user) return ReportUnreadable(userFile);
   state.UnreadParkFile.clear();
+
+  // A damaged file is loaded as far as it goes, and neither file is written:
+  // the user's parks take park 1's tables, which a damaged "PARKS" would spoil.
+  const bool userFileNew = user->size() < kFilledUserFileLength;
+  const auto ownDamage = ownExisted ? ParkFileDamage(*own) : std::nullopt;
+  const auto userDamage = userFileNew ? std::nullopt : ParkFileDamage(*user);
+  for (const auto& [file, damage] : {std::pair{&parksFile, &ownDamage}, std::pair{&userFile, &userDamage}}) {
+    if (!*damage) continue;
+    if (state.UnreadParkFile.empty()) state.UnreadParkFile = file->windowsPath;
+    leaguefile::ReportDamaged(file->windowsPath, "The park file " + file->windowsPath + " is damaged: " + **damage +
+                                                     ". It has been left as it is, and no park file was changed.");
+  }
 
   state.KeyParkIndex = 1;
   auto& table = state.ParkTable;
@@ -163,24 +211,18 @@ void LoadParks() {
   }
 
   // 2. The user's parks; unused slots (all of them in a file never filled) are
-  // reset to blank parks and written back at once.
-  const bool userFileNew = user->size() < kFilledUserFileLength;
-  platform::RecordFile userRecords;
-  bool userWriteFailed = false;
+  // reset to blank parks and written back.
+  std::string userImage = *user;
   for (int park = kLastOwnPark + 1; park <= kLastUserPark; ++park) {
     const std::int64_t record = ParkFilePlace(park).record;
     leaguefile::GetRecord(*user, ParkRecord::kRecordLength, record, table[park].span());
     fix::UpgradeParkName(table[park]);
     if (!IsUnusedSlot(table[park]) && !userFileNew) continue;
     fix::SetBlankPark(table[park], kBlankParkYear, table[kNeutralPark]);
-    if (userWriteFailed) continue;
-    if (!userRecords.IsOpen()) userRecords = platform::RecordFile(userFile.host, ParkRecord::kRecordLength);
-    if (!userRecords.IsOpen() || !userRecords.Write(record, table[park].span())) {
-      userWriteFailed = true;
-      ReportUnwritable(userFile);
-    }
+    ParkRecord written = table[park];
+    KeepStoredFactors(written, *user, record);
+    leaguefile::PutRecord(userImage, ParkRecord::kRecordLength, record, written.span());
   }
-  userRecords.Close();
 
   // 3. Park 1 is the neutral park.
   ParkRecord& neutral = table[kNeutralPark];
@@ -199,10 +241,27 @@ void LoadParks() {
   for (int year = 1901; year <= 1937; ++year) fix::SetSeasonNeutral(park10, year, true);
   park10.Set(p::ParkName, "Briggs/Tiger Stadium");
 
-  // 6. Configurations; the first set-up of their pictures is saved at once.
+  // 6. Configurations; the first set-up of their pictures saves every park.
   bool upgraded = false;
   for (int park = 1; park <= kParkCount; ++park) upgraded = RepairConfigurations(table[park]) || upgraded;
-  if (upgraded) SaveParks();
+  if (ownDamage || userDamage) return;
+
+  std::string ownImage = *own;
+  if (upgraded) {
+    fix::SetNeutralParkValues(table[kNeutralPark]);
+    for (int park = 1; park <= kParkCount; ++park) fix::UpgradeParkName(table[park]);
+    ownImage = ParkFileImage(false, ownImage, nullptr);
+    userImage = ParkFileImage(true, userImage, &*user);
+  }
+  using leaguefile::LoadChange;
+  leaguefile::WriteLoadedFile(AsFilePath(parksFile), "park file", *own, ownImage,
+                              ownExisted ? LoadChange::Repair : LoadChange::Routine,
+                              "parks upgraded: " + leaguefile::ChangedRecords(*own, ownImage, ParkRecord::kRecordLength));
+  leaguefile::WriteLoadedFile(AsFilePath(userFile), "park file", *user, userImage,
+                              userExisted ? LoadChange::Repair : LoadChange::Routine,
+                              (userFileNew ? std::string("a file too short to hold its parks filled with blank parks")
+                                           : "unused parks reset or parks upgraded: " +
+                                                 leaguefile::ChangedRecords(*user, userImage, ParkRecord::kRecordLength)));
 }
 
 bool SaveParks() {
@@ -210,7 +269,7 @@ bool SaveParks() {
   if (!state.UnreadParkFile.empty()) {
     // The table in memory is not what the files hold: writing it would lose them.
     ReportFileProblem("The parks were not saved: the park file " + state.UnreadParkFile +
-                      " could not be read when the parks were loaded.");
+                      " was damaged or could not be read when the parks were loaded.");
     return false;
   }
   auto& table = state.ParkTable;
@@ -224,15 +283,17 @@ bool SaveParks() {
   };
   for (const Target target : {Target{kParksFileName, false}, Target{"PARKS-User", true}}) {
     const ProgramFile file = ProgramFilePath(target.word);
-    bool ok = !ExistsButUnreadable(file.host);
-    platform::RecordFile records;
-    if (ok) records = platform::RecordFile(file.host, ParkRecord::kRecordLength);
-    ok = ok && records.IsOpen();
-    for (int park = 1; ok && park <= kParkCount; ++park) {
-      if (IsUserPark(park) != target.userParks) continue;
-      ok = records.Write(ParkFilePlace(park).record, table[park].span());
+    std::optional<std::string> contents;
+    if (!ExistsButUnreadable(file.host)) {
+      contents = platform::FileExists(file.host) ? platform::ReadWholeFile(file.host) : std::string();
     }
-    if (!ok) {
+    if (!contents) {
+      ReportUnwritable(file);
+      return false;
+    }
+    const std::string image = ParkFileImage(target.userParks, *contents, nullptr);
+    if (image == *contents && platform::FileExists(file.host)) continue;
+    if (!platform::WriteFileAtomically(file.host, image)) {
       ReportUnwritable(file);
       return false;
     }

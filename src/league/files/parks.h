@@ -47,10 +47,14 @@ struct ParkPlace {
 ParkPlace ParkFilePlace(int park);
 
 // Reads both park files, applies the built-in repairs and upgrades, rebuilds the
-// sorted list; writes back user parks it resets and, after a one-time upgrade, both files.
-// A park file that cannot be read is reported and nothing is changed or written.
+// sorted list; writes back user parks it resets and, after a one-time upgrade, both
+// files, each whole and only when it changed (a repair keeps the file as it was
+// beside it). A blank user park takes park 1's factor tables in memory only. A
+// park file that cannot be read, or is cut short, is reported and neither file is
+// written.
 void LoadParks();
-// Writes every park back to the two files; false (after a message) on a write failure.
+// Writes every park back to the two files (each only when it changed); false
+// (after a message) on a write failure.
 bool SaveParks();
 // Orders the parks by name into ParkSortKeys and ParkSortOrder.
 void BuildParkNameList();

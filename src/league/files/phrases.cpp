@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -76,10 +77,19 @@ void FillTable(PhraseState& phrases, std::string_view bytes) {
 
 }  // namespace
 
+bool IsPhraseFileName(std::string_view name) {
+  // The set-up window lists "*.BBp*": a plain name whose extension begins with BBp.
+  if (!platform::IsPlainFileName(name)) return false;
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot > 0 &&
+         platform::UCase(std::string(name.substr(dot + 1, 3))) == "BBP";
+}
+
 std::string PhraseFileName() {
   std::string name = platform::Trim(League().setup.GameSetup.Get(records::game_setup::PhraseFileName));
-  // The name comes from a file: only a plain name inside the program folder is taken.
-  if (!platform::IsPlainFileName(name)) return std::string(kDefaultPhraseFileName);
+  // The name comes from a file: anything but a phrase file of the program folder
+  // (the era table, the parks) would be written over with phrases.
+  if (!IsPhraseFileName(name)) return std::string(kDefaultPhraseFileName);
   return name;
 }
 
@@ -99,29 +109,54 @@ void LoadPlayByPlayPhrases() {
   PhraseState& phrases = League().phrases;
   SetBuiltInTexts(phrases);
 
-  PhraseFile file = CurrentPhraseFile();
-  std::optional<std::string> bytes;
-  bool writable = true;
-  if (platform::FileLength(file.host) < kShortestUsableFile) {
-    // Missing or short: rebuilt from the built-in phrases, whatever it held.
-    bytes = BuiltInFileImage(phrases);
-    if (!platform::WriteFileAtomically(file.host, *bytes)) {
-      Warn("The play-by-play phrase file " + file.windowsPath +
-           " could not be written. The built-in phrases are used for now.");
-      writable = false;
-    }
-  } else {
-    bytes = platform::ReadWholeFile(file.host);
-    if (!bytes) {
-      Warn("The play-by-play phrase file " + file.windowsPath +
-           " could not be read. The built-in phrases are used for now and the file is left as it is.");
-      writable = false;
-    }
+  const std::string stored = platform::Trim(League().setup.GameSetup.Get(records::game_setup::PhraseFileName));
+  if (!stored.empty() && !IsPhraseFileName(stored)) {
+    Warn("The program settings name \"" + stored + "\" as the play-by-play phrase file, which is not a phrase file. \"" +
+         std::string(kDefaultPhraseFileName) + "\" is used instead.");
   }
 
-  FillTable(phrases, bytes ? std::string_view(*bytes) : std::string_view{});
+  PhraseFile file = CurrentPhraseFile();
+  const bool existed = platform::FileExists(file.host);
+  std::optional<std::string> before = existed ? platform::ReadWholeFile(file.host) : std::string();
+  if (!before) {
+    leaguefile::ReportDamaged(file.windowsPath,
+                              "The play-by-play phrase file " + file.windowsPath +
+                                  " could not be read. The built-in phrases are used for now and the file is left"
+                                  " as it is.");
+    FillTable(phrases, {});
+    ApplyPhraseUpgradeRules(phrases);
+    return;
+  }
+  // Missing or short: rebuilt from the built-in phrases, whatever it held.
+  const bool rebuilt = before->size() < kShortestUsableFile;
+  const std::string bytes = rebuilt ? BuiltInFileImage(phrases) : *before;
+
+  FillTable(phrases, bytes);
+  const std::string filled = PhraseFileImage(phrases, kPhraseGroupsInFile);
   ApplyPhraseUpgradeRules(phrases);
-  if (writable) SavePlayByPlayPhrases();
+
+  // Every load saves groups 1 to 402; the file changes where the upgrade rules
+  // drew new wording (its upkeep), or where the load mended it.
+  std::string after = bytes;
+  const std::string image = PhraseFileImage(phrases, kPhraseGroupsInFile);
+  if (after.size() < image.size()) after.resize(image.size());
+  after.replace(0, image.size(), image);
+  // A file long enough to be used may still lack its last phrases: they are filled in.
+  const bool lacking = before->size() < image.size();
+  // Outside the records the rules rewrote, a change is a text the load put back:
+  // a built-in phrase in variant 1, or in place of an empty one.
+  bool mended = false;
+  for (std::size_t at = 0; !mended && at < image.size(); at += phrase_record::kSize) {
+    auto record = [&](std::string_view s) { return at < s.size() ? s.substr(at, phrase_record::kSize) : std::string_view{}; };
+    mended = record(*before) != record(after) && record(filled) == record(image);
+  }
+  std::string repairs = "phrases the file had lost were put back from the built-in ones";
+  if (rebuilt) repairs = "it was too short to hold its phrases and has been rebuilt from the built-in phrases";
+  else if (lacking) repairs = "it lacked its last phrases, which are now the built-in ones";
+  leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "play-by-play phrase file", *before, after,
+                              existed && (lacking || mended) ? leaguefile::LoadChange::Repair
+                                                             : leaguefile::LoadChange::Routine,
+                              repairs);
 }
 
 void SavePlayByPlayPhrases() {
@@ -139,9 +174,11 @@ void SavePlayByPlayPhrases() {
     }
     contents = std::move(*old);
   }
+  const std::string old = contents;
   std::string image = PhraseFileImage(phrases, kPhraseGroupsInFile);
   if (contents.size() < image.size()) contents.resize(image.size());
   contents.replace(0, image.size(), image);
+  if (contents == old && platform::FileExists(file.host)) return;
   if (!platform::WriteFileAtomically(file.host, contents))
     Warn("The play-by-play phrase file " + file.windowsPath + " could not be written. The phrases were not saved.");
 }
@@ -158,8 +195,15 @@ void RestorePhraseFileFromBackup() {
     Warn("The backup phrase file " + backupPath + " could not be read, so " + workingPath + " was not restored.");
     return;
   }
-  if (!platform::WriteFileAtomically(working, *copy))
-    Warn("The play-by-play phrase file " + workingPath + " could not be restored from its backup.");
+  const bool existed = platform::FileExists(working);
+  auto before = existed ? platform::ReadWholeFile(working) : std::string();
+  if (!before) {
+    Warn("The play-by-play phrase file " + workingPath + " could not be read, so it was not restored from its backup.");
+    return;
+  }
+  leaguefile::WriteLoadedFile({workingPath, working}, "play-by-play phrase file", *before, *copy,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              "it was too short and has been restored from its backup " + backupPath);
 }
 
 }  // namespace halvar::league

@@ -28,7 +28,9 @@ struct PhraseState {
 };
 
 // Fills the three tables from the phrase file named in the program setup,
-// brings old wordings up to date and writes groups 1 to 402 back.
+// brings old wordings up to date and writes groups 1 to 402 back when they
+// changed. A file too short to hold its phrases is rebuilt, the file as it was
+// kept beside it.
 void LoadPlayByPlayPhrases();
 
 // Writes groups 1 to 402, variants 1 to 10, to the phrase file.
@@ -38,8 +40,11 @@ void SavePlayByPlayPhrases();
 // backup when the backup holds more than 50000 bytes.
 void RestorePhraseFileFromBackup();
 
+// True for a phrase file's name: a plain name whose extension begins with "BBp"
+// (any case), the files the set-up window lists.
+bool IsPhraseFileName(std::string_view name);
 // The phrase file name of the program setup, trimmed; the default when the
-// setup names no plain file name of the program folder.
+// setup names no phrase file of the program folder.
 std::string PhraseFileName();
 // The Windows-form path of the phrase file in the program folder.
 std::string PhraseFileWindowsPath();

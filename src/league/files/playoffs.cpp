@@ -8,6 +8,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/teams.h"
 #include "platform/files.h"
 
 namespace halvar::league {
@@ -249,6 +250,15 @@ void ReSeedRoundTwo(Bracket& b, const std::array<int, kLeagueTeams + 1>& rank) {
 
 leaguefile::FilePath PlayoffFile() { return leaguefile::InFolder(League().folders.LeagueFolder, playoff::kFileName); }
 
+// The five brackets laid over `base`: the unused tail of each record and anything
+// after record 5 are kept.
+std::string PlayoffFileImage(const PlayoffState& p, std::string base) {
+  for (int n = 1; n <= playoff::kBrackets; ++n) {
+    leaguefile::PutRecord(base, PlayoffRecord::kRecordLength, n, p.PlayoffTable[n].span());
+  }
+  return base;
+}
+
 }  // namespace
 
 PlayoffDate AddPlayoffDays(PlayoffDate date, int days) {
@@ -286,13 +296,25 @@ void LoadPlayoffs() {
   PlayoffState& p = League().playoffs;
   if (p.PlayoffPlayInProgress == 1) return;
   auto file = PlayoffFile();
+  const bool existed = platform::FileExists(file.host);
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
-  if (!contents) {
+  // While the league's other files are left damaged nothing is written, not even a new empty file.
+  const bool held = LeagueLoadWritesHeld();
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
+    contents = held ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+  }
+  // Every save writes all five brackets, so a file that is there holds them all.
+  std::optional<std::string> damage;
+  if (contents && existed) {
+    damage = leaguefile::RecordLengthDamage(contents->size(), PlayoffRecord::kRecordLength, PlayoffRecord::kSize,
+                                            playoff::kBrackets);
+  }
+  if (!contents || damage) {
     p.UnreadPlayoffFile = file.host.string();
-    leaguefile::Report("The playoff file " + file.windowsPath +
-                       " could not be read. The playoffs have not been loaded"
-                       " and the file has been left as it is.");
+    for (auto& bracket : p.PlayoffTable) bracket.Clear();
+    leaguefile::ReportDamaged(file.windowsPath, "The playoff file " + file.windowsPath +
+                                                    (damage ? " is damaged: " + *damage : std::string(" could not be read")) +
+                                                    ". The playoffs have not been loaded and the file has been left as it is.");
     return;
   }
   p.UnreadPlayoffFile.clear();
@@ -300,7 +322,13 @@ void LoadPlayoffs() {
     leaguefile::GetRecord(*contents, PlayoffRecord::kRecordLength, n, p.PlayoffTable[n].span());
   }
   for (int n = 1; n <= playoff::kBrackets; ++n) RepairPlayoffBracket(p.PlayoffTable[n]);
-  SavePlayoffs();
+  // The brackets' dates and seeds come from the schedule and the teams: not while those are left damaged.
+  if (held) return;
+  const std::string updated = PlayoffFileImage(p, *contents);
+  leaguefile::WriteLoadedFile(file, "playoff file", *contents, updated,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              "brackets completed or repaired: " +
+                                  leaguefile::ChangedRecords(*contents, updated, PlayoffRecord::kRecordLength));
 }
 
 bool SavePlayoffs() {
@@ -312,13 +340,11 @@ bool SavePlayoffs() {
   };
   if (!IsLeagueFolderPath(League().folders.LeagueFolder)) return cannotWrite();
   if (!p.UnreadPlayoffFile.empty() && p.UnreadPlayoffFile == file.host.string()) return cannotWrite();
-  // The unused tail of each record and anything after record 5 are kept.
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
-  for (int n = 1; n <= playoff::kBrackets; ++n) {
-    leaguefile::PutRecord(*contents, PlayoffRecord::kRecordLength, n, p.PlayoffTable[n].span());
-  }
-  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  const std::string image = PlayoffFileImage(p, *contents);
+  if (image == *contents && platform::FileExists(file.host)) return true;
+  if (!platform::WriteFileAtomically(file.host, image)) return cannotWrite();
   return true;
 }
 

@@ -22,8 +22,10 @@ struct PlayoffState {
 };
 
 // Reads the five brackets, repairs and completes each (`RepairPlayoffBracket`)
-// and writes them back. Does nothing while `PlayoffPlayInProgress` is 1. A file
-// that cannot be read is reported and left alone.
+// and writes them back when that changed them (keeping the file as it was beside
+// it). Does nothing while `PlayoffPlayInProgress` is 1. A file that cannot be
+// read, or holds fewer than its five brackets, is reported and left alone, with
+// the brackets emptied.
 void LoadPlayoffs();
 // Writes `PlayoffTable`[1..5] as records 1 to 5; false (after a message naming
 // the file) when it could not be written.

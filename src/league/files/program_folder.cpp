@@ -49,7 +49,10 @@ bool InstallProgramData(const fs::path& shipped) {
       League().MessageText = "Could not copy " + it->path().filename().string() + " into " + target + ".";
       platform::ShowMessage(League().MessageText, "Warning!");
       ok = false;
+      continue;
     }
+    // Nothing of the user's is in it yet: its first upkeep keeps no copy of it.
+    League().files.FreshFiles.insert(platform::HostPath(target).string());
   }
   if (ec) {
     League().MessageText = "Could not read the program data folder " + shipped.string() + ".";

@@ -17,6 +17,7 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules_internal.h"
 #include "league/files/rules_repairs.h"
@@ -84,6 +85,10 @@ void Report(std::string text) {
 void TakeScheduleFileName(const RulesState& s) {
   std::string name = platform::Trim(s.LeagueRules.Get(lr::ScheduleFileNameRule));
   bool skd = name.size() >= 3 && name.compare(name.size() - 3, 3, "SKD") == 0;
+  if (skd && !platform::IsPlainFileName(name)) {
+    Report("The league rules name \"" + name + "\" as the schedule file, which is not a file in the league folder. \"" +
+           std::string(kDefaultScheduleFileName) + "\" is used instead.");
+  }
   League().schedule.ScheduleFileName =
       (skd && platform::IsPlainFileName(name)) ? name : std::string(kDefaultScheduleFileName);
 }
@@ -134,6 +139,14 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
   std::string damage;
   if (!records::DecodeLeagueRules(stored, out, &damage)) {
     why = "it is damaged (" + damage + ")";
+    return false;
+  }
+  // An empty file is a new league's; one cut inside its record would lose the rest
+  // of the user's rules at the next save.
+  const std::size_t length = records::EncodeLeagueRules(out).size();
+  if (!contents->empty() && contents->size() < length) {
+    why = "it is damaged (it ends at byte " + std::to_string(contents->size()) + " of its " + std::to_string(length) +
+          "-byte record)";
     return false;
   }
   return true;
@@ -241,12 +254,52 @@ void LoadLeagueRules() {
   RepairLoadedRules(s);
   SetPhotoFolder();
   if (!loaded) {
-    Report("The league rules file " + path + " could not be loaded: " + why +
-           ". The league uses default rules for now; the file has been left as it is.");
+    std::string text = "The league rules file " + path + " could not be loaded: " + why +
+                       ". The league uses default rules for now; the file has been left as it is.";
+    if (League().folders.LeagueFolder.empty()) Report(std::move(text));
+    else leaguefile::ReportDamaged(path, std::move(text));
   } else {
     CheckPlayerRatings();
   }
   SetPhotoFolder();
+}
+
+bool LeagueRulesLeftDamaged() {
+  const RulesState& s = League().rules;
+  return !s.UnreadableRulesFile.empty() && platform::EqualsIgnoreCase(s.UnreadableRulesFile, LeagueRulesFilePath());
+}
+
+bool SaveLeagueRulesAtLoad() {
+  if (PlayingHeadToHead()) return true;
+  RulesState& s = League().rules;
+  const std::string path = LeagueRulesFilePath();
+  const auto host = platform::HostPath(path);
+  if (League().folders.LeagueFolder.empty() || HeldBack(s, path, host)) return false;
+  std::vector<std::uint8_t> stored = records::EncodeLeagueRules(s.LeagueRules);
+  const bool exists = platform::FileExists(host);
+  std::optional<std::string> existing = exists ? platform::ReadWholeFile(host) : std::string{};
+  if (!existing || stored.size() > LeagueRulesRecord::kRecordLength) return SaveLeagueRules();
+  std::string contents = *existing;
+  if (contents.size() < stored.size()) contents.resize(stored.size(), '\0');
+  contents.replace(0, stored.size(), reinterpret_cast<const char*>(stored.data()), stored.size());
+  // The schedule load sets its two one-time marks and the season year; anything
+  // else that differs from the file is a repair the rules load made of it.
+  LeagueRulesRecord asRead;
+  std::vector<std::uint8_t> old(LeagueRulesRecord::kRecordLength, 0);
+  std::memcpy(old.data(), existing->data(), std::min(existing->size(), old.size()));
+  bool repaired = false;
+  if (!existing->empty() && records::DecodeLeagueRules(old, asRead)) {
+    LeagueRulesRecord withOwnMarks = s.LeagueRules;
+    for (auto field : {lr::DoubleheaderRepairMark, lr::ChicagoDayGameMark}) withOwnMarks.Set(field, asRead.Get(field));
+    withOwnMarks.Set(lr::SeasonYear, asRead.Get(lr::SeasonYear));
+    repaired = records::EncodeLeagueRules(withOwnMarks) != records::EncodeLeagueRules(asRead);
+  }
+  const bool written = leaguefile::WriteLoadedFile(
+      {path, host}, "league rules file", *existing, contents,
+      repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+      "rules out of range or without their marks were given their defaults");
+  SetRosterLimitForDate();
+  return written;
 }
 
 bool SaveLeagueRules() {
@@ -270,10 +323,10 @@ bool SaveLeagueRules() {
       Report("The league rules were not saved: the rules file " + path + " could not be read.");
     } else {
       // The record replaces the start of the file; whatever follows it stays.
-      std::string contents = std::move(*existing);
+      std::string contents = *existing;
       if (contents.size() < stored.size()) contents.resize(stored.size(), '\0');
       contents.replace(0, stored.size(), reinterpret_cast<const char*>(stored.data()), stored.size());
-      written = platform::WriteFileAtomically(host, contents);
+      written = (exists && contents == *existing) || platform::WriteFileAtomically(host, contents);
       if (written) s.UnreadableRulesFile.clear();
       else Report("The league rules could not be saved to " + path + ".");
     }

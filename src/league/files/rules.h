@@ -39,10 +39,18 @@ std::string LeagueRulesFilePath();
 // naming it and left untouched; the league then runs on default rules.
 void LoadLeagueRules();
 
+// True while the current league's rules file is left as it is after a failed load.
+bool LeagueRulesLeftDamaged();
+
 // Writes `LeagueRules` as record 1 of "BBRULES" and recomputes the limits. Does
 // nothing while a head-to-head game runs. False (after a message naming the
 // file) when the record was not written.
 bool SaveLeagueRules();
+
+// The save the schedule load makes after setting one of its one-time marks: the
+// rules file is written only when it changed, and when the rules load repaired
+// more than those marks, the file as it was is kept beside it and the user told.
+bool SaveLeagueRulesAtLoad();
 
 // Repairs the mid-season date and sets `ActiveRosterLimit` and `ActivePitcherLimit`
 // for the game's date during a game, else for the roster date.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "league/files/era.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/rules_internal.h"
@@ -80,12 +81,10 @@ void Regenerate(RulesState& s, const std::string& windowsPath, const std::string
       updated.replace(static_cast<std::size_t>(i - 1) * kLength, kLength,
                       reinterpret_cast<const char*>(rec.bytes.data()), kLength);
     }
-    // Only a changed file is rewritten, and in one step, so it is never left half written.
-    if (updated != contents && !platform::WriteFileAtomically(platform::HostPath(windowsPath), updated)) {
-      League().MessageText = "The regenerated player ratings could not be written to " + windowsPath +
-                             "; the player file has been left as it was.";
-      platform::ShowMessage(League().MessageText, "Warning!");
-    }
+    // Only a changed file is rewritten, in one step, and the ratings it held are kept beside it.
+    leaguefile::WriteLoadedFile({windowsPath, platform::HostPath(windowsPath)}, "player file", contents, updated,
+                                leaguefile::LoadChange::Repair,
+                                "player ratings in the old coding were worked out again");
   }
   platform::CurrentDialogs().SetBusy(false);
 }

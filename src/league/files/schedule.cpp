@@ -9,6 +9,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule_internal.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -41,6 +42,18 @@ void ClearTableAbove(int count) {
   for (std::size_t i = static_cast<std::size_t>(count) + 1; i < table.size(); ++i) table[i].Clear();
 }
 
+// While a load runs its saves go here, not to the disk: the file is written once,
+// at the end, and only when the load changed it. Games the load itself deletes
+// are the only ones it drops.
+struct LoadImage {
+  leaguefile::FilePath file;
+  std::string original;              // the file as it was read
+  bool existed = false;
+  bool keepFile = false;  // left as it is: unreadable or damaged
+  std::optional<std::string> saved;  // what the load's saves made of it
+};
+LoadImage* g_load = nullptr;
+
 // A load that could not read the file: the file is reported and left alone, the
 // table emptied, and saves over that file refused until a load succeeds.
 void LoadFailed(const leaguefile::FilePath& file, const std::string& why) {
@@ -52,17 +65,32 @@ void LoadFailed(const leaguefile::FilePath& file, const std::string& why) {
   s.DoubleheaderFlags.fill(0);
   s.DayGameShare = 0;
   s.UnreadScheduleFile = file.host.string();
+  if (g_load) g_load->keepFile = true;
   platform::CurrentDialogs().SetBusy(false);
-  leaguefile::Report("The schedule file " + file.windowsPath + " " + why +
-                     " The schedule has not been loaded and the file has been left as it is.");
+  leaguefile::ReportDamaged(file.windowsPath, "The schedule file " + file.windowsPath + " " + why +
+                                                  " The schedule has not been loaded and the file has been left as"
+                                                  " it is.");
 }
 
-// Reads the file into the table; false after the failure report.
+// Reads the file into the table; false after the failure report. The reload
+// after a range repair reads what the load saved.
 bool ReadScheduleFile(int seasonYear) {
   auto& s = S();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, s.ScheduleFileName);
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
+  if (g_load && g_load->saved) {
+    contents = *g_load->saved;
+  } else {
+    const bool existed = platform::FileExists(file.host);
+    if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
+      contents = LeagueLoadWritesHeld() ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+    }
+    if (g_load && contents) {
+      g_load->file = file;
+      g_load->original = *contents;
+      g_load->existed = existed;
+    }
+  }
   if (!contents) {
     LoadFailed(file, "could not be read.");
     return false;
@@ -72,7 +100,17 @@ bool ReadScheduleFile(int seasonYear) {
     LoadFailed(file, "holds more than " + std::to_string(kMaxScheduleGames) + " games.");
     return false;
   }
-  s.UnreadScheduleFile.clear();
+  const bool reload = g_load && g_load->saved;
+  if (!reload) s.UnreadScheduleFile.clear();
+  // A game cut short is read as far as it goes, and the file is never written
+  // over: the rest of that game is not ours to drop.
+  if (auto damage = leaguefile::RecordLengthDamage(contents->size(), sg::kRecordLength, sg::kSize, 0)) {
+    s.UnreadScheduleFile = file.host.string();
+    if (g_load) g_load->keepFile = true;
+    leaguefile::ReportDamaged(file.windowsPath, "The schedule file " + file.windowsPath + " is damaged: " + *damage +
+                                                    ". Its games are shown as far as they go, and the file has been"
+                                                    " left as it is.");
+  }
   s.ScheduleCount = static_cast<std::int32_t>(count);
   ClearTableAbove(s.ScheduleCount);
   for (int i = 1; i <= s.ScheduleCount; ++i) {
@@ -84,6 +122,20 @@ bool ReadScheduleFile(int seasonYear) {
     g.Set(sg::Year, seasonYear);
   }
   return true;
+}
+
+// What a save during a load writes: every game as it stands, those without a
+// team and those marked for deletion included; only games the load itself
+// deleted are left out.
+std::string LoadTimeImage() {
+  std::string contents;
+  contents.reserve(static_cast<std::size_t>(S().ScheduleCount) * sg::kRecordLength);
+  for (int i = 1; i <= S().ScheduleCount; ++i) {
+    const ScheduleGameRecord& g = Game(i);
+    if (Is(g, sg::Status, 'D')) continue;
+    contents.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
+  }
+  return contents;
 }
 
 // One season's schedule was shipped with false second games.
@@ -336,11 +388,68 @@ void CheckScheduleFileName() {
   }
 }
 
-void LoadSchedule() { LoadScheduleOnce(true); }
+namespace {
+
+// How the load's changes of `original` are told. A schedule none of whose games
+// has been through the park upgrade yet (an imported season, or an older
+// version's) is brought up to date as a whole; in one that has, a game without
+// the upgrade, like a game without a team, is damage.
+leaguefile::LoadChange ChangeOf(const std::string& original, int teamless) {
+  if (original.empty()) return leaguefile::LoadChange::Routine;
+  if (teamless > 0) return leaguefile::LoadChange::Repair;
+  for (std::size_t at = 0; at + sg::kSize <= original.size(); at += sg::kRecordLength) {
+    if (static_cast<std::uint8_t>(original[at + sg::FormatMark.offset]) == sg::kParkUpgraded) {
+      return leaguefile::LoadChange::Repair;
+    }
+  }
+  return leaguefile::LoadChange::Routine;
+}
+
+// Games that name no team cannot be played or shown; they are kept, and told.
+int ReportTeamlessGames(const leaguefile::FilePath& file) {
+  std::vector<int> teamless;
+  for (int i = 1; i <= S().ScheduleCount; ++i) {
+    if (Game(i).Get(sg::HomeTeam) == 0 || Game(i).Get(sg::VisitorTeam) == 0) teamless.push_back(i);
+  }
+  if (teamless.empty()) return 0;
+  std::string which = "game " + std::to_string(teamless.front());
+  if (teamless.size() > 1) which = "games " + std::to_string(teamless.front()) + " to " + std::to_string(teamless.back());
+  leaguefile::ReportDamaged(file.windowsPath, "The schedule file " + file.windowsPath + " holds " +
+                                                  std::to_string(teamless.size()) +
+                                                  " game(s) without a visiting or home team (among " + which +
+                                                  "). They are kept in the schedule as they are.");
+  return static_cast<int>(teamless.size());
+}
+
+}  // namespace
+
+void LoadSchedule() {
+  LoadImage image;
+  struct During {
+    explicit During(LoadImage* load) { g_load = load; }
+    ~During() { g_load = nullptr; }
+  };
+  {
+    During during(&image);
+    LoadScheduleOnce(true);
+  }
+  if (image.keepFile) return;
+  const int teamless = ReportTeamlessGames(image.file);
+  if (!image.saved || LeagueLoadWritesHeld()) return;
+  leaguefile::WriteLoadedFile(image.file, "schedule file", image.original, *image.saved,
+                              ChangeOf(image.original, teamless),
+                              leaguefile::ChangedRecords(image.original, *image.saved, sg::kRecordLength) +
+                                  " repaired or brought up to date");
+}
 
 bool SaveSchedule() {
   auto& s = S();
   CheckScheduleFileName();
+  if (g_load) {
+    g_load->saved = LoadTimeImage();
+    LeaveLoopCounter(s.ScheduleCount + 1);
+    return true;
+  }
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, s.ScheduleFileName);
   if (!s.UnreadScheduleFile.empty() && s.UnreadScheduleFile == file.host.string()) {
     leaguefile::Report("The schedule file " + file.windowsPath +
@@ -363,6 +472,7 @@ bool SaveSchedule() {
     contents.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
   }
   LeaveLoopCounter(s.ScheduleCount + 1);
+  if (platform::FileExists(file.host) && platform::ReadWholeFile(file.host) == contents) return true;
   if (!platform::WriteFileAtomically(file.host, contents)) {
     leaguefile::Report("The schedule file " + file.windowsPath + " could not be written. It has been left as it was.");
     return false;

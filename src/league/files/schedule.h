@@ -54,20 +54,26 @@ void CheckScheduleFileName();
 
 // Reads the schedule into `ScheduleTable`, repairs and upgrades it, brings in
 // posted results the schedule missed, derives start orders and doubleheaders, and
-// writes the repaired schedule back where a repair asks for it. A file that cannot
-// be read (or holds more than 10000 games) is reported and left as it is, with an
-// empty table.
+// writes the schedule back once, when the load changed it: every game is kept
+// (those without teams, or marked for deletion, too) but the ones the load itself
+// deletes, and a repair keeps the file as it was beside it. A file that cannot be
+// read (or holds more than 10000 games) is reported and left as it is, with an
+// empty table; one that ends inside a game is shown as far as it goes and left
+// as it is. While the league's team or rules file is left damaged, nothing is written.
 void LoadSchedule();
 
 // Writes games 1 to `ScheduleCount` without the deleted ones ("X" becomes "D" in
-// the table too) as the new schedule file, in one step. The table itself is not
-// compacted. False after a message when the file could not be written.
+// the table too) and without those naming no team as the new schedule file, in
+// one step, when that differs from the file. The table itself is not compacted.
+// During a load, the load's own rule applies (see `LoadSchedule`). False after a
+// message when the file could not be written.
 bool SaveSchedule();
 
 // Reads "BBSCORES" into `ScoresTable`, upgrades records of the old layout, loads
 // the playoff file, corrects which games count as playoff games and writes the
-// records back (only when a byte changed). A file that cannot be read is reported
-// and left as it is, with `ScoresCount` 0.
+// records back (only when a byte changed, keeping the file as it was beside it).
+// A file that cannot be read is reported and left as it is, with `ScoresCount` 0;
+// one that ends inside a score is shown as far as it goes and left as it is.
 void LoadScores();
 
 }  // namespace halvar::league

@@ -1,13 +1,17 @@
 // The schedule and scores loaders' view of the team table, the league rules, the
 // playoff file and the manager records.
+#include <algorithm>
+
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule_internal.h"
+#include "league/files/teams.h"
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
@@ -70,7 +74,9 @@ std::uint8_t ChicagoDayGameMark() { return League().rules.LeagueRules.Get(record
 void SetChicagoDayGameMark(std::uint8_t mark) {
   League().rules.LeagueRules.Set(records::league_rules::ChicagoDayGameMark, mark);
 }
-void SaveRules() { SaveLeagueRules(); }
+void SaveRules() {
+  if (!LeagueLoadWritesHeld()) SaveLeagueRulesAtLoad();
+}
 
 void LoadPlayoffFile() { LoadPlayoffs(); }
 
@@ -106,21 +112,29 @@ void WriteManagerRecords(const std::vector<int>& teams) {
   if (teams.empty()) return;
   auto& t = League().teams;
   // A table the team load could not fill is not this league's to write.
-  if (!t.UnreadTeamFile.empty()) return;
+  if (!t.UnreadTeamFile.empty() || LeagueLoadWritesHeld()) return;
   auto file = leaguefile::InFolder(League().folders.LeagueFolder, manager::kFileName);
+  const bool existed = platform::FileExists(file.host);
   auto contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
-    leaguefile::Report("The manager file " + file.windowsPath + " could not be read. It has been left as it is.");
+    leaguefile::ReportDamaged(file.windowsPath, "The manager file " + file.windowsPath +
+                                                    " could not be read. It has been left as it is.");
     return;
   }
+  if (leaguefile::RecordLengthDamage(contents->size(), manager::kRecordLength,
+                                     std::min(records::ManagerRecord::kSize, records::LineupRecord::kSize), 0)) {
+    return;  // reported by the team table load; a cut record is not written over
+  }
+  std::string updated = *contents;
   for (int n : teams) {
     if (!manager::IsManagerTeam(n)) continue;
-    leaguefile::PutRecord(*contents, manager::kRecordLength, manager::ManagerRecordNumber(n),
+    leaguefile::PutRecord(updated, manager::kRecordLength, manager::ManagerRecordNumber(n),
                           t.ManagerTable[static_cast<std::size_t>(n)].span());
   }
-  if (!platform::WriteFileAtomically(file.host, *contents)) {
-    leaguefile::Report("The manager file " + file.windowsPath + " could not be written. It has been left as it was.");
-  }
+  leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              leaguefile::ChangedRecords(*contents, updated, manager::kRecordLength) +
+                                  " given the home team's time zone");
 }
 
 }  // namespace halvar::league::schedule_detail

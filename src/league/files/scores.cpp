@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/schedule_internal.h"
+#include "league/files/teams.h"
 #include "platform/files.h"
 
 namespace halvar::league {
@@ -17,6 +18,9 @@ using records::GameScoreRecord;
 using namespace schedule_detail;
 
 namespace {
+
+// The count's rounding: a trailing fragment of ten bytes or more counts as a score.
+constexpr std::size_t kScoreSlack = gs::kRecordLength - 10;
 
 // Date, pairing and runs: what makes a posted game one of the schedule's.
 template <class Rec>
@@ -68,20 +72,39 @@ void LoadScores() {
   auto& s = League().schedule;
   int leagueYear = LeagueYearFromTeams();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+  const bool existed = platform::FileExists(file.host);
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
+  // While the league's other files are left damaged nothing is written, not even a new empty file.
+  const bool held = LeagueLoadWritesHeld();
+  if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
+    contents = held ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+  }
+  // A last record cut inside its data would lose the rest of that game's score.
+  std::optional<std::string> damage;
+  if (contents) {
+    const std::size_t tail = contents->size() % gs::kRecordLength;
+    if (tail >= gs::kRecordLength - kScoreSlack && tail < gs::kSize) {
+      damage = leaguefile::RecordLengthDamage(contents->size(), gs::kRecordLength, gs::kSize, 0);
+    }
+  }
   if (!contents) {
     s.ScoresCount = 0;
     for (auto& r : s.ScoresTable) r.Clear();
     s.ScoresClearedAbove = 0;
-    leaguefile::Report("The scores file " + file.windowsPath +
-                       " could not be read. The scores have not been loaded and the file has been left as it is.");
+    leaguefile::ReportDamaged(file.windowsPath, "The scores file " + file.windowsPath +
+                                                    " could not be read. The scores have not been loaded and the file"
+                                                    " has been left as it is.");
     LoadPlayoffFile();
     return;
   }
+  if (damage) {
+    leaguefile::ReportDamaged(file.windowsPath, "The scores file " + file.windowsPath + " is damaged: " + *damage +
+                                                    ". Its scores are shown as far as they go, and the file has been"
+                                                    " left as it is.");
+  }
 
   // A last record holding only its data counts; a fragment of fewer than ten bytes does not.
-  std::int64_t count = leaguefile::CountWithSlack(contents->size(), gs::kRecordLength, gs::kRecordLength - 10);
+  std::int64_t count = leaguefile::CountWithSlack(contents->size(), gs::kRecordLength, kScoreSlack);
   // Entries past the last score stay empty: the poster fills the next one field
   // by field. Clearing the whole table at every team load cost more than the
   // load itself, so only entries that may hold data are cleared.
@@ -104,9 +127,12 @@ void LoadScores() {
   for (int n = 1; n <= s.ScoresCount; ++n) {
     leaguefile::PutRecord(updated, gs::kRecordLength, n, s.ScoresTable[static_cast<std::size_t>(n)].span());
   }
-  if (updated != *contents && !platform::WriteFileAtomically(file.host, updated)) {
-    leaguefile::Report("The scores file " + file.windowsPath + " could not be written. It has been left as it was.");
-  }
+  // The kinds and years come from the team table and the schedule: not while either is left damaged.
+  if (damage || held || !s.UnreadScheduleFile.empty()) return;
+  leaguefile::WriteLoadedFile(file, "scores file", *contents, updated,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              leaguefile::ChangedRecords(*contents, updated, gs::kRecordLength) +
+                                  " upgraded or given their game kind or year");
 }
 
 }  // namespace halvar::league

@@ -1,11 +1,12 @@
 // Loading and saving the program setup record.
 #include "league/files/setup.h"
 
-#include <fstream>
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/dialogs.h"
@@ -17,22 +18,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class SetupRead { Read, Missing, Unreadable };
-
-// Fills `setup` from the start of the file; a short file leaves zeros for what it lacks.
-SetupRead ReadSetupFile(const fs::path& host, records::GameSetupRecord& setup) {
-  setup.Clear();
+// The file's bytes: an empty text when it is missing, nullopt when it is there but
+// cannot be read.
+std::optional<std::string> ReadSetupBytes(const fs::path& host) {
   std::error_code ec;
-  if (!fs::exists(host, ec)) return ec ? SetupRead::Unreadable : SetupRead::Missing;
-  if (fs::is_directory(host, ec)) return SetupRead::Unreadable;
-  std::ifstream in(host, std::ios::binary);
-  if (!in.is_open()) return SetupRead::Unreadable;
-  in.read(reinterpret_cast<char*>(setup.bytes.data()), static_cast<std::streamsize>(setup.bytes.size()));
-  if (in.bad()) {
-    setup.Clear();
-    return SetupRead::Unreadable;
+  if (!fs::exists(host, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
+  if (fs::is_directory(host, ec)) return std::nullopt;
+  return platform::ReadWholeFile(host);
+}
+
+// The setup record as the start of `base`; whatever lies past the record is kept.
+std::string SetupFileImage(std::string base, const records::GameSetupRecord& setup) {
+  const auto& image = setup.bytes;
+  if (base.size() < image.size()) base.resize(image.size(), '\0');
+  base.replace(0, image.size(), reinterpret_cast<const char*>(image.data()), image.size());
+  return base;
+}
+
+// The report layout loader's marker once it has cleared the layout tables.
+constexpr std::uint8_t kReportLayoutsSet = 77;
+
+// The record without what every load renews: the league folder copy follows the
+// current league, and the standard report layouts are laid in again (with the
+// position names as they stand, which differ between the start-up's two loads).
+// What is left differs only where the load repaired something.
+records::GameSetupRecord WithoutUpkeep(records::GameSetupRecord setup) {
+  setup.Set(records::game_setup::LeagueFolderCopy, "");
+  // Without its marker the load clears the user's own layouts: that is a repair.
+  if (setup.Get(records::game_setup::ReportLayoutMarker) == kReportLayoutsSet) {
+    RestoreStandardReportLayouts(setup.view(), League().names.PositionNames);
   }
-  return SetupRead::Read;
+  return setup;
+}
+
+// True when the report layouts stored in `read` are the standard ones laid in by
+// an earlier load, with the position names or without them (the start-up's first
+// load runs before they are known).
+bool LayoutsAsStored(const records::GameSetupRecord& read) {
+  for (const auto& names : {League().names.PositionNames, BuiltInPositionNames(), std::array<std::string, 13>{}}) {
+    records::GameSetupRecord restored = read;
+    RestoreStandardReportLayouts(restored.view(), names);
+    if (restored == read) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -58,36 +86,60 @@ void LoadGameSetup() {
   state.EditionCreditText = "Built with Halvar Baseball, " + std::to_string(kEditionYear) + " edition";
 
   std::string file = GameSetupFilePath();
-  records::GameSetupRecord read;
-  SetupRead outcome = ReadSetupFile(platform::HostPath(file), read);
-  bool readable = outcome != SetupRead::Unreadable;
+  const fs::path host = platform::HostPath(file);
+  std::error_code ec;
+  const bool existed = fs::exists(host, ec);
+  std::optional<std::string> before = ReadSetupBytes(host);
   // An unreadable file keeps what this run already holds, repaired in memory
   // only; the file itself is left alone and so is the current league.
   std::string keptLeagueFolder = folders.LeagueFolder;
   std::string keptRecentLeague = folders.RecentLeagues[1];
-  if (readable) {
-    state.GameSetup = read;
+  if (before) {
+    // A short file reads zeros for whatever it does not hold.
+    state.GameSetup.Clear();
+    std::copy_n(before->begin(), std::min(before->size(), state.GameSetup.bytes.size()), state.GameSetup.bytes.begin());
     state.SetupFileUnreadable = false;
   } else {
     state.SetupFileUnreadable = true;
-    League().MessageText = "The program settings file " + file +
-                           " could not be read. It has been left as it is; settings changed now will not be saved.";
-    platform::ShowMessage(League().MessageText, "Warning!");
+    leaguefile::ReportDamaged(file, "The program settings file " + file +
+                                        " could not be read. It has been left as it is; settings changed now will"
+                                        " not be saved.");
   }
+  const records::GameSetupRecord read = state.GameSetup;
 
   records::GameSetupRecord& setup = state.GameSetup;
   setup.Set(records::game_setup::LoadedFlag, 1);
   ApplyEarlySetupRepairs(setup);
-  if (!GameSetupIsSane(setup)) setup.Set(records::game_setup::SetupMarker, 0);
-  if (setup.Get(records::game_setup::SetupMarker) != 77) ApplyFirstStartDefaults(setup);
+  const bool sane = GameSetupIsSane(setup);
+  if (!sane) setup.Set(records::game_setup::SetupMarker, 0);
+  const bool firstStart = setup.Get(records::game_setup::SetupMarker) != 77;
+  if (firstStart) ApplyFirstStartDefaults(setup);
   ApplyLateSetupRepairs(setup);
-  if (!readable) {
+  if (!before) {
     folders.LeagueFolder = keptLeagueFolder;
     folders.RecentLeagues[1] = keptRecentLeague;
   }
 
   LoadReportCategoryNames();
-  SaveGameSetup();
+  if (!before) return;
+  const std::string after = SetupFileImage(*before, setup);
+  // An emptied file is no first start: the user's settings are gone, and is told so.
+  const bool repaired = existed && (before->size() < setup.bytes.size() || !LayoutsAsStored(read) ||
+                                    WithoutUpkeep(read) != WithoutUpkeep(setup));
+  std::string repairs = "settings out of range or without their marks were given their defaults, or the standard"
+                        " report layouts laid in again";
+  if (before->empty()) {
+    repairs = "the file was empty; the settings were all given their first-start defaults";
+  } else if (!sane) {
+    repairs = "the settings failed their check and were all reset to the first-start defaults";
+  } else if (before->size() < setup.bytes.size()) {
+    repairs = "the file ends at byte " + std::to_string(before->size()) + " of its " +
+              std::to_string(setup.bytes.size()) + "; the settings it lacked were given their defaults";
+  } else if (firstStart) {
+    repairs = "the settings had lost their first-start mark and were all reset to the first-start defaults";
+  }
+  leaguefile::WriteLoadedFile({file, host}, "program settings file", *before, after,
+                              repaired ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine, repairs);
 }
 
 bool SaveGameSetup() {
@@ -95,22 +147,14 @@ bool SaveGameSetup() {
   if (state.SetupFileUnreadable) return false;
   std::string file = GameSetupFilePath();
   fs::path host = platform::HostPath(file);
-  // The record is the start of the file; whatever lies past the image is kept.
-  std::string contents;
-  std::error_code ec;
-  if (fs::exists(host, ec)) {
-    std::optional<std::string> existing =
-        fs::is_directory(host, ec) ? std::nullopt : platform::ReadWholeFile(host);
-    if (!existing) {
-      League().MessageText = "The program settings file " + file + " could not be read, so it was not replaced.";
-      platform::ShowMessage(League().MessageText, "Warning!");
-      return false;
-    }
-    contents = std::move(*existing);
+  std::optional<std::string> existing = ReadSetupBytes(host);
+  if (!existing) {
+    League().MessageText = "The program settings file " + file + " could not be read, so it was not replaced.";
+    platform::ShowMessage(League().MessageText, "Warning!");
+    return false;
   }
-  const auto& image = state.GameSetup.bytes;
-  if (contents.size() < image.size()) contents.resize(image.size(), '\0');
-  contents.replace(0, image.size(), reinterpret_cast<const char*>(image.data()), image.size());
+  const std::string contents = SetupFileImage(*existing, state.GameSetup);
+  if (contents == *existing && platform::FileExists(host)) return true;
   if (!platform::WriteFileAtomically(host, contents)) {
     League().MessageText = "The program settings file " + file + " could not be written.";
     platform::ShowMessage(League().MessageText, "Warning!");

@@ -23,7 +23,9 @@ struct SetupState {
 std::string GameSetupFilePath();
 
 // Reads the setup record into `GameSetup`, repairs it, applies the first-start
-// defaults when due, restores the standard report layouts and writes it back.
+// defaults when due, restores the standard report layouts and writes it back when
+// that changed it; a repair (a reset to the defaults included) keeps the file as
+// it was beside it and tells the user.
 void LoadGameSetup();
 // Writes `GameSetup` as record 1 of the setup file; false when nothing was written
 // (a message names the file, unless the last load already reported it unreadable).

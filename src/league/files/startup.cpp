@@ -15,6 +15,8 @@
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace halvar::league {
 
@@ -43,6 +45,17 @@ bool SwitchLeague(const std::string& folder) {
     platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
     return false;
   }
+  // Opening a folder that is not there would make an empty league of it.
+  if (!platform::DirectoryExists(platform::HostPath(chosen))) {
+    platform::ShowMessage("The league folder " + chosen + " does not exist.", "Warning!");
+    return false;
+  }
+  // What the league left open before was damaged is its own affair now.
+  const std::string previous = platform::UCase(folders.LeagueFolder);
+  auto& damaged = League().files.DamagedFiles;
+  std::erase_if(damaged, [&](const std::string& path) {
+    return !previous.empty() && platform::UCase(path).starts_with(previous);
+  });
   // The chosen league goes in front; the rest move down one place.
   auto& recent = folders.RecentLeagues;
   for (std::size_t i = recent.size() - 1; i > 1; --i) recent[i] = recent[i - 1];

@@ -15,7 +15,8 @@ namespace halvar::league {
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
 
 // Makes `folder` the current league: refuses the seasons folder itself (with
-// "Please select a season or hit cancel."), puts the folder at the front of the
+// "Please select a season or hit cancel.") and a folder that does not exist,
+// forgets the damage reported in the league left, puts the folder at the front of the
 // recent-leagues list, saves the list and the setup, loads and writes back the
 // team and manager records, and loads the rules, the schedule and the league
 // records. False when refused.

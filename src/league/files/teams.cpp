@@ -10,6 +10,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
+#include "league/files/rules.h"
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
 #include "platform/basic.h"
@@ -104,17 +105,25 @@ void ReplaceSlashes(TeamRecord& r) {
 }
 
 // Reads every manager record, sets the time zone once and clears an impossible
-// third colour; only changed records are written back.
+// third colour; the file is written only when a record changed.
 void CheckManagerRecords(TeamTableState& t) {
   auto file = leaguefile::InFolder(League().folders.LeagueFolder, manager::kFileName);
+  const bool existed = platform::FileExists(file.host);
   std::optional<std::string> contents;
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
-    leaguefile::Report("The manager file " + file.windowsPath +
-                       " could not be read. It has been left as it is.");
+    leaguefile::ReportDamaged(file.windowsPath, "The manager file " + file.windowsPath +
+                                                    " could not be read. It has been left as it is.");
     return;
   }
-  bool changed = false;
+  // A cut record is past mending: the checks run in memory and nothing is written.
+  const auto damage = leaguefile::RecordLengthDamage(contents->size(), ManagerRecord::kRecordLength,
+                                                     std::min(ManagerRecord::kSize, records::LineupRecord::kSize), 0);
+  if (damage) {
+    leaguefile::ReportDamaged(file.windowsPath, "The manager file " + file.windowsPath + " is damaged: " + *damage +
+                                                    ". It has been left as it is.");
+  }
+  std::string updated = *contents;
   for (int n = 1; n <= kLeagueTeams; ++n) {
     ManagerRecord& m = t.ManagerTable[n];
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
@@ -132,14 +141,39 @@ void CheckManagerRecords(TeamTableState& t) {
       m.Set(manager::ThirdColor, 0);
       write = true;
     }
-    if (write) {
-      leaguefile::PutRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
-      changed = true;
-    }
+    if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
-  if (changed && !platform::WriteFileAtomically(file.host, *contents)) {
-    leaguefile::Report("The manager file " + file.windowsPath + " could not be written.");
+  if (damage) return;
+  leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              leaguefile::ChangedRecords(*contents, updated, ManagerRecord::kRecordLength) +
+                                  " given a time zone or a readable third colour");
+}
+
+// The team file with the table's clubs 1 to 80 laid over `base`; clubs 81 and up
+// and anything else in the file stay as they are.
+std::string TeamFileImage(TeamTableState& t, std::string base) {
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    TeamRecord& r = t.TeamTable[n];
+    if (IsBlankText(r.Get(team::City))) r.Set(team::Active, 0);
+    leaguefile::PutRecord(base, TeamRecord::kRecordLength, n, r.span());
   }
+  return base;
+}
+
+// A team file that could not be used: reported and left as it is, the table
+// emptied (no other league's clubs stay behind), and nothing saved over it.
+void TeamsNotLoaded(TeamTableState& t, const leaguefile::FilePath& file, const std::string& why) {
+  t.UnreadTeamFile = file.host.string();
+  for (int n = 1; n <= kLeagueTeams; ++n) t.TeamTable[n].Clear();
+  t.DivisionTeamCount.fill(0);
+  t.ActiveTeamCount = 0;
+  t.LeagueTeamCount.fill(0);
+  t.LeagueDivisionCount.fill(0);
+  t.TeamSeasonFactor.fill(1.0);
+  leaguefile::ReportDamaged(file.windowsPath, "The team file " + file.windowsPath + " " + why +
+                                                  ". The league's teams have not been loaded and the file has been"
+                                                  " left as it is.");
 }
 
 void CountTeams(TeamTableState& t) {
@@ -171,20 +205,22 @@ void LoadLeagueTeams() {
   NormalizeLeagueFolder();
 
   auto file = leaguefile::InFolder(state.folders.LeagueFolder, team::kFileName);
+  // A missing file is a new league's; one that is there always holds all 80 clubs.
+  const bool existed = platform::FileExists(file.host);
   std::optional<std::string> contents;
   if (IsLeagueFolderPath(state.folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
-  if (!contents) {
-    t.UnreadTeamFile = file.host.string();
-    leaguefile::Report("The team file " + file.windowsPath +
-                       " could not be read. The league's teams have not been loaded"
-                       " and the file has been left as it is.");
-    return;
+  if (!contents) return TeamsNotLoaded(t, file, "could not be read");
+  if (existed) {
+    if (auto damage = leaguefile::RecordLengthDamage(contents->size(), TeamRecord::kRecordLength, TeamRecord::kSize,
+                                                     kLeagueTeams)) {
+      return TeamsNotLoaded(t, file, "is damaged: " + *damage);
+    }
   }
   t.UnreadTeamFile.clear();
   for (int n = 1; n <= kLeagueTeams; ++n) {
     TeamRecord& r = t.TeamTable[n];
     leaguefile::GetRecord(*contents, TeamRecord::kRecordLength, n, r.span());
-    // The repaired records reach the file with the save below.
+    // The repaired records reach the file with the write below.
     RepairTeamOnLoad(r, n);
   }
 
@@ -196,7 +232,10 @@ void LoadLeagueTeams() {
   for (int n = 1; n <= kLeagueTeams; ++n) {
     if (IsActive(t.TeamTable[n])) ReplaceSlashes(t.TeamTable[n]);
   }
-  SaveLeagueTeams();
+  const std::string repaired = TeamFileImage(t, *contents);
+  leaguefile::WriteLoadedFile(file, "team file", *contents, repaired,
+                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              leaguefile::ChangedRecords(*contents, repaired, TeamRecord::kRecordLength) + " mended");
   CountTeams(t);
   LoadPlayoffs();
 }
@@ -211,16 +250,26 @@ bool SaveLeagueTeams() {
   };
   if (!IsLeagueFolderPath(state.folders.LeagueFolder)) return cannotWrite();
   if (!t.UnreadTeamFile.empty() && t.UnreadTeamFile == file.host.string()) return cannotWrite();
-  // Clubs 81 and up and anything else in the file are kept as they are.
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
-  for (int n = 1; n <= kLeagueTeams; ++n) {
-    TeamRecord& r = t.TeamTable[n];
-    if (IsBlankText(r.Get(team::City))) r.Set(team::Active, 0);
-    leaguefile::PutRecord(*contents, TeamRecord::kRecordLength, n, r.span());
-  }
-  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  const std::string image = TeamFileImage(t, *contents);
+  if (image == *contents && platform::FileExists(file.host)) return true;
+  if (!platform::WriteFileAtomically(file.host, image)) return cannotWrite();
   return true;
+}
+
+bool LeagueLoadWritesHeld() {
+  const auto& folders = League().folders;
+  const std::string& teamFile = League().teams.UnreadTeamFile;
+  if (!teamFile.empty() && teamFile == leaguefile::InFolder(folders.LeagueFolder, team::kFileName).host.string()) {
+    return true;
+  }
+  const std::string& scheduleFile = League().schedule.UnreadScheduleFile;
+  if (!scheduleFile.empty() && scheduleFile == leaguefile::InFolder(folders.LeagueFolder,
+                                                                    League().schedule.ScheduleFileName).host.string()) {
+    return true;
+  }
+  return LeagueRulesLeftDamaged();
 }
 
 void ZeroTeam() {

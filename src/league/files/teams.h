@@ -73,12 +73,20 @@ struct TeamTableState {
 
 // Reads clubs 1 to 80 of "Teamdata" into `TeamTable`, repairs them, checks two
 // fields of each manager record, works out the counts and season factors, writes
-// the table back and loads the playoff file. Does nothing while an exhibition
-// game is being played. A file that cannot be read is reported and left alone.
+// back what the repairs changed (keeping the file as it was beside it, and
+// telling the user) and loads the playoff file. Does nothing while an exhibition
+// game is being played. A file that cannot be read, or that holds fewer than its
+// 80 whole records, is reported and left as it is, with the table emptied.
 void LoadLeagueTeams();
-// Writes `TeamTable`[1..80] as records 1 to 80 of "Teamdata"; false (after a
-// message naming the file) when it could not be written.
+// Writes `TeamTable`[1..80] as records 1 to 80 of "Teamdata" (when they differ
+// from what it holds); false (after a message naming the file) when it could
+// not be written.
 bool SaveLeagueTeams();
+
+// True while the current league's team, rules or schedule file was left damaged: the
+// loads of its other files then work in memory only, so damage in one file never
+// rewrites another.
+bool LeagueLoadWritesHeld();
 
 // Clears the replay-season statistics of `TeamTable`[`CurrentTeamNumber`] in
 // memory; the real set, names, colours and roster stay. Leaves `PlayerIndex` at

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "league/loader/pitch_count_figures.h"
 #include "league/loader/team_slots.h"
 
 namespace halvar::league {
@@ -14,8 +15,6 @@ namespace halvar::league {
 // [slot 0..3][player 0..101]
 using DailyLongTable = std::array<std::array<std::int32_t, kStatusPlaces>, kExtraSlots>;
 using DailyDoubleTable = std::array<std::array<double, kStatusPlaces>, kExtraSlots>;
-// [player 0..101][slot 0..3][set 0..3]
-using PitchCountFigureTable = std::array<std::array<std::array<double, 4>, kExtraSlots>, kStatusPlaces>;
 
 struct DailyStatusState {
   // --- the day's condition of each pitcher, read by the game and the screens ---
@@ -41,16 +40,16 @@ struct DailyStatusState {
   // Team games over which each loaded player's real usage is spread (30 to 162;
   // 0 before it was worked out).
   DailyLongTable UsageSeasonGames{};
-  // Per-pitcher figures of the pitch-count set-up; set 3 is pitches per batter.
-  PitchCountFigureTable PitchCountFigures{};
   std::string TickerAvailable;         // "Y" when the game in progress is the scheduled game below
   std::int32_t ScheduleGameIndex = 0;  // its entry in `ScheduleTable`; 0 none
   std::int32_t OpeningPagePreview = 0; // 1 while the opening page previews the next game
   std::int32_t BoxReportShowing = 0;   // 1 while a finished game's box score is shown
 
+  // A pitcher's pitches per batter faced of the team load's figures (split
+  // `set`: 1 against left-handers, 2 right-handers, 3 both).
   double& PitchCountFigure(int player, int slot, int set) {
-    return PitchCountFigures[static_cast<std::size_t>(player)][static_cast<std::size_t>(slot)]
-                            [static_cast<std::size_t>(set)];
+    return PitchCountFigures().PitcherPitchesPerPA[static_cast<std::size_t>(set)][static_cast<std::size_t>(slot)]
+                                                  [static_cast<std::size_t>(player)];
   }
 };
 

@@ -215,13 +215,25 @@ bool WriteManagerRecords(int club, bool withLineups) {
   if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents) return cannotWrite();
+  // A record that has been through a whole team load (the roster finishing's
+  // last mark is set) is changed here only by a repair; one that has not (a new
+  // or imported club) is filled in quietly.
+  ManagerRecord stored;
+  leaguefile::GetRecord(*contents, manager::kRecordLength, manager::ManagerRecordNumber(club), stored.span());
+  const bool settled = stored.Get(manager::PinchRunMarker) == 99;
   const TeamTableState& teams = League().teams;
-  leaguefile::PutRecord(*contents, manager::kRecordLength, manager::ManagerRecordNumber(club),
+  std::string updated = *contents;
+  leaguefile::PutRecord(updated, manager::kRecordLength, manager::ManagerRecordNumber(club),
                         teams.ManagerTable[At(club)].span());
   if (withLineups)
-    leaguefile::PutRecord(*contents, manager::kRecordLength, manager::LineupRecordNumber(club),
+    leaguefile::PutRecord(updated, manager::kRecordLength, manager::LineupRecordNumber(club),
                           teams.LineupTable[At(club)].span());
-  if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
+  if (updated == *contents) return true;
+  if (!leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
+                                   settled ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                                   "the records of club " + std::to_string(club) + " were given their defaults")) {
+    return false;
+  }
   return true;
 }
 

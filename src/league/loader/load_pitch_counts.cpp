@@ -11,6 +11,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/loader/team_load_stages.h"
 #include "platform/state_reset.h"
 

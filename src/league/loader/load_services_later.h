@@ -9,8 +9,4 @@ namespace halvar::league {
 // For now the records keep the allowance they carry.
 void ComputePlayerUsageLimits();
 
-// Players 1 to 100 of `TeamSlot`: the per-player rate figures of the
-// pitch-by-pitch results, by hand. For now the figures keep their values.
-void SetPitchCountData();
-
 }  // namespace halvar::league

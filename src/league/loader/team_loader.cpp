@@ -1,6 +1,8 @@
 // The team load sequence, its entry guards and the league-file helpers its stages share.
 #include "league/loader/team_loader.h"
 
+#include <algorithm>
+
 #include "league/loader/finish_roster_services.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -43,6 +45,17 @@ std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWo
 }
 
 bool ReadLeagueRecord(platform::RecordFile& file, std::int64_t number, std::span<std::uint8_t> image) {
+  // A record the file ends inside is not read as if its missing bytes were zeros.
+  const std::uint64_t length = file.Length();
+  const std::uint64_t start = number >= 1 ? static_cast<std::uint64_t>(number - 1) * file.RecordLength() : 0;
+  const std::uint64_t data = std::min<std::uint64_t>(image.size(), file.RecordLength());
+  if (number >= 1 && start < length && start + data > length) {
+    const std::string shown = FileShownAs(file);
+    leaguefile::ReportDamaged(shown, "The file " + shown + " is damaged: it ends inside record " +
+                                         std::to_string(number) + " (" + std::to_string(length) +
+                                         " bytes). The team has not been loaded and the file has been left as it is.");
+    return false;
+  }
   if (file.Read(number, image)) return true;
   ReportLoadProblem("Record " + std::to_string(number) + " of the file " + FileShownAs(file) +
                     " could not be read. The team has not been loaded.");
@@ -60,7 +73,9 @@ bool WriteLeagueRecord(std::string_view fileWord, std::size_t recordLength, std:
   if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents) return cannotWrite();
+  const std::string before = *contents;
   leaguefile::PutRecord(*contents, recordLength, number, image);
+  if (*contents == before && platform::FileExists(file.host)) return true;
   if (!platform::WriteFileAtomically(file.host, *contents)) return cannotWrite();
   return true;
 }

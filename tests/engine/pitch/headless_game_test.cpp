@@ -52,6 +52,7 @@ TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {
 TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+  ClearResultProcedures();
   season_.Dialogs().messages.clear();
   StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
   PlayNextPitch();

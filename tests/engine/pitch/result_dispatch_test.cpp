@@ -293,10 +293,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"7 plate discipline",
-       {Ball, Strike, Strikeout, StrikeoutReached, StrikeoutReachedSecond, Walk, IntentionalWalk, HitByPitch,
-        CatcherInterference, CatcherDinged, WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall},
-       {}},
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
@@ -306,8 +302,7 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
        {}},
       {"27 base running continuations",
        {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple, ContinueBallWildPitch, ContinueBallPassedBall, FirstAndThirdSteal, OutfieldChanceContinue,
-        InfieldChanceContinue},
+        StretchTriple},
        {}},
   };
 

@@ -9,6 +9,7 @@
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
+#include "engine/results/common/cross_calls.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/running_state.h"
 #include "support/result_fixture.h"
@@ -123,6 +124,25 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
   }
   G().ContinuationCode = ResultCode::None;
   EXPECT_FALSE(SettleContinuationIfUnwatched());
+}
+
+// As the presenter does after a shown play's decision, a decision settled at
+// once checks the game end: a run it scored may have ended the game.
+TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
+  static int checks = 0;
+  checks = 0;
+  const CrossCall saved = CrossCalls().CheckGameEndOnPlay;
+  CrossCalls().CheckGameEndOnPlay = [] { ++checks; };
+  StandInDecision(ResultCode::SingleContinue);
+  Situation({.watched = false});
+  G().ContinuationCode = ResultCode::SingleContinue;
+  EXPECT_TRUE(SettleContinuationIfUnwatched());
+  EXPECT_EQ(checks, 1);
+  // No word pending: no decision and no check.
+  EXPECT_FALSE(SettleContinuationIfUnwatched());
+  SettleContinuationAtOnce();
+  EXPECT_EQ(checks, 1);
+  CrossCalls().CheckGameEndOnPlay = saved;
 }
 
 // The pitch step settles what a result left pending when nobody will see the

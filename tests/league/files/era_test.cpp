@@ -162,8 +162,50 @@ TEST_F(EraTableTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_FALSE(SaveEraTable());
   EXPECT_EQ(dialogs.messages.size(), 2u);
   LoadEraTable();
-  EXPECT_EQ(dialogs.messages.size(), 2u);
+  // The load names the leagues and works out the averages: a repair, told once.
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_NE(dialogs.messages[2].find("Baseball-Era.dat was repaired"), std::string::npos);
   EXPECT_TRUE(SaveEraTable());
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+}
+
+TEST_F(EraTableTest, LoadWritesOnlyWhatChangedAndKeepsTheFileAsItWas) {
+  Stored(1950, 1).Set(era::Hits, 265.0);
+  WriteFile();
+  const std::string original = platform::ReadWholeFile(ProgramPath(kEraFileName)).value();
+  LoadEraTable();
+  const std::string repaired = platform::ReadWholeFile(ProgramPath(kEraFileName)).value();
+  EXPECT_NE(repaired, original);
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramPath(kEraFileName).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(std::string(kEraFileName) + ".", 0) == 0) copies.push_back(name);
+  }
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(copies[0])).value(), original);
+  // Loading the repaired table again changes nothing, so nothing is written.
+  const auto written = std::filesystem::last_write_time(ProgramPath(kEraFileName));
+  dialogs.messages.clear();
+  LoadEraTable();
+  LoadEraTable();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(std::filesystem::last_write_time(ProgramPath(kEraFileName)), written);
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kEraFileName)).value(), repaired);
+}
+
+TEST_F(EraTableTest, ShortFileIsUsedAsFarAsItGoesAndNeverWritten) {
+  Stored(1876, 1).Set(era::Hits, 250.0);
+  WriteFile();
+  const std::string whole = platform::ReadWholeFile(ProgramPath(kEraFileName)).value();
+  const std::string cut = whole.substr(0, whole.size() / 2 + 7);
+  ASSERT_TRUE(platform::WriteFileAtomically(ProgramPath(kEraFileName), cut));
+  LoadEraTable();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("Baseball-Era.dat is damaged"), std::string::npos);
+  EXPECT_DOUBLE_EQ(Loaded(1876, 1).Get(era::BattingAverage), 0.25);
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kEraFileName)).value(), cut);
+  EXPECT_FALSE(SaveEraTable());
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kEraFileName)).value(), cut);
 }
 
 TEST_F(EraTableTest, ExtensionCopiesTheLastMeasuredSeasonOnce) {

@@ -61,12 +61,24 @@ TEST_F(FoldersTest, MalformedOrUnusableDrivesFallBackAndAreRewritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
+    dialogs.messages.clear();
+    fs::create_directories(Host("C:\\Halvar"));
+    for (const auto& copy : fs::directory_iterator(Host("C:\\Halvar"))) {
+      if (copy.path().filename().string().starts_with("Vantrel-Baseball-Drive.")) fs::remove(copy.path());
+    }
     Write("C:\\Halvar\\Vantrel-Baseball-Drive", c.stored);
     LoadDataDrive();
     EXPECT_EQ(F().DataDrive, c.drive);
     EXPECT_EQ(Read("C:\\Halvar\\Vantrel-Baseball-Drive"), c.file);
+    // A drive that was named and replaced is told, and the old entry kept beside the file.
+    const bool replaced = !c.stored.empty() && c.stored != c.file;
+    EXPECT_EQ(dialogs.messages.size(), replaced ? 1u : 0u);
+    std::vector<std::string> kept;
+    for (const auto& copy : fs::directory_iterator(Host("C:\\Halvar"))) {
+      if (copy.path().filename().string().starts_with("Vantrel-Baseball-Drive.")) kept.push_back(*platform::ReadWholeFile(copy.path()));
+    }
+    EXPECT_EQ(kept, replaced ? std::vector<std::string>{c.stored} : std::vector<std::string>{});
   }
-  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FoldersTest, UnreadableDriveFileIsReportedAndLeftAlone) {
@@ -114,6 +126,7 @@ TEST_F(FoldersTest, RecentLeaguesReadsElevenAndSavesTen) {
   std::string lines;
   for (int i = 1; i <= 15; ++i) lines += "\"C:\\vantrel-data\\baseball\\Seasons\\League " + std::to_string(i) + "\\\"\r\n";
   Write("C:\\vantrel-data\\Baseball\\Baseball-Recent", lines);
+  fs::create_directories(Host("C:\\vantrel-data\\baseball\\Seasons\\League 1"));
   LoadRecentLeagues();
   EXPECT_EQ(F().RecentLeagues[11], "C:\\vantrel-data\\baseball\\Seasons\\League 11\\");
   EXPECT_EQ(F().RecentLeagues[12], "");
@@ -125,6 +138,18 @@ TEST_F(FoldersTest, RecentLeaguesReadsElevenAndSavesTen) {
   EXPECT_NE(saved.find("League 10\\\""), std::string::npos);
   EXPECT_EQ(saved.find("League 11"), std::string::npos);
   EXPECT_EQ(F().AvailablePhotosFlag, 1);
+}
+
+TEST_F(FoldersTest, MissingLatestLeagueIsToldAndNeverMadeAgain) {
+  // One changed byte in the list: the entry names a folder that is not there.
+  const std::string list = "\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n";
+  Write("C:\\vantrel-data\\Baseball\\Baseball-Recent", list);
+  LoadRecentLeagues();
+  EXPECT_EQ(F().LeagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\");
+  EXPECT_FALSE(fs::exists(Host("C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf")));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("BB1927AmericanLeaguf"), std::string::npos);
+  EXPECT_EQ(Read("C:\\vantrel-data\\Baseball\\Baseball-Recent"), list);
 }
 
 TEST_F(FoldersTest, SaveRecentLeaguesNormalisesAndDropsDuplicatesAndShortEntries) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -61,11 +63,29 @@ class LeagueFileTest : public halvar::testing::FreshStateTest {
     for (int n = 1; n <= count; ++n) SetTeam(n, year);
   }
 
-  bool MessageMentions(std::string_view text) const {
+  bool MessageMentions(std::string_view text) const { return MessagesMentioning(text) > 0; }
+  int MessagesMentioning(std::string_view text) const {
+    int n = 0;
     for (const auto& m : dialogs.messages) {
-      if (m.find(text) != std::string::npos) return true;
+      if (m.find(text) != std::string::npos) ++n;
     }
-    return false;
+    return n;
+  }
+
+  // The dated copies kept beside `file` ("<name>.<date>", "<name>.<date>-2", ...).
+  static std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> copies;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+          std::isdigit(static_cast<unsigned char>(name[prefix.size()]))) {
+        copies.push_back(entry.path());
+      }
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
   }
 
   TempDrive drive;

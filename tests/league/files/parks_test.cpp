@@ -148,6 +148,61 @@ TEST_F(ParkTableTest, ShortUserFileIsTakenAsNew) {
   EXPECT_EQ(LoadedName(201), "No Name");
 }
 
+TEST_F(ParkTableTest, ParkOneNeverReachesTheUsersFile) {
+  stored[201] = MakePark("No Name", "Anycity");  // an unused user slot
+  WriteFiles();
+  LoadParks();  // the unused slots take their blank values once
+  const std::string user = platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value();
+  const std::string own = platform::ReadWholeFile(ProgramPath(kParksFileName)).value();
+
+  // Park 1's factor tables change (damage, or an edit): the user's blank parks
+  // take them in memory, and their file stays as it is.
+  ParkRecord first = ReadBack(1);
+  first.Set(p::HitsFactor(1, 1950), 61);
+  {
+    platform::RecordFile file(ProgramPath(kParksFileName), ParkRecord::kRecordLength);
+    ASSERT_TRUE(file.Write(1, first.span()));
+  }
+  const std::string changedOwn = platform::ReadWholeFile(ProgramPath(kParksFileName)).value();
+  ASSERT_NE(changedOwn, own);
+  dialogs.messages.clear();
+  LoadParks();
+  EXPECT_EQ(Loaded(201).Get(p::HitsFactor(1, 1950)), 61);
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value(), user);
+  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kParksFileName)).value(), changedOwn);
+  for (const auto& m : dialogs.messages) ADD_FAILURE() << m;
+}
+
+TEST_F(ParkTableTest, DamagedParkFileIsReportedAndNoParkFileIsWritten) {
+  stored[201] = MakePark("No Name", "anycity");
+  WriteFiles();
+  const std::string own = platform::ReadWholeFile(ProgramPath(kParksFileName)).value();
+  const std::string user = platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value();
+  struct Case {
+    const char* file;
+    std::size_t length;
+  };
+  for (const Case c : {Case{kParksFileName, 0}, Case{kParksFileName, own.size() / 2 + 3},
+                       Case{kUserParksFileName, user.size() - 1}}) {
+    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.length));
+    ResetLeagueState();
+    League().folders.ProgramFolder = "C:\\Halvar";
+    dialogs.messages.clear();
+    const bool ownCut = std::string_view(c.file) == kParksFileName;
+    const std::string ownBytes = ownCut ? own.substr(0, c.length) : own;
+    const std::string userBytes = ownCut ? user : user.substr(0, c.length);
+    ASSERT_TRUE(platform::WriteFileAtomically(ProgramPath(kParksFileName), ownBytes));
+    ASSERT_TRUE(platform::WriteFileAtomically(ProgramPath(kUserParksFileName), userBytes));
+    LoadParks();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find(std::string(c.file) + " is damaged"), std::string::npos);
+    EXPECT_EQ(LoadedName(1), "Neutral Park");  // the parks are there, as far as the files go
+    EXPECT_FALSE(SaveParks());
+    EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kParksFileName)).value(), ownBytes);
+    EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value(), userBytes);
+  }
+}
+
 TEST_F(ParkTableTest, OldRecordsAreUpgradedOnceAndSaved) {
   ParkRecord old = MakePark("");
   old.Set(p::OldName, "Old Grounds");

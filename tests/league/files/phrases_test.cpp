@@ -63,6 +63,15 @@ class PhraseFileTest : public halvar::testing::FreshStateTest {
     return image.substr(static_cast<std::size_t>(phrase_record::RecordNumber(group, variant) - 1) * 40, 40);
   }
 
+  // The dated copies kept beside the phrase file.
+  std::vector<fs::path> KeptCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(ProgramDir())) {
+      if (entry.path().filename().string().starts_with("BasePbp.BBp.")) copies.push_back(entry.path());
+    }
+    return copies;
+  }
+
   testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
 };
@@ -151,8 +160,20 @@ TEST_F(PhraseFileTest, ShortFileIsRebuiltAndLongEnoughOneIsKept) {
     PutRecord(image, 50, 3, "my own words");
     image.resize(c.length);
     ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath(), image));
+    for (const auto& copy : KeptCopies()) fs::remove(copy);
+    dialogs.messages.clear();
     LoadPlayByPlayPhrases();
     EXPECT_EQ(Cell(50, 3), c.kept ? "my own words" : "coming in") << c.length;
+    // A rebuilt file, or one that lacked its last phrases, is kept beside it as
+    // it was, and the user is told.
+    auto copies = KeptCopies();
+    const bool whole = c.length >= std::size_t{4020} * 40;
+    EXPECT_EQ(copies.size(), whole ? 0u : 1u) << c.length;
+    if (!whole && !copies.empty()) {
+      EXPECT_EQ(platform::ReadWholeFile(copies[0]), image);
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_NE(dialogs.messages[0].find(c.kept ? "lacked its last phrases" : "rebuilt"), std::string::npos);
+    }
   }
 }
 
@@ -275,7 +296,12 @@ TEST_F(PhraseFileTest, FileNameMustBePlainElseTheDefaultIsUsed) {
   };
   for (const Case& c : {Case{"  Mine.BBp  ", "Mine.BBp"}, Case{"", "BasePbp.BBp"},
                         Case{"..\\Outside.BBp", "BasePbp.BBp"}, Case{"C:\\Other\\x.BBp", "BasePbp.BBp"},
-                        Case{"sub/x.BBp", "BasePbp.BBp"}, Case{"..", "BasePbp.BBp"}}) {
+                        Case{"sub/x.BBp", "BasePbp.BBp"}, Case{"..", "BasePbp.BBp"},
+                        // Other files of the program folder would be written over with phrases.
+                        Case{"PARKS", "BasePbp.BBp"}, Case{"BB-Award-Notes.txt", "BasePbp.BBp"},
+                        Case{"Baseball-Era.dat", "BasePbp.BBp"}, Case{"basepbp", "BasePbp.BBp"},
+                        Case{"BasePbp.BBp.2021-05-01", "BasePbp.BBp"}, Case{".BBp", "BasePbp.BBp"},
+                        Case{"Mine.bbp", "Mine.bbp"}, Case{"Mine.BBp2", "Mine.BBp2"}}) {
     SetPhraseFileName(c.stored);
     EXPECT_EQ(PhraseFileName(), c.used) << c.stored;
   }
@@ -286,6 +312,17 @@ TEST_F(PhraseFileTest, FileNameMustBePlainElseTheDefaultIsUsed) {
   LoadPlayByPlayPhrases();
   EXPECT_TRUE(platform::FileExists(PhrasePath("Mine.BBp")));
   EXPECT_FALSE(platform::FileExists(PhrasePath()));
+
+  // A setup naming the park table loads the default and leaves the parks alone.
+  const std::string parks(2500 * 3, 'P');
+  ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath("PARKS"), parks));
+  SetPhraseFileName("PARKS");
+  dialogs.messages.clear();
+  LoadPlayByPlayPhrases();
+  EXPECT_EQ(platform::ReadWholeFile(PhrasePath("PARKS")), parks);
+  EXPECT_TRUE(platform::FileExists(PhrasePath()));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("\"PARKS\""), std::string::npos);
 }
 
 TEST_F(PhraseFileTest, FileThatCannotBeWrittenIsReportedAndLeftAlone) {

@@ -242,6 +242,31 @@ TEST_F(PlayoffTest, LoadKeepsTheRecordTailsAndStoresTheRepairs) {
   EXPECT_EQ(after[1 * 30000 + 29999], 'T');
   EXPECT_EQ(after[1 * 30000 + 12225], 'R');
   EXPECT_EQ(after[1 * 30000 + 17 + 2 * 9], 12);  // carried into series 9
+  // The file as it was is kept beside it, and the user is told.
+  auto copies = KeptCopies(LeagueFile("BBPLAYOFFS"));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Contents(copies[0]), file);
+  EXPECT_EQ(MessagesMentioning("BBPLAYOFFS was repaired"), 1);
+  // The brackets now stand: a second load writes nothing.
+  dialogs.messages.clear();
+  LoadPlayoffs();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Contents(LeagueFile("BBPLAYOFFS")), after);
+}
+
+TEST_F(PlayoffTest, ShortFileIsReportedAndLeftAsItIs) {
+  LoadPlayoffs();
+  const std::string whole = Contents(LeagueFile("BBPLAYOFFS"));
+  for (std::size_t length : {std::size_t{0}, std::size_t{30000}, whole.size() - 1}) {
+    SCOPED_TRACE(length);
+    dialogs.messages.clear();
+    WriteFile(LeagueFile("BBPLAYOFFS"), whole.substr(0, length));
+    LoadPlayoffs();
+    EXPECT_EQ(MessagesMentioning("BBPLAYOFFS is damaged"), 1);
+    EXPECT_EQ(Contents(LeagueFile("BBPLAYOFFS")), whole.substr(0, length));
+    EXPECT_FALSE(SavePlayoffs());
+    EXPECT_EQ(Contents(LeagueFile("BBPLAYOFFS")), whole.substr(0, length));
+  }
 }
 
 TEST_F(PlayoffTest, UnreadableFileIsReportedAndNotWritten) {
@@ -250,7 +275,8 @@ TEST_F(PlayoffTest, UnreadableFileIsReportedAndNotWritten) {
   LoadPlayoffs();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(MessageMentions("BBPLAYOFFS"));
-  EXPECT_EQ(League().playoffs.PlayoffTable[1].Get(playoff::FirstEntrants, 9), 12);
+  // No bracket of a league loaded before stays behind.
+  EXPECT_EQ(League().playoffs.PlayoffTable[1].Get(playoff::FirstEntrants, 9), 0);
   EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBPLAYOFFS")));
 
   std::filesystem::remove(LeagueFile("BBPLAYOFFS"));

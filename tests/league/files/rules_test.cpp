@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -538,6 +539,30 @@ TEST_F(RulesTest, DamagedRulesFileIsReportedAndNeverRewritten) {
   EXPECT_EQ(Rules().Get(lr::Ejections), 1);
 }
 
+TEST_F(RulesTest, RulesFileCutInsideItsRecordIsReportedAndNeverRewritten) {
+  LeagueRulesRecord rules;
+  rules.Set(lr::Ejections, 0);
+  rules.Set(lr::EjectionsMark, 99);
+  WriteRules(rules);
+  const std::string whole = Contents(File("BBRULES"));
+  for (std::size_t length : {whole.size() - 1, whole.size() / 2}) {
+    SCOPED_TRACE(length);
+    dialogs.messages.clear();
+    const std::string cut = whole.substr(0, length);
+    ASSERT_TRUE(platform::WriteFileAtomically(File("BBRULES"), cut));
+    LoadLeagueRules();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(Mentions("BBRULES could not be loaded: it is damaged"));
+    EXPECT_TRUE(LeagueRulesLeftDamaged());
+    EXPECT_FALSE(SaveLeagueRules());
+    EXPECT_EQ(Contents(File("BBRULES")), cut);
+  }
+  // An empty file is a new league's: its rules are the defaults, and it is no damage.
+  ASSERT_TRUE(platform::WriteFileAtomically(File("BBRULES"), ""));
+  LoadLeagueRules();
+  EXPECT_FALSE(LeagueRulesLeftDamaged());
+}
+
 TEST_F(RulesTest, MissingLeagueFolderIsReportedAndNotCreated) {
   League().folders.LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\Gone\\";
   LoadLeagueRules();
@@ -661,13 +686,19 @@ TEST_F(RatingCheckTest, RegeneratedRatingsAreWrittenBackOnceAndTheNextCheckFinds
   players[9].Set(pl::LastName, "Keeper");
   WritePlayers(players);
   std::string partial(700, 'q');  // a last record of 700 bytes counts as a record
-  {
-    std::string contents = Contents(File("BBPLAYER")) + partial;
-    ASSERT_TRUE(platform::WriteFileAtomically(File("BBPLAYER"), contents));
-  }
+  const std::string before = Contents(File("BBPLAYER")) + partial;
+  ASSERT_TRUE(platform::WriteFileAtomically(File("BBPLAYER"), before));
   InstallGenerators();
   LoadLeagueRules();
   ASSERT_EQ(runs, 1);
+  // The ratings as they were are kept beside the file, and the user is told.
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(File("BBPLAYER").parent_path())) {
+    if (entry.path().filename().string().starts_with("BBPLAYER.")) kept.push_back(Contents(entry.path()));
+  }
+  EXPECT_EQ(kept, std::vector<std::string>{before});
+  EXPECT_TRUE(std::any_of(dialogs.messages.begin(), dialogs.messages.end(),
+                          [](const std::string& m) { return m.find("BBPLAYER was repaired") != std::string::npos; }));
   EXPECT_EQ(League().rules.DatabasePlayerCount, 21);
   std::string after = Contents(File("BBPLAYER"));
   ASSERT_EQ(after.size(), 21u * 1200u);

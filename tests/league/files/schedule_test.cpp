@@ -79,9 +79,19 @@ TEST_F(ScheduleTest, GameCountRoundsTheFileLengthHalfToEven) {
   for (Case c : {Case{250, 1}, Case{300, 2}, Case{500, 2}, Case{700, 4}, Case{400, 2}}) {
     std::vector<ScheduleGameRecord> games;
     for (int i = 0; i < 4; ++i) games.push_back(MakeGame(1, 2, 5, 1 + i));
-    WriteFile(ScheduleFile(), Image(games).substr(0, c.bytes));
+    const std::string stored = Image(games).substr(0, c.bytes);
+    WriteFile(ScheduleFile(), stored);
+    dialogs.messages.clear();
     league::LoadSchedule();
     EXPECT_EQ(Schedule().ScheduleCount, c.games) << c.bytes << " bytes";
+    // A game cut short is shown as far as it goes; the file is told and never written over.
+    const bool cut = c.bytes % sg::kRecordLength != 0;
+    EXPECT_EQ(MessagesMentioning("SKED.SKD is damaged"), cut ? 1 : 0) << c.bytes << " bytes";
+    if (cut) {
+      EXPECT_EQ(Contents(ScheduleFile()), stored);
+      EXPECT_FALSE(league::SaveSchedule());
+      EXPECT_EQ(Contents(ScheduleFile()), stored);
+    }
   }
 }
 
@@ -126,11 +136,49 @@ TEST_F(ScheduleTest, ParkUpgradeAndRangeRepairRewriteTheFile) {
   EXPECT_EQ(Game(1).Get(sg::ParkNumber), sg::kHomePark);
   EXPECT_EQ(Game(1).Get(sg::FormatMark), 99);
   EXPECT_EQ(Game(1).Get(sg::GameOfDay), 1);
-  // The out-of-range park asked for a rewrite and a second read of the file.
+  // The out-of-range park asked for a rewrite and a second read of the file; a
+  // load drops no game, so the one marked for deletion stays until a save deletes it.
   auto onDisk = FileGames();
-  ASSERT_EQ(onDisk.size(), 2u);
+  ASSERT_EQ(onDisk.size(), 3u);
   EXPECT_EQ(onDisk[1].Get(sg::ParkNumber), sg::kHomePark);
-  EXPECT_EQ(Schedule().ScheduleCount, 2);
+  EXPECT_EQ(onDisk[2].Get(sg::Status), "X");
+  EXPECT_EQ(Schedule().ScheduleCount, 3);
+  EXPECT_EQ(MessagesMentioning("SKED.SKD was repaired"), 1);
+  EXPECT_EQ(KeptCopies(ScheduleFile()).size(), 1u);
+}
+
+TEST_F(ScheduleTest, LoadNeverDropsGamesWithoutTeamsOrMarkedForDeletion) {
+  SetSeason(1990, 4);
+  ScheduleGameRecord blank;  // zeroed bytes: no teams, no date
+  std::vector<ScheduleGameRecord> games = {MakeGame(1, 2, 5, 1), blank, MakeGame(3, 4, 5, 2, 1, "X"), blank};
+  for (auto& g : games) g.Set(sg::FormatMark, 99);
+  WriteSchedule(games);
+  const std::string before = Contents(ScheduleFile());
+  for (int load = 1; load <= 3; ++load) {
+    league::LoadSchedule();
+    ASSERT_EQ(Schedule().ScheduleCount, 4) << "load " << load;
+    EXPECT_EQ(FileGames().size(), 4u) << "load " << load;
+  }
+  EXPECT_TRUE(MessageMentions("without a visiting or home team"));
+  EXPECT_EQ(FileGames()[2].Get(sg::Status), "X");
+  auto copies = KeptCopies(ScheduleFile());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Contents(copies[0]), before);
+  // The commands that delete games still drop them.
+  ASSERT_TRUE(league::SaveSchedule());
+  EXPECT_EQ(FileGames().size(), 1u);
+}
+
+TEST_F(ScheduleTest, ImportedScheduleIsBroughtUpToDateQuietly) {
+  SetSeason(1990, 4);
+  // No game has been through a load yet: the upgrade is the file's first, not a repair.
+  std::vector<ScheduleGameRecord> games = {MakeGame(1, 2, 5, 1), MakeGame(3, 4, 5, 2)};
+  for (auto& g : games) g.Set(sg::FormatMark, 0);
+  WriteSchedule(games);
+  league::LoadSchedule();
+  EXPECT_EQ(FileGames()[0].Get(sg::FormatMark), 99);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(KeptCopies(ScheduleFile()).empty());
 }
 
 TEST_F(ScheduleTest, SaveDropsDeletedAndTeamlessGamesButKeepsTheTable) {
@@ -242,7 +290,7 @@ TEST_F(DayGameListTest, MissingListMakesNightGames) {
   WriteSchedule({MakeGame(1, 2, 6, 9, 1, "U", "?")});
   league::LoadSchedule();
   EXPECT_EQ(Game(1).Get(sg::DayNight), "N");
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(MessageMentions("BB-Schedule-Convert"));
 }
 
 class ScoresTest : public ScheduleTest {

@@ -39,6 +39,14 @@ class SetupTest : public halvar::testing::FreshStateTest {
 
   static fs::path SetupFile() { return platform::HostPath("C:\\vantrel-data\\baseball\\BaseballSetup.dat"); }
   static std::string FileBytes() { return platform::ReadWholeFile(SetupFile()).value_or(""); }
+  // The dated copies kept beside the setup file.
+  static std::vector<fs::path> KeptCopies() {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(SetupFile().parent_path())) {
+      if (entry.path().filename().string().starts_with("BaseballSetup.dat.")) copies.push_back(entry.path());
+    }
+    return copies;
+  }
   static GameSetupRecord FileRecord() {
     GameSetupRecord r;
     std::string bytes = FileBytes();
@@ -113,10 +121,35 @@ TEST_F(SetupTest, FailedSanityTestBringsBackTheFirstStartDefaults) {
     c.spoil(spoiled);
     ASSERT_EQ(spoiled.Get(SetupMarker), 77);
     WriteRecord(spoiled);
+    const std::string before = FileBytes();
+    for (const auto& old : KeptCopies()) fs::remove(old);
+    dialogs.messages.clear();
     LoadGameSetup();
     EXPECT_EQ(Held().Get(PlaySpeed), 2);
     EXPECT_TRUE(GameSetupIsSane(Held()));
+    // The user's settings are not lost without a word: they are kept beside the file.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("reset to the first-start defaults"), std::string::npos);
+    auto copies = KeptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(platform::ReadWholeFile(copies[0]), before);
   }
+}
+
+TEST_F(SetupTest, ShortFileTakesDefaultsForWhatItLacksAndIsKept) {
+  GameSetupRecord base = CurrentRecord();
+  base.Set(PlaySpeed, 7);
+  const std::string whole(reinterpret_cast<const char*>(base.bytes.data()), base.bytes.size());
+  const std::string cut = whole.substr(0, 20000);
+  ASSERT_TRUE(platform::WriteFileAtomically(SetupFile(), cut));
+  LoadGameSetup();
+  EXPECT_EQ(Held().Get(PlaySpeed), 7);  // the settings it holds stay
+  EXPECT_EQ(FileBytes().size(), GameSetupRecord::kSize);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("ends at byte 20000"), std::string::npos);
+  auto copies = KeptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(platform::ReadWholeFile(copies[0]), cut);
 }
 
 TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
@@ -230,6 +263,9 @@ TEST_F(SetupTest, LeagueFolderCopyFollowsTheCurrentLeague) {
   LoadGameSetup();
   EXPECT_EQ(platform::Trim(Held().Get(LeagueFolderCopy)), "C:\\vantrel-data\\baseball\\Seasons\\1927 Season\\");
   EXPECT_EQ(League().folders.LeagueFolder, "C:\\vantrel-data\\baseball\\Seasons\\1927 Season\\");
+  // Following the league is upkeep, not a repair: nothing is told or kept.
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(KeptCopies().empty());
 }
 
 TEST_F(SetupTest, BytesPastTheImageAreKept) {

@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -162,6 +163,7 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
   Stored(20) = ActiveClub("Kept");
   Stored(20).bytes[88] = 0x42;  // an unnamed byte travels with the record
   WriteTeamFile();
+  const std::string before = Contents(LeagueFile("Teamdata"));
 
   LoadLeagueTeams();
 
@@ -172,7 +174,57 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
   }
   EXPECT_EQ(ReadTeam(20).bytes[88], 0x42);
   EXPECT_EQ(ReadTeam(20), Loaded(20));
-  EXPECT_TRUE(dialogs.messages.empty());
+  // The user is told, and the file as it was is kept beside it.
+  EXPECT_EQ(MessagesMentioning("Teamdata was repaired"), 1);
+  auto copies = KeptCopies(LeagueFile("Teamdata"));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Contents(copies[0]), before);
+  EXPECT_TRUE(MessageMentions(copies[0].filename().string()));
+
+  // A second load finds nothing to repair: no message, no write, no copy.
+  dialogs.messages.clear();
+  LoadLeagueTeams();
+  EXPECT_EQ(MessagesMentioning("Teamdata"), 0);
+  EXPECT_EQ(KeptCopies(LeagueFile("Teamdata")).size(), 1u);
+}
+
+TEST_F(TeamTableTest, ShortOrEmptyTeamFileIsReportedAndLeftAsItIs) {
+  Stored(1) = ActiveClub("Harbor");
+  Stored(2) = ActiveClub("Pell");
+  WriteTeamFile();
+  const std::string whole = Contents(LeagueFile("Teamdata"));
+  // The schedule of the league is healthy and must not be touched either.
+  records::ScheduleGameRecord game;
+  game.Set(records::schedule_game::VisitorTeam, 1);
+  game.Set(records::schedule_game::HomeTeam, 2);
+  game.Set(records::schedule_game::Year, 1990);
+  const std::string schedule(reinterpret_cast<const char*>(game.bytes.data()), game.bytes.size());
+  WriteFile(LeagueFile("SKED.SKD"), schedule);
+  struct Case {
+    const char* what;
+    std::size_t length;
+  };
+  for (const Case c : {Case{"empty", 0}, Case{"cut inside club 2", 1500}, Case{"two clubs of 80", 2000},
+                       Case{"cut inside club 80", whole.size() - 1}}) {
+    SCOPED_TRACE(c.what);
+    dialogs.messages.clear();
+    League().files.DamagedFiles.clear();
+    League().teams.TeamTable[5] = ActiveClub("Earlier league");
+    const std::string damaged = whole.substr(0, c.length);
+    WriteFile(LeagueFile("Teamdata"), damaged);
+    LoadLeagueTeams();
+    LoadSchedule();
+    EXPECT_EQ(MessagesMentioning("Teamdata is damaged"), 1);
+    EXPECT_EQ(Contents(LeagueFile("Teamdata")), damaged);
+    EXPECT_TRUE(KeptCopies(LeagueFile("Teamdata")).empty());
+    EXPECT_EQ(League().teams.ActiveTeamCount, 0);
+    EXPECT_EQ(Loaded(5).Get(team::Active), 0);  // no other league's club stays behind
+    EXPECT_FALSE(SaveLeagueTeams());
+    EXPECT_EQ(Contents(LeagueFile("Teamdata")), damaged);
+    EXPECT_EQ(Contents(LeagueFile("SKED.SKD")), schedule);
+    EXPECT_FALSE(platform::FileExists(LeagueFile("BBPLAYOFFS")));
+    EXPECT_EQ(League().files.DamagedFiles.size(), 1u);
+  }
 }
 
 TEST_F(TeamTableTest, CountsLeaguesAndDivisions) {
@@ -281,8 +333,7 @@ TEST_F(TeamTableTest, UnreadableManagerFileIsReportedAndTheTeamsStillLoad) {
   WriteTeamFile();
   std::filesystem::create_directories(LeagueFile("BBManager"));
   LoadLeagueTeams();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(MessageMentions("BBManager"));
+  EXPECT_EQ(MessagesMentioning("BBManager"), 1);
   EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBManager")));
   EXPECT_EQ(League().teams.ActiveTeamCount, 1);
   EXPECT_EQ(ReadTeam(2), Loaded(2));
@@ -308,7 +359,8 @@ TEST_F(TeamTableTest, UnreadableTeamFileIsReportedAndNeverWritten) {
   LoadLeagueTeams();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(MessageMentions("Teamdata"));
-  EXPECT_EQ(platform::RTrim(Loaded(3).Get(team::City)), "Earlier");
+  // The table holds no club of a league loaded before.
+  EXPECT_EQ(platform::RTrim(Loaded(3).Get(team::City)), "");
   EXPECT_FALSE(platform::FileExists(LeagueFile("BBPLAYOFFS")));
 
   // The table is not saved over the file it could not read.

@@ -251,7 +251,9 @@ TEST(TeamLoadTest, TeamRecordRepairs) {
          l.Team(12) = l.Team(1);
          l.Team(12).Set(team::City, "Los Angeles");
          l.Team(12).Set(team::Year, 1969);
-         l.Player(265) = l.Player(5);
+         // Copied first: making room for player 265 moves player 5.
+         const records::PlayerRecord model = l.Player(5);
+         l.Player(265) = model;
          l.Player(265).Set(player::RecordNumber, 265);
        },
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::RosterRecordNumbers, 6), 265); }, 12},

@@ -332,6 +332,27 @@ void ChargePassedBall() {
   for (int set = 2; set <= 3; ++set) raise(record, pr::PassedBalls[Z(set)]);
 }
 
+void WithdrawWildPitch() { BumpPitching(pl::WildPitches, -1, false); }
+
+void WithdrawPassedBall() {
+  GameState& g = TheGame();
+  const int fs = g.FieldingSide;
+  if (!IsSide(fs)) return;
+  if (g.Inning >= 0 && g.Inning <= kMaxInnings) {
+    auto& inning = Finder().PassedBallsByInning[Z(fs)][Z(g.Inning)];
+    if (inning > 0) --inning;
+  }
+  const int catcher = FielderAt(2);
+  if (!IsPlayer(catcher)) return;
+  league::TeamLoader().PlayerIndex = catcher;
+  if (Playoff()) {
+    Drop(scoring::Playoff(fs, catcher), records::playoff_stats::PassedBalls);
+    return;
+  }
+  auto& record = Player(fs, catcher);
+  for (int set = 2; set <= 3; ++set) Drop(record, pr::PassedBalls[Z(set)]);
+}
+
 void CreditGroundedIntoDoublePlay(const CreditParties& who) {
   if (!IsSide(who.BattingSide) || !IsSide(who.FieldingSide) || !IsPlayer(who.Batter)) return;
   const bool pitcherKnown = IsPlayer(who.Pitcher);
@@ -344,6 +365,15 @@ void CreditGroundedIntoDoublePlay(const CreditParties& who) {
     Bump(Player(who.BattingSide, who.Batter).BattingExtra(set), be::GroundedIntoDoublePlays);
     if (pitcherKnown) Bump(Player(who.FieldingSide, who.Pitcher).Pitching(set), pl::DoublePlaysInduced);
   }
+}
+
+void AddHomeRunNote(int side, const std::string& note) {
+  GameState& g = TheGame();
+  if (side != 1 && side != 2) return;
+  auto& count = g.HomeRunCount[static_cast<std::size_t>(side)];
+  if (count >= kMaxHomeRunNotes) return;
+  ++count;
+  g.HomeRunNotes[static_cast<std::size_t>(side)][static_cast<std::size_t>(count)] = note;
 }
 
 }  // namespace halvar::engine

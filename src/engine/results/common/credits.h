@@ -9,6 +9,8 @@
 // game's situational tallies are raised once, outside playoff games.
 #pragma once
 
+#include <string>
+
 #include <array>
 
 #include "engine/pitch/batting_events.h"
@@ -83,7 +85,15 @@ void CreditWildPitch();
 void CreditBalk();
 // The catcher's passed ball and the fielding side's passed balls of the inning.
 void ChargePassedBall();
+// Takes a credited wild pitch or passed ball back (a count at 0 stays at 0):
+// a play that turns out not to have let a runner advance on it.
+void WithdrawWildPitch();
+void WithdrawPassedBall();
 // The batter grounded into a double play, and his pitcher induced one.
 void CreditGroundedIntoDoublePlay(const CreditParties& who = CurrentCreditParties());
+
+// Adds `note` to the box score's home-run notes of `side`; a side's first
+// kMaxHomeRunNotes are kept and later ones go unlisted.
+void AddHomeRunNote(int side, const std::string& note);
 
 }  // namespace halvar::engine

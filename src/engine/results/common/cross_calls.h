@@ -12,6 +12,12 @@ using CrossCall = void (*)();
 struct ResultCrossCalls {
   CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
   CrossCall AnnounceHitStreak = nullptr;         // hit results; the moment lines after a finished hit
+  CrossCall CheckGameEndOnPlay = nullptr;       // set by the base-running decisions; after every runner decision
+  CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
+  CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
+  CrossCall DecideFlyOutRunners = nullptr;      // set by the base-running decisions; the tag-up after a caught chance
+  CrossCall DecideGroundBallRunners = nullptr;  // set by the base-running decisions; the runner on third after an infield-chance out
+  CrossCall DecideSingleRunners = nullptr;      // set by the base-running decisions; the runners after an outfield-chance single
   CrossCall DescribeBallDroppingIn = nullptr;    // hit results; the odd plays
   CrossCall DescribeCollisionTrickle = nullptr;  // hit results; the odd plays
   CrossCall DescribeCutOff = nullptr;            // hit results; the odd plays
@@ -20,7 +26,8 @@ struct ResultCrossCalls {
   CrossCall DescribeTripleFlyBall = nullptr;     // hit results; the odd plays
   CrossCall DescribeTripleLineDrive = nullptr;   // hit results; the odd plays
   CrossCall DescribeWallCarom = nullptr;         // hit results; the odd plays
-  CrossCall ResolveWalk = nullptr;  // set by the plate-discipline results; the steal's ball four
+  CrossCall ResolveGroundBall = nullptr;        // set by the ground-ball results; the infield chance's out
+  CrossCall ResolveWalk = nullptr;  // ball four of a steal; set by the pitch and plate-discipline results
   CrossCall SetDoubleFielder = nullptr;          // hit results; the odd plays
   CrossCall SetRelayFielder = nullptr;           // base-running decisions: the relay man into CoveringFielder
 };

@@ -15,18 +15,43 @@ namespace halvar::engine {
 
 // Cleared before every play.
 struct SharedPlayValues {
+  // Strikeout (the batter argued a called third strike): the animation shows
+  // the argument at home plate.
+  std::int32_t ArguingOnPlay = 0;
   // --- hit results (single, double, triple, home run) ---
   std::int32_t BallToCorner = 0;        // the extra-base hit went into the corner or to the wall
   std::string BaseCoachQuestion;        // the question put to a human manager; the double empties it
   std::int32_t BasesAdvanced = 0;              // bases taken on a dropped fly or pop-up: the runners', then the batter's
+  // Strikeout, hit batter: "Y" when the ejected batter leaves his batting
+  // slot empty; the computer manager fills it.
+  std::string BatterSlotVacated = "N";
+  // Hit batter: the benches cleared (field animation).
+  std::int32_t BenchesCleared = 0;
   std::string BuntFoulKind;                    // a foul bunt: "GB" rolling foul, else "BACK"
-  std::int32_t ClosePlayRunner = 0;     // the runner of the play's close call (ClosePlayBase beside it)
-  std::int32_t CoveringFielder = 0;     // the fielder taking the throw; the relay man after SetRelayFielder
+  // Strikeout: a two-strike bunt was missed; no ball in play is animated.
+  std::int32_t BuntMissed = 0;
+  // Walk: the catcher argued ball four (presenter's arguing picture).
+  std::int32_t CatcherArgued = 0;
+  // Play at the plate after a wild pitch: the runner of the close call a
+  // replay challenge may review (its base is ClosePlayBase).
+  std::int32_t ClosePlayRunner = 0;
+  // Wild pitch, passed ball: the fielder covering the base a throw goes to.
+  std::int32_t CoveringFielder = 0;
   std::int32_t DeflectingFielderPosition = 0;  // a pop-up off one glove into another's: the first fielder
+  // Strikeout, walk, hit batter: somebody was ejected on the play (now-playing panel).
+  std::int32_t EjectionOnPlay = 0;
   std::int32_t ErrorBallToWall = 0;     // the single's error rolled the ball to the wall
+  // Hit batter: a fielder joined a fight on the play.
+  std::int32_t FightOnPlay = 0;
   std::int32_t FlyOutRunnerStage = 0;          // the tag-up decision's stage mark
   std::string FoulKind;                        // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
+  // Ball and strike: the swinging strike was a foul tip with fewer than two
+  // strikes (the presenter marks the pitch F, not S).
+  std::int32_t FoulTipStrike = 0;
   std::int32_t HitCallLine = 0;         // the line that calls an extra-base hit
+  // Hits and the chance plays: "Y" when a fielding error lets the runners of
+  // a hit take extra bases (read by the runners' decisions after a single).
+  std::string HitErrorFlag = "N";
   std::int32_t HomeRunLine = 0;         // the last line of the home-run call
   std::int32_t InfieldFlyCalled = 0;           // the infield fly rule is in effect on this pop-up
   std::int32_t InsideParkTry = 0;       // the result finder's triple to be stretched into a home run
@@ -36,6 +61,8 @@ struct SharedPlayValues {
   std::int32_t LastStealRunner = 0;
   std::int32_t LeadRunnerBase = 0;      // the single's lead runner, for the send-or-hold decision
   std::int32_t LeadRunnerSpeed = 0;     // his running rating with the hit's bonus
+  // By play line 0..100: 1..9 puts the line's caption over that fielder, 100 over the batter.
+  std::array<std::int32_t, kMaxPlayLines + 1> LineActorPosition{};
   // Steals and pickoffs: 1 when the engine is to copy no play text into the
   // log entry (a throw-over after which the runner is back).
   std::int32_t NoPlayLogText = 0;
@@ -48,9 +75,13 @@ struct SharedPlayValues {
   std::int32_t PickoffTargetBase = 0;
   // Steals and pickoffs: 1 when the pickoff throw got away (the film entry).
   std::int32_t PickoffThrowError = 0;
+  // Walk: the pitcher argued ball four (presenter's arguing picture).
+  std::int32_t PitcherArgued = 0;
   std::int32_t PitchFouled = 0;                // the pitch was hit foul
   std::int32_t PitchSpeed = 0;          // the pitch hit, as the delivery commentary announced it (mph)
-  std::string PitchType;                // "FAST", "CURVE", "KNUCKLE" ...: set by the delivery commentary
+  // The kind of the current pitch ("FASTBALL", "CHANGE", "CURVE", "KNUCKLE",
+  // "FAST" ...), set by the pitch-delivery commentary; empty when none was told.
+  std::string PitchType;
   std::int32_t PlayBase = 0;                   // base 1..3 of the runner the defence plays on
   std::int32_t PopInFoulGround = 0;            // the ball comes down in foul ground
   std::int32_t RelayFielder = 0;               // cut-off man of a throw from the outfield (6 or 4), 0 none
@@ -62,36 +93,73 @@ struct SharedPlayValues {
   // Steals and pickoffs: "Y" safe, "N" out ("E" and "P" in the catcher
   // pickoff's throwing error); "" until a play sets it.
   std::string RunnerSafe;
-  std::string RunnerSafeCall;           // "Y" safe, "N" out: the verdict of the play's close call
+  // Strikeout with the batter reaching, wild pitch: the verdict of the play's
+  // close call, "Y" safe, "N" out; empty when there was none.
+  std::string RunnerSafeCall;
   std::int32_t SecondFielder = 0;              // the other fielder who calls for the same pop-up
   std::int32_t SingleHitLine = 0;       // the line on which the single itself ends
   // Steals and pickoffs: what the first-and-third hand-off leaves for the
   // defence's throw decision: the base of the runner played on (1 or 3) and
   // "Y" when the pitch of the steal was strike three.
   std::int32_t StealingRunnerBase = 0;
+  // Strikeout: the last line of the strike-three call (head-to-head client).
+  std::int32_t StrikeThreeLine = 0;
   std::string StrikeThreeOnSteal = "N";
+  // Ball and strike: 1 a swinging strike, 0 a called one (the sound module
+  // gives only a called third strike the umpire's out call).
+  std::int32_t SwingingStrike = 0;
   std::int32_t ThrowBackInTold = 0;     // the outfielder's throw back in was told
   // Steals and pickoffs: "Y" when the catcher's steal throw is a throwing error.
   std::string ThrowingError = "N";
   std::int32_t ThrowMadeOnPlay = 0;     // a throw to a base was made on the play
   std::int32_t TriplePlayMade = 0;             // a triple play was made on this play
+  // Wild pitch: the last line before the call (head-to-head client).
+  std::int32_t WildPitchLine = 0;
 };
+
+inline constexpr int kHitByPitchTexts = 99;          // the box score's list of hit batters
+inline constexpr int kIntentionalWalkTexts = 50;     // a side's listed intentional walks
 
 // Cleared when a game is reset.
 struct SharedGameValues {
+  // Catcher interference: "batter(catcher) " per interference; the box score
+  // prints them after "Catcher Int-".
+  std::string CatcherInterferenceNotes;
   // Steals and pickoffs: the box score's caught-stealing notes by side, 1..50.
   BySide<std::int32_t> CaughtStealingLineCount{};
   std::array<BySide<std::string>, 51> CaughtStealingLines{};  // [line][side]
+  // Strikeout, walk, hit batter: 1 for a player ejected in this game
+  // [side 0..2][player 0..100]; the game-end posting counts it.
+  std::array<std::array<std::int32_t, 101>, kSides + 1> EjectedInGame{};
+  // Hit batter: 1 for each fielder (positions 3..9) who joined the latest
+  // fight; kept until the next fight begins (presenter, field animation).
+  std::array<std::int32_t, 10> FightByPosition{};
+  // Catcher interference, per game [side][player 0..101]: the interferences
+  // committed and the times reached on one (the game-end posting adds them up).
+  BySide<std::array<std::uint8_t, kLineupPlayers + 1>> GameCatcherInterferences{};
   // Steals and pickoffs: each player's caught stealing and steals of the
   // game by base, [side][player 0..101] (kept in the box file).
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtHome{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtSecond{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtThird{};
+  BySide<std::array<std::uint8_t, kLineupPlayers + 1>> GameReachedOnInterference{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfHome{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfSecond{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfThird{};
+  // Hit batter: entries 1..HitByPitchCount of the box score's list.
+  std::int32_t HitByPitchCount = 0;
+  std::array<std::string, kHitByPitchTexts + 1> HitByPitchTexts{};
   // --- hit results ---
   std::string HomeRunKind;  // "FLYBALL", "BOUNCE", "HOMETEAM": the call of the last home run
+  // Strikeout: each pitcher's strikeouts in the current half-inning
+  // [side 0..2][pitcher 0..100]; emptied when the sides change.
+  std::array<std::array<std::int32_t, 101>, kSides + 1> InningStrikeouts{};
+  // Intentional walk: a side's listed intentional walks, entry n "batter off pitcher".
+  BySide<std::int32_t> IntentionalWalkCount{};
+  BySide<std::array<std::string, kIntentionalWalkTexts + 1>> IntentionalWalkTexts{};
+  // The batter a pinch hitter replaced, set when the pinch hitter comes in; a
+  // strikeout after a two-strike pinch hit is his (PinchHitTwoStrikes).
+  std::int32_t PinchHitReplacedBatter = 0;
   // Steals and pickoffs: the box score's stolen-base notes by side, 1..50.
   BySide<std::int32_t> StolenBaseLineCount{};
   std::array<BySide<std::string>, 51> StolenBaseLines{};  // [line][side]

@@ -123,4 +123,9 @@ void RaiseErrorMarks() {
   }
 }
 
+void RaiseErrorMark(int slot, int bases) {
+  if (slot < 0 || slot > kRunnerSlots) return;
+  TheGame().ReachedOnError[Z(slot)] += bases;
+}
+
 }  // namespace halvar::engine

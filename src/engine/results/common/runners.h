@@ -72,5 +72,8 @@ void LowerUnforcedErrorMarks();
 // of a later slot (home, the kept scorers) only where it already has a runner
 // and a mark.
 void RaiseErrorMarks();
+// One runner's error mark raised by `bases` (an error let him move up); a
+// slot outside 0..kRunnerSlots is left alone.
+void RaiseErrorMark(int slot, int bases = 1);
 
 }  // namespace halvar::engine

@@ -307,15 +307,11 @@ void BoxScoreNote(int feet) {
   const std::string with = bases.empty()       ? "with bases empty"
                            : bases == "123"    ? "with bases full"
                                                : "with " + std::to_string(bases.size()) + " on base";
-  auto& count = g.HomeRunCount[Z(g.BattingSide)];
-  // The box score keeps a side's first fifty; later ones go uncounted in the notes.
-  if (count >= kMaxHomeRunNotes) return;
-  ++count;
   std::string note = platform::Trim(BatterRecord().Get(records::player::ShortName)) + "(" +
                      std::to_string(BatterHomeRuns()) + ")" + " off " + Finder().PitcherName + "(" +
                      std::to_string(PitcherHomeRunsAllowed()) + ")" + " in the " + g.InningOrdinal + " " + with;
   if (SetupFlag(records::game_setup::HomeRunsInBoxScore) == 1) note += ", " + std::to_string(feet) + " feet";
-  g.HomeRunNotes[Z(g.BattingSide)][Z(count)] = note;
+  AddHomeRunNote(g.BattingSide, note);
 }
 
 // --- step 21, the trot ---

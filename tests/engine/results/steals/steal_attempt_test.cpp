@@ -9,6 +9,7 @@
 #include "engine/pitch/result_codes.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "engine/running/chance_decisions.h"
 #include "steal_fixture.h"
 
 namespace halvar::engine {
@@ -267,6 +268,38 @@ TEST_F(StealAttemptTest, OnTheCornersAPersonManagingDecidesTheThrowAfterThePitch
     EXPECT_EQ(Bases(), (Runners{kRunner, 0, 9}));
     EXPECT_EQ(G().ContinuationCode, watched ? ResultCode::FirstAndThirdSteal : ResultCode::None);
     EXPECT_EQ(decisions, watched ? 0 : 1);
+  }
+}
+
+// Unseen, the corners steal handed to a person's manager is settled by the
+// first-and-third decision at once: the verdict at second is booked once.
+TEST_F(StealAttemptTest, OnTheCornersUnseenTheFirstAndThirdDecisionCreditsTheVerdictOnce) {
+  struct Case {
+    int roll;
+    const char* cell;
+    int steals, caught, outs;
+  };
+  const Case cases[] = {{30, "SB2 ", 1, 0, 0}, {90, "CS2(24) ", 0, 1, 1}};
+  for (const Case& c : cases) {
+    Steal({.first = kRunner, .third = 9, .watched = false}, "1");
+    G().ManagerKind[2] = "H";
+    RegisterChanceDecisions();
+    SetChance(1, 60);
+    SetChance(3, 40);
+    const std::vector<Draws> decision = {R(3, 1), R(5, 1), R(5, 5), R(10, 1),  // cut chance; the catcher throws
+                                         R(10, 1), R(100, c.roll),              // "fires to 2nd"; the verdict
+                                         R(50, 1), R(20, 20), R(4, 1), R(15, 1), R(5, 2), R(3, 2), R(10, 2)};
+    ScriptStages({ResetDraws(), AttemptDraws(50), PitchDraws(true), decision});
+    ResolveSteal();
+    EXPECT_EQ(DrawsTaken(), StagedDraws());
+    EXPECT_EQ(G().ContinuationCode, ResultCode::None);
+    EXPECT_EQ(Cell(), c.cell);
+    EXPECT_EQ(Outs(), c.outs);
+    for (int set = 2; set <= 3; ++set) {
+      EXPECT_EQ(P(1, kRunner).BattingExtra(set).Get(be::StolenBases), c.steals);
+      EXPECT_EQ(P(1, kRunner).BattingExtra(set).Get(be::CaughtStealing), c.caught);
+    }
+    EXPECT_EQ(Bases(), (Runners{0, c.steals == 1 ? kRunner : 0, 9}));
   }
 }
 

@@ -70,11 +70,11 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
       "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley fires to second / out / he never had a chance "
       "/ bases  outs 2 count 0-2 draws 70",
       "K | Hoyt is going for 2nd / it's a strike / strikeout / bases  outs 0 count 0-0 draws 69",
-      "BALL | Wiltse can't get a big lead / bases 1 outs 0 count 1-0 draws 50",
-      "STEAL | Wiltse is going for 2nd / called strike / Collins rifles it to second / Wiltse goes in sliding / "
-      "Koenig puts the tag on him / he is.. / safe! / first steal for Wiltse / bases 2 outs 0 count 1-1 draws 101",
-      "STEAL | Wiltse is running / the pitch is a ball / Collins throws to 3rd / out / bases  outs 1 count 2-1 "
-      "draws 63",
+      "BALL | Wiltse can't get a big lead / high and outside / ball one / bases 1 outs 0 count 1-0 draws 60",
+      "STEAL | Wiltse is going for 2nd / it's a strike / Collins guns to 2nd / a throw up high / and it gets past "
+      "Koenig! / Wiltse ends up at third! / that's an error on Collins / bases 3 outs 0 count 1-1 draws 101",
+      "STEAL | Wiltse is going for 2nd / that's a strike / Collins guns it to second / out / he never had a chance "
+      "/ bases 3 outs 1 count 1-2 draws 99",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);

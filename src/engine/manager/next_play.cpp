@@ -1,0 +1,260 @@
+// The step between plays, in the order of its stages, and the chain of steps
+// and pitches written as a loop.
+#include "engine/manager/next_play.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/manager/manager_seams.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_internal.h"
+#include "engine/results/common/credits.h"
+#include "engine/running/base_coach.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "records/game_setup_record.h"
+
+namespace halvar::engine {
+
+using namespace step_detail;
+
+namespace {
+
+namespace gs = records::game_setup;
+
+// A step that hands the call back and forth this often is stuck: a person's
+// call is awaited then.
+constexpr int kMaxTurnPasses = 16;
+constexpr int kBatterTarget = 100;  // zoom targets above this name a side and a batting slot
+
+GameState& G() { return TheGame(); }
+
+bool Screenless() { return G().ScreenlessPlay == 1; }
+bool Zooming() { return G().QuickZoomTarget != "N"; }
+bool InternetClient() { return league::Session().InternetGame == "Y"; }
+bool BothComputer() { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
+bool AnyHuman() { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
+
+void SetDecidingSide() {
+  const auto& g = G();
+  NextPlay().DecidingSide = g.PlayCallTurn == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+}
+
+void FixGameType() {
+  auto& g = G();
+  if (league::DailyStatus().ScheduleGameIndex > 0) g.GameType = "L";
+  if (g.GameType != "E") g.GameType = "L";
+}
+
+// The pinch-hit exchange belongs to one plate appearance.
+void KeepPinchHitExchangeToItsBatter() {
+  const auto& g = G();
+  auto& next = NextPlay();
+  const int key = g.BattingSide * 100 + g.BattingSlot[Index(std::clamp(g.BattingSide, 0, 2))];
+  if (next.PinchHitSlotKey == key) return;
+  next.PinchHitterSent = 0;
+  next.PinchHitSlotKey = key;
+}
+
+void PrepareTheStep() {
+  auto& g = G();
+  auto& next = NextPlay();
+  SetDeciders();
+  g.DayNightCode = g.DayNight == "N" ? 2 : 1;
+  next.PitcherBatsWarned = 0;
+  if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = "N";
+}
+
+// Stages 13 to 22: the peer, the bases, the runner holding, the batter due and the weather.
+void RefreshBetweenPlays() {
+  auto& g = G();
+  if (g.InternetConnected == "Y") TheNextPlayView().SendCloseBaseChoice();
+  g.BasesOccupied = OccupiedBasesText();
+  if (!InternetClient() && !Screenless() && g.PlayCallTurn == "DEFENSE") RefreshRunnersAndPitchMode();
+  g.TakePitchOn = 0;
+  if (g.RunnerHoldMode != "H" && g.RunnerHoldMode != "B") g.RunnerHoldMode = "H";
+  if (g.BasesOccupied.empty()) g.RunnerHoldMode = "H";
+  NextPlay().PinchHitterDefenseTurn = 0;
+  g.CurrentBatter = BatterDue(g.BattingSide);
+  if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  // The weather of a game not yet under way (a negative temperature: never generated).
+  if (g.GameUnderway != "Y" && g.Temperature < 0) GenerateGameWeather();
+}
+
+// A person's call: the options are offered, or the headless default hands
+// this one call to the computer.
+bool OfferTheCall(int side) {
+  auto& g = G();
+  if (TheNextPlayView().OfferPlayCallOptions(side)) return true;
+  g.ComputerForOnePlay[Index(side)] = 1;
+  g.ManagerKind[Index(side)] = "C";
+  SetDeciders();
+  return false;
+}
+
+void CloseTheStep() {
+  SetDecidingSide();
+  if (G().InternetConnected == "Y") TheNextPlayView().SendPlayBox();
+  TheNextPlayView().PlayBetweenPlaySounds();
+}
+
+enum class PassEnd { NextPass, Return };
+
+// One pass of the turn loop; `outcome` is set when it returns.
+PassEnd RunTurnPass(NextPlayOutcome& outcome) {
+  auto& g = G();
+  RepairFieldingBattingOrder();
+  if (Zooming() && QuickZoomStopIsDue(true)) g.QuickZoomTarget = "N";
+  if (!InternetClient() && g.GameOver == "Y") {
+    RunGameEndStep();
+    // A finished game is never stepped on, whether or not it was closed before.
+    outcome = NextPlayOutcome::GameFinished;
+    return PassEnd::Return;
+  }
+  if (g.PlayCallTurn == "DEFENSE") {
+    if (g.DefenseDecider == "C") {
+      RunComputerDefenseTurn();
+      g.PlayCallTurn = "OFFENSE";
+      g.PlayCall = "1 Pitch";
+      return PassEnd::NextPass;
+    }
+    if (!OfferTheCall(g.FieldingSide)) return PassEnd::NextPass;
+    CloseTheStep();
+    outcome = NextPlayOutcome::PlayCallAwaited;
+    return PassEnd::Return;
+  }
+  if (g.PlayCallTurn == "OFFENSE") {
+    if (g.OffenseDecider == "C" && (g.ManagerKind[Index(g.BattingSide)] == "C" || g.NoComputerSubs == 0)) {
+      if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
+    }
+    if (g.OffenseDecider != "C") {
+      if (!OfferTheCall(g.BattingSide)) return PassEnd::NextPass;
+      CloseTheStep();
+      outcome = NextPlayOutcome::PlayCallAwaited;
+      return PassEnd::Return;
+    }
+    g.PlayCallTurn = "DEFENSE";
+    if (!AnyHuman() || NextPlay().PinchHitterDefenseTurn != 1) {
+      outcome = NextPlayOutcome::PitchDue;
+      return PassEnd::Return;
+    }
+    return PassEnd::NextPass;
+  }
+  // Any other turn starts with the defence.
+  g.PlayCallTurn = "DEFENSE";
+  return PassEnd::NextPass;
+}
+
+NextPlayOutcome RunTheStep() {
+  auto& g = G();
+  if (league::Game().GameInProgress != "Y") return NextPlayOutcome::NotInProgress;  // 1
+  if (g.GameOver == "Y") g.QuickZoomTarget = "N";                                   // 2
+  FixGameType();                                                                     // 4
+  SetDecidingSide();                                                                 // 5
+  if (Zooming() && QuickZoomStopIsDue()) {                                           // 6
+    g.QuickZoomTarget = "N";
+    return NextPlayOutcome::ZoomStopped;
+  }
+  PrepareTheStep();                                                                  // 7 to 10
+  if (BothComputer() && g.SpectatorPaused == "Y") return NextPlayOutcome::SpectatorPaused;  // 11
+  RefreshBetweenPlays();                                                             // 13 to 22
+  KeepPinchHitExchangeToItsBatter();
+  if (!InternetClient() && g.GameOver != "Y" && BaseCoach().BaseCoachShowing == 1)  // 23
+    return NextPlayOutcome::BaseCoachWaiting;
+  NextPlayOutcome outcome = NextPlayOutcome::PlayCallAwaited;                       // 24: the turn loop
+  for (int pass = 0; pass < kMaxTurnPasses; ++pass)
+    if (RunTurnPass(outcome) == PassEnd::Return) return outcome;
+  return NextPlayOutcome::PlayCallAwaited;
+}
+
+}  // namespace
+
+bool QuickZoomStopIsDue(bool afterGame) {
+  const auto& g = G();
+  if (g.QuickZoomTarget == "N") return false;
+  const auto& pauses = NextPlay().PauseSettings;
+  const int v = static_cast<int>(platform::Val(g.QuickZoomTarget));
+  const bool batterTarget = v > kBatterTarget;
+  if (v < g.Inning) return true;
+  if (batterTarget && g.Inning > 8) return true;
+  if (batterTarget && v / 100 == g.BattingSide && v % 10 == g.BattingSlot[Index(std::clamp(g.BattingSide, 0, 2))])
+    return true;
+  if (pauses[1] == 1 && !g.BasesOccupied.empty()) return true;
+  const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  for (int k = 1; k <= 3; ++k)
+    if (margin <= k && pauses[Index(k + 1)] == 1) return true;
+  const bool noHitter = HitsOfSide(1) == 0 || HitsOfSide(2) == 0;
+  if (pauses[5] == 1 && g.Inning >= 9 && noHitter) return true;
+  return afterGame && v >= kBatterTarget && g.GameOver == "Y";
+}
+
+void SetDeciders() {
+  auto& g = G();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (!IsSide(bs) || !IsSide(fs)) return;
+  g.OffenseDecider = g.ManagerKind[Index(bs)];
+  if (SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(fs)] != "C")
+    g.OffenseDecider = "C";
+  g.DefenseDecider = g.ManagerKind[Index(fs)];
+  if (SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0 && g.ManagerKind[Index(bs)] != "C")
+    g.DefenseDecider = "C";
+}
+
+void RepairFieldingBattingOrder() {
+  auto& g = G();
+  const int fs = g.FieldingSide, bs = g.BattingSide;
+  if (!IsSide(fs) || !IsSide(bs)) return;
+  if (!(g.ManagerKind[Index(bs)] == "H" || SetupValue(gs::ComputerManagesBothDefenses) == 1 ||
+        g.ManagerKind[Index(fs)] == "C"))
+    return;
+  for (int p = 2; p <= 9; ++p)
+    if (FielderAt(fs, p) == 0) return;
+  auto& order = g.BattingOrder[Index(fs)];
+  auto& positions = g.SlotPositions[Index(fs)];
+  const auto inOrder = [&](int player) {
+    for (int slot = 1; slot <= 10; ++slot)
+      if (order[Index(slot)] == player) return true;
+    return false;
+  };
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (positions[Index(slot)] != 0 || order[Index(slot)] <= 0) continue;
+    for (int p = 2; p <= 9; ++p) {
+      const int fielder = FielderAt(fs, p);
+      if (inOrder(fielder)) continue;
+      order[Index(slot)] = fielder;
+      positions[Index(slot)] = p;
+      return;
+    }
+    return;
+  }
+}
+
+NextPlayOutcome SetUpNextPlay() {
+  auto& next = NextPlay();
+  ++next.SetUpsRun;
+  const NextPlayOutcome outcome = RunTheStep();
+  next.PitchDue = outcome == NextPlayOutcome::PitchDue ? 1 : 0;
+  return outcome;
+}
+
+int PlayOnUntilTheChainStops(int maxPitches) {
+  auto& next = NextPlay();
+  int pitches = 0;
+  bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  while (pitchDue && pitches < maxPitches) {
+    const int stepsBefore = next.SetUpsRun;
+    PlayNextPitch();
+    ++pitches;
+    // The pitch may have run the step between plays itself (a watched game).
+    if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+    else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  }
+  return pitches;
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,53 @@
+// The step between plays: who calls the coming play, where a quick zoom
+// stops, the end of a finished game, the computer manager's moves and the
+// play-call options of a person's side. A computer offence's pitch is not
+// played from inside the step: the step asks for it, and the chain of steps
+// and pitches runs as a loop, so a whole game never nests one step in another.
+#pragma once
+
+#include <string>
+
+namespace halvar::engine {
+
+// How a step ended.
+enum class NextPlayOutcome {
+  NotInProgress,     // no game in progress
+  ZoomStopped,       // the quick zoom reached its target
+  SpectatorPaused,   // a computer game the spectator paused
+  BaseCoachWaiting,  // the base coach's question is open
+  GameFinished,      // the game is over and has been closed
+  PlayCallAwaited,   // a person calls the coming play
+  PitchDue,          // a computer offence: the next pitch is to be played
+};
+
+// The step between plays.
+NextPlayOutcome SetUpNextPlay();
+
+// The chain of a game: the step between plays, and a pitch each time it asks
+// for one, until it stops (a person's call, a zoom's target, the end of the
+// game) or `maxPitches` are played. Returns the pitches played.
+int PlayOnUntilTheChainStops(int maxPitches);
+
+// --- pieces of the step, exposed for their tests ---
+
+// The quick zoom is due to stop (ZoomTarget "N" is never due). `afterGame`
+// adds the re-test's stop of a batter target once the game is over.
+bool QuickZoomStopIsDue(bool afterGame = false);
+// OffenseDecider and DefenseDecider from the managers and the preferences.
+void SetDeciders();
+// The fielding side's batting order given a fielder where a slot lost its
+// position; at most one slot a call.
+void RepairFieldingBattingOrder();
+
+// The computer manager's turn (manager_turn.cpp): the defence's moves, and
+// the offence's pinch hitter; true from the latter when the defence is to
+// answer the pinch hitter first.
+void RunComputerDefenseTurn();
+bool RunComputerPinchHitDecision();
+
+// The end of a finished game (game_end_step.cpp): the last log entry, the
+// runners left on base, the peer told, both clubs saved and the box score
+// written for a league game; once.
+void RunGameEndStep();
+
+}  // namespace halvar::engine

@@ -1,0 +1,26 @@
+// The pitch and plate-discipline results: balls, strikes, strikeouts (also
+// with the batter reaching base), walks, intentional walks, hit batters,
+// catcher's interference, fouls off the mask, wild pitches, passed balls and
+// balks. Each plays its result code out from the game state.
+#pragma once
+
+namespace halvar::engine {
+
+void ResolveBall();                       // "BALL"
+void ResolveStrike();                     // "STRIKE"
+void ResolveStrikeout();                  // "K"
+void ResolveStrikeoutReach();             // "KE"
+void ResolveStrikeoutReachOnError();      // "KE2"
+void ResolveCatcherInterference();        // "CATCHERINT"
+void ResolveCatcherDinged();              // "CATCHER-DINGED"
+void ResolveWalk();                       // "W", also ball four of a steal
+void ResolveIntentionalWalk();            // "IBB"
+void ResolveHitByPitch();                 // "HBP"
+void ResolveWildPitchPassedBallOrBalk();  // "WP", "PB", "BK", "BALL-WP", "BALL-PB"
+
+// Registers the procedures above with the dispatch.
+void RegisterCountResults();
+// Sets the entries of CrossCalls() this subsystem owns (the steal's ball four).
+void SetCountCrossCalls();
+
+}  // namespace halvar::engine

@@ -1,0 +1,86 @@
+// Who can be ejected, and what an ejection marks.
+#include "engine/results/count/ejections.h"
+
+#include <string>
+
+#include "engine/pitch/injuries_internal.h"
+#include "engine/results/count/count_common.h"
+#include "league/files/game_session.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::engine::count {
+
+namespace {
+// The bench builder's count of all available bench players.
+constexpr int kAllBenchPlayers = 10;
+constexpr int kLastEjectionPlayer = 100;  // EjectedInGame holds players 0..100
+}  // namespace
+
+void EjectionBench::Build(int side) {
+  const auto s = Z(side);
+  if (built_[s]) return;
+  built_[s] = true;
+  injury_detail::BuildBench(side);
+  const auto& g = G();
+  relievers_[s] = g.RelieversAvailable[s];
+  noBench_[s] = g.NoBenchAvailable;
+  for (int p = 0; p <= kAllBenchPlayers; ++p) atPosition_[s][Z(p)] = g.BenchAtPosition[Z(p)];
+}
+
+int EjectionBench::Relievers(int side) {
+  if (!IsSide(side)) return 0;
+  Build(side);
+  return relievers_[Z(side)];
+}
+
+bool EjectionBench::NoBenchPlayer(int side) {
+  if (!IsSide(side)) return true;
+  Build(side);
+  return noBench_[Z(side)] == 1;
+}
+
+bool EjectionBench::Reserve(int side, int position) {
+  if (!IsSide(side)) return false;
+  Build(side);
+  const auto s = Z(side);
+  if (position == 1) {
+    if (relievers_[s] <= relieversTaken_[s]) return false;
+    ++relieversTaken_[s];
+    return true;
+  }
+  const int at = position >= 2 && position <= 9 ? position : kAllBenchPlayers;
+  if (noBench_[s] == 1 || atPosition_[s][Z(at)] <= playersTaken_[s]) return false;
+  ++playersTaken_[s];
+  return true;
+}
+
+void MarkEjected(int side, int player) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.PlayerIndex = player;
+  if (!IsSide(side) || !IsPlayer(player)) return;
+  loader.OutOfGame[Z(side)][Z(player)] = 1;
+  if (player <= kLastEjectionPlayer) SharedGame().EjectedInGame[Z(side)][Z(player)] = 1;
+  SharedPlay().EjectionOnPlay = 1;
+}
+
+void Suspend(int side, int player, int day) {
+  auto* p = Player(side, player);
+  auto* x = Extra(side, player);
+  if (!p || !x) return;
+  p->Set(records::player::InjuredUntilMonth, static_cast<std::uint8_t>(league::Session().CurrentMonth));
+  p->Set(records::player::InjuredUntilDay, static_cast<std::uint8_t>(day));
+  x->Set(records::player_extra::InjuryFlag, std::uint8_t{1});  // the extra record's suspension mark
+}
+
+void DescribeEjection(std::string_view name, EjectionLog log) {
+  auto& g = G();
+  const auto toLog = [&g] {
+    if (g.PlayLogCount >= 0 && g.PlayLogCount <= kMaxPlayLog) g.PlayLog[Z(g.PlayLogCount)].Description = g.PlayDescription;
+  };
+  if (log == EjectionLog::BeforeTheEjection) toLog();
+  g.PlayDescription += ", " + std::string(name) + " ejected";
+  if (log == EjectionLog::AfterIt) toLog();
+}
+
+}  // namespace halvar::engine::count

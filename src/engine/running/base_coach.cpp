@@ -1,0 +1,69 @@
+// The base coach's question: who answers, and its seams.
+#include "engine/running/base_coach.h"
+
+#include "engine/finder/state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_state.h"
+#include "engine/running/continuation.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/state_reset.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+
+namespace halvar::engine {
+
+namespace {
+
+BaseCoachState gBaseCoach;
+ChanceView gHeadlessView;
+ChanceView* gView = nullptr;
+
+bool LinesAreShown() { return !NobodyWatchesPlay() && !ZoomingAhead(); }
+
+}  // namespace
+
+BaseCoachState& BaseCoach() { return gBaseCoach; }
+void ResetBaseCoachState() { gBaseCoach = BaseCoachState{}; }
+
+// The window's countdown answer: no.
+void ChanceView::AskBaseCoach() { Finder().RunnerSent = "N"; }
+
+void SetChanceView(ChanceView* view) { gView = view; }
+ChanceView& TheChanceView() { return gView ? *gView : gHeadlessView; }
+
+bool ComputerAnswers(std::string_view decider) {
+  return decider == "C" || league::League().setup.GameSetup.Get(records::game_setup::ComputerBaseCoach) == 1 ||
+         ZoomingAhead();
+}
+
+std::string ChanceText(std::string_view kind, int chance) {
+  if (league::League().rules.LeagueRules.Get(records::league_rules::ShowChance) != 1) return {};
+  return " " + std::string(kind) + " chance" + platform::Str(chance) + "%.";
+}
+
+void AskSideManager(int side) {
+  BaseCoach().BaseCoachSide = side;
+  TheChanceView().AskBaseCoach();
+}
+
+int WriteDecisionLine(std::string_view text, int cue) {
+  const int line = AppendPlayLine(text);
+  if (line == 0) return 0;
+  if (cue != 0) SetPlayLineCue(line, cue);
+  ShowDecisionLine(line);
+  return line;
+}
+
+void ShowDecisionLine(int line) {
+  if (line > 0 && LinesAreShown()) TheChanceView().ShowPlayLine(line);
+}
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"base coach question and chance view", [] {
+                                                  ResetBaseCoachState();
+                                                  gView = nullptr;
+                                                }};
+}  // namespace
+
+}  // namespace halvar::engine

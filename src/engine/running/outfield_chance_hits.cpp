@@ -1,0 +1,272 @@
+// The outfield chance that falls in for a hit: the line score, the play's
+// description and the batter's mark, the credits, and the runners with
+// their lines; a single hands the runners' further advance on.
+#include <string>
+
+#include "engine/finder/state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/batting_events.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/runner_slots.h"
+#include "engine/pitch/scoring_internal.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/cross_calls.h"
+#include "engine/results/common/play_values.h"
+#include "engine/results/common/runners.h"
+#include "engine/running/base_coach.h"
+#include "engine/running/chance_common.h"
+#include "engine/running/outfield_chance_internal.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+
+namespace halvar::engine::chance {
+
+namespace {
+
+using enum ResultCode;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+
+constexpr int kFallsInCue = 13;   // ball to first, the runners one base on
+constexpr int kDoubleCue = 13;    // ball to second, the runners two bases on
+constexpr int kTripleRunCue = 103;
+constexpr int kCheerSound = 60;
+constexpr int kTripleCheerSound = 61;
+
+bool GameEnded() { return G().GameOver == "Y"; }
+
+void SetCrowd(int line, int sound) {
+  if (line >= 0 && line <= kMaxPlayLines) G().LineCrowdSound[Z(line)] = sound;
+}
+
+int Line(const std::string& text, int cue = 0) { return WriteDecisionLine(text, cue); }
+
+// A cheer for the home side's hit on the line, shown after it is set.
+int CheeredLine(const std::string& text, int cue, int sound) {
+  const int line = AppendPlayLine(text);
+  if (line == 0) return 0;
+  SetPlayLineCue(line, cue);
+  if (G().BattingSide == 2) SetCrowd(line, sound);
+  ShowDecisionLine(line);
+  return line;
+}
+
+// The hit's direction in the description: none down a line.
+std::string DescriptionDirection(int location) {
+  if (location == 70 || location == 90) return {};
+  return std::string(OutfieldDirection(location));
+}
+
+std::string_view KindMark(ResultCode result) {
+  switch (result) {
+    case Double: return "D";
+    case Triple: return "T";
+    case HomeRun: return "HR";
+    default: return "S";
+  }
+}
+
+std::string_view KindWords(ResultCode result) {
+  switch (result) {
+    case Double: return " lined a double ";
+    case Triple: return " lined a triple ";
+    default: return " lined a single ";
+  }
+}
+
+void CreditGrandSlam() {
+  const auto& g = G();
+  if (!scoring::IsPlayer(g.CurrentBatter)) return;
+  if (PlayoffGame()) {
+    scoring::Bump(scoring::Playoff(g.BattingSide, g.CurrentBatter).BattingExtra(), be::GrandSlams);
+    return;
+  }
+  for (int set = 2; set <= 3; ++set)
+    scoring::Bump(scoring::Player(g.BattingSide, g.CurrentBatter).BattingExtra(set), be::GrandSlams);
+}
+
+void CreditTheHit(ResultCode result, bool basesLoaded) {
+  CreditBattingEvent(BattingEvent::Hit);
+  if (result == Double) CreditBattingEvent(BattingEvent::Double);
+  if (result == Triple) CreditBattingEvent(BattingEvent::Triple);
+  if (result == HomeRun) {
+    CreditBattingEvent(BattingEvent::HomeRun);
+    if (basesLoaded) CreditGrandSlam();
+  }
+}
+
+void ScoreWhereHeStands(int base) {
+  G().BaseNumber = base;
+  RecordScoringPlay();
+}
+
+void BookDouble() {
+  auto& g = G();
+  if (g.RunnerOnBase[3] > 0) {
+    Line(RunnerName(3) + " " + Phrase(400), kDoubleCue);
+    NoteInBatterCell(",3H");
+    ScoreRunnerFrom(3);
+    if (GameEnded() && g.RunnerOnBase[2] == 0) return;
+  }
+  if (g.RunnerOnBase[2] > 0) {
+    const std::string runner = RunnerName(2);
+    ScoreRunnerFrom(2);
+    Line(runner + " " + Phrase(400), kDoubleCue);
+    NoteInBatterCell(",2H");
+    if (GameEnded()) return;
+  }
+  if (g.RunnerOnBase[1] > 0) {
+    NoteInBatterCell(",13");
+    AdvanceRunner(1, 2);
+  }
+  PlaceBatterOnBase(2);
+  Line(BatterName() + " " + Phrase(231), kDoubleCue);
+}
+
+void BookTriple() {
+  auto& g = G();
+  for (int base = 3; base >= 1; --base)
+    if (g.RunnerOnBase[Z(base)] > 0) Line(RunnerName(base) + " " + Phrase(400));
+  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
+  const int line = AppendPlayLine(BatterName() + " " + Phrase(272));
+  SetPlayLineCue(line, kTripleRunCue);
+  if (g.BattingSide == 2) SetCrowd(line, kTripleCheerSound);
+  ShowDecisionLine(line);
+  for (int base = 3; base >= 1; --base) {
+    if (g.RunnerOnBase[Z(base)] == 0) continue;
+    ScoreWhereHeStands(base);
+    NoteInBatterCell("," + std::to_string(base) + "H");
+    if (GameEnded()) return;
+  }
+  for (int base = 1; base <= 3; ++base) {
+    g.BaseNumber = base;
+    ClearBase();
+  }
+  PlaceBatterOnBase(3);
+}
+
+std::string HomeRunKind(std::size_t runners) {
+  switch (runners) {
+    case 0: return "solo";
+    case 1: return "two run";
+    case 2: return "three run";
+    default: return "grand slam";
+  }
+}
+
+std::string SituationWords(std::size_t runners) {
+  if (runners == 0) return "with bases empty";
+  if (runners >= 3) return "with bases full";
+  return "with " + std::to_string(runners) + " on base";
+}
+
+// Home runs of the batter and allowed by the pitcher, both hands: the replay
+// set, or the playoff totals.
+int BatterHomeRuns() {
+  const auto& g = G();
+  if (!scoring::IsPlayer(g.CurrentBatter)) return 0;
+  if (PlayoffGame()) {
+    const auto& p = scoring::Playoff(g.BattingSide, g.CurrentBatter);
+    return p.Batting(1).Get(bl::HomeRuns) + p.Batting(2).Get(bl::HomeRuns);
+  }
+  const auto& p = scoring::Player(g.BattingSide, g.CurrentBatter);
+  return p.Batting(2).Get(bl::HomeRuns) + p.Batting(5).Get(bl::HomeRuns);
+}
+int PitcherHomeRunsAllowed() {
+  const auto& g = G();
+  if (!scoring::IsPlayer(g.CurrentPitcher)) return 0;
+  if (PlayoffGame()) {
+    const auto& p = scoring::Playoff(g.FieldingSide, g.CurrentPitcher);
+    return p.PitchingAllowed(1).Get(bl::HomeRuns) + p.PitchingAllowed(2).Get(bl::HomeRuns);
+  }
+  const auto& p = scoring::Player(g.FieldingSide, g.CurrentPitcher);
+  return p.PitchingAllowed(2).Get(bl::HomeRuns) + p.PitchingAllowed(5).Get(bl::HomeRuns);
+}
+
+void NoteInsideTheParkHomeRun(std::size_t runners) {
+  auto& g = G();
+  // The note counts this home run, which is credited once its runs are in.
+  const std::string note = BatterName() + "(" + std::to_string(BatterHomeRuns() + 1) + ")" + " off " +
+                           Finder().PitcherName + "(" + std::to_string(PitcherHomeRunsAllowed() + 1) + ")" +
+                           " in the " + g.InningOrdinal + " " + SituationWords(runners) + ", inside park";
+  AddHomeRunNote(g.BattingSide, note);
+}
+
+void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
+  auto& g = G();
+  const std::size_t runners = g.BasesOccupied.size();
+  g.PlayDescription =
+      platform::RTrim(DescriptionName() + " hit a " + HomeRunKind(runners) + " inside the park homer " + direction);
+  NoteInsideTheParkHomeRun(runners);
+  g.CurrentPitcher = FielderAt(1);
+  RunnerSlot batter;
+  batter.Runner = g.CurrentBatter;
+  batter.ChargedPitcher = g.CurrentPitcher;
+  batter.ResponsiblePitcher = g.CurrentPitcher;
+  WriteRunnerSlot(g, 0, batter);
+  for (int slot = 3; slot >= 0; --slot)
+    if (g.RunnerOnBase[Z(slot)] > 0) ScoreWhereHeStands(slot);
+  // Credited after its runs, as the scoring texts of an inside-the-park home run count it.
+  CreditTheHit(HomeRun, basesLoaded);
+  // Nobody stays on the bases after a home run.
+  for (int slot = 0; slot <= 3; ++slot) EmptyRunnerSlot(g, slot);
+  CheeredLine(BatterName() + " " + Phrase(219), kDoubleCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(220), kDoubleCue, kCheerSound);
+  Line("he's trying for home");
+  Line("safe", kDoubleCue);
+  const std::string last = "inside the park home run!";
+  Line(last);
+  league::League().MessageText = last;
+}
+
+void BookSingle() {
+  auto& g = G();
+  g.SingleHitKind = "LINER";
+  Finder().ChanceScale = 10000;
+  SharedPlay().HitErrorFlag = "N";  // an outfield-chance single carries no fielding error
+  if (g.RunnerOnBase[3] > 0) {
+    Line(RunnerName(3) + " " + Phrase(400), kFallsInCue);
+    NoteInBatterCell(",3H");
+    if (ScoreRunnerFrom(3)) return;
+  }
+  if (g.RunnerOnBase[2] > 0) {
+    AdvanceRunner(2);
+    NoteInBatterCell(",23");
+  }
+  if (g.RunnerOnBase[1] > 0) {
+    Line(RunnerName(1) + " to second", kFallsInCue);
+    AdvanceRunner(1);
+    NoteInBatterCell(",12");
+  }
+  PlaceBatterOnBase(1);
+  if (g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0) Call(CrossCalls().DecideSingleRunners);
+}
+
+}  // namespace
+
+void BookOutfieldChanceHit() {
+  auto& g = G();
+  const ResultCode result = g.ResultCode;
+  const bool basesLoaded = g.BasesOccupied == "123";
+  CountHitInLineScore();
+  auto& message = league::League().MessageText;
+  message = DescriptionDirection(g.BallLocation);
+  WritePlateAppearanceResult(KindMark(result));
+  if (result == HomeRun) {
+    g.InsideParkHomeRun = 1;
+    g.PlayDescription = DescriptionName() + " hit an inside the park homer " + message;
+  } else {
+    g.PlayDescription = DescriptionName() + std::string(KindWords(result)) + message;
+  }
+  g.PlayDescription = platform::RTrim(g.PlayDescription);
+  Finder().LastPlayText = g.PlayDescription;
+  if (result != HomeRun) CreditTheHit(result, basesLoaded);
+  switch (result) {
+    case Double: BookDouble(); break;
+    case Triple: BookTriple(); break;
+    case HomeRun: BookInsideTheParkHomeRun(message, basesLoaded); break;
+    default: BookSingle(); break;
+  }
+}
+
+}  // namespace halvar::engine::chance

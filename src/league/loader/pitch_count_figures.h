@@ -1,0 +1,35 @@
+// The pitch-count figures of the loaded players: each one's share of plate
+// appearances that end with the ball in play and the pitches he sees or
+// throws per plate appearance, as a batter and as a pitcher, against each
+// hand. Worked out from the real lines and the era norms of his season at
+// every team load; the daily roster status and the result finder read them.
+#pragma once
+
+#include <array>
+
+#include "league/loader/team_slots.h"
+
+namespace halvar::league {
+
+// Splits: 1 against left-handers, 2 against right-handers, 3 both; 0 unused.
+inline constexpr int kPitchCountSplits = 4;
+// [split 0..3][team slot 0..3][player 0..101]
+using PitchCountTable =
+    std::array<std::array<std::array<double, kStatusPlaces>, kExtraSlots>, kPitchCountSplits>;
+
+struct PitchCountFiguresState {
+  PitchCountTable BatterInPlayRate{};
+  PitchCountTable PitcherInPlayRate{};
+  PitchCountTable BatterPitchesPerPA{};
+  PitchCountTable PitcherPitchesPerPA{};
+};
+
+PitchCountFiguresState& PitchCountFigures();
+void ResetPitchCountFigures();
+
+// Players 1 to 100 of team slot `TeamSlot` (0..3; the tables hold no other
+// slot, so another writes nothing): the four figures of splits 1 to 3.
+// Leaves PlayerIndex at 101 and SideIndex at 4, as its loops do.
+void SetPitchCountData();
+
+}  // namespace halvar::league

@@ -1,0 +1,86 @@
+// A seeded headless game stepped through the chain of steps between plays
+// and pitches with stand-in result procedures: it reaches its end, is closed
+// once, is never pitched after it ends, consults the computer manager before
+// every pitch, and repeats exactly from the same seed.
+#include <gtest/gtest.h>
+
+#include "engine/manager/manager_seams.h"
+#include "engine/manager/next_play.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/step_view.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::engine {
+namespace {
+
+int gPitches = 0;
+int gPitchesAfterTheEnd = 0;
+
+// A fixed mix of plate appearances, so the game's course is the step's.
+void DrawPlateAppearance() {
+  ++gPitches;
+  if (TheGame().GameOver == "Y") ++gPitchesAfterTheEnd;
+  const int r = formulas::RandomNumber(100);
+  using C = ResultCode;
+  TheGame().ResultCode = r <= 22 ? C::Strikeout : r <= 45 ? C::GroundBall : r <= 62 ? C::FlyOut : r <= 70 ? C::Walk
+                         : r <= 88 ? C::Single : r <= 94 ? C::Double : r <= 96 ? C::Triple : C::HomeRun;
+}
+
+class GameChainTest : public halvar::testing::FreshStateTest {
+ protected:
+  struct Played {
+    int steps = 0;
+    std::string lineScore;
+    int alignments = 0;
+  };
+  Played PlaySeeded(std::uint64_t seed) {
+    EXPECT_TRUE(SetUpHeadlessGame(5, 1));
+    halvar::testing::RegisterStubResultProcedures();
+    StepHooks().FindResultOverride = DrawPlateAppearance;
+    Played played;
+    ManagerSeams().SetDefensiveAlignment = [&played] { ++played.alignments; };
+    gPitches = gPitchesAfterTheEnd = 0;
+    formulas::SeedRandom(seed);
+    played.steps = PlayHeadlessGame(2000);
+    played.lineScore = LineScoreText();
+    return played;
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
+  ASSERT_TRUE(season_.Installed());
+  const Played played = PlaySeeded(1927);
+  ASSERT_GT(played.steps, 0) << played.lineScore;
+  const auto& g = TheGame();
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_EQ(played.steps, gPitches);
+  EXPECT_EQ(gPitchesAfterTheEnd, 0);
+  EXPECT_EQ(played.alignments, played.steps);  // the defence's turn before every pitch
+  EXPECT_TRUE(GameStateIsValid());
+
+  // A finished game stays finished.
+  EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
+  PlayNextPitch();
+  EXPECT_EQ(gPitches, played.steps);
+}
+
+TEST_F(GameChainTest, TheSameSeedPlaysTheSameGame) {
+  ASSERT_TRUE(season_.Installed());
+  const Played first = PlaySeeded(7);
+  PlaySeeded(88);
+  const Played again = PlaySeeded(7);
+  EXPECT_EQ(again.lineScore, first.lineScore);
+  EXPECT_EQ(again.steps, first.steps);
+}
+
+}  // namespace
+}  // namespace halvar::engine

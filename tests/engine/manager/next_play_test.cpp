@@ -1,0 +1,215 @@
+// The step between plays: its guards, who calls the coming play, where the
+// quick zoom stops, the batter and bases carried to the next pitch, the
+// batting-order repair, the turn loop's hand-over from defence to offence,
+// a person's options and the end of a finished game.
+#include "engine/manager/next_play.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/running/base_coach.h"
+#include "next_play_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::BaseOut;
+namespace gs = records::game_setup;
+
+class NextPlayStepTest : public testing::NextPlayTest {};
+
+TEST_F(NextPlayStepTest, TheDecidersFollowTheManagersAndTheComputerManagesPreferences) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    int bothOffenses, bothDefenses, localSide;
+    const char* offense;
+    const char* defense;
+  };
+  const Case cases[] = {
+      {"C", "C", 0, 0, 0, "C", "C"},
+      {"H", "C", 0, 0, 0, "H", "C"},
+      {"H", "H", 1, 0, 0, "C", "H"},
+      {"H", "H", 0, 1, 0, "H", "C"},
+      {"H", "C", 1, 1, 0, "H", "C"},  // only while the other side is a person too
+      {"H", "H", 1, 1, 1, "H", "H"},  // never head to head
+  };
+  for (const Case& c : cases) {
+    Between({});
+    G().ManagerKind[1] = c.visitor;
+    G().ManagerKind[2] = c.home;
+    G().LocalSide = c.localSide;
+    Preference(gs::ComputerManagesBothOffenses, c.bothOffenses);
+    Preference(gs::ComputerManagesBothDefenses, c.bothDefenses);
+    SetDeciders();
+    EXPECT_EQ(G().OffenseDecider, c.offense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+    EXPECT_EQ(G().DefenseDecider, c.defense) << c.visitor << c.home << c.bothOffenses << c.bothDefenses;
+  }
+}
+
+TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
+  struct Case {
+    const char* name;
+    const char* target;
+    int inning, battingSide, slot, visitorRuns, homeRuns;
+    std::array<int, 6> pauses;
+    bool due;
+  };
+  const Case cases[] = {
+      {"no zoom", "N", 9, 1, 1, 0, 0, {}, false},
+      {"the end of inning 5 at the first step of the 6th", "5", 6, 1, 1, 0, 9, {}, true},
+      {"still in inning 5", "5", 5, 2, 4, 0, 9, {}, false},
+      {"side 2's fifth batter comes up", "205", 4, 2, 5, 0, 9, {}, true},
+      {"side 2's fourth batter is not the target", "205", 4, 2, 4, 0, 9, {}, false},
+      {"side 1's fifth batter is not side 2's", "205", 4, 1, 5, 0, 9, {}, false},
+      {"any batter target stops in the ninth", "105", 9, 2, 2, 0, 9, {}, true},
+      {"a tie with the one-run pause", "8", 3, 1, 1, 2, 2, {0, 0, 1, 0, 0, 0}, true},
+      {"two runs apart with the two-run pause", "8", 3, 1, 1, 2, 4, {0, 0, 0, 1, 0, 0}, true},
+      {"four runs apart with the three-run pause", "8", 3, 1, 1, 0, 4, {0, 0, 0, 0, 1, 0}, false},
+      {"a runner on with the runners pause", "8", 3, 1, 1, 0, 9, {0, 1, 0, 0, 0, 0}, true},
+      {"a no-hitter in the ninth", "8", 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Between({.first = std::string(c.name) == "a runner on with the runners pause" ? 7 : 0, .inning = c.inning,
+             .battingSide = c.battingSide, .visitorRuns = c.visitorRuns, .homeRuns = c.homeRuns});
+    G().QuickZoomTarget = c.target;
+    G().BattingSlot[static_cast<std::size_t>(c.battingSide)] = c.slot;
+    G().HitsByInning[1][1] = 3;  // the no-hitter is the home side's
+    NextPlay().PauseSettings = c.pauses;
+    EXPECT_EQ(QuickZoomStopIsDue(), c.due);
+  }
+}
+
+TEST_F(NextPlayStepTest, AZoomThatIsDueEndsTheStepAtOnce) {
+  G().QuickZoomTarget = "5";
+  G().Inning = 6;
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::ZoomStopped);
+  EXPECT_EQ(G().QuickZoomTarget, "N");
+  EXPECT_TRUE(consulted.empty());
+}
+
+TEST_F(NextPlayStepTest, TheGuardsEndTheStepBeforeAnyoneMoves) {
+  league::Game().GameInProgress = "N";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
+
+  Between({});
+  G().ShowComputerPlays = 1;
+  G().SpectatorPaused = "Y";
+  // The pause button shows, so the pause holds.
+  struct PausedView : testing::RecordingNextPlayView {
+    bool SpectatorPauseVisible() override { return true; }
+  } paused;
+  SetNextPlayView(&paused);
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::SpectatorPaused);
+  SetNextPlayView(&view);
+
+  Between({});
+  BaseCoach().BaseCoachShowing = 1;
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::BaseCoachWaiting);
+  BaseCoach().BaseCoachShowing = 0;
+  EXPECT_TRUE(consulted.empty());
+}
+
+TEST_F(NextPlayStepTest, TheBatterDueAndTheBasesAreCarriedToTheNextPitch) {
+  Between({.first = 7, .third = 3});
+  G().BattingSlot[1] = 6;
+  G().BasesOccupied = "stale";
+  G().RunnerHoldMode = "X";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
+  EXPECT_EQ(G().CurrentBatter, 6);
+  EXPECT_EQ(G().BasesOccupied, "13");
+  EXPECT_EQ(G().RunnerHoldMode, "H");
+
+  Between({});
+  G().RunnerHoldMode = "B";
+  SetUpNextPlay();
+  EXPECT_EQ(G().RunnerHoldMode, "H");  // bases empty: nobody to play behind
+}
+
+TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWhichPitches) {
+  G().Inning = 6;
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
+  EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
+  EXPECT_EQ(G().PlayCall, "1 Pitch");
+  EXPECT_EQ(NextPlay().PitchDue, 1);
+  EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter"}));
+  EXPECT_TRUE(view.offered.empty());
+}
+
+TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
+  G().ManagerKind[2] = "H";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
+  EXPECT_EQ(view.offered, std::vector<int>{2});
+  EXPECT_EQ(NextPlay().DecidingSide, 2);
+  EXPECT_EQ(NextPlay().PitchDue, 0);
+
+  // The offence's turn after the defence called its play.
+  Between({});
+  G().ManagerKind[1] = "H";
+  view.offered.clear();
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PlayCallAwaited);
+  EXPECT_EQ(view.offered, std::vector<int>{1});
+  EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
+  EXPECT_EQ(NextPlay().DecidingSide, 1);
+}
+
+TEST_F(NextPlayStepTest, WithNobodyToAnswerAPersonsCallGoesToTheComputerForThatPlay) {
+  SetNextPlayView(nullptr);
+  G().ManagerKind[1] = "H";
+  G().ManagerKind[2] = "H";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
+  EXPECT_EQ(G().ComputerForOnePlay[1], 1);
+  EXPECT_EQ(G().ComputerForOnePlay[2], 1);
+}
+
+TEST_F(NextPlayStepTest, AFieldingSlotWithoutAPositionGetsTheFielderMissingFromTheOrder) {
+  struct Case {
+    std::vector<int> missing;  // positions whose fielder is not in the batting order
+    std::vector<int> emptySlots;
+    std::vector<std::pair<int, int>> repaired;  // slot, position after one pass
+  };
+  const Case cases[] = {
+      {{5}, {5}, {{5, 5}}},
+      {{2, 5}, {2, 5}, {{2, 2}}},  // the catcher first; the third baseman on a later pass
+  };
+  for (const Case& c : cases) {
+    Between({});
+    auto& g = G();
+    for (std::size_t k = 0; k < c.missing.size(); ++k) {
+      const int position = c.missing[k];
+      g.FieldersByPosition[2][static_cast<std::size_t>(position)] = 10 + static_cast<int>(k);
+    }
+    for (int slot : c.emptySlots) g.SlotPositions[2][static_cast<std::size_t>(slot)] = 0;
+    RepairFieldingBattingOrder();
+    for (const auto& [slot, position] : c.repaired) {
+      EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(slot)], position);
+      EXPECT_EQ(g.BattingOrder[2][static_cast<std::size_t>(slot)], g.FieldersByPosition[2][static_cast<std::size_t>(position)]);
+    }
+    if (c.missing.size() == 2) {
+      EXPECT_EQ(g.SlotPositions[2][5], 0);
+      RepairFieldingBattingOrder();
+      EXPECT_EQ(g.SlotPositions[2][5], 5);
+    }
+  }
+}
+
+TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
+  G().GameOver = "Y";
+  G().QuickZoomTarget = "3";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
+  EXPECT_EQ(G().QuickZoomTarget, "N");
+  EXPECT_EQ(G().GameDoneShown, "Y");
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
+
+  // A game closed before but still marked in progress ends the step too.
+  Between({});
+  G().GameOver = "Y";
+  G().GameDoneShown = "Y";
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
+  EXPECT_EQ(NextPlay().PitchDue, 0);
+  EXPECT_TRUE(consulted.empty());
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,315 @@
+// The strikeout: its out and credits by base-out situation, a dropped third
+// strike, the two-strike pinch hitter, the fouled two-strike bunt, a batter
+// who argues and may be ejected, and the inning's strikeout remarks.
+#include <gtest/gtest.h>
+
+#include "engine/finder/stages.h"
+#include "engine/pitch/injury_stage_view.h"
+#include "engine/results/common/play_values.h"
+#include "engine/results/count/count_results.h"
+#include "records/league_rules_record.h"
+#include "support/result_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::BaseOut;
+using testing::Draws;
+using testing::R;
+using testing::Runners;
+using testing::Spread;
+using enum ResultCode;
+namespace bl = records::batting_line;
+namespace fl = records::fielding_line;
+namespace lr = records::league_rules;
+
+// A bench the computer manager's builder would find: relievers and players at every position.
+struct FullBench : InjuryStageView {
+  int players = 3;
+  void BuildAvailableBench(int side) override {
+    auto& g = TheGame();
+    g.RelieversAvailable[static_cast<std::size_t>(side)] = 5;
+    g.BenchAtPosition.fill(players);
+    g.NoBenchAvailable = players > 0 ? 0 : 1;
+  }
+};
+
+// The pieces of a strikeout's script, in the order the strikeout draws.
+struct StrikeoutScript {
+  std::vector<Draws> callNames{R(4, 2), R(4, 2), R(5, 2), R(5, 2), R(3, 2), R(5, 2)};
+  std::vector<Draws> thirdStrike{R(100, 60), R(20, 2), R(5000, 2), R(10, 8)};  // "strike three called"
+  std::vector<Draws> dropped{R(25, 2)};
+  std::vector<Draws> colour{R(3, 2), R(3, 2), R(3, 2), R(10, 1)};
+  std::vector<Draws> line{R(3, 2), R(10, 6), Spread(1), R(3, 2)};  // stored phrase 89
+  std::vector<Draws> crowd{R(20, 1), R(2, 2)};                     // a visiting batter, a close game
+  std::vector<Draws> argue{R(30, 2), R(3, 1), R(2, 2)};
+  std::vector<Draws> rest{R(10, 1), R(2, 1)};  // the verb of the day, the strikeouts in a row
+  std::vector<Draws> All() const {
+    std::vector<Draws> all;
+    for (const auto* part : {&callNames, &thirdStrike, &dropped, &colour, &line, &crowd, &argue, &rest})
+      all.insert(all.end(), part->begin(), part->end());
+    return all;
+  }
+};
+
+class StrikeoutTest : public testing::ResultTest {
+ protected:
+  void TearDown() override {
+    SetInjuryStageView(nullptr);
+    ResultTest::TearDown();
+  }
+};
+
+TEST_F(StrikeoutTest, TheOutAndItsCreditsInEveryBaseOutSituation) {
+  struct Case {
+    const char* name;
+    BaseOut s;
+  } cases[] = {
+      {"bases empty, none out", {.resultCode = Strikeout}},
+      {"runner on first, one out", {.first = 1, .outs = 1, .resultCode = Strikeout}},
+      {"bases loaded, two out", {.first = 1, .second = 2, .third = 3, .outs = 2, .resultCode = Strikeout}},
+      {"home side batting", {.second = 2, .battingSide = 2, .resultCode = Strikeout}},
+  };
+  for (const Case& c : cases) {
+    for (bool playoff : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (playoff ? " (playoff)" : ""));
+      BaseOut s = c.s;
+      s.playoff = playoff;
+      Situation(s);
+      StrikeoutScript script;
+      if (s.battingSide == 2) script.crowd.clear();
+      if (s.outs == 2) script.argue = {R(30, 2), R(3, 1), R(2, 2)};
+      Script(script.All());
+      ResolveStrikeout();
+      const int bs = s.battingSide, fs = 3 - bs;
+      EXPECT_EQ(Bases(), (Runners{s.first, s.second, s.third}));
+      EXPECT_EQ(Outs(), s.outs + 1);
+      EXPECT_EQ(EarnedRunOuts(), s.outs + 1);
+      EXPECT_EQ(Cell(), "K ");
+      EXPECT_EQ(Lines(), (std::vector<std::string>{"strike three called", "P89"}));
+      EXPECT_EQ(G().LineUmpireSound[1], 30);
+      EXPECT_EQ(G().PlayDescription, std::string(bs == 1 ? "Dunn" : "Moss") + " struck out");
+      const int inSets = playoff ? 0 : 1;
+      EXPECT_EQ(BatterLine(bl::Strikeouts), inSets);
+      EXPECT_EQ(BatterLine(bl::Strikeouts, 2), inSets);
+      EXPECT_EQ(BatterLine(bl::AtBats), inSets);
+      EXPECT_EQ(PitcherLine(bl::Strikeouts), inSets);
+      EXPECT_EQ(PitcherOuts(), inSets);
+      EXPECT_EQ(FieldingCount(2, fl::Putouts), inSets);
+      EXPECT_EQ(PO(bs, 4).Batting(1).Get(bl::Strikeouts), playoff ? 1 : 0);  // by the left-hander
+      EXPECT_EQ(PO(fs, 1).PitchingAllowed(2).Get(bl::Strikeouts), playoff ? 1 : 0);
+      EXPECT_EQ(PO(fs, 2).Fielding(2).Get(fl::Putouts), playoff ? 1 : 0);
+      EXPECT_EQ(P(bs, 4).BattingHome().Get(bl::Strikeouts), !playoff && bs == 2 ? 1 : 0);
+      EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    }
+  }
+}
+
+TEST_F(StrikeoutTest, ADroppedThirdStrikeStillRetiresTheBatter) {
+  struct Case {
+    const char* name;
+    std::vector<Draws> drop;
+    std::string cell;
+    std::string lastLine;
+    int catcherPutouts, catcherAssists, firstBasemanPutouts;
+  } cases[] = {
+      {"thrown out at first", {R(25, 1), R(10, 6), R(10, 5)}, "K23 ", "he throws to first for the out", 0, 1, 1},
+      {"tagged", {R(25, 1), R(10, 1), R(10, 2)}, "K2u ", "he tags Dunn for the out", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Situation({.resultCode = Strikeout});
+    StrikeoutScript script;
+    script.dropped = c.drop;
+    Script(script.All());
+    ResolveStrikeout();
+    EXPECT_EQ(Cell(), c.cell);
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(Line(3), c.lastLine);
+    EXPECT_EQ(FieldingCount(2, fl::Putouts), c.catcherPutouts);
+    EXPECT_EQ(FieldingCount(2, fl::Assists), c.catcherAssists);
+    EXPECT_EQ(FieldingCount(3, fl::Putouts), c.firstBasemanPutouts);
+    EXPECT_EQ(FieldingCount(2, fl::Putouts, 2), c.catcherPutouts);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+TEST_F(StrikeoutTest, ADroppedThirdStrikeIsDrawnButNotPlayedWithARunnerOn) {
+  Situation({.first = 1, .resultCode = Strikeout});
+  StrikeoutScript script;
+  script.dropped = {R(25, 1)};
+  Script(script.All());
+  ResolveStrikeout();
+  EXPECT_EQ(Cell(), "K ");
+  EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+TEST_F(StrikeoutTest, ATwoStrikePinchHittersStrikeoutIsTheReplacedBatters) {
+  Situation({.strikes = 2, .batter = 12, .resultCode = Strikeout});
+  G().PinchHitTwoStrikes = 1;
+  SharedGame().PinchHitReplacedBatter = 4;
+  Script(StrikeoutScript{}.All());
+  ResolveStrikeout();
+  EXPECT_EQ(G().PlayDescription, "Lowe(Dunn) struck out");
+  EXPECT_EQ(G().CurrentBatter, 12);
+  EXPECT_EQ(Cell(), "K ");  // the pinch hitter's cell
+  EXPECT_EQ(P(1, 4).Batting(3).Get(bl::Strikeouts), 1);
+  EXPECT_EQ(P(1, 4).Batting(3).Get(bl::AtBats), 1);
+  EXPECT_EQ(P(1, 12).Batting(3).Get(bl::Strikeouts), 0);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+TEST_F(StrikeoutTest, AFouledTwoStrikeBuntIsTheThirdStrike) {
+  Situation({.strikes = 2, .resultCode = Strikeout});
+  G().SacrificeBuntOn = "Y";
+  StrikeoutScript script;
+  script.thirdStrike = {R(3, 2), R(10, 5)};  // "fouled back"
+  script.dropped.clear();
+  script.colour = {R(3, 1), R(3, 2), R(3, 2), R(10, 1)};  // no caught-looking line on a bunt
+  Script(script.All());
+  ResolveStrikeout();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"fouled back", "P89"}));
+  EXPECT_EQ(G().LineUmpireSound[1], 30);
+  EXPECT_EQ(G().LineHitSound[1], 4);
+  EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
+
+  Situation({.strikes = 2, .resultCode = Strikeout});
+  G().SacrificeBuntOn = "Y";
+  script.thirdStrike = {R(3, 1), Spread(1)};  // he misses the bunt
+  Script(script.All());
+  ResolveStrikeout();
+  EXPECT_EQ(Line(1), "P101");
+  EXPECT_EQ(SharedPlay().BuntMissed, 1);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+class StrikeoutArgumentTest : public StrikeoutTest {
+ protected:
+  // A league that ejects and suspends, on June 10.
+  void ArguingSituation(const BaseOut& s) {
+    Situation(s);
+    auto& rules = league::League().rules.LeagueRules;
+    rules.Set(lr::Ejections, std::uint8_t{1});
+    rules.Set(lr::Suspensions, std::uint8_t{1});
+    league::Session().CurrentMonth = 6;
+    league::Session().CurrentDay = 10;
+  }
+  // A called third strike in the fifth, argued to the end.
+  StrikeoutScript Argued() {
+    StrikeoutScript script;
+    script.argue = {R(30, 1), R(3, 1), R(2, 2), Spread(1), R(5, 2), R(2, 1), Spread(1), R(2, 1)};
+    return script;
+  }
+};
+
+TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsNotEjected) {
+  ArguingSituation({.inning = 5, .resultCode = Strikeout});
+  Script(Argued().All());
+  ResolveStrikeout();
+  EXPECT_EQ(Line(3), "P326 Dunn");
+  EXPECT_EQ(Line(4), "P332");
+  EXPECT_EQ(G().PlayLineCount, 4);
+  EXPECT_EQ(SharedPlay().ArguingOnPlay, 1);
+  EXPECT_EQ(G().BatterEjected, 0);
+  EXPECT_EQ(SharedPlay().BatterSlotVacated, "N");
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 0);
+  EXPECT_EQ(G().BattingOrder[1][4], 4);
+  EXPECT_EQ(G().FieldersByPosition[1][4], 4);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
+  FullBench bench;
+  SetInjuryStageView(&bench);
+  ArguingSituation({.inning = 5, .resultCode = Strikeout});
+  StrikeoutScript script = Argued();
+  script.argue.insert(script.argue.end(), {R(100, 2), Spread(1), R(3, 1), R(6, 3)});
+  Script(script.All());
+  ResolveStrikeout();
+  EXPECT_EQ(Line(5), "P333");
+  EXPECT_EQ(Line(6), "he'll be suspended until Jun 14!");
+  EXPECT_EQ(G().LineUmpireSound[5], 90);
+  EXPECT_EQ(G().LineCrowdSound[5], 60);  // the home crowd enjoys a visitor's ejection
+  EXPECT_EQ(SharedPlay().LineActorPosition[5], 100);
+  EXPECT_EQ(G().BatterEjected, 1);
+  EXPECT_EQ(SharedPlay().EjectionOnPlay, 1);
+  EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
+  EXPECT_EQ(G().GameNoteText[1], "is ejected");
+  EXPECT_EQ(G().EjectionNotes, " Dunn(suspended-Jun 14) , ");
+  EXPECT_EQ(G().PlayDescription, "Dunn struck out, Dunn ejected");
+  EXPECT_EQ(P(1, 4).Get(records::player::InjuredUntilDay), 14);
+  // His slot is left for the manager to fill; the rest of the lineup stands.
+  EXPECT_EQ(SharedPlay().BatterSlotVacated, "Y");
+  EXPECT_EQ(G().BattingOrder[1][4], 0);
+  EXPECT_EQ(G().SlotPositions[1][4], 0);
+  EXPECT_EQ(G().FieldersByPosition[1][4], 0);
+  EXPECT_EQ(G().BattingOrder[1][5], 5);
+  EXPECT_EQ(G().HighlightPlay, "Y");
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  // The marks are acted on after this play only.
+  ResetPlayState();
+  EXPECT_EQ(G().BatterEjected, 0);
+  EXPECT_EQ(SharedPlay().EjectionOnPlay, 0);
+  EXPECT_EQ(SharedPlay().BatterSlotVacated, "N");
+  EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);
+}
+
+TEST_F(StrikeoutArgumentTest, NobodyArguesASwingingThirdStrikeOrTheThirdOut) {
+  struct Case {
+    const char* name;
+    int outs;
+    std::vector<Draws> thirdStrike;
+    const char* firstLine;
+  } cases[] = {
+      {"the third out", 2, StrikeoutScript{}.thirdStrike, "strike three called"},
+      {"a swing", 0, {R(100, 10), R(100, 40), R(4, 2)}, "lunged at it and missed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArguingSituation({.outs = c.outs, .inning = 5, .resultCode = Strikeout});
+    StrikeoutScript script;
+    script.thirdStrike = c.thirdStrike;
+    script.argue = {R(30, 1), R(3, 1), R(2, 2)};
+    Script(script.All());
+    ResolveStrikeout();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{c.firstLine, "P89"}));
+    EXPECT_EQ(SharedPlay().ArguingOnPlay, 0);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+TEST_F(StrikeoutTest, TheInningsStrikeoutRemarks) {
+  // The third strikeout of the pitcher's half-inning for the third out.
+  Situation({.outs = 2, .resultCode = Strikeout});
+  SharedGame().InningStrikeouts[2][1] = 2;
+  StrikeoutScript script;
+  script.rest.push_back(R(10, 6));
+  Script(script.All());
+  ResolveStrikeout();
+  EXPECT_EQ(Line(2), "Pitts struck out the side");
+  EXPECT_EQ(SharedGame().InningStrikeouts[2][1], 3);
+
+  // A late rally that ends with the go-ahead run on base.
+  struct Case {
+    BaseOut s;
+    const char* note;
+  } cases[] = {
+      {{.first = 1, .second = 2, .third = 3, .outs = 2, .inning = 8, .homeRuns = 1, .resultCode = Strikeout},
+       "K'd with bases loaded, end 8th"},
+      {{.first = 1, .third = 3, .outs = 2, .inning = 9, .homeRuns = 1, .resultCode = Strikeout}, "K'd with 2 on, end 9th"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    Situation(c.s);
+    Script(StrikeoutScript{}.All());
+    ResolveStrikeout();
+    EXPECT_EQ(G().GameNoteCount, 1);
+    EXPECT_EQ(G().GameNoteText[1], c.note);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,129 @@
+// The first-and-third double steal after its pitch: the cut chance, the
+// throw or none, the runner on third's break on a delayed steal, the cut
+// throw and the play at second, each path told and booked once.
+#include <gtest/gtest.h>
+
+#include "engine/results/common/play_values.h"
+#include "engine/running/chance_state.h"
+#include "chance_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::Draws;
+using testing::R;
+using testing::Runners;
+
+Draws All(std::initializer_list<Draws> parts) {
+  Draws all;
+  for (const Draws& d : parts) all.values.insert(all.values.end(), d.values.begin(), d.values.end());
+  return all;
+}
+// The arrival at second told without a close play, a tag or a pause.
+Draws PlainArrival() { return All({R(50, 1), R(20, 20), R(4, 1), R(15, 1), R(5, 2), R(3, 2), R(10, 2)}); }
+
+class FirstAndThirdStealTest : public testing::ChanceTest {
+ protected:
+  void Corners(int fromFirst, int fromThird, bool delayed = false) {
+    Situation({.first = 7, .third = 3, .batterHand = 2});
+    G().StealSuccessChance[1] = fromFirst;
+    G().StealSuccessChance[3] = fromThird;
+    G().OffenseDecider = G().DefenseDecider = "C";
+    G().ContinuationCode = ResultCode::FirstAndThirdSteal;
+    Finder().FielderName = "Katz";
+    Finder().PitcherName = "Pitts";
+    ChanceDecisions().DelayedDoubleSteal = delayed ? 1 : 0;
+  }
+};
+
+TEST_F(FirstAndThirdStealTest, TheCutChanceStaysWithinOneAndOneHundred) {
+  struct Case {
+    int fromThird;
+    Draws draws;
+    int cut;
+  };
+  const Case cases[] = {
+      {0, All({R(3, 1), R(5, 3), R(5, 4)}), 4},    // 1 is below the draw: a fresh draw
+      {0, All({R(3, 1), R(5, 1)}), 1},
+      {81, All({R(3, 1), R(5, 1)}), 90},           // exactly 90 stays
+      {82, All({R(3, 1), R(5, 1), R(10, 10)}), 100},
+  };
+  for (const Case& c : cases) {
+    Corners(99, c.fromThird);
+    Script({c.draws, R(5, 1), R(10, 1)});  // the computer lets a sure runner go
+    DecideFirstAndThirdSteal();
+    EXPECT_EQ(ChanceDecisions().CutThrowHomeChance, c.cut) << c.fromThird;
+  }
+}
+
+TEST_F(FirstAndThirdStealTest, EachPathBooksItsRunners) {
+  struct Case {
+    const char* name;
+    int fromFirst, fromThird;
+    bool delayed;
+    std::vector<Draws> draws;
+    std::vector<std::string> lines;
+    Runners bases;
+    const char* cell;
+    int outs, runs;
+  };
+  const Case cases[] = {
+      {"no throw to a sure runner",
+       99, 50, false,
+       {R(3, 1), R(5, 1), R(5, 1), R(10, 1)},
+       {"Gray steals 2nd without a throw"},
+       {0, 7, 3}, "SB2 ", 0, 0},
+      {"the throw, the runner on third holds, safe at second",
+       60, 40, false,
+       {R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 1), R(100, 30), PlainArrival()},
+       {"Katz fires to 2nd", "..", "safe!"},
+       {0, 7, 3}, "SB2 ", 0, 0},
+      {"the throw, the runner on third holds, caught at second",
+       60, 40, false,
+       {R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 1), R(100, 90), PlainArrival()},
+       {"Katz fires to 2nd", "..", "out!"},
+       {0, 0, 3}, "CS2(24) ", 1, 0},
+      {"delayed, the throw cut, out at home: the runner from first takes second",
+       60, 40, true,
+       {R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 2), R(5, 5), R(10, 1), R(10, 2), R(5, 5), R(10, 1), R(100, 90),
+        R(10, 5), R(10, 8)},
+       {"Katz guns to 2nd", "Cole is going for home!", "Moss cuts the throw", "throws home", "out!"},
+       {0, 7, 0}, "CSh(2u) SB2 ", 1, 0},
+      {"delayed, the throw through to second: the run scores",
+       60, 85, true,
+       {R(3, 1), R(5, 1), R(10, 3), R(5, 5), R(10, 1), R(10, 3), R(5, 5), R(10, 1), R(10, 1), R(5, 1), R(10, 1),
+        R(100, 30), PlainArrival()},
+       {"Katz throws to 2nd", "Cole is trying for the plate!", "..", "safe!", "Cole scores!"},
+       {0, 7, 0}, "SB2 SBh ", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corners(c.fromFirst, c.fromThird, c.delayed);
+    std::vector<double> values;
+    for (const Draws& d : c.draws) values.insert(values.end(), d.values.begin(), d.values.end());
+    Script({Draws{values}});
+    DecideFirstAndThirdSteal();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(Bases(), c.bases);
+    EXPECT_EQ(Cell(), c.cell);
+    EXPECT_EQ(Outs(), c.outs);
+    EXPECT_EQ(Runs(1), c.runs);
+    EXPECT_EQ(G().ContinuationCode, ResultCode::None);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+TEST_F(FirstAndThirdStealTest, APersonsDefenceIsAskedWhetherToThrowWithTheRunnersChance) {
+  Corners(80, 40);
+  G().DefenseDecider = "H";
+  league::League().rules.LeagueRules.Set(records::league_rules::ShowSteal, std::uint8_t{1});
+  manager.answer = "N";
+  Script({R(3, 1), R(5, 1)});
+  DecideFirstAndThirdSteal();
+  EXPECT_EQ(manager.questions, std::vector<std::string>{"Throw to 2nd? Safe chance 80%."});
+  EXPECT_EQ(manager.sides, std::vector<int>{2});
+  EXPECT_EQ(Bases(), (Runners{0, 7, 3}));
+}
+
+}  // namespace
+}  // namespace halvar::engine

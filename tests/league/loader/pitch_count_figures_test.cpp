@@ -1,0 +1,163 @@
+// The pitch-count figures of a team load: in-play rates and pitches per plate
+// appearance by split against the era of each player's season, the pitcher's
+// checks against his replay use and the workload cut, the draws they take,
+// and what the daily roster status reads of them.
+#include "league/loader/pitch_count_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
+#include "league/loader/team_slots.h"
+#include "records/era_record.h"
+#include "support/fresh_state.h"
+
+namespace halvar::league {
+namespace {
+
+namespace bl = records::batting_line;
+namespace pl = records::pitching_line;
+namespace pr = records::player;
+
+constexpr int kSlot = 2;
+// The era row 2010 league 1 of these tests: 90 walks and 180 strikeouts per 1000 at bats.
+constexpr double kP0 = 3.7923903312444045;
+constexpr double kEmptyFigure = kP0 - 0.91;
+
+class PitchCountFiguresTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    for (int year : {1927, 2010, 2016}) {
+      auto& row = League().era.At(year, 1);
+      row.Set(records::era::Walks, 90.0);
+      row.Set(records::era::Strikeouts, 180.0);
+    }
+    TeamLoader().TeamSlot = kSlot;
+    formulas::SeedRandom(11);
+  }
+  static records::PlayerRecord& Player(int p) { return TeamLoader().GamePlayers[kSlot][static_cast<std::size_t>(p)]; }
+  static double Figure(const PitchCountTable& table, int split, int p) {
+    return table[static_cast<std::size_t>(split)][kSlot][static_cast<std::size_t>(p)];
+  }
+  static const PitchCountFiguresState& F() { return PitchCountFigures(); }
+};
+
+TEST_F(PitchCountFiguresTest, AnEmptyPlaceHasTheFiguresOfTheFallbackSeason) {
+  SetPitchCountData();
+  for (int split = 1; split <= 3; ++split) {
+    SCOPED_TRACE(split);
+    EXPECT_DOUBLE_EQ(Figure(F().BatterInPlayRate, split, 7), 1.0);
+    EXPECT_DOUBLE_EQ(Figure(F().PitcherInPlayRate, split, 7), 1.0);
+    EXPECT_NEAR(Figure(F().BatterPitchesPerPA, split, 7), kEmptyFigure, 1e-12);
+    EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, split, 7), split == 3 ? 0.8 * kP0 : kEmptyFigure, 1e-12);
+  }
+  EXPECT_EQ(TeamLoader().PlayerIndex, 101);
+  EXPECT_EQ(TeamLoader().SideIndex, 4);
+}
+
+TEST_F(PitchCountFiguresTest, ABattersFiguresFollowHisWalksAndStrikeoutsAgainstEachHand) {
+  auto& p = Player(3);
+  p.Set(pr::Year, std::int16_t{1927});
+  p.Set(pr::League, std::int16_t{1});
+  auto vsRight = p.Batting(4);
+  vsRight.Set(bl::AtBats, std::int16_t{500});
+  vsRight.Set(bl::Walks, std::int16_t{60});
+  vsRight.Set(bl::Strikeouts, std::int16_t{100});
+  vsRight.Set(bl::HitByPitch, std::uint8_t{5});
+  vsRight.Set(bl::SacrificeHits, std::uint8_t{5});
+  vsRight.Set(bl::SacrificeFlies, std::uint8_t{5});
+  SetPitchCountData();
+  EXPECT_NEAR(Figure(F().BatterInPlayRate, 2, 3), 411.0 / 576, 1e-12);
+  EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 2, 3), 3.974826673836998, 1e-12);
+  EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 3), kEmptyFigure, 1e-12);
+  // Both hands together count the plate appearances plus one once.
+  EXPECT_NEAR(Figure(F().BatterInPlayRate, 3, 3), 411.0 / 576, 1e-12);
+}
+
+TEST_F(PitchCountFiguresTest, ALateSeasonSeesFewerPitchesAlsoPastTheEraTable) {
+  for (int year : {2016, 2200}) {
+    SCOPED_TRACE(year);
+    Player(4).Set(pr::Year, static_cast<std::int16_t>(year));
+    SetPitchCountData();
+    EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), 0.95 * kP0 - 0.91, 1e-12);
+  }
+  Player(4).Set(pr::Year, std::int16_t{1850});  // before the table: the fallback season, no factor
+  SetPitchCountData();
+  EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
+}
+
+TEST_F(PitchCountFiguresTest, AnEraWithoutWalksOrStrikeoutsGivesSoundFigures) {
+  League().era = EraState{};  // no row anywhere holds the figures
+  SetPitchCountData();
+  EXPECT_DOUBLE_EQ(Figure(F().BatterPitchesPerPA, 1, 5), 3.4);
+  for (int split = 1; split <= 3; ++split) EXPECT_TRUE(std::isfinite(Figure(F().PitcherPitchesPerPA, split, 5)));
+}
+
+TEST_F(PitchCountFiguresTest, TheCompleteGameCheckNeedsFiveOfEachAndActsTwiceBeyondItsOuterBounds) {
+  struct Case {
+    int replayComplete;
+    double factor;
+  } cases[] = {{23, 1.05}, {25, 1.05 * 1.05}, {17, 0.95}, {15, 0.95 * 0.95}, {20, 1.0}, {4, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replayComplete);
+    auto real = Player(6).Pitching(1);
+    auto replay = Player(6).Pitching(2);
+    real.Set(pl::GamesStarted, std::uint8_t{20});
+    real.Set(pl::CompleteGames, std::uint8_t{10});
+    replay.Set(pl::GamesStarted, std::uint8_t{40});
+    replay.Set(pl::CompleteGames, static_cast<std::uint8_t>(c.replayComplete));
+    SetPitchCountData();
+    EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 1, 6), std::max(kEmptyFigure * c.factor, 2.7), 1e-12);
+  }
+}
+
+TEST_F(PitchCountFiguresTest, APitcherWhoGoesDeepIsCutBeyondSixInningsAGame) {
+  for (int outs : {540, 630}) {
+    SCOPED_TRACE(outs);
+    auto real = Player(8).Pitching(1);
+    real.Set(pl::Games, std::uint8_t{30});
+    real.Set(pl::OutsPitched, static_cast<std::int16_t>(outs));
+    SetPitchCountData();
+    const double cut = outs == 630 ? (630 / 3.0 / 30.1 - 6) * 0.05 : 0.0;
+    EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 1, 8), kEmptyFigure - cut, 1e-12);
+    EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 3, 8), 0.8 * kP0 - cut, 1e-12);
+  }
+}
+
+TEST_F(PitchCountFiguresTest, TheReplayCheckDrawsForEveryPlayerAndRaisesALongerOuting) {
+  auto real = Player(1).Pitching(1);
+  auto replay = Player(1).Pitching(2);
+  real.Set(pl::Games, std::uint8_t{30});
+  real.Set(pl::BattersFaced, std::int16_t{900});
+  replay.Set(pl::Games, std::uint8_t{30});
+  replay.Set(pl::BattersFaced, std::int16_t{1200});
+  // Player 1 passes the check with longer outings than his real ones.
+  formulas::QueueRandomValues({0.0, 0.0, 0.0, 0.0, 0.5});
+  formulas::ResetRandomDrawCount();
+  SetPitchCountData();
+  EXPECT_EQ(formulas::RandomDrawCount(), 401u);  // four for each place, one more for the check that passed
+  EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 3, 1), std::max(kEmptyFigure * 1.05, 0.8 * kP0), 1e-12);
+}
+
+TEST_F(PitchCountFiguresTest, OnlyTheFourSlotsOfTheTablesAreFilled) {
+  TeamLoader().TeamSlot = 4;
+  formulas::ResetRandomDrawCount();
+  SetPitchCountData();
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  TeamLoader().TeamSlot = 3;
+  SetPitchCountData();
+  EXPECT_NEAR(F().BatterPitchesPerPA[1][3][9], kEmptyFigure, 1e-12);
+}
+
+TEST_F(PitchCountFiguresTest, TheDailyStatusReadsThePitchersFigureOfBothHands) {
+  SetPitchCountData();
+  EXPECT_NEAR(DailyStatus().PitchCountFigure(5, kSlot, 3), 0.8 * kP0, 1e-12);
+  DailyStatus().PitchCountFigure(5, kSlot, 3) = 3.9;
+  EXPECT_DOUBLE_EQ(Figure(F().PitcherPitchesPerPA, 3, 5), 3.9);
+}
+
+}  // namespace
+}  // namespace halvar::league

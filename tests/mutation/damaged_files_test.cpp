@@ -1,0 +1,614 @@
+// The damaged-files campaign: a bundled season is installed into a drive root of
+// its own, one league or program file at a time is damaged (cut, flipped,
+// overwritten, given extreme values or path-like names), and the built headless
+// program runs its read-only commands on it. Each run must report the damage by
+// the file's name or repair it (keeping the file as it was beside it, dated),
+// change no other file, and end with a failure code where it leaves a file as
+// it is.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "records/era_record.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/park_record.h"
+#include "records/playoff_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+extern char** environ;
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kLeague = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague";
+constexpr const char* kLeagueDir = "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague/";
+constexpr const char* kProgramDir = "C/Halvar/";
+constexpr const char* kDataDir = "C/vantrel-data/baseball/";
+// A read-only command that loads two clubs with their players.
+constexpr const char* kChances = "chances 5 Ruth 1 Ruffing";
+// The exit code of a run that left a damaged file as it was.
+constexpr int kLeftDamaged = 3;
+
+// --- files of a drive root --------------------------------------------------------
+
+using Tree = std::map<std::string, std::string>;  // path under the root -> bytes
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spill(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Tree Snapshot(const fs::path& root) {
+  Tree t;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) t[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
+  }
+  return t;
+}
+
+std::vector<std::string> Folders(const fs::path& root) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_directory()) out.push_back(fs::relative(e.path(), root).generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Puts the root back to `want`: changed files rewritten, new files removed.
+void Restore(const fs::path& root, const Tree& want) {
+  Tree now = Snapshot(root);
+  for (const auto& [path, bytes] : now) {
+    auto it = want.find(path);
+    if (it == want.end()) fs::remove(root / path);
+    else if (it->second != bytes) Spill(root / path, it->second);
+  }
+  for (const auto& [path, bytes] : want) {
+    if (!now.count(path)) Spill(root / path, bytes);
+  }
+}
+
+// --- running the headless program ---------------------------------------------------
+
+struct Outcome {
+  int exit = -1;
+  std::string out, err;
+};
+
+Outcome Sim(const fs::path& root, const std::vector<std::string>& args) {
+  const fs::path out = root.parent_path() / "out.txt", err = root.parent_path() / "err.txt";
+  std::vector<std::string> words = {HALVAR_SIM, "--drive-root", root.string(), "--seed", "1"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The program data and the drives come from the command line alone.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string v = *e;
+    if (v.rfind("HALVAR_", 0) != 0) env.push_back(v);
+  }
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  Outcome run;
+  if (posix_spawn(&pid, HALVAR_SIM, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = Slurp(out);
+  run.err = Slurp(err);
+  return run;
+}
+
+// --- the damage -------------------------------------------------------------------------
+
+using Damage = std::function<void(std::string&)>;
+
+struct Mutation {
+  std::string name;
+  Damage damage;
+  bool cut = false;  // the file's length changes: a loader that checks it must tell
+};
+
+void Put(std::string& bytes, std::size_t at, const void* value, std::size_t width) {
+  if (bytes.size() < at + width) return;
+  std::memcpy(bytes.data() + at, value, width);
+}
+template <class T>
+Damage Set(std::size_t at, T value) {
+  return [=](std::string& b) { Put(b, at, &value, sizeof value); };
+}
+Damage Text(std::size_t at, std::size_t width, std::string text) {
+  text.resize(width, ' ');
+  return [=](std::string& b) { Put(b, at, text.data(), width); };
+}
+Damage Zeros(std::size_t at, std::size_t width) {
+  return [=](std::string& b) { Put(b, at, std::string(width, '\0').data(), width); };
+}
+Damage Whole(std::string contents) {
+  return [=](std::string& b) { b = contents; };
+}
+
+// The damage every file gets, scaled to its record length.
+std::vector<Mutation> CommonMutations(std::size_t recordLength) {
+  const std::size_t window = std::max<std::size_t>(2 * recordLength, 16);
+  auto fill = [window](char c) {
+    return [window, c](std::string& b) {
+      const std::size_t at = b.size() / 3;
+      for (std::size_t i = at; i < std::min(b.size(), at + window); ++i) b[i] = c;
+    };
+  };
+  return {
+      {"emptied", [](std::string& b) { b.clear(); }, true},
+      {"cut inside a record",
+       [recordLength](std::string& b) {
+         const std::size_t keep = b.size() / 2 / recordLength * recordLength + recordLength / 2 + 1;
+         b.resize(std::min(b.size() > 0 ? b.size() - 1 : 0, keep));
+       },
+       true},
+      {"last byte gone", [](std::string& b) { if (!b.empty()) b.pop_back(); }, true},
+      {"bytes flipped",
+       [](std::string& b) {
+         std::mt19937 pick(7);
+         for (int i = 0; i < 8 && !b.empty(); ++i) b[pick() % b.size()] ^= static_cast<char>(0xFF);
+       }},
+      {"window of zero bytes", fill('\0')},
+      {"window of 0xFF bytes", fill('\xFF')},
+  };
+}
+
+// What the campaign knows of one file.
+struct Target {
+  std::string path;                    // under the drive root
+  std::size_t recordLength = 1;
+  std::vector<Mutation> fields;        // extreme values and path-like names
+  std::vector<std::string> commands;   // commands whose start-up reads the file
+  // An empty file is a new one to its loader (a schedule without games, a league
+  // never given rules): it may be filled in quietly, there being nothing to keep.
+  bool emptyIsNew = false;
+  // The length of the file is checked by its loader: a cut must be told.
+  bool lengthChecked = true;
+};
+
+// The bytes of data at the start of each record of a file: a cut past them
+// loses nothing but unused bytes.
+std::size_t ImageLength(const Target& target) {
+  const std::string name = fs::path(target.path).filename().string();
+  const std::map<std::string, std::size_t> images = {
+      {"Teamdata", records::TeamRecord::kSize},
+      {"SKED.SKD", records::schedule_game::kSize},
+      {"BBManager", std::min(records::ManagerRecord::kSize, std::size_t{19315})},
+      {"BBPLAYOFFS", records::playoff::kSize},
+      {"BBRULES", records::LeagueRulesRecord::kSize},
+      {"Baseball-Era.dat", records::EraRecord::kSize},
+      {"PARKS", records::ParkRecord::kSize},
+      {"Parks-User", records::ParkRecord::kSize},
+      {"BaseballSetup.dat", records::GameSetupRecord::kSize},
+  };
+  auto it = images.find(name);
+  return it == images.end() ? target.recordLength : it->second;
+}
+
+// True when a file of `length` bytes ends inside the data of a record.
+bool CutsData(const Target& target, std::size_t length) {
+  const std::size_t rest = length % target.recordLength;
+  return length == 0 || (rest != 0 && rest < ImageLength(target));
+}
+
+// What the loaders' own rules carry from one file into another: damage repaired
+// in `from` may reach `to`, but only told and with `to` kept beside it as it was;
+// with `upkeep` set, only within bytes `begin` to `end` of `to`, the upkeep of a
+// field that follows the other file, and quietly.
+struct Link {
+  std::string from, to;
+  bool upkeep = false;
+  std::size_t begin = 0, end = 0;
+};
+
+const std::vector<Link>& Links() {
+  const std::string league = kLeagueDir, data = kDataDir;
+  namespace gs = records::game_setup;
+  static const std::vector<Link> links = {
+      // The schedule load stamps every game with the season of the first club.
+      {league + "Teamdata", league + "SKED.SKD"},
+      // The setup keeps a copy of the league folder the start-up opened, which
+      // with a list naming no league that is there is the seasons folder.
+      {data + "Baseball-Recent", data + "BaseballSetup.dat", true, gs::LeagueFolderCopy.offset,
+       gs::LeagueFolderCopy.offset + 150},
+  };
+  return links;
+}
+
+// Test names and failure lines show the file alone.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.path; }
+
+const std::string kEscape = "..\\..\\..\\Halvar\\PARKS";
+
+std::vector<Target> Targets() {
+  namespace t = records::team;
+  namespace sg = records::schedule_game;
+  namespace m = records::manager;
+  namespace po = records::playoff;
+  namespace lr = records::league_rules;
+  namespace gs = records::game_setup;
+  namespace er = records::era;
+  namespace pk = records::park;
+  const std::vector<std::string> start = {"summary", "standings"};
+  const std::string league = kLeagueDir, program = kProgramDir, data = kDataDir;
+  const std::size_t era1927 = static_cast<std::size_t>(er::RecordNumber(1927, 2) - 1) * records::EraRecord::kRecordLength;
+  return {
+      {league + "Teamdata", t::kRecordLength,
+       {{"club 1 from year 32767", Set<std::int16_t>(t::Year.offset, 32767)},
+        {"club 1 in park -32768 of league 255",
+         [](std::string& b) {
+           Set<std::int16_t>(t::ParkNumber.offset, -32768)(b);
+           Set<std::uint8_t>(t::League.offset, 255)(b);
+         }},
+        {"club 2 active 255", Set<std::uint8_t>(t::kRecordLength + t::Active.offset, 255)},
+        {"club 1 named like a path", Text(t::City.offset, 15, "..\\..\\Halvar\\")},
+        {"club 1 logo named like a path", Text(t::LogoName.offset, 20, kEscape)}},
+       start},
+      {league + "SKED.SKD", sg::kRecordLength,
+       {{"game 1 without teams",
+         [](std::string& b) {
+           Set<std::uint8_t>(sg::VisitorTeam.offset, 0)(b);
+           Set<std::uint8_t>(sg::HomeTeam.offset, 0)(b);
+         }},
+        {"game 2 of team 255 in month 255",
+         [](std::string& b) {
+           Set<std::uint8_t>(sg::kRecordLength + sg::HomeTeam.offset, 255)(b);
+           Set<std::uint8_t>(sg::kRecordLength + sg::Month.offset, 255)(b);
+         }},
+        {"game 3 in park -1, game 255 of the day",
+         [](std::string& b) {
+           Set<std::int16_t>(2 * sg::kRecordLength + sg::ParkNumber.offset, -1)(b);
+           Set<std::uint8_t>(2 * sg::kRecordLength + sg::GameOfDay.offset, 255)(b);
+         }},
+        {"box file named like a path", Text(sg::BoxFileName.offset, 11, "..\\..\\x.box")}},
+       start, true},
+      {league + "BBManager", m::kRecordLength,
+       {{"manager 1 third colour out of range", Set<std::int32_t>(m::ThirdColor.offset, 0x7FFFFFFF)},
+        {"manager 2 time zone 255", Set<std::uint8_t>(m::kRecordLength + m::TimeZone.offset, 255)},
+        {"manager of club 5 zeroed", Zeros(4 * m::kRecordLength, records::ManagerRecord::kSize)},
+        {"lineups of club 5 zeroed", Zeros(84 * m::kRecordLength, records::LineupRecord::kSize)}},
+       {kChances, "summary", "standings"}, true},
+      {league + "BBPLAYOFFS", po::kRecordLength,
+       {{"bracket 1 entrant 32767 needing 255 wins",
+         [](std::string& b) {
+           Set<std::int16_t>(po::FirstEntrants.offset + 2 * 9, 32767)(b);
+           Set<std::uint8_t>(po::WinsNeeded.offset + 1, 255)(b);
+         }},
+        {"box file named like a path", Text(po::GameBoxFiles.offset, 20, kEscape)}},
+       start},
+      {league + "BBRULES", records::LeagueRulesRecord::kRecordLength,
+       {{"schedule file named like a path", Text(lr::ScheduleFileNameRule.offset, 30, "..\\..\\..\\Halvar\\PARKS.SKD")},
+        {"schedule file named another file", Text(lr::ScheduleFileNameRule.offset, 30, "Teamdata")},
+        {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
+        {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
+       start, true},
+      {league + "BBPLAYER", 1200, {}, {"summary", "standings", kChances}, false, false},
+      {league + "BBSCORES", 1000,
+       {{"a score cut short", Whole(std::string(500, 'S'))},
+        {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
+       start, true},
+      {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true, false},
+      {league + "BBPLAYER2", 5000, {}, {kChances}, false, false},
+      {league + "BBPLAYER-Playoff", 500, {}, {kChances}, false, false},
+      {league + "BBPitchCounts", 400, {}, {kChances}, false, false},
+      {program + "Baseball-Era.dat", records::EraRecord::kRecordLength,
+       {{"1927 American League doubles not a number",
+         Set<double>(era1927 + er::Doubles.offset, std::numeric_limits<double>::quiet_NaN())},
+        {"1927 American League doubles 1e308", Set<double>(era1927 + er::Doubles.offset, 1e308)},
+        {"league named like a path", Text(era1927 + er::LeagueName.offset, 30, kEscape)}},
+       start},
+      {program + "PARKS", records::ParkRecord::kRecordLength,
+       {{"park 1 hits factor -1", Set<std::int16_t>(pk::HitsFactor.offset, -1)},
+        {"park 2 named like a path", Text(records::ParkRecord::kRecordLength + pk::ParkName.offset, 30, kEscape)},
+        {"park 3 from year -32768", Set<std::int16_t>(2 * records::ParkRecord::kRecordLength + pk::FirstYear.offset, -32768)}},
+       {"summary"}},
+      {program + "Parks-User", records::ParkRecord::kRecordLength,
+       {{"user park 1 named like a path", Text(pk::ParkName.offset, 30, kEscape)},
+        {"user park 1 in city like a path", Text(pk::City.offset, 20, kEscape)}},
+       {"summary"}, true},
+      {program + "BasePbp.BBp", 40,
+       {{"a phrase like a path", Text(400, 40, kEscape)}},
+       {"summary"}},
+      {program + "Vantrel-Baseball-Drive", 1,
+       {{"a drive like a path", Whole("\"..\\..\\\"\r\n")}, {"a drive that is not there", Whole("\"Q:\"\r\n")}},
+       {"summary"}, true, false},
+      {data + "BaseballSetup.dat", records::GameSetupRecord::kRecordLength,
+       {{"phrase file named the park table", Text(gs::PhraseFileName.offset, 50, "PARKS")},
+        {"phrase file named like a path", Text(gs::PhraseFileName.offset, 50, "..\\Halvar\\BasePbp.BBp")},
+        {"phrase file named the era table", Text(gs::PhraseFileName.offset, 50, "Baseball-Era.dat")},
+        {"settings that fail their check", Set<std::uint8_t>(gs::LeaderBoardSet.offset, 255)}},
+       start},
+      {data + "Baseball-Recent", 1,
+       {{"a league like a path", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar\\\"\r\n")},
+        {"a league that is not there", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n")}},
+       start, true, false},
+  };
+}
+
+// --- the campaign -------------------------------------------------------------------------
+
+// The words of a command run on the installed league.
+std::vector<std::string> Words(const std::string& command) {
+  std::vector<std::string> words = {"--league", kLeague};
+  std::istringstream in(command);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// A season installed once per test program and opened once, so its first
+// upkeep is behind it.
+class InstalledSeason : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-damage-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = base_ / "drives";
+    fs::create_directories(root_ / "C");
+    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+    // The first opening of an installed season brings its files up to date;
+    // the campaign starts from a league that has been opened.
+    for (const char* command : {"summary", "standings", kChances, "summary"}) ASSERT_EQ(Sim(root_, Words(command)).exit, 0);
+    opened_ = Snapshot(root_);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+    reference_.clear();
+    opened_.clear();
+  }
+
+  // What `command` leaves of the opened league when nothing is damaged.
+  static const Tree& Reference(const std::string& command) {
+    auto it = reference_.find(command);
+    if (it != reference_.end()) return it->second;
+    Restore(root_, opened_);
+    Outcome run = Sim(root_, Words(command));
+    EXPECT_EQ(run.exit, 0) << run.err;
+    return reference_[command] = Snapshot(root_);
+  }
+
+  static fs::path base_, root_;
+  static Tree opened_;
+  static std::map<std::string, Tree> reference_;
+};
+fs::path InstalledSeason::base_, InstalledSeason::root_;
+Tree InstalledSeason::opened_;
+std::map<std::string, Tree> InstalledSeason::reference_;
+
+class DamagedFiles : public InstalledSeason, public ::testing::WithParamInterface<Target> {};
+
+bool IsDatedCopyOf(const std::string& path, const std::string& file) {
+  return path.size() > file.size() + 1 && path.compare(0, file.size() + 1, file + ".") == 0 &&
+         std::isdigit(static_cast<unsigned char>(path[file.size() + 1]));
+}
+
+// True when every byte that differs between `from` and `to` also differs between
+// `upkeepFrom` and `upkeepTo`: the change is the upkeep every run makes.
+bool OnlyUpkeep(const std::string& from, const std::string& to, const std::string& upkeepFrom,
+                const std::string& upkeepTo) {
+  if (from.size() != to.size() || upkeepFrom.size() != from.size() || upkeepTo.size() != from.size()) return false;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (from[i] != to[i] && upkeepFrom[i] == upkeepTo[i]) return false;
+  }
+  return true;
+}
+
+// 1. No other file changed, and nothing but dated copies of the damaged file
+// appeared, save through a link the loaders' own rules make.
+void ExpectNoOtherFileChanged(const Target& target, const Outcome& run, const Tree& opened, const Tree& reference,
+                              const Tree& after) {
+  auto linked = [&](const std::string& path) -> const Link* {
+    for (const Link& link : Links()) {
+      if (link.from == target.path && (link.to == path || IsDatedCopyOf(path, link.to))) return &link;
+    }
+    return nullptr;
+  };
+  for (const auto& [path, bytes] : after) {
+    if (path == target.path || IsDatedCopyOf(path, target.path)) continue;
+    const Link* link = linked(path);
+    if (link && IsDatedCopyOf(path, link->to) && !link->upkeep) {
+      EXPECT_TRUE(bytes == opened.at(link->to)) << "the copy is not " << link->to << " as it was";
+      continue;
+    }
+    auto want = reference.find(path);
+    if (want == reference.end()) {
+      ADD_FAILURE() << "a new file " << path;
+      continue;
+    }
+    if (want->second == bytes) continue;
+    if (link && link->upkeep) {
+      std::string outside = bytes, wanted = want->second;
+      for (std::size_t i = link->begin; i < link->end && i < outside.size() && i < wanted.size(); ++i) {
+        outside[i] = wanted[i] = 0;
+      }
+      EXPECT_TRUE(outside == wanted) << "changed past the linked field: " << path;
+    } else if (link) {
+      EXPECT_NE(run.err.find(fs::path(path).filename().string() + " was repaired"), std::string::npos)
+          << "changed without a word: " << path;
+      int copies = 0;
+      for (const auto& entry : after) copies += IsDatedCopyOf(entry.first, path);
+      EXPECT_EQ(copies, 1) << "no copy of " << path;
+    } else {
+      ADD_FAILURE() << "changed: " << path;
+    }
+  }
+  for (const auto& [path, bytes] : reference) EXPECT_TRUE(after.count(path)) << "gone: " << path;
+}
+
+// 2. The damaged file: left as it was, or repaired with the file as it was kept
+// beside it; a cut its loader checks is told; what is left as it was ends the
+// run with a failure code. Returns what happened, for the campaign's log.
+std::string ExpectReportedOrRepaired(const Target& target, const Mutation& mutation, const std::string& damaged,
+                                     const Outcome& run, const Tree& opened, const Tree& reference, const Tree& after) {
+  const std::string name = fs::path(target.path).filename().string();
+  const std::string& now = after.at(target.path);
+  const bool told = run.err.find(name) != std::string::npos;
+  const bool leftDamaged = run.err.find(name + " is damaged and has been left as it is") != std::string::npos;
+  std::vector<std::string> copies;
+  for (const auto& [path, bytes] : after) {
+    if (IsDatedCopyOf(path, target.path)) copies.push_back(bytes);
+  }
+  if (now == damaged) {
+    EXPECT_TRUE(copies.empty());
+  } else if (name == "Baseball-Recent") {
+    // Opening the league asked for puts it first; the damaged entries move down.
+    EXPECT_EQ(now.rfind("\"" + std::string(kLeague) + "\\\"", 0), 0u) << now;
+  } else if (!OnlyUpkeep(damaged, now, opened.at(target.path), reference.at(target.path))) {
+    if (damaged.empty()) {
+      // Nothing to keep; a file that is not new to its loader is still told.
+      EXPECT_TRUE(copies.empty());
+      if (!target.emptyIsNew) {
+        EXPECT_TRUE(told) << "filled in without a word";
+      }
+    } else {
+      EXPECT_TRUE(told) << "repaired without a word";
+      EXPECT_EQ(copies.size(), 1u) << "no copy of the file as it was";
+      EXPECT_TRUE(!copies.empty() && copies[0] == damaged) << "the copy is not the file as it was";
+    }
+  }
+  if (mutation.cut && target.lengthChecked && CutsData(target, damaged.size()) &&
+      !(damaged.empty() && target.emptyIsNew)) {
+    EXPECT_TRUE(told) << "a file cut short went by without a word";
+  }
+  if (leftDamaged) {
+    EXPECT_EQ(run.exit, kLeftDamaged);
+  } else if (run.exit != 0) {
+    // The command itself refused (a player it could not find, say), and said why.
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_EQ(run.exit == kLeftDamaged, run.err.find("is damaged and has been left as it is") != std::string::npos);
+  if (now == damaged) return told ? "told, left as it was" : "left as it was";
+  return copies.empty() ? "rewritten" : "repaired, kept beside it";
+}
+
+TEST_P(DamagedFiles, EachRunReportsOrRepairsAndChangesNoOtherFile) {
+  const Target& target = GetParam();
+  ASSERT_TRUE(opened_.count(target.path)) << target.path << " is not in the installed season";
+  const std::vector<std::string> foldersBefore = Folders(root_);
+  std::vector<Mutation> mutations = CommonMutations(target.recordLength);
+  mutations.insert(mutations.end(), target.fields.begin(), target.fields.end());
+  for (const Mutation& mutation : mutations) {
+    for (const std::string& command : target.commands) {
+      // The commands after the first only for damage to the file's length.
+      if (command != target.commands.front() && !mutation.cut) continue;
+      const Tree& reference = Reference(command);
+      Restore(root_, opened_);
+      std::string damaged = opened_.at(target.path);
+      mutation.damage(damaged);
+      if (damaged == opened_.at(target.path)) continue;  // a file too small for this damage
+      Spill(root_ / target.path, damaged);
+
+      const Outcome run = Sim(root_, Words(command));
+      SCOPED_TRACE(target.path + ", " + mutation.name + ", " + command + "\n" + run.err);
+      ASSERT_LT(run.exit, 128) << "the program died";
+      const Tree after = Snapshot(root_);
+      ExpectNoOtherFileChanged(target, run, opened_, reference, after);
+      EXPECT_EQ(Folders(root_), foldersBefore) << "a folder was made or removed";
+      const std::string outcome = ExpectReportedOrRepaired(target, mutation, damaged, run, opened_, reference, after);
+      std::printf("  %-22s %-42s %-24s exit %d, %s\n", fs::path(target.path).filename().c_str(), mutation.name.c_str(),
+                  command.c_str(), run.exit, outcome.c_str());
+    }
+  }
+}
+
+std::string TargetName(const ::testing::TestParamInfo<Target>& info) {
+  std::string name = fs::path(info.param.path).filename().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledSeason, DamagedFiles, ::testing::ValuesIn(Targets()), TargetName);
+
+// --- refusals -------------------------------------------------------------------------------
+
+class RefusedLeagues : public InstalledSeason {};
+
+TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothing) {
+  for (const char* folder : {"C:\\vantrel-data\\baseball\\Seasons\\", "C:\\vantrel-data\\baseball\\Seasons\\Nowhere",
+                             "C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar"}) {
+    SCOPED_TRACE(folder);
+    Restore(root_, opened_);
+    const std::vector<std::string> folders = Folders(root_);
+    Outcome run = Sim(root_, {"--league", folder, "summary"});
+    EXPECT_NE(run.exit, 0);
+    // Nothing of the league open before is reported as if it were the one asked for.
+    EXPECT_EQ(run.out.find("BB1927AmericanLeague"), std::string::npos) << run.out;
+    EXPECT_TRUE(Snapshot(root_) == opened_);
+    EXPECT_EQ(Folders(root_), folders);
+  }
+}
+
+TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing) {
+  // Every start has the same upkeep; summary's shows what the start alone leaves.
+  const Tree& started = Reference("summary");
+  Restore(root_, opened_);
+  const fs::path packages = base_ / "packages";
+  fs::create_directories(packages);
+  // A short team file first, and last a member that would leave the seasons folder.
+  const std::string teams(30, 'T'), evil = "outside";
+  int err = 0;
+  zip_t* za = zip_open((packages / "BB1927AmericanLeague.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(za, nullptr);
+  for (const auto& [member, bytes] : {std::pair{"BB1927AmericanLeague/Teamdata", &teams}, std::pair{"../../evil.txt", &evil}}) {
+    zip_source_t* source = zip_source_buffer(za, bytes->data(), bytes->size(), 0);
+    ASSERT_GE(zip_file_add(za, member, source, ZIP_FL_OVERWRITE), 0);
+  }
+  ASSERT_EQ(zip_close(za), 0);
+
+  // The package folder is the program's environment setting; the run goes through the shell.
+  const std::string command = "HALVAR_SEASON_PACKAGES='" + packages.string() + "' '" + HALVAR_SIM +
+                              "' --seed 1 --drive-root '" + root_.string() + "' install-season 1927 AL >/dev/null 2>&1";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  const Tree after = Snapshot(root_);
+  for (const auto& [path, bytes] : after) EXPECT_TRUE(started.count(path) && started.at(path) == bytes) << path;
+  EXPECT_EQ(after.size(), started.size());
+  EXPECT_FALSE(fs::exists(base_ / "evil.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "evil.txt"));
+}
+
+}  // namespace
+}  // namespace halvar::testing
