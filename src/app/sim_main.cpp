@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/box_commands.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
@@ -92,7 +93,12 @@ void Usage() {
       "            match-up (seed with --seed) and the share of each result code\n"
       "  play-game VISITOR HOME [--seed N]\n"
       "            play a game of two clubs (team numbers) with both sides managed\n"
-      "            by the computer and print its line score\n"
+      "            by the computer and print its line score; its box is kept\n"
+      "            for 'box last'\n"
+      "  box N|last [--pbp | --scorecard]\n"
+      "            the box score of the league's stored game N (or of the last\n"
+      "            game played), or its play-by-play or scorecard\n"
+      "  games     the league's posted games, one line each, newest first\n"
       "  install-season YEAR [LEAGUE]\n"
       "            install a bundled season (1927 NL and AL, 1968, 2019) into the\n"
       "            data root's seasons folder and print its league folder\n"
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
       {"chances", [](const Options& o) { return halvar::devtools::ChancesCommand(o.args); }},
       {"matchup", [](const Options& o) { return halvar::devtools::MatchupCommand(o.args); }},
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
+      {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
+      {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

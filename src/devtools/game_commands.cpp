@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/box_commands.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "platform/encoding.h"
+#include "season/box/box_save.h"
 
 namespace halvar::devtools {
 
@@ -55,6 +57,9 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: the game did not end after %d steps\n", kMaxSteps);
     return 1;
   }
+  // The finished game's box, for the box command to show.
+  if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
+    std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());
   std::printf("Final after %d steps%s\n", steps,
               engine::TheGame().ResultCode == engine::ResultCode::RainedOut ? " (rained out)" : "");
   return 0;

@@ -11,20 +11,14 @@
 
 namespace halvar::engine {
 
-inline constexpr int kEventNotesPerSide = 50;  // intentional walks noted per side
-inline constexpr int kHitByPitchNotes = 99;    // hit batsmen noted per game
 inline constexpr int kStarLines = 3;           // star lines per side
 inline constexpr int kSideSlotMarks = 10;
 inline constexpr int kRunnerAccountingFlags = 10;
 
 struct BoxGameState {
   // --- event notes (the result procedures add to them) ---
-  BySide<std::int32_t> IntentionalWalkCount{};
-  BySide<std::array<std::string, kEventNotesPerSide + 1>> IntentionalWalkNotes{};  // "batter off pitcher"
-  std::int32_t HitByPitchCount = 0;
-  std::array<std::string, kHitByPitchNotes + 1> HitByPitchNotes{};  // "batter(ABC) by pitcher(XYZ)"
-  std::string CatcherInterferenceNote;  // "batter(catcher) " per interference
-  std::string RainDelayNote;            // one sentence per delay, or "Rained Out"
+  std::string RainDelayNote;  // one sentence per delay, or "Rained Out"
+  std::int32_t GameCalledByRain = 0;
 
   // --- the game's story (post-game) ---
   std::string GameMvpName;              // first name, a blank, last name; empty until the game is over
@@ -35,9 +29,6 @@ struct BoxGameState {
   BySide<std::array<std::int32_t, kStarLines + 1>> StarPlayers{};
 
   // --- per-player marks of this game [side][player 0..101] ---
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> EjectedPlayers{};
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherInterferenceReached{};
-  BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherInterferenceCommitted{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> PlayerEngineCounter{};
 
   // --- engine values kept for resuming a saved game ---
@@ -45,12 +36,14 @@ struct BoxGameState {
   BySide<std::int32_t> SideResumeValue{};
   BySide<std::array<std::int32_t, kSideSlotMarks + 1>> SideSlotMarks{};
   std::array<std::int32_t, 4> BaseRunnerCode{};  // bases 1..3
+  std::array<std::int32_t, 4> RunnerStealFlag{};  // bases 1..3
   std::array<std::int32_t, kRunnerAccountingFlags + 1> RunnerAccountingFlags{};
 
   // --- the day and the series the game belongs to (set by who starts the
   // game, after the game set-up) ---
   std::int32_t DoubleheaderGame2 = 0;              // 1 for the second game of a doubleheader
   BySide<std::int32_t> DoubleheaderFirstGameRuns{};  // that day's first game, as its box stored it
+  std::int32_t ScheduleGameIndex = 0;  // the game's schedule entry, or its scores entry once shown
   std::int32_t PlayoffRoundIndex = 0;   // 0 to 6
   std::int32_t PlayoffSeriesIndex = 0;  // 0 to 15
   std::int32_t PlayoffRoundKind = 0;    // 1 first round, 2 and 3 later series, 4 the final

@@ -15,7 +15,25 @@
 
 namespace halvar::season {
 
-inline constexpr int kReportLineStore = 500;  // lines kept of a stored game's scorecard and play-by-play
+inline constexpr int kReportLineStore = 500;
+
+// The box score's optional columns and notes, as the game set-up chooses them.
+struct BoxPreferences {
+  bool WalksStrikeouts = true;  // W K
+  bool ExtraBaseHits = true;    // 2B 3B HR
+  bool BatterLob = false;
+  bool Average = true;
+  bool Ops = false;
+  bool Fielding = false;        // PO A E
+  bool HomeRunsAllowed = false;
+  bool BallsStrikes = false;
+  bool Era = false;
+  bool EpcStuff = false;
+  bool GameScore = false;
+  bool SubDescriptions = false;
+  bool Scoresheet = false;  // a stored game's box is followed by its scorecard
+  bool PlayByPlay = false;  // and by its play-by-play
+};  // lines kept of a stored game's scorecard and play-by-play
 
 struct BoxState {
   records::BoxSummaryRecord BoxSummary;                 // record 1
@@ -23,6 +41,9 @@ struct BoxState {
   std::array<records::BoxTeamRecord, 3> BoxTeams{};     // records 3 and 4 as sides 1 and 2
   std::array<records::BoxPlayLogRecord, 3> BoxPlayLog{};  // records 5 and 6 as elements 1 and 2
 
+  BoxPreferences Preferences;
+  std::int32_t CompactBoxScore = 0;    // 1: the batting columns stop after W K
+  std::int32_t BoxWriterActive = 0;    // 1 while the box score is written
   std::int32_t BoxSaveInProgress = 0;  // 1 while SaveBoxScore runs
   std::array<std::int32_t, 3> BoxTeamNumbers{};  // of the box last read, by side
   std::array<std::int32_t, 3> BoxRuns{};
