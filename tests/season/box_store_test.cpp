@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
@@ -198,6 +199,36 @@ TEST_F(BoxStoreTest, NothingOfAnEarlierBoxStaysInTheNext) {
   EXPECT_EQ(platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(1, 1)))), "New note");
   EXPECT_EQ(platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(1, 5)))), "");
   EXPECT_EQ(platform::RTrim(Box().BoxSummary.Get(bs::Headline)), "");
+}
+
+// A box score longer than record 2's 150 lines keeps 149 and says it was cut.
+TEST(BoxScoreLines, ALongBoxScoreIsCutWithANote) {
+  const struct {
+    int lines;
+    int stored;
+    int summary;
+    std::string last;
+  } cases[] = {
+      {0, 0, 0, ""},
+      {150, 150, 80, "line 150"},
+      {200, 150, 80, "(The box score is longer: cut at 150 lines.)"},
+      {12, 12, 12, "line 12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    auto box = std::make_unique<BoxState>();
+    std::vector<std::string> lines;
+    for (int k = 1; k <= c.lines; ++k) lines.push_back("line " + std::to_string(k));
+    StoreBoxScoreLines(*box, lines);
+    const auto& h = box->BoxHeader;
+    ASSERT_EQ(h.Get(bh::BoxLineCount), c.stored);
+    EXPECT_EQ(box->BoxSummary.Get(bs::BoxLineCount), c.summary);
+    if (c.stored > 0) {
+      EXPECT_EQ(platform::RTrim(h.Get(bh::BoxLines(c.stored))), c.last);
+      EXPECT_EQ(platform::RTrim(h.Get(bh::BoxLines(c.stored - 1 > 0 ? c.stored - 1 : 1))),
+                c.stored > 1 ? "line " + std::to_string(c.stored - 1) : c.last);
+    }
+  }
 }
 
 // A box looked at while a game is held: the game, its clubs and the league

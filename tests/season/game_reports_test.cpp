@@ -164,6 +164,24 @@ TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {
   EXPECT_EQ(g.PitcherOutTexts[1][starter], "End");
 }
 
+// A head-to-head game: this side's winner is credited once, however often
+// the box score is written.
+TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
+  ShortGame();
+  auto& g = TheGame();
+  g.GameType = "L";
+  league::Session().InternetGame = "Y";
+  g.LocalSide = 2;
+  const int winner = g.FieldersByPosition[2][1];
+  ASSERT_GT(winner, 0);
+  g.WinningPitcher = winner;
+  auto season = league::TeamLoader().GamePlayers[2][winner].Pitching(2);
+  const int before = season.Get(records::pitching_line::Wins);
+  BoxScoreLines(BoxPreferences{});
+  BoxScoreLines(BoxPreferences{});
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][winner].Pitching(2).Get(records::pitching_line::Wins), before + 1);
+}
+
 // Seeded games through the real step: every report keeps its column rules,
 // and the same seed writes the same box score.
 TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {

@@ -34,6 +34,9 @@ namespace pe = records::player_extra;
 namespace pr = records::player;
 
 constexpr char kProgramVersion[] = "Version: 1-0-0";  // minor, revision, major
+constexpr std::size_t kBoxLinesKept = 150;
+constexpr int kSummaryLinesKept = 80;
+constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -478,19 +481,22 @@ void StoreDecisions(BoxState& box, BoxDecisionSides sides) {
   }
 }
 
-// The report's lines, 150 kept in record 2 (the last line in place 150) and 80 in record 1.
-void StoreBoxLines(BoxState& box, const std::vector<std::string>& lines) {
-  int count = 0;
-  for (const auto& line : lines) {
-    count = std::min(count + 1, 150);
-    box.BoxHeader.Set(bh::BoxLines(count), line);
-    if (count <= 80) box.BoxSummary.Set(bs::BoxLines(count), line);
-  }
-  box.BoxSummary.Set(bs::BoxLineCount, Byte(std::min(count, 80)));
-  box.BoxHeader.Set(bh::BoxLineCount, Byte(count));
-}
-
 }  // namespace
+
+// The report's lines: 150 kept in record 2, 80 in record 1. A longer report
+// keeps its first 149 lines and says where it was cut, rather than writing
+// each further line over the last place.
+void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) {
+  const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
+  for (int k = 1; k <= kept; ++k) {
+    const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
+    const std::string& line = cut ? std::string(kBoxCutNote) : lines[Z(k - 1)];
+    box.BoxHeader.Set(bh::BoxLines(k), line);
+    if (k <= kSummaryLinesKept) box.BoxSummary.Set(bs::BoxLines(k), line);
+  }
+  box.BoxSummary.Set(bs::BoxLineCount, Byte(std::min(kept, kSummaryLinesKept)));
+  box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
+}
 
 BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   auto& box = Box();
@@ -501,7 +507,7 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   auto fresh = std::make_unique<BoxState>();
   fresh->GameYear = box.GameYear;
   fresh->BoxReportCaption = box.BoxReportCaption;
-  StoreBoxLines(*fresh, lines);
+  StoreBoxScoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());
   StoreGame(*fresh);

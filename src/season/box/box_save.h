@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/pitch/game_state.h"
 #include "season/box/box_file.h"
@@ -25,6 +26,10 @@ struct BoxSaveResult {
 // the six records (emptied first, so nothing of an earlier box stays) and
 // replaces the box file `name` whole. Nothing on disk changes on a failure.
 BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides = {});
+
+// The box score's lines into records 1 and 2: 150 kept in record 2, the
+// first 80 in record 1; a longer report keeps 149 and a last line saying so.
+void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines);
 
 // The seam posting calls once a league game is posted as game `gameNumber`:
 // its box "BOX<n>.BOX". Writing it again writes the same box and credits nothing.

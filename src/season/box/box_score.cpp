@@ -282,6 +282,33 @@ SeasonDecisions SeasonOf(int side, int p) {
   return d;
 }
 
+// A head-to-head game: this computer credits its own side's decisions, once
+// for the game however often its box score is written.
+void CreditHeadToHeadDecisions() {
+  auto& g = engine::TheGame();
+  if (g.GameOver != "Y" || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
+  const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
+  const int side = g.LocalSide;
+  auto credit = [&](int p, pl::Byte field) {
+    if (p < 1 || p > 100) return;
+    if (Playoff()) {
+      auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
+      line.Set(field, line.Get(field) + 1);
+    } else {
+      auto line = Player(side, p).Pitching(2);
+      line.Set(field, line.Get(field) + 1);
+    }
+  };
+  if (side == winningSide) {
+    credit(g.WinningPitcher, pl::Wins);
+    if (g.SavePitcher > 0) credit(g.SavePitcher, pl::Saves);
+  } else {
+    credit(g.LosingPitcher, pl::Losses);
+  }
+  g.HeadToHeadDecisionsCredited = 1;
+}
+
 std::string DecisionMarks(int side, int p) {
   auto& g = engine::TheGame();
   if (g.GameOver != "Y") return {};
@@ -507,6 +534,7 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
     f.GameStartWeather.SkyCondition = f.SkyCondition;
   }
   if (Playoff()) SetGameStatLines();
+  CreditHeadToHeadDecisions();
   const auto visitors = SideBattingLines(1, pref, compact);
   const auto home = SideBattingLines(2, pref, compact);
   box.GameYear = LeagueYear();

@@ -73,6 +73,16 @@ class HeldGame {
   std::array<std::int32_t, 5> selection_{};
 };
 
+// The scorecard and play-by-play of a stored game are kept to their stores'
+// 500 lines; a longer one says where it was cut.
+std::vector<std::string> Kept(std::vector<std::string> lines) {
+  if (lines.size() > static_cast<std::size_t>(kReportLineStore)) {
+    lines.resize(static_cast<std::size_t>(kReportLineStore) - 1);
+    lines.push_back("(The report is longer: cut at 500 lines.)");
+  }
+  return lines;
+}
+
 std::vector<std::string> StoredBoxLines(bool complete) {
   const auto& box = Box();
   std::vector<std::string> lines;
@@ -117,19 +127,19 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
         const auto& pref = box.Preferences;
         if (pref.Scoresheet) {
           report.lines.insert(report.lines.end(), 3, "");
-          const auto card = ScorecardLines();
+          const auto card = Kept(ScorecardLines());
           report.lines.insert(report.lines.end(), card.begin(), card.end());
         }
         if (pref.PlayByPlay) {
           report.lines.insert(report.lines.end(), 3, "");
-          const auto plays = PlayByPlayLines();
+          const auto plays = Kept(PlayByPlayLines());
           report.lines.insert(report.lines.end(), plays.begin(), plays.end());
         }
       }
       break;
     }
-    case StoredReport::PlayByPlay: report.lines = PlayByPlayLines(); break;
-    case StoredReport::Scorecard: report.lines = ScorecardLines(); break;
+    case StoredReport::PlayByPlay: report.lines = Kept(PlayByPlayLines()); break;
+    case StoredReport::Scorecard: report.lines = Kept(ScorecardLines()); break;
   }
   report.ok = WriteReportFile(report.lines);
   if (!report.ok) report.message = "The report file could not be written.";
