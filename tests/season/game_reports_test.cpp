@@ -9,6 +9,7 @@
 #include "league/files/game_session.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "season/box/box_notes.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "support/game_fixture.h"
@@ -162,6 +163,45 @@ TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {
   EXPECT_EQ(lines[pitchers + 1].substr(17), "Start End");
   EXPECT_EQ(lines[pitchers + 2], "") << "the starter is written once";
   EXPECT_EQ(g.PitcherOutTexts[1][starter], "End");
+}
+
+TEST_F(GameReportsTest, BattingNotesListEachPlayerWithHisSeasonFigure) {
+  ShortGame();
+  auto& players = league::TeamLoader().GamePlayers;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = players[side][p];
+      for (int set : {2, 3}) {
+        for (auto f : {records::batting_line::Doubles, records::batting_line::HomeRuns, records::batting_line::SacrificeFlies}) {
+          r.BattingVsLeft(set).Set(f, 0);
+          r.BattingVsRight(set).Set(f, 0);
+        }
+        r.BattingExtra(set).Set(records::batting_extras::CaughtStealing, 0);
+        r.BattingExtra(set).Set(records::batting_extras::StolenBases, 0);
+        for (int position = 1; position <= 9; ++position) r.Fielding(position, set).Set(records::fielding_line::Errors, 0);
+        r.PitchingAllowedVsLeft(set).Set(records::batting_line::HitByPitch, 0);
+        r.PitchingAllowedVsRight(set).Set(records::batting_line::HitByPitch, 0);
+      }
+    }
+  auto name = [&](int side, int p) { return platform::RTrim(players[side][p].Get(records::player::ShortName)); };
+  players[1][2].BattingVsLeft(3).Set(records::batting_line::Doubles, 1);
+  players[1][2].BattingVsLeft(2).Set(records::batting_line::Doubles, 5);
+  players[2][3].BattingVsLeft(3).Set(records::batting_line::Doubles, 1);
+  players[2][3].BattingVsRight(3).Set(records::batting_line::Doubles, 1);
+  players[2][3].BattingVsRight(2).Set(records::batting_line::Doubles, 9);
+  players[1][4].BattingVsRight(3).Set(records::batting_line::HomeRuns, 1);
+  players[1][4].BattingVsRight(2).Set(records::batting_line::HomeRuns, 3);
+  players[2][5].BattingExtra(3).Set(records::batting_extras::CaughtStealing, 1);
+  players[2][5].BattingExtra(2).Set(records::batting_extras::CaughtStealing, 2);
+  // The visitors' one error (ErrorsBySide) with no player charged gives the label alone.
+  const std::vector<std::string> want = {
+      "",
+      "  E-",
+      " 2B-" + name(1, 2) + "(5), " + name(2, 3) + " 2(9)",
+      " HR- " + platform::Trim(players[1][4].Get(records::player::ShortName)) + "(3)",
+      " CS-" + name(2, 5) + " (2)",
+  };
+  EXPECT_EQ(BattingNotesLines(BoxPreferences{}), want);
 }
 
 // A head-to-head game: this side's winner is credited once, however often

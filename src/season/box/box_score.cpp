@@ -12,6 +12,7 @@
 #include "engine/pitch/scoring.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "season/box/box_notes.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -549,6 +550,7 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
     out.Add(i < visitors.size() ? visitors[i] : "").Tab(width + 19).Add(i < home.size() ? home[i] : "").End();
   }
   PitchingBlock(out, pref);
+  out.Append(BattingNotesLines(pref));
   box.BoxWriterActive = 0;
   return out.Lines();
 }

@@ -31,6 +31,11 @@ struct BoxPreferences {
   bool EpcStuff = false;
   bool GameScore = false;
   bool SubDescriptions = false;
+  bool HomeRunPitcher = false;       // notes: each home run's stored text on a line of its own
+  bool StealsOff = false;            // each steal's stored text on a line of its own
+  bool Pickoffs = false;
+  bool RbiTotals = false;
+  bool IntentionalWalksOff = false;
   bool Scoresheet = false;  // a stored game's box is followed by its scorecard
   bool PlayByPlay = false;  // and by its play-by-play
 };  // lines kept of a stored game's scorecard and play-by-play
