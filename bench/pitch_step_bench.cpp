@@ -17,9 +17,11 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/hits/hits.h"
 #include "league/files/folders.h"
+#include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "support/test_dialogs.h"
 #include "support/stub_results.h"
 #include "platform/state_reset.h"
@@ -89,6 +91,8 @@ void EndHalfInningIfLeft() {
   std::swap(g.BattingSide, g.FieldingSide);
 }
 
+// Argument 1 turns the league's replay reviews on: every step then keeps the
+// play for a review to take back, the players of every hit with it.
 void PlaySteps(benchmark::State& state, bool realHits) {
   Season& season = Season::Get();
   gRealHits = realHits;
@@ -96,6 +100,8 @@ void PlaySteps(benchmark::State& state, bool realHits) {
     state.SkipWithError("the season could not be set up");
     return;
   }
+  league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews,
+                                         static_cast<std::uint8_t>(state.range(0)));
   formulas::SeedRandom(1927);
   for (auto _ : state) {
     engine::PlayNextPitch();
@@ -114,11 +120,11 @@ void PlaySteps(benchmark::State& state, bool realHits) {
 }
 
 void BM_PitchStep(benchmark::State& state) { PlaySteps(state, false); }
-BENCHMARK(BM_PitchStep);
+BENCHMARK(BM_PitchStep)->Arg(0)->Arg(1);
 
 // The same with the real singles, doubles, triples and home runs.
 void BM_PitchStepWithHitResults(benchmark::State& state) { PlaySteps(state, true); }
-BENCHMARK(BM_PitchStepWithHitResults);
+BENCHMARK(BM_PitchStepWithHitResults)->Arg(0);
 
 // A whole game played through the chain of steps between plays and pitches.
 void BM_HeadlessGame(benchmark::State& state) {

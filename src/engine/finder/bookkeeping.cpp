@@ -251,7 +251,8 @@ int BattersFacedByCurrentPitcher(const GameState& g) {
   return bookkeeping::SidePlayer(g.FieldingSide, pitcher).Pitching(3).Get(records::pitching_line::BattersFaced);
 }
 
-// Enough of the game is played for a rain-out to stand as a finished game.
+}  // namespace
+
 bool GameIsOfficial(const GameState& g) {
   const int visitors = g.RunsBySide[1];
   const int home = g.RunsBySide[2];
@@ -264,8 +265,6 @@ bool GameIsOfficial(const GameState& g) {
     return true;
   return inning >= 6 && home > visitors;
 }
-
-}  // namespace
 
 void CheckRainDelay() {
   GameState& g = TheGame();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/pitch/game_state.h"
 #include "records/player_record.h"
 
 namespace halvar::engine {
@@ -18,6 +19,11 @@ struct TickerView {
 // nullptr puts back the default.
 void SetTickerView(TickerView* view);
 TickerView& CurrentTickerView();
+
+// Enough of the game is played for a rain-out to end it as a finished game
+// with a side ahead: the home side ahead from the bottom of the fifth, or a
+// side ahead from the sixth on (the visitors only at the start of an inning).
+bool GameIsOfficial(const GameState& g);
 
 // The bookkeeping values that live for one game, back to their start values
 // (rain-out flag, simulated-count flag, time of game, starters, return mark).

@@ -244,6 +244,7 @@ void SetMatchupInputs() {
   f.PitcherName = LastNameOf(pitcher);
   f.BatterName = LastNameOf(batter);
   f.SubjectName = f.BatterName;
+  g.DescriptionBatterName = f.BatterName;  // the name the play's description begins with
   const std::int32_t catcher = g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2];
   f.FielderName = catcher > 0 ? LastNameOf(MatchupPlayer(g.FieldingSide, catcher)) : std::string();
 

@@ -7,6 +7,7 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
 #include "engine/results/common/play_values.h"
+#include "engine/running/running_state.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/scoring.h"
@@ -246,6 +247,7 @@ void ResetPlayState() {
   ResetGameServicesPlayMarks();
   ResetBallInPlayPlayValues();
   ResetSharedPlayValues();
+  ResetRunningPlayMarks();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 

@@ -170,8 +170,10 @@ void DescribePlay() {
     // The leader first; a tie names the visitors first.
     const int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
     const int second = 3 - first;
-    text += ", " + ClubName(first) + platform::Str(g.RunsBySide[Index(first)]) + " " + ClubName(second) +
-            platform::Str(g.RunsBySide[Index(second)]);
+    const std::string score = ", " + ClubName(first) + platform::Str(g.RunsBySide[Index(first)]) + " " +
+                              ClubName(second) + platform::Str(g.RunsBySide[Index(second)]);
+    // A walk-off on a runner play has already given the text its final score.
+    if (text.find(score) == std::string::npos) text += score;
   }
   if (g.DescriptionWritten != 1) entry.Description = platform::Left(text, 120);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/results/common/cross_calls.h"
+
 namespace halvar::engine {
 
 // The game screen and the autoplay window as the wrap-up sees them.
@@ -33,8 +35,9 @@ struct AfterPlayHooks {
   std::function<void()> ShowPlay;                // presenter
   std::function<void()> RecordMatchupTallies;
   std::function<void()> SendAfterPlayMessages;   // head-to-head
-  std::function<void()> SetChallengeChance;      // may set ChallengeOffered
-  std::function<void()> StartReplayChallenge;
+  // The replay review: the odd plays' own unless a caller sets another.
+  std::function<void()> SetChallengeChance = [] { Call(CrossCalls().SetChallengeChance); };  // may set ChallengeOffered
+  std::function<void()> StartReplayChallenge = [] { Call(CrossCalls().StartReplayChallenge); };
   std::function<void()> ChooseGameMVP;           // post-game
   std::function<void()> PaintNowPlayingPanel;
   std::function<void()> SetUpNextPlay;           // next-play set-up

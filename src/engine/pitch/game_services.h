@@ -6,6 +6,9 @@ namespace halvar::engine {
 
 // Highlights, runners code, defensive changes, runners-going lines, autosave, injury lines and credits (game_services*.cpp).
 void SaveHighlight();
+// At the end of a game won on a no-hitter: "no hitter for" the winner, or
+// "perfect game for" him when nobody reached; once a play, whoever asks first.
+void AddNoHitterLines();
 void RefreshRunnersAndPitchMode();
 void ApplyDefensiveChanges();
 void ReviewComputerLineups();

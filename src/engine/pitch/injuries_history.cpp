@@ -18,6 +18,9 @@ InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
 
+void InjuryStageView::ResolveInjury() { Call(CrossCalls().ResolveInjury); }
+void InjuryStageView::ClearInjuryFlag() { Call(CrossCalls().ClearInjuryFlag); }
+void InjuryStageView::ResolveFieldOddity() { Call(CrossCalls().ResolveFieldOddity); }
 void InjuryStageView::AnnounceHitStreak() { Call(CrossCalls().AnnounceHitStreak); }
 
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
@@ -39,6 +42,7 @@ void ResetInjuryPlayMarks() {
   g.RunnerDecisionMade = 0;
   g.PickoffMadePlay = 0;
   g.CatcherPickoffMadePlay = 0;
+  g.InjuryKindCode = 0;  // each play's injury draws its own kind
 }
 
 namespace injury_detail {
@@ -180,8 +184,13 @@ void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText
   if (line.empty()) return;
   const std::string folder = league::League().folders.LeagueFolder;
   const auto path = platform::HostPath(platform::JoinWindows(folder, "BBInjuryHistory.txt"));
+  // Appended, never rewritten: a line that cannot be written leaves the lines already there.
   std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (out) out << line << "\r\n";
+  if (out) {
+    const std::string text = line + "\r\n";
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();  // a write the buffer held back is checked too
+  }
   if (!out) platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
 }
 

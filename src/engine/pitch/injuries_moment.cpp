@@ -1,6 +1,7 @@
 // The lines that mark the moment of a play (hit streak, oddities, no-hitter,
 // wrap-up, last out, tie game, players well again), the play's film entry and
 // the undo menu.
+#include "engine/pitch/game_services.h"
 #include "engine/pitch/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
@@ -65,9 +66,17 @@ std::string City(int side) {
   return platform::Trim(table[Index(team)].Get(records::team::City));
 }
 
-void NoHitterLines() {
+}  // namespace
+
+void AddNoHitterLines() {
+  using namespace injury_detail;
   auto& g = TheGame();
   if (g.GameOver != "Y" || g.Inning < g.RegulationInnings) return;
+  // Told once: the runner decisions reach the game end after this stage or before it.
+  for (int line = 1; line <= g.PlayLineCount; ++line) {
+    const std::string& text = g.PlayLines[Index(line)].Text;
+    if (text.starts_with("no hitter for ") || text.starts_with("perfect game for ")) return;
+  }
   const int side = g.LeadingSide;
   const auto* w = SidePlayer(side, g.WinningPitcher);
   if (!w) return;
@@ -77,11 +86,16 @@ void NoHitterLines() {
   // The winner's name: after a walk-off the pitcher on the mound is the loser's.
   const std::string name = TrimmedLastName(side, g.WinningPitcher);
   AddPlayLine("no hitter for " + name + "!!");
-  const int walks = w->PitchingAllowedVsLeft(game).Get(bl::Walks) + w->PitchingAllowedVsRight(game).Get(bl::Walks);
-  if (walks == 0 && g.ErrorsBySide[Index(side)] == 0)
+  // A batter put on by a walk or a pitch that hit him spoils the perfect game.
+  const int aboard = w->PitchingAllowedVsLeft(game).Get(bl::Walks) + w->PitchingAllowedVsRight(game).Get(bl::Walks) +
+                     w->PitchingAllowedVsLeft(game).Get(bl::HitByPitch) +
+                     w->PitchingAllowedVsRight(game).Get(bl::HitByPitch);
+  if (aboard == 0 && g.ErrorsBySide[Index(side)] == 0)
     SetPlayLine(g, g.PlayLineCount, "perfect game for " + name + "!!", g.PlayLines[Index(g.PlayLineCount)].Cue);
   g.HighlightPlay = "Y";
 }
+
+namespace {
 
 void LastOutLine() {
   auto& g = TheGame();
@@ -149,7 +163,7 @@ void RunMomentLines() {
       g.HighlightPlay = "Y";
     }
   }
-  NoHitterLines();
+  AddNoHitterLines();
   if (step_detail::SetupValue(records::game_setup::InningRecap) == 1 && (g.GameOver == "Y" || g.Outs == 3))
     view.AddHalfInningWrapUpCommentary();
   RunPitcherArmInjuries();

@@ -13,13 +13,14 @@ struct InjuryStageView {
   // Fills RelieversAvailable, BenchAtPosition, NoRelieverAvailable and
   // NoBenchAvailable for a side. Before each call they read "nothing available".
   virtual void BuildAvailableBench(int /*side*/) {}
-  // Decides a multi-game injury of InjuryCandidateSide/Player/Position.
-  virtual void ResolveInjury() {}
-  // Stores the injury kind of the player TeamSlot/PlayerIndex.
-  virtual void ClearInjuryFlag() {}
+  // Decides a multi-game injury of InjuryCandidateSide/Player/Position. By
+  // default the odd plays' resolver (through the cross calls).
+  virtual void ResolveInjury();
+  // Stores the injury kind of the player TeamSlot/PlayerIndex (by default the odd plays').
+  virtual void ClearInjuryFlag();
   // The hit results' streak lines (through the calls between result subsystems).
   virtual void AnnounceHitStreak();
-  virtual void ResolveFieldOddity() {}
+  virtual void ResolveFieldOddity();  // by default the odd plays' oddity on the field
   virtual void AddHalfInningWrapUpCommentary() {}
   // The game screen's "Delete Last Play" menu item.
   virtual void SetDeleteLastPlayEnabled(bool /*enabled*/) {}

@@ -12,6 +12,7 @@
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
+#include "engine/results/common/cross_calls.h"
 #include "engine/results/install.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
@@ -350,6 +351,8 @@ void CreditBatterFaced() {
 }
 
 void DispatchResult() {
+  // What a replay review would take back, as it stands before the play.
+  Call(CrossCalls().TakePrePlaySnapshot);
   ApplyResultRewrites();
   PlayResultCode();
   // Nobody will see this play, so nobody resumes what it left pending: settle

@@ -4,8 +4,10 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/hits/hits.h"
+#include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/steals/steals.h"
 #include "engine/running/chance_decisions.h"
+#include "engine/running/decisions.h"
 
 namespace halvar::engine {
 
@@ -13,17 +15,21 @@ void InstallResultProcedures() {
   RegisterAirOutResults();
   RegisterCountResults();
   RegisterHitResults();
+  RegisterOddPlayResults();
   RegisterStealResults();
 }
 
 void InstallContinuationProcedures() {
   RegisterChanceDecisions();
+  RegisterRunningDecisions();
 }
 
 void InstallCrossCalls() {
   SetChanceCrossCalls();
   SetCountCrossCalls();
   SetHitCrossCalls();
+  SetOddPlayCrossCalls();
+  SetRunningCrossCalls();
   SetStealCrossCalls();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -26,8 +27,13 @@ bool LinesAreShown() { return !NobodyWatchesPlay() && !ZoomingAhead(); }
 BaseCoachState& BaseCoach() { return gBaseCoach; }
 void ResetBaseCoachState() { gBaseCoach = BaseCoachState{}; }
 
-// The window's countdown answer: no.
-void ChanceView::AskBaseCoach() { Finder().RunnerSent = "N"; }
+// Through the dialogs: headless, or when the countdown runs out, the answer is no.
+void ChanceView::AskBaseCoach() {
+  auto& f = Finder();
+  f.RunnerSent = "N";
+  const bool yes = platform::AskYesNo(BaseCoach().BaseCoachQuestion, "Base Coach", false);
+  f.RunnerSent = yes ? "Y" : "N";
+}
 
 void SetChanceView(ChanceView* view) { gView = view; }
 ChanceView& TheChanceView() { return gView ? *gView : gHeadlessView; }

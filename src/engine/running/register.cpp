@@ -1,9 +1,30 @@
-// The chance decisions in the continuation table and the calls others make of them.
+// The base-running and chance decisions in the continuation table, and the
+// calls the other result subsystems make of them.
 #include "engine/results/common/cross_calls.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/continuation.h"
+#include "engine/running/decisions.h"
 
 namespace halvar::engine {
+
+void RegisterRunningDecisions() {
+  RegisterContinuationProcedure(ResultCode::GroundBallContinue, &DecideGroundBallRunners);
+  RegisterContinuationProcedure(ResultCode::FlyOutContinue, &DecideFlyOutRunners);
+  RegisterContinuationProcedure(ResultCode::SingleContinue, &DecideSingleRunners);
+  RegisterContinuationProcedure(ResultCode::DoubleContinue, &DecideDoubleRunners);
+  RegisterContinuationProcedure(ResultCode::StretchSingle, &StretchSingle);
+  RegisterContinuationProcedure(ResultCode::StretchDouble, &StretchDouble);
+  RegisterContinuationProcedure(ResultCode::StretchTriple, &StretchTriple);
+}
+
+void SetRunningCrossCalls() {
+  ResultCrossCalls& calls = CrossCalls();
+  calls.CheckGameEndOnPlay = &CheckGameEndOnPlay;
+  calls.DecideFlyOutRunners = &DecideFlyOutRunners;
+  calls.DecideGroundBallRunners = &DecideGroundBallRunners;
+  calls.DecideSingleRunners = &DecideSingleRunners;
+  calls.SetRelayFielder = &SetRelayFielder;
+}
 
 void RegisterChanceDecisions() {
   RegisterContinuationProcedure(ResultCode::OutfieldChanceContinue, &DecideOutfieldChance);
@@ -14,7 +35,7 @@ void RegisterChanceDecisions() {
 }
 
 void SetChanceCrossCalls() {
-  auto& calls = CrossCalls();
+  ResultCrossCalls& calls = CrossCalls();
   calls.CreditStealOfHome = &CreditStealOfHome;
   calls.CreditStealOfSecond = &CreditStealOfSecond;
 }

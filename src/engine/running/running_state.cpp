@@ -10,6 +10,7 @@ RunningState gRunning;
 
 RunningState& Running() { return gRunning; }
 void ResetRunningState() { gRunning = RunningState{}; }
+void ResetRunningPlayMarks() { gRunning.Play = RunningPlayMarks{}; }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"running state", &ResetRunningState};

@@ -135,6 +135,12 @@ const EraRecord& EraRowWith(int year, int league, records::At<double> figure, st
   return League().era.At(y, league >= 1 && league <= era::kLeagues ? league : 1);
 }
 
+int EraSeasonGames(int year, int league) {
+  const auto usable = [](const EraRecord& row) { return row.Get(era::Games) > 0; };
+  const EraRecord* row = FindEraRow(year, league, usable, nullptr);
+  return row ? row->Get(era::Games) : 0;
+}
+
 double EraErrorRate(int year, int league) {
   const auto usable = [](const EraRecord& row) { return RowErrorRate(row) > 0; };
   const EraRecord* row = FindEraRow(year, league, usable, nullptr);

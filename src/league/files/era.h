@@ -47,6 +47,10 @@ EraSeason EraSeasonOf(int year, int league);
 // replaced ("" when the row was used as asked).
 const records::EraRecord& EraRowWith(int year, int league, records::At<double> figure, std::string* note = nullptr);
 
+// The games per team of a league-season, from the row found by the same rule
+// (a row counts when it holds games); 0 when no row does.
+int EraSeasonGames(int year, int league);
+
 // Errors per ball put in play that was neither a hit nor a strikeout, across the eras.
 inline constexpr double kCrossEraErrorRate = 27.0 / 620.0;
 // The error rate of a league-season: Errors / (1000 - Hits - Strikeouts) of

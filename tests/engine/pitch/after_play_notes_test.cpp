@@ -204,6 +204,7 @@ TEST_F(ReplayChallengeTest, StolenBaseCallsAreOfferedOnlyWhenReviewsAreAllowed) 
 TEST_F(ReplayChallengeTest, CallsDownTheLines) {
   auto& g = TheGame();
   AllowReviews(1);
+  TheAfterPlayHooks().SetChallengeChance = [] {};  // the marks alone, not the review they may lead to
   struct Case {
     ResultCode code;
     int zone;

@@ -97,6 +97,7 @@ TEST_F(InjuryLinesTest, LeavingTheGameAddsANoteAndAHistoryLine) {
 }
 
 TEST_F(InjuryLinesTest, StayingInMayMeanPlayingHurt) {
+  TheGame().InjuryKindCode = 1;  // the kind the injury line gave: none is drawn for him
   // r = 6: "but he'll stay in the game"; second r = 9; formulas::RandomNumber(3) = 1; an unused draw.
   formulas::QueueRandomValues({Draw(6, 10), Draw(9, 10), Draw(1, 3), Draw(5, 10)});
   AnnounceInjuryStaysIn();
@@ -114,6 +115,7 @@ TEST_F(InjuryLinesTest, StayingInMayMeanPlayingHurt) {
 }
 
 TEST_F(InjuryLinesTest, TheHitCatcherStaysInWithoutPlayingHurt) {
+  TheGame().InjuryKindCode = 1;  // the kind the injury line gave: none is drawn for him
   TheGame().FieldingSide = 1;
   TheGame().FieldersByPosition[1][2] = 8;
   TheGame().CatcherHitMark = 1;

@@ -31,7 +31,7 @@ TEST_F(MomentLines, NoHitterAndPerfectGameLines) {
   struct Case { int hits, walks, hitBatters, errors, pitchers, inning; const char* line; };
   const Case cases[] = {
       {0, 0, 0, 0, 1, 9, "perfect game for Last21!!"},
-      {0, 0, 1, 0, 1, 9, "perfect game for Last21!!"},  // a hit batsman does not spoil it
+      {0, 0, 1, 0, 1, 9, "no hitter for Last21!!"},     // a hit batsman reached: no perfect game
       {0, 1, 0, 0, 1, 9, "no hitter for Last21!!"},
       {0, 0, 0, 1, 1, 9, "no hitter for Last21!!"},
       {0, 0, 0, 0, 2, 9, nullptr},                        // two pitchers

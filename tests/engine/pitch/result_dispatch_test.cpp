@@ -296,14 +296,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
       {"9 grounders",
        {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
        {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
-      {"12 odd plays",
-       {InfieldChance, OutfieldChance, OddEmptyHit, OddEmptyOut, OddEmptyExtra, WackyEmptySingleOrGrounder, Time,
-        MiscDelay, RainDelay, RainedOut},
-       {}},
-      {"27 base running continuations",
-       {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue, StretchSingle, StretchDouble,
-        StretchTriple},
-       {}},
   };
 
   // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT

@@ -11,25 +11,39 @@ using CrossCall = void (*)();
 
 struct ResultCrossCalls {
   CrossCall AddGreatPlayReaction = nullptr;  // the announcer on a great catch; set by the broadcast commentary
+  CrossCall AddSwingCommentary = nullptr;        // set by the broadcast commentary
   CrossCall AnnounceHitStreak = nullptr;         // hit results; the moment lines after a finished hit
-  CrossCall CheckGameEndOnPlay = nullptr;       // set by the base-running decisions; after every runner decision
+  CrossCall CheckGameEndOnPlay = nullptr;         // the base-running decisions: the game end after a runner play
+  CrossCall CheckInfieldHit = nullptr;           // set by the ground-ball results
+  CrossCall ClearGroundBallFlags = nullptr;      // set by the ground-ball results: their per-play flags cleared
+  CrossCall ClearInjuryFlag = nullptr;           // set by the odd plays
   CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
   CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
   CrossCall DecideFlyOutRunners = nullptr;      // set by the base-running decisions; the tag-up after a caught chance
   CrossCall DecideGroundBallRunners = nullptr;  // set by the base-running decisions; the runner on third after an infield-chance out
   CrossCall DecideSingleRunners = nullptr;      // set by the base-running decisions; the runners after an outfield-chance single
-  CrossCall DescribeBallDroppingIn = nullptr;    // hit results; the odd plays
-  CrossCall DescribeCollisionTrickle = nullptr;  // hit results; the odd plays
-  CrossCall DescribeCutOff = nullptr;            // hit results; the odd plays
-  CrossCall DescribeExtraBaseHit = nullptr;      // hit results; the odd plays
-  CrossCall DescribeFieldersCollide = nullptr;   // hit results; the odd plays
-  CrossCall DescribeTripleFlyBall = nullptr;     // hit results; the odd plays
-  CrossCall DescribeTripleLineDrive = nullptr;   // hit results; the odd plays
-  CrossCall DescribeWallCarom = nullptr;         // hit results; the odd plays
+  CrossCall DescribeBallDroppingIn = nullptr;    // set by the hit results
+  CrossCall DescribeCollisionTrickle = nullptr;  // set by the hit results
+  CrossCall DescribeCutOff = nullptr;            // set by the hit results
+  CrossCall DescribeExtraBaseHit = nullptr;      // set by the hit results
+  CrossCall DescribeFieldersCollide = nullptr;   // set by the hit results
+  CrossCall DescribeTripleFlyBall = nullptr;     // set by the hit results
+  CrossCall DescribeTripleLineDrive = nullptr;   // set by the hit results
+  CrossCall DescribeWallCarom = nullptr;         // set by the hit results
+  CrossCall PhraseForceAtHome = nullptr;          // the grounders: the force at home
+  CrossCall PhraseThrowHome = nullptr;            // the grounders: the throw home
+  CrossCall PhraseThrowOutAtFirst = nullptr;     // set by the ground-ball results
+  CrossCall PhraseThrowToFirst = nullptr;         // the grounders: the throw to first
+  CrossCall PlayGroundBallBySituation = nullptr;  // the grounders: the grounder played for the runners on base
+  CrossCall ResolveFieldOddity = nullptr;        // set by the odd plays
   CrossCall ResolveGroundBall = nullptr;        // set by the ground-ball results; the infield chance's out
+  CrossCall ResolveInjury = nullptr;             // set by the odd plays
   CrossCall ResolveWalk = nullptr;  // ball four of a steal; set by the pitch and plate-discipline results
-  CrossCall SetDoubleFielder = nullptr;          // hit results; the odd plays
-  CrossCall SetRelayFielder = nullptr;           // base-running decisions: the relay man into CoveringFielder
+  CrossCall SetChallengeChance = nullptr;        // set by the odd plays
+  CrossCall SetDoubleFielder = nullptr;          // set by the hit results
+  CrossCall SetRelayFielder = nullptr;            // the base-running decisions: the relay man of a throw from the outfield
+  CrossCall StartReplayChallenge = nullptr;      // set by the odd plays
+  CrossCall TakePrePlaySnapshot = nullptr;       // set by the odd plays: what a review may take back
 };
 
 ResultCrossCalls& CrossCalls();

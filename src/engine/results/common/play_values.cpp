@@ -5,6 +5,9 @@
 
 namespace halvar::engine {
 
+SharedPlayValues::SharedPlayValues() = default;
+SharedGameValues::SharedGameValues() = default;
+
 namespace {
 SharedPlayValues gPlay;
 SharedGameValues gGame;

@@ -10,11 +10,21 @@
 
 #include "engine/pitch/game_state_types.h"
 #include "engine/pitch/result_codes.h"
+#include "engine/pitch/runner_slots.h"
 
 namespace halvar::engine {
 
+// How a rain-out left the game: ended as an official game with its score,
+// or called before it counted (suspended: no result is posted).
+enum class RainOutResult { None, Official, Suspended };
+
+inline constexpr int kBoxNotesPerSide = 50;  // stolen-base and caught-stealing notes
+
 // Cleared before every play.
 struct SharedPlayValues {
+  // Defined out of line: one compiler crashes evaluating these members as a
+  // constant initializer (nested arrays of strings).
+  SharedPlayValues();
   // Strikeout (the batter argued a called third strike): the animation shows
   // the argument at home plate.
   std::int32_t ArguingOnPlay = 0;
@@ -27,33 +37,46 @@ struct SharedPlayValues {
   std::string BatterSlotVacated = "N";
   // Hit batter: the benches cleared (field animation).
   std::int32_t BenchesCleared = 0;
+  std::int32_t BoothReview = 0;        // 1: the replay booth reviews the call (no challenge is charged)
   std::string BuntFoulKind;                    // a foul bunt: "GB" rolling foul, else "BACK"
   // Strikeout: a two-strike bunt was missed; no ball in play is animated.
   std::int32_t BuntMissed = 0;
   // Walk: the catcher argued ball four (presenter's arguing picture).
   std::int32_t CatcherArgued = 0;
+  std::int32_t CloseCallBase = 0;      // set by the base-running decisions: the base of the close play (2, 3, 4 home)
   // Play at the plate after a wild pitch: the runner of the close call a
   // replay challenge may review (its base is ClosePlayBase).
   std::int32_t ClosePlayRunner = 0;
+  std::int32_t ComputerChallenge = 0;  // 1: the challenge is a computer manager's
   // Wild pitch, passed ball: the fielder covering the base a throw goes to.
   std::int32_t CoveringFielder = 0;
+  std::int32_t CrewChiefReview = 0;    // 1: the umpires review the call on their own
+  std::int32_t CutoffFielder = 0;  // cut-off man of a throw from the outfield; a deep fly may choose him first
   std::int32_t DeflectingFielderPosition = 0;  // a pop-up off one glove into another's: the first fielder
+  std::array<std::int32_t, 10> DoublePlayFielders{};  // by position: 1 for a fielder in the grounder's double play
   // Strikeout, walk, hit batter: somebody was ejected on the play (now-playing panel).
   std::int32_t EjectionOnPlay = 0;
   std::int32_t ErrorBallToWall = 0;     // the single's error rolled the ball to the wall
+  std::string ExtraBaseBallType;       // kind of an extra-base hit: "LINEDRIVE", "FLY" or "GROUND"
   // Hit batter: a fielder joined a fight on the play.
   std::int32_t FightOnPlay = 0;
   std::int32_t FlyOutRunnerStage = 0;          // the tag-up decision's stage mark
+  std::int32_t ForcePlayAtHome = 0;   // 1 while the bases-loaded throw home of a grounder is told
   std::string FoulKind;                        // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
   // Ball and strike: the swinging strike was a foul tip with fewer than two
   // strikes (the presenter marks the pitch F, not S).
   std::int32_t FoulTipStrike = 0;
+  std::int32_t GreatPlayMade = 0;
   std::int32_t HitCallLine = 0;         // the line that calls an extra-base hit
   // Hits and the chance plays: "Y" when a fielding error lets the runners of
   // a hit take extra bases (read by the runners' decisions after a single).
   std::string HitErrorFlag = "N";
   std::int32_t HomeRunLine = 0;         // the last line of the home-run call
+  std::int32_t HomeRunTurnedTriple = 0;  // the result finder made this triple out of a home run
   std::int32_t InfieldFlyCalled = 0;           // the infield fly rule is in effect on this pop-up
+  std::int32_t InjuryPauseEvent = 0;   // 1: the play had an injury (the game may pause after it)
+  std::int32_t InjuryUntilDay = 0;     // where CheckPlayerInjury ends the injury
+  std::int32_t InjuryUntilMonth = 0;
   std::int32_t InsideParkTry = 0;       // the result finder's triple to be stretched into a home run
   // Steals and pickoffs: the stealer last credited with a steal in a league
   // game and his steals of this game after it (the now-playing panel).
@@ -67,7 +90,8 @@ struct SharedPlayValues {
   // log entry (a throw-over after which the runner is back).
   std::int32_t NoPlayLogText = 0;
   std::int32_t NoPlayOnBatter = 0;      // the infielder had no play on the batter
-  std::int32_t OffTheWall = 0;          // the ball came off the outfield wall
+  std::int32_t OffTheWall = 0;         // 1: the hit's lines have the ball off or against the wall
+  std::string OutAtHome = "N";        // the runner from third was thrown out at home on the grounder
   std::string OutfieldErrorOnPlay = "N";  // "Y": the outfielder erred on the hit
   // Steals and pickoffs: the base (1..3) the defence chose for its pickoff
   // throw before the pitch (the play call, the pickoff base dialog, the
@@ -83,20 +107,27 @@ struct SharedPlayValues {
   // "FAST" ...), set by the pitch-delivery commentary; empty when none was told.
   std::string PitchType;
   std::int32_t PlayBase = 0;                   // base 1..3 of the runner the defence plays on
+  std::int32_t PlayReviewed = 0;       // 1: the play went to review already
+  std::int32_t PoorPlayMade = 0;
   std::int32_t PopInFoulGround = 0;            // the ball comes down in foul ground
-  std::int32_t RelayFielder = 0;               // cut-off man of a throw from the outfield (6 or 4), 0 none
+  std::int32_t RainDelayOnPlay = 0;    // 1 after a rain delay: the computer manager reconsiders its pitcher
+  std::string ReachesWall = "N";       // "Y": the extra-base hit reaches the wall
+  std::int32_t RelayFielder = 0;      // who takes or relays the throw (the relay man of SetRelayFielder)
   std::int32_t RelayFielderOnPlay = 0;  // the relay man once the throw back in is told
+  BasesSnapshot ResponsiblePitcherBeforeGrounder;  // the bases as the grounder began
   std::int32_t ReturnThrowHandled = 0;  // the throw back in needs no telling
+  std::string ReviewBaseName;          // "2nd", "3rd" or "Home": the base of a reviewed close play
+  std::int32_t ReviewOverturned = 0;   // 1: the review overturned the call
+  std::int32_t RunConceded = 0;       // the fielders let the runner from third score and played elsewhere
   std::int32_t RunnerDecisionLine = 0;  // the line of the base-running decision's runner message
   std::int32_t RunnerDecisionPending = 0;  // a continuation was left for the decision
-  std::string RunnerName;               // the runner a hit's last runner line named
-  // Steals and pickoffs: "Y" safe, "N" out ("E" and "P" in the catcher
-  // pickoff's throwing error); "" until a play sets it.
-  std::string RunnerSafe;
+  std::string RunnerName;              // set by the base-running decisions: the runner of the close play
+  std::string RunnerSafe = "N";        // "Y": the runner of the close play is safe (a review may turn it)
   // Strikeout with the batter reaching, wild pitch: the verdict of the play's
   // close call, "Y" safe, "N" out; empty when there was none.
   std::string RunnerSafeCall;
   std::int32_t SecondFielder = 0;              // the other fielder who calls for the same pop-up
+  std::int32_t SingleDecisionRan = 0; // the single's runner decision ran, read by the single's close
   std::int32_t SingleHitLine = 0;       // the line on which the single itself ends
   // Steals and pickoffs: what the first-and-third hand-off leaves for the
   // defence's throw decision: the base of the runner played on (1 or 3) and
@@ -112,7 +143,10 @@ struct SharedPlayValues {
   // Steals and pickoffs: "Y" when the catcher's steal throw is a throwing error.
   std::string ThrowingError = "N";
   std::int32_t ThrowMadeOnPlay = 0;     // a throw to a base was made on the play
+  std::int32_t ThrowTakerPosition = 0; // set by the ground-ball and steal results: who took the throw
   std::int32_t TriplePlayMade = 0;             // a triple play was made on this play
+  std::int32_t WackyBallLocation = 0;  // the wacky single's first ball, for the animation
+  std::int32_t WackyFirstFielder = 0;
   // Wild pitch: the last line before the call (head-to-head client).
   std::int32_t WildPitchLine = 0;
 };
@@ -122,12 +156,16 @@ inline constexpr int kIntentionalWalkTexts = 50;     // a side's listed intentio
 
 // Cleared when a game is reset.
 struct SharedGameValues {
+  SharedGameValues();  // out of line, as above
   // Catcher interference: "batter(catcher) " per interference; the box score
   // prints them after "Catcher Int-".
   std::string CatcherInterferenceNotes;
   // Steals and pickoffs: the box score's caught-stealing notes by side, 1..50.
   BySide<std::int32_t> CaughtStealingLineCount{};
   std::array<BySide<std::string>, 51> CaughtStealingLines{};  // [line][side]
+  // The box score's steal notes by side: the count and notes 1..50.
+  BySide<std::int32_t> CaughtStealingNoteCount{};
+  BySide<std::array<std::string, kBoxNotesPerSide + 1>> CaughtStealingNotes{};
   // Strikeout, walk, hit batter: 1 for a player ejected in this game
   // [side 0..2][player 0..100]; the game-end posting counts it.
   std::array<std::array<std::int32_t, 101>, kSides + 1> EjectedInGame{};
@@ -142,10 +180,12 @@ struct SharedGameValues {
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtHome{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtSecond{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtAtThird{};
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameCaughtStealing{};  // [side][player]
   BySide<std::array<std::uint8_t, kLineupPlayers + 1>> GameReachedOnInterference{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfHome{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfSecond{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStealsOfThird{};
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> GameStolenBases{};
   // Hit batter: entries 1..HitByPitchCount of the box score's list.
   std::int32_t HitByPitchCount = 0;
   std::array<std::string, kHitByPitchTexts + 1> HitByPitchTexts{};
@@ -160,9 +200,12 @@ struct SharedGameValues {
   // The batter a pinch hitter replaced, set when the pinch hitter comes in; a
   // strikeout after a two-strike pinch hit is his (PinchHitTwoStrikes).
   std::int32_t PinchHitReplacedBatter = 0;
+  RainOutResult RainOut = RainOutResult::None;
   // Steals and pickoffs: the box score's stolen-base notes by side, 1..50.
   BySide<std::int32_t> StolenBaseLineCount{};
   std::array<BySide<std::string>, 51> StolenBaseLines{};  // [line][side]
+  BySide<std::int32_t> StolenBaseNoteCount{};
+  BySide<std::array<std::string, kBoxNotesPerSide + 1>> StolenBaseNotes{};
 };
 
 SharedPlayValues& SharedPlay();

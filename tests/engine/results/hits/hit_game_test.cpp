@@ -69,10 +69,10 @@ TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
       " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
-      "S [13] 0-0 | Myer lines a single | Todt turns at third",
-      "HR [] 1-0 | Ruth launches a deep fly to right field | way back | it's got a chance to go"
-      " | Tobin racing back.. | .. | at the warning track | gone! | the first Home Run for Ruth"
-      " | that one measured 328 feet | ",
+      "S [2] 0-1 | Myer lines a single | Todt turns at third | he's heading for home | the return throw from Meusel"
+      " | Myer is going to second | this should be close | bad throw | and it gets away from Collins | Todt is safe"
+      " | Myer advances to second | Meusel will be charged with an error",
+      "S [13] 0-1 | Regan lines a base hit | Combs tosses it back in",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

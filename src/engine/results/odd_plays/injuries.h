@@ -1,0 +1,29 @@
+// In-game injuries: whether an injury the pitch engine started really
+// happens, how long the player is out and with what, and its record in the
+// player's record, the box score's notes, the play-by-play and the league's
+// injury history file.
+#pragma once
+
+namespace halvar::engine {
+
+// The injury of InjuryCandidateSide/Player/Position: called off (with
+// PitcherInjuryRelief 0) for an exhibition, a side that could not replace
+// him, a durable player, a player hurt often enough; otherwise recorded,
+// and he leaves the game. Leaves TeamSlot and PlayerIndex at him.
+void ResolveInjury();
+
+// The length of an injury of the player TeamSlot/PlayerIndex: InjuryDays (0
+// to 150, at most the league's longest injury) and the end date in
+// SharedPlay().InjuryUntilMonth/InjuryUntilDay. The post-game posting calls
+// it too.
+void CheckPlayerInjury();
+
+// Stores the kind of the injury of TeamSlot/PlayerIndex (InjuryKindCode, drawn
+// when it is 0) in his extra record and clears his in-game injury flag.
+void ClearInjuryFlag();
+
+// The players of a side's own club who could take part today: on its roster,
+// active, not injured (a rest day is no injury) and not out of this game.
+int AvailableClubPlayers(int side);
+
+}  // namespace halvar::engine

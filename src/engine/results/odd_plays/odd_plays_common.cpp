@@ -1,0 +1,100 @@
+// What the odd plays share: names, lines with their calls, the flight redraw.
+#include "engine/results/odd_plays/odd_plays_common.h"
+
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/stages.h"
+#include "engine/phrasing/ball_marker.h"
+#include "engine/phrasing/pickers.h"
+#include "engine/results/common/crowd.h"
+#include "platform/basic.h"
+
+#include <utility>
+
+namespace halvar::engine::odd_plays {
+
+void DrawOneFlight() { SetBattedBallFlight(); }
+
+std::string ShortNameOf(int side, int player) {
+  const auto* p = phrasing::GamePlayer(side, player);
+  return p ? platform::Trim(p->Get(records::player::ShortName)) : std::string{};
+}
+
+int PhraseLine(std::string_view name, int group) {
+  return Line(std::string(name) + " " + StoredPhrase(group));
+}
+
+void SetUmpireSound(int line, int sound) {
+  if (line >= 0 && line <= kMaxPlayLines) G().LineUmpireSound[Z(line)] = sound;
+}
+
+int SafeLine() {
+  const int line = Line("safe!");
+  SetCrowdLevel();
+  SetUmpireSound(line, kUmpireSafe);
+  return line;
+}
+
+int OutLine(std::string_view text) {
+  const int line = Line(text);
+  phrasing::AdjustCrowd();
+  SetUmpireSound(line, kUmpireOut);
+  return line;
+}
+
+int RangeAt(int position) {
+  const int player = FielderAt(position);
+  if (player < 1 || player > kLineupPlayers) return 0;
+  return ball_in_play::PositionRange(position, G().FieldingSide, player);
+}
+
+namespace {
+// The screen spot of a base (the painter's; home has none kept there).
+std::pair<int, int> BaseSpot(int base) {
+  const auto& geometry = TheMarkerGeometry();
+  if (base < 1 || base >= static_cast<int>(geometry.BaseSpotX.size())) return {0, 0};
+  return {geometry.BaseSpotX[Z(base)], geometry.BaseSpotY[Z(base)]};
+}
+constexpr int kBesideTheBag = 100;  // the fielder's figure stands this far left of the base
+}  // namespace
+
+void MoveFielderTo(int line, int position, int base) {
+  if (line < 1 || line > kMaxPlayLines) return;
+  auto& g = G();
+  const auto [x, y] = BaseSpot(base);
+  g.LineFielderToBall[Z(line)] = position;
+  g.LineFielderX[Z(line)] = x - kBesideTheBag;
+  g.LineFielderY[Z(line)] = y;
+}
+
+void MoveBallTo(int line, int base) {
+  if (line < 1 || line > kMaxPlayLines) return;
+  auto& g = G();
+  const auto [x, y] = BaseSpot(base);
+  g.LineBallX[Z(line)] = x;
+  g.LineBallY[Z(line)] = y;
+}
+
+std::string DirectionText(int location) {
+  switch (location) {
+    case 1:
+    case 64: return "up the middle";
+    case 3: return "over first";
+    case 4: return "over second";
+    case 5: return "over third";
+    case 6: return "over short";
+    case 7: return "to left";
+    case 8: return "to center";
+    case 9: return "to right";
+    case 30: return "down the first base line";
+    case 43: return "between first and second";
+    case 50: return "down the third base line";
+    case 56: return "between third and short";
+    case 70: return "down the left field line";
+    case 78: return "to left center";
+    case 89: return "to right center";
+    case 90: return "down the right field line";
+    default: return {};
+  }
+}
+
+}  // namespace halvar::engine::odd_plays

@@ -1,0 +1,126 @@
+// Whether a reviewable call goes to review, and the start of the review.
+#include <string>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/after_play_view.h"
+#include "engine/results/common/play_values.h"
+#include "engine/results/odd_plays/odd_plays_common.h"
+#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/odd_plays/replay_review.h"
+#include "engine/running/continuation.h"
+#include "platform/state_reset.h"
+
+namespace halvar::engine {
+
+namespace {
+
+using namespace odd_plays;
+namespace lr = records::league_rules;
+
+ReplayChallengeView gHeadlessView;
+ReplayChallengeView* gView = nullptr;
+
+constexpr int kComputerChallengeDraw = 39;  // the computer challenges when the chance is at least a draw of 1..39
+constexpr int kCrewChiefDraw = 69;
+constexpr int kBoothDraw = 79;
+constexpr int kUmpiresMargin = 5;
+
+bool IsFoulKind(const std::string& kind) { return kind == "FOUL-D" || kind == "FOUL-T" || kind == "FOUL-HR"; }
+
+// A call no review may touch: an injury, an error or a passed ball by the
+// fielding side in this half-inning, reviews off, the ninth, the bottom of the tenth.
+bool Unreviewable() {
+  const auto& g = G();
+  const auto& f = Finder();
+  const int fs = g.FieldingSide;
+  const int inning = g.Inning;
+  const bool inTable = fs >= 1 && fs <= kSides && inning >= 0 && inning <= kMaxInnings;
+  const bool misplayed =
+      inTable && (g.ErrorsByInning[Z(fs)][Z(inning)] != 0 || f.PassedBallsByInning[Z(fs)][Z(inning)] != 0);
+  // A fair call ruled foul takes the whole play back, which needs the play's snapshot.
+  const bool nothingToTakeBack = IsFoulKind(f.ReplayReviewPlay) && !ThePlaySnapshot().PlayersKept;
+  return f.InjuredThisPlay != "N" || misplayed || g.ErrorOnPlay == "Y" ||
+         Rules().Get(lr::AllowReplayReviews) != 1 || inning == 9 || (inning == 10 && g.BattingSide == 2) ||
+         nothingToTakeBack;
+}
+
+bool BatterOnBase() {
+  const auto& g = G();
+  return g.CurrentBatter > 0 && (g.RunnerOnBase[1] == g.CurrentBatter || g.RunnerOnBase[2] == g.CurrentBatter ||
+                                 g.RunnerOnBase[3] == g.CurrentBatter);
+}
+
+}  // namespace
+
+void ReplayChallengeView::ShowChallengeDialog() { DecideReplayReview(); }
+
+void SetReplayChallengeView(ReplayChallengeView* view) { gView = view; }
+ReplayChallengeView& TheReplayChallengeView() { return gView ? *gView : gHeadlessView; }
+
+void SetChallengeChance() {
+  auto& g = G();
+  auto& f = Finder();
+  auto& s = SharedPlay();
+  g.ChallengeOffered = 0;
+  if (Rules().Get(lr::HrReviewsOnly) == 1 && g.ResultCode != ResultCode::HomeRun) f.ReplayReviewPlay.clear();
+  if (s.PlayReviewed == 1) return;
+  if (Unreviewable()) f.ReplayReviewPlay.clear();
+  const int side = f.ReviewingSide;
+  if (side < 1 || side > kSides || f.ReplayReviewPlay.empty()) {
+    g.ChallengeOffered = 0;
+    return;
+  }
+  const bool computer = g.ManagerKind[Z(side)] == "C";
+  const int left = g.ChallengesLeft[Z(side)];
+  const int chance = f.OverturnChance;
+
+  if (left >= 1) g.ChallengeOffered = 1;
+  {
+    const int r = R(kComputerChallengeDraw);
+    if (computer && chance < r) g.ChallengeOffered = 0;
+  }
+  if (Rules().Get(lr::CrewChiefReviews) == 1) {
+    const int a = R(2), b = R(kCrewChiefDraw);
+    if (left == 0 && a == 1 && chance >= b + kUmpiresMargin) s.CrewChiefReview = 1;
+  }
+  const int boothInning = Rules().Get(lr::BoothReviewsInning);
+  if (boothInning != 0 && g.Inning >= boothInning) {
+    if (g.ChallengeOffered == 1) s.BoothReview = 1;  // late on, a manager's challenge is the booth's review
+    const int a = R(2), b = R(kBoothDraw);
+    if (a == 1 && chance >= b + kUmpiresMargin) s.BoothReview = 1;
+  }
+  if (s.BoothReview == 1) s.CrewChiefReview = 0;
+  if (s.CrewChiefReview == 1 || s.BoothReview == 1) g.ChallengeOffered = 1;
+  if (s.CrewChiefReview == 0 && s.BoothReview == 0 && computer) s.ComputerChallenge = 1;
+  if (g.ChallengeOffered == 1) s.PlayReviewed = 1;
+}
+
+void StartReplayChallenge() {
+  auto& g = G();
+  const int side = Finder().ReviewingSide;
+  if (side < 1 || side > kSides) return;
+  g.LastCountedBatter = 0;
+  if (NobodyWatchesPlay()) {
+    DecideReplayReview();
+    return;
+  }
+  // A game between two computer managers on the screen reviews as an unseen
+  // one does: the dialog takes the computer's challenge with the same draw.
+  auto& view = TheReplayChallengeView();
+  if (const auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+  if (BatterOnBase()) view.HideBatterFigure();
+  view.ShowChallengeDialog();
+}
+
+void DecideReplayReview() {
+  auto& s = SharedPlay();
+  s.ReviewOverturned = R(100) <= Finder().OverturnChance ? 1 : 0;
+  if (s.ReviewOverturned == 1) ApplyReplayOverturn();
+  else ShowReplayRuling();
+}
+
+namespace {
+const platform::StateResetRegistrar kStateReset{"replay challenge view", [] { gView = nullptr; }};
+}  // namespace
+
+}  // namespace halvar::engine

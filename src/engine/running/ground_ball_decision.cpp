@@ -1,0 +1,281 @@
+// The grounder with a runner on third and fewer than two outs: does he go
+// home, and if he goes, does the fielder throw home or take the sure play
+// elsewhere. Also the relay man of throws from the outfield.
+#include <string>
+
+#include "engine/phrasing/pickers.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/results/common/cross_calls.h"
+#include "engine/running/continuation.h"
+#include "engine/running/decisions.h"
+#include "engine/running/frame.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+
+namespace halvar::engine {
+
+using namespace running;
+
+namespace {
+
+constexpr int kLowestChance = 1, kHighestChance = 99;
+constexpr int kEraBefore = 1900;       // the early game: runners safer at home
+constexpr double kEraFactor = 1.2;
+
+struct Grounder {
+  int fielder = 0;
+  std::string alignment;
+  bool sacrifice = false;
+  bool squeeze = false;
+  bool cornerFields() const { return fielder == 3 || fielder == 5; }
+  bool infielderFields() const { return fielder >= 3 && fielder <= 6; }
+};
+
+Grounder ThisGrounder() {
+  const GameState& g = G();
+  return {g.BallFielder, g.InfieldAlignment, g.SacrificeBuntOn == "Y", g.SuicideSqueezeOn == "Y"};
+}
+
+// The two halvings of luck of a squeeze at the corners.
+int SqueezeLuck(int c) {
+  if (R(2) == 1) c = Times(c, 0.7);
+  if (R(2) == 1) c = Times(c, Rnd());
+  return c;
+}
+
+// The runner's safe chance of scoring, in RunnerSafeChance[3].
+void ComputeHomeChance(const Grounder& b) {
+  auto& chance = S().RunnerSafeChance;
+  const std::string& strength = Finder().GrounderForce;
+  int c = strength == "S" ? 95 : strength == "M" ? 85 : 75;
+  if (b.sacrifice && G().BasesOccupied == "13" && !b.squeeze) c = Times(c, 0.3);
+  if (G().DiveFlag == 1) c = Times(c, 1.5);
+  if (b.fielder == 5) c = Times(c, 0.9);
+  if (b.fielder == 1 && !b.squeeze) c = Times(c, b.sacrifice ? 0.5 : 0.2);
+  if (!b.sacrifice) {
+    if (b.alignment == "IN" && b.infielderFields()) c = Times(c, 0.3);
+    if (b.alignment == "HALFWAY" && b.infielderFields()) c = Times(c, 0.8);
+    if (b.alignment == "CORNERS" && b.cornerFields()) c = Times(c, 0.3);
+    if (b.alignment == "IN-THIRD" && b.fielder == 5) c = Times(c, 0.3);
+  }
+  league::TeamLoader().PlayerIndex = RunnerOn(3);
+  c += (Rating(3) - 5) * 3;
+  const bool early = BattingTeamYear() < kEraBefore;
+  if (early) c = Times(c, kEraFactor);
+  c += R(5);
+  c -= R(5);
+
+  if (b.squeeze) {
+    const int rating = (Rating(3) - 5) * 4;
+    if (b.alignment == "CORNERS") {
+      c = (b.cornerFields() ? 50 : 70) + R(25) + rating;
+      if (b.cornerFields()) c = SqueezeLuck(c);
+    } else if (b.alignment == "IN-THIRD") {
+      c = (b.fielder == 5 ? 50 : 70) + R(25) + rating;
+      if (b.fielder == 5) c = SqueezeLuck(c);
+    } else if (b.alignment == "IN") {
+      c = 55 + R(20) + rating;
+    } else if (b.alignment == "NORMAL") {
+      c = 90 + rating;
+    }
+    // Any other alignment keeps the chance above; the era counts once more in every case.
+    if (early) c = Times(c, kEraFactor);
+  }
+  chance[3] = c;
+  for (int base = 1; base <= 3; ++base) chance[Z(base)] = Clamp(chance[Z(base)], kLowestChance, kHighestChance);
+}
+
+// The computer's send rules; a later rule that fires overwrites an earlier one.
+std::string ComputerSendsHome(const Grounder& b, int c) {
+  const GameState& g = G();
+  const int a = (TryForExtraBase() - 3) * 5;
+  const bool firstAndSecond = Occupied(1) && Occupied(2);
+  std::string send;
+  int r = R(10);
+  if (c > 54 + r + a && S().RunMargin >= 0) send = "Y";
+  r = R(10);
+  if (g.Outs <= 1 && c < 50 + r) send = "N";
+  r = R(10);
+  if (c > 58 + r + a) send = "Y";
+  r = R(10);
+  if (Occupied(1) && c > 45 + r) send = "Y";
+  r = R(10);
+  if (g.Inning >= LastInning() - 2 && S().RunMargin < -3 && c < 70 + r) send = "N";
+  if (TryForExtraBase() == 0) send = "N";
+  r = R(10);
+  if (b.alignment == "IN" && c < 60 + r) send = "N";
+  r = R(10);
+  if (b.alignment == "CORNERS" && !firstAndSecond && c < 60 + r && b.cornerFields()) send = "N";
+  r = R(10);
+  if (b.alignment == "IN-THIRD" && !firstAndSecond && c < 60 + r && b.fielder == 5) send = "N";
+  int roll = R(100);
+  if (b.fielder == 1 && roll <= 35) send = "N";
+  roll = R(100);
+  if (b.fielder == 5 && roll <= 25) send = "N";
+  return send;
+}
+
+// The throw rules of the force at home with the bases loaded.
+std::string BasesLoadedThrow(const Grounder& b, int c, std::string verdict) {
+  const int forceRoll = R(4);
+  if (c < 95 + forceRoll &&
+      (b.alignment == "IN" || (b.alignment == "IN-THIRD" && b.fielder == 5) ||
+       (b.alignment == "CORNERS" && b.cornerFields())))
+    verdict = "Y";
+  if (b.alignment == "NORMAL") {
+    verdict = "N";
+    if (c < 20 + R(15)) verdict = "Y";
+  } else if (b.alignment == "HALFWAY") {
+    if (c < 80 + R(19)) verdict = "Y";
+  }
+  if (G().Outs >= 2) verdict = "N";
+  return verdict;
+}
+
+// The computer's throw rules; a later rule that fires overwrites an earlier one.
+std::string ComputerThrowsHome(const Grounder& b, int c) {
+  const GameState& g = G();
+  const int d = (ThrowForRunners() - 3) * 5;
+  const bool normalOrHalfway = b.alignment == "NORMAL" || b.alignment == "HALFWAY";
+  const bool loaded = g.BasesOccupied == "123";
+  const int fieldingLead = FieldingRuns() - BattingRuns();
+  std::string verdict = "N";
+  int r = R(10);
+  if (c < 80 + r + d) verdict = "Y";
+  r = R(10);
+  if (normalOrHalfway && fieldingLead > 3 && c > 40 + r) verdict = "N";
+  if (b.fielder == 4 || b.fielder == 6) {
+    const int spread = R(15);
+    if (b.alignment != "IN" && c > 50 + spread) verdict = "N";
+  }
+  if (b.cornerFields()) {
+    if (b.alignment == "IN" || b.alignment == "CORNERS") {
+      r = R(10);
+      if (c < 85 + r + d) verdict = "Y";
+    } else if (b.alignment == "IN-THIRD") {
+      r = R(10);
+      if (b.fielder == 5 && c < 85 + r + d) verdict = "Y";
+      else if (c > 30 + R(10)) verdict = "N";
+    } else {
+      r = R(10);
+      if (c > 25 + r) verdict = "N";
+    }
+  }
+  const int spread = R(15);
+  if (g.Inning <= 5 && c > 85 + spread) verdict = "N";
+  r = R(10);
+  if (g.Inning <= LastInning() - 2 && ScoreGap() >= 3 && c > 75 + r) verdict = "N";
+  r = R(10);
+  if (ScoreGap() >= 3 && c > 55 + r) verdict = "N";
+  r = R(10);
+  if (normalOrHalfway && Occupied(1) && b.fielder != 1 && c < 50 + r) verdict = "N";
+  if (ThrowForRunners() == 0) verdict = "N";
+  if (loaded) verdict = BasesLoadedThrow(b, c, verdict);
+  if (b.alignment == "NORMAL" && !loaded) verdict = "N";
+  if (((g.Outs == 1 && !Occupied(1)) || g.Outs == 0) && g.Inning >= LastInning() - 1) {
+    if (Tied()) verdict = "Y";
+    if (S().RunMargin == -1) verdict = "Y";
+  }
+  if (b.alignment == "IN") verdict = "Y";
+  if (b.alignment == "HALFWAY" && g.Inning >= LastInning()) verdict = "Y";
+  return verdict;
+}
+
+// The lines the ground-ball play added, shown one by one.
+void ShowLinesFrom(int first) {
+  GameState& g = G();
+  const int last = g.PlayLineCount;
+  if (NobodyWatchesPlay()) return;
+  for (int line = first; line <= last; ++line) {
+    g.PlayLineCount = line;
+    ShowLine();
+  }
+  g.PlayLineCount = last;
+}
+
+// The grounder played on by the ground-ball results, with the runner from
+// third held or running home unchallenged.
+void PlayTheGrounder() {
+  const int before = G().PlayLineCount;
+  Call(CrossCalls().PlayGroundBallBySituation);
+  StoreDescription();
+  if (Running().RunnerSentHome == "Y") {
+    SetTarget(3, 4);
+    SetCueIfNone(13);
+  }
+  ShowLinesFrom(before + 1);
+  G().ContinuationCode = ResultCode::None;
+}
+
+}  // namespace
+
+void DecideGroundBallRunners() {
+  GameState& g = G();
+  RunningState& s = S();
+  StartDecision();
+  s.RunnerSentHome.clear();
+  s.ThrowHome = "N";
+  s.ThrowError = "N";
+
+  const Grounder b = ThisGrounder();
+  ComputeHomeChance(b);
+  const int c = s.RunnerSafeChance[3];
+  s.RunnerName = RunnerNameOn(3);
+
+  // The send: a squeeze or a force at home sends him without a question.
+  const bool automatic = b.squeeze || g.BasesOccupied == "123";
+  if (automatic) {
+    Finder().RunnerSent = "Y";
+    s.RunnerSentHome = "Y";
+  } else if (!ComputerDecides(g.OffenseDecider)) {
+    s.RunnerSentHome = platform::UCase(
+        Ask("Send " + s.RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3)));
+  } else {
+    s.RunnerSentHome = ComputerSendsHome(b, c);
+  }
+
+  if (s.RunnerSentHome == "Y") {
+    if (!automatic) NewLineShown(s.RunnerName + " " + StoredPhrase(230));
+    if (!ComputerDecides(g.DefenseDecider)) {
+      s.ThrowHome = Ask("Throw home?" + ChanceText(false, std::abs(100 - c)), g.FieldingSide, RunnerOn(3));
+    } else {
+      s.ThrowHome = ComputerThrowsHome(b, c);
+    }
+    if (s.ThrowHome == "N") Shared().RunConceded = 1;
+  }
+
+  if (s.RunnerSentHome == "N") {
+    PlayTheGrounder();
+    return;
+  }
+  if (s.ThrowHome != "Y") {
+    // Sent and not thrown at, or left undecided by the computer's rules.
+    Shared().RunConceded = 1;
+    Shared().OutAtHome = "N";
+    s.RunnerSentHome = "Y";
+    g.ContinuationCode = ResultCode::None;
+    s.ThrowError = "N";
+    PlayTheGrounder();
+    return;
+  }
+  s.Play.ThrewHomeOnGrounder = 1;
+  ResolveGroundBallThrow();
+}
+
+void SetRelayFielder() {
+  const GameState& g = G();
+  const int fielder = g.BallFielder, location = g.BallLocation;
+  const bool leadRunnerAhead = Occupied(3) || Occupied(2);
+  int relay = 6;
+  if (fielder == 7) {
+    relay = leadRunnerAhead ? 5 : 6;
+  } else if (fielder == 8) {
+    if (location == 4 || location == 43 || location == 89) relay = 4;
+    else if (location == 56 || location == 78) relay = leadRunnerAhead ? 5 : 6;
+  } else if (fielder == 9) {
+    relay = 4;
+  }
+  Shared().RelayFielder = relay;
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,114 @@
+// A throw from the outfield on a runner play ruled an error: the roll from
+// the fielder's fielding value, the eras of the game and the players and his
+// replay record, and the charge of the error.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/finder/setup.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/era_rates.h"
+#include "engine/results/common/result_tallies.h"
+#include "engine/running/continuation.h"
+#include "engine/running/decisions.h"
+#include "engine/running/frame.h"
+#include "league/files/position_ratings.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::engine {
+
+using namespace running;
+
+namespace {
+
+namespace fl = records::fielding_line;
+
+constexpr int kErrorScale = 1000;         // the error value is per 1000 throws
+constexpr double kErrorsPerValue = 40;    // errors per thousand throws for each point of value
+constexpr int kStandardEra = 0;
+constexpr int kFirstChosenEra = 2;        // a game era of 2 and up names one season
+constexpr int kSameEraYears = 30;         // batter and pitcher this close in years
+constexpr int kReplayGamesNeeded = 6;
+constexpr double kLeftFieldFactor = 1.1;
+constexpr double kOldBatterFactor = 1.2;
+constexpr double kFloor = 3, kModernCap = 100, kEarlyCap = 200, kLeap = 75;
+
+double FieldingValue(int position, int player) {
+  const int side = G().FieldingSide;
+  if (side < 1 || side > 2 || player < 0 || player >= league::kRatingPlayers) return 1;
+  return league::PositionRatings().PositionFieldingValues[Z(position)][Z(side)][Z(player)];
+}
+
+// The fielder's replay record against his value: the better one fields
+// better than rated, the worse one worse.
+double ReplayCorrection(int position, int fielder) {
+  const auto line = FieldingPlayer(fielder).Fielding(position, 2);
+  const int errors = line.Get(fl::Errors);
+  int chances = line.Get(fl::Putouts) + line.Get(fl::Assists) + errors;
+  if (chances == 0) chances = 1;
+  const double replay = static_cast<double>(chances - errors) / chances;
+  const double rated = FieldingValue(position, fielder);
+  if (line.Get(fl::Games) < kReplayGamesNeeded || replay <= 0 || rated <= 0) return 1;
+  const double d = replay - rated;
+  if (d > 0.001 * R(10)) return 1.5;
+  if (d < -0.001 * R(10)) return 0.5;
+  return 1;
+}
+
+bool ReplayCorrectionApplies(int fielderYear) {
+  const GameState& g = G();
+  const int batterYear = PlayerEraSeason(BattingPlayer(g.CurrentBatter)).Year;
+  const int pitcherYear = PlayerEraSeason(FieldingPlayer(g.CurrentPitcher)).Year;
+  if (std::abs(batterYear - pitcherYear) < kSameEraYears || g.GameEraCode == kStandardEra) return true;
+  if (g.GameEraCode < kFirstChosenEra) return false;
+  int year = 0, league = 0;
+  GameEraSeasonOf(g.GameEraCode, year, league);
+  return year == fielderYear;
+}
+
+}  // namespace
+
+void RollFieldingError() {
+  GameState& g = G();
+  RunningState& s = S();
+  s.ThrowError = "N";
+  const int position = g.BallFielder;
+  if (g.ResultCode == ResultCode::Double || position < 1 || position > 9) return;
+  if (g.Inning >= LastInning() && g.BattingSide == 2) return;
+
+  const int fielder = FielderAt(position);
+  auto& loader = league::TeamLoader();
+  loader.PlayerIndex = fielder;
+  Finder().ChanceScale = kErrorScale;
+  double v = (1 - FieldingValue(position, fielder)) * kErrorScale + 1;
+
+  const league::EraSeason fielderSeason = PlayerEraSeason(FieldingPlayer(fielder));
+  const league::EraSeason batterSeason = PlayerEraSeason(BattingPlayer(g.CurrentBatter));
+  v *= EraErrorFactor(batterSeason, fielderSeason);
+  if (ReplayCorrectionApplies(fielderSeason.Year)) {
+    loader.ItemIndex = 2;
+    v *= ReplayCorrection(position, fielder);
+  }
+  if (position == 7) v *= kLeftFieldFactor;
+  double e = v / kErrorScale * kErrorScale * kErrorsPerValue;
+  if (batterSeason.Year <= 1980 + R(20)) e *= kOldBatterFactor;
+  if (FieldingPlayer(fielder).Fielding(position, 1).Get(fl::Errors) == 0 && e < kFloor) e = kFloor;
+  const double cap = fielderSeason.Year >= 1930 + R(20) ? kModernCap : kEarlyCap;
+  e = std::min(e, cap);
+  if (e > 3 + R(20) && e < kLeap) e = kLeap;
+  if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) e = s.ForcedThrowingError ? kErrorScale : 0;
+  if (R(kErrorScale) < e) s.ThrowError = "Y";
+  // The runner from third scores on the catch; no throw of his can go astray.
+  if ((g.BasesOccupied == "3" || g.BasesOccupied == "123") && g.ResultCode == ResultCode::FlyOut) s.ThrowError = "N";
+}
+
+void ChargeFieldingError() {
+  const int position = G().BallFielder;
+  if (position < 1 || position > 9) return;
+  ChargeError({.Position = position, .PreventedOut = false});
+  auto& tallies = TheResultTallies();
+  ++tallies.ThrowingErrorTotal;
+  ++tallies.ThrowingErrorsByPosition[Z(position)];
+  league::TeamLoader().TeamSlot = G().FieldingSide;
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,68 @@
+// A bundled 1927 game stepped through the pitch engine with odd plays forced
+// at the finder's developer switch: the trace of each step pins the order of
+// the draws from the step into the odd plays and back.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/finder/state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/results/odd_plays/odd_plays.h"
+#include "formulas/random.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::engine {
+namespace {
+
+class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(season_.Installed()); }
+
+  // Steps the game of the Yankees' 1927 rivals with the forced results, one a
+  // step, and writes what each step left.
+  std::string Trace(std::uint64_t seed) {
+    EXPECT_TRUE(season_.Start(5, 1));
+    halvar::testing::RegisterStubResultProcedures();
+    RegisterOddPlayResults();
+    auto& g = TheGame();
+    g.ShowComputerPlays = 1;  // the game is shown: the developer's forced results apply
+    Finder().FakeResultsVisible = true;
+    formulas::SeedRandom(seed);
+    formulas::ResetRandomDrawCount();
+    std::ostringstream out;
+    for (const char* word : {"ODD-BASES-EMPTY-OUT", "TIME", "MISCDELAY", "ODD-BASES-EMPTY-EXTRA", "RAINDELAY",
+                             "ODD-BASES-EMPTY-HIT", "OF-CHANCE"}) {
+      Finder().FakeText = word;
+      PlayNextPitch();
+      out << word << ": " << ResultCodeWord(g.ResultCode) << " lines " << g.PlayLineCount << " [" << PlayLineText(1)
+          << "] outs " << g.Outs << " on " << OccupiedBasesText() << " runs " << g.RunsBySide[1] << "-"
+          << g.RunsBySide[2] << " draws " << formulas::RandomDrawCount() << "\n";
+    }
+    return out.str();
+  }
+
+  halvar::testing::SeasonGame season_;
+};
+
+// A change in the draws of an odd play, or of the step around it, shows here
+// first: the counts are the draws taken since the first pitch.
+TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
+  const std::string trace = Trace(1927);
+  EXPECT_EQ(trace,
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 282\n"
+            "TIME: TIME lines 11 [out to right center and deep] outs 1 on  runs 0-0 draws 577\n"
+            "MISCDELAY: MISCDELAY lines 8 [] outs 1 on  runs 0-0 draws 786\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 8 [Gehrig hits a liner] outs 2 on  runs 0-0 draws 1379\n"
+            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1595\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 2 on 1 runs 0-0 draws 1887\n"
+            "OF-CHANCE: LO lines 5 [it's scorched..] outs 0 on  runs 0-0 draws 2136\n");
+  EXPECT_EQ(Trace(1927), trace);  // and the same seed plays it again
+}
+
+}  // namespace
+}  // namespace halvar::engine
