@@ -43,7 +43,6 @@ struct BoxGameState {
   // game, after the game set-up) ---
   std::int32_t DoubleheaderGame2 = 0;              // 1 for the second game of a doubleheader
   BySide<std::int32_t> DoubleheaderFirstGameRuns{};  // that day's first game, as its box stored it
-  std::int32_t ScheduleGameIndex = 0;  // the game's schedule entry, or its scores entry once shown
   std::int32_t PlayoffRoundIndex = 0;   // 0 to 6
   std::int32_t PlayoffSeriesIndex = 0;  // 0 to 15
   std::int32_t PlayoffRoundKind = 0;    // 1 first round, 2 and 3 later series, 4 the final

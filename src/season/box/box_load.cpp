@@ -54,7 +54,6 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
   g.Inning = s.Get(bs::Inning);
   g.DayNight = s.Get(bs::DayNight);
   g.GameType = platform::Trim(s.Get(bs::GameType));
-  g.ScheduleGameIndex = s.Get(bs::HeadScheduleGameIndex);
   for (int side = 1; side <= 2; ++side) {
     const int left = s.Get(bs::ChallengesLeft(side));
     g.ChallengesLeft[Z(side)] = left > 10 ? 0 : left;

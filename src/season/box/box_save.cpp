@@ -387,8 +387,8 @@ void StoreGame(BoxState& box) {
   s.Set(bs::GameMonth, Byte(session.CurrentMonth));
   s.Set(bs::DayNight, g.DayNight);
   s.Set(bs::SaveDateText, SaveDateText());
-  s.Set(bs::HeadScheduleGameIndex, Integer(g.ScheduleGameIndex));
-  s.Set(bs::ScheduleGameIndex, Integer(g.ScheduleGameIndex));
+  s.Set(bs::HeadScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
+  s.Set(bs::ScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
 
   // The play log, 200 entries a record.
   box.BoxPlayLog[1].Set(records::box_play_log::EntryCount, Integer(g.PlayLogCount));
