@@ -401,6 +401,12 @@ inline constexpr auto EraBreakdownMarker = LoaderMark14;
 inline constexpr auto NoHitterMarker = LoaderMark15;
 inline constexpr auto CloserRuleMarker = LoaderMark16;
 inline constexpr auto CorrectionsMarker = NameFixMark;
+// The ground-ball results' names for the fielding extras from 4357, as the box
+// file, the fielding page and the statistics reset lay them out: the plays
+// made as catcher (sets 2, 3), then the grounders handled away from a
+// fielder's own spot (position fastest, sets 2, 3).
+inline constexpr GridAt<std::int16_t, Dim{2, 3}> CatcherFieldingPlays{4357};
+inline constexpr PositionSetIntegers OffSpotPlays{4361};
 
 }  // namespace player_extra
 

@@ -41,7 +41,9 @@ std::string LastName(int side, int player) {
 void AddHitStreakNote() {
   auto& g = TheGame();
   const ResultCode& code = g.ResultCode;
-  if (!codes::IsOneOf(code, {Single, Double, Triple, HomeRun})) return;
+  // The close play at first called safe ("BANGS") is an infield single.
+  const bool single = code == Single || code == BangBangSafe;
+  if (!single && !codes::IsOneOf(code, {Double, Triple, HomeRun})) return;
   const auto* batter = SidePlayer(g.BattingSide, g.CurrentBatter);
   if (!batter) return;
   namespace bl = records::batting_line;
@@ -54,7 +56,7 @@ void AddHitStreakNote() {
   const int n = ++g.GameNoteCount;
   const std::string streakText = std::to_string(streak + 1);
   std::string text = "hit streak now " + streakText;
-  if (code == Single) text = "singled, " + text;
+  if (single) text = "singled, " + text;
   if (code == Double) text = "doubled, " + text;
   if (code == Triple) text = "tripled, " + text;
   const std::size_t prev = Index(n - 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/phrasing/openings.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_codes.h"
@@ -115,7 +116,8 @@ void PlayBuntSingle() {
   } else {
     SetBall(5, 50);
   }
-  if (auto& describe = StepHooks().DescribeGrounderStart) describe();
+  if (const auto& describe = StepHooks().DescribeGrounderStart) describe();
+  else DescribeGrounderStart();
   g.ResultCode = Single;
   if (formulas::RandomNumber(20) == 1) CallResultProcedure(ExtraProcedure::PoppedBuntSingle);
   else CallResultProcedure(BangBang);

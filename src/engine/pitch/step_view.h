@@ -40,7 +40,8 @@ struct PitchStepHooks {
   std::function<void()> AddPitchDeliveryCommentary;
   std::function<void()> AddSwingCommentary;
 
-  // The phrase picker that opens a grounder or bunt (the bunt single).
+  // Replaces the opening lines of the bunt single when set (the grounder
+  // opening of the phrasing); tests script the dispatch's draws with it.
   std::function<void()> DescribeGrounderStart;
 
   // Replaces the result finder when set; tests script pitches with it.

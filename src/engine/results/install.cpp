@@ -3,6 +3,7 @@
 
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/count/count_results.h"
+#include "engine/results/grounders/grounders.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/steals/steals.h"
@@ -14,6 +15,7 @@ namespace halvar::engine {
 void InstallResultProcedures() {
   RegisterAirOutResults();
   RegisterCountResults();
+  RegisterGroundBallResults();
   RegisterHitResults();
   RegisterOddPlayResults();
   RegisterStealResults();
@@ -27,6 +29,7 @@ void InstallContinuationProcedures() {
 void InstallCrossCalls() {
   SetChanceCrossCalls();
   SetCountCrossCalls();
+  SetGroundBallCrossCalls();
   SetHitCrossCalls();
   SetOddPlayCrossCalls();
   SetRunningCrossCalls();

@@ -15,6 +15,7 @@
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/common/runners.h"
+#include "engine/results/common/throw_words.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_common.h"
 #include "engine/running/chance_decisions.h"
@@ -100,18 +101,6 @@ void PlayTheOut() {
   }
 }
 
-std::string ThrowToFirstWords() {
-  const int r = R(10);
-  if (r == 1) return "fires to first";
-  if (r <= 3) return "throws to first";
-  if (r <= 5) return "the throw to first";
-  if (r == 6) return "to first";
-  std::string text = Phrase(157);
-  const int drop = R(2);
-  if (text.rfind("he", 0) == 0 && drop == 1) text = text.substr(std::min<std::size_t>(3, text.size()));
-  return text;
-}
-
 std::string ErrorWords() {
   const int r = R(10);
   if (r <= 3) return "the throw is wide of first!";
@@ -124,10 +113,7 @@ std::string ErrorWords() {
 void TellTheThrow() {
   auto& g = G();
   g.ReceivingFielder = g.BallFielder == 3 ? 1 : 3;
-  std::string text = ThrowToFirstWords();
-  const int byName = R(4);
-  if (g.ReceivingFielder == 3 && byName == 1) text = "to " + FielderName(3) + " at first";
-  WriteDecisionLine(text, kThrowToFirstCue);
+  WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), kThrowToFirstCue);
   SharedPlay().ThrowingError = "N";
   const int r1 = R(10), r2 = R(9), r3 = R(5);
   const int range = RangeRating(Fielder(), g.BallFielder);

@@ -62,6 +62,7 @@ TEST_F(PlayNotesTest, HitStreakNotes) {
                         {Double, 1, 9, "doubled, hit streak now 10"},
                         {Triple, 1, 20, "tripled, hit streak now 21"},
                         {HomeRun, 1, 9, "hit streak now 10"},
+                        {BangBangSafe, 1, 12, "singled, hit streak now 13"},
                         {Single, 2, 12, ""},
                         {Single, 1, 8, ""},
                         {GroundBall, 1, 12, ""}};

@@ -167,7 +167,19 @@ TEST_F(ResultDispatchTest, GoodBuntWithBasesEmptyIsABuntSingleFieldedInProportio
   }
 }
 
+TEST_F(ResultDispatchTest, TheBuntSingleOpensWithTheGrounderOpening) {
+  // No stand-in for the opening: the dispatch tells it itself.
+  TheGame().BallFielder = 0;
+  TheGame().PlayLineCount = 0;
+  QueueNumbers({{5, 30}, {5, 10}, {1000, 1000}, {7, 10}});
+  Dispatch(GoodBunt);
+  EXPECT_EQ(TheGame().ResultCode, Single);
+  EXPECT_GT(TheGame().PlayLineCount, 0);
+}
+
 TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
+  // The bunt single's opening lines draw too; the script covers the dispatch's own.
+  StepHooks().DescribeGrounderStart = [] {};
   struct Case {
     const char* bases;
     int errorRoll;
@@ -293,9 +305,6 @@ TEST(ResultProcedures, EachCodeLeftForTheDispatchHasAProcedureOrAwaitsItsSubsyst
     std::vector<ExtraProcedure> extras;
   };
   const Awaited awaited[] = {
-      {"9 grounders",
-       {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall},
-       {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle}},
   };
 
   // Every code the finder and the pitch step can leave. GOODBUNT and BADBUNT

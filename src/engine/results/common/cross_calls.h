@@ -17,6 +17,7 @@ struct ResultCrossCalls {
   CrossCall CheckInfieldHit = nullptr;           // set by the ground-ball results
   CrossCall ClearGroundBallFlags = nullptr;      // set by the ground-ball results: their per-play flags cleared
   CrossCall ClearInjuryFlag = nullptr;           // set by the odd plays
+  CrossCall ComputeDoublePlayChance = nullptr;    // the grounders: the double-play chance of the ground ball
   CrossCall CreditStealOfHome = nullptr;        // set by the chance decisions; the first-and-third steal's runner from third
   CrossCall CreditStealOfSecond = nullptr;      // set by the chance decisions; the first-and-third steal's runner from first
   CrossCall DecideFlyOutRunners = nullptr;      // set by the base-running decisions; the tag-up after a caught chance

@@ -10,6 +10,7 @@ namespace {
 // The base level and its spread by the side in the field.
 constexpr double kVisitorsFieldingLevel = 0.6, kVisitorsFieldingSpread = 0.2;
 constexpr double kHomeFieldingLevel = 0.15, kHomeFieldingSpread = 0.15;
+constexpr int kLastSoundLine = 50;  // the crowd tables keep lines 0 to 50
 }  // namespace
 
 void SetCrowdLevel() {
@@ -26,7 +27,7 @@ void SetCrowdLevel() {
   }
   const double level = base + spread * formulas::RandomValue();
   const int line = g.PlayLineCount;
-  if (line >= 0 && line <= kMaxPlayLines) g.LineCrowdLevel[static_cast<std::size_t>(line)] = level;
+  if (line >= 0 && line <= kLastSoundLine) g.LineCrowdLevel[static_cast<std::size_t>(line)] = level;
 }
 
 }  // namespace halvar::engine

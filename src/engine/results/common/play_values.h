@@ -149,6 +149,20 @@ struct SharedPlayValues {
   std::int32_t WackyFirstFielder = 0;
   // Wild pitch: the last line before the call (head-to-head client).
   std::int32_t WildPitchLine = 0;
+  // --- ground-ball results (the base-running decisions and the field animation read them) ---
+  std::int32_t BangRunnerHeld = 0;      // the close play at first held the runner on second
+  std::int32_t BatterHitByOwnBunt = 0;  // the bunter was hit by his own bunt
+  std::int32_t BunterTagged = 0;        // the first baseman tagged the bunter himself
+  std::int32_t ErrorExtraBases = 0;        // bases the batter takes on the grounder's error (1 or 2)
+  std::int32_t ErrorOnThrowToSecond = 0;   // the ground-ball error came on the throw to second
+  std::int32_t HitRunnerBase = 0;       // base 1..3 of the runner the batted ball struck
+  std::string PitcherCoversFirst = "N";    // the pitcher takes the throw at first
+  std::int32_t PoppedBuntCaught = 0;    // the bunt was popped up and caught ("PO")
+  std::string SecondBasemanCoversFirst = "N";  // the second baseman takes the throw at first
+  std::int32_t SecondRunnerHolds = 0;   // the runner on second did not move on the grounder
+  std::string ShortstopCoversThird = "N";  // the shortstop covers third on the bunt
+  std::int32_t SmashTriplePlay = 0;     // the hot smash to third became a triple play
+  std::int32_t UnassistedAtFirst = 0;   // the fielder made the out at first himself
 };
 
 inline constexpr int kHitByPitchTexts = 99;          // the box score's list of hit batters
@@ -206,6 +220,9 @@ struct SharedGameValues {
   std::array<BySide<std::string>, 51> StolenBaseLines{};  // [line][side]
   BySide<std::int32_t> StolenBaseNoteCount{};
   BySide<std::array<std::string, kBoxNotesPerSide + 1>> StolenBaseNotes{};
+  // --- ground-ball results ---
+  std::int32_t DroppedThrowCount = 0;           // throws dropped at first in this game
+  std::array<std::int32_t, 10> ErrorsByPosition{};  // the grounders' throwing errors by position 0..9
 };
 
 SharedPlayValues& SharedPlay();

@@ -1,0 +1,203 @@
+// The close play at first called safe: the hit credited, the man covering
+// first, a poor play charged, and the play told (the first baseman's race,
+// no throw at all, or a throw the batter beats) with the umpire's call.
+#include "engine/phrasing/pickers_common.h"
+#include "engine/pitch/scoring_internal.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/grounders/common.h"
+#include "engine/results/grounders/procedures.h"
+#include "platform/basic.h"
+#include "records/extra_player_record.h"
+
+namespace halvar::engine::grounders {
+
+namespace {
+
+constexpr int kTheyllNeverGetHim = 113;
+constexpr int kItllBeClose = 114;
+constexpr int kTheyllNeverGet = 154;
+constexpr int kBangBangPlay = 156;
+constexpr int kThrowsToFirst = 159;
+constexpr int kWontEvenThrow = 160;
+constexpr int kBeatTheThrow = 161;
+constexpr int kNotInTime = 162;
+constexpr int kSafe = 164;
+constexpr int kTakesItHimself = 167;
+constexpr int kLongThrowToFirst = 248;
+constexpr int kSafeOnACloseCall = 294;
+constexpr int kReversedOneIn = 30;
+
+void ChooseReceiver() {
+  auto& g = G();
+  auto& p = P();
+  int& receiver = p.ReceiverPosition;
+  receiver = 3;
+  if (g.BallFielder == 3) {
+    if (Sacrifice()) receiver = 4;
+    if (g.BallLocation == 43) receiver = 1;
+    if (const int d = R(2); g.BallLocation == 3 && d == 1) receiver = 1;
+    if (const int d = R(3); g.BallLocation == 30 && d < 3) receiver = 1;
+  }
+  if (receiver == 1) S().PitcherCoversFirst = "Y";
+  if (receiver == 4) S().SecondBasemanCoversFirst = "Y";
+}
+
+bool InBattingOrder(int player) {
+  const auto& g = G();
+  for (int slot = 1; slot <= 9; ++slot)
+    if (g.BattingOrder[Z(g.FieldingSide)][Z(slot)] == player) return true;
+  return false;
+}
+
+// Step 6: the fielder is charged with a poor play.
+void PoorPlay() {
+  auto& g = G();
+  auto& p = P();
+  p.PoorPlayCharged = 0;
+  const int a = R(5);
+  const int b = R(10);
+  const int position = g.BallFielder;
+  const int fielder = FielderAt(position);
+  if (!(a == 1 && RangeAt(position) <= b)) return;
+  p.PoorPlayCharged = 1;
+  if (!InBattingOrder(fielder)) {
+    p.PoorPlayCharged = 0;
+    return;
+  }
+  if (!Playoff() && scoring::IsPlayer(fielder) && position >= 1 && position <= 9)
+    for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set)
+      scoring::Bump(scoring::Extra(g.FieldingSide, fielder), records::player_extra::PoorPlays(position, set));
+  SetBanner(-position);
+}
+
+// Step 11: the throw line, with the man covering and the long throw.
+void ThrowLine(bool closeRoad) {
+  auto& g = G();
+  auto& p = P();
+  const std::string& fielder = p.CloseFielderName;
+  SetLine(p.BatterSpeedTold == 1 ? fielder + " " + Phrase(kThrowsToFirst) : Phrase(kThrowsToFirst));
+  if (S().PitcherCoversFirst == "Y" || S().SecondBasemanCoversFirst == "Y") {
+    const std::string covering = FielderName(p.ReceiverPosition) + " covering";
+    if (p.BatterSpeedTold == 1) SetLine(fielder + " throws to " + covering);
+    else if (Sacrifice()) SetLine("he throws to " + covering);
+    else if (closeRoad && S().SecondBasemanCoversFirst == "Y") SetLine("he throws to " + covering);
+    else SetLine("he flips to " + covering);
+  }
+  if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));
+  SetCue(101);
+}
+
+// Step 13: the umpire's call, one time in thirty reversed.
+void SafeCall() {
+  auto& g = G();
+  auto& p = P();
+  std::string name = F().BatterName;
+  if (phrasing::BiasSide() == g.BattingSide) name = phrasing::FirstNameOf(g.BattingSide, g.CurrentBatter);
+  p.CloseBatterName = name;
+  NewLine("");
+  SetUmpireSound(40);
+  switch (const int c = R(10); c) {
+    case 1: case 2: {
+      SetUmpireSound(0);
+      SetLine(R(10) <= 3 ? name + " is.." : "he is..");
+      NewLine(Phrase(kSafe));
+      SetUmpireSound(40);
+      if (R(kReversedOneIn) == 1) {
+        SetUmpireSound(0);
+        SetLine("out!");
+        CrowdAfterOut();
+        NewLine("no");
+        NewLine("safe");
+        CrowdResponse();
+        SetUmpireSound(40);
+        NewLine("that's a bad call");
+      }
+      break;
+    }
+    case 3: SetLine(F().BatterName + " " + Phrase(kBeatTheThrow)); break;
+    case 4: SetLine(Phrase(kNotInTime)); break;
+    case 5: SetLine(p.ClosePlayMarked == 1 ? Phrase(kSafe) : F().BatterName + " " + Phrase(kSafeOnACloseCall)); break;
+    default: SetLine(Phrase(kSafe)); break;
+  }
+  p.SafeCallLine = g.PlayLineCount;
+  SetUmpireSound(40);
+  SetCrowdSound(g.BattingSide == 1 ? 70 : 60);
+  SetCrowdLevelOfLine(0.5);
+}
+
+void SpeedFlourish() {
+  const int a = R(3);
+  const int b = R(3);
+  if (b == 1 && BatterRunning() >= 7 + a) {
+    const int d = R(10);
+    NewLine(d <= 2 ? "he flashes his speed!" : d <= 4 ? "great speed down the line!" : "great hustle down the line!");
+  }
+}
+
+// Step 9: the batter has it beaten.
+void QuickRoad() {
+  auto& p = P();
+  NewLine(Phrase(kTheyllNeverGetHim));
+  if (R(2) == 1) SetLine(Phrase(kTheyllNeverGet) + " " + p.CloseBatterName);
+  NewLine("");
+  if (R(3) == 1) {
+    SetLine(p.CloseFielderName + " " + Phrase(kWontEvenThrow));
+    p.NoThrowOnPlay = 1;
+    SetCue(199);
+    return;
+  }
+  ThrowLine(false);
+  NewLine(Phrase(kNotInTime));
+}
+
+// Step 10: the batter beats it by a step.
+void CloseRoad() {
+  auto& g = G();
+  auto& p = P();
+  NewLine("");
+  ThrowLine(true);
+  if (g.BallFielder >= 7) AppendToLine("!");
+  if (R(5) == 1) {
+    p.ClosePlayMarked = 1;
+    NewLine(Phrase(kItllBeClose));
+    if (const int d = R(2); d == 1 && g.BallFielder <= 6) SetLine(Phrase(kBangBangPlay));
+  }
+  SafeCall();
+  SpeedFlourish();
+}
+
+}  // namespace
+
+void ResolveBangBangSafe() {
+  auto& g = G();
+  auto& p = P();
+  g.ScoringDecision = "H";
+  WritePlateAppearanceResult("S");
+  g.ResultCode = Sacrifice() ? Single : BangBangSafe;
+  CountHitInLineScore();
+  CreditBattingEvent(BattingEvent::Hit);
+  ChooseReceiver();
+  p.CloseFielderName = FielderName(g.BallFielder);
+  p.CloseBatterName = F().BatterName;
+  if (p.BuntLetRoll == 1) {
+    FinishInfieldSingle();
+    return;
+  }
+  PoorPlay();
+  if (!Sacrifice() && g.BallFielder == 3 && p.ReceiverPosition == 3) {
+    NewLine(p.BatterSpeedTold == 1 ? p.CloseFielderName + " will take it himself" : Phrase(kTakesItHimself));
+    SetCue(93);
+    ResolveRaceToTheBag();
+    FinishInfieldSingle();
+    return;
+  }
+  p.SafeOnThrowToFirst = 1;
+  const int r = R(3);
+  bool quick = false;
+  if (r == 1) quick = BatterRunning() >= R(10);
+  if (quick) QuickRoad();
+  else CloseRoad();
+  FinishInfieldSingle();
+}
+
+}  // namespace halvar::engine::grounders

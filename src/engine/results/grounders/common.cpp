@@ -1,0 +1,230 @@
+// The ground-ball plays' shared pieces.
+#include "engine/results/grounders/common.h"
+
+#include <cstdlib>
+
+#include "engine/finder/ball_in_play.h"
+#include "engine/phrasing/pickers.h"
+#include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_services.h"
+#include "engine/pitch/runner_slots.h"
+#include "engine/pitch/scoring_internal.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/crowd.h"
+#include "engine/results/common/cross_calls.h"
+#include "engine/running/base_coach.h"
+#include "engine/running/continuation.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "records/extra_player_record.h"
+
+namespace halvar::engine::grounders {
+
+namespace {
+
+constexpr int kHomeSlot = 4;
+constexpr int kFirstSet = 2, kLastSet = 3;  // the replay and current-game sets a count goes to
+
+constexpr int kLastSoundLine = 50;  // the crowd, umpire and bat sounds keep lines 0 to 50
+
+bool LineInRange(int line) { return line >= 0 && line <= kMaxPlayLines; }
+
+
+template <class T>
+void SetCurrent(std::array<T, kMaxPlayLines + 1>& values, T value) {
+  const int line = G().PlayLineCount;
+  if (LineInRange(line)) values[Z(line)] = value;
+}
+
+template <class T>
+T Current(const std::array<T, kMaxPlayLines + 1>& values) {
+  const int line = G().PlayLineCount;
+  return LineInRange(line) ? values[Z(line)] : T{};
+}
+
+// A sound of the current line; a line past the sound tables has none.
+template <class T>
+void SetSound(std::array<T, kMaxPlayLines + 1>& values, T value) {
+  if (G().PlayLineCount <= kLastSoundLine) SetCurrent(values, value);
+}
+
+}  // namespace
+
+std::string Phrase(int group) { return StoredPhrase(group); }
+
+bool RunnerOn(int base) { return RunnerAt(base) != 0; }
+
+int RunnerAt(int base) { return base >= 0 && base <= kHomeSlot ? G().RunnerOnBase[Z(base)] : 0; }
+
+int ScoreDifference() { return std::abs(G().RunsBySide[1] - G().RunsBySide[2]); }
+
+// --- lines ---
+
+void NewLine(std::string_view text) { AppendPlayLine(text); }
+void SetLine(std::string_view text) { WritePlayLine(text); }
+void AppendToLine(std::string_view text) { ExtendPlayLine(text); }
+std::string CurrentLine() { return CurrentPlayLineText(); }
+std::string LineAt(int line) { return PlayLineText(line); }
+void ReserveLine() { AppendPlayLine(""); }
+void ReturnLine() {
+  if (G().PlayLineCount > 0) --G().PlayLineCount;
+}
+
+void SetCue(int cue) { SetPlayLineCue(G().PlayLineCount, cue); }
+void CueIfNone(int cue) {
+  if (PlayLineCue(G().PlayLineCount) == 0) SetCue(cue);
+}
+int CurrentCue() { return PlayLineCue(G().PlayLineCount); }
+
+void SetHitSound(int sound) { SetSound(G().LineHitSound, sound); }
+void SetUmpireSound(int sound) { SetSound(G().LineUmpireSound, sound); }
+void SetUmpireSoundAt(int line, int sound) {
+  if (LineInRange(line) && line <= kLastSoundLine) G().LineUmpireSound[Z(line)] = sound;
+}
+void SetCrowdSound(int sound) { SetSound(G().LineCrowdSound, sound); }
+int CrowdSoundOfLine() { return Current(G().LineCrowdSound); }
+void SetCrowdLevelOfLine(double level) { SetSound(G().LineCrowdLevel, level); }
+double CrowdLevelOfLine() { return Current(G().LineCrowdLevel); }
+void SetBanner(int banner) { SetCurrent(G().LineFieldingBanner, banner); }
+void SetFielderToBall(int position) { SetCurrent(G().LineFielderToBall, position); }
+void SetEventMoves(int value) { SetCurrent(G().LineEventMoves, value); }
+
+void RecordOutLine() {
+  auto& g = G();
+  if (g.CatchLineCount >= static_cast<int>(g.CatchLines.size()) - 1) return;
+  ++g.CatchLineCount;
+  g.CatchLines[Z(g.CatchLineCount)] = g.PlayLineCount;
+}
+
+void ShowLineNow() { ShowDecisionLine(G().PlayLineCount); }
+
+// --- people ---
+
+int FielderAt(int position) { return phrasing::FielderAt(position); }
+std::string FielderName(int position) { return phrasing::LastNameOf(G().FieldingSide, FielderAt(position)); }
+std::string FielderFirstName(int position) { return phrasing::FirstNameOf(G().FieldingSide, FielderAt(position)); }
+std::string BattingName(int player) { return phrasing::LastNameOf(G().BattingSide, player); }
+std::string RunnerName(int base) { return BattingName(RunnerAt(base)); }
+
+int RunSpeed(int player) {
+  const auto* p = phrasing::GamePlayer(G().BattingSide, player);
+  return p ? p->Get(records::player::BaseRunningRating) : 0;
+}
+
+int RangeOf(int position, int player) {
+  const int side = G().FieldingSide;
+  if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return 0;
+  return ball_in_play::PositionRange(position, side, player);
+}
+int RangeAt(int position) { return RangeOf(position, FielderAt(position)); }
+
+double FieldingValueAt(int position, int player) {
+  const int side = G().FieldingSide;
+  if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return 1;
+  return ball_in_play::PositionFieldingValue(position, side, player);
+}
+
+bool Playoff() { return scoring::PlayoffGame(); }
+
+// --- the cell ---
+
+std::string* BatterCell() {
+  auto& g = G();
+  if (g.BattingSide < 1 || g.BattingSide > kSides) return nullptr;
+  const int column = g.ScorecardColumn[Z(g.BattingSide)];
+  if (column < 1 || column > kLastScorecardColumn) return nullptr;
+  return PlateAppearanceTextCell(g, g.BattingSide, column, g.CurrentBatter);
+}
+
+void Mark(std::string_view token) { NoteInBatterCell(token); }
+
+void MarkRaw(std::string_view text) {
+  if (std::string* cell = BatterCell()) *cell += text;
+}
+
+bool CellEndsWith(std::string_view tail) {
+  const std::string* cell = BatterCell();
+  return cell && phrasing::EndsWith(*cell, tail);
+}
+
+// --- the description ---
+
+const std::string& PlaceOf(int position) {
+  static constexpr const char* kPlaces[] = {"",      "the pitcher", "the catcher", "first",       "second",
+                                            "third", "short",       "left field",  "center field", "right field"};
+  std::string& place = G().DescriptionFielderText;
+  if (position >= 1 && position <= 9) place = kPlaces[position];
+  return place;
+}
+
+std::string GroundedDescription() {
+  return G().DescriptionBatterName + (Sacrifice() ? " bunted to " : " grounded to ") + G().DescriptionFielderText;
+}
+
+// --- sound ---
+
+bool Unwatched() { return NobodyWatchesPlay(); }
+
+void CrowdAfterOut() {
+  if (!Unwatched()) phrasing::AdjustCrowd();
+}
+
+void CrowdResponse() { SetCrowdLevel(); }
+
+// --- outs ---
+
+void RecordOutAt(int putout, int assist, bool earnedRunOut, bool catcherPlays) {
+  OutCredit out{.Putout = putout, .EarnedRunOut = earnedRunOut};
+  if (assist != 0 && assist != putout) out.Assists = {assist, 0, 0};
+  RecordOut(out);
+  if (catcherPlays && (putout == 2 || assist == 2)) CreditCatcherPlay();
+}
+
+void CreditCatcherPlay() {
+  if (Playoff()) return;
+  const int catcher = FielderAt(2);
+  if (!scoring::IsPlayer(catcher)) return;
+  auto& record = scoring::Extra(G().FieldingSide, catcher);
+  for (int set = kFirstSet; set <= kLastSet; ++set)
+    scoring::Bump(record, records::player_extra::CatcherFieldingPlays(set));
+}
+
+void MarkOutAtFirst(int receiver) {
+  if (G().BallFielder == receiver) Mark("u");
+  else Mark(std::to_string(receiver));
+}
+
+bool AdvanceIfFree(int base) {
+  auto& g = G();
+  if (base < 1 || base > 3 || !RunnerOn(base) || RunnerOn(base + 1)) return false;
+  g.BaseNumber = base;
+  AdvanceRunnerOneBase();
+  return true;
+}
+
+void MoveUp(int base) {
+  G().BaseNumber = base;
+  AdvanceRunnerOneBase();
+}
+
+void AddErrorBases(int slot, int bases) {
+  RunnerSlot r = ReadRunnerSlot(G(), slot);
+  r.ReachedOnError += bases;
+  WriteRunnerSlot(G(), slot, r);
+}
+
+void ClearResponsiblePitcher(int slot) {
+  RunnerSlot r = ReadRunnerSlot(G(), slot);
+  r.ResponsiblePitcher = 0;
+  WriteRunnerSlot(G(), slot, r);
+}
+
+bool HasResponsiblePitcher(int slot) { return ReadRunnerSlot(G(), slot).ResponsiblePitcher > 0; }
+
+void ScoreFromSlot4() {
+  G().BaseNumber = kHomeSlot;
+  RecordScoringPlay();
+}
+
+}  // namespace halvar::engine::grounders

@@ -1,0 +1,127 @@
+// The force-play grounder thrown to first: the batter out (the runners move up
+// where the base ahead is free) or safe on a throwing error.
+#include "engine/results/grounders/common.h"
+#include "engine/results/grounders/procedures.h"
+#include "engine/running/running_state.h"
+
+namespace halvar::engine::grounders {
+
+namespace {
+
+constexpr int kOnlyPlayIsFirst = 106;
+constexpr int kHeThrowsToFirst = 157;
+constexpr int kHeThrowsTo = 165;
+constexpr int kHeFlipsTo = 166;
+constexpr int kTakesItHimself = 167;
+
+bool ThrowsAcross(int fielder) { return fielder == 2 || fielder == 5 || fielder == 6; }
+
+void ChooseReceiver() {
+  auto& g = G();
+  int receiver = 3;
+  switch (g.BallLocation) {
+    case 3:
+      if (const int d = R(7); d == 1 && g.BallFielder != 1) receiver = 1;
+      break;
+    case 30:
+      if (const int d = R(15); d == 1 && g.BallFielder != 1) receiver = 1;
+      break;
+    case 43:
+      if (g.BallFielder == 3) receiver = 1;
+      break;
+    default: break;
+  }
+  if (Sacrifice()) receiver = 4;
+  if (Sacrifice() && F().DragBunt == 1) receiver = 1;
+  P().ReceiverPosition = receiver;
+}
+
+void TellReceiver() {
+  auto& g = G();
+  auto& p = P();
+  const int f = g.BallFielder;
+  switch (p.ReceiverPosition) {
+    case 4: {
+      S().SecondBasemanCoversFirst = "Y";
+      const std::string name = FielderName(4);
+      NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
+      if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
+      if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
+      SetCue(101);
+      break;
+    }
+    case 1: {
+      S().PitcherCoversFirst = "Y";
+      g.ChasingFielderName = FielderName(1);
+      NewLine(Phrase(kHeFlipsTo) + " " + g.ChasingFielderName + " covering");
+      if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + g.ChasingFielderName + " covering");
+      if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + F().PitcherName + " covering");
+      SetCue(101);
+      break;
+    }
+    default:
+      if (f == 3) {
+        NewLine(Phrase(kTakesItHimself));
+        S().UnassistedAtFirst = 1;
+        SetCue(93);
+      } else {
+        g.ChasingFielderName = FielderName(3);
+        if (p.ThrowPhraseTold != 1) NewLine(Phrase(kHeThrowsToFirst));
+        SetCue(101);
+        p.ThrowerPosition = f;
+      }
+      break;
+  }
+}
+
+// Step 7: the runners move up one base each, where the base ahead is free:
+// with the batter out nobody is forced, and a runner held on third keeps second.
+void RunnersMoveUp() {
+  auto& g = G();
+  if (!RunnerOn(3) && g.Outs < 3 && RunnerOn(2)) {
+    NewLine(RunnerName(2) + " goes to third");
+    Mark(",23");
+    MoveUp(2);
+    if (Sacrifice()) F().SacrificePlay = 1;
+  }
+  if (g.Outs >= 3 || !RunnerOn(1) || RunnerOn(2)) return;
+  NewLine(RunnerName(1) + " goes to second");
+  Mark(",12");
+  MoveUp(1);
+  CueIfNone(199);
+  if (Sacrifice()) F().SacrificePlay = 1;
+}
+
+}  // namespace
+
+void PlayBatterOutAtFirst() {
+  auto& g = G();
+  auto& p = P();
+  ChooseReceiver();
+  if (g.Outs < 2) {
+    if (const int d = R(3); Running().RunnerSentHome == "N" && RunnerOn(3) && d == 1)
+      NewLine("looks " + RunnerName(3) + " back to third");
+    NewLine(Phrase(kOnlyPlayIsFirst));
+    p.ThrowPhraseTold = 1;
+    SetCue(101);
+  }
+  TellReceiver();
+  {
+    const int r50 = R(50);
+    const int r10 = R(10);
+    if (g.Outs < 2 && r50 == 1 && RangeAt(p.ReceiverPosition) >= r10) PlayThrowToFirst();
+  }
+  if (p.ThrowingError == "Y") {
+    ChargeThrowingError();
+    g.PlayDescription = GroundedDescription() + ", safe on throwing error";
+    return;
+  }
+  PhraseOutCall();
+  RecordOutAt(p.ReceiverPosition, g.BallFielder);
+  F().BatterOut = "Y";
+  CrowdAfterOut();
+  MarkOutAtFirst(p.ReceiverPosition);
+  RunnersMoveUp();
+}
+
+}  // namespace halvar::engine::grounders

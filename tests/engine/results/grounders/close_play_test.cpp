@@ -1,0 +1,233 @@
+// The close play at first: called out (the throw and call, the first
+// baseman's race, the runners after the out) and called safe (the roads to
+// the call, the reversed call, the throw that gets past first, the argument
+// and the receiver's misplay).
+#include "engine/results/grounders/grounder_fixture.h"
+
+#include "engine/phrasing/play_lines.h"
+#include "engine/results/common/credits.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::R;
+using testing::Runners;
+using testing::Spread;
+using namespace grounders;
+namespace fl = records::fielding_line;
+
+class ClosePlayTest : public testing::GrounderTest {
+ protected:
+  void Close(int fielder, int location) {
+    Ball(fielder, location, "S");
+    BatterCell()->clear();  // the close play writes the batter's cell itself
+    Play().CloseBatterName = Finder().BatterName;
+  }
+  static void RealErrors(int position, int errors) {
+    P(2, position).Fielding(position, records::stat_set::kReal).Set(fl::Errors, static_cast<std::int16_t>(errors));
+  }
+};
+
+TEST_F(ClosePlayTest, TheThirdOutOnACloseCallMovesNobody) {
+  Situation({.second = 2, .third = 3, .outs = 2});
+  Close(6, 6);
+  Draw({Spread(1), R(2, 2), R(5, 5), R(10, 10), R(3, 3), R(3, 3),  // the throw, "out!", no "slow" remark
+        R(2, 2), R(4, 4),                                           // no great play
+        R(2, 2)});                                                  // no doubts
+  ResolveBangBangOut();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Outs(), 3);
+  EXPECT_EQ(Runs(1), 0);
+  EXPECT_EQ(Bases(), (Runners{0, 2, 3}));
+  EXPECT_EQ(Cell(), "G63 ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "out!"}));
+  EXPECT_EQ(Finder().BangBangPlay, "Y");
+}
+
+// The draws of the out call: no long throw, no remark, call c, no "slow"
+// remark, no great play, no doubts.
+std::vector<testing::Draws> OutCall(int c) {
+  std::vector<testing::Draws> plan{Spread(1), R(2, 2), R(5, 5), R(10, c)};
+  if (c == 4) plan.insert(plan.end(), {Spread(1), Spread(1)});
+  if (c == 5 || c == 6) plan.push_back(Spread(1));
+  plan.insert(plan.end(), {R(3, 3), R(3, 3), R(2, 2), R(4, 4), R(2, 2)});
+  return plan;
+}
+
+TEST_F(ClosePlayTest, TheUmpiresOutCallTakesItsWordingFromTheDraw) {
+  struct Case {
+    int c;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1, {"P159", "he is..", "out!"}},
+      {4, {"P159", "P138", "P296 Dunn"}},
+      {5, {"P159", "Dunn P295"}},
+      {8, {"P159", "out!"}},
+  };
+  for (const auto& c : cases) {
+    Situation({});
+    Close(6, 6);
+    Draw(OutCall(c.c));
+    ResolveBangBangOut();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws()) << c.c;
+    EXPECT_EQ(Lines(), c.lines) << c.c;
+    EXPECT_EQ(Outs(), 1) << c.c;
+    EXPECT_EQ(FieldingCount(3, fl::Putouts), 1) << c.c;
+    EXPECT_EQ(FieldingCount(6, fl::Assists), 1) << c.c;
+  }
+}
+
+TEST_F(ClosePlayTest, AfterTheOutTheRunnerFromThirdScoresAndTheRunnerOnSecondMayHold) {
+  Situation({.second = 2, .third = 3});
+  Close(6, 6);
+  auto plan = OutCall(8);
+  plan.pop_back();
+  plan.insert(plan.end(), {R(10, 5), R(2, 1), R(3, 3),  // a runner rated 5 holds on a draw of 5
+                           R(2, 2)});
+  Draw(plan);
+  ResolveBangBangOut();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Runs(1), 1);
+  EXPECT_EQ(Bases(), (Runners{0, 2, 0}));
+  EXPECT_EQ(Cell(), "G63,3H ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "out!", "Cole scores", "Baker holds at second"}));
+  EXPECT_EQ(Shared().BangRunnerHeld, 1);
+}
+
+TEST_F(ClosePlayTest, TheFirstBasemanRacesTheBatterToTheBag) {
+  Close(3, 3);
+  Draw({R(2, 2), R(3, 3),                                // he covers himself
+        Spread(1), Spread(1), R(10, 10), R(5, 5), R(2, 2),  // no dive for the bag
+        R(2, 2), R(4, 4), R(2, 2)});
+  ResolveBangBangOut();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Cell(), "G3u ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P167", "P297", "out!"}));
+  EXPECT_EQ(FieldingCount(3, fl::Putouts), 1);
+  EXPECT_EQ(FieldingCount(3, fl::Assists), 0);
+  EXPECT_EQ(PlayLineCue(3), 93);  // on the call
+}
+
+TEST_F(ClosePlayTest, ABuntToTheFirstBasemanIsNeverHisRaceTheSecondBasemanCovers) {
+  G().SacrificeBuntOn = "Y";
+  Close(3, 30);
+  auto plan = std::vector<testing::Draws>{R(2, 2), R(3, 1)};  // the pitcher would cover a grounder
+  for (const auto& d : OutCall(8)) plan.push_back(d);
+  Draw(plan);
+  ResolveBangBangOut();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Cell(), "G34 ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"he throws to Moss covering", "out!"}));
+  EXPECT_EQ(Shared().SecondBasemanCoversFirst, "Y");
+  EXPECT_EQ(FieldingCount(4, fl::Putouts), 1);
+  EXPECT_EQ(FieldingCount(3, fl::Assists), 1);
+}
+
+// The safe call's draws up to the call: no poor play, the close road, no
+// long throw, no remark.
+std::vector<testing::Draws> CloseRoadTo(std::vector<testing::Draws> call) {
+  std::vector<testing::Draws> plan{R(5, 5), R(10, 10), R(3, 2), Spread(1), R(2, 2), R(5, 5)};
+  plan.insert(plan.end(), call.begin(), call.end());
+  plan.insert(plan.end(), {R(3, 3), R(3, 3)});  // no speed flourish
+  return plan;
+}
+
+TEST_F(ClosePlayTest, TheBatterBeatsTheThrowForAnInfieldHit) {
+  Close(6, 6);
+  auto plan = CloseRoadTo({R(10, 3), Spread(1)});
+  plan.insert(plan.end(), {R(10, 8), R(50, 50), R(2, 2), R(50, 50)});
+  Draw(plan);
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(G().ResultCode, ResultCode::BangBangSafe);
+  EXPECT_EQ(G().ScoringDecision, "H");
+  EXPECT_EQ(Cell(), "S ");
+  EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "Dunn P161", "Dunn with a hit"}));
+  EXPECT_EQ(Play().SafeCallLine, 2);
+  EXPECT_EQ(Play().SafeOnThrowToFirst, 1);
+  EXPECT_EQ(BatterLine(records::batting_line::Hits), 1);
+  EXPECT_EQ(HitsOfSide(1), 1);
+}
+
+TEST_F(ClosePlayTest, AReversedSafeCallEndsOnItsOwnLastLine) {
+  Close(6, 6);
+  auto plan = CloseRoadTo({R(10, 1), R(10, 4), Spread(1), R(30, 1), testing::Rnd(0.5)});
+  plan.insert(plan.end(), {R(10, 8), R(50, 50), R(2, 2), R(50, 50)});
+  Draw(plan);
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "he is..", "out!", "no", "safe", "that's a bad call",
+                                               "Dunn with a hit"}));
+  EXPECT_EQ(Play().SafeCallLine, 6);
+  EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
+}
+
+TEST_F(ClosePlayTest, NoThrowMeansNoThrowingErrorAndNoArgument) {
+  RealErrors(6, 30);
+  Close(6, 6);
+  Draw({R(5, 5), R(10, 10), R(3, 1), R(10, 5),      // a runner rated 5 takes the quick road
+        Spread(1), R(2, 2), R(3, 1), Spread(1),     // and the fielder makes no throw
+        R(10, 1),                                   // "base hit for"
+        R(50, 1), R(10, 1), R(6, 6), R(10, 10),     // an error drawn on the throw never made
+        R(2, 2), R(50, 1)});                        // an argument drawn
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P113", "Orr P160", "base hit for Dunn"}));
+  EXPECT_EQ(Play().NoThrowOnPlay, 1);
+  EXPECT_EQ(Play().ThrowingError, "N");
+  EXPECT_EQ(FieldingCount(6, fl::Errors), 0);
+  EXPECT_EQ(Cell(), "S ");
+}
+
+TEST_F(ClosePlayTest, TheThrowThatGetsPastFirstMovesEveryoneUpOnOneError) {
+  Situation({.first = 1});
+  RealErrors(6, 30);
+  Close(6, 6);
+  auto plan = CloseRoadTo({R(10, 7), Spread(1)});
+  plan.insert(plan.end(), {R(10, 8),                               // "with a hit"
+                           R(50, 1), R(10, 1), R(6, 6), R(10, 10),  // the shortstop's throw gets away
+                           R(10, 2), R(3, 2), R(2, 2), testing::Rnd(0.5),  // the batter-runner goes for second
+                           R(2, 2), R(50, 50)});
+  Draw(plan);
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Bases(), (Runners{0, 4, 1}));
+  EXPECT_EQ(Cell(), "S,12,E6,23,12 ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "P164", "Able goes to 2nd", "Dunn with a hit",
+                                               "and the throw got away from Lamb!", "Able goes to third",
+                                               "Dunn is going for second", "Lamb throws to second", "safe",
+                                               "credit Orr with an error"}));
+  EXPECT_EQ(FieldingCount(6, fl::Errors), 1);
+  EXPECT_EQ(EarnedRunOuts(), 0);
+  EXPECT_EQ(G().ThrowingErrorOnPlay, "Y");
+  EXPECT_EQ(G().ReachedOnError[2], 1);
+  EXPECT_EQ(G().ReachedOnError[3], 1);
+}
+
+// The runner who scores on the misplay carries the base he gained on it; the
+// batter, who reached on his hit, carries none.
+TEST_F(ClosePlayTest, TheRunnerWhoScoresOnTheMisplayOwesTheBaseToTheError) {
+  Situation({.third = 3});
+  Close(6, 6);
+  auto plan = CloseRoadTo({R(10, 7), Spread(1)});
+  plan.insert(plan.end(), {R(10, 9),                     // the runner on third stays
+                           R(10, 8), R(50, 50), R(2, 2),  // no throwing error, no doubts
+                           R(50, 1), R(10, 5), R(50, 1)});  // the argument, and the misplay
+  Draw(plan);
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Runs(1), 1);
+  EXPECT_EQ(Bases(), (Runners{0, 4, 0}));
+  EXPECT_EQ(Cell(), "S,e3,3H,12 ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "P164", "Dunn with a hit", "Lamb is arguing with the ump",
+                                               "Cole scores!", "Dunn goes to second!", "bad play there by Lamb"}));
+  EXPECT_EQ(G().ScoringDecision, "E3");
+  EXPECT_EQ(FieldingCount(3, fl::Errors), 1);
+  EXPECT_EQ(G().ReachedOnError[4], 1);  // kept on the track for the earned-run review
+  EXPECT_EQ(G().ReachedOnError[2], 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,118 @@
+// The force-play grounder: the batter out at first with nobody forced (a
+// runner moves up only to an open base), the lead runner forced at second
+// with a runner held on third, the force at home of the runner on his way,
+// the force that makes the third out, and the run behind an out at first.
+#include "engine/results/grounders/grounder_fixture.h"
+
+#include "engine/phrasing/play_lines.h"
+#include "engine/running/running_state.h"
+
+namespace halvar::engine {
+namespace {
+
+using testing::R;
+using testing::Spread;
+using testing::Runners;
+using namespace grounders;
+
+class ForcePlayTest : public testing::GrounderTest {};
+
+// The base rules' draws of a ball at the shortstop with nobody out, none firing
+// but rule 12 when `anyTime` is 1; first and second add the battery's pair.
+std::vector<testing::Draws> ThrowBaseDraws(bool firstAndSecond, int anyTime = 20) {
+  std::vector<testing::Draws> d{R(10, 10), R(10, 10), R(3, 3), R(20, anyTime)};
+  if (firstAndSecond) d.insert(d.end(), {R(10, 10), R(10, 10)});
+  d.insert(d.end(), {R(10, 10), R(2, 2), R(5, 5), R(2, 2)});
+  return d;
+}
+
+std::vector<testing::Draws> Join(std::vector<testing::Draws> a, const std::vector<testing::Draws>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
+  Situation({.first = 1, .second = 2, .third = 3});
+  G().InfieldAlignment = "IN";
+  Running().RunnerSentHome = "N";
+  Ball(6, 6);
+  Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false, 1)),
+            {R(3, 2), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(3, 3)}));
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(Bases(), (Runners{1, 2, 3}));
+  EXPECT_EQ(Runs(1), 0);
+  EXPECT_EQ(Cell(), "G63 ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P106", "out"}));
+}
+
+TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThird) {
+  Situation({.first = 1, .second = 2, .third = 3});
+  G().InfieldAlignment = "IN";
+  Running().RunnerSentHome = "N";
+  Ball(6, 6);
+  Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false)),
+            {R(3, 2), R(2, 2), R(4, 4), R(10, 5), R(2, 2), R(5000, 5000), R(5, 5), R(10, 3), R(3, 3)}));
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(Bases(), (Runners{4, 2, 3}));
+  EXPECT_EQ(Cell(), "G64/fo,B1 ");
+  EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Able at second");
+  EXPECT_EQ(Lines().back(), "there will be no throw to first");
+  EXPECT_EQ(FieldingCount(4, records::fielding_line::Putouts), 1);
+  EXPECT_EQ(FieldingCount(6, records::fielding_line::Assists), 1);
+}
+
+TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
+  Situation({.first = 1, .second = 2, .third = 3});
+  Running().RunnerSentHome = "Y";
+  Running().ThrowHome = "Y";
+  Ball(6, 6);
+  Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
+            {R(3, 2), R(2, 2), R(10, 5), R(10, 5), R(5, 5), R(10, 1), R(2, 2), Spread(1), R(2, 2), R(3, 3)}));
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Runs(1), 0);
+  EXPECT_EQ(G().RunnerOnBase[4], 0);
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(Bases(), (Runners{4, 1, 2}));
+  EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Cole at home");
+  EXPECT_EQ(Cell(), "G62/fo,23,12,B1 ");
+  EXPECT_EQ(FieldingCount(2, records::fielding_line::Putouts), 1);
+}
+
+TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksNoBase) {
+  Situation({.first = 1, .second = 2, .outs = 2});
+  Ball(6, 6);
+  Draw({R(2, 2),
+        R(10, 10), R(10, 10), R(10, 8), R(10, 6), R(10, 10),  // two outs: rule 5.2 keeps second
+        R(3, 3), R(20, 20), R(10, 10), R(10, 10), R(10, 10), R(2, 2), R(5, 5), R(2, 2),
+        R(3, 2), R(2, 2), R(4, 4), R(10, 5), R(5, 5),
+        Spread(1), R(10, 9), R(5, 5), R(3, 3),  // the out count
+        R(3, 3)});
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Outs(), 3);
+  EXPECT_EQ(Bases(), (Runners{4, 2, 0}));
+  EXPECT_EQ(Cell(), "G64/fo ");
+  EXPECT_EQ(Runs(1), 0);
+}
+
+TEST_F(ForcePlayTest, TheRunnerWhoBrokeFromThirdScoresBehindTheOutAtFirst) {
+  Situation({.first = 1, .third = 3});
+  Running().RunnerSentHome = "Y";
+  Ball(6, 6);
+  Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false, 1)),
+            {R(3, 2), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(3, 3)}));
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Runs(1), 1);
+  EXPECT_EQ(Bases(), (Runners{0, 1, 0}));
+  EXPECT_EQ(Cell(), "G63,12,3H ");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P106", "out", "Able goes to second", "Cole scores"}));
+}
+
+}  // namespace
+}  // namespace halvar::engine
