@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/box_commands.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
@@ -104,6 +105,10 @@ void Usage() {
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
       "            given) and print the standings and leaders; Ctrl-C posts the game\n"
       "            in hand, saves and stops, and the next run goes on from there\n"
+      "  box N|last [--pbp | --scorecard]\n"
+      "            the box score of the league's stored game N (or of the last\n"
+      "            game played), or its play-by-play or scorecard\n"
+      "  games     the league's posted games, one line each, newest first\n"
       "  install-season YEAR [LEAGUE]\n"
       "            install a bundled season (1927, 1968, 2019) into the data root's\n"
       "            seasons folder and print its league folder: with no league the\n"
@@ -165,6 +170,8 @@ int main(int argc, char** argv) {
       {"matchup", [](const Options& o) { return halvar::devtools::MatchupCommand(o.args); }},
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
+      {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
+      {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/box_commands.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_state.h"
@@ -13,6 +14,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "platform/encoding.h"
+#include "season/box/box_save.h"
 
 namespace halvar::devtools {
 
@@ -90,6 +92,9 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: the game did not end after %d steps\n", kMaxSteps);
     return 1;
   }
+  // The finished game's box, for the box command to show.
+  if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
+    std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());
   std::printf("Final after %d steps%s\n", steps,
               engine::TheGame().ResultCode == engine::ResultCode::RainedOut ? " (rained out)" : "");
   return 0;

@@ -131,6 +131,18 @@ constexpr bool Contiguous(const std::array<FieldSpec, N>& table, std::size_t siz
   return next == size;
 }
 
+// True when the table, in order, covers bytes `first` to `end` with no gap or
+// overlap (one part of a record, such as the fields behind a variable text).
+template <std::size_t N>
+constexpr bool ContiguousRange(const std::array<FieldSpec, N>& table, std::size_t first, std::size_t end) {
+  std::size_t next = first;
+  for (const auto& f : table) {
+    if (f.offset != next) return false;
+    next += f.width;
+  }
+  return next == end;
+}
+
 // The first field whose offset breaks the sequence (for test messages); N when none.
 template <std::size_t N>
 constexpr std::size_t FirstGap(const std::array<FieldSpec, N>& table) {

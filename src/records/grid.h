@@ -81,3 +81,58 @@ inline void ZeroField(View v, F field) {
 }
 
 }  // namespace halvar::records
+
+namespace halvar::records {
+
+// Fixed-width texts laid out like a GridAt: element (i, j, ...) is the text at
+// offset + Len x (its element number).
+template <std::size_t Len, Dim... Dims>
+struct TextGridAt {
+  using Indexer = GridAt<std::uint8_t, Dims...>;
+  static constexpr std::size_t kCount = Indexer::kCount;
+  static constexpr std::size_t kWidth = Len * kCount;
+
+  std::size_t offset;
+
+  template <class... I>
+  constexpr TextAt<Len> operator()(I... subscripts) const {
+    return {offset + Indexer::Index(subscripts...) * Len};
+  }
+};
+
+template <std::size_t Len, Dim... Dims>
+constexpr FieldSpec Spec(std::string_view name, TextGridAt<Len, Dims...> f) {
+  return {name, f.offset, TextGridAt<Len, Dims...>::kWidth, Kind::Text};
+}
+
+// Blocks of `Size` bytes (small nested images with their own field tables)
+// laid out like a GridAt; `OffsetOf` gives where a block starts.
+template <std::size_t Size, Dim... Dims>
+struct BlockGridAt {
+  using Indexer = GridAt<std::uint8_t, Dims...>;
+  static constexpr std::size_t kBlockSize = Size;
+  static constexpr std::size_t kCount = Indexer::kCount;
+  static constexpr std::size_t kWidth = Size * kCount;
+
+  std::size_t offset;
+
+  template <class... I>
+  constexpr std::size_t OffsetOf(I... subscripts) const {
+    return offset + Indexer::Index(subscripts...) * Size;
+  }
+};
+
+template <std::size_t Size, Dim... Dims>
+constexpr FieldSpec Spec(std::string_view name, BlockGridAt<Size, Dims...> f) {
+  return Nested(name, f.offset, BlockGridAt<Size, Dims...>::kWidth);
+}
+
+// A field moved `delta` bytes along its record (fields behind a text of
+// varying length); every descriptor keeps its place in `offset`.
+template <class F>
+constexpr F Moved(F field, std::ptrdiff_t delta) {
+  field.offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(field.offset) + delta);
+  return field;
+}
+
+}  // namespace halvar::records

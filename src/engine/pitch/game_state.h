@@ -13,6 +13,7 @@
 #include "engine/pitch/step_state.h"
 #include "engine/pitch/injury_stage_state.h"
 #include "engine/pitch/after_play_state.h"
+#include "engine/pitch/box_game_state.h"
 #include "engine/pitch/game_services_state.h"
 #include "engine/pitch/scoring_state.h"
 #include "engine/pitch/post_game_state.h"
@@ -28,7 +29,8 @@ struct GameState : StepState,
                    GameServicesState,
                    ScoringState,
                    PostGameState,
-                   PhrasingState {
+                   PhrasingState,
+                   BoxGameState {
   // --- inputs the callers set; the reset reads them and leaves most alone ---
   std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset
   std::int32_t QuickPlayOn = 0;          // 1 while a game is played unseen to its end
@@ -241,6 +243,11 @@ std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int 
 const std::string* PlateAppearanceTextCell(const GameState& game, int side, int column, int player);
 // The cell of the player in the side's current batting slot at its current column.
 const std::string* CurrentSlotCell(const GameState& game, int side);
+
+// Copies both sides' playoff lines (players 1 to 100) into `GameStatLines`: the
+// counts each player's figures of a playoff game are measured from. Outside a
+// playoff game it empties them.
+void TakePlayoffSnapshot(GameState& game);
 
 // Brings every item of the game state to its start value before a game is
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.

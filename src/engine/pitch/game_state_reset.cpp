@@ -244,8 +244,10 @@ void ClearCurrentGameGames() {
 }
 
 // The counting fields a playoff game's figures are measured from: the batting
-// and batting-against lines by hand, runs and steals, wild pitches and balks,
-// and the fielding lines. Streaks, games and the other pitching fields stay zero.
+// and batting-against lines by hand, runs and steals, the pitching counts the
+// game's own line is formed of (runs, batters, outs, holds, pickoffs ...), the
+// fielding lines and the catcher's and pitcher's base-running counts. Streaks,
+// games, wins, losses and intentional walks stay zero.
 void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::PlayoffStatsRecord& to) {
   namespace bl = records::batting_line;
   namespace be = records::batting_extras;
@@ -271,8 +273,17 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
   to.BattingExtra().Set(be::Runs, from.BattingExtra().Get(be::Runs));
   to.BattingExtra().Set(be::StolenBases, from.BattingExtra().Get(be::StolenBases));
   to.BattingExtra().Set(be::CaughtStealing, from.BattingExtra().Get(be::CaughtStealing));
-  to.Pitching().Set(pl::WildPitches, from.Pitching().Get(pl::WildPitches));
-  to.Pitching().Set(pl::Balks, from.Pitching().Get(pl::Balks));
+  for (const auto field : {pl::SaveOpportunities, pl::Holds, pl::Shutouts, pl::WildPitches, pl::Balks,
+                           pl::DoublePlaysInduced, pl::Pickoffs})
+    to.Pitching().Set(field, from.Pitching().Get(field));
+  for (const auto field : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
+    to.Pitching().Set(field, from.Pitching().Get(field));
+  namespace ps = records::playoff_stats;
+  to.Set(ps::CatcherCaughtStealing, from.Get(ps::CatcherCaughtStealing));
+  to.Set(ps::CatcherStolenBases, from.Get(ps::CatcherStolenBases));
+  to.Set(ps::PitcherCaughtStealing, from.Get(ps::PitcherCaughtStealing));
+  to.Set(ps::PitcherStolenBases, from.Get(ps::PitcherStolenBases));
+  to.Set(ps::PassedBalls, from.Get(ps::PassedBalls));
   for (int position = 1; position <= 9; ++position) {
     const auto src = from.Fielding(position);
     auto dst = to.Fielding(position);
@@ -286,7 +297,9 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
   }
 }
 
-void SnapshotPlayoffStats(GameState& g) {
+}  // namespace
+
+void TakePlayoffSnapshot(GameState& g) {
   g.GameStatLines = {};
   if (league::Session().PlayoffGame != "Y") return;
   const auto& stats = league::TeamLoader().GamePlayoffStats;
@@ -295,8 +308,6 @@ void SnapshotPlayoffStats(GameState& g) {
       CopyPlayoffCounts(stats[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)],
                         g.GameStatLines[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]);
 }
-
-}  // namespace
 
 void ResetGameState() {
   GameState& g = TheGame();
@@ -372,7 +383,14 @@ void ResetGameState() {
   g.OutfieldAlignment = "NORMAL";
   g.RecentPitchSpeeds = {};
   league::SetGameParkLayout();
-  SnapshotPlayoffStats(g);
+  // Taking back the last play keeps the game's snapshot: taken again, the
+  // playoff lines would already hold the game and its figures would read zero.
+  const int linesRestored = g.PlayoffLinesRestored;
+  ResetBoxGameState(g);
+  if (g.RestoringLastPlay == 1)
+    g.PlayoffLinesRestored = linesRestored;
+  else
+    TakePlayoffSnapshot(g);
   // wired later: the game screen (caption, labels, sounds) through its interface
 
   g.ScorecardColumn = {};

@@ -1,4 +1,5 @@
 // The order of the posting's steps over the visitors' and the home club's save.
+#include "season/box/box_save.h"
 #include "season/posting/posting_driver.h"
 
 #include <stdexcept>
@@ -237,6 +238,14 @@ void InstallPostGameChain() {
   chain.PostingHolds = [] { return PostingHolds(); };
   chain.SaveFinished = [](bool written) { return FinishGamePosting(written); };
   league::SetPostGameChain(std::move(chain));
+  // Every posted game leaves its box file, written inside the posting's commit.
+  auto& hooks = ThePostGameHooks();
+  if (!hooks.BoxScoreWriter) {
+    hooks.BoxScoreWriter = [] {
+      const PostingState& p = Posting();
+      WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+    };
+  }
   // The end of a game saves both clubs through the club save, which posts it.
   auto& end = engine::TheGameEndHooks();
   if (!end.SaveTeam) end.SaveTeam = [] { league::SaveTeam(); };

@@ -1,0 +1,113 @@
+// Box files on disk: names, one whole read checked before it is trusted, one
+// whole write through a temporary file.
+#include "season/box/box_file.h"
+
+#include <cstring>
+#include <memory>
+
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::season {
+
+namespace bf = records::box_file;
+namespace bs = records::box_summary;
+
+namespace {
+
+constexpr std::size_t kRecord = bf::kRecordLength;
+constexpr std::size_t kImage = kRecord * bf::kRecords;
+
+template <class Rec>
+void Take(const std::string& image, int record, Rec& into) {
+  std::memcpy(into.bytes.data(), image.data() + kRecord * static_cast<std::size_t>(record - 1), kRecord);
+}
+
+template <class Rec>
+void Put(std::string& image, int record, const Rec& from) {
+  std::memcpy(image.data() + kRecord * static_cast<std::size_t>(record - 1), from.bytes.data(), kRecord);
+}
+
+// Team numbers of a box are league clubs; anything else is not a box.
+bool HoldsABox(const records::BoxSummaryRecord& summary) {
+  for (const auto field : {bs::VisitorTeamNumber, bs::HomeTeamNumber}) {
+    const int team = summary.Get(field);
+    if (team < 1 || team > 80) return false;
+  }
+  return summary.Get(bs::FormatMark) == bs::kBlockPresent;
+}
+
+}  // namespace
+
+BoxFileName LeagueGameBox(int gameNumber) { return {"BOX" + std::to_string(gameNumber), false}; }
+
+std::string BoxFileWindowsPath(const BoxFileName& name) {
+  std::string file = name.base;
+  if (!name.plain) file += bf::kExtension;
+  return platform::JoinWindows(league::League().folders.LeagueFolder, file);
+}
+
+std::filesystem::path BoxFileHostPath(const BoxFileName& name) {
+  return platform::HostPath(BoxFileWindowsPath(name));
+}
+
+BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
+  const auto path = BoxFileHostPath(name);
+  if (!platform::FileExists(path)) return {BoxFileFault::Missing};
+  const auto image = platform::ReadWholeFile(path);
+  if (!image) return {BoxFileFault::Unreadable};
+  if (image->size() < kRecord) return {BoxFileFault::Truncated};
+
+  // Everything is checked in a scratch copy; the buffers change only when the
+  // file holds a whole box.
+  auto scratch = std::make_unique<BoxState>();
+  Take(*image, bf::kSummaryRecord, scratch->BoxSummary);
+  if (!HoldsABox(scratch->BoxSummary)) return {BoxFileFault::Damaged};
+  const bool complete = scratch->BoxSummary.Get(bs::Complete) == bs::kComplete;
+  if (complete) {
+    if (image->size() < kImage) return {BoxFileFault::Truncated};
+    Take(*image, bf::kHeaderRecord, scratch->BoxHeader);
+    if (!scratch->BoxHeader.ManagerKindsFit()) return {BoxFileFault::Damaged};
+    Take(*image, bf::kVisitorTeamRecord, scratch->BoxTeams[1]);
+    Take(*image, bf::kHomeTeamRecord, scratch->BoxTeams[2]);
+    Take(*image, bf::kFirstPlayLogRecord, scratch->BoxPlayLog[1]);
+    Take(*image, bf::kSecondPlayLogRecord, scratch->BoxPlayLog[2]);
+  }
+  box.BoxSummary = scratch->BoxSummary;
+  box.BoxHeader = scratch->BoxHeader;
+  box.BoxTeams = scratch->BoxTeams;
+  box.BoxPlayLog = scratch->BoxPlayLog;
+  return {BoxFileFault::None, complete};
+}
+
+std::string BoxFileImage(const BoxState& box) {
+  std::string image(kImage, '\0');
+  Put(image, bf::kSummaryRecord, box.BoxSummary);
+  Put(image, bf::kHeaderRecord, box.BoxHeader);
+  Put(image, bf::kVisitorTeamRecord, box.BoxTeams[1]);
+  Put(image, bf::kHomeTeamRecord, box.BoxTeams[2]);
+  Put(image, bf::kFirstPlayLogRecord, box.BoxPlayLog[1]);
+  Put(image, bf::kSecondPlayLogRecord, box.BoxPlayLog[2]);
+  return image;
+}
+
+bool WriteBoxFile(const BoxFileName& name, const BoxState& box) {
+  const auto path = BoxFileHostPath(name);
+  if (!platform::DirectoryExists(path.parent_path())) return false;
+  return platform::WriteFileAtomically(path, BoxFileImage(box));
+}
+
+std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {
+  const std::string file = BoxFileWindowsPath(name);
+  switch (fault) {
+    case BoxFileFault::None: return {};
+    case BoxFileFault::Missing: return "The box file " + file + " does not exist.";
+    case BoxFileFault::Unreadable: return "The box file " + file + " could not be read.";
+    case BoxFileFault::Truncated: return "The box file " + file + " is cut short: it does not hold a whole game.";
+    case BoxFileFault::Damaged: return "The box file " + file + " is damaged: it does not hold a box score.";
+  }
+  return {};
+}
+
+}  // namespace halvar::season

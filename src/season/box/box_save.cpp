@@ -1,0 +1,533 @@
+// The box file writer: the game in memory gathered into the six records.
+#include "season/box/box_save.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/scoring.h"
+#include "engine/results/common/play_values.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_score.h"
+#include "season/box/game_reports.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+namespace bt = records::box_team;
+namespace bf = records::box_file;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace pe = records::player_extra;
+namespace pr = records::player;
+
+constexpr char kProgramVersion[] = "Version: 1-0-0";  // minor, revision, major
+constexpr std::size_t kBoxLinesKept = 150;
+constexpr int kSummaryLinesKept = 80;
+constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// Every value is kept to its field: a count beyond a Byte or an Integer is
+// held at the field's end, never a reason to leave the game without a box.
+std::uint8_t Byte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
+std::int16_t Integer(long long v) { return static_cast<std::int16_t>(std::clamp<long long>(v, -32768, 32767)); }
+std::uint8_t InRange(long long v, long long high) { return v < 0 || v > high ? 0 : static_cast<std::uint8_t>(v); }
+
+records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
+records::PlayerExtraRecord& Extra(int side, int p) { return league::TeamLoader().GamePlayers2[Z(side)][Z(p)]; }
+int TeamOf(int side) { return league::Game().SideTeamNumber[Z(side)]; }
+
+// month-day-year as "07-04-1927".
+std::string SaveDateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  return buffer;
+}
+
+// "Short 12-4": the short name, a blank and the season record.
+std::string DecisionLine(int side, int p) {
+  if (side < 1 || side > 2 || p < 1 || p > 100) return {};
+  const auto season = Player(side, p).Pitching(2);
+  return platform::RTrim(Player(side, p).Get(pr::ShortName)) + " " + std::to_string(season.Get(pl::Wins)) + "-" +
+         std::to_string(season.Get(pl::Losses));
+}
+
+// " 45-32 ": the wins right in three, "-", the losses left in three.
+std::string TeamRecordText(int team) {
+  const auto& club = league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
+  const std::string wins = "  " + SignedText(club.Get(records::team::Wins));
+  const std::string losses = std::to_string(club.Get(records::team::Losses)) + "  ";
+  return wins.substr(wins.size() - 3) + "-" + losses.substr(0, 3);
+}
+
+bool IsBoxPlayer(int side, int p) {
+  const auto& r = Player(side, p);
+  return r.BattingExtra(3).Get(be::Games) > 0 || r.Pitching(3).Get(pl::BattersFaced) > 0 ||
+         engine::TheGame().LineupEntryByPlayer[Z(side)][Z(p)] > 0;
+}
+
+template <class Dst, class Src>
+void CopyBatting(Dst dst, const Src& src) {
+  namespace bb = records::box_batting;
+  dst.Set(bb::AtBats, Byte(src.Get(bl::AtBats)));
+  dst.Set(bb::HomeRuns, Byte(src.Get(bl::HomeRuns)));
+  dst.Set(bb::Triples, Byte(src.Get(bl::Triples)));
+  dst.Set(bb::Doubles, Byte(src.Get(bl::Doubles)));
+  dst.Set(bb::Hits, Byte(src.Get(bl::Hits)));
+  dst.Set(bb::Walks, Byte(src.Get(bl::Walks)));
+  dst.Set(bb::Strikeouts, Byte(src.Get(bl::Strikeouts)));
+  dst.Set(bb::RunsBattedIn, Byte(src.Get(bl::RunsBattedIn)));
+  dst.Set(bb::IntentionalWalks, Byte(src.Get(bl::IntentionalWalks)));
+  dst.Set(bb::HitByPitch, Byte(src.Get(bl::HitByPitch)));
+  dst.Set(bb::SacrificeHits, Byte(src.Get(bl::SacrificeHits)));
+  dst.Set(bb::SacrificeFlies, Byte(src.Get(bl::SacrificeFlies)));
+}
+
+void StoreBoxPlayer(BoxState& box, int side, int p, int n) {
+  auto& g = engine::TheGame();
+  auto& s = box.BoxSummary;
+  auto& h = box.BoxHeader;
+  auto& r = Player(side, p);
+  auto& x = Extra(side, p);
+  const auto& shared = engine::SharedGame();
+  s.Set(bs::BoxPlayersMark, bs::kBlockPresent);
+  s.Set(bs::BoxPlayerRecordNumbers(n, side), r.Get(pr::RecordNumber));
+  s.Set(bs::EjectedFlagsMark, bs::kBlockPresent);
+  s.Set(bs::EjectedFlags(n, side), shared.EjectedInGame[Z(side)][Z(p)] ? 1 : 0);
+  s.Set(bs::ReachedOnInterferenceMark, bs::kBlockPresent);
+  s.Set(bs::ReachedOnInterference(n, side), shared.GameReachedOnInterference[Z(side)][Z(p)]);
+  s.Set(bs::InterferenceCommittedMark, bs::kBlockPresent);
+  s.Set(bs::InterferenceCommitted(n, side), shared.GameCatcherInterferences[Z(side)][Z(p)]);
+  s.Set(bs::CatcherStolenBases(n, side), Byte(r.Get(pr::CatcherStolenBases, 3)));
+  s.Set(bs::CatcherCaughtStealing(n, side), Byte(r.Get(pr::CatcherCaughtStealing, 3)));
+  s.Set(bs::PassedBalls(n, side), Byte(r.Get(pr::PassedBalls, 3)));
+  s.Set(bs::PitcherStolenBases(n, side), Byte(r.Get(pr::PitcherStolenBases, 3)));
+  s.Set(bs::PitcherCaughtStealing(n, side), Byte(r.Get(pr::PitcherCaughtStealing, 3)));
+  s.Set(bs::BoxPlayerLeftOnBase(n, side), InRange(x.Get(pe::LeftOnBaseGame), 50));
+  const auto inherited = x.Get(pe::InheritedRunnersGame);
+  h.Set(h.Tail(bh::InheritedRunners(n, side)), InRange(inherited, 50));
+  h.Set(h.Tail(bh::InheritedRunnersScored(n, side)),
+        inherited < 0 || inherited > 50 ? 0 : InRange(x.Get(pe::InheritedRunnersScoredGame), 50));
+  h.Set(h.Tail(bh::OutsPitched(n, side)), Byte(r.Pitching(3).Get(pl::OutsPitched)));
+  h.Set(h.Tail(bh::RunSupport(n, side)), InRange(x.Get(pe::RunSupportGameRuns), 50));
+  s.Set(bs::InjuredUntilMonths(n, side), r.Get(pr::InjuredUntilMonth));
+  s.Set(bs::InjuredUntilDays(n, side), r.Get(pr::InjuredUntilDay));
+  for (int hand = 1; hand <= 2; ++hand) {
+    CopyBatting(s.GameBatting(n, side, hand), hand == 1 ? r.BattingVsLeft(3) : r.BattingVsRight(3));
+    CopyBatting(s.GamePitchingAllowed(n, side, hand), hand == 1 ? r.PitchingAllowedVsLeft(3) : r.PitchingAllowedVsRight(3));
+  }
+  {
+    namespace bx = records::box_extras;
+    auto dst = s.GameBattingExtras(n, side);
+    const auto src = r.BattingExtra(3);
+    dst.Set(bx::Games, Byte(src.Get(be::Games)));
+    dst.Set(bx::Runs, Byte(src.Get(be::Runs)));
+    dst.Set(bx::StolenBases, Byte(src.Get(be::StolenBases)));
+    dst.Set(bx::CaughtStealing, Byte(src.Get(be::CaughtStealing)));
+    dst.Set(bx::GrandSlams, Byte(src.Get(be::GrandSlams)));
+    dst.Set(bx::GroundedIntoDoublePlays, Byte(src.Get(be::GroundedIntoDoublePlays)));
+  }
+  s.Set(bs::BoxPlayerPitches(n, side), Integer(g.PitchesThrown[Z(side)][Z(p)]));
+  {
+    namespace bp = records::box_pitching;
+    auto dst = s.GamePitching(n, side);
+    const auto src = r.Pitching(3);
+    const int count = g.PitchersUsedCount[Z(side)];
+    const bool finished = count >= 1 && count <= 30 && g.PitchersUsed[Z(side)][Z(count)] == p;
+    dst.Set(bp::Games, Byte(src.Get(pl::Games)));
+    dst.Set(bp::GamesStarted, Byte(src.Get(pl::GamesStarted)));
+    dst.Set(bp::GamesFinished, finished ? 1 : 0);
+    dst.Set(bp::CompleteGames, Byte(src.Get(pl::CompleteGames)));
+    dst.Set(bp::SaveOpportunities, Byte(src.Get(pl::SaveOpportunities)));
+    dst.Set(bp::Holds, Byte(src.Get(pl::Holds)));
+    dst.Set(bp::EarnedRuns, Byte(src.Get(pl::EarnedRuns)));
+    dst.Set(bp::RunsAllowed, Byte(src.Get(pl::RunsAllowed)));
+    dst.Set(bp::Shutouts, Byte(src.Get(pl::Shutouts)));
+    dst.Set(bp::WildPitches, Byte(src.Get(pl::WildPitches)));
+    dst.Set(bp::Balks, Byte(src.Get(pl::Balks)));
+    dst.Set(bp::BattersFaced, Byte(src.Get(pl::BattersFaced)));
+    dst.Set(bp::OutsPitched, Byte(src.Get(pl::OutsPitched)));
+  }
+  for (int position = 1; position <= 9; ++position) {
+    namespace bfl = records::box_fielding;
+    auto dst = s.GameFielding(n, side, position);
+    const auto src = r.Fielding(position, 3);
+    dst.Set(bfl::Games, Byte(src.Get(fl::Games)));
+    dst.Set(bfl::Putouts, Byte(src.Get(fl::Putouts)));
+    dst.Set(bfl::Assists, Byte(src.Get(fl::Assists)));
+    dst.Set(bfl::Errors, Byte(src.Get(fl::Errors)));
+    dst.Set(bfl::DoublePlays, Byte(src.Get(fl::DoublePlays)));
+    dst.Set(bfl::TriplePlays, Byte(src.Get(fl::TriplePlays)));
+    dst.Set(bfl::GreatPlays, Byte(src.Get(fl::GreatPlays)));
+  }
+  // The steals and the situational counts of the game, by base and situation.
+  const std::array<int, 6> byBase = {shared.GameStealsOfSecond[Z(side)][Z(p)], shared.GameStealsOfThird[Z(side)][Z(p)],
+                                     shared.GameStealsOfHome[Z(side)][Z(p)],   shared.GameCaughtAtSecond[Z(side)][Z(p)],
+                                     shared.GameCaughtAtThird[Z(side)][Z(p)],  shared.GameCaughtAtHome[Z(side)][Z(p)]};
+  for (int k = 1; k <= 6; ++k) s.Set(bs::GameSituationCounts(n, side, k), Byte(byBase[Z(k - 1)]));
+}
+
+// Record 1's identity, line score and game-state snapshot; record 2's notes.
+void StoreGame(BoxState& box) {
+  auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  auto& s = box.BoxSummary;
+  auto& h = box.BoxHeader;
+  const auto& shared = engine::SharedGame();
+  const auto& session = league::Session();
+
+  s.Set(bs::FormatMark, bs::kBlockPresent);
+  s.Set(bs::Headline, g.GameHeadline);
+  for (int side = 1; side <= 2; ++side) {
+    s.Set(bs::TeamSummaryLines(side), g.TeamSummaryLines[Z(side)]);
+    for (int k = 1; k <= 3; ++k) {
+      s.Set(bs::StarLines(side, k), g.StarLines[Z(side)][Z(k)]);
+      s.Set(bs::StarPlayers(side, k), Byte(g.StarPlayers[Z(side)][Z(k)]));
+    }
+  }
+
+  h.SetManagerKinds(g.ManagerKind[1], g.ManagerKind[2]);
+
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 100; ++p) {
+      box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
+      box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
+      for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
+        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), g.PlateAppearanceTexts[Z(side)][Z(column)][Z(p)]);
+    }
+  }
+
+  // Game notes, then the steal notes: stolen bases of both sides before any caught stealing.
+  h.Set(h.Tail(bh::GameNoteCount), Byte(g.GameNoteCount));
+  for (int k = 1; k <= bf::kGameNotesKept; ++k) {
+    h.Set(h.Tail(bh::GameNoteInnings[Z(k)]), Byte(g.GameNoteInning[Z(k)]));
+    h.Set(h.Tail(bh::GameNotePlayers[Z(k)]), Byte(g.GameNotePlayer[Z(k)]));
+    h.Set(h.Tail(bh::GameNoteSides[Z(k)]), Byte(g.GameNoteSide[Z(k)]));
+    h.Set(h.Tail(bh::GameNoteTexts[Z(k)]), g.GameNoteText[Z(k)]);
+    h.Set(h.Tail(bh::GameNoteVisitorScores[Z(k)]), g.GameNoteScores[1][Z(k)]);
+    h.Set(h.Tail(bh::GameNoteHomeScores[Z(k)]), g.GameNoteScores[2][Z(k)]);
+  }
+  for (int k = 1; k <= 10; ++k) h.Set(h.Tail(bh::BaseNoteTexts[Z(k)]), "0");
+  int place = 0;
+  auto notes = [&](int kind, const auto& counts, const auto& lines) {
+    for (int side = 1; side <= 2; ++side)
+      for (int j = 1; j <= 10 && j <= counts[Z(side)] && place < 10; ++j) {
+        ++place;
+        h.Set(h.Tail(bh::BaseNoteSides[Z(place)]), side);
+        h.Set(h.Tail(bh::BaseNoteKinds[Z(place)]), kind);
+        h.Set(h.Tail(bh::BaseNoteTexts[Z(place)]), lines[Z(j)][Z(side)]);
+      }
+  };
+  notes(1, shared.StolenBaseLineCount, shared.StolenBaseLines);
+  notes(2, shared.CaughtStealingLineCount, shared.CaughtStealingLines);
+
+  for (int base = 1; base <= 3; ++base) {
+    s.Set(bs::StealChances(base), Byte(g.StealSuccessChance[Z(base)]));
+    s.Set(bs::StealFlags(base), Byte(g.RunnerStealFlag[Z(base)]));
+    s.Set(bs::Runners(base), Byte(g.RunnerOnBase[Z(base)]));
+    h.Set(h.Tail(bh::BaseRunnerCodes[Z(base)]), Byte(g.BaseRunnerCode[Z(base)]));
+    h.Set(h.Tail(bh::ResponsiblePitchers[Z(base)]), Byte(g.ResponsiblePitcher[Z(base)]));
+  }
+  h.Set(h.Tail(bh::RunnersMark), bh::kRunnersPresent);
+  for (int side = 1; side <= 2; ++side) s.Set(bs::ChallengesLeft(side), Byte(g.ChallengesLeft[Z(side)]));
+  s.Set(bs::CalledByRain, g.GameCalledByRain == 1 ? 1 : 0);
+  s.Set(bs::Balls, Byte(g.Balls));
+  s.Set(bs::Strikes, Byte(g.Strikes));
+  s.Set(bs::ResultHeadline, box.BoxReportCaption);
+  const bool playoff = session.PlayoffGame == "Y";
+  s.Set(bs::PlayoffGame, playoff ? "Y" : " ");
+  s.Set(bs::PlayoffSeries, Byte(g.PlayoffSeriesIndex));
+  s.Set(bs::PlayoffRoundKind, Byte(g.PlayoffRoundKind));
+  if (playoff) {
+    s.Set(bs::PlayoffRoundMark, bs::kBlockPresent);
+    s.Set(bs::PlayoffRound, Byte(g.PlayoffRoundIndex));
+  }
+  s.Set(bs::GameType, g.GameType);
+  s.Set(bs::VisitorTeamNumber, Byte(TeamOf(1)));
+  s.Set(bs::HomeTeamNumber, Byte(TeamOf(2)));
+  s.Set(bs::Inning, Byte(g.Inning));
+  s.Set(bs::Outs, Integer(g.Outs));
+  s.Set(bs::BattingSide, Byte(g.BattingSide));
+  s.Set(bs::FieldingSide, Byte(g.FieldingSide));
+  s.Set(bs::UseDH, g.UseDH);
+  s.Set(bs::ParkIndex, Integer(league::Game().ParkIndex));
+  s.Set(bs::Temperature, Byte(g.Temperature));
+  s.Set(bs::WindDirection, engine::WindWords());
+  s.Set(bs::WindSpeed, Byte(g.WindSpeed));
+  s.Set(bs::Precipitation, g.Precipitation);
+  s.Set(bs::MvpPlayer, Byte(g.GameMvpPlayer));
+  s.Set(bs::GwrbiSide, Byte(g.GameWinningRbiBatter[0]));
+  s.Set(bs::GwrbiPlayer, Byte(g.GameWinningRbiBatter[1]));
+  s.Set(bs::SidePlayCountersMark, bs::kBlockPresent);
+  s.Set(bs::GameClockMark, bs::kBlockPresent);
+  s.Set(bs::GameClock, Integer(g.GameClock));
+  s.Set(bs::GameYear, Integer(std::max(0, box.GameYear)));
+
+  h.Set(h.Tail(bh::InjuryLineCount), Byte(std::min(g.InjuryTextCount, 7)));
+  for (int k = 1; k <= std::min(g.InjuryTextCount, 7); ++k) h.Set(h.Tail(bh::InjuryLineTexts[Z(k)]), g.InjuryTexts[Z(k)]);
+  for (int side = 1; side <= 2; ++side) {
+    const int homers = g.HomeRunCount[Z(side)];
+    h.Set(h.Tail(bh::HomeRunNoteCounts(side)), Byte(homers));
+    for (int k = 1; k <= std::min(homers, 10); ++k) h.Set(h.Tail(bh::HomeRunNoteTexts(side, k)), g.HomeRunNotes[Z(side)][Z(k)]);
+    const int walks = shared.IntentionalWalkCount[Z(side)];
+    h.Set(h.Tail(bh::IntentionalWalkNoteCounts(side)), Byte(walks));
+    for (int k = 1; k <= std::min(walks, 10); ++k)
+      h.Set(h.Tail(bh::IntentionalWalkNoteTexts(side, k)), shared.IntentionalWalkTexts[Z(side)][Z(k)]);
+  }
+
+  for (int side = 1; side <= 2; ++side) {
+    const int other = 3 - side;
+    const int opener = g.PitchersUsed[Z(other)][1];
+    s.Set(bs::OpposingStarterThrows(side), opener >= 1 && opener <= 100 ? Player(other, opener).Get(pr::Throws) : " ");
+    s.Set(bs::SidePlayCounters(side), Byte(g.SidePlayCounter[Z(side)]));
+    s.Set(bs::SideResumeValues(side), Byte(g.SideResumeValue[Z(side)]));
+    s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)]);
+    s.Set(bs::BattingSlots(side), Byte(g.BattingSlot[Z(side)]));
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int entries = g.SlotEntryCount[Z(side)][Z(slot)];
+      s.Set(bs::SlotEntryCounts(slot, side), entries >= 250 ? 0 : Byte(entries));
+    }
+    s.Set(bs::Runs(side), Byte(g.RunsBySide[Z(side)]));
+    int hits = 0;
+    for (int i = 0; i <= engine::kMaxInnings; ++i) hits += g.HitsByInning[Z(side)][Z(i)];
+    s.Set(bs::Hits(side), Byte(hits));
+    s.Set(bs::Errors(side), Byte(g.ErrorsBySide[Z(side)]));
+    s.Set(bs::LeftOnBase(side), Byte(g.LeftOnBase[Z(side)]));
+    s.Set(bs::ScorecardColumns(side), Byte(g.ScorecardColumn[Z(side)]));
+    for (int i = 1; i <= bf::kRunInnings; ++i) {
+      s.Set(bs::RunsByInning(i, side), Byte(g.RunsByInning[Z(side)][Z(i)]));
+      s.Set(bs::ErrorsByInning(i, side), Byte(g.ErrorsByInning[Z(side)][Z(i)]));
+    }
+    for (int i = 1; i <= bf::kCountInnings; ++i) {
+      h.Set(h.Tail(bh::HitsByInning(i, side)), Byte(g.HitsByInning[Z(side)][Z(i)]));
+      h.Set(h.Tail(bh::BattersByInning(i, side)), Byte(g.BattersByInning[Z(side)][Z(i)]));
+      h.Set(h.Tail(bh::WalksByInning(i, side)), Byte(g.WalksByInning[Z(side)][Z(i)]));
+    }
+    for (int p = 1; p <= 100; ++p) {
+      s.Set(bs::BattingOrderKeys(p, side), Byte(g.LineupEntryByPlayer[Z(side)][Z(p)]));
+      s.Set(bs::OutOfGameFlags(p, side), Byte(league::TeamLoader().OutOfGame[Z(side)][Z(p)]));
+      s.Set(bs::PitchCounts(p, side), Byte(std::min(g.PitchesThrown[Z(side)][Z(p)], 250)));
+      s.Set(bs::PermanentEpcs(p, side), Byte(league::DailyStatus().PermanentEPC[Z(side)][Z(p)]));
+      s.Set(bs::PositionTexts(p, side), g.PositionsPlayedByPlayer[Z(side)][Z(p)]);
+      s.Set(bs::WarmUpCounts(p, side), Byte(g.PitcherWarmUpCount[Z(side)][Z(p)]));
+      s.Set(bs::WarmUpStates(p, side), Byte(g.PitcherWarmUpState[Z(side)][Z(p)]));
+      s.Set(bs::EngineCounters(p, side), Byte(g.PlayerEngineCounter[Z(side)][Z(p)]));
+    }
+    for (int k = 1; k <= 10; ++k) {
+      s.Set(bs::Fielders(k, side), Byte(g.FieldersByPosition[Z(side)][Z(k)]));
+      s.Set(bs::SlotPositions(k, side), Byte(g.SlotPositions[Z(side)][Z(k)]));
+      s.Set(bs::BattingOrders(k, side), Byte(g.BattingOrder[Z(side)][Z(k)]));
+    }
+    const int pitchers = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    s.Set(bs::PitchersUsedCounts(side), Byte(std::min(pitchers, bf::kPitchersKept)));
+    for (int k = 1; k <= bf::kPitchersKept; ++k) s.Set(bs::PitchersUsed(k, side), Byte(g.PitchersUsed[Z(side)][Z(k)]));
+    for (int k = 1; k <= std::min(pitchers, bf::kPitcherBallsKept); ++k) {
+      const int p = g.PitchersUsed[Z(side)][Z(k)];
+      if (p >= 1 && p <= 100) s.Set(bs::PitcherBalls(k, side), Byte(g.PitcherBalls[Z(side)][Z(p)]));
+    }
+    for (int k = 1; k <= 10; ++k) h.Set(h.Tail(bh::SideSlotMarkBytes(k, side)), Byte(g.SideSlotMarks[Z(side)][Z(k)]));
+  }
+  h.Set(h.Tail(bh::RecapMark), bh::kRecapPresent);
+  h.Set(h.Tail(bh::SlotMarksMark), bh::kSlotMarksPresent);
+  h.Set(h.Tail(bh::PickoffsMark), bh::kPickoffsPresent);
+
+  // The box players: the first 25 of each side who took part, in roster order.
+  for (int side = 1; side <= 2; ++side) {
+    int n = 0;
+    const int team = TeamOf(side);
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = Player(side, p);
+      if (r.Get(pr::TeamNumber) != team) continue;
+      s.Set(bs::InjuryCodesMark, bs::kBlockPresent);
+      s.Set(bs::InjuredFlagsMark, bs::kBlockPresent);
+      s.Set(bs::InjuryCodes(p, side), Extra(side, p).Get(pe::InjuryStatus));
+      const bool idle = g.PitchesThrown[Z(side)][Z(p)] == 0 && r.Pitching(3).Get(pl::Games) == 0 &&
+                        r.BattingExtra(3).Get(be::Games) == 0 && g.LineupEntryByPlayer[Z(side)][Z(p)] == 0;
+      if (idle && r.Get(pr::InjuredUntilMonth) > 0 && r.Get(pr::InjuredUntilDay) > 0) {
+        if (Extra(side, p).Get(pe::InjuryFlag) == 1)
+          s.Set(bs::SuspendedFlags(p, side), 1);
+        else
+          s.Set(bs::InjuredFlags(p, side), 1);
+      }
+      if (n < bf::kBoxPlayers && IsBoxPlayer(side, p)) StoreBoxPlayer(box, side, p, ++n);
+    }
+    s.Set(bs::DoublePlays(side), Byte(g.DoublePlaysTurned[Z(side)]));
+    s.Set(bs::TriplePlays(side), Byte(g.TriplePlaysTurned[Z(side)]));
+    // Pickoffs of the game: in a playoff game the playoff count less the
+    // game's snapshot, never below 0.
+    for (int p = 1; p <= 100; ++p) {
+      if (playoff) {
+        const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
+        const int then = g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
+        h.Set(h.Tail(bh::PickoffCounts(p, side)), Byte(std::max(0, now - then)));
+      } else {
+        h.Set(h.Tail(bh::PickoffCounts(p, side)), Byte(Player(side, p).Pitching(3).Get(pl::Pickoffs)));
+        h.Set(h.Tail(bh::CatcherPickoffCounts(p, side)), Byte(Extra(side, p).Get(pe::CatcherBytes, 3)));
+      }
+    }
+  }
+
+  s.Set(bs::GameDay, Byte(session.CurrentDay));
+  s.Set(bs::GameMonth, Byte(session.CurrentMonth));
+  s.Set(bs::DayNight, g.DayNight);
+  s.Set(bs::SaveDateText, SaveDateText());
+  s.Set(bs::HeadScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
+  s.Set(bs::ScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
+
+  // The play log, 200 entries a record.
+  box.BoxPlayLog[1].Set(records::box_play_log::EntryCount, Integer(g.PlayLogCount));
+  for (int rec = 1; rec <= 2; ++rec)
+    for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
+      const auto& e = g.PlayLog[Z((rec - 1) * 200 + k)];
+      namespace le = records::box_play_log_entry;
+      auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
+      dst.Set(le::Inning, Byte(e.Inning));
+      dst.Set(le::Balls, Byte(e.Balls));
+      dst.Set(le::Strikes, Byte(e.Strikes));
+      dst.Set(le::Outs, Byte(e.Outs));
+      dst.Set(le::Batter, Byte(e.Batter));
+      dst.Set(le::BattingSide, Byte(e.BattingSide));
+      dst.Set(le::VisitorRuns, Byte(e.VisitorRuns));
+      dst.Set(le::HomeRuns, Byte(e.HomeRuns));
+      dst.Set(le::Bases, e.Bases);
+      dst.Set(le::Description, e.Description);
+    }
+
+  h.Set(h.Tail(bh::SaveDate), SaveDateText());
+  h.Set(h.Tail(bh::HostMark), bh::kHostPresent);
+  h.Set(h.Tail(bh::ProgramVersion), kProgramVersion);
+  const std::string host =
+      g.InternetConnected == "Y" && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
+          ? platform::Trim(league::League().teams.TeamTable[Z(g.InternetHostTeam)].Get(records::team::City))
+          : "N/A";
+  h.Set(h.Tail(bh::GameHost), host);
+  h.Set(bh::FilmEntryCount, Integer(g.FilmEntryCount));
+  h.Set(bh::InjuryNotesText, g.InjuryNotes);
+  h.Set(bh::EjectionNotesText, g.EjectionNotes);
+  h.Set(bh::ReservedNotesText, "");
+  h.Set(h.Tail(bh::SkyConditionText), f.SkyCondition);
+  h.Set(h.Tail(bh::StartTemperature), Byte(f.GameStartWeather.Temperature));
+  h.Set(h.Tail(bh::StartWindSpeed), Byte(f.GameStartWeather.WindSpeed));
+  h.Set(h.Tail(bh::StartWindDirection), f.GameStartWeather.WindDirection);
+  h.Set(h.Tail(bh::StartPrecipitation), f.GameStartWeather.Precipitation);
+  h.Set(h.Tail(bh::StartSky), f.GameStartWeather.SkyCondition);
+  const int hitBatters = std::min(shared.HitByPitchCount, 10);
+  h.Set(bh::HitByPitchNoteCount, Byte(hitBatters));
+  for (int k = 1; k <= hitBatters; ++k) h.Set(bh::HitByPitchNoteTexts, Z(k), shared.HitByPitchTexts[Z(k)]);
+  h.Set(h.Tail(bh::RunAccountingOuts), Byte(g.OutsWithoutErrors));
+}
+
+// The pitchers of record: their record numbers, lines and season figures.
+void StoreDecisions(BoxState& box, BoxDecisionSides sides) {
+  auto& g = engine::TheGame();
+  auto& s = box.BoxSummary;
+  auto& h = box.BoxHeader;
+  if (sides.winning == 0) {
+    sides.winning = g.RunsBySide[2] >= g.RunsBySide[1] ? 2 : 1;
+    sides.losing = 3 - sides.winning;
+  }
+  s.Set(bs::WinningSide, Byte(sides.winning));
+  s.Set(bs::LosingSide, Byte(sides.losing));
+  s.Set(bs::WinningPitcher, Byte(g.WinningPitcher));
+  s.Set(bs::LosingPitcher, Byte(g.LosingPitcher));
+  s.Set(bs::SavePitcher, Byte(g.SavePitcher));
+  auto recordNumber = [](int side, int p) {
+    return side >= 1 && side <= 2 && p >= 1 && p <= 100 ? Player(side, p).Get(pr::RecordNumber) : std::int16_t{0};
+  };
+  s.Set(bs::WinnerRecordNumber, recordNumber(sides.winning, g.WinningPitcher));
+  s.Set(bs::LoserRecordNumber, recordNumber(sides.losing, g.LosingPitcher));
+  s.Set(bs::SaverRecordNumber, recordNumber(sides.winning, g.SavePitcher));
+  s.Set(bs::Complete, bs::kComplete);
+
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  auto season = [&](int side, int p, auto field) -> int {
+    if (side < 1 || side > 2 || p < 1 || p > 100) return 0;
+    if (playoff) return league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(field);
+    return Player(side, p).Pitching(2).Get(field);
+  };
+  h.Set(h.Tail(bh::SavePitcherSaves), Byte(g.SavePitcher >= 1 ? season(sides.winning, g.SavePitcher, pl::Saves) : 0));
+  h.Set(h.Tail(bh::WinningPitcherWins), Byte(season(sides.winning, g.WinningPitcher, pl::Wins)));
+  h.Set(h.Tail(bh::WinningPitcherLosses), Byte(season(sides.winning, g.WinningPitcher, pl::Losses)));
+  h.Set(h.Tail(bh::LosingPitcherWins), Byte(season(sides.losing, g.LosingPitcher, pl::Wins)));
+  h.Set(h.Tail(bh::LosingPitcherLosses), Byte(season(sides.losing, g.LosingPitcher, pl::Losses)));
+  h.Set(h.Tail(bh::WinnerLine), DecisionLine(sides.winning, g.WinningPitcher));
+  if (g.LosingPitcher > 0) h.Set(h.Tail(bh::LoserLine), DecisionLine(sides.losing, g.LosingPitcher));
+
+  if (g.GameOver == "Y") {
+    s.Set(bs::WinLossSaveTexts, 1, DecisionLine(sides.winning, g.WinningPitcher));
+    s.Set(bs::WinLossSaveTexts, 2, DecisionLine(sides.losing, g.LosingPitcher));
+    std::string save;
+    if (g.SavePitcher > 0 && g.SavePitcher <= 100)
+      save = platform::RTrim(Player(sides.winning, g.SavePitcher).Get(pr::ShortName)) + " " +
+             std::to_string(season(sides.winning, g.SavePitcher, pl::Saves));
+    s.Set(bs::WinLossSaveTexts, 3, save);
+    for (int side = 1; side <= 2; ++side) s.Set(bs::TeamRecordTexts(side), TeamRecordText(TeamOf(side)));
+  }
+}
+
+}  // namespace
+
+// The report's lines: 150 kept in record 2, 80 in record 1. A longer report
+// keeps its first 149 lines and says where it was cut, rather than writing
+// each further line over the last place.
+void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) {
+  const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
+  for (int k = 1; k <= kept; ++k) {
+    const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
+    const std::string& line = cut ? std::string(kBoxCutNote) : lines[Z(k - 1)];
+    box.BoxHeader.Set(bh::BoxLines(k), line);
+    if (k <= kSummaryLinesKept) box.BoxSummary.Set(bs::BoxLines(k), line);
+  }
+  box.BoxSummary.Set(bs::BoxLineCount, Byte(std::min(kept, kSummaryLinesKept)));
+  box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
+}
+
+BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
+  auto& box = Box();
+  box.BoxSaveInProgress = 1;
+  const auto lines = BoxScoreLines(box.Preferences, false);
+  WriteReportFile(lines);
+  // The image is built apart and put into the buffers whole once written.
+  auto fresh = std::make_unique<BoxState>();
+  fresh->GameYear = box.GameYear;
+  fresh->BoxReportCaption = box.BoxReportCaption;
+  StoreBoxScoreLines(*fresh, lines);
+  // The scorecard closes the pitchers' exit texts before they are stored.
+  WriteReportFile(ScorecardLines());
+  StoreGame(*fresh);
+  StoreDecisions(*fresh, sides);
+  BoxSaveResult result;
+  result.ok = WriteBoxFile(name, *fresh);
+  if (result.ok) {
+    box.BoxSummary = fresh->BoxSummary;
+    box.BoxHeader = fresh->BoxHeader;
+    box.BoxTeams = fresh->BoxTeams;
+    box.BoxPlayLog = fresh->BoxPlayLog;
+  } else {
+    result.message = "The box file " + BoxFileWindowsPath(name) + " could not be written.";
+  }
+  box.BoxSaveInProgress = 0;
+  return result;
+}
+
+BoxSaveResult WriteBoxFileOfGame(int gameNumber, BoxDecisionSides sides) {
+  return SaveBoxScore(LeagueGameBox(gameNumber), sides);
+}
+
+}  // namespace halvar::season

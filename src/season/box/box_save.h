@@ -1,0 +1,57 @@
+// Storing a game as its box file and reading one back: the six records of
+// the game in memory, and the game restored from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/pitch/game_state.h"
+#include "season/box/box_file.h"
+
+namespace halvar::season {
+
+// The sides that won and lost, as posting decides them (a tie counts for the
+// home side); 0 lets the writer take them from the runs.
+struct BoxDecisionSides {
+  int winning = 0;
+  int losing = 0;
+};
+
+struct BoxSaveResult {
+  bool ok = false;
+  std::string message;  // why nothing was written
+};
+
+// Writes the box score to the report file, gathers the game in memory into
+// the six records (emptied first, so nothing of an earlier box stays) and
+// replaces the box file `name` whole. Nothing on disk changes on a failure.
+BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides = {});
+
+// The box score's lines into records 1 and 2: 150 kept in record 2, the
+// first 80 in record 1; a longer report keeps 149 and a last line saying so.
+void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines);
+
+// The seam posting calls once a league game is posted as game `gameNumber`:
+// its box "BOX<n>.BOX". Writing it again writes the same box and credits nothing.
+BoxSaveResult WriteBoxFileOfGame(int gameNumber, BoxDecisionSides sides = {});
+
+struct BoxLoadResult {
+  BoxFileFault fault = BoxFileFault::None;
+  bool complete = false;
+  std::string message;
+  bool Ok() const { return fault == BoxFileFault::None; }
+};
+
+// Reads box file `name` into the buffers and restores the stored game into
+// `into`: its team numbers, line score, lineups, notes, scorecard and play
+// log. `fast` restores only the team numbers, runs and game-winning RBI. A
+// missing or damaged file is reported and changes nothing: no file is made,
+// the buffers and `into` stay as they were. The league date is never moved;
+// the game's date stays in the summary record.
+BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast = false);
+
+// A resumed playoff game: the snapshot is taken again and the part already
+// played is put back into the playoff lines, once per resume.
+void SnapshotPlayoffStatLines();
+
+}  // namespace halvar::season

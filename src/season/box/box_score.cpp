@@ -1,0 +1,563 @@
+// The text box score of the game in memory.
+#include "season/box/box_score.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "engine/pitch/scoring.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_notes.h"
+#include "season/box/game_reports.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace pe = records::player_extra;
+using records::player::ShortName;
+using records::player::TeamNumber;
+
+constexpr int kStarterKeys[] = {21, 41, 61, 81, 101, 121, 141, 161, 181};
+constexpr int kFirstKey = 11;
+constexpr int kLastKey = 250;
+constexpr int kLobShownLimit = 20;  // a game count above this is a stale value
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
+records::PlayerExtraRecord& Extra(int side, int p) { return league::TeamLoader().GamePlayers2[Z(side)][Z(p)]; }
+const records::TeamRecord& Club(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
+}
+bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+
+int GameBatting(int side, int p, bl::Integer f) {
+  const auto& r = Player(side, p);
+  return r.BattingVsLeft(3).Get(f) + r.BattingVsRight(3).Get(f);
+}
+int GameBatting(int side, int p, bl::Byte f) {
+  const auto& r = Player(side, p);
+  return r.BattingVsLeft(3).Get(f) + r.BattingVsRight(3).Get(f);
+}
+int GameAllowed(int side, int p, bl::Integer f) {
+  const auto& r = Player(side, p);
+  return r.PitchingAllowedVsLeft(3).Get(f) + r.PitchingAllowedVsRight(3).Get(f);
+}
+int GameAllowed(int side, int p, bl::Byte f) {
+  const auto& r = Player(side, p);
+  return r.PitchingAllowedVsLeft(3).Get(f) + r.PitchingAllowedVsRight(3).Get(f);
+}
+template <class F>
+int GameFielding(int side, int p, F f) {
+  int sum = 0;
+  for (int position = 1; position <= 9; ++position) sum += Player(side, p).Fielding(position, 3).Get(f);
+  return sum;
+}
+
+// Season figures a batter's averages come from: the replay set, or the
+// playoff line in a playoff game.
+struct SeasonCounts {
+  long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0,
+            sacrificeFlies = 0;
+  double Average() const { return atBats > 0 ? double(hits) / double(atBats) : 0.0; }
+  double Slugging() const {
+    return atBats > 0 ? double(hits + doubles + 2 * triples + 3 * homeRuns) / double(atBats) : 0.0;
+  }
+  double OnBase() const {
+    const long long chances = atBats + walks + hitByPitch + sacrificeFlies;
+    return chances > 0 ? double(hits + walks + hitByPitch) / double(chances) : 0.0;
+  }
+};
+
+template <class Line>
+void AddLine(SeasonCounts& c, const Line& line) {
+  c.atBats += line.Get(bl::AtBats);
+  c.hits += line.Get(bl::Hits);
+  c.doubles += line.Get(bl::Doubles);
+  c.triples += line.Get(bl::Triples);
+  c.homeRuns += line.Get(bl::HomeRuns);
+  c.walks += line.Get(bl::Walks);
+  c.hitByPitch += line.Get(bl::HitByPitch);
+  c.sacrificeFlies += line.Get(bl::SacrificeFlies);
+}
+
+SeasonCounts PlayerSeason(int side, int p) {
+  SeasonCounts c;
+  if (Playoff()) {
+    const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)];
+    AddLine(c, po.Batting(records::playoff_stats::kVsLeft));
+    AddLine(c, po.Batting(records::playoff_stats::kVsRight));
+  } else {
+    AddLine(c, Player(side, p).BattingVsLeft(2));
+    AddLine(c, Player(side, p).BattingVsRight(2));
+  }
+  return c;
+}
+
+SeasonCounts ClubSeason(int side) {
+  SeasonCounts c;
+  if (Playoff()) {
+    const int team = league::Game().SideTeamNumber[Z(side)];
+    for (int p = 1; p <= 100; ++p)
+      if (Player(side, p).Get(TeamNumber) == team) {
+        const SeasonCounts one = PlayerSeason(side, p);
+        c.atBats += one.atBats, c.hits += one.hits, c.doubles += one.doubles, c.triples += one.triples;
+        c.homeRuns += one.homeRuns, c.walks += one.walks, c.hitByPitch += one.hitByPitch;
+        c.sacrificeFlies += one.sacrificeFlies;
+      }
+    return c;
+  }
+  namespace t = records::team;
+  auto column = [&](int k) {
+    return static_cast<long long>(Club(side).Get(t::BattingSplits(k, 2, 1))) +
+           Club(side).Get(t::BattingSplits(k, 2, 2));
+  };
+  c.atBats = column(1), c.homeRuns = column(2), c.triples = column(3), c.doubles = column(4);
+  c.hits = column(5), c.walks = column(6), c.hitByPitch = column(10), c.sacrificeFlies = column(12);
+  return c;
+}
+
+// The season of the loaded league: the year of its last active club.
+int LeagueYear() {
+  int year = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    const auto& club = league::League().teams.TeamTable[Z(t)];
+    if (club.Get(records::team::Active) == 1) year = club.Get(records::team::Year);
+  }
+  return year;
+}
+
+int SideHits(int side) {
+  int hits = 0;
+  for (int i = 0; i <= engine::kMaxInnings; ++i) hits += engine::TheGame().HitsByInning[Z(side)][Z(i)];
+  return hits;
+}
+
+std::string City(int side) { return Club(side).Get(records::team::City); }
+
+// --- batting ---
+
+std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bool compact) {
+  auto& g = engine::TheGame();
+  std::string name = platform::RTrim(Player(side, p).Get(ShortName)) + " " + g.PositionsPlayedByPlayer[Z(side)][Z(p)];
+  if (std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) == std::end(kStarterKeys)) name = " " + name;
+  std::string line = LeftCut(name + std::string(50, ' '), 15);
+  line += RightAligned(SignedText(GameBatting(side, p, bl::AtBats)), 2);
+  line += " " + SignedText(Player(side, p).BattingExtra(3).Get(be::Runs));
+  line += " " + SignedText(GameBatting(side, p, bl::Hits));
+  line += RightAligned(SignedText(GameBatting(side, p, bl::RunsBattedIn)), 3);
+  if (pref.WalksStrikeouts)
+    line += " " + SignedText(GameBatting(side, p, bl::Walks)) + " " + SignedText(GameBatting(side, p, bl::Strikeouts));
+  if (compact) return line;
+  if (pref.ExtraBaseHits)
+    line += " " + SignedText(GameBatting(side, p, bl::Doubles)) + " " + SignedText(GameBatting(side, p, bl::Triples)) +
+            " " + SignedText(GameBatting(side, p, bl::HomeRuns));
+  auto& extra = Extra(side, p);
+  if (extra.Get(pe::LeftOnBaseGame) > kLobShownLimit) extra.Set(pe::LeftOnBaseGame, 0);
+  if (pref.BatterLob) line += " " + RightAligned(SignedText(extra.Get(pe::LeftOnBaseGame)), 3);
+  const SeasonCounts season = PlayerSeason(side, p);
+  if (pref.Average) line += " " + RightAligned(Thousandths(season.Average()), 5);
+  if (pref.Ops) line += " " + RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5);
+  if (pref.Fielding)
+    line += "  " + RightAligned(SignedText(GameFielding(side, p, fl::Putouts)), 2) + " " +
+            RightAligned(SignedText(GameFielding(side, p, fl::Assists)), 2) + " " +
+            RightAligned(SignedText(GameFielding(side, p, fl::Errors)), 2);
+  return line;
+}
+
+std::string BattingTotals(int side, const BoxPreferences& pref, bool compact) {
+  auto& g = engine::TheGame();
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  long long ab = 0, rbi = 0, w = 0, k = 0, d = 0, t = 0, hr = 0, po = 0, a = 0, lob = 0;
+  for (int p = 1; p <= 100; ++p) {
+    if (Player(side, p).Get(TeamNumber) != team) continue;
+    ab += GameBatting(side, p, bl::AtBats), rbi += GameBatting(side, p, bl::RunsBattedIn);
+    w += GameBatting(side, p, bl::Walks), k += GameBatting(side, p, bl::Strikeouts);
+    d += GameBatting(side, p, bl::Doubles), t += GameBatting(side, p, bl::Triples);
+    hr += GameBatting(side, p, bl::HomeRuns);
+    po += GameFielding(side, p, fl::Putouts), a += GameFielding(side, p, fl::Assists);
+    auto& extra = Extra(side, p);
+    if (league::Session().InternetGame == "Y" &&
+        (extra.Get(pe::LeftOnBaseGame) < 0 || extra.Get(pe::LeftOnBaseGame) > 9))
+      extra.Set(pe::LeftOnBaseGame, 0);
+    lob += extra.Get(pe::LeftOnBaseGame);
+  }
+  const SeasonCounts season = ClubSeason(side);
+  std::string line = std::string(15, ' ') + TwoWide(ab) + " " + TwoWide(g.RunsBySide[Z(side)]) + " " +
+                     TwoWide(SideHits(side)) + " " + TwoWide(rbi);
+  if (pref.WalksStrikeouts) line += " " + TwoWide(w) + " " + TwoWide(k) + " ";
+  if (!compact) {
+    if (pref.ExtraBaseHits) {
+      if (!pref.WalksStrikeouts && pref.Average) line += " ";
+      line += TwoWide(d) + " " + TwoWide(t) + " " + TwoWide(hr);
+    }
+    if (pref.BatterLob) {
+      line += " ";
+      if (pref.ExtraBaseHits && pref.WalksStrikeouts) line += " ";
+      line += TwoWide(lob) + " ";
+    }
+    if (pref.Average) {
+      if (!pref.WalksStrikeouts) line += " ";
+      if (pref.WalksStrikeouts && pref.ExtraBaseHits && !pref.Fielding && !pref.BatterLob) line += " ";
+      line += RightAligned(Thousandths(season.Average()), 5);
+    }
+    if (!pref.WalksStrikeouts && !pref.Fielding) line += " ";
+    if (pref.Ops) line += " " + RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5);
+    if (pref.Fielding)
+      line += std::string(pref.Ops ? 3 : 2, ' ') + TwoWide(po) + " " + TwoWide(a) + " " +
+              TwoWide(g.ErrorsBySide[Z(side)]);
+  }
+  return line;
+}
+
+std::vector<std::string> SideBattingLines(int side, const BoxPreferences& pref, bool compact) {
+  auto& g = engine::TheGame();
+  std::vector<std::string> lines;
+  for (int key = kFirstKey; key <= kLastKey; ++key)
+    for (int p = 1; p <= 100; ++p)
+      if (g.LineupEntryByPlayer[Z(side)][Z(p)] == key) lines.push_back(BattingLine(side, p, key, pref, compact));
+  lines.push_back(BattingTotals(side, pref, compact));
+  return lines;
+}
+
+// --- title and line score ---
+
+void DateAndLineScore(ReportText& out) {
+  auto& g = engine::TheGame();
+  out.Append(LineScoreLines(30, true));
+  if (!platform::Trim(g.RainDelayNote).empty()) out.End().Add(g.RainDelayNote).End();
+  if (g.GameCalledByRain == 1) out.End().Add("Game called due to rain.").End();
+}
+
+// --- pitching ---
+
+std::string ThreeCount(long long n) {
+  if (n < 0) return {};
+  return (n <= 9 ? " " : "") + SignedText(n);
+}
+
+std::string TwoDecimals(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+double SeasonEra(int side, int p) {
+  int er = 0, outs = 0;
+  if (Playoff()) {
+    const auto& line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
+    er = line.Get(pl::EarnedRuns), outs = line.Get(pl::OutsPitched);
+  } else {
+    const auto line = Player(side, p).Pitching(2);
+    er = line.Get(pl::EarnedRuns), outs = line.Get(pl::OutsPitched);
+  }
+  return outs > 0 ? er * 9.0 / (outs / 3.0) : 0.0;
+}
+
+struct SeasonDecisions {
+  int wins = 0, losses = 0, saves = 0, opportunities = 0, holds = 0;
+};
+
+SeasonDecisions SeasonOf(int side, int p) {
+  SeasonDecisions d;
+  auto read = [&](const auto& line) {
+    d.wins = line.Get(pl::Wins), d.losses = line.Get(pl::Losses), d.saves = line.Get(pl::Saves);
+    d.opportunities = line.Get(pl::SaveOpportunities), d.holds = line.Get(pl::Holds);
+  };
+  if (Playoff())
+    read(league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching());
+  else
+    read(Player(side, p).Pitching(2));
+  return d;
+}
+
+// A head-to-head game: this computer credits its own side's decisions, once
+// for the game however often its box score is written.
+void CreditHeadToHeadDecisions() {
+  auto& g = engine::TheGame();
+  if (g.GameOver != "Y" || g.GameType != "L" || league::Session().InternetGame != "Y") return;
+  if (g.HeadToHeadDecisionsCredited == 1 || g.LocalSide < 1 || g.LocalSide > 2) return;
+  const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
+  const int side = g.LocalSide;
+  auto credit = [&](int p, pl::Byte field) {
+    if (p < 1 || p > 100) return;
+    if (Playoff()) {
+      auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
+      line.Set(field, line.Get(field) + 1);
+    } else {
+      auto line = Player(side, p).Pitching(2);
+      line.Set(field, line.Get(field) + 1);
+    }
+  };
+  if (side == winningSide) {
+    credit(g.WinningPitcher, pl::Wins);
+    if (g.SavePitcher > 0) credit(g.SavePitcher, pl::Saves);
+  } else {
+    credit(g.LosingPitcher, pl::Losses);
+  }
+  g.HeadToHeadDecisionsCredited = 1;
+}
+
+std::string DecisionMarks(int side, int p) {
+  auto& g = engine::TheGame();
+  if (g.GameOver != "Y") return {};
+  const auto game = Player(side, p).Pitching(3);
+  const SeasonDecisions season = SeasonOf(side, p);
+  std::string marks;
+  const int winningSide = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
+  const bool onWinningSide = side == winningSide;
+  if (g.GameType == "L") {
+    if (onWinningSide && p == g.WinningPitcher)
+      marks += " W(" + std::to_string(season.wins) + "-" + std::to_string(season.losses) + ")";
+    if (onWinningSide && p == g.SavePitcher) marks += " S(" + std::to_string(season.saves) + ")";
+    if (!onWinningSide && p == g.LosingPitcher)
+      marks += " L(" + std::to_string(season.wins) + "-" + std::to_string(season.losses) + ")";
+    if (!Playoff() && game.Get(pl::SaveOpportunities) == 1 && !(onWinningSide && p == g.SavePitcher))
+      marks += " BS(" + std::to_string(season.opportunities - season.saves) + ")";
+    if (game.Get(pl::OutsPitched) == 0) Player(side, p).Pitching(3).Set(pl::Holds, 0);
+    if (Player(side, p).Pitching(3).Get(pl::Holds) != 0) marks += " H(" + std::to_string(season.holds) + ")";
+  } else if (g.GameType == "E") {
+    const bool saver = onWinningSide && p == g.SavePitcher;
+    if (game.Get(pl::Holds) != 0 && !saver) marks += " H";
+    if (onWinningSide && p == g.WinningPitcher) marks += " W";
+    if (saver) marks += " S";
+    if (!onWinningSide && p == g.LosingPitcher) marks += " L";
+    if (game.Get(pl::SaveOpportunities) == 1 && !saver) marks += " BS";
+  }
+  return marks;
+}
+
+bool TookPart(int side, int p) {
+  auto& g = engine::TheGame();
+  const auto& r = Player(side, p);
+  return r.Get(records::player::PitcherStolenBases, 3) > 0 || g.PitchesThrown[Z(side)][Z(p)] > 0 ||
+         r.Pitching(3).Get(pl::OutsPitched) > 0 || r.Get(records::player::PitcherCaughtStealing, 3) > 0 ||
+         r.Pitching(3).Get(pl::Balks) > 0;
+}
+
+void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
+  auto& g = engine::TheGame();
+  const std::string header = BoxPitchingHeader(pref, g.GameOver == "Y");
+  for (int side = 1; side <= 2; ++side) {
+    std::array<bool, engine::kLineupPlayers + 1> written{};
+    out.End();
+    out.Add(LeftCut(City(side), 14)).Tab(28).Add(header).End();
+    long long outs = 0, bf = 0, pitches = 0, er = 0, runs = 0, w = 0, k = 0, h = 0, hr = 0;
+    for (int v = 1; v <= g.PitchersUsedCount[Z(side)] && v <= 30; ++v) {
+      const int p = g.PitchersUsed[Z(side)][Z(v)];
+      if (p < 1 || p > 100 || written[Z(p)] || !TookPart(side, p)) continue;
+      written[Z(p)] = true;
+      const auto game = Player(side, p).Pitching(3);
+      const std::string shortName = Player(side, p).Get(ShortName);
+      std::string name = v == 1 ? platform::RTrim(LeftCut(shortName, 12)) : " " + platform::RTrim(LeftCut(shortName, 13));
+      name += DecisionMarks(side, p);
+      std::string line = LeftCut(name + std::string(27, ' '), 27);
+      const int o = game.Get(pl::OutsPitched);
+      const int hits = GameAllowed(side, p, bl::Hits), homers = GameAllowed(side, p, bl::HomeRuns);
+      const int walks = GameAllowed(side, p, bl::Walks), strikeouts = GameAllowed(side, p, bl::Strikeouts);
+      line += RightAligned(InningsText(o), 6) + ThreeCount(hits) + ThreeCount(game.Get(pl::RunsAllowed)) +
+              ThreeCount(game.Get(pl::EarnedRuns));
+      if (pref.HomeRunsAllowed) line += ThreeCount(homers);
+      line += ThreeCount(walks) + ThreeCount(strikeouts) + " ";
+      const int thrown = g.PitchesThrown[Z(side)][Z(p)];
+      const int balls = g.PitcherBalls[Z(side)][Z(p)];
+      line += RightAligned(std::to_string(thrown), 4);
+      if (pref.BallsStrikes)
+        line += " " + RightAligned(std::to_string(thrown - balls), 3) + " " + RightAligned(std::to_string(balls), 3);
+      if (pref.Era) {
+        const double era = SeasonEra(side, p);
+        line += std::string(era < 10 ? 3 : era < 100 ? 2 : 1, ' ') + TwoDecimals(era);
+      }
+      line += " " + ThreeCount(game.Get(pl::BattersFaced));
+      if (pref.GameScore) {
+        if (v == 1 || game.Get(pl::GamesStarted) == 1)
+          line += RightAligned(std::to_string(GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns),
+                                                        game.Get(pl::RunsAllowed))),
+                               5);
+        else
+          line += std::string(5, ' ');
+      }
+      out.Add(line).End();
+      outs += o, bf += game.Get(pl::BattersFaced), pitches += thrown, er += game.Get(pl::EarnedRuns);
+      runs += game.Get(pl::RunsAllowed), w += walks, k += strikeouts, h += hits, hr += homers;
+    }
+    out.Tab(25);
+    std::string totals = RightAligned(InningsText(static_cast<int>(outs)), 9) + ThreeCount(h) + ThreeCount(runs) +
+                         ThreeCount(er);
+    if (pref.HomeRunsAllowed) totals += ThreeCount(hr);
+    totals += ThreeCount(w) + ThreeCount(k) + " " + RightAligned(std::to_string(pitches), 4);
+    if (pref.BallsStrikes) {
+      long long balls = 0;
+      for (int p = 1; p <= 100; ++p) balls += g.PitcherBalls[Z(side)][Z(p)];
+      totals += " " + RightAligned(std::to_string(pitches - balls), 3) + " " + RightAligned(std::to_string(balls), 3);
+    }
+    if (pref.Era) {
+      // The club's season earned runs and outs: those of its pitchers.
+      long long seasonEr = 0, seasonOuts = 0;
+      const int team = league::Game().SideTeamNumber[Z(side)];
+      for (int p = 1; p <= 100; ++p) {
+        if (Player(side, p).Get(TeamNumber) != team) continue;
+        if (Playoff()) {
+          const auto& line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
+          seasonEr += line.Get(pl::EarnedRuns), seasonOuts += line.Get(pl::OutsPitched);
+        } else {
+          seasonEr += Player(side, p).Pitching(2).Get(pl::EarnedRuns);
+          seasonOuts += Player(side, p).Pitching(2).Get(pl::OutsPitched);
+        }
+      }
+      totals += RightAligned(TwoDecimals(seasonOuts > 0 ? seasonEr * 9.0 / (seasonOuts / 3.0) : 0.0), 7);
+    }
+    totals += " " + ThreeCount(bf);
+    out.Add(totals).End();
+  }
+  out.End();
+  const std::string walkOff = platform::Trim(g.GameEndNote);
+  if (!walkOff.empty()) out.Add(walkOff[0] == '3' ? "2 out when winning run scored" : walkOff).End();
+  if (pref.SubDescriptions) {
+    out.End();
+    const auto& f = engine::Finder();
+    for (int side = 1; side <= 2; ++side)
+      for (int n = 1; n <= f.SubstitutionNoteCount[Z(side)] && n <= 40; ++n) {
+        out.Add(n == 1 ? RightAligned(platform::Trim(Club(side).Get(records::team::Abbreviation)), 3) + ": "
+                       : std::string(5, ' '));
+        out.Add(f.SubstitutionNotes[Z(side)][Z(n)]).End();
+      }
+  }
+}
+
+}  // namespace
+
+std::string BoxBattingHeader(const BoxPreferences& pref, bool compact) {
+  std::string h = "AB  R  H BI ";
+  if (pref.WalksStrikeouts) h += " W  K ";
+  if (compact) return h;
+  if (pref.ExtraBaseHits) h += "2B 3B HR ";
+  if (pref.BatterLob) h += "LOB ";
+  if (pref.Average) h += "  Avg ";
+  if (pref.Ops) h += "  OPS ";
+  if (pref.Fielding) h += " PO  A  E";
+  return h;
+}
+
+std::string BoxPitchingHeader(const BoxPreferences& pref, bool gameOver) {
+  std::string h = "    IP  H  R ER";
+  if (pref.HomeRunsAllowed) h += " HR";
+  h += "  W  K ";
+  h += "  Ct ";
+  if (pref.BallsStrikes) h += "  S   B ";
+  if (pref.Era) h += "   ERA";
+  h += "  BF";
+  if (gameOver && pref.EpcStuff) h += "     EPC  Stf";
+  if (pref.GameScore) h += "  GSc";
+  return h;
+}
+
+std::string InningsText(int outs) {
+  if (outs < 0) outs = 0;
+  std::string text = std::to_string(outs / 3) + "." + std::to_string(outs % 3);
+  return text.size() < 4 ? " " + text : text;
+}
+
+int GameScore(int outs, int strikeouts, int hits, int walks, int earnedRuns, int runs) {
+  int score = 50 + outs;
+  if (outs >= 15) score += 2 * (outs / 3 - 4);
+  return score + strikeouts - 2 * hits - 4 * earnedRuns - 2 * (runs - earnedRuns) - walks;
+}
+
+void SetGameStatLines() {
+  auto& g = engine::TheGame();
+  auto& loader = league::TeamLoader();
+  namespace ps = records::playoff_stats;
+  auto take = [](auto dst, const auto& po, const auto& snap, auto field) {
+    const int diff = po.Get(field) - snap.Get(field);
+    using Value = typename decltype(field)::Value;
+    if (sizeof(Value) == 1 && diff < 0) return;  // a byte count keeps its game figure
+    dst.Set(field, diff);
+  };
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      auto& player = Player(side, p);
+      auto& po = loader.GamePlayoffStats[Z(side)][Z(p)];
+      const auto& snap = g.GameStatLines[Z(side)][Z(p)];
+      for (int hand = 1; hand <= 2; ++hand) {
+        const std::size_t set = hand == 1 ? 3 : 6;
+        const int entry = hand == 1 ? ps::kVsLeft : ps::kVsRight;
+        for (auto f : {bl::AtBats, bl::Hits, bl::RunsBattedIn, bl::Strikeouts, bl::Walks}) {
+          take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
+          take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
+        }
+        for (auto f : {bl::Doubles, bl::Triples, bl::HomeRuns}) {
+          take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
+          take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
+        }
+      }
+      for (auto f : {be::Runs, be::StolenBases, be::CaughtStealing})
+        take(player.BattingExtra(3), po.BattingExtra(), snap.BattingExtra(), f);
+      for (auto f : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
+        take(player.Pitching(3), po.Pitching(), snap.Pitching(), f);
+      for (int position = 1; position <= 9; ++position) {
+        auto pf = po.Fielding(position);
+        const auto sf = snap.Fielding(position);
+        for (auto f : {fl::Putouts, fl::Assists}) {
+          if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
+          take(player.Fielding(position, 3), pf, sf, f);
+        }
+        for (auto f : {fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays}) {
+          if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
+          take(player.Fielding(position, 3), pf, sf, f);
+        }
+      }
+    }
+}
+
+std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact) {
+  auto& box = Box();
+  auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  box.BoxWriterActive = 1;
+  if (f.GameStartWeather.Temperature == 0) {
+    f.GameStartWeather.Temperature = g.Temperature;
+    f.GameStartWeather.WindSpeed = g.WindSpeed;
+    f.GameStartWeather.WindDirection = engine::WindWords();
+    f.GameStartWeather.Precipitation = g.Precipitation;
+    f.GameStartWeather.SkyCondition = f.SkyCondition;
+  }
+  if (Playoff()) SetGameStatLines();
+  CreditHeadToHeadDecisions();
+  const auto visitors = SideBattingLines(1, pref, compact);
+  const auto home = SideBattingLines(2, pref, compact);
+  box.GameYear = LeagueYear();
+
+  ReportText out;
+  DateAndLineScore(out);
+  const std::string header = BoxBattingHeader(pref, compact);
+  const std::size_t width = header.size();
+  out.End();
+  out.Add(LeftCut(City(1), 14)).Tab(16).Add(header).Tab(width + 19).Add(LeftCut(City(2), 14)).Tab(width + 34).Add(header).End();
+  for (std::size_t i = 0; i < std::max(visitors.size(), home.size()); ++i) {
+    out.Add(i < visitors.size() ? visitors[i] : "").Tab(width + 19).Add(i < home.size() ? home[i] : "").End();
+  }
+  PitchingBlock(out, pref);
+  out.Append(BattingNotesLines(pref));
+  box.BoxWriterActive = 0;
+  return out.Lines();
+}
+
+bool WriteBoxScore() {
+  auto& box = Box();
+  return WriteReportFile(BoxScoreLines(box.Preferences, box.CompactBoxScore == 1));
+}
+
+}  // namespace halvar::season

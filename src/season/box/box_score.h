@@ -1,0 +1,36 @@
+// The text box score of the game in memory: the date and line score, both
+// sides' batting lines side by side, the pitching lines with the decisions,
+// the walk-off note and the substitutions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/box/box_state.h"
+
+namespace halvar::season {
+
+// The box score's lines. Reads the game state, team slots 1 and 2 and the
+// league's club table; in a playoff game the players' game lines are formed
+// from their playoff lines first.
+std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact = false);
+
+// Writes the box score to the report file; false when it could not be written.
+bool WriteBoxScore();
+
+// The column headers of the batting and pitching lines.
+std::string BoxBattingHeader(const BoxPreferences& preferences, bool compact);
+std::string BoxPitchingHeader(const BoxPreferences& preferences, bool gameOver);
+
+// The pitcher's innings as " 6.1"; " 0.2" below one inning.
+std::string InningsText(int outs);
+
+// The starter's game score from his game line.
+int GameScore(int outs, int strikeouts, int hits, int walks, int earnedRuns, int runs);
+
+// In a playoff game each player's game line is his playoff line less its
+// snapshot of the game's start; a one-byte count that would fall below 0
+// keeps its game figure.
+void SetGameStatLines();
+
+}  // namespace halvar::season

@@ -1,0 +1,185 @@
+// The play-by-play and scorecard reports.
+#include "season/box/game_reports.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_state.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+constexpr int kStarterKeys[] = {21, 41, 61, 81, 101, 121, 141, 161, 181};
+constexpr int kFirstKey = 11;
+constexpr int kLastKey = 250;
+constexpr int kColumnsPerPage = 5;
+constexpr std::size_t kGridColumn = 22;
+constexpr std::size_t kCellWidth = 21;
+constexpr std::size_t kSeparatorWidth = 130;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+const records::TeamRecord& Club(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
+}
+
+bool IsStarterKey(int key) { return std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) != std::end(kStarterKeys); }
+
+// The club with its season in front unless its city begins with one.
+std::string ClubName(int side) {
+  const std::string city = platform::RTrim(Club(side).Get(records::team::City));
+  const int year = Club(side).Get(records::team::Year);
+  const int leading = std::atoi(city.c_str());
+  if (leading == 0) return std::to_string(year) + " " + city;
+  if (leading < 100) return std::string(year >= 2000 ? "20" : year >= 1900 ? "19" : year >= 1800 ? "18" : "") + city;
+  return city;
+}
+
+}  // namespace
+
+std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
+  auto& g = engine::TheGame();
+  ReportText out;
+  const int month = std::clamp(league::Session().CurrentMonth, 0, 12);
+  out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " +
+          std::to_string(league::Session().CurrentDay) + "," + SignedText(Box().GameYear));
+  out.Tab(column);
+  const int innings = std::clamp(g.Inning, 0, engine::kMaxInnings);
+  auto cell = [](int i, const std::string& text) { return RightAligned(text, i <= 9 ? 2 : 3); };
+  auto group = [&](int i) {
+    if (i % 3 == 0 && i <= 36) out.Add("  ");
+  };
+  for (int i = 1; i <= innings; ++i) {
+    out.Add(cell(i, std::to_string(i)));
+    group(i);
+  }
+  out.Add("    R  H  E").End();
+  const bool homeLeads = g.RunsBySide[1] < g.RunsBySide[2];
+  for (int side = 1; side <= 2; ++side) {
+    std::string name = ClubName(side);
+    if (withRecords && g.GameType != "E" && g.GameOver == "Y" && league::Session().PlayoffGame != "Y")
+      name += " " + std::to_string(Club(side).Get(records::team::Wins)) + "-" +
+              std::to_string(Club(side).Get(records::team::Losses));
+    out.Add(platform::Trim(name) + (withRecords ? " " : "")).Tab(column);
+    for (int i = 1; i <= innings; ++i) {
+      if (i == innings && side == 2 && homeLeads && g.RunsByInning[2][Z(i)] == 0)
+        out.Add(cell(i, "-"));
+      else
+        out.Add(cell(i, std::to_string(g.RunsByInning[Z(side)][Z(i)])));
+      group(i);
+    }
+    int hits = 0;
+    for (int i = 0; i <= engine::kMaxInnings; ++i) hits += g.HitsByInning[Z(side)][Z(i)];
+    out.Add("   " + TwoWide(g.RunsBySide[Z(side)]) + " " + TwoWide(hits) + " " + TwoWide(g.ErrorsBySide[Z(side)])).End();
+  }
+  return out.Lines();
+}
+
+std::vector<std::string> PlayByPlayLines() {
+  auto& g = engine::TheGame();
+  ReportText out;
+  out.Append(LineScoreLines(23, false));
+  out.End();
+  auto abbreviation = [](int side) { return RightAligned(Club(side).Get(records::team::Abbreviation), 3); };
+  out.Add("Inn Out B-S  On  " + abbreviation(1) + "-" + abbreviation(2)).Tab(27).Add("Result" + std::string(100, ' ')).End();
+  g.PlayLogCount = std::clamp(g.PlayLogCount, 0, 1000);
+  for (int i = 1; i <= g.PlayLogCount; ++i) {
+    const auto& e = g.PlayLog[Z(i)];
+    if (e.Inning == 99) {
+      out.Add(std::string(kSeparatorWidth, '-')).End();
+      continue;
+    }
+    if (e.Inning != 0 && e.Inning != 199) {
+      std::string bases = e.Bases.empty() ? "-" : e.Bases;
+      bases.resize(3, ' ');
+      std::string home = std::to_string(e.HomeRuns);
+      home.resize(std::max<std::size_t>(home.size(), 3), ' ');
+      out.Add(RightAligned(std::to_string(e.Inning), 2) + " " + RightAligned(std::to_string(e.Outs), 3) +
+              RightAligned(std::to_string(e.Balls), 3) + "-" + std::to_string(e.Strikes) + RightAligned(bases, 5) + " " +
+              RightAligned(std::to_string(e.VisitorRuns), 3) + "-" + home);
+    }
+    std::string description = e.Description;
+    description.resize(120, ' ');
+    out.Tab(27).Add(description).End();
+  }
+  return out.Lines();
+}
+
+std::vector<std::string> ScorecardLines() {
+  auto& g = engine::TheGame();
+  auto& players = league::TeamLoader().GamePlayers;
+  ReportText out;
+  out.Append(LineScoreLines(23, false));
+  out.End();
+  for (int side = 1; side <= 2; ++side) {
+    int& columns = g.ScorecardColumn[Z(side)];
+    columns = std::clamp(columns, 0, engine::kScorecardColumns);
+    if (g.GameOver == "Y" && columns > 1) {
+      bool used = false;
+      for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
+      if (!used) --columns;
+    }
+    out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " +
+                        platform::Trim(Club(side).Get(records::team::City)),
+                    20))
+        .Tab(kGridColumn);
+    const int pages = (columns + kColumnsPerPage - 1) / kColumnsPerPage;
+    for (int page = 1; page <= pages; ++page) {
+      const int first = kColumnsPerPage * (page - 1) + 1;
+      const int last = std::min(first + kColumnsPerPage - 1, columns);
+      out.Tab(kGridColumn);
+      for (int c = first; c <= last; ++c)
+        out.Add("  Ab" + std::to_string(c)).Tab(kGridColumn + kCellWidth * Z(c - first + 1));
+      out.End();
+      for (int key = kFirstKey; key <= kLastKey; ++key)
+        for (int p = 1; p <= 100; ++p) {
+          if (g.LineupEntryByPlayer[Z(side)][Z(p)] != key) continue;
+          std::string name = platform::RTrim(players[Z(side)][Z(p)].Get(records::player::ShortName)) + " " +
+                             g.PositionsPlayedByPlayer[Z(side)][Z(p)] + std::string(50, ' ');
+          name = (IsStarterKey(key) ? std::to_string(key / 20) + " " : "   ") + name;
+          out.Add(LeftCut(name, 20)).Tab(kGridColumn);
+          for (int c = first; c <= last; ++c)
+            out.Add(LeftCut(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)], 20))
+                .Tab(kGridColumn + kCellWidth * Z(c - first + 1));
+          out.End();
+        }
+    }
+    out.End();
+  }
+  for (int side = 1; side <= 2; ++side) {
+    std::array<bool, engine::kLineupPlayers + 1> written{};
+    out.Add(LeftCut(platform::RTrim(Club(side).Get(records::team::City)), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
+    const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    for (int v = 1; v <= count; ++v) {
+      const int p = g.PitchersUsed[Z(side)][Z(v)];
+      if (p < 1 || p > 100) continue;
+      std::string& exit = g.PitcherOutTexts[Z(side)][Z(p)];
+      if (p == g.PitchersUsed[Z(side)][Z(count)]) exit = "End";
+      if (written[Z(p)]) continue;
+      if (platform::Trim(exit).empty()) exit = "End";
+      out.Add(platform::RTrim(LeftCut(players[Z(side)][Z(p)].Get(records::player::ShortName), 12)))
+          .Tab(18)
+          .Add(g.PitcherInTexts[Z(side)][Z(p)])
+          .Tab(24)
+          .Add(exit)
+          .End();
+      written[Z(p)] = true;
+    }
+    out.End();
+  }
+  return out.Lines();
+}
+
+bool WritePlayByPlayReport() { return WriteReportFile(PlayByPlayLines()); }
+bool WriteScorecardReport() { return WriteReportFile(ScorecardLines()); }
+
+}  // namespace halvar::season

@@ -1,0 +1,28 @@
+// The play-by-play and the scorecard of the game in memory, each headed by
+// the line score block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::season {
+
+// The date line and one line a side: the club (its year in front unless the
+// city carries one), the runs of each inning from column `column`, R H E.
+// The box score's block starts its innings at column 30 and names each
+// club's won-lost record after a finished league game; the other reports
+// start at column 23 and name none.
+std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords);
+
+// The line score, the heading and one line per play-log entry.
+std::vector<std::string> PlayByPlayLines();
+
+// The line score, each side's batters against their plate appearances in
+// pages of five columns, and each side's pitchers with when they came in and
+// went out. Closes the last pitcher's exit text with "End".
+std::vector<std::string> ScorecardLines();
+
+bool WritePlayByPlayReport();
+bool WriteScorecardReport();
+
+}  // namespace halvar::season

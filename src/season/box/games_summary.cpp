@@ -1,0 +1,84 @@
+// The league games summary.
+#include "season/box/games_summary.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace gs = records::game_score;
+constexpr int kRegulationInnings = 9;
+constexpr std::size_t kDashedLine = 150;
+constexpr int kMaxGameOfDay = 5;
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string CityOf(int team) {
+  if (team < 0 || team >= records::team::kTableTeams) return {};
+  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+}
+
+}  // namespace
+
+std::string GamesSummaryHeader() {
+  return "  Date " + std::string(61, ' ') + "Win" + std::string(16, ' ') + "Loss" + std::string(15, ' ') + "Save";
+}
+
+std::string GamesSummaryLine(const records::GameScoreRecord& game) {
+  std::string line = game.Get(gs::GameKind) == "P" ? "P-" : "  ";
+  const int month = game.Get(gs::Month);
+  const auto& names = league::League().names.MonthNames;
+  line += platform::Trim(month >= 0 && month <= 12 ? names[static_cast<std::size_t>(month)] : "") + " " +
+          RightAligned(std::to_string(game.Get(gs::Day)), 2) + " ";
+  const int innings = game.Get(gs::Innings);
+  line += innings == kRegulationInnings ? std::string(7, ' ') : RightAligned(std::to_string(innings), 2) + " Inn ";
+  const std::string teams =
+      CityOf(game.Get(gs::VisitorTeam)) + "(" + platform::Trim(game.Get(gs::TeamTexts, 1)) + ") " +
+      std::to_string(game.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns)) + ", " +
+      CityOf(game.Get(gs::HomeTeam)) + "(" + platform::Trim(game.Get(gs::TeamTexts, 2)) + ") " +
+      std::to_string(game.Get(gs::TeamTotals, records::schedule_game::kHomeRuns));
+  line += Padded(teams, 50) + "  ";
+  for (std::size_t k = 1; k <= 3; ++k) line += Padded(game.Get(gs::PitcherLines, k), 18) + " ";
+  return line;
+}
+
+GamesSummary BuildGamesSummary(const std::vector<records::GameScoreRecord>& scores, int count, bool oldestFirst) {
+  struct Key {
+    int month, day, gameOfDay, index;
+  };
+  std::vector<Key> keys;
+  count = std::min<int>(count, static_cast<int>(scores.size()) - 1);
+  for (int n = 1; n <= count; ++n) {
+    const auto& game = scores[static_cast<std::size_t>(n)];
+    const int month = game.Get(gs::Month), day = game.Get(gs::Day), gameOfDay = game.Get(gs::GameOfDay);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || gameOfDay > kMaxGameOfDay) continue;
+    keys.push_back({month, day, gameOfDay, n});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    const auto ka = std::tie(a.month, a.day, a.gameOfDay), kb = std::tie(b.month, b.day, b.gameOfDay);
+    return oldestFirst ? ka < kb : kb < ka;
+  });
+  GamesSummary summary;
+  const Key* last = nullptr;
+  for (const auto& key : keys) {
+    if (last && (last->month != key.month || last->day != key.day)) {
+      summary.lines.push_back(std::string(kDashedLine, '-'));
+      summary.gameOfLine.push_back(0);
+    }
+    summary.lines.push_back(GamesSummaryLine(scores[static_cast<std::size_t>(key.index)]));
+    summary.gameOfLine.push_back(key.index);
+    last = &key;
+  }
+  return summary;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,86 @@
+// The report file's text rules.
+#include "season/box/report_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::season {
+
+std::string SignedText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string TwoWide(long long n) { return (n >= 0 && n <= 9 ? " " : "") + std::to_string(n); }
+
+std::string LeftCut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
+
+std::string Thousandths(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  std::string text = buffer;
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  return text;
+}
+
+ReportText& ReportText::Tab(std::size_t column) {
+  if (column < 1) column = 1;
+  if (line_.size() + 1 > column) End();
+  line_.append(column - 1 - line_.size(), ' ');
+  return *this;
+}
+
+ReportText& ReportText::End() {
+  lines_.push_back(line_);
+  line_.clear();
+  return *this;
+}
+
+std::vector<std::string> ReportText::Lines() const {
+  auto lines = lines_;
+  if (!line_.empty()) lines.push_back(line_);
+  return lines;
+}
+
+void ReportText::Append(const std::vector<std::string>& lines) {
+  if (!line_.empty()) End();
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+}
+
+namespace {
+std::filesystem::path ReportPath() {
+  return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kReportFileName));
+}
+}  // namespace
+
+bool WriteReportFile(const std::vector<std::string>& lines) {
+  const auto path = ReportPath();
+  if (!platform::DirectoryExists(path.parent_path())) return false;
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return platform::WriteFileAtomically(path, text);
+}
+
+std::vector<std::string> ReadReportFile() {
+  std::vector<std::string> lines;
+  const auto text = platform::ReadWholeFile(ReportPath());
+  if (!text) return lines;
+  std::size_t at = 0;
+  while (at < text->size()) {
+    std::size_t end = text->find('\n', at);
+    if (end == std::string::npos) end = text->size();
+    std::string line = text->substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,51 @@
+// The report file's text rules: items written at a position, Tab(c), signed
+// and plain number texts, right-aligned fields, lines ended by CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::season {
+
+// " 7" for 7, "-3" for -3: the leading blank stands for the sign.
+std::string SignedText(long long n);
+// The last `width` characters, or blanks in front up to `width`.
+std::string RightAligned(std::string_view text, std::size_t width);
+// " 7", "12", "123".
+std::string TwoWide(long long n);
+// The first `width` characters.
+std::string LeftCut(std::string_view text, std::size_t width);
+// Three decimals, the whole digits only when there are any: ".287", "1.000".
+std::string Thousandths(double value);
+
+// Lines built item by item as a line printer would take them.
+class ReportText {
+ public:
+  ReportText& Add(std::string_view item) {
+    line_ += item;
+    return *this;
+  }
+  // Moves to column `column` (from 1); a line already past it is ended first.
+  ReportText& Tab(std::size_t column);
+  // Ends the current line (an empty line when nothing is on it).
+  ReportText& End();
+  // The lines so far, the open line included when it holds anything.
+  std::vector<std::string> Lines() const;
+  void Append(const std::vector<std::string>& lines);
+
+ private:
+  std::vector<std::string> lines_;
+  std::string line_;
+};
+
+// The report file "QVT.txt" of the league folder.
+inline constexpr std::string_view kReportFileName = "QVT.txt";
+
+// Replaces the report file with the lines, each ended by CR LF; false when
+// the league folder is missing or the file cannot be written.
+bool WriteReportFile(const std::vector<std::string>& lines);
+// Its lines, without their line ends; empty when there is none.
+std::vector<std::string> ReadReportFile();
+
+}  // namespace halvar::season

@@ -1,0 +1,153 @@
+// A stored game's reports.
+#include "season/box/stored_game.h"
+
+#include <memory>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_save.h"
+#include "season/box/game_reports.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+
+// Everything a stored game's reports borrow: the game, the clubs in team
+// slots 1 and 2, the league's game globals and session. Put back on leaving.
+class HeldGame {
+ public:
+  HeldGame()
+      : game_(std::make_unique<engine::GameState>(engine::TheGame())),
+        finder_(std::make_unique<engine::FinderState>(engine::Finder())),
+        globals_(league::Game()),
+        session_(league::Session()),
+        gameYear_(Box().GameYear) {
+    auto& loader = league::TeamLoader();
+    for (int slot = 1; slot <= 2; ++slot) {
+      players_[slot] = std::make_unique<league::SlotTable<records::PlayerRecord>>(loader.GamePlayers[Z(slot)]);
+      extras_[slot] = std::make_unique<league::SlotTable<records::PlayerExtraRecord>>(loader.GamePlayers2[Z(slot)]);
+      playoff_[slot] = std::make_unique<league::SlotTable<records::PlayoffStatsRecord>>(loader.GamePlayoffStats[Z(slot)]);
+      loaded_[slot] = loader.LoadedTeam[Z(slot)];
+    }
+    selection_ = {loader.TeamSlot, loader.PlayerIndex, loader.CurrentTeamNumber, loader.ItemIndex, loader.SideIndex};
+  }
+  ~HeldGame() {
+    engine::TheGame() = *game_;
+    engine::Finder() = *finder_;
+    league::Game() = globals_;
+    league::Session() = session_;
+    Box().GameYear = gameYear_;
+    auto& loader = league::TeamLoader();
+    for (int slot = 1; slot <= 2; ++slot) {
+      loader.GamePlayers[Z(slot)] = *players_[slot];
+      loader.GamePlayers2[Z(slot)] = *extras_[slot];
+      loader.GamePlayoffStats[Z(slot)] = *playoff_[slot];
+      loader.LoadedTeam[Z(slot)] = loaded_[slot];
+    }
+    loader.TeamSlot = selection_[0], loader.PlayerIndex = selection_[1], loader.CurrentTeamNumber = selection_[2];
+    loader.ItemIndex = selection_[3], loader.SideIndex = selection_[4];
+  }
+  HeldGame(const HeldGame&) = delete;
+  HeldGame& operator=(const HeldGame&) = delete;
+
+ private:
+  static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+  std::unique_ptr<engine::GameState> game_;
+  std::unique_ptr<engine::FinderState> finder_;
+  league::GameGlobals globals_;
+  league::GameSession session_;
+  int gameYear_;
+  std::unique_ptr<league::SlotTable<records::PlayerRecord>> players_[3];
+  std::unique_ptr<league::SlotTable<records::PlayerExtraRecord>> extras_[3];
+  std::unique_ptr<league::SlotTable<records::PlayoffStatsRecord>> playoff_[3];
+  std::int32_t loaded_[3] = {};
+  std::array<std::int32_t, 5> selection_{};
+};
+
+// The scorecard and play-by-play of a stored game are kept to their stores'
+// 500 lines; a longer one says where it was cut.
+std::vector<std::string> Kept(std::vector<std::string> lines) {
+  if (lines.size() > static_cast<std::size_t>(kReportLineStore)) {
+    lines.resize(static_cast<std::size_t>(kReportLineStore) - 1);
+    lines.push_back("(The report is longer: cut at 500 lines.)");
+  }
+  return lines;
+}
+
+std::vector<std::string> StoredBoxLines(bool complete) {
+  const auto& box = Box();
+  std::vector<std::string> lines;
+  if (complete) {
+    const int count = std::min<int>(box.BoxHeader.Get(bh::BoxLineCount), 150);
+    for (int k = 1; k <= count; ++k) lines.push_back(box.BoxHeader.Get(bh::BoxLines(k)));
+  } else {
+    const int count = std::min<int>(box.BoxSummary.Get(bs::BoxLineCount), 80);
+    for (int k = 1; k <= count; ++k) lines.push_back(platform::RTrim(box.BoxSummary.Get(bs::BoxLines(k))));
+  }
+  return lines;
+}
+
+}  // namespace
+
+StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
+  StoredGameReport report;
+  HeldGame held;
+  auto& g = engine::TheGame();
+  const BoxLoadResult read = LoadBoxScore(name, g);
+  if (!read.Ok()) {
+    report.message = read.message;
+    return report;
+  }
+  const auto& box = Box();
+  g.GameOver = "Y";
+  league::Session().PlayoffGame = box.BoxSummary.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  // The game's date is the stored one; the league's date stays where it is.
+  league::Session().CurrentMonth = box.BoxSummary.Get(bs::GameMonth);
+  league::Session().CurrentDay = box.BoxSummary.Get(bs::GameDay);
+  const int teams[3] = {0, box.BoxTeamNumbers[1], box.BoxTeamNumbers[2]};
+  for (int side = 1; side <= 2; ++side) {
+    if (!engine::LoadGameClub(side, teams[side])) {
+      report.message = "The club " + std::to_string(teams[side]) + " of the stored game could not be loaded.";
+      return report;
+    }
+  }
+  switch (kind) {
+    case StoredReport::BoxScore: {
+      report.lines = StoredBoxLines(read.complete);
+      if (read.complete) {
+        const auto& pref = box.Preferences;
+        if (pref.Scoresheet) {
+          report.lines.insert(report.lines.end(), 3, "");
+          const auto card = Kept(ScorecardLines());
+          report.lines.insert(report.lines.end(), card.begin(), card.end());
+        }
+        if (pref.PlayByPlay) {
+          report.lines.insert(report.lines.end(), 3, "");
+          const auto plays = Kept(PlayByPlayLines());
+          report.lines.insert(report.lines.end(), plays.begin(), plays.end());
+        }
+      }
+      break;
+    }
+    case StoredReport::PlayByPlay: report.lines = Kept(PlayByPlayLines()); break;
+    case StoredReport::Scorecard: report.lines = Kept(ScorecardLines()); break;
+  }
+  report.ok = WriteReportFile(report.lines);
+  if (!report.ok) report.message = "The report file could not be written.";
+  return report;
+}
+
+StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind) {
+  return ShowStoredGame(LeagueGameBox(gameNumber), kind);
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,30 @@
+// A stored game's reports: its box file read back and its box score,
+// scorecard or play-by-play written to the report file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/box/box_file.h"
+
+namespace halvar::season {
+
+enum class StoredReport { BoxScore, PlayByPlay, Scorecard };
+
+struct StoredGameReport {
+  bool ok = false;
+  std::string message;
+  std::vector<std::string> lines;  // as written to the report file
+};
+
+// The report of the game stored as `name`. The game in memory, the team
+// slots 1 and 2 and the league date are as they were afterwards, so a box
+// viewed during a held game leaves that game alone. The box score is the
+// stored text (the summary's 80 lines when the box is not complete),
+// followed by the scorecard and the play-by-play as the preferences ask.
+StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind);
+
+// Game `gameNumber` of the scores file, "BOX<n>".
+StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind);
+
+}  // namespace halvar::season

@@ -1,0 +1,287 @@
+// The box file of a played game: written whole, read back unchanged, the
+// stored game restored, and bad files reported without any change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/finder/state.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "platform/files.h"
+#include "season/box/box_file.h"
+#include "season/box/box_save.h"
+#include "season/box/stored_game.h"
+#include "support/game_fixture.h"
+
+namespace halvar::season {
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+using engine::TheGame;
+
+class BoxStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
+  }
+
+  // A seeded game of the bundled season played to its end.
+  bool PlayGame(std::uint64_t seed, int visitor = 1, int home = 2) {
+    formulas::SeedRandom(seed);
+    return engine::SetUpHeadlessGame(visitor, home) && engine::PlayHeadlessGame(2000) > 0;
+  }
+
+  static std::string Bytes(const BoxFileName& name) {
+    return platform::ReadWholeFile(BoxFileHostPath(name)).value_or("<none>");
+  }
+
+  testing::SeasonGame season_;
+};
+
+TEST_F(BoxStoreTest, AWrittenBoxReadBackAndWrittenAgainChangesNoByte) {
+  ASSERT_TRUE(PlayGame(7));
+  const auto name = LeagueGameBox(1);
+  ASSERT_TRUE(SaveBoxScore(name).ok);
+  const std::string first = Bytes(name);
+  ASSERT_EQ(first.size(), 6u * 30000u);
+
+  Box().BoxSummary.Clear();
+  Box().BoxHeader.Clear();
+  auto restored = std::make_unique<engine::GameState>();
+  const auto read = LoadBoxScore(name, *restored);
+  ASSERT_TRUE(read.Ok()) << read.message;
+  EXPECT_TRUE(read.complete);
+  ASSERT_TRUE(WriteBoxFile(name, Box()));
+  EXPECT_TRUE(Bytes(name) == first);
+}
+
+TEST_F(BoxStoreTest, TheStoredGameComesBackAsItWasPlayed) {
+  ASSERT_TRUE(PlayGame(11));
+  auto& g = TheGame();
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(2)).ok);
+  auto restored = std::make_unique<engine::GameState>();
+  ASSERT_TRUE(LoadBoxScore(LeagueGameBox(2), *restored).Ok());
+  const auto& r = *restored;
+  EXPECT_EQ(Box().BoxTeamNumbers[1], 1);
+  EXPECT_EQ(Box().BoxTeamNumbers[2], 2);
+  EXPECT_EQ(r.Inning, g.Inning);
+  EXPECT_EQ(r.PlayLogCount, std::min(g.PlayLogCount, 400));
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(r.RunsBySide[side], g.RunsBySide[side]);
+    for (int i = 1; i <= g.Inning; ++i) EXPECT_EQ(r.RunsByInning[side][i], g.RunsByInning[side][i]) << i;
+    EXPECT_EQ(r.PitchersUsedCount[side], g.PitchersUsedCount[side]);
+    for (int p = 1; p <= 100; ++p) {
+      EXPECT_EQ(r.LineupEntryByPlayer[side][p], g.LineupEntryByPlayer[side][p]);
+      EXPECT_EQ(r.PlateAppearanceTexts[side][1][p], platform::RTrim(g.PlateAppearanceTexts[side][1][p]).substr(0, 20));
+    }
+  }
+  for (int k = 1; k <= std::min(r.PlayLogCount, 400); ++k) {
+    EXPECT_EQ(r.PlayLog[k].Description, platform::RTrim(g.PlayLog[k].Description.substr(0, 120))) << k;
+    EXPECT_EQ(r.PlayLog[k].HomeRuns, g.PlayLog[k].HomeRuns) << k;
+  }
+  // The box lines are the box score the writer left in the report file.
+  EXPECT_GT(Box().BoxHeader.Get(bh::BoxLineCount), 10);
+  EXPECT_EQ(Box().BoxSummary.Get(bs::Complete), 1);
+}
+
+// Each bad file is named in the message and left as it was; the buffers and
+// the game keep what they held, and no file is made.
+TEST_F(BoxStoreTest, BadBoxFilesAreReportedAndChangeNothing) {
+  ASSERT_TRUE(PlayGame(3));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(1)).ok);
+  const std::string good = Bytes(LeagueGameBox(1));
+  struct Case {
+    const char* what;
+    std::string contents;  // empty: no file at all
+    BoxFileFault fault;
+  };
+  std::string noTeams = good;
+  noTeams[0] = 0;
+  std::string wildKinds = good;
+  wildKinds[30000 + 23144] = '\x7f';
+  wildKinds[30000 + 23145] = '\x7f';
+  const Case cases[] = {
+      {"missing", "", BoxFileFault::Missing},
+      {"cut inside record 1", good.substr(0, 1000), BoxFileFault::Truncated},
+      {"cut after record 3", good.substr(0, 90000), BoxFileFault::Truncated},
+      {"no clubs", noTeams, BoxFileFault::Damaged},
+      {"manager kinds past the record", wildKinds, BoxFileFault::Damaged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto name = LeagueGameBox(50);
+    const auto path = BoxFileHostPath(name);
+    platform::RemoveFile(path);
+    if (!c.contents.empty()) {
+      ASSERT_TRUE(platform::WriteFileAtomically(path, c.contents));
+    }
+    const auto summaryBefore = Box().BoxSummary.bytes;
+    const int inningBefore = TheGame().Inning;
+    auto into = std::make_unique<engine::GameState>();
+    into->Inning = 77;
+    const auto read = LoadBoxScore(name, *into);
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_NE(read.message.find("BOX50.BOX"), std::string::npos) << read.message;
+    EXPECT_EQ(into->Inning, 77);
+    EXPECT_TRUE(Box().BoxSummary.bytes == summaryBefore);
+    EXPECT_EQ(TheGame().Inning, inningBefore);
+    if (c.contents.empty()) {
+      EXPECT_FALSE(platform::FileExists(path));
+    } else {
+      EXPECT_TRUE(Bytes(name) == c.contents);
+    }
+  }
+}
+
+TEST_F(BoxStoreTest, AnIncompleteBoxReadsOnlyItsSummary) {
+  ASSERT_TRUE(PlayGame(5));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(4)).ok);
+  std::string image = Bytes(LeagueGameBox(4));
+  image[29908] = 0;  // Complete
+  ASSERT_TRUE(platform::WriteFileAtomically(BoxFileHostPath(LeagueGameBox(4)), image));
+  auto into = std::make_unique<engine::GameState>();
+  into->PlayLogCount = 12;
+  const auto read = LoadBoxScore(LeagueGameBox(4), *into);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_FALSE(read.complete);
+  EXPECT_EQ(into->PlayLogCount, 0);
+  EXPECT_EQ(into->RunsBySide[2], TheGame().RunsBySide[2]);
+  const auto report = ShowStoredGame(LeagueGameBox(4), StoredReport::BoxScore);
+  ASSERT_TRUE(report.ok) << report.message;
+  EXPECT_LE(report.lines.size(), 80u);
+  EXPECT_FALSE(report.lines.empty());
+}
+
+TEST_F(BoxStoreTest, AFastReadRestoresOnlyTheScore) {
+  ASSERT_TRUE(PlayGame(9));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(6)).ok);
+  auto into = std::make_unique<engine::GameState>();
+  into->Inning = 42;
+  ASSERT_TRUE(LoadBoxScore(LeagueGameBox(6), *into, true).Ok());
+  EXPECT_EQ(into->Inning, 42);
+  EXPECT_EQ(into->PlayLogCount, 0);
+  EXPECT_EQ(Box().BoxRuns[1], TheGame().RunsBySide[1]);
+  EXPECT_EQ(Box().BoxRuns[2], TheGame().RunsBySide[2]);
+}
+
+TEST_F(BoxStoreTest, FileNamesAreFoundWhateverTheirCase) {
+  ASSERT_TRUE(PlayGame(13));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(8)).ok);
+  const auto upper = BoxFileHostPath(LeagueGameBox(8));
+  const auto lower = upper.parent_path() / "box8.box";
+  std::filesystem::rename(upper, lower);
+  auto into = std::make_unique<engine::GameState>();
+  EXPECT_TRUE(LoadBoxScore(LeagueGameBox(8), *into).Ok());
+}
+
+// Notes of an earlier game never show in a later box: each box is built from
+// empty records.
+TEST_F(BoxStoreTest, NothingOfAnEarlierBoxStaysInTheNext) {
+  ASSERT_TRUE(PlayGame(17));
+  auto& g = TheGame();
+  g.HomeRunCount[1] = 5;
+  for (int k = 1; k <= 5; ++k) g.HomeRunNotes[1][k] = "Old note " + std::to_string(k);
+  g.GameHeadline = "An earlier headline";
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(9)).ok);
+  g.HomeRunCount[1] = 1;
+  g.HomeRunNotes[1] = {};
+  g.HomeRunNotes[1][1] = "New note";
+  g.GameHeadline.clear();
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(9)).ok);
+  const auto& h = Box().BoxHeader;
+  EXPECT_EQ(platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(1, 1)))), "New note");
+  EXPECT_EQ(platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(1, 5)))), "");
+  EXPECT_EQ(platform::RTrim(Box().BoxSummary.Get(bs::Headline)), "");
+}
+
+// A box score longer than record 2's 150 lines keeps 149 and says it was cut.
+TEST(BoxScoreLines, ALongBoxScoreIsCutWithANote) {
+  const struct {
+    int lines;
+    int stored;
+    int summary;
+    std::string last;
+  } cases[] = {
+      {0, 0, 0, ""},
+      {150, 150, 80, "line 150"},
+      {200, 150, 80, "(The box score is longer: cut at 150 lines.)"},
+      {12, 12, 12, "line 12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    auto box = std::make_unique<BoxState>();
+    std::vector<std::string> lines;
+    for (int k = 1; k <= c.lines; ++k) lines.push_back("line " + std::to_string(k));
+    StoreBoxScoreLines(*box, lines);
+    const auto& h = box->BoxHeader;
+    ASSERT_EQ(h.Get(bh::BoxLineCount), c.stored);
+    EXPECT_EQ(box->BoxSummary.Get(bs::BoxLineCount), c.summary);
+    if (c.stored > 0) {
+      EXPECT_EQ(platform::RTrim(h.Get(bh::BoxLines(c.stored))), c.last);
+      EXPECT_EQ(platform::RTrim(h.Get(bh::BoxLines(c.stored - 1 > 0 ? c.stored - 1 : 1))),
+                c.stored > 1 ? "line " + std::to_string(c.stored - 1) : c.last);
+    }
+  }
+}
+
+// A box looked at while a game is held: the game, its clubs and the league
+// date are as they were.
+TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
+  ASSERT_TRUE(PlayGame(19, 3, 4));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(10)).ok);
+  formulas::SeedRandom(21);
+  ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  engine::PlayHeadlessGame(40);  // stopped part way
+  league::Session().CurrentMonth = 6;
+  league::Session().CurrentDay = 14;
+  auto& g = TheGame();
+  const int inning = g.Inning, runs = g.RunsBySide[1], log = g.PlayLogCount;
+  const std::string batter = league::TeamLoader().GamePlayers[1][1].Get(records::player::ShortName);
+  const int home = league::Game().SideTeamNumber[2];
+
+  const auto report = ShowStoredGame(LeagueGameBox(10), StoredReport::PlayByPlay);
+  ASSERT_TRUE(report.ok) << report.message;
+  EXPECT_GT(report.lines.size(), 5u);
+
+  EXPECT_EQ(g.Inning, inning);
+  EXPECT_EQ(g.RunsBySide[1], runs);
+  EXPECT_EQ(g.PlayLogCount, log);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(records::player::ShortName), batter);
+  EXPECT_EQ(league::Game().SideTeamNumber[2], home);
+  EXPECT_EQ(league::Session().CurrentMonth, 6);
+  EXPECT_EQ(league::Session().CurrentDay, 14);
+}
+
+// A playoff pickoff count below the game's snapshot is no reason to leave
+// the game without its box: the game's count is 0.
+TEST_F(BoxStoreTest, APlayoffCountBelowItsSnapshotStillLeavesABox) {
+  ASSERT_TRUE(PlayGame(23));
+  league::Session().PlayoffGame = "Y";
+  TheGame().GameStatLines[1][1].Pitching().Set(records::pitching_line::Pickoffs, 5);
+  league::TeamLoader().GamePlayoffStats[1][1].Pitching().Set(records::pitching_line::Pickoffs, 2);
+  const auto saved = SaveBoxScore(LeagueGameBox(11));
+  ASSERT_TRUE(saved.ok) << saved.message;
+  const auto& h = Box().BoxHeader;
+  EXPECT_EQ(h.Get(h.Tail(bh::PickoffCounts(1, 1))), 0);
+  EXPECT_TRUE(platform::FileExists(BoxFileHostPath(LeagueGameBox(11))));
+}
+
+TEST_F(BoxStoreTest, AMissingLeagueFolderWritesNothingAndSaysSo) {
+  ASSERT_TRUE(PlayGame(29));
+  const std::string folder = league::League().folders.LeagueFolder;
+  league::League().folders.LeagueFolder = folder.substr(0, folder.size() - 1) + "Gone\\";
+  const auto saved = SaveBoxScore(LeagueGameBox(1));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_NE(saved.message.find("BOX1.BOX"), std::string::npos);
+  league::League().folders.LeagueFolder = folder;
+}
+
+}  // namespace
+}  // namespace halvar::season

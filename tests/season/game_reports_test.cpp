@@ -1,0 +1,270 @@
+// The box score, line score, play-by-play and scorecard of games in memory:
+// a short game built by hand checked column by column, and seeded games of a
+// bundled season checked against the column rules.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_session.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_notes.h"
+#include "season/box/box_score.h"
+#include "season/box/game_reports.h"
+#include "support/game_fixture.h"
+
+namespace halvar::season {
+namespace {
+
+using engine::TheGame;
+
+class GameReportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
+  }
+
+  // Boston at Chicago, 1927: nine innings, the home side ahead and not
+  // needing its ninth; played on Jul 4 as an exhibition.
+  void ShortGame() {
+    ASSERT_TRUE(season_.Start(1, 2));
+    auto& g = TheGame();
+    g.Inning = 9;
+    const int visitors[10] = {0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
+    const int home[10] = {0, 1, 0, 0, 3, 0, 0, 0, 0, 0};
+    for (int i = 1; i <= 9; ++i) {
+      g.RunsByInning[1][i] = visitors[i];
+      g.RunsByInning[2][i] = home[i];
+    }
+    g.RunsBySide = {0, 3, 4};
+    g.HitsByInning[1][2] = 7;
+    g.HitsByInning[2][4] = 12;
+    g.ErrorsBySide = {0, 1, 0};
+    g.GameOver = "Y";
+    g.GameType = "E";
+    league::Session().CurrentMonth = 7;
+    league::Session().CurrentDay = 4;
+    Box().GameYear = 1927;
+  }
+
+  testing::SeasonGame season_;
+};
+
+TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
+  ShortGame();
+  const std::string innings = " 1 2 3   4 5 6   7 8 9      R  H  E";
+  const std::vector<std::string> box = {
+      "Jul 4, 1927" + std::string(18, ' ') + innings,
+      "1927 Boston Red Sox " + std::string(9, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
+      "1927 Chicago White S " + std::string(8, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
+  };
+  EXPECT_EQ(LineScoreLines(30, true), box);
+  const std::vector<std::string> plays = {
+      "Jul 4, 1927" + std::string(11, ' ') + innings,
+      "1927 Boston Red Sox" + std::string(3, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
+      "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
+  };
+  EXPECT_EQ(LineScoreLines(23, false), plays);
+
+  // Extra innings take three columns; a league game that is over names the records.
+  auto& g = TheGame();
+  g.Inning = 12;
+  g.RunsByInning[2][12] = 1;
+  g.GameType = "L";
+  const auto extra = LineScoreLines(30, true);
+  EXPECT_EQ(extra[0].substr(29), " 1 2 3   4 5 6   7 8 9   10 11 12      R  H  E");
+  EXPECT_NE(extra[1].find("Boston Red Sox 0-0"), std::string::npos) << extra[1];
+  EXPECT_EQ(extra[2].substr(extra[2].size() - 21), " 0  0  1      4 12  0");
+}
+
+TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
+  ShortGame();
+  auto& g = TheGame();
+  auto& batter = league::TeamLoader().GamePlayers[1][6];
+  for (int p = 1; p <= 100; ++p) g.LineupEntryByPlayer[1][p] = 0;
+  g.LineupEntryByPlayer[1][6] = 61;
+  g.PositionsPlayedByPlayer[1][6] = "SS";
+  namespace bl = records::batting_line;
+  for (int set : {3, 2}) {
+    batter.BattingVsLeft(set).Set(bl::AtBats, set == 3 ? 2 : 60);
+    batter.BattingVsRight(set).Set(bl::AtBats, set == 3 ? 2 : 40);
+    batter.BattingVsLeft(set).Set(bl::Hits, set == 3 ? 1 : 20);
+    batter.BattingVsRight(set).Set(bl::Hits, set == 3 ? 1 : 10);
+    batter.BattingVsRight(set).Set(bl::RunsBattedIn, 2);
+    batter.BattingVsLeft(set).Set(bl::Walks, 0);
+    batter.BattingVsRight(set).Set(bl::Walks, 0);
+  }
+  batter.BattingExtra(3).Set(records::batting_extras::Runs, 1);
+  const std::string name = platform::RTrim(batter.Get(records::player::ShortName)) + " SS" + std::string(15, ' ');
+  BoxPreferences pref;
+  const auto lines = BoxScoreLines(pref);
+  const std::string header = BoxBattingHeader(pref, false);
+  const std::size_t L = header.size();
+  // The heading line, then the one listed batter of the visitors.
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].find(header) == std::string::npos) ++at;
+  ASSERT_LT(at + 1, lines.size());
+  EXPECT_EQ(lines[at].substr(0, 15), "Boston Red Sox ");
+  EXPECT_EQ(lines[at].substr(15, L), header);
+  EXPECT_EQ(lines[at].substr(L + 18, 14), "Chicago White ");
+  EXPECT_EQ(lines[at].substr(L + 33, L), header);
+  const std::string want = name.substr(0, 15) + " 4  1  2  2  0" + lines[at + 1].substr(29, 3) + "  0  0  0  .300";
+  EXPECT_EQ(lines[at + 1].substr(0, want.size()), want);
+  EXPECT_EQ(lines[at + 1].size() > L + 18 ? lines[at + 1][L + 17] : ' ', ' ');
+}
+
+TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
+  ShortGame();
+  auto& g = TheGame();
+  g.PlayLogCount = 3;
+  g.PlayLog[1] = {};
+  g.PlayLog[1].Inning = 10, g.PlayLog[1].Outs = 2, g.PlayLog[1].Balls = 3, g.PlayLog[1].Strikes = 2;
+  g.PlayLog[1].Bases = "13", g.PlayLog[1].VisitorRuns = 4, g.PlayLog[1].HomeRuns = 5;
+  g.PlayLog[1].Description = "Ruth homered";
+  g.PlayLog[2] = {};
+  g.PlayLog[2].Inning = 99;
+  g.PlayLog[3] = {};
+  g.PlayLog[3].Inning = 199;
+  g.PlayLog[3].Description = "Lazzeri in to play second";
+  const auto lines = PlayByPlayLines();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[3], "")
+      << "an empty line after the line score";
+  EXPECT_EQ(lines[4].substr(0, 32), "Inn Out B-S  On  BOS-CHA  Result");
+  EXPECT_EQ(lines[5], "10   2  3-2  13    4-5    Ruth homered" + std::string(108, ' '));
+  EXPECT_EQ(lines[6], std::string(130, '-'));
+  EXPECT_EQ(lines[7].substr(0, 51), std::string(26, ' ') + "Lazzeri in to play second");
+}
+
+TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {
+  ShortGame();
+  auto& g = TheGame();
+  g.ScorecardColumn[1] = 7;
+  for (int c = 1; c <= 7; ++c) g.PlateAppearanceTexts[1][c][g.BattingOrder[1][1]] = "K" + std::to_string(c);
+  g.PitchersUsedCount[1] = 2;
+  const int starter = g.FieldersByPosition[1][1];
+  ASSERT_GT(starter, 0);
+  g.PitchersUsed[1][1] = starter;
+  g.PitchersUsed[1][2] = starter;  // he left and came back
+  g.PitcherInTexts[1][starter] = "Start";
+  g.PitcherOutTexts[1][starter] = "";
+  const auto lines = ScorecardLines();
+  std::size_t page2 = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(std::string(21, ' ') + "  Ab6", 0) == 0) page2 = i;
+  ASSERT_GT(page2, 0u);
+  EXPECT_EQ(lines[page2], std::string(21, ' ') + "  Ab6" + std::string(16, ' ') + "  Ab7" + std::string(16, ' '));
+  std::size_t pitchers = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("   IN    OUT") != std::string::npos && pitchers == 0) pitchers = i;
+  ASSERT_GT(pitchers, 0u);
+  EXPECT_EQ(lines[pitchers].substr(14), "   IN    OUT");
+  EXPECT_EQ(lines[pitchers + 1].substr(17), "Start End");
+  EXPECT_EQ(lines[pitchers + 2], "") << "the starter is written once";
+  EXPECT_EQ(g.PitcherOutTexts[1][starter], "End");
+}
+
+TEST_F(GameReportsTest, BattingNotesListEachPlayerWithHisSeasonFigure) {
+  ShortGame();
+  auto& players = league::TeamLoader().GamePlayers;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = players[side][p];
+      for (int set : {2, 3}) {
+        for (auto f : {records::batting_line::Doubles, records::batting_line::HomeRuns, records::batting_line::SacrificeFlies}) {
+          r.BattingVsLeft(set).Set(f, 0);
+          r.BattingVsRight(set).Set(f, 0);
+        }
+        r.BattingExtra(set).Set(records::batting_extras::CaughtStealing, 0);
+        r.BattingExtra(set).Set(records::batting_extras::StolenBases, 0);
+        for (int position = 1; position <= 9; ++position) r.Fielding(position, set).Set(records::fielding_line::Errors, 0);
+        r.PitchingAllowedVsLeft(set).Set(records::batting_line::HitByPitch, 0);
+        r.PitchingAllowedVsRight(set).Set(records::batting_line::HitByPitch, 0);
+      }
+    }
+  auto name = [&](int side, int p) { return platform::RTrim(players[side][p].Get(records::player::ShortName)); };
+  players[1][2].BattingVsLeft(3).Set(records::batting_line::Doubles, 1);
+  players[1][2].BattingVsLeft(2).Set(records::batting_line::Doubles, 5);
+  players[2][3].BattingVsLeft(3).Set(records::batting_line::Doubles, 1);
+  players[2][3].BattingVsRight(3).Set(records::batting_line::Doubles, 1);
+  players[2][3].BattingVsRight(2).Set(records::batting_line::Doubles, 9);
+  players[1][4].BattingVsRight(3).Set(records::batting_line::HomeRuns, 1);
+  players[1][4].BattingVsRight(2).Set(records::batting_line::HomeRuns, 3);
+  players[2][5].BattingExtra(3).Set(records::batting_extras::CaughtStealing, 1);
+  players[2][5].BattingExtra(2).Set(records::batting_extras::CaughtStealing, 2);
+  // The visitors' one error (ErrorsBySide) with no player charged gives the label alone.
+  const std::vector<std::string> want = {
+      "",
+      "  E-",
+      " 2B-" + name(1, 2) + "(5), " + name(2, 3) + " 2(9)",
+      " HR- " + platform::Trim(players[1][4].Get(records::player::ShortName)) + "(3)",
+      " CS-" + name(2, 5) + " (2)",
+  };
+  EXPECT_EQ(BattingNotesLines(BoxPreferences{}), want);
+}
+
+// A head-to-head game: this side's winner is credited once, however often
+// the box score is written.
+TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
+  ShortGame();
+  auto& g = TheGame();
+  g.GameType = "L";
+  league::Session().InternetGame = "Y";
+  g.LocalSide = 2;
+  const int winner = g.FieldersByPosition[2][1];
+  ASSERT_GT(winner, 0);
+  g.WinningPitcher = winner;
+  auto season = league::TeamLoader().GamePlayers[2][winner].Pitching(2);
+  const int before = season.Get(records::pitching_line::Wins);
+  BoxScoreLines(BoxPreferences{});
+  BoxScoreLines(BoxPreferences{});
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][winner].Pitching(2).Get(records::pitching_line::Wins), before + 1);
+}
+
+// Seeded games through the real step: every report keeps its column rules,
+// and the same seed writes the same box score.
+TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
+  for (const std::uint64_t seed : {7u, 11u, 19u}) {
+    SCOPED_TRACE(seed);
+    formulas::SeedRandom(seed);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
+    BoxPreferences pref;
+    const auto lines = BoxScoreLines(pref);
+    const std::size_t L = BoxBattingHeader(pref, false).size();
+    std::size_t pitchingHeads = 0;
+    bool inPitching = false, inBatting = false;
+    for (const auto& line : lines) {
+      EXPECT_LE(line.size(), 150u) << line;
+      if (line.empty()) inPitching = inBatting = false;
+      if (line.find(BoxPitchingHeader(pref, true)) == 27) {
+        ++pitchingHeads;
+        inPitching = true;
+        continue;
+      }
+      if (line.find(BoxBattingHeader(pref, false)) == 15) {
+        inBatting = true;
+        continue;
+      }
+      if (inPitching) {
+        // Innings end in column 33 on every pitcher line and on the totals line.
+        ASSERT_GE(line.size(), 33u) << line;
+        EXPECT_EQ(line[31], '.') << line;
+      }
+      if (inBatting && line.size() > L + 18 && line.find_first_not_of(' ') < 15) {
+        // Each visitor's line ends before the home side's column.
+        EXPECT_EQ(line[L + 17], ' ') << line;
+        EXPECT_NE(line[L + 18], ' ') << line;
+      }
+    }
+    EXPECT_EQ(pitchingHeads, 2u);
+    formulas::SeedRandom(seed);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+    ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
+    EXPECT_EQ(BoxScoreLines(pref), lines);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season
