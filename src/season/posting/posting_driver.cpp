@@ -1,5 +1,4 @@
 // The order of the posting's steps over the visitors' and the home club's save.
-#include "season/box/box_save.h"
 #include "season/posting/posting_driver.h"
 
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"
+#include "season/box/box_save.h"
 #include "season/posting/decisions.h"
 #include "season/posting/game_done.h"
 #include "season/posting/game_mvp.h"
