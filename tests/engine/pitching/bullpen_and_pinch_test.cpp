@@ -152,7 +152,7 @@ TEST_F(PinchHitTest, PuttingThePinchHitterIn) {
     EXPECT_EQ(Slot(1, 7), 12) << c.name;
     EXPECT_EQ(G().SlotPositions[1][7], c.newPosition) << c.name;
     EXPECT_EQ(G().PinchHitTwoStrikes, c.twoStrikes) << c.name;
-    if (c.twoStrikes) EXPECT_EQ(PM().PinchHitReplacedBatter, 7) << c.name;
+    if (c.twoStrikes) { EXPECT_EQ(PM().PinchHitReplacedBatter, 7) << c.name; }
     EXPECT_EQ(Left(1, 7), 1) << c.name << ": the replaced batter is out of the game";
     EXPECT_EQ(G().FieldersByPosition[1][7], 0) << c.name;
     EXPECT_GT(G().LineupEntryByPlayer[1][12], 0) << c.name;

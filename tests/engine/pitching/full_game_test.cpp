@@ -144,7 +144,7 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
     pinchHitters += t.pinchHitters;
   }
   EXPECT_GT(relievers, 0) << "no pitcher was relieved in four games of " << season.year;
-  if (season.pinchHitters) EXPECT_GT(pinchHitters, 0) << "no pinch hitter in four games of " << season.year;
+  if (season.pinchHitters) { EXPECT_GT(pinchHitters, 0) << "no pinch hitter in four games of " << season.year; }
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledSeasons, FullGameTest,

@@ -91,7 +91,7 @@ TEST_F(PitchingChangeTest, AnEmptyMoundIsFilledEvenWithoutABullpen) {
     const int pitcher = Mound(2);
     EXPECT_NE(pitcher, 0) << c.name;
     EXPECT_NE(pitcher, 1) << c.name << ": nobody comes back after leaving";
-    if (c.bullpen) EXPECT_GE(pitcher, kBenchFirst) << c.name;
+    if (c.bullpen) { EXPECT_GE(pitcher, kBenchFirst) << c.name; }
     EXPECT_EQ(G().PitchersUsedCount[2], 2) << c.name;
   }
 }

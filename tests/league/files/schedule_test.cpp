@@ -152,16 +152,17 @@ TEST_F(ScheduleTest, ParkUpgradeAndRangeRepairRewriteTheFile) {
 TEST_F(ScheduleTest, GamesPlayedSinceTheLastLoadAreNoRepair) {
   SetSeason(1990, 4);
   std::vector<ScheduleGameRecord> games = {MakeGame(1, 2, 5, 1), MakeGame(3, 4, 5, 2)};
-  for (auto& g : games) {
-    g.Set(sg::FormatMark, 99);
-    g.Set(sg::StatusAtLoad, "U");
-  }
-  games[0].Set(sg::Status, "P");
+  for (auto& g : games) g.Set(sg::FormatMark, 99);
   WriteSchedule(games);
   league::LoadSchedule();
-  EXPECT_EQ(FileGames()[0].Get(sg::StatusAtLoad), "P");
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(KeptCopies(ScheduleFile()).empty());
+  // The game is played and posted: its status is saved, its status as loaded is not.
+  Game(1).Set(sg::Status, "P");
+  ASSERT_TRUE(league::SaveSchedule());
+  dialogs.messages.clear();
+  const std::size_t copies = KeptCopies(ScheduleFile()).size();
+  league::LoadSchedule();
+  for (const auto& m : dialogs.messages) ADD_FAILURE() << m;
+  EXPECT_EQ(KeptCopies(ScheduleFile()).size(), copies);
 }
 
 TEST_F(ScheduleTest, LoadNeverDropsGamesWithoutTeamsOrMarkedForDeletion) {
