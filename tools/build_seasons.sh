@@ -1,5 +1,6 @@
 #!/bin/sh
-# Rebuilds the bundled season packages, data/seasons/BB<year><league>.zip, from
+# Rebuilds the bundled season packages, data/seasons/BB<year><league>.zip (and
+# BB<year>MajorLeagues.zip, the whole season of both leagues in one folder), from
 # the public data (<shared data>/pubdb and <shared data>/schedules) through the
 # program's own season import. The same inputs give the same bytes: the import
 # is run with a fixed seed into a scratch drive, and each package holds its
@@ -42,6 +43,11 @@ echo "$seasons" | while read -r year league; do
   "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
     --pubdb "$shared/pubdb" --schedules "$shared/schedules" "$year" "$league"
 done
+# The whole seasons join the two league folders just built.
+for year in $(echo "$seasons" | cut -d' ' -f1 | sort -u); do
+  "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
+    --pubdb "$shared/pubdb" --schedules "$shared/schedules" "$year" BOTH
+done
 
 mkdir -p "$here/data/seasons"
 cd "$work/drives/C/vantrel-data/baseball/Seasons"
@@ -50,7 +56,9 @@ for dir in BB*/; do
   folder=${dir%/}
   find "$folder" -exec touch -h -d "2000-01-01 00:00:00" {} +
   rm -f "$work/$folder.zip"
-  find "$folder" -type f | sort | zip -q -X -D -9 "$work/$folder.zip" -@
+  # A load's dated copy of a file it repaired is no part of the season.
+  find "$folder" -type f ! -name '*.[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' | sort |
+    zip -q -X -D -9 "$work/$folder.zip" -@
   cp "$work/$folder.zip" "$here/data/seasons/$folder.zip"
   echo "wrote data/seasons/$folder.zip"
 done

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "season/autoplay/autoplay_command.h"
 #include "league/files/parks.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "season/posting/posting_driver.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ using namespace halvar;
 struct Options {
   std::vector<std::string> args;  // what is left after the common options
   std::string league;             // --league: a league folder to switch to first
+  std::optional<std::uint64_t> seed;  // --seed, when given
 };
 
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
@@ -42,6 +46,7 @@ constexpr int kFilesLeftDamaged = 3;
 // False when the league named by --league was refused: the command must not go
 // on with whatever league was open before.
 bool StartUp(const Options& options) {
+  season::InstallPostGameChain();  // before any club is saved
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (options.league.empty() || league::SwitchLeague(options.league)) return true;
@@ -99,12 +104,19 @@ void Usage() {
       "            the box score of the league's stored game N (or of the last\n"
       "            game played), or its play-by-play or scorecard\n"
       "  games     the league's posted games, one line each, newest first\n"
+      "  autoplay [--days N | --through M/D | --month | --season] [--seed N]\n"
+      "            play that stretch of the current league's schedule with nothing\n"
+      "            shown (from the earliest unplayed date; --days 1 when none is\n"
+      "            given) and print the standings and leaders; Ctrl-C posts the game\n"
+      "            in hand, saves and stops, and the next run goes on from there\n"
       "  install-season YEAR [LEAGUE]\n"
-      "            install a bundled season (1927 NL and AL, 1968, 2019) into the\n"
-      "            data root's seasons folder and print its league folder\n"
+      "            install a bundled season (1927, 1968, 2019) into the data root's\n"
+      "            seasons folder and print its league folder: with no league the\n"
+      "            whole season, both leagues in one folder; NL or AL alone\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
-      "            historical schedules (no season named: the import tool's fourteen)\n"
+      "            historical schedules (no season named: the import tool's fourteen);\n"
+      "            YEAR BOTH joins that year's NL and AL folders into the whole season\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened\n");
 }
@@ -124,7 +136,8 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--seed") {
-      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      options.seed = std::strtoull(value().c_str(), nullptr, 10);
+      halvar::formulas::SeedRandom(*options.seed);
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -156,6 +169,7 @@ int main(int argc, char** argv) {
       {"chances", [](const Options& o) { return halvar::devtools::ChancesCommand(o.args); }},
       {"matchup", [](const Options& o) { return halvar::devtools::MatchupCommand(o.args); }},
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
+      {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
   };

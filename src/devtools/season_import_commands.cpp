@@ -2,13 +2,13 @@
 #include "devtools/season_import_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
 #include "devtools/csv_reader.h"
 #include "devtools/season_import.h"
+#include "devtools/season_merge.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -84,6 +84,7 @@ bool InstallSeasonPackage(const fs::path& package, const fs::path& seasons, cons
 
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
+  std::vector<int> wholeSeasons;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if ((a == "--pubdb" || a == "--schedules") && i + 1 < args.size()) {
@@ -104,6 +105,11 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
       return 2;
     }
     const int year = std::atoi(a.c_str());
+    if (args[i + 1] == kBothLeaguesCode && year >= 1871) {
+      ++i;
+      wholeSeasons.push_back(year);
+      continue;
+    }
     auto season = SeasonFor(year, args[++i]);
     if (year < 1871 || !season) {
       std::fprintf(stderr, "halvar-sim: import-season: unknown season %s %s\n", a.c_str(), args[i].c_str());
@@ -111,7 +117,7 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
     }
     seasons.push_back(*season);
   }
-  if (seasons.empty()) seasons.assign(kImportSeasons.begin(), kImportSeasons.end());
+  if (seasons.empty() && wholeSeasons.empty()) seasons.assign(kImportSeasons.begin(), kImportSeasons.end());
 
   std::string error;
   auto inputs = ReadSeasonInputs(&error);
@@ -121,6 +127,17 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
   }
   for (const auto& season : seasons) {
     const auto result = ImportSeason(*inputs, season);
+    for (const auto& note : result.notes) std::printf("note: %s\n", Out(note).c_str());
+    if (!result.ok) {
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(result.error).c_str());
+      return 1;
+    }
+    std::printf("%s: %d teams, %d players, %d games\n", Out(result.leagueFolder).c_str(), result.teams,
+                result.players, result.scheduledGames);
+  }
+  // A whole season joins the two leagues' folders the import left.
+  for (int year : wholeSeasons) {
+    const auto result = MergeSeasonLeagues(year);
     for (const auto& note : result.notes) std::printf("note: %s\n", Out(note).c_str());
     if (!result.ok) {
       std::fprintf(stderr, "halvar-sim: %s\n", Out(result.error).c_str());
@@ -146,18 +163,9 @@ int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& p
       return 2;
     }
     folders.push_back(SeasonFolderName(*season));
-  } else {
-    // Every bundled package of that year.
-    const std::string prefix = "BB" + std::to_string(year);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(packageFolder, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
-          entry.path().extension() == ".zip" && !std::isdigit(static_cast<unsigned char>(name[prefix.size()]))) {
-        folders.push_back(entry.path().stem().string());
-      }
-    }
-    std::sort(folders.begin(), folders.end());
+  } else if (year > 0 && platform::FileExists(packageFolder / SeasonPackageName(WholeSeasonFolderName(year)))) {
+    // The whole season: both leagues in one folder.
+    folders.push_back(WholeSeasonFolderName(year));
   }
   if (folders.empty()) {
     std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s\n", args[1].c_str(), packageFolder.c_str());

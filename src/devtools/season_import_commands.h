@@ -10,12 +10,15 @@ namespace halvar::devtools {
 
 // import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...
 // With no season named, builds the fourteen seasons of the import tool.
+// "YEAR BOTH" joins the year's two league folders (imported before, or named
+// on the same line before it) into the whole season.
 // `args` starts with the command word. Returns the exit status.
 int ImportSeasonCommand(const std::vector<std::string>& args);
 
-// install-season YEAR [LEAGUE]: unpacks the bundled package(s) of that season
-// from `packageFolder` into the data root's seasons folder and prints each
-// league folder made.
+// install-season YEAR [LEAGUE]: unpacks the bundled package of that season
+// from `packageFolder` into the data root's seasons folder and prints the
+// league folder made: with no league the whole season (both leagues), else
+// the one league.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
 // standings: the current league's clubs by league, with real and replay won-lost.

@@ -201,27 +201,43 @@ bool NeverPlayed(const std::vector<std::string>& f) {
   return false;
 }
 
+}  // namespace
+
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
+                  SeasonImportResult& result) {
+  if (!ReadPlayers(result)) return false;
+  SetRangeFactors();
+  const LeagueTotals totals = SumLeague();
+  if (!WriteEraRow(season, totals, result)) return false;
+  FillPitcherExtraBaseHits(totals);
+  league::GenerateAllDefaultRatings();
+  if (!WritePlayers(result, false, {})) return false;
+  if (!FillStrikeouts(season, totals, result)) return false;
+  return BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), scheduleCodes, result);
+}
+
 // Clubs are found by their code in the schedule file, which is not always the
 // database's team code ("ANA" for "LAA"). A game never played is left out, so
 // each club plays its real number of decided games.
-bool BuildSchedule(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
-                   SeasonImportResult& result) {
+bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, const std::string& folderName,
+                   const std::vector<std::string>& scheduleCodes, SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sched = lg.schedule;
   sched.ScheduleCount = 0;
   for (auto& g : sched.ScheduleTable) g = ScheduleGameRecord{};
-  const std::string fileName = std::to_string(season.year) + "SKED.TXT";
+  const std::string fileName = std::to_string(year) + "SKED.TXT";
   const std::string windowsPath = platform::JoinWindows(ScheduleFolder, fileName);
   auto reader = CsvReader::Open(platform::HostPath(windowsPath));
   if (!reader) {
-    result.notes.push_back(SeasonFolderName(season) + ": no schedule file " + windowsPath +
+    result.notes.push_back(folderName + ": no schedule file " + windowsPath +
                            "; the season has no schedule.");
   }
   std::vector<std::string> f;
   while (reader && reader->Next(f)) {
     if (f.empty() || LeadingNumber(f[0]) <= 0) continue;
     f.resize(12);
-    if (f[4] != season.leagueCode || NeverPlayed(f)) continue;
+    // The visiting club's league: a game between the leagues counts for both.
+    if (std::find(leagueCodes.begin(), leagueCodes.end(), f[4]) == leagueCodes.end() || NeverPlayed(f)) continue;
     int visitor = 0, home = 0;
     for (int n = 1; n <= league::kLeagueTeams && static_cast<std::size_t>(n) < scheduleCodes.size(); ++n) {
       const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
@@ -234,7 +250,7 @@ bool BuildSchedule(const SeasonSpec& season, const std::vector<std::string>& sch
     // A game against a club outside the season would be dropped by the save anyway.
     if (visitor == 0 || home == 0) continue;
     if (sched.ScheduleCount >= league::kMaxScheduleGames) {
-      result.notes.push_back(SeasonFolderName(season) + ": more than 10000 scheduled games; the rest are left out.");
+      result.notes.push_back(folderName + ": more than 10000 scheduled games; the rest are left out.");
       break;
     }
     ++sched.ScheduleCount;
@@ -256,19 +272,6 @@ bool BuildSchedule(const SeasonSpec& season, const std::vector<std::string>& sch
   return true;
 }
 
-}  // namespace
 
-bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
-                  SeasonImportResult& result) {
-  if (!ReadPlayers(result)) return false;
-  SetRangeFactors();
-  const LeagueTotals totals = SumLeague();
-  if (!WriteEraRow(season, totals, result)) return false;
-  FillPitcherExtraBaseHits(totals);
-  league::GenerateAllDefaultRatings();
-  if (!WritePlayers(result, false, {})) return false;
-  if (!FillStrikeouts(season, totals, result)) return false;
-  return BuildSchedule(season, scheduleCodes, result);
-}
 
 }  // namespace halvar::devtools::season_import

@@ -40,4 +40,11 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
 bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
                   SeasonImportResult& result);
 
+// The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game played
+// whose visiting club's league is one of `leagueCodes` and whose two clubs are
+// found by their code in `scheduleCodes` (by team number), saved as the
+// current league's schedule. `folderName` names the season in the notes.
+bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, const std::string& folderName,
+                   const std::vector<std::string>& scheduleCodes, SeasonImportResult& result);
+
 }  // namespace halvar::devtools::season_import

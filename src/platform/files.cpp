@@ -11,13 +11,32 @@
 #include <unistd.h>
 
 #include "platform/basic.h"
+#include "platform/file_staging.h"
 
 namespace halvar::platform {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether a staged open could have opened the file for writing.
+bool Writable(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return fs::is_regular_file(path, ec) && access(path.c_str(), R_OK | W_OK) == 0;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (staging::StagedFile* staged = staging::Stage(path)) {
+    if (!Writable(path)) return;
+    staging::Create(*staged);
+    staged_ = staged;
+    return;
+  }
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) file_ = std::fopen(path.c_str(), "w+b");
 }
@@ -25,17 +44,20 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : file_(other.file_), recordLength_(other.recordLength_), path_(std::move(other.path_)) {
+    : file_(other.file_), staged_(other.staged_), recordLength_(other.recordLength_), path_(std::move(other.path_)) {
   other.file_ = nullptr;
+  other.staged_ = nullptr;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     Close();
     file_ = other.file_;
+    staged_ = other.staged_;
     recordLength_ = other.recordLength_;
     path_ = std::move(other.path_);
     other.file_ = nullptr;
+    other.staged_ = nullptr;
   }
   return *this;
 }
@@ -43,12 +65,17 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 void RecordFile::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  staged_ = nullptr;
 }
 
 bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
   std::memset(image.data(), 0, image.size());
-  if (!file_ || number < 1) return false;
+  if (!IsOpen() || number < 1) return false;
   off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
+  if (staged_) {
+    const std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
+    return staging::Read(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
+  }
   if (fseeko(file_, offset, SEEK_SET) != 0) return false;
   std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
   std::size_t got = std::fread(image.data(), 1, want, file_);
@@ -61,22 +88,30 @@ bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
 }
 
 bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image) {
-  if (!file_ || number < 1) return false;
+  if (!IsOpen() || number < 1) return false;
   off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
+  std::size_t want = recordLength_ ? std::min(image.size(), recordLength_) : image.size();
+  if (staged_) {
+    staging::Write(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
+    return true;
+  }
+  if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
   if (fseeko(file_, offset, SEEK_SET) != 0) return false;
-  std::size_t want = recordLength_ ? std::min(image.size(), recordLength_) : image.size();
   if (std::fwrite(image.data(), 1, want, file_) != want) return false;
   return std::fflush(file_) == 0;
 }
 
 std::uint64_t RecordFile::Length() const {
+  if (staged_) return staging::Length(*staged_);
   std::error_code ec;
   auto n = fs::file_size(path_, ec);
   return ec ? 0 : n;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  // A file the open transaction has not touched is read as it stands.
+  if (staging::Find(path)) return staging::ReadAll(*staging::Stage(path));
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -86,6 +121,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 namespace {
+
+bool gDiskSync = true;
 
 // Writes all of `contents` to `fd` and waits until it is on the disk.
 bool WriteAndSync(int fd, std::string_view contents) {
@@ -98,11 +135,12 @@ bool WriteAndSync(int fd, std::string_view contents) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return ::fsync(fd) == 0;
+  return !gDiskSync || ::fsync(fd) == 0;
 }
 
 // A rename is only lasting once the folder that holds the name is on the disk too.
 void SyncFolder(const fs::path& folder) {
+  if (!gDiskSync) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -111,9 +149,17 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+void SetDiskSync(bool on) { gDiskSync = on; }
+
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (staging::StagedFile* staged = staging::Stage(path)) {
+    if (!Writable(path)) return false;
+    staging::Replace(*staged, contents);
+    return true;
+  }
+  if (!staging::CountDiskWrite()) return false;
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
   temp += ".tmp" + std::to_string(names() % 1000000);
@@ -137,19 +183,41 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
 bool TouchFile(const fs::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (staging::StagedFile* staged = staging::Stage(path)) {
+    if (!Writable(path)) return false;
+    staging::Create(*staged);
+    return true;
+  }
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return false;
   std::fclose(f);
   return true;
 }
 
+bool AppendToFile(const fs::path& path, std::string_view text) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (staging::StagedFile* staged = staging::Stage(path)) {
+    if (!Writable(path)) return false;
+    staging::Append(*staged, text);
+    return true;
+  }
+  if (!staging::CountDiskWrite()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+
 std::uint64_t FileLength(const fs::path& path) {
+  if (const staging::StagedFile* staged = staging::Find(path)) return staging::Length(*staged);
   std::error_code ec;
   auto n = fs::file_size(path, ec);
   return ec ? 0 : n;
 }
 
 bool FileExists(const fs::path& path) {
+  if (const staging::StagedFile* staged = staging::Find(path)) return staging::Exists(*staged);
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }

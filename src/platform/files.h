@@ -13,10 +13,16 @@
 
 namespace halvar::platform {
 
+namespace staging {
+struct StagedFile;
+}
+
 // A random-access file of fixed-length records, numbered from 1.
 // Opening a missing file creates it empty. Reading past the end (or the missing
 // tail of a short last record) gives zero bytes. A write covers the record image
 // only: the bytes of the record past the image are left as they are.
+// While a file transaction is open (file_transaction.h) the file's changes are
+// staged there instead, and reads see them.
 class RecordFile {
  public:
   RecordFile() = default;
@@ -27,7 +33,7 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_ != nullptr || staged_ != nullptr; }
   std::size_t RecordLength() const { return recordLength_; }
   const std::filesystem::path& Path() const { return path_; }
 
@@ -41,12 +47,17 @@ class RecordFile {
 
  private:
   std::FILE* file_ = nullptr;
+  staging::StagedFile* staged_ = nullptr;
   std::size_t recordLength_ = 0;
   std::filesystem::path path_;
 };
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Whole-file writes wait for the disk unless this is turned off: only tests
+// that write thousands of files do, since a lost sync there loses nothing.
+void SetDiskSync(bool on);
 
 // Replaces a file with `contents` through a temporary file and a rename; the data
 // and then the folder holding the new name are flushed to the disk, so a crash
@@ -55,6 +66,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 
 // Creates an empty file when missing (an append-open-and-close).
 bool TouchFile(const std::filesystem::path& path);
+
+// Adds `text` at the end of the file, creating it when missing.
+bool AppendToFile(const std::filesystem::path& path, std::string_view text);
 
 std::uint64_t FileLength(const std::filesystem::path& path);  // 0 when missing
 bool FileExists(const std::filesystem::path& path);

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <map>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::platform {
 namespace fs = std::filesystem;
@@ -46,6 +49,27 @@ fs::path AppendComponent(const fs::path& base, const std::string& part) {
     if (EqualsIgnoreCase(name, part)) return it->path();
   }
   return exact;
+}
+
+// Folders already found on disk, by the folder they lie in and their name
+// without case: each folder of a path is looked up once, not on every open.
+// The last component (most often a file, which may come and go) is always
+// looked up afresh.
+struct FolderCache {
+  std::unordered_map<std::string, fs::path> found;
+};
+FolderCache gFolders;
+const StateResetRegistrar kFolderCacheReset{"resolved folders", [] { gFolders.found.clear(); }};
+
+fs::path AppendFolder(const fs::path& base, const std::string& part) {
+  std::string key = base.native();
+  key += '\0';
+  key += UCase(part);
+  if (auto it = gFolders.found.find(key); it != gFolders.found.end()) return it->second;
+  fs::path resolved = AppendComponent(base, part);
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) gFolders.found.emplace(std::move(key), resolved);
+  return resolved;
 }
 
 bool IsHostPath(std::string_view path) { return !path.empty() && path[0] == '/'; }
@@ -99,14 +123,16 @@ bool DriveUsable(std::string_view drive) {
 
 fs::path ResolveCase(const fs::path& hostPath) {
   fs::path result = hostPath.root_path();
-  for (const auto& part : hostPath.relative_path()) {
-    std::string s = part.string();
+  std::vector<std::string> parts;
+  for (const auto& part : hostPath.relative_path()) parts.push_back(part.string());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& s = parts[i];
     if (s.empty() || s == ".") continue;
     if (s == "..") {
       result = result.parent_path();
       continue;
     }
-    result = AppendComponent(result, s);
+    result = i + 1 < parts.size() ? AppendFolder(result, s) : AppendComponent(result, s);
   }
   return result;
 }
@@ -121,26 +147,23 @@ fs::path HostPath(std::string_view windowsPath) {
   if (IsHostPath(text)) return ResolveCase(fs::path(text));
   const std::string drive = DriveOf(text);
   text = text.substr(NamedDrive(text).size());
-  fs::path result = DriveDirectory(drive);
-  std::string part;
-  auto flush = [&] {
-    if (part.empty() || part == ".") {
-    } else if (part == "..") {
-      // Never climb above the drive's own directory.
-      if (result != DriveDirectory(drive)) result = result.parent_path();
-    } else {
-      result = AppendComponent(result, part);
-    }
-    part.clear();
-  };
+  const fs::path driveDirectory = DriveDirectory(drive);
+  fs::path result = driveDirectory;
+  std::vector<std::string> parts(1);
   for (char c : text) {
-    if (c == '\\' || c == '/') {
-      flush();
-    } else {
-      part += c;
-    }
+    if (c == '\\' || c == '/') parts.emplace_back();
+    else parts.back() += c;
   }
-  flush();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      // Never climb above the drive's own directory.
+      if (result != driveDirectory) result = result.parent_path();
+      continue;
+    }
+    result = i + 1 < parts.size() ? AppendFolder(result, part) : AppendComponent(result, part);
+  }
   return result;
 }
 

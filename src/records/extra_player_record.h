@@ -68,6 +68,8 @@ inline constexpr LineAt<HighGameEntry, std::uint8_t> Month{3};
 inline constexpr LineAt<HighGameEntry, std::uint8_t> Day{4};
 inline constexpr LineAt<HighGameEntry, std::int16_t> SecondValue{5};
 inline constexpr LineTextAt<HighGameEntry, 2> ReservedText{7};
+// The posting's name for the second value: the number of the game.
+inline constexpr auto GameNumber = SecondValue;
 
 inline constexpr std::array kLayout = {
     Spec("Value", Value),

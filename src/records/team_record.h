@@ -126,6 +126,7 @@ namespace team_batting {
 inline constexpr At<std::int16_t> Runs{2};
 inline constexpr At<std::int16_t> StolenBases{4};
 inline constexpr At<std::int16_t> CaughtStealing{6};
+inline constexpr At<std::int16_t> GrandSlams{12};
 inline constexpr At<std::int16_t> GroundedIntoDoublePlays{14};
 inline constexpr TextAt<3> Text{16};
 
@@ -134,7 +135,8 @@ inline constexpr std::array kLayout = {
     Spec("Runs", Runs),
     Spec("StolenBases", StolenBases),
     Spec("CaughtStealing", CaughtStealing),
-    Reserved(8, 6),
+    Reserved(8, 4),
+    Spec("GrandSlams", GrandSlams),
     Spec("GroundedIntoDoublePlays", GroundedIntoDoublePlays),
     Spec("Text", Text),
 };
@@ -145,6 +147,11 @@ static_assert(Contiguous(kLayout, team::kTeamBattingTotalsWidth));
 namespace team_pitching {
 inline constexpr At<std::int16_t> CompleteGames{6};
 inline constexpr At<std::int16_t> Saves{8};
+inline constexpr At<std::int16_t> SaveOpportunities{10};
+inline constexpr At<std::int16_t> Holds{12};
+inline constexpr At<std::int16_t> ReservedTotal{14};  // the players' lines' byte after the holds, summed
+inline constexpr At<std::int16_t> Wins{16};
+inline constexpr At<std::int16_t> Losses{18};
 inline constexpr At<std::int16_t> EarnedRuns{20};
 inline constexpr At<std::int16_t> RunsAllowed{22};
 inline constexpr At<std::int16_t> Shutouts{24};
@@ -154,9 +161,12 @@ inline constexpr At<std::int16_t> BattersFaced{30};
 inline constexpr At<std::int16_t> OutsPitched{32};
 // Element 2: 99 once the four further totals of element 2 were cleared.
 inline constexpr At<std::uint8_t> FurtherTotalsMarker{34};
+// Element 2: the starters' outs and earned runs, then the relievers' (by `FurtherTotal`).
 inline constexpr ArrayAt<std::int16_t, 4, 1> FurtherTotals{35};
+enum FurtherTotal : std::size_t { kStarterOuts = 1, kStarterEarnedRuns, kRelieverOuts, kRelieverEarnedRuns };
 // Element 1: 99 once `ExtraTotal` was summed from the players' extra records.
 inline constexpr At<std::uint8_t> ExtraTotalMarker{43};
+// Element 1: the players' position counters, summed (the posting adds each game's).
 inline constexpr At<std::int16_t> ExtraTotal{44};
 inline constexpr TextAt<2> Text{46};
 
@@ -164,7 +174,11 @@ inline constexpr std::array kLayout = {
     Reserved(0, 6),
     Spec("CompleteGames", CompleteGames),
     Spec("Saves", Saves),
-    Reserved(10, 10),
+    Spec("SaveOpportunities", SaveOpportunities),
+    Spec("Holds", Holds),
+    Spec("ReservedTotal", ReservedTotal),
+    Spec("Wins", Wins),
+    Spec("Losses", Losses),
     Spec("EarnedRuns", EarnedRuns),
     Spec("RunsAllowed", RunsAllowed),
     Spec("Shutouts", Shutouts),

@@ -16,6 +16,7 @@
 #include "engine/pitch/box_game_state.h"
 #include "engine/pitch/game_services_state.h"
 #include "engine/pitch/scoring_state.h"
+#include "engine/pitch/post_game_state.h"
 #include "engine/phrasing/phrasing_state.h"
 
 namespace halvar::engine {
@@ -27,6 +28,7 @@ struct GameState : StepState,
                    AfterPlayState,
                    GameServicesState,
                    ScoringState,
+                   PostGameState,
                    PhrasingState,
                    BoxGameState {
   // --- inputs the callers set; the reset reads them and leaves most alone ---

@@ -316,6 +316,7 @@ void ResetGameState() {
   const auto& rules = league::League().rules.LeagueRules;
 
   ResetSharedGameValues();
+  static_cast<PostGameState&>(g) = PostGameState{};  // no MVP chosen, nothing posted
   SetBalanceFactorsByHand(g);
   SetPenaltyLevels(g, rules);
 

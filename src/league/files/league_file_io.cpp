@@ -33,22 +33,23 @@ FilePath InFolder(std::string_view folder, std::string_view name) {
 }
 
 std::optional<std::string> ReadIfPresent(const fs::path& path) {
+  // Through the file layer, so a file an open transaction has staged reads as staged.
+  if (platform::FileExists(path)) return platform::ReadWholeFile(path);
   std::error_code ec;
   if (!fs::exists(path, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  return platform::ReadWholeFile(path);
+  return std::nullopt;  // there, but not a file
 }
 
 std::optional<std::string> ReadOrCreate(const fs::path& path) {
+  if (platform::FileExists(path)) return platform::ReadWholeFile(path);
   std::error_code ec;
   if (!fs::exists(path, ec) && !ec) {
     // A missing folder (no league chosen) is not made here: the file cannot be opened.
     if (!fs::is_directory(path.parent_path(), ec)) return std::nullopt;
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return std::nullopt;
+    if (!platform::TouchFile(path)) return std::nullopt;
     return std::string();
   }
-  return ReadIfPresent(path);
+  return std::nullopt;
 }
 
 std::int64_t CountHalfEven(std::uint64_t length, std::size_t recordLength) {

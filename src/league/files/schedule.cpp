@@ -394,9 +394,21 @@ namespace {
 // has been through the park upgrade yet (an imported season, or an older
 // version's) is brought up to date as a whole; in one that has, a game without
 // the upgrade, like a game without a team, is damage.
-leaguefile::LoadChange ChangeOf(const std::string& original, int teamless) {
+// Only the games' status as loaded has moved (games played since the last
+// load): that is bookkeeping, not a repair.
+bool OnlyStatusAtLoadChanged(const std::string& original, const std::string& saved) {
+  if (original.size() != saved.size()) return false;
+  for (std::size_t i = 0; i < original.size(); ++i) {
+    if (original[i] == saved[i]) continue;
+    if (i % sg::kRecordLength != sg::StatusAtLoad.offset) return false;
+  }
+  return true;
+}
+
+leaguefile::LoadChange ChangeOf(const std::string& original, const std::string& saved, int teamless) {
   if (original.empty()) return leaguefile::LoadChange::Routine;
   if (teamless > 0) return leaguefile::LoadChange::Repair;
+  if (OnlyStatusAtLoadChanged(original, saved)) return leaguefile::LoadChange::Routine;
   for (std::size_t at = 0; at + sg::kSize <= original.size(); at += sg::kRecordLength) {
     if (static_cast<std::uint8_t>(original[at + sg::FormatMark.offset]) == sg::kParkUpgraded) {
       return leaguefile::LoadChange::Repair;
@@ -437,7 +449,7 @@ void LoadSchedule() {
   const int teamless = ReportTeamlessGames(image.file);
   if (!image.saved || LeagueLoadWritesHeld()) return;
   leaguefile::WriteLoadedFile(image.file, "schedule file", image.original, *image.saved,
-                              ChangeOf(image.original, teamless),
+                              ChangeOf(image.original, *image.saved, teamless),
                               leaguefile::ChangedRecords(image.original, *image.saved, sg::kRecordLength) +
                                   " repaired or brought up to date");
 }

@@ -7,6 +7,7 @@
 #include "league/files/names.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
+#include "league/files/posting_journal.h"
 #include "league/files/program_folder.h"
 #include "league/ratings/frame.h"
 #include "league/files/rules.h"
@@ -26,6 +27,7 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   RestorePhraseFileFromBackup();
   LoadGameSetup();
   SaveGameSetup();
+  ReplayPostingJournal();  // a posting cut off last time is finished before anything is read
   LoadMilestoneNames();  // ends by loading the setup again
   LoadPlayByPlayPhrases();
   LoadLeagueRules();
@@ -34,6 +36,7 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   LoadParks();
   LoadLeagueRecords();
   LoadStatCategoryNames();
+  SettleSeasonLengthFactor();
 }
 
 bool SwitchLeague(const std::string& folder) {
@@ -62,6 +65,7 @@ bool SwitchLeague(const std::string& folder) {
   recent[1] = chosen;
   SaveRecentLeagues();
   SaveGameSetup();
+  ReplayPostingJournal();
   LoadLeagueTeams();
   SaveLeagueTeams();
   LoadLeagueRules();
@@ -69,6 +73,9 @@ bool SwitchLeague(const std::string& folder) {
   // The record book follows the league that is now current.
   League().records.RecordsFolder.clear();
   LoadLeagueRecords();
+  // The news page of the new league would set it again.
+  League().teams.SeasonLengthFactor = 0;
+  SettleSeasonLengthFactor();
   return true;
 }
 

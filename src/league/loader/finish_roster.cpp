@@ -24,6 +24,7 @@
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
 #include "league/ratings/usage_allowances.h"
+#include "league/files/position_ratings.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -397,6 +398,8 @@ void RecentSeasons(const Stage& g) {
     PlayerExtraRecord& e = g.Extra(k);
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;
     e.Set(extra::RecentSeasonMarker, 77);
+    // The defaults read the slot's position ratings: the player's own.
+    g.Call(SetPlayerPositionRatings, k);
     g.Call(SetDefaultPlayerUsagePreferences, k);
     g.Call(SetPlayerTargetsAndTypes, k);
   });

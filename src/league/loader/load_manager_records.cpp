@@ -18,6 +18,7 @@
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
 #include "league/ratings/usage_allowances.h"
+#include "league/files/position_ratings.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -349,8 +350,13 @@ bool LoadManagerRecordsStage() {
   Upgrade(m, manager::DepthChartMarker, 123, [&] { g.Call(BuildPositionDepthChart); });
   ClearImplausibleSplits(g);
   Upgrade(m, manager::UsagePreferencesMarker, 55, [&] {
-    for (int k = 1; k <= kRosterPlaceCount; ++k)
-      if (g.IsClubPlayer(k)) g.Call(SetDefaultPlayerUsagePreferences, k);
+    for (int k = 1; k <= kRosterPlaceCount; ++k) {
+      if (!g.IsClubPlayer(k)) continue;
+      // The defaults read the slot's position ratings: this club's own, not
+      // what the club loaded there before left.
+      g.Call(SetPlayerPositionRatings, k);
+      g.Call(SetDefaultPlayerUsagePreferences, k);
+    }
   });
   Upgrade(m, manager::BlowoutMarker, 99, [&] {
     for (int k = 1; k <= kRosterPlaceCount; ++k)

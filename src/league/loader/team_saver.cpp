@@ -189,19 +189,25 @@ bool SaveTeam() {
   if (inGame) CapGameEarnedRuns(slot);
   teams.ManagerTable[static_cast<std::size_t>(n)].Set(manager::SavedMarker, kSavedMarker);
 
+  const PostGameChain& chain = Chain();
+  const bool posting = teams.GameType == "L" && inGame;
+  // A save that took the posting road tells the chain how it ended.
+  auto finish = [&](bool written) {
+    g.PaintSuspended = 0;
+    return posting && chain.SaveFinished ? chain.SaveFinished(written) : written;
+  };
+
   // Every file must be there to be written before the game is posted or a record changes on disk.
   for (const auto& f : kFiles)
-    if (!OpenForSave(f, n)) {
-      g.PaintSuspended = 0;
-      return false;
-    }
+    if (!OpenForSave(f, n)) return finish(false);
 
-  if (teams.GameType == "L" && inGame) {
-    const PostGameChain& chain = Chain();
+  if (posting) {
+    if (chain.BeginPosting && !chain.BeginPosting()) return finish(false);
     Run(chain.PostGameResults);
     Run(chain.UpdateLeagueLeaders);
     Run(chain.UpdateTopPerformances);
     Run(chain.RecordPlayerGameLogs);
+    if (chain.PostingHolds && !chain.PostingHolds()) return finish(false);
   }
 
   const auto slotIndex = static_cast<std::size_t>(slot);
@@ -239,8 +245,7 @@ bool SaveTeam() {
     return w.Write(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span()) &&
            w.Write(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span());
   }();
-  g.PaintSuspended = 0;
-  return saved;
+  return finish(saved);
 }
 
 namespace {

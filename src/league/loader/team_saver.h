@@ -14,11 +14,20 @@ namespace halvar::league {
 // league game before it writes any file. Each works on `TeamSlot` and
 // `CurrentTeamNumber`. The post-game posting module installs its procedures;
 // until then each does nothing.
+//
+// `BeginPosting` runs before the four and `PostingHolds` after them; either
+// returning false stops the save before any record is written (the posting
+// refused the slot, or failed and was undone). `SaveFinished` ends every save
+// that took this road, with whether the slot's records were written, and gives
+// the save's result (a posting commits its files there).
 struct PostGameChain {
+  std::function<bool()> BeginPosting;
   std::function<void()> PostGameResults;
   std::function<void()> UpdateLeagueLeaders;
   std::function<void()> UpdateTopPerformances;
   std::function<void()> RecordPlayerGameLogs;
+  std::function<bool()> PostingHolds;
+  std::function<bool(bool written)> SaveFinished;
 };
 void SetPostGameChain(PostGameChain chain);
 

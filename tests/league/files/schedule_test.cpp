@@ -147,6 +147,24 @@ TEST_F(ScheduleTest, ParkUpgradeAndRangeRepairRewriteTheFile) {
   EXPECT_EQ(KeptCopies(ScheduleFile()).size(), 1u);
 }
 
+// Games played since the last load move only their status as loaded: the load
+// writes that quietly, with no message and no kept copy.
+TEST_F(ScheduleTest, GamesPlayedSinceTheLastLoadAreNoRepair) {
+  SetSeason(1990, 4);
+  std::vector<ScheduleGameRecord> games = {MakeGame(1, 2, 5, 1), MakeGame(3, 4, 5, 2)};
+  for (auto& g : games) g.Set(sg::FormatMark, 99);
+  WriteSchedule(games);
+  league::LoadSchedule();
+  // The game is played and posted: its status is saved, its status as loaded is not.
+  Game(1).Set(sg::Status, "P");
+  ASSERT_TRUE(league::SaveSchedule());
+  dialogs.messages.clear();
+  const std::size_t copies = KeptCopies(ScheduleFile()).size();
+  league::LoadSchedule();
+  for (const auto& m : dialogs.messages) ADD_FAILURE() << m;
+  EXPECT_EQ(KeptCopies(ScheduleFile()).size(), copies);
+}
+
 TEST_F(ScheduleTest, LoadNeverDropsGamesWithoutTeamsOrMarkedForDeletion) {
   SetSeason(1990, 4);
   ScheduleGameRecord blank;  // zeroed bytes: no teams, no date

@@ -1,0 +1,118 @@
+// Speed of posting one finished game: both club saves with every file the
+// posting writes, staged and committed, for seeded computer games of the
+// bundled 1927 American League played with simple result procedures.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "engine/manager/game_end_step.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/result_dispatch.h"
+#include "engine/pitch/step_view.h"
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "season/posting/posting_driver.h"
+#include "support/stub_results.h"
+#include "support/test_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+void DrawPlateAppearance() {
+  const int r = formulas::RandomNumber(100);
+  using C = engine::ResultCode;
+  engine::TheGame().ResultCode = r <= 22 ? C::Strikeout : r <= 45 ? C::GroundBall : r <= 62 ? C::FlyOut
+                                 : r <= 70 ? C::Walk : r <= 88 ? C::Single : r <= 94 ? C::Double
+                                 : r <= 96 ? C::Triple : C::HomeRun;
+}
+
+class PostingSeason {
+ public:
+  static PostingSeason& Get() {
+    static PostingSeason s;
+    return s;
+  }
+  bool ready = false;
+
+  bool FinishedGame() {
+    // The saves are timed here, not at the game's end.
+    engine::TheGameEndHooks().SaveTeam = {};
+    if (!engine::SetUpHeadlessGame(5, 1)) return false;
+    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    engine::ClearResultProcedures();
+    testing::RegisterStubResultProcedures();
+    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    if (engine::PlayHeadlessGame() < 0) return false;
+    league::Game().GameInProgress = "Y";
+    engine::TheGame().GameDoneShown = "N";
+    return true;
+  }
+
+ private:
+  PostingSeason() {
+    platform::ResetAllState();
+    static testing::TestDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    root_ = fs::temp_directory_path() / ("halvar-bench-posting-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+    platform::SetDriveRoot(root_);
+    season::InstallPostGameChain();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::fflush(stdout);
+    if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague");
+    ready = true;
+  }
+  ~PostingSeason() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  fs::path root_;
+};
+
+bool SaveSlot(int slot) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
+  return league::SaveTeam();
+}
+
+void BM_PostOneGame(benchmark::State& state) {
+  PostingSeason& season = PostingSeason::Get();
+  if (!season.ready) {
+    state.SkipWithError("the season could not be set up");
+    return;
+  }
+  formulas::SeedRandom(1927);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!season.FinishedGame()) {
+      state.SkipWithError("a game could not be played to its end");
+      break;
+    }
+    state.ResumeTiming();
+    if (!SaveSlot(1) || !SaveSlot(2)) {
+      state.SkipWithError("the game could not be posted");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PostOneGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Game-state members of the finished game that the post-game posting settles
+// or reads: the game's most valuable player, whether the game has been posted,
+// and the per-player events of the game that only the posting counts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/pitch/game_state_types.h"
+
+namespace halvar::engine {
+
+struct PostGameState {
+  // --- the most valuable player, chosen once a game and kept ---
+  std::int32_t MvpChosen = 0;   // 1 once the choice is made for this game
+  std::int32_t MvpPlayer = 0;   // roster place in the winning side's slot; 0 none
+  std::int32_t MvpPoints = 0;
+  std::string MvpName;          // first name, a blank, last name; "" none
+
+  // 1 once both sides of the game are posted: no later save posts it again.
+  std::int32_t GamePosted = 0;
+
+  // --- events of the game by side and player 0..101, counted by the posting;
+  // the ejection and interference results set them ---
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> EjectedInGame{};
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> ReachedOnInterferenceInGame{};
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherInterferenceInGame{};
+};
+
+}  // namespace halvar::engine

@@ -1,0 +1,45 @@
+#include "league/files/posting_journal.h"
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/file_transaction.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+
+namespace halvar::league {
+
+namespace {
+constexpr int kShortSeasonYear = 2020;
+constexpr int kShortSeasonGames = 60;
+constexpr double kFullSeasonGames = 162.0;
+}  // namespace
+
+std::filesystem::path PostingJournalPath() {
+  return leaguefile::InFolder(League().folders.LeagueFolder, kPostingJournalFileName).host;
+}
+
+bool ReplayPostingJournal() {
+  const std::string& folder = League().folders.LeagueFolder;
+  if (!IsLeagueFolderPath(folder)) return true;
+  const auto journal = leaguefile::InFolder(folder, kPostingJournalFileName);
+  if (platform::ReplayFileJournal(journal.host) != platform::ReplayOutcome::Failed) return true;
+  leaguefile::Report("The last game posted was not written to all of its files, and they could not be completed now. "
+                     "The journal " + journal.windowsPath + " is kept; it is applied the next time the league is opened.");
+  return false;
+}
+
+void SettleSeasonLengthFactor() {
+  auto& teams = League().teams;
+  if (teams.SeasonLengthFactor > 0) return;
+  teams.SeasonLengthFactor = 1.0;
+  const int season = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
+  if (season <= kShortSeasonGames) return;
+  for (int n = 1; n <= records::team::kLeagueTeams; ++n)
+    if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Year) == kShortSeasonYear) {
+      teams.SeasonLengthFactor = kFullSeasonGames / kShortSeasonGames;
+      return;
+    }
+}
+
+}  // namespace halvar::league

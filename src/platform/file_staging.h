@@ -1,0 +1,36 @@
+// What the file layer asks of an open file transaction (file_transaction.h):
+// the staged state of one file, and the count of writes to disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace halvar::platform::staging {
+
+struct StagedFile;
+
+// The staged state of `path`, taken from the disk when first touched; nullptr
+// while no transaction is open.
+StagedFile* Stage(const std::filesystem::path& path);
+// The staged state only if the file was touched already (no disk access).
+const StagedFile* Find(const std::filesystem::path& path);
+
+// False on a disk read error. Bytes past the end read as zero.
+bool Read(StagedFile& file, std::uint64_t offset, std::span<std::uint8_t> out);
+void Write(StagedFile& file, std::uint64_t offset, std::span<const std::uint8_t> data);
+void Replace(StagedFile& file, std::string_view contents);
+void Append(StagedFile& file, std::string_view data);
+// The file exists from now on (an open that creates it).
+void Create(StagedFile& file);
+bool Exists(const StagedFile& file);
+std::uint64_t Length(const StagedFile& file);
+std::optional<std::string> ReadAll(StagedFile& file);
+
+// Counts one write to disk; false when the failure seam says it fails.
+bool CountDiskWrite();
+
+}  // namespace halvar::platform::staging

@@ -1,0 +1,415 @@
+// The staged changes of an open file transaction, its journal and its commit.
+#include "platform/file_transaction.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "platform/file_staging.h"
+#include "platform/files.h"
+#include "platform/state_reset.h"
+
+namespace halvar::platform {
+namespace fs = std::filesystem;
+
+namespace staging {
+
+// One file's changes: its contents are the disk's (unless `replaced`) with the
+// patches laid over them, up to `length` bytes.
+struct StagedFile {
+  fs::path path;
+  bool onDisk = false;     // the file existed when first touched
+  bool exists = false;     // it exists once the transaction is applied
+  bool replaced = false;   // the disk contents no longer count
+  bool changed = false;    // something must be applied
+  std::uint64_t diskLength = 0;
+  std::uint64_t length = 0;
+  std::map<std::uint64_t, std::string> patches;  // by offset, neither overlapping nor touching
+  std::FILE* reader = nullptr;
+
+  ~StagedFile() {
+    if (reader) std::fclose(reader);
+  }
+};
+
+}  // namespace staging
+
+namespace {
+
+using staging::StagedFile;
+
+struct TransactionState {
+  bool open = false;
+  std::map<std::string, std::unique_ptr<StagedFile>> files;
+  // The failure seam.
+  std::uint64_t writes = 0;
+  std::uint64_t failAt = 0;
+  bool failLater = false;
+};
+
+TransactionState& State() {
+  static TransactionState state;
+  return state;
+}
+
+std::string Key(const fs::path& path) { return path.lexically_normal().string(); }
+
+void DropStaged() {
+  State().files.clear();
+  State().open = false;
+}
+
+// --- journal ---------------------------------------------------------------------
+
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
+
+template <class T>
+void Put(std::string& out, T value) {
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  out.append(bytes, sizeof(T));
+}
+
+template <class T>
+bool Take(const std::string& in, std::size_t& pos, T& value) {
+  if (in.size() - pos < sizeof(T)) return false;
+  std::memcpy(&value, in.data() + pos, sizeof(T));
+  pos += sizeof(T);
+  return true;
+}
+
+bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::string& out) {
+  if (in.size() - pos < n) return false;
+  out.assign(in, pos, n);
+  pos += n;
+  return true;
+}
+
+// One file of a journal: what the commit does to it.
+struct JournalFile {
+  std::string path;
+  bool replaced = false;
+  std::uint64_t length = 0;
+  std::vector<std::pair<std::uint64_t, std::string>> patches;
+};
+
+std::string EncodeFile(const StagedFile& f) {
+  std::string out;
+  const std::string path = f.path.string();
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(path.size()));
+  out += path;
+  Put<std::uint8_t>(out, f.replaced ? 1 : 0);
+  Put<std::uint64_t>(out, f.length);
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(f.patches.size()));
+  for (const auto& [offset, bytes] : f.patches) {
+    Put<std::uint64_t>(out, offset);
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(bytes.size()));
+    out += bytes;
+  }
+  return out;
+}
+
+// The files of a complete journal; false for one cut off or damaged.
+bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
+  if (in.size() < sizeof kMagic + sizeof kEnd + 8 || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
+  const std::size_t tail = in.size() - sizeof kEnd - 8;
+  std::uint64_t total = 0;
+  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
+  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
+  std::size_t pos = sizeof kMagic;
+  std::uint32_t count = 0;
+  if (!Take(in, pos, count)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    JournalFile f;
+    std::uint32_t pathLength = 0, patches = 0;
+    std::uint8_t replaced = 0;
+    if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, replaced) ||
+        !Take(in, pos, f.length) || !Take(in, pos, patches))
+      return false;
+    f.replaced = replaced != 0;
+    for (std::uint32_t k = 0; k < patches; ++k) {
+      std::uint64_t offset = 0;
+      std::uint32_t size = 0;
+      std::string bytes;
+      if (!Take(in, pos, offset) || !Take(in, pos, size) || !TakeBytes(in, pos, size, bytes)) return false;
+      f.patches.emplace_back(offset, std::move(bytes));
+    }
+    files.push_back(std::move(f));
+  }
+  return pos == tail;
+}
+
+// Writes the journal file piece by piece (each piece one counted write), so a
+// failure can cut it off anywhere.
+bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>& files) {
+  std::error_code ec;
+  if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
+  std::FILE* out = std::fopen(journal.c_str(), "wb");
+  if (!out) return false;
+  std::uint64_t total = 0;
+  auto piece = [&](const std::string& bytes) {
+    if (!staging::CountDiskWrite()) return false;
+    total += bytes.size();
+    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  };
+  std::string head(kMagic, sizeof kMagic);
+  Put<std::uint32_t>(head, static_cast<std::uint32_t>(files.size()));
+  bool ok = piece(head);
+  for (const StagedFile* f : files)
+    if (ok) ok = piece(EncodeFile(*f));
+  if (ok) {
+    std::string end(kEnd, sizeof kEnd);
+    Put<std::uint64_t>(end, total + end.size() + 8);
+    ok = piece(end);
+  }
+  if (std::fflush(out) != 0) ok = false;
+  std::fclose(out);
+  return ok;
+}
+
+// Brings one file to what the journal says; each step is a counted write.
+bool ApplyFile(const JournalFile& f) {
+  const fs::path path(f.path);
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (!staging::CountDiskWrite()) return false;
+  std::FILE* file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
+  if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
+  if (!file) return false;
+  bool ok = true;
+  for (const auto& [offset, bytes] : f.patches) {
+    if (!staging::CountDiskWrite() || fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok && std::fflush(file) != 0) ok = false;
+  // A length beyond the last patch is zero bytes, as a record write past the end leaves.
+  if (ok) {
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size < f.length && ftruncate(fileno(file), static_cast<off_t>(f.length)) != 0) ok = false;
+  }
+  std::fclose(file);
+  return ok;
+}
+
+bool RemoveJournal(const fs::path& journal) {
+  if (!staging::CountDiskWrite()) return false;
+  std::error_code ec;
+  fs::remove(journal, ec);
+  return !ec;
+}
+
+// Applies the files in order; the path of the first that fails, or "".
+std::string ApplyJournal(const std::vector<JournalFile>& files) {
+  for (const JournalFile& f : files)
+    if (!ApplyFile(f)) return f.path;
+  return {};
+}
+
+const StateResetRegistrar kStateReset{"file transaction", [] {
+                                        DropStaged();
+                                        State().writes = 0;
+                                        State().failAt = 0;
+                                        State().failLater = false;
+                                      }};
+
+}  // namespace
+
+namespace staging {
+
+StagedFile* Stage(const fs::path& path) {
+  TransactionState& s = State();
+  if (!s.open) return nullptr;
+  auto& slot = s.files[Key(path)];
+  if (!slot) {
+    slot = std::make_unique<StagedFile>();
+    slot->path = path.lexically_normal();
+    std::error_code ec;
+    slot->onDisk = fs::is_regular_file(path, ec);
+    slot->exists = slot->onDisk;
+    slot->diskLength = slot->onDisk ? fs::file_size(path, ec) : 0;
+    if (ec) slot->diskLength = 0;
+    slot->length = slot->diskLength;
+  }
+  return slot.get();
+}
+
+const StagedFile* Find(const fs::path& path) {
+  const TransactionState& s = State();
+  if (!s.open) return nullptr;
+  auto it = s.files.find(Key(path));
+  return it == s.files.end() ? nullptr : it->second.get();
+}
+
+bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::fill(out.begin(), out.end(), std::uint8_t{0});
+  const std::uint64_t end = offset + out.size();
+  if (!f.replaced && f.onDisk && offset < f.diskLength) {
+    if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
+    if (!f.reader) return false;
+    const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
+    if (fseeko(f.reader, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+    const std::size_t got = std::fread(out.data(), 1, want, f.reader);
+    if (got < want && std::ferror(f.reader)) {
+      std::clearerr(f.reader);
+      return false;
+    }
+  }
+  // Patches that reach into [offset, end).
+  auto it = f.patches.upper_bound(offset);
+  if (it != f.patches.begin()) --it;
+  for (; it != f.patches.end() && it->first < end; ++it) {
+    const std::uint64_t from = std::max(offset, it->first);
+    const std::uint64_t to = std::min(end, it->first + it->second.size());
+    if (from >= to) continue;
+    std::memcpy(out.data() + (from - offset), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+  }
+  return true;
+}
+
+void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  f.exists = true;
+  f.changed = true;
+  f.length = std::max(f.length, offset + data.size());
+  if (data.empty()) return;
+  std::uint64_t start = offset;
+  std::uint64_t end = offset + data.size();
+  // Patches that overlap or touch the new one are merged into it.
+  auto first = f.patches.lower_bound(start);
+  if (first != f.patches.begin()) {
+    auto before = std::prev(first);
+    if (before->first + before->second.size() >= start) first = before;
+  }
+  auto last = first;
+  while (last != f.patches.end() && last->first <= end) {
+    end = std::max<std::uint64_t>(end, last->first + last->second.size());
+    start = std::min(start, last->first);
+    ++last;
+  }
+  // Touching or overlapping intervals make one unbroken stretch: every byte of
+  // it comes from an old patch or from the new data.
+  std::string merged(static_cast<std::size_t>(end - start), '\0');
+  for (auto it = first; it != last; ++it) merged.replace(static_cast<std::size_t>(it->first - start), it->second.size(), it->second);
+  std::memcpy(merged.data() + (offset - start), data.data(), data.size());
+  f.patches.erase(first, last);
+  f.patches.emplace(start, std::move(merged));
+}
+
+void Replace(StagedFile& f, std::string_view contents) {
+  f.replaced = true;
+  f.exists = true;
+  f.changed = true;
+  f.patches.clear();
+  f.length = contents.size();
+  if (!contents.empty()) f.patches.emplace(0, std::string(contents));
+}
+
+void Append(StagedFile& f, std::string_view data) {
+  Write(f, f.length, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
+}
+
+void Create(StagedFile& f) {
+  if (!f.exists) {
+    f.exists = true;
+    f.changed = true;
+  }
+}
+
+bool Exists(const StagedFile& f) { return f.exists; }
+std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
+
+std::optional<std::string> ReadAll(StagedFile& f) {
+  if (!f.exists) return std::nullopt;
+  std::string out(static_cast<std::size_t>(f.length), '\0');
+  if (!Read(f, 0, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.data()), out.size()))) return std::nullopt;
+  return out;
+}
+
+bool CountDiskWrite() {
+  TransactionState& s = State();
+  ++s.writes;
+  if (s.failAt == 0) return true;
+  if (s.writes == s.failAt) return false;
+  return !(s.failLater && s.writes > s.failAt);
+}
+
+}  // namespace staging
+
+bool FileTransactionOpen() { return State().open; }
+
+void BeginFileTransaction() {
+  DropStaged();
+  State().open = true;
+}
+
+void AbortFileTransaction() { DropStaged(); }
+
+std::size_t StagedFileCount() {
+  std::size_t n = 0;
+  for (const auto& [key, f] : State().files)
+    if (f->changed) ++n;
+  return n;
+}
+
+CommitResult CommitFileTransaction(const fs::path& journal) {
+  std::vector<const StagedFile*> changed;
+  for (const auto& [key, f] : State().files)
+    if (f->changed && f->exists) changed.push_back(f.get());
+  CommitResult result;
+  if (changed.empty()) {
+    DropStaged();
+    return result;
+  }
+  std::vector<JournalFile> files;
+  for (const StagedFile* f : changed) {
+    JournalFile j;
+    j.path = f->path.string();
+    j.replaced = f->replaced;
+    j.length = f->length;
+    for (const auto& [offset, bytes] : f->patches) j.patches.emplace_back(offset, bytes);
+    files.push_back(std::move(j));
+  }
+  const bool written = WriteJournal(journal, changed);
+  DropStaged();
+  if (!written) {
+    RemoveJournal(journal);  // a piece left behind is discarded by the replay
+    result.outcome = CommitOutcome::NotWritten;
+    result.failedPath = journal.string();
+    return result;
+  }
+  result.failedPath = ApplyJournal(files);
+  if (!result.failedPath.empty() || !RemoveJournal(journal)) result.outcome = CommitOutcome::Pending;
+  return result;
+}
+
+ReplayOutcome ReplayFileJournal(const fs::path& journal) {
+  std::error_code ec;
+  if (!fs::is_regular_file(journal, ec)) return ReplayOutcome::NoJournal;
+  const auto contents = ReadWholeFile(journal);
+  if (!contents) return ReplayOutcome::Failed;
+  std::vector<JournalFile> files;
+  if (!DecodeJournal(*contents, files)) {
+    // Cut off while it was written: the commit had not touched a file yet.
+    return RemoveJournal(journal) ? ReplayOutcome::Discarded : ReplayOutcome::Failed;
+  }
+  if (!ApplyJournal(files).empty()) return ReplayOutcome::Failed;
+  return RemoveJournal(journal) ? ReplayOutcome::Applied : ReplayOutcome::Failed;
+}
+
+void FailDiskWrite(std::uint64_t n, bool andEveryLater) {
+  State().failAt = n == 0 ? 0 : State().writes + n;
+  State().failLater = andEveryLater;
+}
+
+std::uint64_t DiskWriteCount() { return State().writes; }
+void ResetDiskWriteCount() { State().writes = 0; }
+
+}  // namespace halvar::platform

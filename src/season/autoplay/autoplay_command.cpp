@@ -1,0 +1,139 @@
+// The autoplay command: flags, the interrupt, the progress line and the
+// closing standings and leaders.
+#include "season/autoplay/autoplay_command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "platform/encoding.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/headless_run.h"
+#include "season/autoplay/leaders_panel.h"
+#include "season/autoplay/standings_panel.h"
+
+namespace halvar::season {
+
+namespace {
+
+constexpr int kInterruptedExit = 130;  // the shell's code for a run ended by Ctrl-C
+constexpr int kLeaderRanksPrinted = 5;
+
+extern "C" void OnInterrupt(int) { Autoplay().InterruptRequested = 1; }
+
+long long Number(const std::string& text) {
+  if (text.empty() || text.size() > 18) return -1;
+  for (char c : text)
+    if (c < '0' || c > '9') return -1;
+  return std::atoll(text.c_str());
+}
+
+int UsageError(const std::string& why) {
+  std::fprintf(stderr, "halvar-sim: autoplay: %s\n", why.c_str());
+  std::fprintf(stderr, "usage: halvar-sim autoplay [--days N | --through M/D | --month | --season] [--seed N]\n");
+  return 2;
+}
+
+// "M/D" with a month 1 to 12 and a day 1 to 31.
+bool ParseDate(const std::string& text, int& month, int& day) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  const long long m = Number(text.substr(0, slash)), d = Number(text.substr(slash + 1));
+  if (m < 1 || m > 12 || d < 1 || d > 31) return false;
+  month = static_cast<int>(m);
+  day = static_cast<int>(d);
+  return true;
+}
+
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(isatty(fileno(stderr)) != 0), start_(std::chrono::steady_clock::now()) {}
+  void Update(const RunReport& r) {
+    if (!shown_) return;
+    const auto& s = league::Session();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    std::fprintf(stderr, "\r%2d/%-2d  %d of %d games  %.0f games a second   ", s.CurrentMonth, s.CurrentDay,
+                 r.gamesPlayed, r.gamesToPlay, seconds > 0 ? r.gamesPlayed / seconds : 0.0);
+    std::fflush(stderr);
+  }
+  void End() {
+    if (shown_) std::fprintf(stderr, "\n");
+  }
+
+ private:
+  bool shown_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed) {
+  RunRequest request;
+  int stretches = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+    if (a == "--days") {
+      const std::string* v = value();
+      if (!v || Number(*v) < 1) return UsageError("--days needs a number of days");
+      request.kind = RunRequest::Kind::Days;
+      request.days = static_cast<int>(std::min(Number(*v), 1000LL));
+      ++stretches;
+    } else if (a == "--through") {
+      const std::string* v = value();
+      if (!v || !ParseDate(*v, request.month, request.day)) return UsageError("--through needs a date as M/D");
+      request.kind = RunRequest::Kind::Through;
+      ++stretches;
+    } else if (a == "--month") {
+      request.kind = RunRequest::Kind::Month;
+      ++stretches;
+    } else if (a == "--season") {
+      request.kind = RunRequest::Kind::Season;
+      ++stretches;
+    } else if (a == "--seed") {
+      const std::string* v = value();
+      if (!v || Number(*v) < 0) return UsageError("--seed needs a whole number");
+      seed = static_cast<std::uint64_t>(Number(*v));
+    } else {
+      return UsageError("unknown word '" + a + "'");
+    }
+  }
+  if (stretches > 1) return UsageError("give one of --days, --through, --month and --season");
+
+  auto& a = Autoplay();
+  a.Seeded = seed.has_value();
+  a.Seed = seed.value_or(0);
+  a.InterruptRequested = 0;
+  const auto previous = std::signal(SIGINT, OnInterrupt);
+  ProgressLine line;
+  const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); });
+  std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
+  line.End();
+
+  for (const auto& l : StandingsLines(DisplayStandings())) std::printf("%s\n", Out(l).c_str());
+  const auto leaders = LeaderLines(ReadLeadersFile(), kLeaderRanksPrinted);
+  if (!leaders.empty()) {
+    std::printf("\nLeaders\n");
+    for (const auto& l : leaders) std::printf("%s\n", Out(l).c_str());
+  }
+  std::printf("%d of %d games played\n", report.gamesPlayed, report.gamesToPlay);
+  if (report.interrupted) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "halvar-sim: interrupted after the game in hand was posted; the rest is left for the next run\n");
+    return kInterruptedExit;
+  }
+  if (report.handedToScreen) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "halvar-sim: the next game has a human manager or is set to be watched; play it on the game screen\n");
+  }
+  return report.failed ? 1 : 0;
+}
+
+}  // namespace halvar::season

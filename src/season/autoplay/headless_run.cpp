@@ -1,0 +1,110 @@
+// The headless autoplay run.
+#include "season/autoplay/headless_run.h"
+
+#include <set>
+
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
+#include "platform/dialogs.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
+#include "season/autoplay/queue.h"
+
+namespace halvar::season {
+
+namespace {
+
+int CountMarked() {
+  int marked = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) marked += GameStatus(i) == kMarked ? 1 : 0;
+  return marked;
+}
+
+bool Open(int game) {
+  const auto& shown = Autoplay().ScheduleShown;
+  return GameStatus(game) == kUnplayed && static_cast<std::size_t>(game) < shown.size() &&
+         shown[static_cast<std::size_t>(game)] == 1;
+}
+
+void Mark(RunRequest const& request) {
+  auto& session = league::Session();
+  switch (request.kind) {
+    case RunRequest::Kind::Days:
+      MarkNextDays(request.days);
+      break;
+    case RunRequest::Kind::Through:
+      session.CurrentMonth = request.month;
+      session.CurrentDay = request.day;
+      MarkGamesToPlay(PlayRange::Through);
+      break;
+    case RunRequest::Kind::Month:
+      MarkGamesToPlay(PlayRange::Month);
+      break;
+    case RunRequest::Kind::Season:
+      MarkGamesToPlay(PlayRange::AllGames);
+      break;
+  }
+}
+
+}  // namespace
+
+int MarkNextDays(int days) {
+  SetMonthDate();
+  std::set<int> dates;
+  const int count = league::League().schedule.ScheduleCount;
+  for (int i = 1; i <= count; ++i)
+    if (Open(i)) dates.insert(GameDateKey(i));
+  while (static_cast<int>(dates.size()) > std::max(days, 0)) dates.erase(std::prev(dates.end()));
+  int marked = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (Open(i) && dates.count(GameDateKey(i)) != 0) {
+      SetGameStatus(i, kMarked);
+      ++marked;
+    }
+  }
+  return marked;
+}
+
+RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress) {
+  auto& a = Autoplay();
+  RunReport report;
+  SetMonthDate();
+  Mark(request);
+  report.gamesToPlay = CountMarked();
+  if (RecomputeGamesMarked() && !OutOfOrderCheck()) {
+    UnmarkAllGames();
+    return report;
+  }
+  a.SingleGameRun = 0;
+  a.CalledFromTimer = "N";
+  // The command's own call, then the clock's, as the window runs it.
+  StepResult step = PlayCommandChosen();
+  auto count = [&](StepResult r) {
+    if (r == StepResult::GamePlayed) {
+      ++report.gamesPlayed;
+      if (progress) progress(report);
+    }
+    if (r == StepResult::GameFailed) report.failed = true;
+    if (r == StepResult::HandedToScreen) report.handedToScreen = true;
+  };
+  count(step);
+  while (a.AutoplayOn == "Y" && !report.failed) {
+    if (a.InterruptRequested != 0) {
+      report.interrupted = true;
+      break;
+    }
+    step = TimerTick();
+    count(step);
+    if (step == StepResult::Refused) break;
+  }
+  // What is still marked is left for the next run.
+  if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn == "Y") UnmarkAllGames();
+  a.AutoplayOn = "N";
+  a.CalledFromTimer = "N";
+  league::Game().GameInProgress = "N";
+  return report;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,58 @@
+// The favourite team and the league display.
+#include "season/autoplay/league_filter.h"
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
+#include "season/autoplay/queue.h"
+
+namespace halvar::season {
+
+namespace sg = records::schedule_game;
+
+bool FavoriteTeamChoose(int team) {
+  if (league::DailyStatus().TickerAvailable == "Y") return false;
+  auto& lg = league::League();
+  if (team < 0 || team > 80) return false;
+  Autoplay().FavoriteTeamChoice = team;
+  lg.MessageText = team == 0 ? std::string("Set All Games And Teams To Computer Coached?")
+                             : "Set All " + platform::Trim(lg.teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City)) +
+                                   " Games To Human Coached?";
+  if (!platform::AskYesNo(lg.MessageText, lg.MessageText, false)) return false;
+  for (int i = 1; i <= lg.schedule.ScheduleCount; ++i) {
+    auto& g = ScheduledGame(i);
+    if (team == 0) {
+      g.Set(sg::ManagerKinds, 1, "C");
+      g.Set(sg::ManagerKinds, 2, "C");
+    } else {
+      if (g.Get(sg::VisitorTeam) == team) g.Set(sg::ManagerKinds, 1, "H");
+      if (g.Get(sg::HomeTeam) == team) g.Set(sg::ManagerKinds, 2, "H");
+    }
+  }
+  league::SaveSchedule();
+  AutoplayWindow().Redraw();
+  return true;
+}
+
+bool LeagueDisplayChoose(int display) {
+  auto& a = Autoplay();
+  if (a.NowPlayingHold == 1 || league::Game().GameInProgress == "Y") return false;
+  if (display < 0 || display > 2) return false;
+  a.LeagueDisplay = display;
+  a.AutoplayOn = "N";
+  league::Game().GameInProgress = "N";
+  league::DailyStatus().TickerAvailable = "N";
+  UnmarkAllGames();
+  SetMonthDate();
+  AutoplayWindow().Redraw();
+  return true;
+}
+
+}  // namespace halvar::season

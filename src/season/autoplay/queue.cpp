@@ -1,0 +1,333 @@
+// The autoplay queue: marking, queue order and the run's step.
+#include "season/autoplay/queue.h"
+
+#include <filesystem>
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
+#include "season/autoplay/quick_game.h"
+
+namespace halvar::season {
+
+namespace sg = records::schedule_game;
+
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+league::ScheduleState& Schedule() { return league::League().schedule; }
+
+// Start slots the queue looks at; a game outside them is only the fallback.
+constexpr int kLastStartSlot = 20;
+constexpr int kNoDate = 9999;
+
+bool Yes(const std::string& flag) { return flag == "Y"; }
+
+}  // namespace
+
+records::ScheduleGameRecord& ScheduledGame(int game) { return Schedule().ScheduleTable[Index(game)]; }
+
+char GameStatus(int game) { return static_cast<char>(ScheduledGame(game).bytes[sg::Status.offset]); }
+
+void SetGameStatus(int game, char status) { ScheduledGame(game).bytes[sg::Status.offset] = static_cast<std::uint8_t>(status); }
+
+int GameDateKey(int game) {
+  const auto& g = ScheduledGame(game);
+  return DateKey(g.Get(sg::Month), g.Get(sg::Day));
+}
+
+namespace {
+char ManagerOf(int game, int side) {
+  return static_cast<char>(ScheduledGame(game).bytes[sg::ManagerKinds[Index(side)].offset]);
+}
+}  // namespace
+
+bool BothManagersComputer(int game) { return ManagerOf(game, 1) == 'C' && ManagerOf(game, 2) == 'C'; }
+bool AnyManagerHuman(int game) { return ManagerOf(game, 1) == 'H' || ManagerOf(game, 2) == 'H'; }
+
+bool LeagueDisplayKeeps(int game, int display) {
+  constexpr int kLastFirstLeagueClub = 40;
+  const auto& g = ScheduledGame(game);
+  const int visitor = g.Get(sg::VisitorTeam), home = g.Get(sg::HomeTeam);
+  switch (display) {
+    case 0: return true;
+    case 1: return visitor <= kLastFirstLeagueClub || home <= kLastFirstLeagueClub;
+    case 2: return visitor > kLastFirstLeagueClub || home > kLastFirstLeagueClub;
+    default: return false;
+  }
+}
+
+bool RecomputeGamesMarked() {
+  bool any = false;
+  for (int i = 1; i <= Schedule().ScheduleCount && !any; ++i) any = GameStatus(i) == kMarked;
+  Autoplay().GamesMarked = any ? "Y" : "N";
+  return any;
+}
+
+void UnmarkAllGames() {
+  for (int i = 1; i <= Schedule().ScheduleCount; ++i)
+    if (GameStatus(i) == kMarked) SetGameStatus(i, kUnplayed);
+  league::SaveSchedule();
+}
+
+void MarkGamesToPlay(PlayRange range) {
+  const auto& session = league::Session();
+  const int month = session.CurrentMonth, day = session.CurrentDay;
+  for (int i = 1; i <= Schedule().ScheduleCount; ++i) {
+    if (GameStatus(i) != kUnplayed) continue;
+    // The buttons skip only what the display leaves out of both leagues.
+    const int display = Autoplay().LeagueDisplay;
+    if ((display == 1 || display == 2) && !LeagueDisplayKeeps(i, display)) continue;
+    const auto& g = ScheduledGame(i);
+    const int m = g.Get(sg::Month), d = g.Get(sg::Day);
+    bool mark = false;
+    switch (range) {
+      case PlayRange::Day: mark = m == month && d == day; break;
+      case PlayRange::Through: mark = (m == month && d <= day) || m < month; break;
+      case PlayRange::Month: mark = m == month; break;
+      case PlayRange::AllGames: mark = true; break;
+    }
+    if (mark) SetGameStatus(i, kMarked);
+  }
+}
+
+bool OutOfOrderCheck() {
+  int earliestMarked = kNoDate, earliestUnplayed = kNoDate;
+  int unplayedMonth = 0, unplayedDay = 0;
+  for (int i = 1; i <= Schedule().ScheduleCount; ++i) {
+    const char status = GameStatus(i);
+    const int key = GameDateKey(i);
+    if (status == kMarked && key < earliestMarked) earliestMarked = key;
+    if (status == kUnplayed && key < earliestUnplayed) {
+      earliestUnplayed = key;
+      unplayedMonth = ScheduledGame(i).Get(sg::Month);
+      unplayedDay = ScheduledGame(i).Get(sg::Day);
+    }
+  }
+  if (earliestUnplayed >= earliestMarked) return true;
+  auto& lg = league::League();
+  const std::string month = unplayedMonth >= 1 && unplayedMonth <= 12 ? lg.names.MonthNames[Index(unplayedMonth)] : "";
+  lg.MessageText = "There are unplayed games for " + month + " " + std::to_string(unplayedDay) +
+                   ". Continue out of order?";
+  return platform::AskYesNo(lg.MessageText, "Play games out of order?", true);
+}
+
+StepResult PlayDayCommand(PlayRange range) {
+  auto& a = Autoplay();
+  if (Yes(league::Game().GameInProgress)) return StepResult::Refused;
+  a.StayOnDay = 0;
+  MarkGamesToPlay(range);
+  if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
+  a.SingleGameRun = 0;
+  return PlayCommandChosen();
+}
+
+StepResult GameAutoCommand(int game) {
+  auto& a = Autoplay();
+  if (Yes(league::Game().GameInProgress)) return StepResult::Refused;
+  if (AnyManagerHuman(game)) {
+    platform::ShowMessage("Invalid choice for a human managed game!", "Invalid Selection!");
+    return StepResult::Refused;
+  }
+  SetGameStatus(game, kMarked);
+  engine::TheGame().GameType = "L";
+  league::League().teams.GameType = "L";
+  if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
+  a.SingleGameRun = 1;
+  a.StayOnDay = 1;
+  const StepResult r = PlayCommandChosen();
+  AutoplayWindow().Redraw();
+  return r;
+}
+
+void GamePlayCommand(int game) {
+  if (Yes(league::Game().GameInProgress)) return;
+  SetGameStatus(game, kMarked);
+  engine::TheGame().GameType = "L";
+  league::League().teams.GameType = "L";
+  if (BothManagersComputer(game)) {
+    auto& g = ScheduledGame(game);
+    g.Set(sg::ManagerKinds, 1, "H");
+    g.Set(sg::ManagerKinds, 2, "H");
+  }
+  RecomputeGamesMarked();
+}
+
+int NextQueuedGame() {
+  const auto& order = Schedule().GameStartOrder;
+  const int count = Schedule().ScheduleCount;
+  int fallback = 0, earliest = kNoDate;
+  for (int i = 1; i <= count; ++i) {
+    if (GameStatus(i) != kMarked) continue;
+    const int key = GameDateKey(i);
+    if (key < earliest) earliest = key, fallback = i;
+  }
+  if (fallback == 0) return 0;
+  // Lowest start slot first; `better` settles a tie of slots.
+  auto best = [&](auto takes, bool higherNumberWins) {
+    int chosen = 0, chosenSlot = kLastStartSlot + 1;
+    for (int i = 1; i <= count; ++i) {
+      if (GameStatus(i) != kMarked || GameDateKey(i) != earliest || !takes(i)) continue;
+      const int slot = order[Index(i)];
+      if (slot > kLastStartSlot) continue;
+      if (slot < chosenSlot || (slot == chosenSlot && higherNumberWins)) chosen = i, chosenSlot = slot;
+    }
+    return chosen;
+  };
+  int game = 0;
+  if (Autoplay().PlayHumanGamesLast == 1) {
+    game = best(BothManagersComputer, true);
+    if (game == 0) game = best(AnyManagerHuman, false);
+  } else {
+    game = best([](int i) { return BothManagersComputer(i) || AnyManagerHuman(i); }, false);
+  }
+  return game != 0 ? game : fallback;
+}
+
+namespace {
+
+// Both games of a doubleheader between the same clubs on the same date.
+bool SameDoubleheader(int a, int b) {
+  const auto &x = ScheduledGame(a), &y = ScheduledGame(b);
+  return a != b && x.Get(sg::VisitorTeam) == y.Get(sg::VisitorTeam) && x.Get(sg::HomeTeam) == y.Get(sg::HomeTeam) &&
+         GameDateKey(a) == GameDateKey(b);
+}
+
+void FindDoubleheader(int game) {
+  auto& a = Autoplay();
+  const int gameOfDay = ScheduledGame(game).Get(sg::GameOfDay);
+  a.DoubleheaderFirstGamePlayed = 0;
+  a.DoubleheaderSecondGamePending = 0;
+  a.DoubleheaderFirstGameSummary.clear();
+  for (int j = 1; j <= Schedule().ScheduleCount; ++j) {
+    if (!SameDoubleheader(game, j)) continue;
+    const int other = ScheduledGame(j).Get(sg::GameOfDay);
+    if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
+      a.DoubleheaderFirstGamePlayed = 1;
+      // Box files are named "BOX<n>.BOX"; the name is found whatever its case.
+      const std::string name = platform::Trim(ScheduledGame(j).Get(sg::BoxFileName));
+      const auto path =
+          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".box"));
+      if (auto bytes = platform::ReadWholeFile(path); bytes && !name.empty()) {
+        a.DoubleheaderFirstGameSummary = bytes->substr(0, kBoxRecordLength);
+      }
+    }
+    if (gameOfDay == 1 && GameStatus(j) != kPlayed && other >= 2) a.DoubleheaderSecondGamePending = 1;
+  }
+}
+
+void EndRun() {
+  auto& a = Autoplay();
+  a.AutoplayOn = "N";
+  if (a.SingleGameRun != 1) platform::ShowMessage("All requested games have been played.", "All requested games have been played.");
+  league::Game().GameInProgress = "N";
+  DisplayNextDayOnSchedule();
+}
+
+}  // namespace
+
+StepResult PlayCommandChosen() {
+  auto& a = Autoplay();
+  auto& window = AutoplayWindow();
+  auto& g = engine::TheGame();
+  if (!window.ScheduledGamesWindowVisible()) return StepResult::Refused;
+  const bool newRun = !Yes(a.CalledFromTimer);
+  // A new run starts clear of what an earlier run's Exit or game left.
+  if (newRun) {
+    a.ExitRequested = 0;
+    g.GameOver = "N";
+  }
+  if (Yes(g.GameOver)) return StepResult::Refused;
+  if (window.BlockingWindowVisible()) {
+    a.AutoplayOn = "N";
+    a.CalledFromTimer = "N";
+    return StepResult::Refused;
+  }
+  league::Session().PlayoffGame = "N";
+  league::Game().GameInProgress = "Y";
+  g.QuickZoomTarget = "N";
+  g.Inning = 1;
+  a.AutoplayPaused = "N";
+
+  if (!RecomputeGamesMarked() && newRun) {
+    league::Game().GameInProgress = "N";
+    platform::ShowMessage("No games are selected to play", "No games are selected to play");
+    return StepResult::NothingSelected;
+  }
+  a.AutoplayOn = "Y";
+  auto& daily = league::DailyStatus();
+  daily.TickerAvailable = "N";
+  a.GamesMarked = "N";
+  daily.ScheduleGameIndex = 0;
+
+  const int game = NextQueuedGame();
+  if (game == 0) {
+    EndRun();
+    return StepResult::RunEnded;
+  }
+  daily.ScheduleGameIndex = game;
+  auto& record = ScheduledGame(game);
+  auto& session = league::Session();
+  session.CurrentMonth = record.Get(sg::Month);
+  session.CurrentDay = record.Get(sg::Day);
+
+  daily.TickerAvailable = "Y";
+  league::Game().SideTeamNumber[1] = record.Get(sg::VisitorTeam);
+  league::Game().SideTeamNumber[2] = record.Get(sg::HomeTeam);
+  a.CurrentGameOfDay = std::max<int>(1, record.Get(sg::GameOfDay));
+  const bool night = platform::UCase(record.Get(sg::DayNight)) != "D";
+  record.Set(sg::DayNight, platform::UCase(record.Get(sg::DayNight)));
+  g.DayNight = night ? "N" : "D";
+
+  const bool instant =
+      league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
+  FindDoubleheader(game);
+  if (BothManagersComputer(game) && instant) {
+    if (!QuickautoLOADandPLAY()) {
+      a.AutoplayOn = "N";
+      return StepResult::GameFailed;
+    }
+    // Posting marks the game played; one left marked would be played again.
+    if (GameStatus(game) != kPlayed) {
+      a.AutoplayOn = "N";
+      platform::ShowMessage("Game " + std::to_string(game) + " was played but not posted; the run stops.", "Autoplay");
+      return StepResult::GameFailed;
+    }
+    return StepResult::GamePlayed;
+  }
+  // The screen plays it; the run stops here with the rest still marked.
+  a.AutoplayOn = "N";
+  g.GameType = "L";
+  league::League().teams.GameType = "L";
+  window.GameHandedToScreen(game);
+  return StepResult::HandedToScreen;
+}
+
+StepResult TimerTick() {
+  auto& a = Autoplay();
+  auto& window = AutoplayWindow();
+  if (!Yes(a.AutoplayOn)) return StepResult::Refused;
+  if (a.NowPlayingHold == 1 || a.ExitRequested == 1 || a.FinishRequested == 1 ||
+      !window.ScheduledGamesWindowVisible()) {
+    return StepResult::Refused;
+  }
+  if (window.BlockingWindowVisible()) {
+    a.AutoplayOn = "N";
+    return StepResult::Refused;
+  }
+  // Headless nothing writes a box file behind the run's back; the wait is the window's.
+  if (Yes(a.AutoplayPaused)) return StepResult::Refused;
+  a.CalledFromTimer = "Y";
+  return PlayCommandChosen();
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,82 @@
+// The autoplay queue: games marked for play in the schedule itself (status
+// "N"), the play commands that mark them, the order in which a run takes them
+// and the step that plays the next one or ends the run.
+#pragma once
+
+#include <cstdint>
+
+#include "records/schedule_game_record.h"
+
+namespace halvar::season {
+
+// --- the schedule as the queue reads it --------------------------------------
+
+records::ScheduleGameRecord& ScheduledGame(int game);
+char GameStatus(int game);
+void SetGameStatus(int game, char status);
+int GameDateKey(int game);  // month x 100 + day
+inline int DateKey(int month, int day) { return month * 100 + day; }
+bool BothManagersComputer(int game);
+bool AnyManagerHuman(int game);
+
+// True when the league display (0 both, 1 clubs 1 to 40, 2 clubs 41 to 80)
+// keeps the game: a game between the leagues is kept by either; other
+// display values keep none.
+bool LeagueDisplayKeeps(int game, int display);
+
+// "Y"/"N" into `GamesMarked`: is any game of the schedule marked?
+bool RecomputeGamesMarked();
+
+// Every "N" back to "U", then the schedule is saved (Pause, Cancel, Exit, the
+// close request and an interrupted headless run).
+void UnmarkAllGames();
+
+// --- play commands -----------------------------------------------------------
+
+enum class PlayRange { Day = 1, Through = 2, Month = 3, AllGames = 4 };
+
+// Marks the unplayed games of the range around the shown date that the
+// league display keeps.
+void MarkGamesToPlay(PlayRange range);
+
+// The out-of-order question, asked when an unplayed game lies before the
+// first marked one. True to go on (also when nothing lies before); the
+// headless answer is the box's default, Yes.
+bool OutOfOrderCheck();
+
+enum class StepResult {
+  Refused,          // a game or run was in progress, or a guard turned the call away
+  NothingSelected,  // "No games are selected to play"
+  OutOfOrderStop,   // No to the out-of-order question: marks kept, nothing played
+  RunEnded,         // no marked game left: "All requested games have been played."
+  GamePlayed,       // a quick game was played and posted
+  HandedToScreen,   // a game the screen must play; the run stops there
+  GameFailed,       // a game could not be set up, did not end, or was not posted
+};
+
+// "Play Day", "Play Through", "Play Month", "Play All Games": marks and
+// starts the run (its first step).
+StepResult PlayDayCommand(PlayRange range);
+// A tile's Auto on schedule game `game`: marks it and plays it alone.
+StepResult GameAutoCommand(int game);
+// A tile's Play: marks the game for the screen (both sides human when both
+// were the computer's); nothing starts.
+void GamePlayCommand(int game);
+
+// The next marked game in queue order: the earliest marked date, then by
+// start slot. With "Play Human Games Last" every computer-only game of the
+// date goes before any game with a human manager (ties to the higher
+// schedule number among computer games, the lower among the others);
+// without it the date's games go by start slot alone (ties to the lower
+// number). 0 when nothing is marked.
+int NextQueuedGame();
+
+// One step of a run: takes the next marked game and plays it (quick game) or
+// hands it to the screen, or ends the run when none is left.
+StepResult PlayCommandChosen();
+
+// The run's clock: one tick. Refused while a hold, a finish or an exit blocks
+// it or a window that stops runs is open (which turns the run off).
+StepResult TimerTick();
+
+}  // namespace halvar::season

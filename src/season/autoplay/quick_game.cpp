@@ -1,0 +1,160 @@
+// The quick computer game of the autoplay.
+#include "season/autoplay/quick_game.h"
+
+#include <array>
+
+#include "engine/manager/game_end_step.h"
+#include "engine/manager/next_play.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/queue.h"
+
+namespace halvar::season {
+
+namespace sg = records::schedule_game;
+
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+void Say(const std::string& text) {
+  league::League().MessageText = text;
+  platform::ShowMessage(text, "Autoplay");
+}
+
+// The game's park: its own, or the home club's for 9999 (0 to the set-up).
+int GamePark(const records::ScheduleGameRecord& game) {
+  const int park = game.Get(sg::ParkNumber);
+  return park == sg::kHomePark || park <= 0 ? 0 : park;
+}
+
+// The step between plays saves both clubs at the game's end (posting it);
+// the quick game counts those saves so that no side is saved twice.
+class CountedSaves {
+ public:
+  CountedSaves() : hooks_(engine::TheGameEndHooks()), earlier_(hooks_.SaveTeam) {
+    hooks_.SaveTeam = [this] {
+      const int slot = league::TeamLoader().TeamSlot;
+      if (earlier_) {
+        earlier_();
+      } else if (!league::SaveTeam()) {
+        failed_ = true;
+      }
+      if (slot >= 1 && slot <= 2) saved_[Index(slot)] = true;
+    };
+  }
+  ~CountedSaves() { hooks_.SaveTeam = earlier_; }
+  CountedSaves(const CountedSaves&) = delete;
+  CountedSaves& operator=(const CountedSaves&) = delete;
+
+  bool Saved(int slot) const { return saved_[Index(slot)]; }
+  bool Failed() const { return failed_; }
+  void SaveWhatIsLeft() {
+    for (int slot = 1; slot <= 2; ++slot) {
+      if (saved_[Index(slot)]) continue;
+      auto& loader = league::TeamLoader();
+      loader.TeamSlot = slot;
+      loader.CurrentTeamNumber = league::Game().SideTeamNumber[Index(slot)];
+      if (!league::SaveTeam()) failed_ = true;
+      saved_[Index(slot)] = true;
+    }
+  }
+
+ private:
+  engine::GameEndHooks& hooks_;
+  std::function<void()> earlier_;
+  std::array<bool, 3> saved_{};
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::uint64_t GameSeed(std::uint64_t seed, int game) {
+  // splitmix64 of the two, so neighbouring games get unrelated streams.
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (static_cast<std::uint64_t>(game) + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+bool QuickautoLOADandPLAY() {
+  auto& a = Autoplay();
+  if (a.AutoplayPaused == "Y") return false;
+  a.NowPlayingListStarted = 0;
+  a.FinishRequested = 0;
+
+  auto& daily = league::DailyStatus();
+  const int index = daily.ScheduleGameIndex;
+  const records::ScheduleGameRecord& game = ScheduledGame(index);
+  const int visitor = game.Get(sg::VisitorTeam), home = game.Get(sg::HomeTeam);
+  const bool instant =
+      league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
+  if (!instant) return false;  // the speed changed since the queue's choice: nothing is played
+
+  if (a.Seeded) formulas::SeedRandom(GameSeed(a.Seed, index));
+  engine::GameSetUp setUp;
+  setUp.visitor = visitor;
+  setUp.home = home;
+  setUp.park = GamePark(game);
+  setUp.month = game.Get(sg::Month);
+  setUp.day = game.Get(sg::Day);
+  // The set-up clears what the last game left, `GameOver` among it.
+  const engine::GameSetUpResult r = engine::SetUpGame(setUp);
+  if (!r.Ok()) {
+    const std::string city = platform::Trim(league::League().teams.TeamTable[Index(r.team)].Get(records::team::City));
+    Say("Game " + std::to_string(index) + " could not be set up: " + (city.empty() ? "a club" : city) +
+        (r.fault == engine::GameSetUpFault::TooFewPlayers ? " does not have enough players." : " could not be loaded."));
+    league::Game().GameInProgress = "N";
+    return false;
+  }
+  auto& g = engine::TheGame();
+  g.GameType = "L";
+  league::League().teams.GameType = "L";
+  league::Session().PlayoffGame = "N";
+  daily.ScheduleGameIndex = index;
+  daily.TickerAvailable = "Y";
+  g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
+  g.QuickPlayOn = 1;
+
+  bool ended = false;
+  bool failed = false;
+  {
+    CountedSaves saves;
+    engine::PlayOnUntilTheChainStops(a.MaxPitchesPerGame);
+    ended = g.GameOver == "Y";
+    if (ended) {
+      // Saved by the step when the game ended there; else (Exit) without posting.
+      saves.SaveWhatIsLeft();
+      failed = saves.Failed();
+    }
+  }
+  if (!ended) {
+    Say("Game " + std::to_string(index) + " did not end after " + std::to_string(a.MaxPitchesPerGame) +
+        " pitches; it is left unplayed.");
+    league::Game().GameInProgress = "N";
+    return false;
+  }
+  g.GameOver = "N";
+  league::Session().CurrentMonth = game.Get(sg::Month);
+  league::Session().CurrentDay = game.Get(sg::Day);
+  AutoplayWindow().Redraw();
+  if (failed) {
+    Say("Game " + std::to_string(index) + " was played but a club could not be saved.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,83 @@
+// The run controls.
+#include "season/autoplay/run_controls.h"
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/loader/daily_status.h"
+#include "league/loader/team_slots.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/queue.h"
+
+namespace halvar::season {
+
+namespace {
+
+void StopPlaying() {
+  auto& a = Autoplay();
+  a.AutoplayOn = "N";
+  league::DailyStatus().TickerAvailable = "N";
+  league::Game().GameInProgress = "N";
+  engine::TheGame().QuickPlayOn = 0;
+}
+
+}  // namespace
+
+void PauseCommand() {
+  auto& a = Autoplay();
+  a.StayOnDay = 0;
+  league::Game().SideTeamNumber[2] = 0;
+  StopPlaying();
+  a.AutoplayPaused = "Y";
+  UnmarkAllGames();
+  AutoplayWindow().Redraw();
+}
+
+void CancelCommand() {
+  auto& a = Autoplay();
+  a.StayOnDay = 0;
+  StopPlaying();
+  UnmarkAllGames();
+  league::TeamLoader().CurrentTeamNumber = 0;
+  league::TeamLoader().TeamSlot = 1;
+  league::Game().SideTeamNumber.fill(0);
+}
+
+void ContinueCommand() {
+  auto& a = Autoplay();
+  a.NowPlayingHold = 0;
+  a.AutoplayPaused = "N";
+}
+
+void NextPlayCommand() {
+  auto& a = Autoplay();
+  a.NowPlayingStep = 1;
+  a.NowPlayingHold = 0;
+}
+
+void FinishGameCommand() {
+  auto& a = Autoplay();
+  a.FinishRequested = 1;
+  a.NowPlayingHold = 0;
+}
+
+void ExitCommand() {
+  auto& a = Autoplay();
+  a.ExitRequested = 1;
+  a.FinishRequested = 0;
+  engine::TheGame().GameOver = "Y";
+  StopPlaying();
+  a.GamesMarked = "N";
+  a.CalledFromTimer = "N";
+  a.AutoplayPaused = "N";
+  UnmarkAllGames();
+  a.NowPlayingHold = 0;
+}
+
+bool QueryUnload() {
+  if (league::Game().GameInProgress == "Y") return false;
+  UnmarkAllGames();
+  StopPlaying();
+  return true;
+}
+
+}  // namespace halvar::season

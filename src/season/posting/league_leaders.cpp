@@ -1,0 +1,145 @@
+// The leaders record: its format mark, the values of its categories, the merge
+// of a player by name and club, and the sort of a category.
+#include "season/posting/league_leaders.h"
+
+#include "league/files/league_file_io.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "season/posting/posting_internal.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+namespace ld = records::leaders;
+namespace pr = records::player;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+
+namespace {
+
+constexpr int kReplay = records::stat_set::kReplay;
+constexpr int kGame = records::stat_set::kGame;
+constexpr int kCategoriesKept = 16;
+constexpr int kLastRank = 10;
+constexpr double kPlateAppearancesPerGame = 3.1;
+constexpr int kOutsPerGame = 3;
+
+// The rate categories, written for every player who took part.
+bool RateCategory(int c) { return c == 0 || c == 7 || c == 8; }
+
+std::filesystem::path LeadersFile() {
+  return leaguefile::InFolder(league::League().folders.LeagueFolder, ld::kFileName).host;
+}
+
+void Initialise(records::LeadersRecord& r) {
+  r.Set(ld::FormatMark, ld::kFormat);
+  for (int c = 0; c < ld::kCategories; ++c)
+    for (int rank = 1; rank <= kLastRank; ++rank) {
+      r.Set(ld::Names, ld::Entry(c, rank), "");
+      r.Set(ld::Teams, ld::Entry(c, rank), "0");
+      r.Set(ld::Values, ld::Entry(c, rank), 0);
+    }
+}
+
+}  // namespace
+
+std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
+  const auto& p = Player(slot, place);
+  const BattingCounts b = Batting(p, kReplay);
+  const auto x = p.BattingExtra(kReplay);
+  const auto pitching = p.Pitching(kReplay);
+  const double games = teamGames;
+  switch (category) {
+    case 0:
+      if (b.atBats > 0 && b.PlateAppearances() >= kPlateAppearancesPerGame * games)
+        return Held<std::int16_t>(static_cast<long long>(platform::Int(1000.0 * b.hits / b.atBats + 0.5)));
+      return 0;
+    case 1: return Held<std::int16_t>(b.homeRuns);
+    case 2: return Held<std::int16_t>(b.runsBattedIn);
+    case 3: return Held<std::int16_t>(x.Get(be::StolenBases));
+    case 4: return Held<std::int16_t>(b.doubles);
+    case 5: return Held<std::int16_t>(b.triples);
+    case 6: return Held<std::int16_t>(x.Get(be::Runs));
+    case 7: {
+      const double onBaseChances = b.atBats + b.walks + b.hitByPitch + b.sacrificeFlies;
+      if (b.atBats > 0 && onBaseChances >= kPlateAppearancesPerGame * games) {
+        const double ops = (b.hits + b.walks + b.hitByPitch) / onBaseChances + double(b.TotalBases()) / b.atBats;
+        return Held<std::int16_t>(static_cast<long long>(platform::Int(1000.0 * ops + 0.5)));
+      }
+      return 0;
+    }
+    case 8: {
+      const int outs = pitching.Get(pl::OutsPitched);
+      if (outs > 0 && outs >= kOutsPerGame * (teamGames + 1)) {
+        const double era = 9.0 * pitching.Get(pl::EarnedRuns) / (outs / 3.0);
+        return Held<std::int16_t>(10000 - static_cast<long long>(platform::Int(100 * era + 0.5)));
+      }
+      return 0;
+    }
+    case 9: return pitching.Get(pl::Wins);
+    case 10: return pitching.Get(pl::Saves);
+    case 11: return pitching.Get(pl::OutsPitched);
+    case 12: return Held<std::int16_t>(Allowed(p, kReplay).strikeouts);
+    case 13: return pitching.Get(pl::Games);
+    case 14: return pitching.Get(pl::CompleteGames);
+    case 15: return pitching.Get(pl::Shutouts);
+    default: return 0;
+  }
+}
+
+void SortLeaderCategory(int category) {
+  records::LeadersRecord& r = S().LeadersTable;
+  for (int i = 1; i <= kLastRank; ++i)
+    for (int j = i; j <= kLastRank; ++j) {
+      const auto a = ld::Entry(category, i), b = ld::Entry(category, j);
+      if (r.Get(ld::Values, b) <= r.Get(ld::Values, a)) continue;
+      const std::string name = r.Get(ld::Names, a), team = r.Get(ld::Teams, a);
+      const std::int16_t value = r.Get(ld::Values, a);
+      r.Set(ld::Names, a, r.Get(ld::Names, b));
+      r.Set(ld::Teams, a, r.Get(ld::Teams, b));
+      r.Set(ld::Values, a, r.Get(ld::Values, b));
+      r.Set(ld::Names, b, name);
+      r.Set(ld::Teams, b, team);
+      r.Set(ld::Values, b, value);
+    }
+}
+
+void UpdateLeagueLeaders() {
+  auto& loader = L();
+  records::LeadersRecord& r = S().LeadersTable;
+  const auto path = LeadersFile();
+  platform::RecordFile file(path, ld::kRecordLength);
+  if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  if (r.Get(ld::FormatMark) != ld::kFormat) Initialise(r);
+
+  const int slot = loader.TeamSlot;
+  const int club = loader.CurrentTeamNumber;
+  const auto& team = Club(club);
+  const int games = team.Get(records::team::Wins) + team.Get(records::team::Losses);
+  const std::string code = platform::Trim(team.Get(records::team::Abbreviation));
+  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
+    const int place = loader.PlayerIndex;
+    const auto& p = Player(slot, place);
+    if (p.Get(pr::TeamNumber) != club) continue;
+    if (p.Pitching(kGame).Get(pl::Games) + p.BattingExtra(kGame).Get(be::Games) == 0) continue;
+    const std::string name =
+        platform::Left(platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)), 25);
+    for (int c = 0; c < kCategoriesKept; ++c) {
+      const std::int16_t value = LeaderValue(c, slot, place, games);
+      if (!RateCategory(c) && value <= r.Get(ld::Values, ld::Entry(c, kLastRank))) continue;
+      // His own entry among ranks 1 to 9 (the last one found), else rank 10.
+      int target = kLastRank;
+      for (int rank = 1; rank < kLastRank; ++rank)
+        if (platform::Trim(r.Get(ld::Names, ld::Entry(c, rank))) == name &&
+            platform::Trim(r.Get(ld::Teams, ld::Entry(c, rank))) == code)
+          target = rank;
+      r.Set(ld::Values, ld::Entry(c, target), value);
+      r.Set(ld::Teams, ld::Entry(c, target), code);
+      r.Set(ld::Names, ld::Entry(c, target), name);
+      SortLeaderCategory(c);
+    }
+  }
+  if (!file.Write(1, r.span())) throw std::runtime_error("the leaders file " + path.string() + " could not be written");
+}
+
+}  // namespace halvar::season

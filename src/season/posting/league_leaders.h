@@ -1,0 +1,21 @@
+// The league's top-ten lists in sixteen categories ("BbLeaders"), brought up
+// to date with the players of one side after a game.
+#pragma once
+
+#include <cstdint>
+
+namespace halvar::season {
+
+// For the side of `TeamSlot` (club `CurrentTeamNumber`): reads the record,
+// merges every player who took part in the game and writes it back. A record
+// that cannot be read is left as it is.
+void UpdateLeagueLeaders();
+
+// A player's value in leaders category 0 to 15 (replay statistics), with the
+// club's games `teamGames`.
+std::int16_t LeaderValue(int category, int slot, int place, int teamGames);
+
+// Ranks 1 to 10 of a category, highest value first; equal values keep their order.
+void SortLeaderCategory(int category);
+
+}  // namespace halvar::season

@@ -1,0 +1,254 @@
+// The order of the posting's steps over the visitors' and the home club's save.
+#include "season/posting/posting_driver.h"
+
+#include <stdexcept>
+
+#include "engine/finder/stages.h"
+#include "engine/manager/game_end_step.h"
+#include "engine/pitch/game_services_more.h"
+#include "league/files/league_records.h"
+#include "league/loader/daily_status.h"
+#include "league/loader/team_saver.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "records/league_rules_record.h"
+#include "season/box/box_save.h"
+#include "season/posting/decisions.h"
+#include "season/posting/game_done.h"
+#include "season/posting/game_mvp.h"
+#include "season/posting/game_news.h"
+#include "season/posting/league_leaders.h"
+#include "season/posting/pitchers_of_record.h"
+#include "season/posting/player_condition.h"
+#include "season/posting/player_counters.h"
+#include "season/posting/playoff_series.h"
+#include "season/posting/posting_hooks.h"
+#include "season/posting/posting_internal.h"
+#include "season/posting/posting_transaction.h"
+#include "season/posting/record_checks.h"
+#include "season/posting/result_headline.h"
+#include "season/posting/score_record.h"
+#include "season/posting/season_totals.h"
+#include "season/posting/single_game_highs.h"
+#include "season/posting/summary_lines.h"
+#include "season/posting/top_performances.h"
+#include "season/posting/won_lost_film.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+namespace lr = records::league_rules;
+namespace pr = records::player;
+
+namespace {
+
+constexpr int kBoxFormatMark = 2004;
+constexpr int kLastTen = 10;
+constexpr int kWinMark = 2;
+constexpr int kLossMark = 1;
+
+const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+
+// The description of the final play goes into its play-log entry.
+void FinishPlayLog() {
+  engine::GameState& g = G();
+  const int n = g.PlayLogCount;
+  if (n >= 1 && At(n) < g.PlayLog.size()) g.PlayLog[At(n)].Description = g.PlayDescription;
+  S().OpeningPageBusy = 0;
+}
+
+void CountTeamHomeRuns(int slot) {
+  S().TeamHomeRuns[At(slot)] = 0;
+  for (int p = 1; p <= kRosterPlaces; ++p)
+    if (SlotPlayer(slot, p)) S().TeamHomeRuns[At(slot)] += Batting(Player(slot, p), records::stat_set::kGame).homeRuns;
+}
+
+// Step 16: each player's counters, all of them before the next player.
+void PostPlayerCounters(int slot) {
+  const int needingRest = PlayersNeedingRest();
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!SlotPlayer(slot, p)) continue;
+    PostRunSupport(p);
+    PostRestAndFatigue(p, needingRest);
+    PostGameAwards(p);
+    PostPitchCounts(p);
+    PostSeasonPitches(p);
+    PostRecentPitches(p);
+    PostAppearances(p);
+    PostGamesCaught(p);
+    PostStartsAndFeats(p);
+  }
+}
+
+void ShiftLastTen(int slot) {
+  auto& club = SideClub(slot);
+  for (std::size_t i = kLastTen; i >= 2; --i) club.Set(records::team::LastTenResults, i, club.Get(records::team::LastTenResults, i - 1));
+  const bool won = !S().TieGame && slot == S().WinningSide;
+  club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
+}
+
+void CheckBook(const std::string& folder) {
+  league::League().records.RecordsFolder = folder;
+  if (!CheckRecordBook()) throw std::runtime_error("the record book in " + folder + " could not be written");
+}
+
+// Step 22: the league's book, then the all-time book when the rules keep one.
+// The book folder goes back to the league's either way.
+void CheckRecordBooks() {
+  auto& records = league::League().records;
+  const std::string league = league::League().folders.LeagueFolder;
+  struct Restore {
+    std::string& folder;
+    std::string value;
+    ~Restore() { folder = value; }
+  } restore{records.RecordsFolder, league};
+  CheckBook(league);
+  if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder());
+}
+
+// Step 25: the ticker's final record carries this game's number, which the
+// score record has just taken.
+void WriteFinalTicker() {
+  auto& count = league::League().schedule.ScoresCount;
+  const int posted = count;
+  count = S().GameNumber - 1;
+  engine::WriteTickerRecord();
+  count = posted;
+}
+
+void FillBoxSummary() {
+  engine::GameState& g = G();
+  PostingState& s = S();
+  s.BoxFormatMark = kBoxFormatMark;
+  s.BoxSummary.WinningSide = s.TieGame ? 0 : s.WinningSide;
+  s.BoxSummary.LosingSide = s.TieGame ? 0 : s.LosingSide;
+  s.BoxSummary.WinningPitcher = g.WinningPitcher;
+  s.BoxSummary.LosingPitcher = g.LosingPitcher;
+  s.BoxSummary.SavePitcher = g.SavePitcher;
+  s.BoxSummary.MvpPlayer = g.MvpPlayer;
+}
+
+// Steps 24 to 31: the files written once a game, on the home club's pass.
+void PostGameFiles() {
+  auto& loader = L();
+  const int slot = loader.TeamSlot;
+  AppendScoreRecord();
+  if (Rules().Get(lr::Ticker) == 1) WriteFinalTicker();
+  PostScheduleResult();
+  if (league::League().teams.GameType == "L") {
+    for (int side = 1; side <= 2; ++side) {
+      loader.TeamSlot = side;
+      WriteGameNews();
+    }
+    loader.TeamSlot = slot;
+  }
+  FillBoxSummary();
+  if (const auto& writer = ThePostGameHooks().BoxScoreWriter) writer();
+  if (PlayoffGame()) PostPlayoffSeries();
+  if (league::League().teams.GameType != "E") AppendWonLostRecords();
+  SaveGameFilm();
+}
+
+}  // namespace
+
+PostGameHooks& ThePostGameHooks() {
+  static PostGameHooks hooks;
+  return hooks;
+}
+
+namespace {
+const platform::StateResetRegistrar kHooksReset{"post-game hooks", [] { ThePostGameHooks() = PostGameHooks{}; }};
+}  // namespace
+
+bool GameReadyToPost() {
+  const engine::GameState& g = G();
+  return league::League().teams.GameType == "L" && league::Game().GameInProgress == "Y" && g.GameOver == "Y" &&
+         g.GameDoneShown != "Y" && league::TeamSaver().GameDoneShown != "Y" && g.GamePosted == 0;
+}
+
+void ClearSavedGame() {
+  engine::GameState& g = G();
+  g.BoxFileName = engine::SavedGameName();
+  const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, g.BoxFileName));
+  if (!platform::FileExists(path)) return;
+  if (!platform::WriteFileAtomically(path, ""))
+    throw std::runtime_error("the saved game " + g.BoxFileName + " could not be emptied");
+}
+
+void PostGameResults() {
+  auto& loader = L();
+  auto& daily = league::DailyStatus();
+  engine::GameState& g = G();
+  PostingState& s = S();
+  const int slot = loader.TeamSlot;
+  if (!IsSide(slot)) return;
+
+  // Step 1.
+  if (daily.ScheduleGameIndex > 0) league::League().teams.GameType = "L";
+  if (s.PlayoffSeries > 0) league::Session().PlayoffGame = "Y";
+  // The guard comes before anything is emptied or numbered: a game still being
+  // played keeps its saved game.
+  if (!GameReadyToPost()) return;
+  s.BoxFormatMark = kBoxFormatMark;
+
+  if (slot == 1) {
+    s.GameNumber = NextGameNumber();
+    BuildGameSummaryLines();
+  }
+  FinishPlayLog();
+  if (!s.ScheduledGamesWindowVisible && g.QuickPlayOn != 1 && league::Session().InternetGame != "Y") ClearSavedGame();
+
+  CountMissedGames();
+  PostInterferenceCounts();
+  if (LeagueGame()) PostEraBreakdown();
+  SettlePitchersFirstPass();
+  ReviewBlowoutSave();
+  ChooseGameMVP();
+  CountTeamHomeRuns(slot);
+  SettlePitchersSecondPass();
+  s.PlayAheadSetting = "N";
+  BuildResultHeadline();
+  loader.TeamSlot = slot;
+  if (slot == 1) DrawPostGameInjury();
+  loader.TeamSlot = slot;
+  PostPlayerCounters(slot);
+  ShiftLastTen(slot);
+  loader.CurrentTeamNumber = SideTeam(slot);
+  CreditHolds();
+  if (LeagueGame()) PostTeamSeasonTotals();
+  CreditGameDecisions();
+  if (LeagueGame()) CheckRecordBooks();
+  loader.PlayerIndex = kRosterPlaces + 1;
+  loader.ItemIndex = 4;
+  loader.TeamSlot = slot;
+
+  if (league::League().teams.GameType == "E" || slot == 1) return;
+  PostGameFiles();
+  loader.TeamSlot = slot;
+}
+
+void InstallPostGameChain() {
+  league::PostGameChain chain;
+  chain.BeginPosting = [] { return BeginGamePosting(); };
+  chain.PostGameResults = [] { RunPostingStep(&PostGameResults); };
+  chain.UpdateLeagueLeaders = [] { RunPostingStep(&UpdateLeagueLeaders); };
+  chain.UpdateTopPerformances = [] { RunPostingStep(&UpdateTopPerformances); };
+  chain.RecordPlayerGameLogs = [] { RunPostingStep(&UpdatePlayerSingleGameHighs); };
+  chain.PostingHolds = [] { return PostingHolds(); };
+  chain.SaveFinished = [](bool written) { return FinishGamePosting(written); };
+  league::SetPostGameChain(std::move(chain));
+  // Every posted game leaves its box file, written inside the posting's commit.
+  auto& hooks = ThePostGameHooks();
+  if (!hooks.BoxScoreWriter) {
+    hooks.BoxScoreWriter = [] {
+      const PostingState& p = Posting();
+      WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+    };
+  }
+  // The end of a game saves both clubs through the club save, which posts it.
+  auto& end = engine::TheGameEndHooks();
+  if (!end.SaveTeam) end.SaveTeam = [] { league::SaveTeam(); };
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,116 @@
+// Helpers the posting's steps share: the sides and their clubs, the slot's own
+// players, a player's figures of the finished game summed over both hands, and
+// the additions that hold a count at its field's limit.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_slots.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+#include "season/posting/posting_state.h"
+
+namespace halvar::season::posting_detail {
+
+namespace leaguefile = league::leaguefile;
+
+inline constexpr int kRosterPlaces = 100;  // the places the posting looks at
+
+inline std::size_t At(int i) { return static_cast<std::size_t>(i < 0 ? 0 : i); }
+inline engine::GameState& G() { return engine::TheGame(); }
+inline league::TeamLoaderState& L() { return league::TeamLoader(); }
+inline PostingState& S() { return Posting(); }
+
+inline int Other(int side) { return side == 2 ? 1 : 2; }
+inline bool IsSide(int side) { return side == 1 || side == 2; }
+inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+inline bool LeagueGame() { return !PlayoffGame(); }
+
+// The league club of a side (team slot 1 or 2).
+int SideTeam(int side);
+// A club's record; a number outside the table reads a blank spare.
+records::TeamRecord& Club(int team);
+records::TeamRecord& SideClub(int side);
+// A club's manager record (clubs 1 to 80); a spare outside that range.
+records::ManagerRecord& Manager(int team);
+
+records::PlayerRecord& Player(int slot, int place);
+records::PlayerExtraRecord& Extra(int slot, int place);
+records::PlayoffStatsRecord& PlayoffLine(int slot, int place);
+records::PitchCountRecord& PitchCounts(int slot, int place);
+// Roster place 1 to 100 of the slot whose team byte is the slot's club.
+bool SlotPlayer(int slot, int place);
+
+// The side's pitchers in order of appearance (1 the starter); 0 outside the list.
+int PitcherUsed(int side, int k);
+int PitchersUsedCount(int side);
+inline int Starter(int side) { return PitcherUsed(side, 1); }
+inline int Finisher(int side) { return PitcherUsed(side, PitchersUsedCount(side)); }
+int PitchesThrown(int side, int player);
+int BoxScoreOrder(int side, int player);
+int HitsBySide(int side);
+
+// A batting line's counts (two hands added).
+struct BattingCounts {
+  int atBats = 0, homeRuns = 0, triples = 0, doubles = 0, hits = 0, walks = 0, strikeouts = 0, runsBattedIn = 0,
+      intentionalWalks = 0, hitByPitch = 0, sacrificeHits = 0, sacrificeFlies = 0;
+  int PlateAppearances() const { return atBats + walks + hitByPitch + sacrificeHits + sacrificeFlies; }
+  int TotalBases() const { return hits + doubles + 2 * triples + 3 * homeRuns; }
+};
+BattingCounts Sum(records::ConstBattingLineView a, records::ConstBattingLineView b);
+// Statistic set `set` of the player, against both pitcher hands / as a pitcher against both batter hands.
+BattingCounts Batting(const records::PlayerRecord& p, int set);
+BattingCounts Allowed(const records::PlayerRecord& p, int set);
+
+// A pitcher's outs and earned runs of this game: his game line in a league
+// game, his playoff line less its copy at the game's start in a playoff game.
+struct GameOuts {
+  int outs = 0;
+  int earnedRuns = 0;
+};
+GameOuts PitcherGame(int side, int player);
+
+// Whether the record book takes this game: every league game, and a playoff
+// game when its playoff updates the records.
+bool BookTakesThisGame();
+// Whether the book loaded is the all-time book rather than the league's own.
+bool AllTimeBook();
+
+// The year of the game: its schedule entry's, else the league's season, else the home club's.
+int GameYear();
+
+// A value stored into a whole-number field: held at the field's limits.
+template <class T>
+T Held(long long value) {
+  return static_cast<T>(std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+// Adds to a field of a record image or line, holding the sum at the field's
+// limits: a count that would overflow stops there and the posting goes on.
+template <class V, class F>
+void AddHeld(V&& view, F field, long long delta) {
+  using T = decltype(view.Get(field));
+  view.Set(field, Held<T>(static_cast<long long>(view.Get(field)) + delta));
+}
+template <class V, class F>
+void AddHeld(V&& view, F field, std::size_t index, long long delta) {
+  using T = decltype(view.Get(field, index));
+  view.Set(field, index, Held<T>(static_cast<long long>(view.Get(field, index)) + delta));
+}
+
+// Decimal digits of a whole number with no blanks ("12", "-3").
+inline std::string Digits(long long n) { return std::to_string(n); }
+
+}  // namespace halvar::season::posting_detail

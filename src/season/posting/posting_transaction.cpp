@@ -1,0 +1,213 @@
+// A game's posting staged from the visitors' save to the home save, and undone
+// in memory and on disk when any part of it fails.
+#include "season/posting/posting_transaction.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "league/files/posting_journal.h"
+#include "league/loader/daily_status.h"
+#include "platform/file_transaction.h"
+#include "platform/state_reset.h"
+#include "season/posting/game_done.h"
+#include "season/posting/posting_driver.h"
+#include "season/posting/posting_internal.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+
+namespace {
+
+// What the posting changes in memory, as it was before the visitors' pass.
+struct MemoryBefore {
+  struct Slot {
+    league::SlotTable<records::PlayerRecord> players;
+    league::SlotTable<records::PlayerExtraRecord> extras;
+    league::SlotTable<records::PlayoffStatsRecord> playoff;
+    league::SlotTable<records::PitchCountRecord, league::kStatusPlaces> pitchCounts;
+  };
+  std::array<Slot, 3> slots;
+  league::TeamTableState teams;
+  league::PlayoffState playoffs;
+  std::vector<records::LeagueRecordsEntry> book;
+  std::string recordsFolder;
+  std::int32_t newsCount = 0;
+  std::int32_t scoresCount = 0;
+  std::int32_t scheduleIndex = 0;
+  records::ScheduleGameRecord scheduleEntry;
+  PostingState posting;
+  std::string playoffGame;
+
+  void Take() {
+    auto& loader = L();
+    for (int s = 1; s <= 2; ++s) {
+      slots[At(s)] = {loader.GamePlayers[At(s)], loader.GamePlayers2[At(s)], loader.GamePlayoffStats[At(s)],
+                      loader.PitchCountRecords[At(s)]};
+    }
+    auto& lg = league::League();
+    teams = lg.teams;
+    playoffs = lg.playoffs;
+    book = lg.records.LeagueRecordsTable;
+    recordsFolder = lg.records.RecordsFolder;
+    newsCount = lg.records.NewsCount;
+    scoresCount = lg.schedule.ScoresCount;
+    scheduleIndex = league::DailyStatus().ScheduleGameIndex;
+    if (scheduleIndex > 0 && At(scheduleIndex) < lg.schedule.ScheduleTable.size())
+      scheduleEntry = lg.schedule.ScheduleTable[At(scheduleIndex)];
+    posting = Posting();
+    playoffGame = league::Session().PlayoffGame;
+  }
+
+  void Restore() const {
+    auto& loader = L();
+    for (int s = 1; s <= 2; ++s) {
+      loader.GamePlayers[At(s)] = slots[At(s)].players;
+      loader.GamePlayers2[At(s)] = slots[At(s)].extras;
+      loader.GamePlayoffStats[At(s)] = slots[At(s)].playoff;
+      loader.PitchCountRecords[At(s)] = slots[At(s)].pitchCounts;
+    }
+    auto& lg = league::League();
+    lg.teams = teams;
+    lg.playoffs = playoffs;
+    lg.records.LeagueRecordsTable = book;
+    lg.records.RecordsFolder = recordsFolder;
+    lg.records.NewsCount = newsCount;
+    lg.schedule.ScoresCount = scoresCount;
+    if (scheduleIndex > 0 && At(scheduleIndex) < lg.schedule.ScheduleTable.size())
+      lg.schedule.ScheduleTable[At(scheduleIndex)] = scheduleEntry;
+    Posting() = posting;
+    league::Session().PlayoffGame = playoffGame;
+  }
+};
+
+struct TransactionState {
+  bool open = false;       // between the visitors' pass and the home save
+  bool active = false;     // the current save posts
+  bool failed = false;
+  bool visitorsSaved = false;
+  std::string failure;
+  std::unique_ptr<MemoryBefore> before;
+};
+
+TransactionState& T() {
+  static TransactionState state;
+  return state;
+}
+
+void Report(const std::string& text) {
+  T().failure = text;
+  league::leaguefile::Report(text);
+}
+
+void Undo() {
+  TransactionState& t = T();
+  platform::AbortFileTransaction();
+  if (t.before) t.before->Restore();
+  t.open = t.active = t.visitorsSaved = false;
+  t.before.reset();
+}
+
+void Fail(const std::string& why) {
+  Undo();
+  Report("The game could not be posted: " + why + ". No file of the league has been changed; the game can be posted again.");
+}
+
+const platform::StateResetRegistrar kStateReset{"posting transaction", [] {
+                                                  platform::AbortFileTransaction();
+                                                  T() = TransactionState{};
+                                                }};
+
+}  // namespace
+
+bool GamePostingOpen() { return T().open; }
+const std::string& LastPostingFailure() { return T().failure; }
+
+bool BeginGamePosting() {
+  TransactionState& t = T();
+  t.failed = false;
+  const int slot = L().TeamSlot;
+  if (slot == 1) {
+    // A posting left open by a save that never came is dropped first.
+    if (t.open) Undo();
+    t.active = GameReadyToPost();
+    if (!t.active) return true;
+    t.failure.clear();
+    t.before = std::make_unique<MemoryBefore>();
+    t.before->Take();
+    platform::BeginFileTransaction();
+    t.open = true;
+    return true;
+  }
+  if (t.open && t.visitorsSaved) {
+    t.active = true;
+    return true;
+  }
+  t.active = false;
+  if (!GameReadyToPost()) return true;
+  // Posting the home club alone would leave the game half posted.
+  if (t.failure.empty()) Report("The game has not been posted: the visitors' club must be saved first.");
+  return false;
+}
+
+void RunPostingStep(void (*step)()) {
+  TransactionState& t = T();
+  if (!t.active || t.failed) return;
+  try {
+    step();
+  } catch (const std::exception& e) {
+    t.failed = true;
+    t.failure = e.what();
+  }
+}
+
+bool PostingHolds() {
+  TransactionState& t = T();
+  if (!t.active || !t.failed) return true;
+  Fail(t.failure);
+  return false;
+}
+
+bool FinishGamePosting(bool written) {
+  TransactionState& t = T();
+  if (!t.active) return written;
+  t.active = false;
+  if (!written) {
+    Fail("a club's records could not be written");
+    return false;
+  }
+  if (L().TeamSlot == 1) {
+    t.visitorsSaved = true;
+    return true;
+  }
+  const auto result = platform::CommitFileTransaction(league::PostingJournalPath());
+  t.open = t.visitorsSaved = false;
+  switch (result.outcome) {
+    case platform::CommitOutcome::Committed:
+      break;
+    case platform::CommitOutcome::NotWritten:
+      if (t.before) t.before->Restore();
+      t.before.reset();
+      Report("The game could not be posted: the file " + result.failedPath +
+             " could not be written. No file of the league has been changed; the game can be posted again.");
+      return false;
+    case platform::CommitOutcome::Pending:
+      // The journal holds the whole posting: one more try now, else at the next start.
+      if (platform::ReplayFileJournal(league::PostingJournalPath()) != platform::ReplayOutcome::Applied) {
+        t.before.reset();
+        G().GamePosted = 1;
+        MarkGameDone();
+        Report("The game was posted, but the file " + result.failedPath +
+               " could not be written yet. It is completed the next time the league is opened.");
+        return false;
+      }
+      break;
+  }
+  t.before.reset();
+  G().GamePosted = 1;
+  MarkGameDone();
+  return true;
+}
+
+}  // namespace halvar::season

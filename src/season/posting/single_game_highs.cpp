@@ -1,0 +1,120 @@
+// The single-game highs: batting and pitching categories, and the fewest hits
+// and earned runs in a start of at least 15 outs.
+#include "season/posting/single_game_highs.h"
+
+#include "season/posting/posting_internal.h"
+#include "season/posting/top_performances.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+namespace hg = records::high_game;
+namespace px = records::player_extra;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+
+namespace {
+
+constexpr int kGame = records::stat_set::kGame;
+constexpr int kFewestHits = 26;
+constexpr int kFewestEarnedRuns = 27;
+constexpr int kPitchingScore = 28;
+constexpr int kQualifyingStartOuts = 15;
+
+// The outs of the start each "fewest" entry holds.
+constexpr auto FewestHitsStartOuts = px::GameLogValues[1];
+constexpr auto FewestEarnedRunsStartOuts = px::GameLogValues[2];
+static_assert(FewestHitsStartOuts.offset == 4202 && FewestEarnedRunsStartOuts.offset == 4210);
+
+int BattingValue(int k, const records::PlayerRecord& p, int side, int place) {
+  const BattingCounts b = Batting(p, kGame);
+  const auto x = p.BattingExtra(kGame);
+  switch (k) {
+    case 1: return b.PlateAppearances();
+    case 2: return b.atBats;
+    case 3: return b.hits;
+    case 4: return b.doubles;
+    case 5: return b.triples;
+    case 6: return b.homeRuns;
+    case 7: return x.Get(be::Runs);
+    case 8: return b.runsBattedIn;
+    case 9: return b.walks;
+    case 10: return b.strikeouts;
+    case 11: return x.Get(be::StolenBases);
+    case 12: return b.TotalBases();
+    case 13: {
+      int errors = 0;
+      for (int pos = 1; pos <= 9; ++pos) errors += p.Fielding(pos, kGame).Get(fl::Errors);
+      return errors;
+    }
+    case 14: return BattingGameScore(side, place);
+    default: return 0;
+  }
+}
+
+int PitchingValue(int k, const records::PlayerRecord& p, int side, int place) {
+  const auto pitching = p.Pitching(kGame);
+  const BattingCounts a = Allowed(p, kGame);
+  switch (k) {
+    case 20: return PitchesThrown(side, place);
+    case 21: return pitching.Get(pl::OutsPitched);
+    case 22: case kFewestHits: return a.hits;
+    case 23: case kFewestEarnedRuns: return pitching.Get(pl::EarnedRuns);
+    case 24: return a.walks;
+    case 25: return a.strikeouts;
+    case kPitchingScore: return pitching.Get(pl::OutsPitched) < kQualifyingStartOuts ? 0 : PitchingGameScore(side, place);
+    default: return 0;
+  }
+}
+
+void Store(records::HighGameView entry, int value, int opponent) {
+  entry.Set(hg::Value, Held<std::int16_t>(value));
+  entry.Set(hg::OpponentTeam, Held<std::uint8_t>(opponent));
+  entry.Set(hg::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
+  entry.Set(hg::Day, Held<std::uint8_t>(G().GameDayOfMonth));
+  entry.Set(hg::GameNumber, Held<std::int16_t>(S().GameNumber));
+}
+
+}  // namespace
+
+void UpdatePlayerSingleGameHighs() {
+  auto& loader = L();
+  const int slot = loader.TeamSlot;
+  const int opponent = SideTeam(Other(slot));
+  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
+    const int place = loader.PlayerIndex;
+    if (PitchesThrown(slot, place) <= 0 && BoxScoreOrder(slot, place) <= 0) continue;
+    if (!SlotPlayer(slot, place)) continue;
+    const auto& p = Player(slot, place);
+    auto& x = Extra(slot, place);
+    if (Batting(p, kGame).PlateAppearances() > 0) {
+      for (int k = 1; k <= 14; ++k) {
+        const int value = BattingValue(k, p, slot, place);
+        if (value >= x.HighGame(At(k)).Get(hg::Value) && value > 0) Store(x.HighGame(At(k)), value, opponent);
+      }
+    }
+    if (PitchesThrown(slot, place) <= 0) continue;
+    const bool starter = place == Starter(slot);
+    for (int k = 20; k <= kPitchingScore; ++k) {
+      if ((k == kFewestHits || k == kFewestEarnedRuns || k == kPitchingScore) && !starter) continue;
+      const int value = PitchingValue(k, p, slot, place);
+      if (k == kFewestHits || k == kFewestEarnedRuns) {
+        const int outs = p.Pitching(kGame).Get(pl::OutsPitched);
+        if (outs < kQualifyingStartOuts) continue;
+        const auto storedOuts = k == kFewestHits ? FewestHitsStartOuts : FewestEarnedRunsStartOuts;
+        const auto entry = x.HighGame(At(k));
+        const double kept = x.Get(storedOuts);
+        const int held = entry.Get(hg::Value);
+        if (kept == 0 || value < held || (value == held && outs >= kept)) {
+          Store(entry, value, opponent);
+          x.Set(storedOuts, static_cast<double>(outs));
+        }
+        continue;
+      }
+      if (value >= x.HighGame(At(k)).Get(hg::Value) && value >= 0) Store(x.HighGame(At(k)), value, opponent);
+    }
+  }
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,14 @@
+// The short texts that sum up a finished game: a team line for the winners
+// and up to three star lines a side, each with the score that ranked it.
+#pragma once
+
+namespace halvar::season {
+
+// A batter's star score of the game (only for one with an at bat).
+int StarScore(int side, int place);
+
+// Sets `GameHeadline` to blanks and builds `TeamSummaryLines`, `StarLines` and
+// `StarScores`, before any statistic of the game is posted.
+void BuildGameSummaryLines();
+
+}  // namespace halvar::season

@@ -1,0 +1,203 @@
+// The top performances record: the categories, the entry of a performance and
+// the sort.
+#include "season/posting/top_performances.h"
+
+#include "league/files/league_file_io.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "season/posting/posting_internal.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+namespace tp = records::top_performances;
+namespace pr = records::player;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+
+namespace {
+
+constexpr int kGame = records::stat_set::kGame;
+constexpr int kLastRank = 30;
+constexpr int kMostValue = 255;
+constexpr int kPitchingScoreCategory = 28;
+
+std::filesystem::path TopFile() {
+  return leaguefile::InFolder(league::League().folders.LeagueFolder, tp::kFileName).host;
+}
+
+int Errors(const records::PlayerRecord& p) {
+  int errors = 0;
+  for (int pos = 1; pos <= 9; ++pos) errors += p.Fielding(pos, kGame).Get(fl::Errors);
+  return errors;
+}
+
+long Nearest(double x) { return static_cast<long>(platform::RoundHalfEven(x)); }
+
+void Initialise(records::TopPerformancesRecord& r) {
+  r.Set(tp::FormatMark, tp::kFormat);
+  for (int c = 1; c < tp::kCategories; ++c)
+    for (int rank = 0; rank <= kLastRank; ++rank) {
+      const auto e = tp::Entry(c, rank);
+      r.Set(tp::Values, e, 0);
+      r.Set(tp::TeamNumbers, e, 0);
+      r.Set(tp::OpponentNumbers, e, 0);
+      r.Set(tp::PlayerIndexes, e, 0);
+      r.Set(tp::GameNumbers, e, 0);
+      r.Set(tp::Months, e, 0);
+      r.Set(tp::Days, e, 0);
+      r.Set(tp::Codes, e, "");
+      r.Set(tp::Names, e, "");
+    }
+}
+
+void Exchange(records::TopPerformancesRecord& r, std::size_t a, std::size_t b) {
+  auto swapField = [&](auto field) {
+    const auto value = r.Get(field, a);
+    r.Set(field, a, r.Get(field, b));
+    r.Set(field, b, value);
+  };
+  swapField(tp::Values);
+  swapField(tp::TeamNumbers);
+  swapField(tp::OpponentNumbers);
+  swapField(tp::Codes);
+  swapField(tp::PlayerIndexes);
+  swapField(tp::Names);
+  swapField(tp::GameNumbers);
+  swapField(tp::Months);
+  swapField(tp::Days);
+}
+
+int Value(int category, int side, int place) {
+  const auto& p = Player(side, place);
+  const BattingCounts b = Batting(p, kGame);
+  const BattingCounts a = Allowed(p, kGame);
+  const auto x = p.BattingExtra(kGame);
+  const auto pitching = p.Pitching(kGame);
+  switch (category) {
+    case 1: return b.PlateAppearances();
+    case 2: return b.atBats;
+    case 3: return b.hits;
+    case 4: return b.doubles;
+    case 5: return b.triples;
+    case 6: return b.homeRuns;
+    case 7: return x.Get(be::Runs);
+    case 8: return b.runsBattedIn;
+    case 9: return b.walks;
+    case 10: return b.strikeouts;
+    case 11: return x.Get(be::StolenBases);
+    case 12: return b.TotalBases();
+    case 13: return Errors(p);
+    case 14: return BattingGameScore(side, place);
+    case 20: return PitchesThrown(side, place);
+    case 21: return pitching.Get(pl::OutsPitched);
+    case 22: return a.hits;
+    case 23: return pitching.Get(pl::EarnedRuns);
+    case 24: return a.walks;
+    case 25: return a.strikeouts;
+    case kPitchingScoreCategory: return place == Starter(side) ? PitchingGameScore(side, place) : 0;
+    default: return 0;
+  }
+}
+
+// The rank the performance takes before the sort: its own entry when this game
+// already listed it, else rank 30.
+int TargetRank(const records::TopPerformancesRecord& r, int category, int team, int opponent, int place) {
+  for (int rank = 1; rank <= kLastRank; ++rank) {
+    const auto e = tp::Entry(category, rank);
+    if (r.Get(tp::Months, e) != 0 && r.Get(tp::GameNumbers, e) == Held<std::int16_t>(S().GameNumber) &&
+        r.Get(tp::TeamNumbers, e) == team && r.Get(tp::OpponentNumbers, e) == opponent &&
+        r.Get(tp::PlayerIndexes, e) == place && r.Get(tp::Months, e) == league::Session().CurrentMonth &&
+        r.Get(tp::Days, e) == G().GameDayOfMonth)
+      return rank;
+  }
+  return kLastRank;
+}
+
+void Enter(records::TopPerformancesRecord& r, int category, int value, int side, int place) {
+  const int team = SideTeam(side);
+  const int opponent = SideTeam(Other(side));
+  const auto e = tp::Entry(category, TargetRank(r, category, team, opponent, place));
+  r.Set(tp::Values, e, Held<std::uint8_t>(value));
+  r.Set(tp::TeamNumbers, e, Held<std::uint8_t>(team));
+  r.Set(tp::OpponentNumbers, e, Held<std::uint8_t>(opponent));
+  r.Set(tp::Codes, e, Club(team).Get(records::team::Abbreviation));
+  r.Set(tp::PlayerIndexes, e, place);
+  r.Set(tp::Names, e, Player(side, place).Get(pr::ShortName));
+  r.Set(tp::GameNumbers, e, Held<std::int16_t>(S().GameNumber));
+  r.Set(tp::Months, e, Held<std::uint8_t>(league::Session().CurrentMonth));
+  r.Set(tp::Days, e, Held<std::uint8_t>(G().GameDayOfMonth));
+  SortTopPerformanceCategory(category);
+}
+
+}  // namespace
+
+int BattingGameScore(int side, int place) {
+  const auto& p = Player(side, place);
+  const BattingCounts b = Batting(p, kGame);
+  const auto x = p.BattingExtra(kGame);
+  long s = 0;
+  if (b.hits > b.doubles + b.triples + b.homeRuns && b.doubles > 0 && b.triples > 0 && b.homeRuns > 0) s += 40;
+  if (b.homeRuns == 2) s += 10;
+  if (b.homeRuns >= 3) s += 30;
+  s += x.Get(be::Runs) + x.Get(be::StolenBases) + b.doubles + b.walks + b.hitByPitch;
+  s = Nearest(s + 2.5 * b.hits);
+  s += 3 * b.triples + 4 * b.homeRuns - x.Get(be::CaughtStealing) - 2 * Errors(p);
+  s = Nearest(s - 0.2 * b.strikeouts);
+  s = Nearest(s - 0.5 * b.atBats);
+  s -= x.Get(be::GroundedIntoDoublePlays);
+  return static_cast<int>(s);
+}
+
+int PitchingGameScore(int side, int place) {
+  const auto& p = Player(side, place);
+  const auto pitching = p.Pitching(kGame);
+  const BattingCounts a = Allowed(p, kGame);
+  const int outs = pitching.Get(pl::OutsPitched);
+  const int er = pitching.Get(pl::EarnedRuns);
+  const int runs = pitching.Get(pl::RunsAllowed);
+  int s = 50 + outs;
+  if (outs >= 15) s += 2 * (outs / 3 - 4);
+  s += a.strikeouts - 2 * a.hits - 4 * er - 2 * (runs - er) - a.walks;
+  return s < 0 ? 0 : s;
+}
+
+void SortTopPerformanceCategory(int category) {
+  records::TopPerformancesRecord& r = S().TopPerformancesTable;
+  for (int i = 1; i <= kLastRank; ++i)
+    for (int j = i; j <= kLastRank; ++j)
+      if (r.Get(tp::Values, tp::Entry(category, j)) >= r.Get(tp::Values, tp::Entry(category, i)))
+        Exchange(r, tp::Entry(category, i), tp::Entry(category, j));
+}
+
+void UpdateTopPerformances() {
+  auto& loader = L();
+  records::TopPerformancesRecord& r = S().TopPerformancesTable;
+  const auto path = TopFile();
+  platform::RecordFile file(path, tp::kRecordLength);
+  if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  if (r.Get(tp::FormatMark) != tp::kFormat) Initialise(r);
+
+  const int side = loader.TeamSlot;
+  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
+    const int place = loader.PlayerIndex;
+    if (!SlotPlayer(side, place)) continue;
+    if (PitchesThrown(side, place) <= 0 && BoxScoreOrder(side, place) <= 0) continue;
+    if (Value(1, side, place) > 0) {
+      for (int c = 1; c <= 14; ++c) {
+        const int value = std::min(Value(c, side, place), kMostValue);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) Enter(r, c, value, side, place);
+      }
+    }
+    if (PitchesThrown(side, place) > 0) {
+      for (int c = 20; c <= kPitchingScoreCategory; ++c) {
+        const int value = std::min(Value(c, side, place), kMostValue);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) Enter(r, c, value, side, place);
+      }
+    }
+  }
+  if (!file.Write(1, r.span())) throw std::runtime_error("the top performances file " + path.string() + " could not be written");
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,20 @@
+// The league's thirty best single-game performances by category ("BbTop").
+#pragma once
+
+namespace halvar::season {
+
+// Offers every player of `TeamSlot`'s side who took part to each batting and
+// pitching category, then writes the record back. A performance already
+// listed for the same game, club and player is rewritten in place, so a game
+// posted twice is never listed twice. A record that cannot be read is left alone.
+void UpdateTopPerformances();
+
+// Ranks 1 to 30 of a category in descending order (an entry moves ahead of
+// older entries of the same value).
+void SortTopPerformanceCategory(int category);
+
+// The batting and pitching game scores of a player's game.
+int BattingGameScore(int side, int place);
+int PitchingGameScore(int side, int place);
+
+}  // namespace halvar::season

@@ -1,0 +1,118 @@
+// The won-lost file and the game film.
+#include "season/posting/won_lost_film.h"
+
+#include "league/files/league_file_io.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/film_entry_record.h"
+#include "records/league_rules_record.h"
+#include "records/schedule_game_record.h"
+#include "records/won_lost_record.h"
+#include "season/posting/posting_internal.h"
+
+namespace halvar::season {
+
+using namespace posting_detail;
+namespace team = records::team;
+namespace wl = records::won_lost;
+namespace fe = records::film_entry;
+namespace lr = records::league_rules;
+namespace tb = records::team_batting;
+namespace tp = records::team_pitching;
+
+namespace {
+
+constexpr int kFilmLinesWritten = 30;
+constexpr int kMaxFilmNameNumber = 99;
+
+std::string TwoDigits(int n) { return platform::Right("0" + Digits(n), 2); }
+
+std::filesystem::path LeagueFile(std::string_view name) {
+  return leaguefile::InFolder(league::League().folders.LeagueFolder, name).host;
+}
+
+int GameOfDay() {
+  const int index = league::DailyStatus().ScheduleGameIndex;
+  const auto& table = league::League().schedule.ScheduleTable;
+  if (index <= 0 || At(index) >= table.size()) return 0;
+  return table[At(index)].Get(records::schedule_game::GameOfDay);
+}
+
+}  // namespace
+
+void AppendWonLostRecords() {
+  if (league::League().teams.GameType == "E") return;
+  const auto path = LeagueFile(wl::kFileName);
+  platform::RecordFile file(path, wl::kRecordLength);
+  if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + path.string() + " could not be opened");
+  const std::int64_t base = wl::RecordCount(file.Length());
+  for (int side = 1; side <= 2; ++side) {
+    const auto& club = SideClub(side);
+    records::WonLostRecord r;
+    r.Set(wl::Month, Held<std::uint8_t>(league::Session().CurrentMonth));
+    r.Set(wl::Day, Held<std::uint8_t>(league::Session().CurrentDay));
+    r.Set(wl::TeamNumber, SideTeam(side));
+    r.Set(wl::Wins, club.Get(team::Wins));
+    r.Set(wl::Losses, club.Get(team::Losses));
+    r.Set(wl::Streak, club.Get(team::Streak));
+    r.Set(wl::RunsScored, club.TeamBattingTotals(team::kReplaySet).Get(tb::Runs));
+    r.Set(wl::RunsAllowed, club.TeamPitching(team::kReplaySet).Get(tp::RunsAllowed));
+    r.Set(wl::HomeWins, club.Get(team::HomeWins));
+    r.Set(wl::HomeLosses, club.Get(team::HomeLosses));
+    r.Set(wl::DivisionWins, club.Get(team::DivisionWins));
+    r.Set(wl::DivisionLosses, club.Get(team::DivisionLosses));
+    for (std::size_t k = 1; k <= 10; ++k) r.Set(wl::LastTenResults, k, club.Get(team::LastTenResults, k));
+    if (!file.Write(base + side, r.span()))
+      throw std::runtime_error("the won-lost file " + path.string() + " could not be written");
+  }
+}
+
+std::string FilmFileNameFor(int month, int day) {
+  const auto& names = league::League().names.MonthNames;
+  const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
+  const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
+                           platform::Trim(SideClub(1).Get(team::City)) + " at " +
+                           platform::Trim(SideClub(2).Get(team::City));
+  int number = league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2 ? 2 : 1;
+  auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
+  while (number < kMaxFilmNameNumber && platform::FileExists(LeagueFile(name(number)))) ++number;
+  return name(number);
+}
+
+void SaveGameFilm() {
+  engine::GameState& g = G();
+  const auto& rules = league::League().rules.LeagueRules;
+  if (league::League().teams.GameType == "E") return;
+  const bool computers = g.ManagerKind[1] + g.ManagerKind[2] == "CC";
+  if (!(computers ? rules.Get(lr::GameFilmsComputer) == 1 : rules.Get(lr::GameFilmsHuman) == 1)) return;
+
+  // A person watched: the last play, unless it is already the last entry.
+  if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") {
+    const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
+    const std::string last = platform::Trim(g.GameFilm[At(count)].Lines[1]);
+    if (last != platform::Trim(g.PlayLines[1].Text)) {
+      g.FilmEntryCount = std::min(count + 1, engine::kMaxFilmEntries);
+      engine::FilmEntry& entry = g.GameFilm[At(g.FilmEntryCount)];
+      entry.Heading = g.FilmHeading;
+      for (int i = 1; i <= kFilmLinesWritten; ++i)
+        entry.Lines[At(i)] = i <= g.PlayLineCount ? platform::Left(platform::Trim(g.PlayLines[At(i)].Text), fe::kLineWidth) : "-";
+    }
+  }
+  PostingState& s = S();
+  s.FilmFileName = FilmFileNameFor(league::Session().CurrentMonth, league::Session().CurrentDay);
+  const auto path = LeagueFile(s.FilmFileName);
+  platform::RecordFile file(path, fe::kRecordLength);
+  if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
+  const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
+  for (int k = 1; k <= count; ++k) {
+    const engine::FilmEntry& entry = g.GameFilm[At(k)];
+    records::FilmEntryRecord r;
+    r.Set(fe::Heading, entry.Heading);
+    for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
+    r.Set(fe::EntryCount, count);
+    if (!file.Write(k, r.span())) throw std::runtime_error("the film " + path.string() + " could not be written");
+  }
+}
+
+}  // namespace halvar::season

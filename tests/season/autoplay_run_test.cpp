@@ -1,0 +1,182 @@
+// Seeded autoplay of a bundled season: what the run leaves in the schedule,
+// the won-lost and the scores, an interrupted run resumed, and the questions
+// a headless run answers with their defaults.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/headless_run.h"
+#include "season/autoplay/queue.h"
+#include "season/autoplay/run_controls.h"
+#include "support/game_fixture.h"
+#include "support/stand_in_posting.h"
+#include "season/autoplay/calendar.h"
+#include "league/files/game_session.h"
+#include "league/files/teams.h"
+
+namespace halvar::season {
+namespace {
+
+namespace sg = records::schedule_game;
+using testing::Postings;
+
+class AutoplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    testing::InstallStandInPosting();
+    Autoplay().Seeded = true;
+    Autoplay().Seed = 7;
+  }
+  testing::SeasonGame season{"1927", "AL"};
+};
+
+int Wins(int team) { return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins); }
+int Losses(int team) {
+  return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Losses);
+}
+
+TEST_F(AutoplayRunTest, AFewSeededDaysLeaveScheduleWonLostAndScoresInAgreement) {
+  const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 3});
+  ASSERT_FALSE(report.failed);
+  ASSERT_GT(report.gamesToPlay, 0);
+  EXPECT_EQ(report.gamesPlayed, report.gamesToPlay);
+
+  // Every played game was posted once for each side, and nothing else was.
+  std::map<int, std::multiset<int>> sides;
+  for (auto [game, slot] : Postings().posts) sides[game].insert(slot);
+  EXPECT_EQ(static_cast<int>(sides.size()), report.gamesPlayed);
+  for (const auto& [game, slots] : sides) EXPECT_EQ(slots, (std::multiset<int>{1, 2})) << "game " << game;
+
+  // What is on file: every posted game played with a decided score, no
+  // game left marked, and the won-lost of each club equal to its scores.
+  league::LoadSchedule();
+  league::LoadLeagueTeams();
+  std::map<int, int> wins, losses;
+  int played = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+    EXPECT_NE(GameStatus(i), kMarked);
+    if (GameStatus(i) != kPlayed) {
+      EXPECT_EQ(sides.count(i), 0u) << "game " << i;
+      continue;
+    }
+    ++played;
+    EXPECT_EQ(sides.count(i), 1u) << "game " << i;
+    const auto& g = ScheduledGame(i);
+    const int v = g.Get(sg::TeamTotals, sg::kVisitorRuns), h = g.Get(sg::TeamTotals, sg::kHomeRuns);
+    EXPECT_NE(v, h) << "game " << i;
+    ++(v > h ? wins : losses)[g.Get(sg::VisitorTeam)];
+    ++(h > v ? wins : losses)[g.Get(sg::HomeTeam)];
+  }
+  EXPECT_EQ(played, report.gamesPlayed);
+  for (int team = 1; team <= 8; ++team) {
+    EXPECT_EQ(Wins(team), wins[team]) << "club " << team;
+    EXPECT_EQ(Losses(team), losses[team]) << "club " << team;
+  }
+}
+
+TEST_F(AutoplayRunTest, AnInterruptedRunResumedLeavesTheSameFilesAsOneNeverStopped) {
+  // The range must not move with the resumption: it is given by its last date.
+  int lastMonth = 0, lastDay = 0;
+  {
+    MarkNextDays(2);
+    for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+      if (GameStatus(i) != kMarked) continue;
+      if (GameDateKey(i) > DateKey(lastMonth, lastDay)) lastMonth = ScheduledGame(i).Get(sg::Month), lastDay = ScheduledGame(i).Get(sg::Day);
+      SetGameStatus(i, kUnplayed);
+    }
+  }
+  const RunRequest through{.kind = RunRequest::Kind::Through, .month = lastMonth, .day = lastDay};
+  const RunReport whole = RunHeadlessAutoplay(through);
+  ASSERT_FALSE(whole.failed);
+  ASSERT_GT(whole.gamesPlayed, 3);
+  const auto uninterrupted = testing::LeagueFiles();
+
+  // The same season again, stopped after three games and resumed by a fresh start.
+  testing::SeasonGame again{"1927", "AL"};
+  ASSERT_TRUE(again.Installed());
+  testing::InstallStandInPosting();
+  Autoplay().Seeded = true;
+  Autoplay().Seed = 7;
+  const RunReport first = RunHeadlessAutoplay(through, [](const RunReport& r) {
+    if (r.gamesPlayed == 3) Autoplay().InterruptRequested = 1;
+  });
+  EXPECT_TRUE(first.interrupted);
+  EXPECT_EQ(first.gamesPlayed, 3);
+  const std::string folder = league::League().folders.LeagueFolder;
+  platform::ResetAllState();
+  platform::SetDialogs(&again.Dialogs());
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  ASSERT_TRUE(league::SwitchLeague(folder));
+  testing::InstallStandInPosting();
+  Autoplay().Seeded = true;
+  Autoplay().Seed = 7;
+  const RunReport rest = RunHeadlessAutoplay(through);
+  EXPECT_FALSE(rest.interrupted);
+  EXPECT_EQ(first.gamesPlayed + rest.gamesPlayed, whole.gamesPlayed);
+
+  // The schedule keeps each game's status as it was last loaded, and a load
+  // that changes it keeps a dated copy: those follow when the league was
+  // opened, not what was played.
+  auto comparable = [](std::map<std::string, std::string> files) {
+    for (auto it = files.begin(); it != files.end();) {
+      if (it->first.rfind("SKED.SKD.", 0) == 0) it = files.erase(it);
+      else ++it;
+    }
+    std::string& schedule = files["SKED.SKD"];
+    for (std::size_t at = sg::StatusAtLoad.offset; at < schedule.size(); at += sg::kRecordLength) schedule[at] = ' ';
+    return files;
+  };
+  const auto resumed = comparable(testing::LeagueFiles());
+  const auto expected = comparable(uninterrupted);
+  ASSERT_EQ(resumed.size(), expected.size());
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_EQ(resumed.count(name), 1u) << name;
+    EXPECT_TRUE(resumed.at(name) == bytes) << name << " differs";
+  }
+}
+
+TEST_F(AutoplayRunTest, TheOutOfOrderQuestionTakesItsDefaultHeadless) {
+  // A game of the second date marked while the first date is unplayed.
+  SetMonthDate();
+  int later = 0;
+  const int first = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
+  for (int i = 1; i <= league::League().schedule.ScheduleCount && later == 0; ++i)
+    if (GameDateKey(i) > first) later = i;
+  ASSERT_NE(later, 0);
+  SetGameStatus(later, kMarked);
+  EXPECT_TRUE(OutOfOrderCheck());
+  ASSERT_EQ(season.Dialogs().questions.size(), 1u);
+  EXPECT_EQ(season.Dialogs().questions[0], "There are unplayed games for Apr 12. Continue out of order?");
+
+  // Answered No, the marks stay and nothing is played.
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  EXPECT_EQ(GameAutoCommand(later), StepResult::OutOfOrderStop);
+  EXPECT_EQ(GameStatus(later), kMarked);
+  EXPECT_TRUE(Postings().posts.empty());
+}
+
+TEST_F(AutoplayRunTest, ANewRunStartsClearOfAnEarlierExit) {
+  ExitCommand();
+  EXPECT_EQ(Autoplay().ExitRequested, 1);
+  EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
+  EXPECT_FALSE(report.failed);
+  EXPECT_GT(report.gamesPlayed, 0);
+  EXPECT_EQ(report.gamesPlayed, report.gamesToPlay);
+}
+
+TEST_F(AutoplayRunTest, AGameThatIsNotPostedStopsTheRunInsteadOfBeingPlayedAgain) {
+  league::SetPostGameChain({});
+  const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
+  EXPECT_TRUE(report.failed);
+  EXPECT_EQ(report.gamesPlayed, 0);
+  EXPECT_TRUE(season.Dialogs().Mentions("was played but not posted"));
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) EXPECT_NE(GameStatus(i), kMarked);
+}
+
+}  // namespace
+}  // namespace halvar::season

@@ -1,0 +1,230 @@
+// Seeded headless games of the bundled 1927 American League posted through the
+// club saves: one posting per game, nothing for a game still being played, and
+// a league left as it was or fully posted whichever write fails.
+#include "season/posting/posting_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/manager/game_end_step.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "season/posting/posting_hooks.h"
+#include "season/posting/posting_state.h"
+#include "season/posting/posting_transaction.h"
+#include "support/fresh_state.h"
+#include "engine/pitch/step_view.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::season {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+constexpr int kVisitor = 5;
+constexpr int kHome = 1;
+
+fs::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+Files Snapshot() {
+  Files files;
+  for (const auto& e : fs::directory_iterator(LeagueDir()))
+    if (e.is_regular_file()) files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
+  return files;
+}
+
+void Restore(const Files& files) {
+  for (const auto& e : fs::directory_iterator(LeagueDir()))
+    if (e.is_regular_file() && !files.contains(e.path().filename().string())) fs::remove(e.path());
+  for (const auto& [name, contents] : files) {
+    const fs::path path = LeagueDir() / name;
+    if (platform::ReadWholeFile(path) != contents) platform::WriteFileAtomically(path, contents);
+  }
+}
+
+std::uint64_t Length(std::string_view name) { return platform::FileLength(LeagueDir() / std::string(name)); }
+
+bool SaveSlot(int slot) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
+  return league::SaveTeam();
+}
+
+// Plate appearances from a fixed mix, so the game's course is the step's alone.
+void DrawPlateAppearance() {
+  const int r = formulas::RandomNumber(100);
+  using C = engine::ResultCode;
+  engine::TheGame().ResultCode = r <= 22   ? C::Strikeout
+                                 : r <= 45 ? C::GroundBall
+                                 : r <= 62 ? C::FlyOut
+                                 : r <= 70 ? C::Walk
+                                 : r <= 88 ? C::Single
+                                 : r <= 94 ? C::Double
+                                 : r <= 96 ? C::Triple
+                                           : C::HomeRun;
+}
+
+class PostingDriverTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    InstallPostGameChain();
+    pristine_ = Snapshot();
+  }
+
+  // A seeded league game played to its end, from the league as installed. The
+  // game's end posts it; with `postAtEnd` false it is left finished and unposted.
+  void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
+    Restore(pristine_);
+    auto& end = engine::TheGameEndHooks();
+    if (!postAtEnd) end.SaveTeam = {};
+    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    halvar::testing::RegisterStubResultProcedures();
+    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    formulas::SeedRandom(seed);
+    ASSERT_GT(engine::PlayHeadlessGame(), 0);
+    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    if (postAtEnd) return;
+    league::Game().GameInProgress = "Y";
+    engine::TheGame().GameDoneShown = "N";
+  }
+
+  bool PostBothClubs() { return SaveSlot(1) && SaveSlot(2); }
+
+  halvar::testing::SeasonGame season_;
+  Files pristine_;
+};
+
+TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
+  int boxes = 0;
+  ThePostGameHooks().BoxScoreWriter = [&] { ++boxes; };
+  PlayGame(1927, true);
+  ASSERT_EQ(LastPostingFailure(), "");
+  const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
+
+  EXPECT_EQ(Length("BBSCORES"), 744u);  // the last record is written short
+  EXPECT_EQ(Length("BBWL"), 72u);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(Posting().GameNumber, 1);
+  EXPECT_EQ(engine::TheGame().BoxFileName, "BOX1");
+  EXPECT_FALSE(platform::FileExists(league::PostingJournalPath()));
+  EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+
+  const auto& teams = league::League().teams.TeamTable;
+  const auto& winner = teams[runs1 > runs2 ? kVisitor : kHome];
+  const auto& loser = teams[runs1 > runs2 ? kHome : kVisitor];
+  EXPECT_EQ(winner.Get(records::team::Wins), 1);
+  EXPECT_EQ(loser.Get(records::team::Losses), 1);
+  EXPECT_EQ(winner.Get(records::team::LastTenResults, 1), 2);
+  EXPECT_EQ(loser.Get(records::team::LastTenResults, 1), 1);
+
+  // A later save of either club posts nothing more.
+  const Files posted = Snapshot();
+  league::Game().GameInProgress = "Y";
+  SaveSlot(1);
+  SaveSlot(2);
+  EXPECT_EQ(Length("BBSCORES"), 744u);  // the last record is written short
+  EXPECT_EQ(Length("BBWL"), 72u);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(league::League().teams.TeamTable[kVisitor].Get(records::team::Wins) +
+                league::League().teams.TeamTable[kHome].Get(records::team::Wins),
+            1);
+  (void)posted;
+}
+
+TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame) {
+  PlayGame(7);
+  engine::TheGame().GameOver = "N";
+  const fs::path saved = LeagueDir() / engine::SavedGameName();
+  platform::WriteFileAtomically(saved, "the game so far");
+  EXPECT_TRUE(PostBothClubs());
+  EXPECT_EQ(Length("BBSCORES"), 0u);
+  EXPECT_EQ(Length("BBWL"), 0u);
+  EXPECT_EQ(*platform::ReadWholeFile(saved), "the game so far");
+  EXPECT_EQ(league::Game().GameInProgress, "Y");
+  EXPECT_EQ(league::League().teams.TeamTable[kVisitor].Get(records::team::Wins) +
+                league::League().teams.TeamTable[kVisitor].Get(records::team::Losses),
+            0);
+}
+
+TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
+  PlayGame(7);
+  EXPECT_FALSE(SaveSlot(2));
+  EXPECT_EQ(Length("BBSCORES"), 0u);
+  EXPECT_FALSE(GamePostingOpen());
+}
+
+// Each write to disk fails in turn, once as an error and once as a kill (every
+// later write failing too); after the next start's journal replay the league
+// folder is either exactly as before the posting or exactly as a clean posting
+// leaves it.
+TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
+  constexpr std::uint64_t kSeed = 1927;
+  // Hundreds of postings: the disk syncs would only make the test wait.
+  struct NoSync {
+    NoSync() { platform::SetDiskSync(false); }
+    ~NoSync() { platform::SetDiskSync(true); }
+  } noSync;
+  // The first game of a run settles manager defaults the later ones find set;
+  // every run below is a later one.
+  PlayGame(kSeed);
+  PlayGame(kSeed);
+  const Files before = Snapshot();
+  platform::ResetDiskWriteCount();
+  formulas::SeedRandom(kSeed);  // the posting's own draws start alike in every run
+  ASSERT_TRUE(PostBothClubs());
+  const std::uint64_t writes = platform::DiskWriteCount();
+  Files after = Snapshot();
+  ASSERT_GT(writes, 3u);
+  ASSERT_NE(after, before);
+
+  for (bool kill : {false, true}) {
+    for (std::uint64_t n = 1; n <= writes; ++n) {
+      PlayGame(kSeed);
+      ASSERT_EQ(Snapshot(), before);
+      platform::ResetDiskWriteCount();
+      platform::FailDiskWrite(n, kill);
+      formulas::SeedRandom(kSeed);
+      PostBothClubs();
+      platform::FailDiskWrite(0);
+      league::ReplayPostingJournal();  // the next start
+      Files now = Snapshot();
+      // The score record's posted date is the clock's; the rest must match.
+      if (now != before) {
+        EXPECT_EQ(now.size(), after.size()) << "write " << n << (kill ? " (killed)" : "");
+        for (const auto& [name, contents] : after)
+          if (now[name] != contents) {
+            std::size_t at = 0;
+            while (at < contents.size() && at < now[name].size() && now[name][at] == contents[at]) ++at;
+            ADD_FAILURE() << name << " after write " << n << (kill ? " killed" : " failed") << " differs at " << at
+                          << " of " << contents.size() << "/" << now[name].size() << " before " << (before.count(name) && at < before.at(name).size() ? int(static_cast<unsigned char>(before.at(name)[at])) : -1)
+                          << " now " << int(static_cast<unsigned char>(now[name][at])) << " clean " << int(static_cast<unsigned char>(contents[at]));
+          }
+      }
+      EXPECT_FALSE(platform::FileExists(league::PostingJournalPath())) << "write " << n;
+      EXPECT_FALSE(GamePostingOpen());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season

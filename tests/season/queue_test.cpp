@@ -1,0 +1,145 @@
+// The queue's order and marks over small schedules held in memory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "records/schedule_game_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/queue.h"
+#include "support/fresh_state.h"
+
+namespace halvar::season {
+namespace {
+
+namespace sg = records::schedule_game;
+
+struct Game {
+  int month, day;
+  const char* managers;  // visitor then home, "CC", "HC", ...
+  int slot;              // start slot
+  char status = kMarked;
+  int visitor = 1, home = 2;
+};
+
+class QueueTest : public testing::FreshStateTest {
+ protected:
+  void Schedule(const std::vector<Game>& games) {
+    auto& s = league::League().schedule;
+    s.ScheduleCount = static_cast<int>(games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      auto& r = s.ScheduleTable[i + 1];
+      r.Set(sg::Month, games[i].month);
+      r.Set(sg::Day, games[i].day);
+      r.Set(sg::ManagerKinds, 1, std::string(1, games[i].managers[0]));
+      r.Set(sg::ManagerKinds, 2, std::string(1, games[i].managers[1]));
+      r.Set(sg::Status, std::string(1, games[i].status));
+      r.Set(sg::VisitorTeam, games[i].visitor);
+      r.Set(sg::HomeTeam, games[i].home);
+      s.GameStartOrder[i + 1] = static_cast<std::uint8_t>(games[i].slot);
+    }
+  }
+};
+
+TEST_F(QueueTest, TakesTheEarliestDateThenTheStartSlot) {
+  struct Case {
+    const char* name;
+    std::vector<Game> games;
+    int humanLast;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"earlier date first, whatever its slot", {{4, 13, "CC", 1}, {4, 12, "CC", 9}}, 1, 2},
+      {"day game before night game", {{4, 12, "CC", 7}, {4, 12, "CC", 1}}, 1, 2},
+      {"first game of a doubleheader before the second", {{4, 12, "CC", 4}, {4, 12, "CC", 0}}, 1, 2},
+      {"computer ties go to the higher number", {{4, 12, "CC", 1}, {4, 12, "CC", 1}}, 1, 2},
+      {"human games last: a computer game goes first", {{4, 12, "HC", 0}, {4, 12, "CC", 5}}, 1, 2},
+      {"a human game of an earlier date before a later computer game", {{4, 13, "CC", 0}, {4, 12, "CH", 5}}, 1, 2},
+      {"without human games last the slot decides", {{4, 12, "HC", 0}, {4, 12, "CC", 5}}, 0, 1},
+      {"without it ties go to the lower number", {{4, 12, "CC", 1}, {4, 12, "HC", 1}}, 0, 1},
+      {"unmarked games are not taken", {{4, 12, "CC", 0, kUnplayed}, {4, 12, "CC", 1, kPlayed}, {4, 14, "CC", 3}}, 1, 3},
+      {"a slot outside 0 to 20 only as the fallback", {{4, 12, "CC", 21}}, 1, 1},
+      {"nothing marked", {{4, 12, "CC", 0, kUnplayed}}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    Schedule(c.games);
+    Autoplay().PlayHumanGamesLast = c.humanLast;
+    EXPECT_EQ(NextQueuedGame(), c.expected) << c.name;
+  }
+}
+
+TEST_F(QueueTest, PlayCommandsMarkTheirRangeOfTheShownLeagues) {
+  const std::vector<Game> games = {
+      {3, 31, "CC", 1, kUnplayed},  {4, 1, "CC", 1, kUnplayed}, {4, 2, "CC", 1, kUnplayed},
+      {5, 1, "CC", 1, kUnplayed},   {4, 1, "CC", 1, kPlayed},   {4, 1, "CC", 1, kUnplayed, 41, 42},
+      {4, 1, "CC", 1, kUnplayed, 3, 45},
+  };
+  struct Case {
+    PlayRange range;
+    int display;
+    std::string marks;  // status of each game afterwards
+  };
+  const std::vector<Case> cases = {
+      {PlayRange::Day, 0, "UNUUPNN"},
+      {PlayRange::Through, 0, "NNUUPNN"},
+      {PlayRange::Month, 0, "UNNUPNN"},
+      {PlayRange::AllGames, 0, "NNNNPNN"},
+      // One league shown: the other league's games stay, games between the two go.
+      {PlayRange::Day, 1, "UNUUPUN"},
+      {PlayRange::Day, 2, "UUUUPNN"},
+  };
+  for (const auto& c : cases) {
+    Schedule(games);
+    league::Session().CurrentMonth = 4;
+    league::Session().CurrentDay = 1;
+    Autoplay().LeagueDisplay = c.display;
+    MarkGamesToPlay(c.range);
+    std::string marks;
+    for (int i = 1; i <= 7; ++i) marks += GameStatus(i);
+    EXPECT_EQ(marks, c.marks) << static_cast<int>(c.range) << " with display " << c.display;
+  }
+}
+
+TEST_F(QueueTest, NothingMarkedTellsSoAndEndsNoRun) {
+  Schedule({{4, 12, "CC", 1, kUnplayed}});
+  EXPECT_EQ(PlayCommandChosen(), StepResult::NothingSelected);
+  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+}
+
+TEST_F(QueueTest, AutoRefusesAHumanManagedGame) {
+  Schedule({{4, 12, "CH", 1, kUnplayed}});
+  EXPECT_EQ(GameAutoCommand(1), StepResult::Refused);
+  EXPECT_EQ(GameStatus(1), kUnplayed);
+}
+
+TEST_F(QueueTest, PlayMarksAComputerGameForTheScreenWithHumanManagers) {
+  Schedule({{4, 12, "CC", 1, kUnplayed}, {4, 12, "CH", 1, kUnplayed}});
+  GamePlayCommand(1);
+  GamePlayCommand(2);
+  for (int i : {1, 2}) EXPECT_EQ(GameStatus(i), kMarked);
+  EXPECT_EQ(ScheduledGame(1).Get(sg::ManagerKinds, 1) + ScheduledGame(1).Get(sg::ManagerKinds, 2), "HH");
+  EXPECT_EQ(ScheduledGame(2).Get(sg::ManagerKinds, 1) + ScheduledGame(2).Get(sg::ManagerKinds, 2), "CH");
+}
+
+TEST_F(QueueTest, AGameWithAHumanManagerIsHandedToTheScreenAndStopsTheRun) {
+  Schedule({{4, 12, "HC", 1}, {4, 13, "CC", 1}});
+  int handed = 0;
+  AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+  EXPECT_EQ(GameStatus(2), kMarked);
+}
+
+TEST_F(QueueTest, AnOpenWindowThatStopsRunsTurnsTheClockOff) {
+  Schedule({{4, 12, "CC", 1}});
+  Autoplay().AutoplayOn = "Y";
+  AutoplayWindow().BlockingWindowVisible = [] { return true; };
+  EXPECT_EQ(TimerTick(), StepResult::Refused);
+  EXPECT_EQ(Autoplay().AutoplayOn, "N");
+}
+
+}  // namespace
+}  // namespace halvar::season
