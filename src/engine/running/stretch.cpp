@@ -10,6 +10,7 @@
 #include "engine/pitch/batting_events.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
+#include "engine/results/hits/hit_common.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/common/runners.h"
 #include "engine/pitch/game_services.h"
@@ -254,25 +255,7 @@ void BeforeTheCall() {
   if (kind != "EASY") NarrateSlideAtBag();
 }
 
-std::string LocationWords() {
-  switch (G().BallLocation) {
-    case 1: case 64: return "up the middle";
-    case 3: return "over first";
-    case 4: return "over second";
-    case 5: return "over third";
-    case 6: return "over short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between first and second";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    default: return {};
-  }
-}
+std::string LocationWords() { return hits::SingleLocationWords(G().BallLocation); }
 
 std::string WallWords() {
   switch (G().BallLocation) {

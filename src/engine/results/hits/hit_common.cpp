@@ -188,6 +188,26 @@ int FenceDistance(int zone) {
   const int feet = park ? park->Get(records::park::FenceDistance, zone) : 0;
   return feet > 0 ? feet : kCommonFences[zone];
 }
+
+void PlaceBall(int fielder, int location) {
+  G().BallFielder = fielder;
+  G().BallLocation = location;
+}
+
+void PullShortDriveOffTheFence(double d) {
+  auto& g = G();
+  if (g.BallLocation == 8 && d < FenceDistance(3)) {
+    if (g.BatterHand == 1) {
+      g.BallLocation = 89;
+      if (d < FenceDistance(4)) PlaceBall(9, 9);
+    } else {
+      g.BallLocation = 78;
+      if (d < FenceDistance(2)) PlaceBall(7, 7);
+    }
+  }
+  if (g.BallLocation == 78 && d < FenceDistance(2)) PlaceBall(7, 7);
+  if (g.BallLocation == 89 && d < FenceDistance(4)) PlaceBall(9, 9);
+}
 int WallHeight(int zone) {
   const auto* park = Park();
   return park && zone >= 1 && zone <= 5 ? park->Get(records::park::FenceHeight, zone) : 0;

@@ -88,6 +88,11 @@ bool Playoff();
 bool Watched();  // somebody sees the play (the describers' crowd-level hook)
 std::string ParkKey();  // first five of the park's name and of its city
 int FenceDistance(int zone);  // 1 left line .. 5 right line
+// The ball to this fielder at this location.
+void PlaceBall(int fielder, int location);
+// A drive of power distance `d` short of the fence in center or a gap ends up
+// in the gap or in the corner outfielder's hands, as the fences stand.
+void PullShortDriveOffTheFence(double d);
 int WallHeight(int zone);
 int ParkSurface();
 int BattingTeamYear();

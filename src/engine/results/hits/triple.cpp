@@ -118,28 +118,14 @@ void FlyTriple() {
   g.ResultCode = Triple;
   Finder().FlyDepth = "L+";
   const double d = g.BattedBallDistance;  // the batter's power distance of this play
-  const auto setBall = [&](int fielder, int location) {
-    g.BallFielder = fielder;
-    g.BallLocation = location;
-  };
-  if (g.BallLocation == 8 && d < FenceDistance(3)) {
-    if (g.BatterHand == 1) {
-      g.BallLocation = 89;
-      if (d < FenceDistance(4)) setBall(9, 9);
-    } else {
-      g.BallLocation = 78;
-      if (d < FenceDistance(2)) setBall(7, 7);
-    }
-  }
-  if (g.BallLocation == 78 && d < FenceDistance(2)) setBall(7, 7);
-  if (g.BallLocation == 89 && d < FenceDistance(4)) setBall(9, 9);
+  PullShortDriveOffTheFence(d);
   {
     const int a = R(2);
-    if (g.BallLocation == 7 && d < FenceDistance(1) - 30 && a == 1) setBall(7, 70);
+    if (g.BallLocation == 7 && d < FenceDistance(1) - 30 && a == 1) PlaceBall(7, 70);
   }
   {
     const int a = R(2);
-    if (g.BallLocation == 9 && d < FenceDistance(5) - 30 && a == 1) setBall(9, 90);
+    if (g.BallLocation == 9 && d < FenceDistance(5) - 30 && a == 1) PlaceBall(9, 90);
   }
   DescribeTripleFlyBall();
 }

@@ -5,6 +5,7 @@
 #include "engine/finder/stages.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
+#include "engine/results/hits/hit_common.h"
 #include "engine/results/common/crowd.h"
 #include "platform/basic.h"
 
@@ -75,26 +76,9 @@ void MoveBallTo(int line, int base) {
 }
 
 std::string DirectionText(int location) {
-  switch (location) {
-    case 1:
-    case 64: return "up the middle";
-    case 3: return "over first";
-    case 4: return "over second";
-    case 5: return "over third";
-    case 6: return "over short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between first and second";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 70: return "down the left field line";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    case 90: return "down the right field line";
-    default: return {};
-  }
+  // The single's words, and the foul lines an extra-base hit can reach.
+  if (location == 70 || location == 90) return hits::ExtraBaseLocationWords(location);
+  return hits::SingleLocationWords(location);
 }
 
 }  // namespace halvar::engine::odd_plays
