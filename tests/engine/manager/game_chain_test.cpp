@@ -71,7 +71,9 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(played.steps, gPitches);
   EXPECT_EQ(gPitchesAfterTheEnd, 0);
-  EXPECT_EQ(played.alignments, played.steps);  // the defence's turn before every pitch
+  // The defence has its turn before every pitch, and again after a change of
+  // pitcher or hitter.
+  EXPECT_GE(played.alignments, played.steps);
   EXPECT_TRUE(GameStateIsValid());
 
   // A finished game stays finished.

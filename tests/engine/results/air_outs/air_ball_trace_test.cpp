@@ -64,6 +64,7 @@ class AirBallGameTest : public FreshStateTest {
     setUp.visitor = visitor;
     setUp.home = home;
     setUp.pitchByPitchMode = 1;
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     if (!engine::SetUpGame(setUp).Ok()) return false;
     formulas::SeedRandom(seed);
     Trace().clear();

@@ -79,6 +79,7 @@ std::string TracePitch() {
 
 TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   ASSERT_TRUE(season_.Installed());
+  formulas::SeedRandom(1927);  // the computer manager draws at the set-up too
   ASSERT_TRUE(season_.Start(5, 1));
   auto& g = TheGame();
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch

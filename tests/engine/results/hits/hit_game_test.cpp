@@ -37,6 +37,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     GameSetUp setUp;
     setUp.visitor = 5;
     setUp.home = 1;
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(SetUpGame(setUp).Ok());
     formulas::SeedRandom(seed);
     std::vector<std::string> plays;

@@ -26,6 +26,7 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
   // Steps the game of the Yankees' 1927 rivals with the forced results, one a
   // step, and writes what each step left.
   std::string Trace(std::uint64_t seed) {
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(5, 1));
     halvar::testing::RegisterStubResultProcedures();
     RegisterOddPlayResults();

@@ -35,6 +35,7 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
   // A few plays with the lead runner sent on each pitch; each play's code,
   // lines, bases, outs, count and the draws it took.
   std::vector<std::string> PlaySteals(std::uint64_t seed, int plays) {
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(5, 1));
     auto& g = TheGame();
     g.PitchByPitchMode = 1;
