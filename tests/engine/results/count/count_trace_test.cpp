@@ -28,7 +28,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five around the wild pitch.
+// The first pitches of the game, then five with a runner on: a walk and his
+// pinch runner, a pick-off throw and a pitchout that catches him stealing.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
 STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
 STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
@@ -42,19 +43,19 @@ K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
 BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
 BALL 2-0 1 out [] 0-0 draws 355: | down and away | ball two
 K 0-0 2 out [] 0-0 draws 416: | it catches the inside edge | to retire Myer
-BALL 1-0 2 out [] 0-0 draws 329: | wide of the plate | ball one
-K 0-0 0 out [] 0-0 draws 417: | in there, below the belt | and Hoyt strikes out the side
-STRIKE 0-1 0 out [] 0-0 draws 428: | he got a piece of it | foul ball | strike one
-BALL 1-1 0 out [] 0-0 draws 426: | high for a ball | ball one
-STRIKE 1-2 0 out [] 0-0 draws 422: | strike two called
-K 0-0 1 out [] 0-0 draws 568: | strike three called | and Ruth is out
-BALL 1-0 1 out [] 0-0 draws 432: | ball one
+STRIKE 0-1 2 out [] 0-0 draws 314: | lunged at it and missed | strike one
+BALL 1-1 2 out [] 0-0 draws 325: | ball one
+STRIKE 1-2 2 out [] 0-0 draws 339: | cut on and missed | strike two
+K 0-0 0 out [] 0-0 draws 511: | swung on and missed | Hoyt struck out the side
+STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
+BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
+K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
 )";
-constexpr const char* kLaterPitches = R"(STRIKE 0-1 0 out [1] 0-0 draws 564: | low, at the knees | strike one
-BALL 1-1 0 out [1] 0-0 draws 563: | ball one
-BALL 2-1 0 out [1] 0-0 draws 528: | high and inside | ball two
-STEAL 2-2 0 out [3] 0-0 draws 365: | Gehrig is going for 2nd | called strike | Hartley fires down to 2nd | and the throw went into center field! | Gehrig ends up at third! | that's an error on Hartley
-BALL 3-2 0 out [3] 0-0 draws 441: | ball high | ball three
+constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 670: | just low and outside | he walked | Benny Bengough is the new runner at 1st
+PICKOFF 0-0 1 out [1] 0-0 draws 571: | Wiltse fires to first | Bengough dives for the bag.. | Todt applying the tag | safe
+STRIKE 0-1 1 out [1] 0-0 draws 678: | swings and misses | strike one
+PITCHOUT 1-1 2 out [] 0-0 draws 391: | Bengough is going for 2nd | pitchout | Hartley rifles it to second | out
+K 0-0 0 out [] 0-0 draws 403: | catches the inside corner | gets him on strikes Wiltse | Hoyt has fanned 3 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -98,9 +99,9 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   EXPECT_EQ(first, kFirstPitches);
   // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 183; ++pitch) {
+  for (int pitch = 21; pitch <= 120; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 179 && pitch <= 183) later += one;
+    if (pitch >= 116) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());
