@@ -71,11 +71,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "S [1] 0-0 | Combs drills a base hit | Shaner fires it back in | Ben Paschal is the new runner at 1st",
-      "HR [] 3-0 | Ruth launches a deep fly hugging the line in right | curving | .. | way back | this one "
-      "could go | Tobin back pedaling | .. | on the track | it's gone if it's fair | it is | .. | gone | "
-      "his first homer of the year | a 340 foot blast | ",
-      "S [1] 3-0 | Meusel grounds a single into the 5-6 hole | Flagstead fires it back in",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new runner at 1st",
+      "S [1] 0-0 | Dugan hits a liner | falling.. | a base hit | Dugan holds at first | base hit | Benny Bengough "
+      "is the new runner at 1st",
+      "D [23] 1-0 | frozen rope | Shaner hustling over.. | he cuts it off | Bengough comes in to score | Collins "
+      "moves to third | Paschal rounds first | Paschal is going for second! | the throw from Shaner | Paschal goes "
+      "in sliding | safe! | double",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
