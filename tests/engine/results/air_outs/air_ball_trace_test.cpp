@@ -91,19 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 91 outs 2 bases 2 [  Fs7 ] Lazzeri flied to shallow left",
-      "FO draws 76 outs 1 bases  [1>Fd9 ] Todt flied to deep right center",
-      "FO draws 108 outs 1 bases 1 [  Fd8 ] Meusel flied to deep left center",
-      "FO draws 66 outs 3 bases 23 [  Fs7 ] Koenig flied shallow down left field line",
-      "FO draws 120 outs 2 bases 1 [  Fd8 ] Tobin flied to deep right center",
-      "FO draws 74 outs 3 bases 12 [  Fs8 ] Rogell flied to shallow center",
-      "PO draws 38 outs 1 bases  [3>P2 ] Meusel popped to the catcher",
-      "FO draws 60 outs 3 bases 123 [  F8 ] Rogell flied to center",
-      "PO draws 29 outs 2 bases 123 [  P3 ] Dugan popped to first",
-      "FO draws 68 outs 1 bases  [4>Fs8 ] Wiltse flied to shallow right center",
-      "FO draws 150 outs 2 bases  [  Fd8,23,2H,E8 ] Myer flied to deep right center, Todt scored, outfield "
-      "error",
-      "FO draws 74 outs 2 bases  [  Fd7 ] Lazzeri flied to deep left center",
+      "FO draws 67 outs 3 bases 1 [  Fd8 ] Ruth flied to deep center",
+      "FO draws 90 outs 1 bases  [1>Fvd9 ] Todt flied to very deep right",
+      "PO draws 23 outs 3 bases 12 [  P3 ] Shaner popped to first",
+      "FO draws 88 outs 2 bases 1 [  F8 ] Dugan flied to center",
+      "FO draws 94 outs 3 bases 1 [  Fvd8 ] Collins flied to very deep left center",
+      "FO draws 66 outs 3 bases  [  Fs9 ] Rogell flied to shallow right center",
+      "FO draws 132 outs 2 bases 13 [  Fvd8,3H/SH ] Ruth flied to very deep left center, sacrifice, Hoyt scored",
+      "LO draws 96 outs 3 bases 12 [  L7 ] Meusel lined to left",
+      "LO draws 91 outs 2 bases  [  L8 ] Todt lined to center",
+      "LO draws 136 outs 2 bases 2 [  L5 ] Lazzeri lined to third",
+      "PO draws 20 outs 3 bases  [  P6 ] Wiltse popped to short",
+      "FO draws 74 outs 1 bases  [6>Fs9 ] Paschal flied to shallow right center",
   };
   EXPECT_EQ(first, pinned);
 }
