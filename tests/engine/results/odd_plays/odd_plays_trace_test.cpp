@@ -56,16 +56,18 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   // The clubs' first load builds their depth charts and usage marks, which the
   // computer manager reads; the games compared come after it.
   Trace(1);
-  const std::string trace = Trace(1927);
+  // A seed whose runners stay put until the outfield chance, so every forced
+  // play is reached (the computer manager may send a runner otherwise).
+  const std::string trace = Trace(1939);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 291\n"
-            "TIME: TIME lines 6 [Gehrig lines a shot] outs 1 on  runs 0-0 draws 677\n"
-            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 1201\n"
-            "ODD-BASES-EMPTY-EXTRA: T lines 12 [Gehrig drives a fly ball deep to right] outs 1 on 3 runs 0-0 draws 1877\n"
-            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 2413\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3092\n"
-            "OF-CHANCE: S lines 9 [liner..] outs 1 on 12 runs 1-0 draws 3819\n");
-  EXPECT_EQ(Trace(1927), trace);  // and the same seed plays it again
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
+            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 792\n"
+            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 1281\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 22 [Gehrig hits a deep fly ball down the right field line] outs 1 on 3 runs 0-0 draws 2007\n"
+            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 2534\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3254\n"
+            "OF-CHANCE: S lines 10 [lashed..] outs 1 on 12 runs 1-0 draws 4077\n");
+  EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 
 }  // namespace
