@@ -74,9 +74,10 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
       " outs 1 count 2-0 draws 346",
       "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley throws to 2nd / out / he never had "
       "a chance / bases  outs 2 count 2-1 draws 360",
-      "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 301",
-      "GOODBUNT | bases 1 outs 0 count 0-0 draws 495",
-      "GOODBUNT | bases 1 outs 0 count 0-0 draws 502",
+      "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 396",
+      "BADBUNT | bunted on the ground / in front of the plate / fielded by Hoyt / to Koenig at second for one / "
+      "there will be no throw to first / bases 1 outs 1 count 0-0 draws 701",
+      "BALL | Todt can't get a big lead / high and in / ball one / bases 1 outs 1 count 1-0 draws 433",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
