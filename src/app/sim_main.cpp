@@ -12,6 +12,7 @@
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
+#include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -113,6 +114,9 @@ void Usage() {
       "            install a bundled season (1927, 1968, 2019) into the data root's\n"
       "            seasons folder and print its league folder: with no league the\n"
       "            whole season, both leagues in one folder; NL or AL alone\n"
+      "  check     the league statistics check of the current league: real and\n"
+      "            replay figures side by side, written to the league folder's\n"
+      "            QVT.txt and printed\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
+      {"check", [](const Options& o) { return halvar::devtools::CheckCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
