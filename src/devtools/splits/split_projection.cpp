@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "league/corrections/corrections.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
@@ -51,10 +52,6 @@ constexpr double kRightBatterShare = 0.31, kRightBatterHit = 0.013, kRightBatter
 constexpr double kSwitchShare = 0.26, kSwitchHit = 0.004;
 
 constexpr int kRosterPlaces = 100;
-
-struct Shares {
-  double atBats, hits, extraBases;
-};
 
 // The at-bats-per-game ladder: changes to the at-bat and hit shares, added
 // for a right-handed batter and subtracted for a left-handed one (the top
@@ -107,12 +104,6 @@ double SluggingAverage(records::ConstBattingLineView line) {
   return std::round(bases / atBats * 1000) / 1000;
 }
 
-int PowerRating(double slugging, double norm) {
-  if (norm <= 0) return 0;  // no norms for the season: no rating to derive
-  const double x = std::min(std::pow(slugging / norm, 2) * kPowerScale, kPowerMax);
-  return static_cast<int>(platform::RoundHalfEven(x));
-}
-
 // The ten counted fields the re-split rebuilds from the two lines (runs batted
 // in keep their stored total).
 template <class F>
@@ -148,21 +139,12 @@ bool RebuildTotals(records::BattingLineView totals, records::ConstBattingLineVie
 
 }  // namespace
 
-SplitCounts SplitTotal(int total, double share) {
-  const double product = std::floor(static_cast<double>(total) * share);
-  const int left = static_cast<int>(std::clamp(product, std::min(0.0, double(total)), std::max(0.0, double(total))));
-  return {left, total - left};
-}
-
-void ProjectPlayerRates(PlayerRecord& r, const league::EraState& era) {
+Shares ProjectionBattingShares(const PlayerRecord& r) {
   const int year = r.Get(records::player::Year);
   const std::string bats = r.Get(records::player::Bats);
-  const std::string throws = r.Get(records::player::Throws);
-
-  // Batting shares.
   const double b = kBattingBase - (kShareBaseYear - year) * kBattingYearStep;
   const double perGame = AtBatsPerGame(r, r.RealBattingTotals().Get(bl::AtBats));
-  Shares batting{};
+  Shares batting;
   if (bats == "L") {
     batting.atBats = std::max(b + kLeftBatterOffset, kLeftBatterFloor);
     batting.hits = batting.atBats + kLeftBatterHitOffset;
@@ -176,6 +158,77 @@ void ProjectPlayerRates(PlayerRecord& r, const league::EraState& era) {
     batting.hits = batting.atBats + kSwitchHitOffset;
   }
   batting.extraBases = batting.hits;
+  return batting;
+}
+
+Shares ProjectionPitchingShares(const PlayerRecord& r, const Shares& batting) {
+  const int year = r.Get(records::player::Year);
+  const std::string throws = r.Get(records::player::Throws);
+  const double p = kPitchingBase + (kShareBaseYear - year) * kPitchingYearStep;
+  Shares pitching{p, batting.hits, 0};
+  if (throws == "L") {
+    pitching.atBats = p + kLeftPitcherOffset;
+    pitching.hits = pitching.atBats + kLeftPitcherHitOffset;
+  } else if (throws == "R") {
+    pitching.atBats = p + kRightPitcherOffset;
+    pitching.hits = pitching.atBats + kRightPitcherHitOffset;
+  }
+  pitching.extraBases = pitching.hits;
+  return pitching;
+}
+
+int PowerRating(double slugging, double norm) {
+  if (norm <= 0) return 0;  // no norms for the season: no rating to derive
+  const double x = std::min(std::pow(slugging / norm, 2) * kPowerScale, kPowerMax);
+  return static_cast<int>(platform::RoundHalfEven(x));
+}
+
+Shares ResplitPitchingShares(const PlayerRecord& r, const Shares& carried) {
+  const std::string throws = r.Get(records::player::Throws);
+  Shares pitching = carried;
+  if (throws == "L") {
+    pitching.atBats = kLeftPitcherShare;
+    pitching.hits = pitching.atBats + kLeftPitcherHit;
+    pitching.extraBases = pitching.hits + kLeftPitcherExtra;
+  } else if (throws == "R") {
+    pitching.atBats = kRightPitcherShare;
+    pitching.hits = pitching.atBats + kRightPitcherHit;
+    pitching.extraBases = pitching.hits + kRightPitcherExtra;
+  }
+  return pitching;
+}
+
+Shares ResplitBattingShares(const PlayerRecord& r, int atBats) {
+  const std::string bats = r.Get(records::player::Bats);
+  const double perGame = AtBatsPerGame(r, atBats);
+  Shares batting;
+  if (bats == "L") {
+    batting.atBats = kLeftBatterShare;
+    batting.hits = batting.atBats + kLeftBatterHit;
+    ApplyLadder(perGame, true, batting.atBats, batting.hits);
+    batting.extraBases = batting.hits + kLeftBatterExtra;
+  } else if (bats == "R") {
+    batting.atBats = kRightBatterShare;
+    batting.hits = batting.atBats + kRightBatterHit;
+    ApplyLadder(perGame, false, batting.atBats, batting.hits);
+    batting.extraBases = batting.hits + kRightBatterExtra;
+  } else {
+    batting.atBats = kSwitchShare;
+    batting.hits = batting.atBats + kSwitchHit;
+    batting.extraBases = batting.hits;
+  }
+  return batting;
+}
+
+SplitCounts SplitTotal(int total, double share) {
+  const double product = std::floor(static_cast<double>(total) * share);
+  const int left = static_cast<int>(std::clamp(product, std::min(0.0, double(total)), std::max(0.0, double(total))));
+  return {left, total - left};
+}
+
+void ProjectPlayerRates(PlayerRecord& r, const league::EraState& era) {
+  const int year = r.Get(records::player::Year);
+  const Shares batting = ProjectionBattingShares(r);
   SplitLine(r.RealBattingTotals(), r.Batting(kVsLeft), r.Batting(kVsRight), batting, false);
 
   // Batters faced and at-bats allowed.
@@ -193,18 +246,7 @@ void ProjectPlayerRates(PlayerRecord& r, const league::EraState& era) {
   // Never below 0: a faced count short of the men on base leaves no at-bats.
   allowed.Set(bl::AtBats, faced > 0 ? std::max(0, faced - sacrificeHits - sacrificeFlies - hitBatters - walks) : 0);
 
-  // Pitching shares: an unknown throwing hand keeps the plain share and the
-  // batting hit share.
-  const double p = kPitchingBase + (kShareBaseYear - year) * kPitchingYearStep;
-  Shares pitching{p, batting.hits, 0};
-  if (throws == "L") {
-    pitching.atBats = p + kLeftPitcherOffset;
-    pitching.hits = pitching.atBats + kLeftPitcherHitOffset;
-  } else if (throws == "R") {
-    pitching.atBats = p + kRightPitcherOffset;
-    pitching.hits = pitching.atBats + kRightPitcherHitOffset;
-  }
-  pitching.extraBases = pitching.hits;
+  const Shares pitching = ProjectionPitchingShares(r, batting);
   SplitLine(allowed, r.PitchingAllowed(kVsLeft), r.PitchingAllowed(kVsRight), pitching, false);
 
   // Power ratings against the league's slugging norm.
@@ -229,7 +271,7 @@ void ProjectPlayerRates() {
   ProjectPlayerRates(league::TeamLoader().GamePlayers[1][1], league::League().era);
 }
 
-bool RebuildPlayerSplits(PlayerRecord& r, CarriedShares& carried) {
+bool RebuildPlayerSplits(PlayerRecord& r, Shares& carried) {
   auto allowedTotals = r.RealPitchingTotals();
   auto battingTotals = r.RealBattingTotals();
   const auto before = r;
@@ -239,51 +281,28 @@ bool RebuildPlayerSplits(PlayerRecord& r, CarriedShares& carried) {
     return false;
   }
 
-  const std::string throws = r.Get(records::player::Throws);
-  Shares pitching{carried.atBats, carried.hits, carried.extraBases};
-  if (throws == "L") {
-    pitching.atBats = kLeftPitcherShare;
-    pitching.hits = pitching.atBats + kLeftPitcherHit;
-    pitching.extraBases = pitching.hits + kLeftPitcherExtra;
-  } else if (throws == "R") {
-    pitching.atBats = kRightPitcherShare;
-    pitching.hits = pitching.atBats + kRightPitcherHit;
-    pitching.extraBases = pitching.hits + kRightPitcherExtra;
-  }
+  const Shares pitching = ResplitPitchingShares(r, carried);
   SplitLine(allowedTotals, r.PitchingAllowed(kVsLeft), r.PitchingAllowed(kVsRight), pitching, false);
 
-  const std::string bats = r.Get(records::player::Bats);
-  const double perGame = AtBatsPerGame(r, battingTotals.Get(bl::AtBats));
-  Shares batting{};
-  if (bats == "L") {
-    batting.atBats = kLeftBatterShare;
-    batting.hits = batting.atBats + kLeftBatterHit;
-    ApplyLadder(perGame, true, batting.atBats, batting.hits);
-    batting.extraBases = batting.hits + kLeftBatterExtra;
-  } else if (bats == "R") {
-    batting.atBats = kRightBatterShare;
-    batting.hits = batting.atBats + kRightBatterHit;
-    ApplyLadder(perGame, false, batting.atBats, batting.hits);
-    batting.extraBases = batting.hits + kRightBatterExtra;
-  } else {
-    batting.atBats = kSwitchShare;
-    batting.hits = batting.atBats + kSwitchHit;
-    batting.extraBases = batting.hits;
-  }
+  const Shares batting = ResplitBattingShares(r, battingTotals.Get(bl::AtBats));
   SplitLine(battingTotals, r.Batting(kVsLeft), r.Batting(kVsRight), batting, true);
-  carried = {batting.atBats, batting.hits, batting.extraBases};
+  carried = batting;
   return true;
 }
 
 bool ProjectAllPlayerRates(std::string* problem) {
   auto& L = league::TeamLoader();
   auto& teams = league::League().teams.TeamTable;
-  CarriedShares carried;
+  Shares carried;
+  auto& side = league::Game().SideTeamNumber[1];
+  const int sideBefore = side;
   L.TeamSlot = 1;
   for (int team = 1; team <= records::team::kLeagueTeams; ++team) {
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
     L.CurrentTeamNumber = team;
     L.TeamSlot = 1;
+    // The saver writes a slot back only under the team the slot was loaded for.
+    side = team;
     // A load that did not go through leaves another team in the slot: saving
     // it under this number would overwrite this team's players.
     if (!league::LoadTeam()) continue;
@@ -296,14 +315,20 @@ bool ProjectAllPlayerRates(std::string* problem) {
         if (problem)
           *problem = "The totals of " + platform::Trim(player.Get(records::player::LastName)) + " of team " +
                      std::to_string(team) + " do not fit their fields; that team and the ones after it are left as they were.";
+        side = sideBefore;
         return false;
       }
     }
     L.SideIndex = 1;
     L.CurrentTeamNumber = team;
     L.TeamSlot = 1;
-    league::SaveTeam();
+    if (!league::SaveTeam()) {
+      if (problem) *problem = league::League().MessageText;
+      side = sideBefore;
+      return false;
+    }
   }
+  side = sideBefore;
   return true;
 }
 

@@ -17,6 +17,26 @@ struct SplitCounts {
 };
 SplitCounts SplitTotal(int total, double share);
 
+// The shares of one split: of the at-bats, the hits and the extra-base hits
+// that go to the line against the left-handed opponent.
+struct Shares {
+  double atBats = 0, hits = 0, extraBases = 0;
+};
+
+// The projection's shares: batting by the season year, the batting hand and
+// the at-bats per game; pitching by the year and the throwing hand (an
+// unknown hand keeps the year's share and `batting`'s hit share).
+Shares ProjectionBattingShares(const records::PlayerRecord& record);
+Shares ProjectionPitchingShares(const records::PlayerRecord& record, const Shares& batting);
+
+// A power rating 0 to 10 from a slugging average and the league's norm.
+int PowerRating(double slugging, double norm);
+
+// The re-split's fixed shares by hand; `atBats` is the rebuilt at-bats total
+// that places a batter on the ladder. An unknown throwing hand keeps `carried`.
+Shares ResplitPitchingShares(const records::PlayerRecord& record, const Shares& carried);
+Shares ResplitBattingShares(const records::PlayerRecord& record, int atBats);
+
 // Divides `record`'s real batting totals into its real lines against left- and
 // right-handed pitchers and the real totals against him as a pitcher into the
 // lines against left- and right-handed batters, by shares of the season year,
@@ -33,15 +53,13 @@ void ProjectPlayerRates();
 // then split again by fixed shares by hand. `carried` holds the shares of the
 // previous split and is what a throwing hand other than "L" or "R" keeps.
 // False (and nothing changed) when a rebuilt total does not fit its field.
-struct CarriedShares {
-  double atBats = 0, hits = 0, extraBases = 0;
-};
-bool RebuildPlayerSplits(records::PlayerRecord& record, CarriedShares& carried);
+bool RebuildPlayerSplits(records::PlayerRecord& record, Shares& carried);
 
 // Rebuilds every roster place 1 to 100 of every active team 1 to 80 through
 // the team loader and saves each team. A team whose load fails is not saved;
-// a player whose rebuilt total does not fit stops the run before his team is
-// saved (the teams saved so far stay), with `problem` saying who.
+// a player whose rebuilt total does not fit, or a save that fails, stops the
+// run before that team is written whole (the teams saved so far stay), with
+// `problem` saying why.
 bool ProjectAllPlayerRates(std::string* problem = nullptr);
 
 }  // namespace halvar::devtools::splits
