@@ -504,3 +504,104 @@ TEST(StatCheckNotices, OnlyPositionsNeverPlayedInRealLifeWithMoreThanThreeReplay
 
 }  // namespace
 }  // namespace halvar::devtools::statcheck
+
+namespace halvar::devtools::statcheck {
+namespace {
+
+std::string LineStarting(const std::string& report, const std::string& label) {
+  for (const auto& line : Lines(report))
+    if (line.rfind(label, 0) == 0) return line;
+  return "(none)";
+}
+
+StatCheck ACheck() {
+  std::array<std::string, kLastTeam + 1> teams{};
+  return StatCheck(teams, league::BuiltInPositionNames());
+}
+
+TEST(StatCheckSplits, TheBucketIsTenPointStepsWithHalfAStepGoingUp) {
+  struct Case {
+    int leftHits, rightHits, bucket;
+  };
+  // 10000 at-bats against each hand, so the tenth of an at-bat hardly shows.
+  for (auto c : {Case{2200, 3000, -8}, Case{2400, 3000, -6}, Case{1000, 3000, -15}, Case{3500, 3000, 5},
+                 Case{3000, 1000, 15}}) {
+    PlayerRecord p = Named("Lefty", 1, "L", "L", 1);
+    SetBatting(p.Batting(1), {10000, c.leftHits, 0, 0, 0, 0, 0, 0});
+    SetBatting(p.Batting(4), {10000, c.rightHits, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SplitBucket(p), c.bucket) << c.leftHits;
+  }
+}
+
+TEST(StatCheckSplits, ALeftHandedBatterFarWorseAgainstLeftHandersJoinsTheFirstGroup) {
+  for (int totalAtBats : {100, 99}) {
+    StatCheck check = ACheck();
+    PlayerRecord p = Named("Lefty", 1, "L", "L", 1);
+    p.RealBattingTotals().Set(bl::AtBats, totalAtBats);
+    SetBatting(p.Batting(1), {50, 10, 0, 0, 0, 0, 0, 0});   // .200 against left-handers
+    SetBatting(p.Batting(4), {100, 29, 0, 0, 0, 0, 0, 0});  // .290 against right-handers: bucket -9
+    SetBatting(p.Batting(2), {20, 5, 0, 0, 0, 0, 0, 0});
+    SetBatting(p.Batting(5), {40, 12, 0, 0, 0, 0, 0, 0});
+    check.Add(p, PlayerExtraRecord{}, 1);
+    const std::string report = check.Report({});
+    const bool inGroup = totalAtBats >= 100;
+    EXPECT_EQ(LineStarting(report, "Big Split LL 70 to 90 points Vs L "),
+              inGroup ? "Big Split LL 70 to 90 points Vs L .200 .250" : "Big Split LL 70 to 90 points Vs L .000 .000");
+    EXPECT_EQ(LineStarting(report, "                             Vs R "),
+              inGroup ? "                             Vs R .290 .300" : "                             Vs R .000 .000");
+    EXPECT_EQ(LineStarting(report, "Big Split LL 100 to 150 points Vs L "), "Big Split LL 100 to 150 points Vs L .000 .000");
+  }
+}
+
+TEST(StatCheckSums, CountsWidenPastTheFieldsTheyAddUp) {
+  StatCheck check = ACheck();
+  for (int n = 1; n <= 3; ++n) {
+    PlayerRecord p = Named("Many", 1, "R", "R", n);
+    SetBatting(p.Batting(4), {30000, 9000, 0, 0, 0, 0, 0, 0});
+    SetBatting(p.Batting(5), {30000, 9000, 0, 0, 0, 0, 0, 0});
+    check.Add(p, PlayerExtraRecord{}, n);
+  }
+  const std::string report = check.Report({});
+  EXPECT_EQ(LineStarting(report, "vs RH Pitchers "), "vs RH Pitchers .300 .300");
+  EXPECT_EQ(LineStarting(report, "RH batters vs RH pitchers "), "RH batters vs RH pitchers .300 .300    AB: 90000");
+}
+
+}  // namespace
+}  // namespace halvar::devtools::statcheck
+
+namespace halvar::devtools::statcheck {
+namespace {
+
+TEST(StatCheckPitchers, TheRealSetChoosesTheBucketAndTheFiveInningStarters) {
+  struct Case {
+    const char* name;
+    int realStarts, realComplete, realOuts, replayGames, replayStarts;
+    const char* bucketLine;      // complete games over starts + 0.1, then the counts
+    const char* fiveInningLine;  // the league block's innings per start, or "(none)"
+  };
+  const Case cases[] = {
+      {"three in ten: the 30% bucket", 10, 3, 150, 10, 10, "   30% 0.30 0.20   3/ 2", "5 Inning Pitchers 5.00 5.00"},
+      {"one in eleven: the 1% bucket", 11, 1, 165, 10, 10, "    1% 0.09 0.20   1/ 2", "5 Inning Pitchers 5.00 5.00"},
+      {"nine starts in ten replay games", 10, 3, 150, 10, 9, "   30% 0.30 0.22   3/ 2", "5 Inning Pitchers 5.00 0.00"},
+      {"short of five innings a game", 10, 3, 149, 10, 10, "   30% 0.30 0.20   3/ 2", "(none)"},
+  };
+  for (const auto& c : cases) {
+    StatCheck check = ACheck();
+    PlayerRecord p = Named("Arm", 1, "R", "R", 1);
+    SetPitching(p, 1, {c.realStarts, c.realStarts, c.realComplete, 5, 5, 0, 0, c.realOuts, 0, 0, 0, 0});
+    SetPitching(p, 2, {c.replayGames, c.replayStarts, 2, 5, 5, 0, 0, 150, 0, 0, 0, 0});
+    check.Add(p, PlayerExtraRecord{}, 1);
+    const auto lines = Lines(check.Report({}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.bucketLine), lines.end()) << c.name;
+    // The league block's line; the usage block's one goes on past its values.
+    std::string fiveInning = "(none)";
+    for (const auto& line : lines)
+      if (line.rfind("5 Inning Pitchers ", 0) == 0 && line.find("RELIEF") == std::string::npos &&
+          line.size() == std::string("5 Inning Pitchers 0.00 0.00").size())
+        fiveInning = line;
+    EXPECT_EQ(fiveInning, c.fiveInningLine) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::devtools::statcheck
