@@ -132,7 +132,7 @@ void WriteMatchupTables(ReportWriter& w, const CheckSums& s) {
         if (table.divisorToo) divisor += Sum(*table.divisorToo, set, row.hand, row.group);
         return Quotient(Sum(table.dividend, set, row.hand, row.group), divisor);
       };
-      Piece line = w.Next();
+      Segment line = w.Next();
       line.Text(row.label).Formatted(value(kReal), ".##0").Text(" ").Formatted(value(kReplay), ".##0");
       if (table.heading == tables[0].heading && row.hand != 0) {
         const double gathered = static_cast<double>(s.ReplayAtBatsByBatsGathered[row.hand][row.group]);

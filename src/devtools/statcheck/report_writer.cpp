@@ -18,12 +18,12 @@ std::string NumberText(double value) { return platform::Str(value); }
 std::string NumberItem(double value) { return platform::Str(value) + " "; }
 std::string NumberItem(const Count& sum) { return sum.filled ? NumberItem(sum.D()) : std::string(); }
 
-Piece& Piece::Text(std::string_view text) {
+Segment& Segment::Text(std::string_view text) {
   text_ += text;
   return *this;
 }
 
-Piece& Piece::Formatted(std::optional<double> value, std::string_view pattern) {
+Segment& Segment::Formatted(std::optional<double> value, std::string_view pattern) {
   if (!value) {
     computed_ = false;
     return *this;
@@ -31,9 +31,9 @@ Piece& Piece::Formatted(std::optional<double> value, std::string_view pattern) {
   return Text(platform::Format(*value, pattern));
 }
 
-Piece& Piece::Column(std::size_t n) {
-  // Characters already on the line: what stood before the piece and what the
-  // piece has written since its last line end.
+Segment& Segment::Column(std::size_t n) {
+  // Characters already on the line: what stood before the segment and what the
+  // segment has written since its last line end.
   const auto lastEnd = text_.rfind(kLineEnd);
   std::size_t held = lastEnd == std::string::npos ? start_ - 1 + text_.size() : text_.size() - lastEnd - 2;
   if (held >= n) {
@@ -49,9 +49,9 @@ std::size_t ReportWriter::Column() const {
   return (lastEnd == std::string::npos ? out_.size() : out_.size() - lastEnd - 2) + 1;
 }
 
-void ReportWriter::Write(const Piece& piece, bool endLine) {
-  if (!piece.Computed()) return;
-  out_ += piece.Contents();
+void ReportWriter::Write(const Segment& segment, bool endLine) {
+  if (!segment.Computed()) return;
+  out_ += segment.Contents();
   if (endLine) out_ += kLineEnd;
 }
 

@@ -1,6 +1,6 @@
 // The line-writing rules of the league statistics check report: items back to
 // back, number items with a sign place and a trailing blank, number patterns,
-// the column item, and a piece with a zero divisor left out whole.
+// the column item, and a segment with a zero divisor left out whole.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace halvar::devtools::statcheck {
 
-// A quotient, or nothing when the divisor is 0: the piece holding it is then
+// A quotient, or nothing when the divisor is 0: the segment holding it is then
 // left out, never written with an infinite or undefined figure.
 std::optional<double> Quotient(double dividend, double divisor);
 template <class T>
@@ -27,18 +27,18 @@ std::string NumberItem(const Count& sum);
 // The same without the trailing blank (the Parts' Str).
 std::string NumberText(double value);
 
-// One piece of a line, built whole before anything of it is written.
-class Piece {
+// One segment of a line, built whole before anything of it is written.
+class Segment {
  public:
-  // `column` is where the piece starts on its line (1 for a fresh line).
-  explicit Piece(std::size_t startColumn = 1) : start_(startColumn) {}
-  Piece& Text(std::string_view text);
-  Piece& Number(const Count& sum) { return Text(NumberItem(sum)); }
-  Piece& Number(std::int64_t value) { return Text(NumberItem(static_cast<double>(value))); }
-  // A value written with a number pattern; a missing value spoils the piece.
-  Piece& Formatted(std::optional<double> value, std::string_view pattern);
+  // `column` is where the segment starts on its line (1 for a fresh line).
+  explicit Segment(std::size_t startColumn = 1) : start_(startColumn) {}
+  Segment& Text(std::string_view text);
+  Segment& Number(const Count& sum) { return Text(NumberItem(sum)); }
+  Segment& Number(std::int64_t value) { return Text(NumberItem(static_cast<double>(value))); }
+  // A value written with a number pattern; a missing value spoils the segment.
+  Segment& Formatted(std::optional<double> value, std::string_view pattern);
   // Blanks up to column `n`; a line already that long is ended first.
-  Piece& Column(std::size_t n);
+  Segment& Column(std::size_t n);
   bool Computed() const { return computed_; }
   const std::string& Contents() const { return text_; }
 
@@ -51,20 +51,20 @@ class Piece {
 // The report in memory, lines ended by carriage return and line feed.
 class ReportWriter {
  public:
-  // Writes the piece and ends the line; a piece that could not be computed
+  // Writes the segment and ends the line; a segment that could not be computed
   // writes nothing (and ends nothing).
-  void Line(const Piece& piece) { Write(piece, true); }
-  // Writes the piece and leaves the line open for the next one.
-  void Continue(const Piece& piece) { Write(piece, false); }
-  void Line(std::string_view text) { Line(Piece(Column()).Text(text)); }
+  void Line(const Segment& segment) { Write(segment, true); }
+  // Writes the segment and leaves the line open for the next one.
+  void Continue(const Segment& segment) { Write(segment, false); }
+  void Line(std::string_view text) { Line(Segment(Column()).Text(text)); }
   void EmptyLine() { Line(std::string_view{}); }
-  // A new piece starting where the report stands.
-  Piece Next() const { return Piece(Column()); }
+  // A new segment starting where the report stands.
+  Segment Next() const { return Segment(Column()); }
   std::size_t Column() const;
   const std::string& Contents() const { return out_; }
 
  private:
-  void Write(const Piece& piece, bool endLine);
+  void Write(const Segment& segment, bool endLine);
   std::string out_;
 };
 

@@ -1,5 +1,5 @@
 // The report's line-writing rules: number items, number patterns, the column
-// item, and pieces left out whole when a divisor is 0.
+// item, and segments left out whole when a divisor is 0.
 #include "devtools/statcheck/report_writer.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +34,21 @@ TEST(ReportWriter, PatternsRoundHalvesAwayAndWriteTheirPlaces) {
       {0.0153, "#.0000", ".0153"}, {1.2, "#.0000", "1.2000"}, {23.9995, "#0.0", "24.0"}, {300, "##0.0", "300.0"},
       {66.225, "##0.0", "66.2"},  {0.5, "0.000", "0.500"}, {0.0, ".##0", ".000"},   {1234.5, "0.0", "1234.5"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Piece().Formatted(c.value, c.pattern).Contents(), c.text) << c.value << " " << c.pattern;
+  for (const auto& c : cases) EXPECT_EQ(Segment().Formatted(c.value, c.pattern).Contents(), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(ReportWriter, TheColumnItemPadsOrStartsANewLine) {
-  EXPECT_EQ(Piece().Text("abc").Column(6).Text("x").Contents(), "abc  x");
-  EXPECT_EQ(Piece().Text("abcdef").Column(6).Text("x").Contents(), "abcdef\r\n     x");
-  EXPECT_EQ(Piece(4).Text("ab").Column(7).Text("x").Contents(), "ab x");  // three characters stood before it
+  EXPECT_EQ(Segment().Text("abc").Column(6).Text("x").Contents(), "abc  x");
+  EXPECT_EQ(Segment().Text("abcdef").Column(6).Text("x").Contents(), "abcdef\r\n     x");
+  EXPECT_EQ(Segment(4).Text("ab").Column(7).Text("x").Contents(), "ab x");  // three characters stood before it
 }
 
-TEST(ReportWriter, APieceWithAZeroDivisorIsLeftOutWhole) {
+TEST(ReportWriter, ASegmentWithAZeroDivisorIsLeftOutWhole) {
   ReportWriter w;
   w.Line(w.Next().Text("Runs ").Formatted(Quotient(5, 0), "0.00").Text(" ").Formatted(Quotient(5, 2), "0.00"));
   EXPECT_EQ(w.Contents(), "");
-  // A piece that ends without a line end is continued by the next one, and a
-  // continuation whose first piece was left out starts where the report stands.
+  // A segment that ends without a line end is continued by the next one, and a
+  // continuation whose first segment was left out starts where the report stands.
   w.Continue(w.Next().Text("Fielding Pct ").Formatted(Quotient(1, 2), "#.000").Text(" "));
   w.Line(w.Next().Formatted(Quotient(1, 0), "#.000"));
   w.Line(w.Next().Text("next"));
