@@ -16,7 +16,7 @@ namespace halvar::devtools {
 namespace {
 
 int BoxUsage() {
-  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp | --scorecard]\n");
+  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp | --scorecard | --recap]\n");
   return 2;
 }
 
@@ -32,6 +32,8 @@ int BoxCommand(const std::vector<std::string>& args) {
       kind = season::StoredReport::PlayByPlay;
     } else if (args[i] == "--scorecard") {
       kind = season::StoredReport::Scorecard;
+    } else if (args[i] == "--recap") {
+      kind = season::StoredReport::Recap;
     } else if (which.empty()) {
       which = args[i];
     } else {

@@ -10,7 +10,7 @@ namespace halvar::devtools {
 // The base name the play-game command leaves its finished game's box under.
 inline constexpr const char* kLastGameBox = "Box-Game-Done";
 
-// box N|last [--pbp | --scorecard]: prints the report of stored game N (its
+// box N|last [--pbp | --scorecard | --recap]: prints the report of stored game N (its
 // box "BOX<N>.BOX") or of the last game played by play-game. `args` starts
 // with the command word. Returns the exit status.
 int BoxCommand(const std::vector<std::string>& args);

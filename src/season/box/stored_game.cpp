@@ -11,6 +11,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_save.h"
+#include "season/box/game_recap.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -140,6 +141,7 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
     }
     case StoredReport::PlayByPlay: report.lines = Kept(PlayByPlayLines()); break;
     case StoredReport::Scorecard: report.lines = Kept(ScorecardLines()); break;
+    case StoredReport::Recap: report.lines = Kept(GameRecapLines()); break;
   }
   report.ok = WriteReportFile(report.lines);
   if (!report.ok) report.message = "The report file could not be written.";
