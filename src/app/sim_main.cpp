@@ -103,7 +103,15 @@ void Usage() {
       "  box N|last [--pbp | --scorecard | --recap]\n"
       "            the box score of the league's stored game N (or of the last\n"
       "            game played), or its play-by-play, scorecard or recap\n"
-      "  games     the league's posted games, one line each, newest first\n"
+      "  games [--oldest]\n"
+      "            the league's posted games, one line each, newest first\n"
+      "  gamelog TEAM PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
+      "            [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]\n"
+      "            a player's batting (or pitching) game log with running totals\n"
+      "  versus TEAM TEAM [TEAM...] [--include TEAM]\n"
+      "            the games between the clubs, the season series and each pair's sums\n"
+      "  versus-table\n"
+      "            the head-to-head won-lost table of all active clubs\n"
       "  autoplay [--days N | --through M/D | --month | --season] [--seed N]\n"
       "            play that stretch of the current league's schedule with nothing\n"
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
@@ -172,6 +180,9 @@ int main(int argc, char** argv) {
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
+      {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
+      {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
+      {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

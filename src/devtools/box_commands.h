@@ -15,7 +15,20 @@ inline constexpr const char* kLastGameBox = "Box-Game-Done";
 // with the command word. Returns the exit status.
 int BoxCommand(const std::vector<std::string>& args);
 
-// games: one line for each posted game, newest first, a dashed line between dates.
+// games [--oldest]: one line for each posted game, newest first (or oldest
+// first), a dashed line between dates.
 int GamesCommand(const std::vector<std::string>& args);
+
+// gamelog TEAM PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]
+// [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]: the player's
+// batting (or pitching) game log with its running totals.
+int GameLogCommand(const std::vector<std::string>& args);
+
+// versus TEAM TEAM [TEAM...] [--include TEAM]: the games between the clubs
+// with the season series, and the sums of each pair.
+int VersusCommand(const std::vector<std::string>& args);
+
+// versus-table: the head-to-head won-lost table of all active clubs.
+int VersusTableCommand(const std::vector<std::string>& args);
 
 }  // namespace halvar::devtools
