@@ -414,6 +414,24 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
       }
     }
     EXPECT_EQ(pitchingHeads, 2u);
+    // The box ends with the most valuable player, a blank line and the game
+    // information line, two empty lines after the notes unless a GWRBI line stands between.
+    std::size_t mvp = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind("Game MVP:", 0) == 0) mvp = i;
+    ASSERT_GT(mvp, 2u);
+    EXPECT_EQ(lines[mvp - 1], "");
+    EXPECT_EQ(lines[mvp - 2], "");
+    const std::string& info = lines.back();
+    EXPECT_NE(info.find("     Time "), std::string::npos) << info;
+    EXPECT_TRUE(info.ends_with("  Day Game") || info.ends_with("  Night Game") || info.ends_with("  Playoff Game")) << info;
+    for (const auto& line : lines) {
+      for (const char* label : {" SH-", " WP-", " BK-", " PB-", "Great-", "Poor-", "OfA-"})
+        if (line.rfind(label, 0) == 0) {
+          EXPECT_NE(line.find('('), std::string::npos) << line;
+          EXPECT_LE(line.size(), 150u);
+        }
+    }
     formulas::SeedRandom(seed);
     ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
