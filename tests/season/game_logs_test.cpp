@@ -7,6 +7,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 #include "season/box/box_file.h"
 #include "season/box/game_logs.h"
 #include "support/game_fixture.h"
@@ -216,6 +217,28 @@ TEST_F(GameLogsTest, NoGameAMissingBoxTheSortAndTheReport) {
   const auto pitching = GameLogReport(logs.pitching);
   ASSERT_EQ(pitching.size(), 2u);
   EXPECT_EQ(pitching[0].substr(15), " Opp    IP   H   R  ER  BB   K        IP   H   R  ER  BB   K     ERA  W  L Sv");
+}
+
+TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
+  GameLogFilter filter;
+  filter.atBats = "3";
+  filter.strikeoutsPitched = "x";
+  filter.firstMonth = 5, filter.lastDay = 2;
+  filter.playoffs = true;
+  ClearGameLogFilter(filter, false);
+  EXPECT_EQ(filter.atBats, "");
+  EXPECT_EQ(filter.strikeoutsPitched, "");
+  EXPECT_EQ(filter.firstMonth, 5) << "the search filter has no dates";
+  ClearGameLogFilter(filter, true);
+  EXPECT_EQ(filter.firstMonth, 1);
+  EXPECT_EQ(filter.lastDay, 31);
+  EXPECT_TRUE(filter.playoffs) << "the game kinds are not the filter's";
+
+  // The card's filter keeps what was typed until the program starts afresh.
+  GameLogSearchFilter().hits = "2";
+  EXPECT_EQ(GameLogSearchFilter().hits, "2");
+  platform::ResetAllState();
+  EXPECT_EQ(GameLogSearchFilter().hits, "");
 }
 
 }  // namespace

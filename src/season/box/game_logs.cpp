@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "season/box/box_file.h"
 #include "season/box/report_text.h"
 
@@ -69,7 +70,27 @@ GameLog EmptyLog(const std::vector<std::pair<std::string, int>>& columns, std::s
   return log;
 }
 
+GameLogFilter& SearchFilterInstance() {
+  static GameLogFilter filter;
+  return filter;
+}
+
+void ResetSearchFilter() { SearchFilterInstance() = GameLogFilter{}; }
+
+const platform::StateResetRegistrar kStateReset{"game log search filter", &ResetSearchFilter};
+
 }  // namespace
+
+void ClearGameLogFilter(GameLogFilter& filter, bool withDates) {
+  for (std::string* box : {&filter.atBats, &filter.hits, &filter.runs, &filter.rbi, &filter.walks, &filter.strikeouts,
+                           &filter.doubles, &filter.triples, &filter.homeRuns, &filter.steals, &filter.innings,
+                           &filter.hitsAllowed, &filter.runsAllowed, &filter.earnedRuns, &filter.walksAllowed,
+                           &filter.strikeoutsPitched})
+    box->clear();
+  if (withDates) filter.firstMonth = 1, filter.firstDay = 1, filter.lastMonth = 12, filter.lastDay = 31;
+}
+
+GameLogFilter& GameLogSearchFilter() { return SearchFilterInstance(); }
 
 PlayerGameLogs BuildPlayerGameLogs(const std::vector<records::GameScoreRecord>& scores, int count, int team,
                                    int player, const GameLogFilter& filter) {

@@ -26,6 +26,14 @@ struct GameLogFilter {
   int sortOrder = 0;  // 0 newest first, 1 oldest first
 };
 
+// Empties the sixteen figures ("&Clear Filter"); `withDates` also opens the
+// date range to the whole year, as the game logs window's "Clear Filter" does.
+void ClearGameLogFilter(GameLogFilter& filter, bool withDates);
+
+// The player card's game log search filter: its sixteen figures, kept for
+// the run (empty at the start, so the card's logs stay unfiltered until typed).
+GameLogFilter& GameLogSearchFilter();
+
 struct GameLog {
   GridRows cells;                  // row 0 the titles; column 0 the game number
   std::vector<int> widths;         // by column, in twips

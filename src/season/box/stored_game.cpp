@@ -8,6 +8,7 @@
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_save.h"
@@ -149,7 +150,13 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
 }
 
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind) {
-  return ShowStoredGame(LeagueGameBox(gameNumber), kind);
+  auto report = ShowStoredGame(LeagueGameBox(gameNumber), kind);
+  // The report window's caption: the game's headline as the scores keep it.
+  const auto& schedule = league::League().schedule;
+  if (report.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount &&
+      gameNumber < static_cast<int>(schedule.ScoresTable.size()))
+    Box().BoxReportCaption = schedule.ScoresTable[static_cast<std::size_t>(gameNumber)].Get(records::game_score::Headline);
+  return report;
 }
 
 }  // namespace halvar::season
