@@ -285,6 +285,37 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
   EXPECT_TRUE(PitchingNotesLines(pref).empty());
 }
 
+// In a playoff game the figures are the playoff lines less the game's
+// snapshot: the passed balls show no season figure, and a wild-pitch snapshot
+// above its total is lowered to it rather than counted below zero.
+TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
+  ShortGame();
+  ClearPitchingNoteFigures();
+  league::Session().PlayoffGame = "Y";
+  auto& g = TheGame();
+  auto& playoffs = league::TeamLoader().GamePlayoffStats;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 0; p <= 101; ++p) {
+      playoffs[side][p] = {};
+      g.GameStatLines[side][p] = {};
+    }
+  for (int p = 1; p <= 100; ++p) g.LineupEntryByPlayer[2][p] = 0;
+  g.LineupEntryByPlayer[2][2] = 41;
+  playoffs[2][2].Set(records::playoff_stats::PassedBalls, 3);
+  g.GameStatLines[2][2].Set(records::playoff_stats::PassedBalls, 1);
+  playoffs[1][1].Pitching().Set(records::pitching_line::WildPitches, 2);
+  g.GameStatLines[1][1].Pitching().Set(records::pitching_line::WildPitches, 5);
+  playoffs[1][2].Pitching().Set(records::pitching_line::Balks, 4);
+  g.GameStatLines[1][2].Pitching().Set(records::pitching_line::Balks, 3);
+  auto& players = league::TeamLoader().GamePlayers;
+  const std::vector<std::string> want = {
+      " BK-" + platform::RTrim(players[1][2].Get(records::player::ShortName)) + "(4)",
+      " PB-" + platform::Trim(players[2][2].Get(records::player::ShortName)) + " 2",
+  };
+  EXPECT_EQ(PitchingNotesLines(BoxPreferences{}), want);
+  EXPECT_EQ(g.GameStatLines[1][1].Pitching().Get(records::pitching_line::WildPitches), 2);
+}
+
 TEST_F(GameReportsTest, LongSacrificeListsBreakOnceTheirItemsPassEightyCharacters) {
   ShortGame();
   ClearPitchingNoteFigures();
