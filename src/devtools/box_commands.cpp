@@ -91,9 +91,9 @@ namespace {
 
 int GameLogUsage() {
   std::fprintf(stderr,
-               "usage: halvar-sim gamelog TEAM PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
-               "       [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]\n"
-               "  KEY: AB H R RBI W K 2B 3B HR SB (batting minimums), IP W K (pitching\n"
+               "usage: halvar-sim gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
+               "       [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
+               "  no PLAYER: the club's players; KEY: AB H R RBI W K 2B 3B HR SB (batting minimums), IP W K (pitching\n"
                "  minimums, as PIP PW PK) and PH PR PER (pitching maximums)\n");
   return 2;
 }
@@ -111,9 +111,19 @@ bool MonthDay(const std::string& text, int& month, int& day) {
 }  // namespace
 
 int GameLogCommand(const std::vector<std::string>& args) {
-  if (args.size() < 3 || !Number(args[1])) return GameLogUsage();
+  if (args.size() < 2 || !Number(args[1])) return GameLogUsage();
   const int team = std::atoi(args[1].c_str());
   if (team < 1 || team > 80) return GameLogUsage();
+  if (args.size() == 2) {
+    // No player named: the club's players to choose from.
+    if (!engine::LoadGameClub(1, team)) {
+      std::fprintf(stderr, "halvar-sim: the club %d could not be loaded\n", team);
+      return 1;
+    }
+    for (const auto& player : season::GameLogPlayers(team))
+      Print(season::RightAligned(std::to_string(player.index), 3) + "  " + player.label);
+    return 0;
+  }
   season::GameLogFilter filter;
   bool pitching = false;
   int sortColumn = 0;

@@ -19,9 +19,10 @@ int BoxCommand(const std::vector<std::string>& args);
 // first), a dashed line between dates.
 int GamesCommand(const std::vector<std::string>& args);
 
-// gamelog TEAM PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]
-// [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]: the player's
-// batting (or pitching) game log with its running totals.
+// gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]
+// [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]: the player's
+// batting (or pitching) game log with its running totals; with no player,
+// the club's players to choose from.
 int GameLogCommand(const std::vector<std::string>& args);
 
 // versus TEAM TEAM [TEAM...] [--include TEAM]: the games between the clubs

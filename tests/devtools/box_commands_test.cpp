@@ -21,7 +21,7 @@ TEST_F(BoxCommandsTest, RefusesMalformedArguments) {
   const std::vector<std::vector<std::string>> wrong = {
       {"box"}, {"box", "x"}, {"box", "1", "--recap", "2"},
       {"games", "--newest"}, {"games", "--oldest", "x"},
-      {"gamelog"}, {"gamelog", "1"}, {"gamelog", "81", "Myer"}, {"gamelog", "1", "Myer", "--from", "13/1"},
+      {"gamelog"}, {"gamelog", "x"}, {"gamelog", "81", "Myer"}, {"gamelog", "1", "Myer", "--from", "13/1"},
       {"gamelog", "1", "Myer", "--filter", "XX=2"}, {"gamelog", "1", "Myer", "--filter", "AB"},
       {"gamelog", "1", "Myer", "--sort"}, {"gamelog", "1", "Myer", "--what"},
       {"versus", "1", "x"}, {"versus", "1", "2", "--include"}, {"versus", "0", "2"},
@@ -51,6 +51,7 @@ TEST_F(BoxCommandsTest, AnswerOnALeagueWithOneGamePlayed) {
   EXPECT_EQ(season::ReadReportFile().size(), 1u);
   EXPECT_EQ(VersusCommand({"versus", "1", "2"}), 1);
   EXPECT_EQ(GameLogCommand({"gamelog", "1", "Nobody"}), 1);
+  EXPECT_EQ(GameLogCommand({"gamelog", "1"}), 0) << "the club's players";
   EXPECT_EQ(VersusTableCommand({"versus-table"}), 0);
   EXPECT_EQ(season::ReadReportFile().front(), "Team Vs Team Report");
 }

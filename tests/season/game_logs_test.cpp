@@ -219,6 +219,22 @@ TEST_F(GameLogsTest, NoGameAMissingBoxTheSortAndTheReport) {
   EXPECT_EQ(pitching[0].substr(15), " Opp    IP   H   R  ER  BB   K        IP   H   R  ER  BB   K     ERA  W  L Sv");
 }
 
+TEST_F(GameLogsTest, TheClubsPlayersStandByName) {
+  const auto players = GameLogPlayers(1);
+  ASSERT_GT(players.size(), 10u);
+  const auto& roster = league::TeamLoader().GamePlayers[1];
+  for (std::size_t i = 1; i < players.size(); ++i) {
+    const auto& a = roster[static_cast<std::size_t>(players[i - 1].index)];
+    const auto& b = roster[static_cast<std::size_t>(players[i].index)];
+    EXPECT_LE(a.Get(records::player::LastName) + a.Get(records::player::FirstName),
+              b.Get(records::player::LastName) + b.Get(records::player::FirstName));
+  }
+  const auto& first = roster[static_cast<std::size_t>(players[0].index)];
+  EXPECT_EQ(players[0].label, platform::RTrim(first.Get(records::player::LastName)) + "," +
+                                  platform::RTrim(first.Get(records::player::FirstName)));
+  EXPECT_TRUE(GameLogPlayers(2).empty()) << "slot 1 holds Boston alone";
+}
+
 TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
   GameLogFilter filter;
   filter.atBats = "3";

@@ -92,6 +92,24 @@ void ClearGameLogFilter(GameLogFilter& filter, bool withDates) {
 
 GameLogFilter& GameLogSearchFilter() { return SearchFilterInstance(); }
 
+std::vector<GameLogPlayer> GameLogPlayers(int team) {
+  const auto& players = league::TeamLoader().GamePlayers[1];
+  std::vector<int> indexes;
+  for (int p = 1; p <= 100; ++p) {
+    const int number = players[Z(p)].Get(pr::TeamNumber);
+    if (number == team || number == team + 100) indexes.push_back(p);
+  }
+  auto key = [&](int p) { return players[Z(p)].Get(pr::LastName) + players[Z(p)].Get(pr::FirstName); };
+  // The list's own exchange order: each place against every later one.
+  for (std::size_t i = 0; i < indexes.size(); ++i)
+    for (std::size_t j = i; j < indexes.size(); ++j)
+      if (key(indexes[i]) > key(indexes[j])) std::swap(indexes[i], indexes[j]);
+  std::vector<GameLogPlayer> list;
+  for (int p : indexes)
+    list.push_back({p, platform::RTrim(players[Z(p)].Get(pr::LastName)) + "," + platform::RTrim(players[Z(p)].Get(pr::FirstName))});
+  return list;
+}
+
 PlayerGameLogs BuildPlayerGameLogs(const std::vector<records::GameScoreRecord>& scores, int count, int team,
                                    int player, const GameLogFilter& filter) {
   PlayerGameLogs logs;

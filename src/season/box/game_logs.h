@@ -34,6 +34,15 @@ void ClearGameLogFilter(GameLogFilter& filter, bool withDates);
 // the run (empty at the start, so the card's logs stay unfiltered until typed).
 GameLogFilter& GameLogSearchFilter();
 
+struct GameLogPlayer {
+  int index = 0;      // roster place in team slot 1
+  std::string label;  // "Last,First"
+};
+
+// The players of team slot 1 who belong to club `team` (or stand on its
+// reserve, `team` + 100), by last and first name as stored.
+std::vector<GameLogPlayer> GameLogPlayers(int team);
+
 struct GameLog {
   GridRows cells;                  // row 0 the titles; column 0 the game number
   std::vector<int> widths;         // by column, in twips
