@@ -6,6 +6,7 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -73,6 +74,8 @@ class HeldGame {
   std::unique_ptr<league::SlotTable<records::PlayoffStatsRecord>> playoff_[3];
   std::int32_t loaded_[3] = {};
   std::array<std::int32_t, 5> selection_{};
+  // The recap's phrases draw; the held game's draws go on as if unseen.
+  formulas::HeldRandomSequence random_;
 };
 
 // The scorecard and play-by-play of a stored game are kept to their stores'
