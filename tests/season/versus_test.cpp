@@ -11,7 +11,7 @@ namespace halvar::season {
 namespace {
 
 namespace gs = records::game_score;
-namespace tm = records::team;
+namespace tr = records::team;
 
 class VersusTest : public ::testing::Test, private testing::FreshProgramState {
  protected:
@@ -27,9 +27,9 @@ class VersusTest : public ::testing::Test, private testing::FreshProgramState {
 
   static void Club(int t, const char* city, const char* abbreviation) {
     auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(t)];
-    club.Set(tm::City, city);
-    club.Set(tm::Abbreviation, abbreviation);
-    club.Set(tm::Active, 1);
+    club.Set(tr::City, city);
+    club.Set(tr::Abbreviation, abbreviation);
+    club.Set(tr::Active, 1);
   }
 
   void Game(int n, int visitor, int home, int day, int visitorRuns, int homeRuns, int innings = 9) {
@@ -117,9 +117,9 @@ TEST_F(VersusTest, TooFewClubsOrNoGameGiveTheirMessage) {
 TEST_F(VersusTest, TheHeadToHeadTableSetsTheGroupsApart) {
   for (int t = 4; t <= 12; ++t) Club(t, ("City" + std::to_string(t)).c_str(), ("C" + std::to_string(t)).c_str());
   auto& table = league::League().teams.TeamTable;
-  table[1].Set(tm::WinsVsTeam, 2, 3);
-  table[2].Set(tm::WinsVsTeam, 1, 1);
-  table[3].Set(tm::WinsVsTeam, 2, 120);
+  table[1].Set(tr::WinsVsTeam, 2, 3);
+  table[2].Set(tr::WinsVsTeam, 1, 1);
+  table[3].Set(tr::WinsVsTeam, 2, 120);
   const auto grid = BuildVersusTable();
   // Teams 1 to 10, a separator, then 11 and 12; the closing separator removed.
   const std::vector<int> rows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12};

@@ -15,14 +15,14 @@ namespace {
 
 namespace gs = records::game_score;
 namespace sg = records::schedule_game;
-namespace tm = records::team;
+namespace tr = records::team;
 
 constexpr int kTeams = records::team::kLeagueTeams;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[Z(std::clamp(t, 0, tm::kTableTeams - 1))]; }
-std::string City(int t) { return platform::Trim(Team(t).Get(tm::City)); }
-std::string Abbreviation(int t) { return platform::Trim(Team(t).Get(tm::Abbreviation)); }
+const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[Z(std::clamp(t, 0, tr::kTableTeams - 1))]; }
+std::string City(int t) { return platform::Trim(Team(t).Get(tr::City)); }
+std::string Abbreviation(int t) { return platform::Trim(Team(t).Get(tr::Abbreviation)); }
 bool InLeague(int t) { return t >= 1 && t <= kTeams; }
 std::string WithBlank(int n) { return " " + std::to_string(n); }
 
@@ -36,7 +36,7 @@ using PairTable = std::array<std::array<int, kTeams + 1>, kTeams + 1>;
 
 bool GroupEnd(int t) { return t % 10 == 0 && t >= 10 && t <= 70; }
 
-int WinsAgainst(int a, int b) { return Team(a).Get(tm::WinsVsTeam, Z(b)); }
+int WinsAgainst(int a, int b) { return Team(a).Get(tr::WinsVsTeam, Z(b)); }
 
 }  // namespace
 
@@ -144,7 +144,7 @@ VersusTable BuildVersusTable() {
     table.cells[0].back() = columnName;
   };
   for (int t = 1; t <= kTeams; ++t) {
-    if (Team(t).Get(tm::Active) == 1) addRowAndColumn(t, Team(t).Get(tm::City), "   " + Abbreviation(t));
+    if (Team(t).Get(tr::Active) == 1) addRowAndColumn(t, Team(t).Get(tr::City), "   " + Abbreviation(t));
     if (GroupEnd(t) && !table.cells.back()[0].empty()) addRowAndColumn(0, "", "");
   }
   for (std::size_t r = 1; r < table.rowTeams.size(); ++r) {
@@ -175,7 +175,7 @@ VersusTable BuildVersusTable() {
 
 std::vector<std::string> VersusTableReport() {
   std::vector<std::string> lines{"Team Vs Team Report"};
-  auto active = [](int t) { return Team(t).Get(tm::Active) == 1; };
+  auto active = [](int t) { return Team(t).Get(tr::Active) == 1; };
   // A count of three digits is written whole rather than cut to two.
   auto left = [](int n) { return n >= 100 ? std::to_string(n) : RightAligned(std::to_string(n), 2); };
   auto right = [](int n) {
@@ -187,13 +187,13 @@ std::vector<std::string> VersusTableReport() {
   for (const auto& [rowsFrom, columnsFrom] : blocks) {
     std::string header(17, ' ');
     for (int c = columnsFrom; c < columnsFrom + 40; ++c) {
-      if (active(c)) header += " " + Team(c).Get(tm::Abbreviation) + "  ";
+      if (active(c)) header += " " + Team(c).Get(tr::Abbreviation) + "  ";
       if (GroupEnd(c)) header += " ";
     }
     lines.push_back(header);
     for (int a = rowsFrom; a < rowsFrom + 40; ++a) {
       if (active(a)) {
-        std::string line = Team(a).Get(tm::City) + "  ";
+        std::string line = Team(a).Get(tr::City) + "  ";
         for (int b = columnsFrom; b < columnsFrom + 40; ++b) {
           if (active(b)) line += a == b ? "  -   " : left(WinsAgainst(a, b)) + "-" + right(WinsAgainst(b, a)) + " ";
           if (GroupEnd(b)) line += " ";
