@@ -101,10 +101,19 @@ void Usage() {
       "            play a game of two clubs (team numbers) with both sides managed\n"
       "            by the computer and print its line score; its box is kept\n"
       "            for 'box last'\n"
-      "  box N|last [--pbp | --scorecard]\n"
+      "  box N|last [--pbp | --scorecard | --recap]\n"
       "            the box score of the league's stored game N (or of the last\n"
-      "            game played), or its play-by-play or scorecard\n"
-      "  games     the league's posted games, one line each, newest first\n"
+      "            game played), or its play-by-play, scorecard or recap\n"
+      "  games [--oldest]\n"
+      "            the league's posted games, one line each, newest first\n"
+      "  gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
+      "            [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
+      "            a player's batting (or pitching) game log with running totals;\n"
+      "            with no player, the club's players\n"
+      "  versus TEAM TEAM [TEAM...] [--include TEAM]\n"
+      "            the games between the clubs, the season series and each pair's sums\n"
+      "  versus-table\n"
+      "            the head-to-head won-lost table of all active clubs\n"
       "  autoplay [--days N | --through M/D | --month | --season] [--seed N]\n"
       "            play that stretch of the current league's schedule with nothing\n"
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
@@ -177,6 +186,9 @@ int main(int argc, char** argv) {
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
       {"check", [](const Options& o) { return halvar::devtools::CheckCommand(o.args); }},
+      {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
+      {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
+      {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "season/box/box_state.h"
 #include "season/posting/posting_hooks.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"
@@ -86,6 +87,8 @@ class PostingDriverTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     InstallPostGameChain();
+    // The box score's time stamp names this moment in every run.
+    season::Box().FixedStampTime = 1'700'000'000;
     pristine_ = Snapshot();
   }
 
