@@ -48,6 +48,8 @@ enum class Kind { League, Playoff, Exhibition };
 int Runs(int side) { return G().RunsBySide[At(side)]; }
 int Winner() { return Runs(1) > Runs(2) ? 1 : 2; }
 bool Decided() { return Runs(1) != Runs(2); }
+// The winners' starter pitched the whole game: the relief is then set by hand.
+bool CompleteGameWin() { return Decided() && PitchersUsedCount(Winner()) == 1; }
 
 // A pitcher of the side's roster who has not pitched in this game.
 int FreshPitcher(int side) {
@@ -178,7 +180,7 @@ const std::vector<EndState>& EndStates() {
              EXPECT_TRUE(shutOut) << p.headline;
            }},
       {.name = "Save",
-       .reached = [] { return Decided() && std::abs(Runs(1) - Runs(2)) <= 3; },
+       .reached = [] { return CompleteGameWin() && std::abs(Runs(1) - Runs(2)) <= 3; },
        .shape =
            [](Decisions& expected) {
              const int side = Winner();
@@ -196,6 +198,7 @@ const std::vector<EndState>& EndStates() {
              EXPECT_EQ(Player(p.winningSide, expected.saver).Pitching(records::stat_set::kGame).Get(pl::SaveOpportunities), 1);
            }},
       {.name = "BlownSaveThenWin",
+       .reached = CompleteGameWin,
        .shape =
            [](Decisions& expected) {
              // The reliever let the lead go, then his side took it back while he pitched.
@@ -215,6 +218,7 @@ const std::vector<EndState>& EndStates() {
              EXPECT_EQ(records::BlownSaves(game), 1);
            }},
       {.name = "StarterKnockedOutEarly",
+       .reached = CompleteGameWin,
        .shape =
            [](Decisions& expected) {
              const int side = Winner();
