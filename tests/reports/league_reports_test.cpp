@@ -1,0 +1,213 @@
+// The record book, league lists and data tools of the main window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/address_book_record.h"
+#include "records/league_records_entry.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
+#include "reports/data_tools.h"
+#include "reports/league_lists.h"
+#include "reports/record_book.h"
+#include "support/fixture_league.h"
+
+namespace halvar::reports {
+namespace {
+
+namespace entry = records::league_records_entry;
+
+class RecordBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& lg = league::League();
+    lg.records.RecordsFolder = lg.folders.LeagueFolder;
+    lg.records.AddressBook[1].Set(records::address_book::LeagueName, "Fixture <League>");
+  }
+  void Mark(int c, int set, int k, int value, const char* holder, const char* team, const char* opp, const char* date) {
+    auto& e = league::League().records.Entry(c, set);
+    e.Set(entry::Values, k, static_cast<std::int16_t>(value));
+    e.Set(entry::Holders, k, holder);
+    e.Set(entry::Teams, k, team);
+    e.Set(entry::Opponents, k, opp);
+    e.Set(entry::Dates, k, date);
+  }
+  void Name(int c, const char* name) { league::League().names.RecordCategoryNames[static_cast<std::size_t>(c)] = name; }
+  testing::FixtureLeague league;
+};
+
+TEST_F(RecordBookTest, FiveBestListsGameAndSeasonColumns) {
+  Name(3, "Hits");
+  Mark(3, 2, 1, 6, "Able", "HAR", "PEL", "May 3, 1990");
+  Mark(3, 1, 1, 12345, "Baker", "HAR", "", "1990");
+  Mark(3, 1, 2, 200, "Cole", "PEL", "", "1990");
+  const auto lines = RecordReportLines(1, 5);
+  const std::vector<std::string> want = {
+      " Fixture <League> Records",
+      "",
+      "     Batting",
+      "     Hits/Game" + std::string(32, ' ') + "     Hits/Season",
+      // Dates at columns 34 and 73, in their full twelve characters.
+      "   6 Able(HAR vs PEL)" + std::string(12, ' ') + "May 3, 1990  2345 Baker(HAR)" + std::string(11, ' ') + "1990        ",
+      std::string(46, ' ') + " 200 Cole(PEL)" + std::string(12, ' ') + "1990        ",
+      "",
+  };
+  EXPECT_EQ(lines, want);
+}
+
+TEST_F(RecordBookTest, SeasonOnlyAveragesEarnedRunAveragesAndTeamRecords) {
+  Name(45, "Average");
+  Mark(45, 1, 1, 405, "Able", "HAR", "", "1990");
+  Name(100, "ERA");
+  Mark(100, 1, 1, 9764, "Pitts", "PEL", "", "1990");
+  Name(310, "Runs");
+  Mark(310, 2, 1, 21, "Harrowgate", "", "PEL", "Jun 9, 1990");
+  const auto lines = RecordReportLines(40, 310);
+  auto line = [&](const std::string& start) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return at == lines.end() ? std::string("<none>") : *at;
+  };
+  EXPECT_EQ(line("     Average/"), "     Average/Season");
+  // Without single-game marks the season dates stand at column 35; a game date at 34.
+  EXPECT_EQ(line(" .405"), " .405 Able(HAR)" + std::string(19, ' ') + "1990        ");
+  // 9999 - 9764 is 2.35 earned runs a game, four characters with no blank in front.
+  EXPECT_EQ(line("2.35"), "2.35 Pitts(PEL)" + std::string(19, ' ') + "1990        ");
+  EXPECT_EQ(line("  21"), "  21 Harrowgate(vs PEL)" + std::string(10, ' ') + "Jun 9, 1990 ");
+  league::League().records.RecordsFolder = league::AllTimeRecordsFolder();
+  EXPECT_EQ(RecordReportTitle(), " All-Time Records");
+}
+
+TEST_F(RecordBookTest, BestOnlyReportSeparatesTheFieldingPositions) {
+  Name(212, "Great Plays/P");
+  Mark(212, 1, 1, 4, "Able", "HAR", "", "1990");
+  Name(593, "Great Plays");
+  Mark(593, 1, 1, 40, "Harrowgate", "", "", "1990");
+  const auto lines = RecordReportTop1Lines();
+  const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" Great Plays/P", 0) == 0; });
+  ASSERT_NE(at, lines.end());
+  // The mark from column 28, the year from column 52 after its sign blank.
+  EXPECT_EQ(*at, " Great Plays/P" + std::string(13, ' ') + "   4 Able(HAR)  " + std::string(7, ' ') + " 1990   ");
+  EXPECT_EQ(*(at + 1), "");
+  const auto team = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" Great Plays ", 0) == 0; });
+  ASSERT_NE(team, lines.end());
+  EXPECT_EQ(team + 1, lines.end());
+}
+
+TEST(ExchangeOrderTest, DescendingWithTheExchangesTieOrder) {
+  // Equal keys: the exchange leaves 3 before 2 once 4 has moved through.
+  EXPECT_EQ(ExchangeOrder({0, 5, 7, 7, 9}), (std::vector<int>{0, 4, 3, 2, 1}));
+  EXPECT_EQ(ExchangeOrder({0}), (std::vector<int>{0}));
+}
+
+TEST(InjuryHistoryTest, ALineWithACommaStaysOneLine) {
+  EXPECT_EQ(InjuryHistoryLines("Ruth, sprained ankle, 5 days\r\n\"Gehrig, bruise\"\r\n"),
+            (std::vector<std::string>{"League Injury History", "Ruth, sprained ankle, 5 days", "Gehrig, bruise"}));
+  EXPECT_EQ(InjuryHistoryLines(""), std::vector<std::string>{"League Injury History"});
+}
+
+class LeagueListsTest : public ::testing::Test {
+ protected:
+  testing::FixtureLeague league;
+  records::TeamRecord& Club(int n) { return league::League().teams.TeamTable[static_cast<std::size_t>(n)]; }
+};
+
+TEST_F(LeagueListsTest, AManagerWithNoRunsEitherWayIsRankedWithoutADivisionByZero) {
+  league.Write();
+  ASSERT_TRUE(league.Load(1));
+  auto& lg = league::League();
+  for (int t : {1, 2, 41}) {
+    Club(t).Set(records::team::Active, std::uint8_t{1});
+    Club(t).TeamBattingTotals(2).Set(records::team_batting::Runs, std::int16_t{0});
+    Club(t).TeamPitching(2).Set(records::team_pitching::RunsAllowed, std::int16_t{0});
+  }
+  Club(1).Set(records::team::Wins, std::int16_t{6});
+  Club(1).Set(records::team::Losses, std::int16_t{4});
+  Club(2).TeamBattingTotals(2).Set(records::team_batting::Runs, std::int16_t{500});
+  Club(2).TeamPitching(2).Set(records::team_pitching::RunsAllowed, std::int16_t{400});
+  Club(2).Set(records::team::Wins, std::int16_t{99});
+  Club(2).Set(records::team::Losses, std::int16_t{63});
+  Club(41).Set(records::team::Wins, std::int16_t{0});
+  Club(41).Set(records::team::Losses, std::int16_t{0});
+  const auto lines = ManagerOfTheYearLines();
+  for (const auto& line : lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+  (void)lg;
+  // The 6-4 club with no runs is expected to play as it did: 6 and 4.
+  const auto six = std::find_if(lines.begin() + 5, lines.end(), [](const std::string& l) { return l.find("  6   4   .600") != std::string::npos; });
+  ASSERT_NE(six, lines.end());
+  EXPECT_NE(six->find(".600     6   4 "), std::string::npos) << *six;
+  const auto big = std::find_if(lines.begin() + 5, lines.end(), [](const std::string& l) { return l.find(" 99  63") != std::string::npos; });
+  ASSERT_NE(big, lines.end());
+  EXPECT_NE(big->find("    99  63 "), std::string::npos) << *big;
+}
+
+class DataToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    league.Player(1).Set(records::player::OriginalTeam, "HAR");
+    league.Player(1).Set(records::player::AcquiredFromTeam, "PEL");
+    league.Write();
+    path = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, records::player::kFileName));
+    before = platform::ReadWholeFile(path).value_or("");
+  }
+  testing::FixtureLeague league;
+  std::filesystem::path path;
+  std::string before;
+};
+
+TEST_F(DataToolsTest, NothingChangesUnlessTheAnswerIsYes) {
+  league.dialogs.useDefault = false;
+  league.dialogs.answer = false;
+  EXPECT_FALSE(ClearOriginalTeamAbbreviations());
+  EXPECT_FALSE(ClearPreviousTeamReferences());
+  EXPECT_FALSE(CleanLeagueFolder());
+  EXPECT_EQ(platform::ReadWholeFile(path), before);
+  EXPECT_EQ(league.dialogs.questions.size(), 3u);
+}
+
+TEST_F(DataToolsTest, YesClearsThePreviousTeamReferences) {
+  league.dialogs.useDefault = false;
+  league.dialogs.answer = true;
+  EXPECT_TRUE(ClearPreviousTeamReferences());
+  platform::RecordFile file(path, records::player::kRecordLength);
+  records::PlayerRecord p;
+  ASSERT_TRUE(file.Read(1, p.span()));
+  EXPECT_EQ(p.Get(records::player::OriginalTeam), "   ");
+  EXPECT_EQ(p.Get(records::player::AcquiredFromTeam), "   ");
+  EXPECT_EQ(p.Get(records::player::OriginalTeamMark), 99);
+  EXPECT_EQ(platform::ReadWholeFile(path)->size(), before.size());
+}
+
+TEST_F(DataToolsTest, TheCleanUpBlanksPlayersNoRosterUsesAndKeepsTheReleased) {
+  auto& teams = league::League().teams.TeamTable;
+  for (int t : {1, 2, 41}) teams[static_cast<std::size_t>(t)] = league.Team(t);
+  teams[1].Set(records::team::Active, std::uint8_t{1});
+  // Player 1 on the roster of club 1; player 2 released; player 3 on no roster.
+  for (int p = 1; p <= 100; ++p) teams[1].Set(records::team::RosterRecordNumbers, static_cast<std::size_t>(p), std::int16_t{0});
+  teams[1].Set(records::team::RosterRecordNumbers, 1, std::int16_t{1});
+  teams[2].Set(records::team::Active, std::uint8_t{0});
+  teams[41].Set(records::team::Active, std::uint8_t{0});
+  platform::RecordFile file(path, records::player::kRecordLength);
+  records::PlayerRecord p;
+  ASSERT_TRUE(file.Read(2, p.span()));
+  p.Set(records::player::TeamNumber, std::uint8_t{99});
+  ASSERT_TRUE(file.Write(2, p.span()));
+  file.Close();
+  league.dialogs.useDefault = false;
+  league.dialogs.answer = true;
+  ASSERT_TRUE(CleanLeagueFolder());
+  platform::RecordFile after(path, records::player::kRecordLength);
+  for (int n : {1, 2, 3}) {
+    ASSERT_TRUE(after.Read(n, p.span()));
+    EXPECT_EQ(p.Get(records::player::LastName) == std::string(15, '\0'), n == 3) << n;
+  }
+  EXPECT_TRUE(league.dialogs.Mentions("Clean Complete!"));
+}
+
+}  // namespace
+}  // namespace halvar::reports
