@@ -15,7 +15,10 @@
 #include "records/team_record.h"
 #include "reports/data_tools.h"
 #include "reports/league_lists.h"
+#include "records/game_score_record.h"
+#include "records/top_performances_record.h"
 #include "reports/record_book.h"
+#include "reports/top_performances_report.h"
 #include "support/fixture_league.h"
 
 namespace halvar::reports {
@@ -207,6 +210,80 @@ TEST_F(DataToolsTest, TheCleanUpBlanksPlayersNoRosterUsesAndKeepsTheReleased) {
     EXPECT_EQ(p.Get(records::player::LastName) == std::string(15, '\0'), n == 3) << n;
   }
   EXPECT_TRUE(league.dialogs.Mentions("Clean Complete!"));
+}
+
+}  // namespace
+}  // namespace halvar::reports
+
+namespace halvar::reports {
+namespace {
+
+namespace gs = records::game_score;
+
+class TopPerformancesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& lg = league::League();
+    for (int t : {1, 2}) lg.teams.TeamTable[static_cast<std::size_t>(t)] = league.Team(t);
+    lg.names.MonthNames[5] = "May";
+  }
+  // Game n: visitor 1 at home 2 on May n, with runs, hits and innings.
+  void Game(int n, int visitorRuns, int homeRuns, int visitorHits, int homeHits, int innings) {
+    auto& g = league::League().schedule.ScoresTable[static_cast<std::size_t>(n)];
+    g.Set(gs::VisitorTeam, std::uint8_t{1});
+    g.Set(gs::HomeTeam, std::uint8_t{2});
+    g.Set(gs::Month, std::uint8_t{5});
+    g.Set(gs::Day, static_cast<std::uint8_t>(n));
+    g.Set(gs::TeamTotals, 1, static_cast<std::uint8_t>(visitorRuns));
+    g.Set(gs::TeamTotals, 2, static_cast<std::uint8_t>(homeRuns));
+    g.Set(gs::TeamTotals, 3, static_cast<std::uint8_t>(visitorHits));
+    g.Set(gs::TeamTotals, 4, static_cast<std::uint8_t>(homeHits));
+    g.Set(gs::Innings, static_cast<std::uint8_t>(innings));
+    league::League().schedule.ScoresCount = std::max(league::League().schedule.ScoresCount, n);
+  }
+  std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& heading) {
+    std::vector<std::string> out;
+    auto at = std::find(lines.begin(), lines.end(), heading);
+    for (++at; at != lines.end() && !at->empty(); ++at) out.push_back(*at);
+    return out;
+  }
+  testing::FixtureLeague league;
+};
+
+TEST_F(TopPerformancesTest, TeamGamesByTotalNewestFirstAmongEquals) {
+  Game(1, 7, 5, 7, 7, 9);
+  Game(2, 6, 5, 3, 4, 12);
+  Game(3, 8, 4, 2, 9, 9);
+  const auto lines = TopTeamPerformanceLines();
+  EXPECT_EQ(Section(lines, "   Runs - Both Teams"),
+            (std::vector<std::string>{"12 Harrowgate-Pell River" + std::string(10, ' ') + "May 3",
+                                      "12 Harrowgate-Pell River" + std::string(10, ' ') + "May 1",
+                                      "11 Harrowgate-Pell River" + std::string(10, ' ') + "May 2"}));
+  // Seven hits a side in one game: two lines, the visitor first.
+  const auto hits = Section(lines, "   Hits - One Team");
+  ASSERT_GE(hits.size(), 3u);
+  EXPECT_EQ(hits[1], " 7 Harrowgate       May 1 (PEL)");
+  EXPECT_EQ(hits[2], " 7 Pell River       May 1 (HAR)");
+  EXPECT_EQ(Section(lines, "   Long Games"), (std::vector<std::string>{"12 Harrowgate-Pell River" + std::string(10, ' ') + "May 2"}));
+}
+
+TEST_F(TopPerformancesTest, PlayerEntriesOutsideTheLeagueAreNotListed) {
+  namespace tp = records::top_performances;
+  records::TopPerformancesRecord table;
+  table.Set(tp::FormatMark, tp::kFormat);
+  for (int k : {1, 2}) {
+    const auto e = tp::Entry(6, k);
+    table.Set(tp::Values, e, std::uint8_t{3});
+    table.Set(tp::TeamNumbers, e, static_cast<std::uint8_t>(k == 1 ? 1 : 81));
+    table.Set(tp::OpponentNumbers, e, std::uint8_t{2});
+    table.Set(tp::Names, e, "Able");
+    table.Set(tp::Months, e, std::uint8_t{5});
+    table.Set(tp::Days, e, std::uint8_t{9});
+  }
+  const auto lines = TopPlayerPerformanceLines(table);
+  EXPECT_EQ(Section(lines, "    Home Runs"), std::vector<std::string>{"  3 Able            HAR May 9(PEL)"});
+  table.Set(tp::FormatMark, std::uint8_t{0});
+  EXPECT_TRUE(Section(TopPlayerPerformanceLines(table), "    Home Runs").empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,8 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
                         Case{"Reports/League/Records/All-Time Records/Individual Batting", "All-Time Records"},
                         Case{"Reports/League/Injuries/Injury History", "League Injury History"},
                         Case{"Reports/League/Hitting Streaks", "Hitting Streaks"},
+                        Case{"Reports/League/Top Performances/Player", "Top Performances - Player"},
+                        Case{"Reports/League/Top Performances/Team", "Top Performances - Team"},
                         Case{"Reports/League/Manager Of The Year", "Manager Of The Year"}}) {
     QAction* action = window->Command(c.path);
     ASSERT_NE(action, nullptr) << c.path;
@@ -127,6 +130,23 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
   }
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+TEST_F(DesktopTest, CreateWebsiteBuildsTheSiteOfTheSeason) {
+  QAction* action = window->Command("Reports/League/Create Website");
+  ASSERT_NE(action, nullptr);
+  WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
+    auto* games = modal->findChild<QComboBox*>("GameList");
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->count(), 7);
+    games->setCurrentIndex(1);
+    modal->findChild<QPushButton*>("BuildCommand")->click();
+  });
+  EXPECT_TRUE(dialogs.Mentions("Website finished!"));
+  const auto home = platform::ReadWholeFile(LeagueHost() / "WEBSITE" / "index.htm").value_or("");
+  EXPECT_NE(home.find("Boston"), std::string::npos);
+  EXPECT_NE(home.find("Recent Games"), std::string::npos);
+  EXPECT_TRUE(platform::FileExists(LeagueHost() / "WEBSITE" / "records.htm"));
 }
 
 TEST_F(DesktopTest, DataToolsAnsweredNoLeaveThePlayerFileAlone) {

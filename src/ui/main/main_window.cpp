@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -17,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
@@ -31,6 +35,8 @@
 #include "reports/league_lists.h"
 #include "reports/record_book.h"
 #include "reports/report_state.h"
+#include "reports/top_performances_report.h"
+#include "reports/web_site.h"
 #include "ui/report/report_window.h"
 
 #ifndef HALVAR_VERSION
@@ -151,7 +157,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     reports::Viewer().NewsRefreshHeld = 0;
     ShowSeasonWindow();
   } else if (caption == "Exit") {
-    close();
+    ExitCommand();
   }
 }
 
@@ -182,8 +188,12 @@ void MainWindow::BuildMenus() {
   }
   QMenu* injuries = leagueMenu->addMenu("Injuries");
   Add(injuries, "Injury History", [] { reports::ShowInjuryHistory(); });
+  QMenu* top = leagueMenu->addMenu("Top Performances");
+  Add(top, "Player", [] { reports::ShowTopPlayerPerformances(); });
+  Add(top, "Team", [] { reports::ShowTopTeamPerformances(); });
   Add(leagueMenu, "Hitting Streaks", [] { reports::ShowHittingStreaks(); });
   Add(leagueMenu, "Manager Of The Year", [] { reports::ShowManagerOfTheYear(); });
+  Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -324,6 +334,65 @@ void MainWindow::ShowSeasonWindow() {
   });
   dialog.exec();
   RepaintOpeningPage();
+}
+
+void MainWindow::ShowWebSiteWindow() {
+  QDialog dialog(this);
+  dialog.setWindowTitle("Create Website");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* frame = new QGroupBox("Reports To Include", &dialog);
+  auto* frameLayout = new QVBoxLayout(frame);
+  auto* records = new QCheckBox("Records", frame);
+  auto* upcoming = new QCheckBox("Upcoming Games", frame);
+  records->setObjectName("RecordsCheck");
+  upcoming->setObjectName("SkedCheck");
+  records->setChecked(true);
+  upcoming->setChecked(true);
+  frameLayout->addWidget(records);
+  frameLayout->addWidget(upcoming);
+  layout->addWidget(frame);
+  auto* boxRow = new QHBoxLayout;
+  boxRow->addWidget(new QLabel("Boxscores", &dialog));
+  auto* games = new QComboBox(&dialog);
+  games->setObjectName("GameList");
+  for (const auto& choice : reports::BoxScoreChoices()) games->addItem(ToQt(choice));
+  boxRow->addWidget(games);
+  layout->addLayout(boxRow);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* build = buttons->addButton("&Build Website", QDialogButtonBox::AcceptRole);
+  build->setObjectName("BuildCommand");
+  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(build, &QPushButton::clicked, &dialog, [&] {
+    reports::WebSiteChoice choice;
+    choice.records = records->isChecked();
+    choice.upcomingGames = upcoming->isChecked();
+    choice.boxScores = games->currentIndex();
+    if (reports::BuildWebSite(choice)) dialog.accept();
+  });
+  league::LoadGameSetup();
+  dialog.exec();
+}
+
+void MainWindow::ExitCommand() {
+  // Now and then (one exit in 500) the picture folders are offered a clean-up
+  // of the empty files a failed download leaves.
+  const std::string question = "Would you like to clean your league files?";
+  if (formulas::RandomNumber(500) == 1) {
+    league::League().MessageText = question;
+    if (platform::AskYesNo(question, question, false)) {
+      const auto& f = league::League().folders;
+      dialogs_.SetBusy(true);
+      for (const std::string& folder : {f.PlayerPhotoFolder, f.TeamLogosFolder, f.BallparksFolder}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(folder), ec))
+          if (entry.is_regular_file(ec) && entry.file_size(ec) == 0) std::filesystem::remove(entry.path(), ec);
+      }
+      dialogs_.SetBusy(false);
+    }
+  }
+  close();
 }
 
 void MainWindow::ShowAbout() {

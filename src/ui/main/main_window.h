@@ -50,6 +50,9 @@ class MainWindow : public QMainWindow {
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
   void ShowAbout();
+  void ShowWebSiteWindow();
+  // Leaves the program (the clean-up question now and then first).
+  void ExitCommand();
 
  protected:
   bool event(QEvent* e) override;

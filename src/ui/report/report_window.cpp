@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
+#include "reports/print_layout.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -134,26 +135,21 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   document.clear();
   document.setDefaultFont(ReportFont(pointSize));
   QTextCursor cursor(&document);
-  QTextCharFormat plain;
-  QTextCharFormat bold;
-  bold.setFontWeight(QFont::Bold);
-  QTextCharFormat title = bold;
-  title.setFontUnderline(true);
   bool firstBlock = true;
-  auto line = [&](const std::string& text, const QTextCharFormat& format) {
+  auto line = [&](const reports::PrintedLine& printed) {
     if (!firstBlock) cursor.insertBlock();
     firstBlock = false;
-    cursor.insertText(ToQt(platform::RTrim(text)), format);
+    QTextCharFormat format;
+    if (printed.bold) format.setFontWeight(QFont::Bold);
+    format.setFontUnderline(printed.underline);
+    cursor.insertText(ToQt(printed.text), format);
   };
-  if (forPrint && !v.ReportHeaderText.empty()) {
-    line(v.ReportHeaderText, bold);
-    line("", plain);
+  if (forPrint) {
+    for (const auto& printed : reports::PrintedReport()) line(printed);
+    return;
   }
-  for (int i = 1; i <= v.ReportLineTotal; ++i) line(v.ReportLines[static_cast<std::size_t>(i)], i == 1 ? title : plain);
-  if (forPrint && !v.ReportFooterText.empty()) {
-    line(v.ReportFooterText, bold);
-    line("", plain);
-  }
+  // The screen shows the report's own lines, its headings marked as in print.
+  for (int i = 1; i <= v.ReportLineTotal; ++i) line(reports::Emphasis(v.ReportKind, v.ReportLines, i));
 }
 
 void ReportWindow::Layout() {
