@@ -9,6 +9,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "league/loader/season_usage.h"
+#include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -93,6 +95,14 @@ bool LoadLeaguePlayerTable() {
       p.Set(player::TeamNumber, static_cast<std::uint8_t>(player::kReleasedTeam));
   }
   rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  // The extra records beside them, same entries.
+  auto& extras = league::SeasonUsage().DatabasePlayers2;
+  extras.assign(static_cast<std::size_t>(count) + 1, records::PlayerExtraRecord{});
+  const auto extraFile = league::leaguefile::InFolder(lg.folders.LeagueFolder, records::player_extra::kFileName);
+  if (const auto extraContents = league::leaguefile::ReadIfPresent(extraFile.host))
+    for (std::int64_t n = 1; n <= count; ++n)
+      league::leaguefile::GetRecord(*extraContents, records::PlayerExtraRecord::kRecordLength, n,
+                                    extras[static_cast<std::size_t>(n)].span());
   return true;
 }
 

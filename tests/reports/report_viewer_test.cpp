@@ -1,4 +1,4 @@
-// The report dispatcher, the HTML form and the saves of a report.
+// The report dispatcher, the HTML form, the saves and the mail of a report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +8,11 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/address_book_record.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/html_page.h"
+#include "reports/report_mail.h"
 #include "reports/report_save.h"
 #include "reports/report_state.h"
 #include "season/autoplay/autoplay_state.h"
@@ -187,6 +189,41 @@ TEST_F(ReportSaveTest, AFailedWriteIsToldAndNotCountedAsSaved) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "blocker", "x"));
   EXPECT_EQ(SaveReportAsText(folder / "blocker" / "r", Answer(DiskChoice::Overwrite)), SaveResult::Failed);
   EXPECT_TRUE(league.dialogs.Mentions("could not be written"));
+}
+
+}  // namespace
+}  // namespace halvar::reports
+
+namespace halvar::reports {
+namespace {
+
+class ReportMailTest : public ::testing::Test {
+ protected:
+  void Member(std::size_t m, int flags, int reports, const char* contact, const char* email) {
+    namespace ab = records::address_book;
+    auto& book = league::League().records.AddressBook[1];
+    book.Set(ab::TeamFlags, m, static_cast<std::uint8_t>(flags));
+    book.Set(ab::AutoReports, m, static_cast<std::uint8_t>(reports));
+    book.Set(ab::ContactNames, m, contact);
+    book.Set(ab::Emails, m, email);
+  }
+  testing::FixtureLeague league;
+};
+
+TEST_F(ReportMailTest, RecipientsAreTheMembersWhoTakeReportsOnceOneHasAName) {
+  Member(3, 1, 1, "", "nameless@league.org");
+  Member(4, 1, 1, "Al", "short-contact@league.org");
+  EXPECT_FALSE(ComposeReportMail({"x"}));  // nobody with a contact name longer than two characters
+  Member(5, 1, 1, "Ann Lee", "ann@league.org");
+  Member(6, 1, 0, "No Reports", "quiet@league.org");
+  Member(7, 1, 1, "Short Mail", "a@b.co");
+  Member(51, 1, 1, "Far Away", "far@league.org");
+  Viewer().BoxHeadline = "Able 3, Baker 2";
+  const auto mail = ComposeReportMail({"line 1", "line 2", "line 3"});
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->subject, "Able 3, Baker 2");
+  EXPECT_EQ(mail->text, "\r\nline 1\r\nline 2\r\nline 3" + std::string(12, ' '));
+  EXPECT_EQ(mail->recipients, (std::vector<std::string>{"nameless@league.org", "short-contact@league.org", "ann@league.org"}));
 }
 
 }  // namespace

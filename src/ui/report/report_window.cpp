@@ -29,6 +29,7 @@
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/print_layout.h"
+#include "reports/report_mail.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -104,6 +105,9 @@ void ReportWindow::BuildMenu() {
     item->setData(size);
     connect(item, &QAction::triggered, this, [this, size] { SetFontSize(size); });
   }
+  // The mail command comes with a mail session to send it through.
+  if (reports::CurrentReportMailer())
+    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
   file->addAction("Report Header", this, [this] { HeaderCommand(); });
   QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
   exit->setShortcut(QKeySequence(Qt::Key_Escape));
