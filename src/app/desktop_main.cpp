@@ -1,11 +1,9 @@
 // halvar: the desktop program on the same core as halvar-sim.
 #include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QSplashScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "formulas/random.h"
@@ -15,6 +13,7 @@
 #include "platform/paths.h"
 #include "season/posting/posting_driver.h"
 #include "ui/main/main_window.h"
+#include "ui/main/splash.h"
 
 namespace {
 
@@ -23,19 +22,6 @@ void Usage() {
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n");
-}
-
-QPixmap SplashPicture() {
-  QPixmap picture(520, 160);
-  picture.fill(QColor("#1f3a68"));
-  QPainter painter(&picture);
-  painter.setPen(Qt::white);
-  QFont font = painter.font();
-  font.setPointSize(16);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(picture.rect(), Qt::AlignCenter, "  Loading Halvar! PC Baseball..  ");
-  return picture;
 }
 
 }  // namespace
@@ -80,15 +66,16 @@ int main(int argc, char** argv) {
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   // The splash comes once the setup is read: it shows the league it loads.
-  QSplashScreen splash(SplashPicture());
+  std::unique_ptr<QWidget> splash;
   if (screenshot.empty()) {
-    splash.show();
+    splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
+    splash->show();
     app.processEvents();
   }
   if (!league.empty() && !halvar::league::SwitchLeague(league))
     std::fprintf(stderr, "halvar: the league %s was not opened\n",
                  halvar::platform::Cp1252ToUtf8(league).c_str());
-  window.SetSplash(screenshot.empty() ? &splash : nullptr);
+  window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
   if (!screenshot.empty()) {

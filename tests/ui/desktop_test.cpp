@@ -30,6 +30,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/main/splash.h"
 #include "ui/report/report_window.h"
 
 namespace halvar::ui {
@@ -196,6 +197,20 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   window->Activate();  // reloads the setup and the recent list
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
   EXPECT_EQ(window->OpeningTable()->rowCount(), 10);
+}
+
+TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
+  struct Case {
+    const char* name;
+    int status;
+    bool shown;
+  };
+  for (const Case& c : {Case{"ruth.jpg", 5, true}, Case{"ruth.JPEG", 99, true}, Case{"1ruth.gif", 80, true},
+                        Case{"r.jpg", 5, false}, Case{" ruth.jpg", 5, false}, Case{"0ruth.jpg", 5, false},
+                        Case{"ruth.png", 5, false}, Case{"a/ruth.jpg", 5, false}, Case{"ruth.jpg", 0, false},
+                        Case{"ruth.jpg", 81, false}}) {
+    EXPECT_EQ(SplashPhotoAcceptable(c.name, c.status), c.shown) << c.name << " " << c.status;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSplashScreen>
 #include <QSysInfo>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -251,7 +250,7 @@ void MainWindow::Activate() {
       RepaintOpeningPage();
   }
   if (splash_) {
-    splash_->finish(this);
+    splash_->hide();
     splash_ = nullptr;
   }
   league::LoadGameSetup();

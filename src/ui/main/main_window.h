@@ -12,7 +12,6 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QSplashScreen;
 class QTableWidget;
 
 namespace halvar::ui {
@@ -45,7 +44,7 @@ class MainWindow : public QMainWindow {
   // unless held, take the splash away, reload the setup.
   void Activate();
   void RepaintOpeningPage();
-  void SetSplash(QSplashScreen* splash) { splash_ = splash; }
+  void SetSplash(QWidget* splash) { splash_ = splash; }
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
@@ -72,7 +71,7 @@ class MainWindow : public QMainWindow {
   std::vector<QMenu*> gameMenus_;
   QLabel* title_ = nullptr;
   QTableWidget* table_ = nullptr;
-  QSplashScreen* splash_ = nullptr;
+  QWidget* splash_ = nullptr;
 };
 
 }  // namespace halvar::ui
