@@ -15,6 +15,7 @@
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
+#include "reports/player_table_ratings.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 
@@ -103,6 +104,7 @@ bool LoadLeaguePlayerTable() {
     for (std::int64_t n = 1; n <= count; ++n)
       league::leaguefile::GetRecord(*extraContents, records::PlayerExtraRecord::kRecordLength, n,
                                     extras[static_cast<std::size_t>(n)].span());
+  RateLeaguePlayerTable();
   return true;
 }
 

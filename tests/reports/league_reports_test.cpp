@@ -17,6 +17,7 @@
 #include "reports/league_lists.h"
 #include "records/game_score_record.h"
 #include "records/top_performances_record.h"
+#include "reports/player_table_ratings.h"
 #include "reports/record_book.h"
 #include "reports/top_performances_report.h"
 #include "support/fixture_league.h"
@@ -284,6 +285,72 @@ TEST_F(TopPerformancesTest, PlayerEntriesOutsideTheLeagueAreNotListed) {
   EXPECT_EQ(Section(lines, "    Home Runs"), std::vector<std::string>{"  3 Able            HAR May 9(PEL)"});
   table.Set(tp::FormatMark, std::uint8_t{0});
   EXPECT_TRUE(Section(TopPlayerPerformanceLines(table), "    Home Runs").empty());
+}
+
+}  // namespace
+}  // namespace halvar::reports
+
+
+namespace halvar::reports {
+namespace {
+
+namespace player = records::player;
+namespace pl = records::pitching_line;
+namespace bl = records::batting_line;
+
+TEST(PlayerTableRatingsTest, Durability) {
+  struct Case {
+    const char* what;
+    int pitcherGames, outs, battingGames, plateAppearances, fieldingGames;
+    int want;
+  };
+  for (const Case& c : {Case{"reliever, 70 games and 80 innings", 70, 240, 0, 0, 0, 10},
+                        Case{"12 innings: 1, then the batting-games bonuses", 10, 36, 0, 0, 0, 4},
+                        Case{"regular of 160 games, 4.2 a game", 0, 0, 160, 672, 160, 10},
+                        Case{"regular of 150 games", 0, 0, 150, 630, 150, 9}}) {
+    records::PlayerRecord p;
+    p.Pitching(1).Set(pl::Games, static_cast<std::uint8_t>(c.pitcherGames));
+    p.Pitching(1).Set(pl::OutsPitched, static_cast<std::int16_t>(c.outs));
+    p.BattingExtra(1).Set(records::batting_extras::Games, static_cast<std::int16_t>(c.battingGames));
+    p.BattingVsRight(1).Set(bl::AtBats, static_cast<std::int16_t>(c.plateAppearances));
+    p.Fielding(7, 1).Set(records::fielding_line::Games, static_cast<std::uint8_t>(c.fieldingGames));
+    EXPECT_EQ(PlayerTableDurability(p, 162), c.want) << c.what;
+  }
+}
+
+TEST(PlayerTableRatingsTest, AvailableGames) {
+  records::PlayerRecord p;
+  p.Set(player::AvailableFromMonth, std::uint8_t{5});
+  p.Set(player::AvailableFromDay, std::uint8_t{15});
+  EXPECT_EQ(PlayerTableAvailableGames(p, 162), 121);
+  records::PlayerRecord q;
+  // Within one month: nothing; 10 June to 5 July: 22 games.
+  q.Set(player::InactiveStartMonth, 1, std::uint8_t{6});
+  q.Set(player::InactiveStartDay, 1, std::uint8_t{10});
+  q.Set(player::InactiveStopMonth, 1, std::uint8_t{6});
+  q.Set(player::InactiveStopDay, 1, std::uint8_t{25});
+  EXPECT_EQ(PlayerTableAvailableGames(q, 162), 162);
+  q.Set(player::InactiveStopMonth, 1, std::uint8_t{7});
+  q.Set(player::InactiveStopDay, 1, std::uint8_t{5});
+  EXPECT_EQ(PlayerTableAvailableGames(q, 162), 140);
+}
+
+TEST(PlayerTableRatingsTest, ClutchPitchingWithTheClosersFloors) {
+  struct Case {
+    int hits, saves, want;
+  };
+  // An earned-run average of 3.00 against 100 at bats with five doubles.
+  for (const Case& c : {Case{29, 0, 4}, Case{29, 45, 7}, Case{31, 0, 6}, Case{31, 25, 5}, Case{31, 35, 6}}) {
+    records::PlayerRecord p;
+    p.Pitching(1).Set(pl::EarnedRuns, std::int16_t{9});
+    p.Pitching(1).Set(pl::OutsPitched, std::int16_t{81});
+    p.Pitching(1).Set(pl::Saves, static_cast<std::uint8_t>(c.saves));
+    p.PitchingAllowedVsRight(1).Set(bl::AtBats, std::int16_t{100});
+    p.PitchingAllowedVsRight(1).Set(bl::Hits, static_cast<std::int16_t>(c.hits));
+    p.PitchingAllowedVsRight(1).Set(bl::Doubles, std::uint8_t{5});
+    EXPECT_EQ(PlayerTableClutchPitching(p), c.want) << c.hits << " hits, " << c.saves << " saves";
+  }
+  EXPECT_EQ(PlayerTableClutchPitching(records::PlayerRecord{}), 0);
 }
 
 }  // namespace
