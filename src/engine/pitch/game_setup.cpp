@@ -66,6 +66,9 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   globals.ParkIndex = setUp.park > 0
                           ? setUp.park
                           : league::League().teams.TeamTable[Index(setUp.home)].Get(records::team::ParkNumber);
+  // In progress from the reset on: the reset's clearing of the current-game
+  // figures keeps the season's own figures only while a game is in progress.
+  globals.GameInProgress = "Y";
   ResetGameState();
   for (int side = 1; side <= kSides; ++side)
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);

@@ -33,6 +33,7 @@
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/loader/team_slots.h"
+#include "league/loader/zero_player.h"
 #include "league/files/teams.h"
 #include "league/files/parks.h"
 #include "league/files/position_ratings.h"
@@ -491,7 +492,19 @@ void ResetGameState() {
   g.PlayLineCount = 0;
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
   g.QuickPlayOn = 0;
-  // wired later: ZeroPlayer of statistic set 3 for both clubs' players
+  // Every current-game figure of both clubs' players starts at zero: the
+  // posting adds them into the season and several plays read them.
+  {
+    auto& loader = league::TeamLoader();
+    loader.ItemIndex = 3;
+    for (int slot = 1; slot <= kSides; ++slot) {
+      loader.TeamSlot = slot;
+      for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+        loader.PlayerIndex = place;
+        league::ZeroPlayer();
+      }
+    }
+  }
 
   // The engine's parts that keep per-game values of their own start afresh.
   ResetStepState();

@@ -36,6 +36,8 @@ struct TeamLoaderState {
   std::int32_t CurrentTeamNumber = 0;  // 1 to 80
   std::int32_t ItemIndex = 0;          // statistic set 1 real, 2 replay, 3 current game
   std::int32_t SideIndex = 0;          // 1 or 2 (hand or side) in the loops that share it
+  // 1 while the league statistics synchronisation wipes and re-imports the games.
+  std::int32_t StatsSyncInProgress = 0;
 
   // --- the team slots (on the heap: several megabytes together) ---
   // [slot 0..4][player 0..300]

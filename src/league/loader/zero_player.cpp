@@ -1,0 +1,104 @@
+// Which bytes of the player and extra player records belong to a statistic
+// set. The layouts keep several set-indexed counters outside the stat lines,
+// so the clearing goes by byte ranges of the stored records.
+#include "league/loader/zero_player.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
+
+namespace halvar::league {
+
+namespace {
+
+struct Span {
+  std::size_t offset;
+  std::size_t width;
+};
+
+void Clear(records::View v, std::initializer_list<Span> spans) {
+  for (const Span& s : spans) v.Fill(s.offset, s.width, 0);
+}
+
+constexpr std::size_t kLine = 17;  // a batting line
+constexpr std::size_t kHighGames = 30;
+constexpr std::size_t kHighGameWidth = 9;
+constexpr std::size_t kHighGameNumbers = 7;
+
+void ClearPlayerSet(records::View p, std::size_t k) {
+  Clear(p, {{64 + kLine * (k - 1), kLine},
+            {115 + kLine * (k - 1), kLine},
+            {260 + 12 * (k - 1), 9},  // the element's last three bytes stay
+            {346 + kLine * (k - 1), kLine},
+            {397 + kLine * (k - 1), kLine},
+            {516 + 26 * (k - 1), 23},  // its three-letter text stays
+            {1010 + 2 * (k - 1), 2},
+            {1016 + (k - 1), 1},
+            {1019 + 2 * (k - 1), 2},
+            {1025 + (k - 1), 1},
+            {1028 + (k - 1), 1},
+            {1048, 1}});  // the in-game injury counter, whatever the set
+  if (k >= 2) Clear(p, {{636 + 90 * (k - 1), 90}});  // the real fielding lines stay
+  if (k <= 2) Clear(p, {{924 + (k - 1), 1}});
+}
+
+void ClearExtraSet(records::View x, std::size_t k) {
+  Clear(x, {{3896 + 2 * (k - 1), 2}});
+  if (k == 2) {
+    Clear(x, {{3905, 2}, {3909, 2}, {4225, 18}, {4305, 2}, {4309, 2}, {4314, 1}, {4317, 18}, {4361, 18},
+              {4357, 2}, {4397, 3}, {4403, 3}, {4536, 2}, {4541, 2}});
+  } else if (k == 3) {
+    Clear(x, {{3907, 2}, {3911, 2}, {4243, 18}, {4307, 2}, {4311, 2}, {4315, 1}, {4335, 18}, {4379, 18},
+              {4359, 2}, {4400, 3}, {4406, 3}, {4536, 2}, {4543, 2}});
+  }
+}
+
+void ClearReplayOnly(records::View p, records::View x, bool statsSync) {
+  Clear(p, {{595, 1}, {629, 1}, {907, 2}, {1166, 13}, {1180, 1}, {1188, 1}, {1193, 1}});
+  Clear(x, {{3913, 1}, {3915, 2}, {3917, 2}, {3919, 1}, {3923, 2}, {3925, 2}, {3927, 2}, {3929, 2}});
+  for (std::size_t e = 0; e < kHighGames; ++e) {
+    const std::size_t at = 3931 + kHighGameWidth * e;
+    x.Fill(at, kHighGameNumbers, 0);
+    x.Fill(at + kHighGameNumbers, kHighGameWidth - kHighGameNumbers, ' ');
+  }
+  Clear(x, {{4202, 8}, {4210, 8}, {4218, 4}, {4530, 2}, {4532, 2}, {4534, 2}, {4547, 14}, {4561, 14}, {4576, 1},
+            {4577, 1}});
+  if (statsSync) return;
+  p.Fill(1184, 3, ' ');  // the club he was acquired from
+  Clear(p, {{1128, 1}, {1187, 1}});
+  Clear(x, {{4524, 1}, {4525, 1}, {4526, 2}, {4528, 1}});
+}
+
+// Figures of the whole season that no set indexes.
+void ClearSeasonFields(records::View p, records::View x) {
+  Clear(p, {{166, 4 * kLine}, {448, 3 * kLine}, {607, 1}, {906, 1}, {1043, 3}, {1049, 3}, {1145, 18}});
+  Clear(x, {{68, 4 * kLine}, {136, 3896 - 136}, {4262, 42}, {4539, 1}});
+}
+
+}  // namespace
+
+void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord& extra, int set,
+                       ZeroPlayerOptions options) {
+  if (set < 1 || set > 3) return;
+  const auto k = static_cast<std::size_t>(set);
+  records::View p = player.view();
+  records::View x = extra.view();
+  ClearPlayerSet(p, k);
+  ClearExtraSet(x, k);
+  if (k == 2) ClearReplayOnly(p, x, options.statsSyncInProgress);
+  if (k == 3) Clear(p, {{1189, 1}});
+  if (!options.gameInProgress) ClearSeasonFields(p, x);
+}
+
+void ZeroPlayer() {
+  TeamLoaderState& t = TeamLoader();
+  if (t.TeamSlot < 0 || t.TeamSlot >= kExtraSlots || t.PlayerIndex < 0 || t.PlayerIndex >= kPlacesPerSlot) return;
+  const auto slot = static_cast<std::size_t>(t.TeamSlot);
+  const auto place = static_cast<std::size_t>(t.PlayerIndex);
+  ZeroPlayerRecords(t.GamePlayers[slot][place], t.GamePlayers2[slot][place], t.ItemIndex,
+                    {Game().GameInProgress == "Y", t.StatsSyncInProgress == 1});
+}
+
+}  // namespace halvar::league
