@@ -93,6 +93,45 @@ PrintedLine Emphasis(std::string_view kindView, const std::vector<std::string>& 
   return out;
 }
 
+bool ScreenHeading(std::string_view kindView, const std::vector<std::string>& lines, int i) {
+  if (i == 1) return true;
+  const std::string kind(kindView);
+  const std::string& line = lines[static_cast<std::size_t>(i)];
+  // Taken after leading blanks, a short line padded first.
+  auto after = [&](std::size_t n) { return Left(LTrim(line) + std::string(n, ' '), n); };
+  const std::string last3 = Right(RTrim(line), 3);
+  if (kind == "TEAM-VERSUS-GAME-LOGS") return after(4) == "Date";
+  if (kind == "ROSTER") return i == 3;
+  if (kind == "DATA") return Left(line, 5) == "Total";
+  if (kind == "ALLSTAR") {
+    const auto& names = league::League().names.PositionFullNames;
+    for (int p = 1; p <= 10; ++p)
+      if (!names[static_cast<std::size_t>(p)].empty() && Trim(line) == names[static_cast<std::size_t>(p)]) return true;
+    return false;
+  }
+  if (kind == "TEAM" || kind == "TEAM(S)")
+    return OneOf(UCase(last3), {"SLG", "G/L", "ERA", "LUE", "G/R", "C/R", "AVE", "AVG", "OPS"}) || Left(line, 8) == "Fielding";
+  if (kind == "RECORDS")
+    return OneOf(UCase(Trim(Left(line, 20))), {"BATTING", "PITCHING", "FIELDING", "TEAM", "TEAM(S)"}) ||
+           UCase(Right(line, 6)) == "SEASON";
+  if (kind == "LEADERS")
+    return (UCase(after(7)) == "BATTING" && i <= 4) || OneOf(UCase(after(8)), {"PITCHING", "FIELDING"});
+  if (kind == "STANDINGS") return Right(RTrim(line), 2) == "EI" || Left(Trim(line), 8) == "Wild Car";
+  if (kind == "BOX") {
+    if (OneOf(Right(Trim(line), 7), {"R  H  E", " Result"}) || after(6) == "Passed") return true;
+    if (OneOf(after(5), {"Sacri", "LOB  ", "AB  H", "123 4", "Hit B", "Balks", "Wild ", "Error", "Doubl", "Tripl", "Home ",
+                         "Stole", "IP  H", "RA BF", "1 2 3"}))
+      return true;
+    if (i <= 32 && OneOf(last3, {"Era", "Ave", "Avg", "A E", "W K", "  E", " BI", "ERA", " HR", "B H", " BF"})) return true;
+    if (OneOf(last3, {"Stf", "GSc", "OUT"})) return true;
+    const std::string up = UCase(last3);
+    return up.size() == 3 && up[0] == 'A' && up[1] == 'B' && up[2] >= '1' && up[2] <= '9';
+  }
+  return false;
+}
+
+bool ShownOnScreen(std::string_view kind, const std::string& line) { return line.empty() || line[0] != '.' || kind == "HIGHLIGHTS"; }
+
 std::vector<PrintedLine> PrintedReport(const BoxPrintOptions& box) {
   const auto& v = Viewer();
   const auto& lines = v.ReportLines;

@@ -25,6 +25,13 @@ struct BoxPrintOptions {
 // Bold and underline of report line `i` (from 1) of a report of `kind`.
 PrintedLine Emphasis(std::string_view kind, const std::vector<std::string>& lines, int i);
 
+// Whether report line `i` (from 1) is a heading band in the report window.
+bool ScreenHeading(std::string_view kind, const std::vector<std::string>& lines, int i);
+
+// Whether the window shows line `i`: lines beginning with "." are notes for
+// the writers, shown only in the highlights.
+bool ShownOnScreen(std::string_view kind, const std::string& line);
+
 // The printout of `ReportLines` 1 to `ReportLineTotal` with the header and footer.
 std::vector<PrintedLine> PrintedReport(const BoxPrintOptions& box = {});
 

@@ -47,6 +47,29 @@ TEST_F(PrintLayoutTest, HeadingRulesByKind) {
   }
 }
 
+TEST_F(PrintLayoutTest, ScreenHeadingBandsByKind) {
+  struct Case {
+    const char* kind;
+    int line;
+    const char* text;
+    bool heading;
+  };
+  for (const Case& c : {Case{"BOX", 20, "  Able  AB  R  H BI", true}, Case{"BOX", 40, "  Able  AB  R  H BI", false},
+                        Case{"BOX", 40, "Pitts  GSc", true}, Case{"BOX", 5, "   RA BF", true}, Case{"BOXSCORE", 5, "   RA BF", false},
+                        Case{"STANDINGS", 2, "  Wild Card Standings", true}, Case{"STANDINGS", 2, "  East  1Run     EI  ", true},
+                        Case{"ROSTER", 3, "", true}, Case{"TEAM", 2, "Name  AB   AVG", true},
+                        Case{"LEADERS", 5, "  BATTING", false}, Case{"LEADERS", 4, "  Batting", true}, Case{"LEADERS", 9, " Fielding", true},
+                        Case{"TEAM-VERSUS-GAME-LOGS", 2, "  Date   Score", true}, Case{"LEAGUE", 2, "Totals", false}}) {
+    std::vector<std::string> lines(static_cast<std::size_t>(c.line), "filler");
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    Report(c.kind, lines);
+    EXPECT_EQ(ScreenHeading(c.kind, Viewer().ReportLines, c.line), c.heading) << c.kind << " " << c.line << " " << c.text;
+    EXPECT_TRUE(ScreenHeading(c.kind, Viewer().ReportLines, 1));
+  }
+  EXPECT_FALSE(ShownOnScreen("DATA", ".note"));
+  EXPECT_TRUE(ShownOnScreen("HIGHLIGHTS", ".note"));
+}
+
 TEST_F(PrintLayoutTest, HeaderAndFooterFrameTheReportInBold) {
   Report("DATA", {"Title  ", "body"});
   Viewer().ReportHeaderText = "Head";

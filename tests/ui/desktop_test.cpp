@@ -31,6 +31,7 @@
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 
 namespace halvar::ui {
@@ -167,7 +168,8 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   ASSERT_TRUE(season::WriteReportFile({"Standings & <Notes>", "  Boston     10   2  ", ".hidden"}));
   ReportWindow* reportWindow = window->Reports();
   reportWindow->LoadReport();
-  EXPECT_EQ(reportWindow->ShownText(), "Standings & <Notes>\n  Boston     10   2\n.hidden");
+  // The writers' note line is not shown; it is saved as text and left out of the HTML form.
+  EXPECT_EQ(reportWindow->ShownText(), "Standings & <Notes>\n  Boston     10   2");
   reportWindow->SetHeaderAndFooter("Week 1", "");
   const fs::path out = LeagueHost();
   EXPECT_EQ(reportWindow->SaveAsText(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
@@ -181,6 +183,20 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {
+  CsvWindow csv(window.get());
+  auto& grid = csv.Grid();
+  grid.Resize(2, 2);
+  grid.TextMatrix(0, 0) = "Name";
+  grid.TextMatrix(0, 1) = "Salary";
+  grid.TextMatrix(1, 0) = "Ruth, Babe*";
+  grid.TextMatrix(1, 1) = "80,000";
+  EXPECT_FALSE(csv.Save("  "));
+  EXPECT_TRUE(dialogs.Mentions("Please select a valid file name!"));
+  ASSERT_TRUE(csv.Save("Yankees"));
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,Salary\r\n\"Ruth, Babe*\",80000\r\n");
 }
 
 TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {

@@ -134,7 +134,7 @@ void ReportWindow::LoadReport() {
   Layout();
 }
 
-void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) const {
+void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {
   const auto& v = reports::Viewer();
   document.clear();
   document.setDefaultFont(ReportFont(pointSize));
@@ -152,18 +152,52 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     for (const auto& printed : reports::PrintedReport()) line(printed);
     return;
   }
-  // The screen shows the report's own lines, its headings marked as in print.
-  for (int i = 1; i <= v.ReportLineTotal; ++i) line(reports::Emphasis(v.ReportKind, v.ReportLines, i));
+  // The screen shows the report's lines on their colours, headings as full-width bands.
+  const auto& setup = league::League().setup.GameSetup;
+  auto colour = [&](std::size_t k) {
+    // Stored as red in the low byte, then green and blue.
+    const auto rgb = static_cast<std::uint32_t>(setup.Get(records::game_setup::ReportColors, k));
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  };
+  QTextCharFormat text, heading;
+  text.setForeground(colour(0));
+  heading.setForeground(colour(2));
+  heading.setFontWeight(QFont::Bold);
+  QTextBlockFormat band;
+  band.setBackground(colour(3));
+  for (int i = 1; i <= v.ReportLineTotal; ++i) {
+    const std::string& lineText = v.ReportLines[static_cast<std::size_t>(i)];
+    if (!reports::ShownOnScreen(v.ReportKind, lineText)) continue;
+    const bool isHeading = reports::ScreenHeading(v.ReportKind, v.ReportLines, i);
+    if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
+    else if (isHeading) cursor.setBlockFormat(band);
+    firstBlock = false;
+    // Lines stand in 150 columns, so the heading bands are of one length.
+    cursor.insertText(ToQt(platform::FixedText(lineText, 150)), isHeading ? heading : text);
+  }
+  background_ = colour(1);
 }
 
 void ReportWindow::Layout() {
   // Lines are shown two points above the chosen size, as the report has always been.
-  FillDocument(*text_->document(), ReportFontSize() + 2, false);
+  // Lines are laid out two points above the chosen size; the daily roster report at 80 per cent of that.
+  const int size = ReportFontSize() + 2;
+  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? std::max(1, size * 4 / 5) : size, false);
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Base, background_);
+  text_->setPalette(palette);
   text_->moveCursor(QTextCursor::Start);
   if (!search_->text().isEmpty()) Search(search_->text());
 }
 
-QString ReportWindow::ShownText() const { return text_->toPlainText(); }
+QString ReportWindow::ShownText() const {
+  // The lines as shown, without the blanks that fill them to their columns.
+  QStringList lines = text_->toPlainText().split('\n');
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  return lines.join('\n');
+}
 
 void ReportWindow::Search(const QString& phrase) {
   text_->moveCursor(QTextCursor::Start);

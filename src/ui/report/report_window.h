@@ -3,6 +3,7 @@
 // up), saved as text or HTML, and the user's header and footer.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
@@ -42,11 +43,12 @@ class ReportWindow : public QDialog {
   void HeaderCommand();
   void RefreshFontMenu();
   // The report as a document: the header and footer bold, the title line bold and underlined.
-  void FillDocument(QTextDocument& document, int pointSize, bool forPrint) const;
+  void FillDocument(QTextDocument& document, int pointSize, bool forPrint);
 
   QPlainTextEdit* text_;
   QLineEdit* search_;
   QMenu* fontMenu_ = nullptr;
+  QColor background_ = Qt::white;
 };
 
 // "Warning , this file already exists!" with its overwrite, add and cancel
