@@ -127,6 +127,9 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
       ASSERT_EQ(modal, window->Reports());
       shown = window->Reports()->ShownText();
+      // A picture of one report to look at.
+      if (std::string(c.path) == "Reports/League/Records/League Records/Team Records")
+        modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-report-window.png"), "PNG");
     });
     EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << ": " << shown.left(80).toStdString();
     EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
