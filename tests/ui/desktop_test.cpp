@@ -216,6 +216,18 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   window->Activate();  // reloads the setup and the recent list
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
   EXPECT_EQ(window->OpeningTable()->rowCount(), 10);
+
+  // A recent league whose folder was deleted is refused and changes nothing.
+  fs::remove_all(platform::HostPath(k1927));
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    auto* list = modal->findChild<QListWidget*>("RecentList");
+    const auto found = list->findItems("BB1927AmericanLeague", Qt::MatchContains);
+    ASSERT_FALSE(found.isEmpty());
+    emit list->itemDoubleClicked(found.front());
+    EXPECT_TRUE(modal->isVisible());
+  });
+  EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
+  EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {

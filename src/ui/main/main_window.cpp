@@ -27,6 +27,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
@@ -318,8 +319,16 @@ void MainWindow::ShowSeasonWindow() {
       dialog.accept();
     }
   };
-  connect(list, &QListWidget::itemDoubleClicked, &dialog,
-          [&](QListWidgetItem* item) { switchTo(FromQt(item->text())); });
+  connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
+    // A recent league whose folder has gone stays on the list.
+    const std::string folder = FromQt(item->text());
+    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+      const std::string message = folder + " is not available!";
+      platform::ShowMessage(message, message);
+      return;
+    }
+    switchTo(folder);
+  });
   connect(choose, &QPushButton::clicked, &dialog, [&] {
     const QString start = QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string());
     const QString host = QFileDialog::getExistingDirectory(&dialog, "Change Current League Folder", start);
