@@ -9,6 +9,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "season/posting/posting_driver.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
   if (!seeded) halvar::formulas::SeedRandomFromClock();
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  // A picture run answers like the headless program: nobody is there to close a message box.
+  if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
   halvar::season::InstallPostGameChain();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
