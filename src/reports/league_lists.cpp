@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "league/loader/season_usage.h"
 #include "records/extra_player_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -245,5 +246,104 @@ void ShowInjuryHistory() {
 }
 
 void ShowManagerOfTheYear() { WriteAndShow(ManagerOfTheYearLines(), "MANAGER-OF-YEAR"); }
+
+}  // namespace halvar::reports
+
+namespace halvar::reports {
+
+namespace {
+
+std::int64_t StoredSalary(int n) {
+  const auto& extras = league::SeasonUsage().DatabasePlayers2;
+  if (n < 1 || static_cast<std::size_t>(n) >= extras.size()) return 0;
+  return extras[static_cast<std::size_t>(n)].Get(records::player_extra::Salary);
+}
+
+std::string Money(double amount, std::string_view mask, std::size_t width) {
+  return RightAligned(platform::Format(amount, mask), width);
+}
+
+}  // namespace
+
+bool LeagueUsesStoredSalaries() {
+  return league::League().rules.LeagueRules.Get(records::league_rules::SalaryValue) == 1;
+}
+
+std::vector<std::string> TeamSalaryLines() {
+  const auto& lg = league::League();
+  const auto& players = lg.rules.DatabasePlayers;
+  std::vector<std::pair<int, double>> payrolls;  // club, payroll
+  for (int t = 1; t <= kTeams; ++t) {
+    if (!Active(t)) continue;
+    double payroll = 0;
+    for (int place = 1; place <= 100; ++place) {
+      const int number = Team(t).Get(team::RosterRecordNumbers, static_cast<std::size_t>(place));
+      if (number < 1 || number > lg.rules.DatabasePlayerCount) continue;
+      if (players[static_cast<std::size_t>(number)].Get(player::TeamNumber) != t) continue;
+      payroll += static_cast<double>(StoredSalary(number));
+    }
+    payrolls.emplace_back(t, payroll);
+  }
+  for (std::size_t i = 0; i < payrolls.size(); ++i)
+    for (std::size_t j = i; j < payrolls.size(); ++j)
+      if (payrolls[i].second < payrolls[j].second) std::swap(payrolls[i], payrolls[j]);
+  std::vector<std::string> lines{"League Salary Report"};
+  double sum = 0;
+  for (const auto& [t, payroll] : payrolls) {
+    lines.push_back(platform::FixedText(Team(t).Get(team::City), 15) + " " + Money(payroll, "###,###,###,##0", 15));
+    sum += payroll;
+  }
+  if (!payrolls.empty()) {
+    lines.push_back("");
+    lines.push_back("League Average  " + Money(sum / static_cast<double>(payrolls.size()), "###,###,###,##0", 15));
+  }
+  return lines;
+}
+
+std::vector<std::string> TopPlayerSalaryLines() {
+  const auto& lg = league::League();
+  const auto& players = lg.rules.DatabasePlayers;
+  const int n = lg.rules.DatabasePlayerCount;
+  std::vector<double> batters(static_cast<std::size_t>(n) + 1), pitchers(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    // More than two real games pitched makes a pitcher.
+    const bool pitcher = players[static_cast<std::size_t>(i)].Pitching(1).Get(records::pitching_line::Games) > 2;
+    (pitcher ? pitchers : batters)[static_cast<std::size_t>(i)] = static_cast<double>(StoredSalary(i));
+  }
+  const auto byBatter = ExchangeOrder(batters), byPitcher = ExchangeOrder(pitchers);
+  auto entry = [&](ReportText& t, const std::vector<int>& order, const std::vector<double>& amounts, int r, std::size_t codeColumn) {
+    if (r > n) return;
+    const int i = order[static_cast<std::size_t>(r)];
+    const double amount = amounts[static_cast<std::size_t>(i)];
+    if (amount <= 0) return;
+    const auto& p = players[static_cast<std::size_t>(i)];
+    const int status = p.Get(player::TeamNumber);
+    t.Add(RightAligned(std::to_string(r), 3) + " " + Name(p)).Tab(codeColumn);
+    t.Add(status >= 1 && status <= kTeams ? RightAligned(platform::Trim(Team(status).Get(team::Abbreviation)), 3) : " FA");
+    t.Add(Money(amount, "###,###,###", 12));
+  };
+  ReportText t;
+  t.Tab(41).Add("        Player Salaries").End().End();
+  t.Add("    Top Batter Salaries").Tab(58).Add("    Top Pitcher Salaries").End();
+  for (int r = 1; r <= 50; ++r) {
+    entry(t, byBatter, batters, r, 39);
+    t.Tab(58);
+    entry(t, byPitcher, pitchers, r, 80);
+    t.End();
+  }
+  return t.Lines();
+}
+
+void ShowTeamSalaries() {
+  if (LoadLeaguePlayerTable()) WriteAndShow(TeamSalaryLines(), "LEAGUE");
+}
+
+void ShowTopPlayerSalaries() {
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const bool loaded = LoadLeaguePlayerTable();
+  dialogs.SetBusy(false);
+  if (loaded) WriteAndShow(TopPlayerSalaryLines(), "LEAGUE");
+}
 
 }  // namespace halvar::reports

@@ -1,6 +1,6 @@
 // League-wide lists the main window writes itself: the player table the
-// lists read, hitting streaks, the injury history, and the managers of the
-// year.
+// lists read, hitting streaks, the injury history, the managers of the year
+// and the salaries.
 #pragma once
 
 #include <string>
@@ -23,6 +23,17 @@ std::vector<std::string> ManagerOfTheYearLines();
 void ShowHittingStreaks();
 void ShowInjuryHistory();
 void ShowManagerOfTheYear();
+
+// True when the league pays its players their stored salaries (the rules'
+// salary choice 1); the computed player values come with the salary tools.
+bool LeagueUsesStoredSalaries();
+
+// From the player table in memory, stored salaries.
+std::vector<std::string> TeamSalaryLines();
+std::vector<std::string> TopPlayerSalaryLines();
+
+void ShowTeamSalaries();
+void ShowTopPlayerSalaries();
 
 // The exchange order of the league lists (descending; equal keys as the
 // pairwise exchange leaves them): the positions 1..n of `keys` (entry 0 unused).

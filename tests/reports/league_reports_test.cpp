@@ -355,3 +355,29 @@ TEST(PlayerTableRatingsTest, ClutchPitchingWithTheClosersFloors) {
 
 }  // namespace
 }  // namespace halvar::reports
+
+namespace halvar::reports {
+namespace {
+
+TEST_F(LeagueListsTest, SalariesOfTheStoredContractsByClubAndByPlayer) {
+  league.Extra(1).Set(records::player_extra::Salary, std::int32_t{1000000});
+  league.Extra(2).Set(records::player_extra::Salary, std::int32_t{250000});
+  league.Extra(6).Set(records::player_extra::Salary, std::int32_t{2000000});
+  league.Write();
+  for (int t : {1, 2, 41}) Club(t) = league.Team(t);
+  ASSERT_TRUE(LoadLeaguePlayerTable());
+  EXPECT_EQ(TeamSalaryLines(), (std::vector<std::string>{"League Salary Report", "Pell River            2,000,000",
+                                                         "Harrowgate            1,250,000", "Oskana                        0", "",
+                                                         "League Average        1,083,333"}));
+  const auto top = TopPlayerSalaryLines();
+  ASSERT_GE(top.size(), 4u);
+  EXPECT_EQ(top[0], std::string(40, ' ') + "        Player Salaries");
+  // The best-paid of each list heads it, his club's code and the amount after him.
+  const std::string& first = top[3];
+  const bool batterFirst = first.rfind("  1 ", 0) == 0;
+  EXPECT_TRUE(batterFirst || first.find("  1 ", 57) == 57) << first;
+  EXPECT_NE(first.find("PEL   2,000,000"), std::string::npos) << first;
+}
+
+}  // namespace
+}  // namespace halvar::reports

@@ -193,6 +193,10 @@ void MainWindow::BuildMenus() {
   Add(top, "Team", [] { reports::ShowTopTeamPerformances(); });
   Add(leagueMenu, "Hitting Streaks", [] { reports::ShowHittingStreaks(); });
   Add(leagueMenu, "Manager Of The Year", [] { reports::ShowManagerOfTheYear(); });
+  // Salaries are listed for leagues that pay the stored salaries; the computed
+  // player values they would list otherwise come with the salary tools.
+  salaryCommands_.push_back(Add(leagueMenu, "Team Salaries", [] { reports::ShowTeamSalaries(); }));
+  salaryCommands_.push_back(Add(leagueMenu, "Top Player Salaries", [] { reports::ShowTopPlayerSalaries(); }));
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
@@ -241,6 +245,7 @@ void MainWindow::Activate() {
     return;
   }
   for (QMenu* m : gameMenus_) m->setEnabled(true);
+  for (QAction* a : salaryCommands_) a->setVisible(reports::LeagueUsesStoredSalaries());
   ColourButtons(-1);
   league::LoadAddressBook();
   auto& v = reports::Viewer();

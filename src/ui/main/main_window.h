@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow {
   WindowReportPresenter presenter_;
   std::vector<QPushButton*> buttons_;
   std::vector<QMenu*> gameMenus_;
+  std::vector<QAction*> salaryCommands_;
   QLabel* title_ = nullptr;
   QTableWidget* table_ = nullptr;
   QWidget* splash_ = nullptr;
