@@ -49,6 +49,11 @@ int ReportFontSize() {
   return size >= 6 && size <= 20 ? size : 12;
 }
 
+int PrintFontSize() {
+  const int size = reports::Viewer().ReportPrintFontSize;
+  return size >= 6 && size <= 20 ? size : ReportFontSize();
+}
+
 QString LeagueFolderOnHost() {
   return QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string());
 }
@@ -105,6 +110,15 @@ void ReportWindow::BuildMenu() {
     item->setData(size);
     connect(item, &QAction::triggered, this, [this, size] { SetFontSize(size); });
   }
+  printFontMenu_ = file->addMenu("Printer Font Size");
+  for (int size = 6; size <= 20; ++size) {
+    QAction* item = printFontMenu_->addAction(QString());
+    item->setData(size);
+    connect(item, &QAction::triggered, this, [this, size] {
+      reports::Viewer().ReportPrintFontSize = size;
+      RefreshFontMenu();
+    });
+  }
   // The mail command comes with a mail session to send it through.
   if (reports::CurrentReportMailer())
     file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
@@ -115,11 +129,15 @@ void ReportWindow::BuildMenu() {
 }
 
 void ReportWindow::RefreshFontMenu() {
-  const int current = ReportFontSize();
-  for (QAction* item : fontMenu_->actions()) {
-    const int size = item->data().toInt();
-    item->setText((size == current ? QString(">") : QString("  ")) + " " + QString::number(size));
-  }
+  // "> 10" marks the size in force, two blanks every other one.
+  auto mark = [](QMenu* menu, int current) {
+    for (QAction* item : menu->actions()) {
+      const int size = item->data().toInt();
+      item->setText((size == current ? QString(">") : QString("  ")) + " " + QString::number(size));
+    }
+  };
+  mark(fontMenu_, ReportFontSize());
+  mark(printFontMenu_, PrintFontSize());
 }
 
 void ReportWindow::LoadReport() {
@@ -270,7 +288,7 @@ void ReportWindow::SaveHtmlCommand() {
 
 void ReportWindow::PrintTo(QPrinter& printer) {
   QTextDocument document;
-  FillDocument(document, ReportFontSize(), true);
+  FillDocument(document, PrintFontSize(), true);
   document.print(&printer);
 }
 

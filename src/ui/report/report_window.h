@@ -48,6 +48,7 @@ class ReportWindow : public QDialog {
   QPlainTextEdit* text_;
   QLineEdit* search_;
   QMenu* fontMenu_ = nullptr;
+  QMenu* printFontMenu_ = nullptr;
   QColor background_ = Qt::white;
 };
 
