@@ -1,12 +1,14 @@
 // The league web site's pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "records/box_header_record.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -59,6 +61,37 @@ TEST_F(WebSiteTest, StandingsHaveABlockPerUsedDivisionAndNoWildCardWithOneEach) 
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(lines[5], "  Second League       ");
   for (const auto& line : lines) EXPECT_EQ(line.find("Wild Card"), std::string::npos);
+}
+
+TEST_F(WebSiteTest, TwoDivisionsOfALeagueGetAWildCardBlockAndTheMagicColumn) {
+  auto& lg = league::League();
+  // Club 2 moves to team 12, the second division of the first league; club 3 joins the first.
+  Club(12) = Club(2);
+  Club(2) = records::TeamRecord{};
+  Club(3) = league.Team(1);
+  Club(3).Set(team::City, "Third City");
+  Club(3).Set(team::Wins, std::int16_t{9});
+  Club(3).Set(team::Losses, std::int16_t{9});
+  lg.schedule.ScheduleCount = 0;
+  lg.setup.GameSetup.Set(records::game_setup::StandingsMagicChoice, std::uint8_t{4});
+  const auto lines = WebStandingsLines();
+  auto at = [&](const std::string& start) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  ASSERT_NE(at("  East"), lines.end());
+  EXPECT_NE(at("  East")->find("GB   E# "), std::string::npos);
+  // The leader shows "-" in the E# column, the team behind its magic number or "E".
+  const auto third = at("  Third City");
+  ASSERT_NE(third, lines.end());
+  EXPECT_EQ(third->substr(38, 6), "    E ");
+  const auto wild = at("  Wild Card Standings");
+  ASSERT_NE(wild, lines.end());
+  EXPECT_EQ(*(wild + 1), "  First & Leagu" "     W   L   Pct    GB ");
+  // Only the teams behind their division leaders: Third City alone, won-lost from
+  // column 19, the percentage from 27, games behind from 33.
+  EXPECT_EQ(*(wild + 2), "  Third City        9   9  .500     -");
+  // The second league has one division: no block of its own.
+  EXPECT_EQ(wild + 3, lines.end());
 }
 
 TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
