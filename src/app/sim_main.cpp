@@ -12,6 +12,7 @@
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
 #include "devtools/season_import_commands.h"
+#include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -100,10 +101,18 @@ void Usage() {
       "            play a game of two clubs (team numbers) with both sides managed\n"
       "            by the computer and print its line score (--pbp: and each play's\n"
       "            play-by-play lines); its box is kept for 'box last'\n"
-      "  box N|last [--pbp | --scorecard]\n"
-      "            the box score of the league's stored game N (or of the last\n"
-      "            game played), or its play-by-play or scorecard\n"
-      "  games     the league's posted games, one line each, newest first\n"
+      "  box N|last [--pbp | --scorecard | --recap]\n"      "            the box score of the league's stored game N (or of the last\n"
+      "            game played), or its play-by-play, scorecard or recap\n"
+      "  games [--oldest]\n"
+      "            the league's posted games, one line each, newest first\n"
+      "  gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
+      "            [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
+      "            a player's batting (or pitching) game log with running totals;\n"
+      "            with no player, the club's players\n"
+      "  versus TEAM TEAM [TEAM...] [--include TEAM]\n"
+      "            the games between the clubs, the season series and each pair's sums\n"
+      "  versus-table\n"
+      "            the head-to-head won-lost table of all active clubs\n"
       "  autoplay [--days N | --through M/D | --month | --season] [--seed N]\n"
       "            play that stretch of the current league's schedule with nothing\n"
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
@@ -113,6 +122,9 @@ void Usage() {
       "            install a bundled season (1927, 1968, 2019) into the data root's\n"
       "            seasons folder and print its league folder: with no league the\n"
       "            whole season, both leagues in one folder; NL or AL alone\n"
+      "  check     the league statistics check of the current league: real and\n"
+      "            replay figures side by side, written to the league folder's\n"
+      "            QVT.txt and printed\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -172,6 +184,10 @@ int main(int argc, char** argv) {
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
+      {"check", [](const Options& o) { return halvar::devtools::CheckCommand(o.args); }},
+      {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
+      {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
+      {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

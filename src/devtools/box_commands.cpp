@@ -3,12 +3,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "devtools/finder_commands.h"
+#include "engine/pitch/game_setup.h"
+#include "season/box/game_logs.h"
 #include "season/box/games_summary.h"
+#include "season/box/report_text.h"
+#include "season/box/versus.h"
 #include "season/box/stored_game.h"
 
 namespace halvar::devtools {
@@ -16,11 +22,22 @@ namespace halvar::devtools {
 namespace {
 
 int BoxUsage() {
-  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp | --scorecard]\n");
+  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp | --scorecard | --recap]\n");
   return 2;
 }
 
 void Print(const std::string& cp1252) { std::printf("%s\n", platform::Cp1252ToUtf8(platform::RTrim(cp1252)).c_str()); }
+
+// Writes the report file the viewer reads and prints the report.
+int PrintReport(const std::vector<std::string>& lines) {
+  if (!season::WriteReportFile(lines)) std::fprintf(stderr, "halvar-sim: the report file could not be written\n");
+  for (const auto& line : lines) Print(line);
+  return 0;
+}
+
+bool Number(const std::string& text) {
+  return !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 }  // namespace
 
@@ -32,6 +49,8 @@ int BoxCommand(const std::vector<std::string>& args) {
       kind = season::StoredReport::PlayByPlay;
     } else if (args[i] == "--scorecard") {
       kind = season::StoredReport::Scorecard;
+    } else if (args[i] == "--recap") {
+      kind = season::StoredReport::Recap;
     } else if (which.empty()) {
       which = args[i];
     } else {
@@ -57,16 +76,148 @@ int BoxCommand(const std::vector<std::string>& args) {
 }
 
 int GamesCommand(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
-    std::fprintf(stderr, "usage: halvar-sim games\n");
+  const bool oldest = args.size() == 2 && args[1] == "--oldest";
+  if (args.size() > 2 || (args.size() == 2 && !oldest)) {
+    std::fprintf(stderr, "usage: halvar-sim games [--oldest]\n");
     return 2;
   }
   league::LoadScores();
   const auto& schedule = league::League().schedule;
-  const auto summary = season::BuildGamesSummary(schedule.ScoresTable, schedule.ScoresCount, false);
-  Print(season::GamesSummaryHeader());
-  for (const auto& line : summary.lines) Print(line);
-  return 0;
+  const auto summary = season::BuildGamesSummary(schedule.ScoresTable, schedule.ScoresCount, oldest);
+  return PrintReport(season::GamesSummaryReport(summary));
+}
+
+namespace {
+
+int GameLogUsage() {
+  std::fprintf(stderr,
+               "usage: halvar-sim gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
+               "       [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
+               "  no PLAYER: the club's players; KEY: AB H R RBI W K 2B 3B HR SB (batting minimums), IP W K (pitching\n"
+               "  minimums, as PIP PW PK) and PH PR PER (pitching maximums)\n");
+  return 2;
+}
+
+bool MonthDay(const std::string& text, int& month, int& day) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  const std::string m = text.substr(0, slash), d = text.substr(slash + 1);
+  if (!Number(m) || !Number(d)) return false;
+  month = std::atoi(m.c_str());
+  day = std::atoi(d.c_str());
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+int GameLogCommand(const std::vector<std::string>& args) {
+  if (args.size() < 2 || !Number(args[1])) return GameLogUsage();
+  const int team = std::atoi(args[1].c_str());
+  if (team < 1 || team > 80) return GameLogUsage();
+  if (args.size() == 2) {
+    // No player named: the club's players to choose from.
+    if (!engine::LoadGameClub(1, team)) {
+      std::fprintf(stderr, "halvar-sim: the club %d could not be loaded\n", team);
+      return 1;
+    }
+    for (const auto& player : season::GameLogPlayers(team))
+      Print(season::RightAligned(std::to_string(player.index), 3) + "  " + player.label);
+    return 0;
+  }
+  season::GameLogFilter filter;
+  bool pitching = false;
+  int sortColumn = 0;
+  std::map<std::string, std::string*> keys = {
+      {"AB", &filter.atBats},       {"H", &filter.hits},          {"R", &filter.runs},
+      {"RBI", &filter.rbi},         {"W", &filter.walks},         {"K", &filter.strikeouts},
+      {"2B", &filter.doubles},      {"3B", &filter.triples},      {"HR", &filter.homeRuns},
+      {"SB", &filter.steals},       {"PIP", &filter.innings},     {"PH", &filter.hitsAllowed},
+      {"PR", &filter.runsAllowed},  {"PER", &filter.earnedRuns},  {"PW", &filter.walksAllowed},
+      {"PK", &filter.strikeoutsPitched}};
+  for (std::size_t i = 3; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+    if (a == "--pitching") {
+      pitching = true;
+    } else if (a == "--oldest") {
+      filter.sortOrder = 1;
+    } else if (a == "--playoffs") {
+      filter.playoffs = true;
+    } else if (a == "--no-regular") {
+      filter.regularSeason = false;
+    } else if (a == "--from" || a == "--to") {
+      const std::string* value = next();
+      int& month = a == "--from" ? filter.firstMonth : filter.lastMonth;
+      int& day = a == "--from" ? filter.firstDay : filter.lastDay;
+      if (!value || !MonthDay(*value, month, day)) return GameLogUsage();
+    } else if (a == "--filter") {
+      const std::string* value = next();
+      const auto eq = value ? value->find('=') : std::string::npos;
+      if (eq == std::string::npos) return GameLogUsage();
+      const auto key = keys.find(platform::UCase(value->substr(0, eq)));
+      if (key == keys.end()) return GameLogUsage();
+      *key->second = value->substr(eq + 1);
+    } else if (a == "--sort") {
+      const std::string* value = next();
+      if (!value || !Number(*value)) return GameLogUsage();
+      sortColumn = std::atoi(value->c_str());
+    } else {
+      return GameLogUsage();
+    }
+  }
+  if (!engine::LoadGameClub(1, team)) {
+    std::fprintf(stderr, "halvar-sim: the club %d could not be loaded\n", team);
+    return 1;
+  }
+  const int player = FindPlayer(1, args[2]);
+  if (player == 0) {
+    std::fprintf(stderr, "halvar-sim: no player %s on club %d\n", platform::Cp1252ToUtf8(args[2]).c_str(), team);
+    return 1;
+  }
+  league::LoadScores();
+  const auto& schedule = league::League().schedule;
+  auto logs = season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter);
+  if (logs.unreadBoxes > 0)
+    std::fprintf(stderr, "halvar-sim: %d game(s) of the club left out: their box could not be read\n", logs.unreadBoxes);
+  if (!logs.ok) {
+    std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(logs.message).c_str());
+    return 1;
+  }
+  auto& log = pitching ? logs.pitching : logs.batting;
+  season::SortGameLog(log, sortColumn);
+  return PrintReport(season::GameLogReport(log));
+}
+
+int VersusCommand(const std::vector<std::string>& args) {
+  std::vector<int> teams;
+  int include = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const bool isInclude = args[i] == "--include";
+    const std::string& value = isInclude ? (i + 1 < args.size() ? args[++i] : std::string()) : args[i];
+    const int team = Number(value) ? std::atoi(value.c_str()) : 0;
+    if (team < 1 || team > 80) {
+      std::fprintf(stderr, "usage: halvar-sim versus TEAM TEAM [TEAM...] [--include TEAM]\n");
+      return 2;
+    }
+    (isInclude ? include : teams.emplace_back()) = team;
+  }
+  league::LoadScores();
+  const auto& schedule = league::League().schedule;
+  const auto logs =
+      season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, season::TeamsByCity(), teams, include);
+  if (!logs.ok) {
+    std::fprintf(stderr, "halvar-sim: %s\n", logs.message.c_str());
+    return 1;
+  }
+  return PrintReport(season::VersusGameLogsReport(logs));
+}
+
+int VersusTableCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: halvar-sim versus-table\n");
+    return 2;
+  }
+  return PrintReport(season::VersusTableReport());
 }
 
 }  // namespace halvar::devtools

@@ -30,25 +30,6 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
-// Roster index of the named player in team slot `slot`, 0 when not found.
-int FindPlayer(int slot, const std::string& name) {
-  const auto& players = league::TeamLoader().GamePlayers[Z(slot)];
-  if (AllDigits(name)) {
-    const int index = std::atoi(name.c_str());
-    return index >= 1 && index <= league::kRosterPlaceCount && !platform::Trim(players[Z(index)].Get(records::player::LastName)).empty()
-               ? index
-               : 0;
-  }
-  const std::string want = platform::UCase(platform::Trim(name));
-  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
-    const std::string last = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::LastName)));
-    const std::string first = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::FirstName)));
-    if (last.empty()) continue;
-    if (want == last || want == first + " " + last) return i;
-  }
-  return 0;
-}
-
 std::string ClubName(int team) {
   const auto& t = league::League().teams.TeamTable[Z(team)];
   return platform::Trim(t.Get(records::team::City)) + " " + platform::Trim(t.Get(records::team::Nickname));
@@ -117,6 +98,25 @@ void PrintHeader(const MatchupRequest& r) {
 }
 
 }  // namespace
+
+int FindPlayer(int slot, const std::string& name) {
+  const auto& players = league::TeamLoader().GamePlayers[Z(slot)];
+  if (AllDigits(name)) {
+    const int index = std::atoi(name.c_str());
+    return index >= 1 && index <= league::kRosterPlaceCount && !platform::Trim(players[Z(index)].Get(records::player::LastName)).empty()
+               ? index
+               : 0;
+  }
+  const std::string want = platform::UCase(platform::Trim(name));
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const std::string last = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::LastName)));
+    const std::string first = platform::UCase(platform::Trim(players[Z(i)].Get(records::player::FirstName)));
+    if (last.empty()) continue;
+    if (want == last || want == first + " " + last) return i;
+  }
+  return 0;
+}
+
 
 std::string SetUpMatchup(const MatchupRequest& r) {
   const auto validTeam = [](int t) {

@@ -13,6 +13,10 @@
 
 namespace halvar::devtools {
 
+// Roster index of the named player in team slot `slot` (last name, "first
+// last" or the index itself), 0 when not found.
+int FindPlayer(int slot, const std::string& name);
+
 // A batter of one club against a pitcher of another, in a park and situation.
 struct MatchupRequest {
   int battingTeam = 0;   // league team numbers 1 to 80

@@ -70,6 +70,13 @@ void SeedRandomFromClock() {
   SeedRandom(static_cast<std::uint64_t>(std::llround(seconds * 1e6)));
 }
 
+struct HeldRandomSequence::Kept {
+  RandomState state;
+};
+
+HeldRandomSequence::HeldRandomSequence() : kept_(std::make_unique<Kept>(Kept{State()})) {}
+HeldRandomSequence::~HeldRandomSequence() { State() = kept_->state; }
+
 void QueueRandomValues(std::span<const double> values) {
   for (double u : values) {
     if (!(u >= 0.0 && u < 1.0)) throw std::invalid_argument("queued random values must lie in [0, 1)");

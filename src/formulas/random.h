@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <initializer_list>
 #include <span>
 
@@ -26,6 +27,21 @@ void SeedRandom(std::uint64_t seed);
 // Seeds from the time of day (seconds since local midnight, with the fraction
 // of the current second); the program does this once at start-up.
 void SeedRandomFromClock();
+
+// Keeps the sequence where it stands: the draws taken while it lives are
+// given back when it ends, so a side task (a report of a stored game shown
+// during a held game) leaves the game's draws as they would have been.
+class HeldRandomSequence {
+ public:
+  HeldRandomSequence();
+  ~HeldRandomSequence();
+  HeldRandomSequence(const HeldRandomSequence&) = delete;
+  HeldRandomSequence& operator=(const HeldRandomSequence&) = delete;
+
+ private:
+  struct Kept;
+  std::unique_ptr<Kept> kept_;
+};
 
 // --- test seam -----------------------------------------------------------------
 

@@ -12,8 +12,8 @@ Dialogs* g_installed = nullptr;
 }
 
 void HeadlessDialogs::Message(std::string_view text, std::string_view title) {
-  std::cerr << Cp1252ToUtf8(title);
-  if (!title.empty()) std::cerr << ": ";
+  // Many messages are their own title: say them once.
+  if (!title.empty() && title != text) std::cerr << Cp1252ToUtf8(title) << ": ";
   std::cerr << Cp1252ToUtf8(text) << '\n';
 }
 

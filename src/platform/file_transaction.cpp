@@ -145,6 +145,8 @@ bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
   return pos == tail;
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
 // Writes the journal file piece by piece (each piece one counted write), so a
 // failure can cut it off anywhere.
 bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>& files) {
@@ -168,9 +170,10 @@ bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>&
     Put<std::uint64_t>(end, total + end.size() + 8);
     ok = piece(end);
   }
-  if (std::fflush(out) != 0) ok = false;
-  std::fclose(out);
-  return ok;
+  // The journal must be on the disk, under its name, before any file changes.
+  if (!SyncFileToDisk(out)) ok = false;
+  if (std::fclose(out) != 0) ok = false;
+  return ok && SyncFolder(FolderOf(journal));
 }
 
 // Brings one file to what the journal says; each step is a counted write.
@@ -179,6 +182,7 @@ bool ApplyFile(const JournalFile& f) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (!staging::CountDiskWrite()) return false;
+  const bool created = !fs::exists(path, ec);
   std::FILE* file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
   if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
   if (!file) return false;
@@ -196,15 +200,21 @@ bool ApplyFile(const JournalFile& f) {
     const auto size = fs::file_size(path, ec);
     if (!ec && size < f.length && ftruncate(fileno(file), static_cast<off_t>(f.length)) != 0) ok = false;
   }
-  std::fclose(file);
-  return ok;
+  // The file is on the disk before the journal that could redo it goes.
+  if (ok && !SyncFileToDisk(file)) ok = false;
+  if (std::fclose(file) != 0) ok = false;
+  return ok && (!created || SyncFolder(FolderOf(path)));
 }
 
 bool RemoveJournal(const fs::path& journal) {
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
   fs::remove(journal, ec);
-  return !ec;
+  if (ec) return false;
+  // A journal back after a power cut would be applied over later changes. The
+  // file is gone either way, so a folder that cannot be synced is no failure.
+  SyncFolder(FolderOf(journal));
+  return true;
 }
 
 // Applies the files in order; the path of the first that fails, or "".

@@ -5,8 +5,9 @@
 // part way is finished by replaying the journal. So each file ends either as it
 // was or as the whole transaction left it, never with a half record.
 //
-// The journal is flushed, not synced: it survives a killed process, not a lost
-// power supply.
+// The journal, and then each file it changes, is synced to the disk (with the
+// folder's names) before the next step, so a commit survives a lost power
+// supply as well as a killed process. `SetDiskSync(false)` skips the waits.
 #pragma once
 
 #include <cstdint>

@@ -138,18 +138,25 @@ bool WriteAndSync(int fd, std::string_view contents) {
   return !gDiskSync || ::fsync(fd) == 0;
 }
 
-// A rename is only lasting once the folder that holds the name is on the disk too.
-void SyncFolder(const fs::path& folder) {
-  if (!gDiskSync) return;
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void SetDiskSync(bool on) { gDiskSync = on; }
+
+bool SyncFileToDisk(std::FILE* file) {
+  if (!file || std::fflush(file) != 0) return false;
+  return !gDiskSync || ::fsync(fileno(file)) == 0;
+}
+
+// A rename, a new file or a removal is only lasting once the folder that holds
+// the name is on the disk too.
+bool SyncFolder(const fs::path& folder) {
+  if (!gDiskSync) return true;
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;

@@ -59,6 +59,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // that write thousands of files do, since a lost sync there loses nothing.
 void SetDiskSync(bool on);
 
+// Flushes `file` and waits until its data is on the disk (only the flush while
+// the syncs are off); false when either fails.
+bool SyncFileToDisk(std::FILE* file);
+// Waits until the names in `folder` (a file created, renamed or removed there)
+// are on the disk; false when that fails. Nothing while the syncs are off.
+bool SyncFolder(const std::filesystem::path& folder);
+
 // Replaces a file with `contents` through a temporary file and a rename; the data
 // and then the folder holding the new name are flushed to the disk, so a crash
 // leaves the old file or the new one, whole.

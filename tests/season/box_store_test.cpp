@@ -2,6 +2,7 @@
 // stored game restored, and bad files reported without any change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -245,10 +246,17 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   const int inning = g.Inning, runs = g.RunsBySide[1], log = g.PlayLogCount;
   const std::string batter = league::TeamLoader().GamePlayers[1][1].Get(records::player::ShortName);
   const int home = league::Game().SideTeamNumber[2];
+  double nextDraw = 0;
+  {
+    formulas::HeldRandomSequence peek;
+    nextDraw = formulas::RandomValue();
+  }
 
   const auto report = ShowStoredGame(LeagueGameBox(10), StoredReport::PlayByPlay);
   ASSERT_TRUE(report.ok) << report.message;
   EXPECT_GT(report.lines.size(), 5u);
+  EXPECT_NE(std::find(report.lines.begin(), report.lines.end(), "Recap"), report.lines.end());
+  EXPECT_EQ(formulas::RandomValue(), nextDraw) << "the recap's draws are given back";
 
   EXPECT_EQ(g.Inning, inning);
   EXPECT_EQ(g.RunsBySide[1], runs);

@@ -5,7 +5,10 @@
 
 #include <cctype>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
@@ -25,6 +28,7 @@ class GameReportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
+    Box().FixedStampTime = 1'700'000'000;
   }
 
   // Boston at Chicago, 1927: nine innings, the home side ahead and not
@@ -206,6 +210,188 @@ TEST_F(GameReportsTest, BattingNotesListEachPlayerWithHisSeasonFigure) {
   EXPECT_EQ(BattingNotesLines(BoxPreferences{}), want);
 }
 
+// Every player of both sides without a sacrifice, wild pitch, balk, passed
+// ball, great or poor play, outfield assist or runner left on base.
+void ClearPitchingNoteFigures() {
+  auto& loader = league::TeamLoader();
+  namespace bl = records::batting_line;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = loader.GamePlayers[side][p];
+      auto& x = loader.GamePlayers2[side][p];
+      for (int set : {2, 3}) {
+        r.BattingVsLeft(set).Set(bl::SacrificeHits, 0);
+        r.BattingVsRight(set).Set(bl::SacrificeHits, 0);
+        r.Pitching(set).Set(pl::WildPitches, 0);
+        r.Pitching(set).Set(pl::Balks, 0);
+        r.Set(records::player::PassedBalls, static_cast<std::size_t>(set), 0);
+        for (int position = 1; position <= 9; ++position) {
+          r.Fielding(position, set).Set(fl::GreatPlays, 0);
+          r.Fielding(position, set).Set(fl::Assists, 0);
+          x.Set(records::player_extra::PoorPlays(static_cast<std::size_t>(position), static_cast<std::size_t>(set)), 0);
+        }
+      }
+      x.Set(records::player_extra::LeftOnBaseGame, 0);
+    }
+  TheGame().LeftOnBase = {0, 0, 0};
+}
+
+TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigure) {
+  ShortGame();
+  ClearPitchingNoteFigures();
+  auto& players = league::TeamLoader().GamePlayers;
+  auto& extras = league::TeamLoader().GamePlayers2;
+  auto& g = TheGame();
+  auto name = [&](int side, int p) { return platform::RTrim(players[side][p].Get(records::player::ShortName)); };
+  namespace pl = records::pitching_line;
+  // A balk by a pitcher of each side: one line, the items parted by ", ".
+  players[1][1].Pitching(3).Set(pl::Balks, 1);
+  players[1][1].Pitching(2).Set(pl::Balks, 1);
+  players[2][1].Pitching(3).Set(pl::Balks, 3);
+  players[2][1].Pitching(2).Set(pl::Balks, 3);
+  // Passed balls: only players who entered the batting order count.
+  for (int p = 1; p <= 100; ++p) g.LineupEntryByPlayer[2][p] = 0;
+  players[2][2].Set(records::player::PassedBalls, 3, 2);
+  players[2][2].Set(records::player::PassedBalls, 2, 4);
+  g.LineupEntryByPlayer[2][2] = 41;
+  players[2][3].Set(records::player::PassedBalls, 3, 1);  // never in the order
+  // Two poor plays and none in the season read 2(2).
+  extras[1][5].Set(records::player_extra::PoorPlays(5, 3), 2);
+  g.LeftOnBase = {0, 5, 3};
+  BoxPreferences pref;
+  pref.GreatPlays = true;
+  const std::vector<std::string> want = {
+      " BK-" + name(1, 1) + "(1), " + name(2, 1) + " 3(3)",
+      " PB-" + platform::Trim(players[2][2].Get(records::player::ShortName)) + " 2(4)",
+      "Poor-" + name(1, 5) + " 2(2)",
+      "LOB-Boston Red Sox 5 Chicago White S 3 ",
+  };
+  EXPECT_EQ(PitchingNotesLines(pref), want);
+
+  // Without the great-plays preference no poor plays; the batter summary
+  // replaces the side totals, the most runners left first.
+  pref.GreatPlays = false;
+  pref.LobSummary = true;
+  extras[1][3].Set(records::player_extra::LeftOnBaseGame, 3);
+  extras[1][4].Set(records::player_extra::LeftOnBaseGame, 4);
+  g.LeftOnBase = {0, 7, 0};
+  const auto lines = PitchingNotesLines(pref);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "LOB-BOS(7)  - " + name(1, 4) + " 4, " + name(1, 3) + " 3");
+  EXPECT_EQ(lines[3], "    CHA(0) ");
+
+  // Nothing to note writes nothing at all.
+  ClearPitchingNoteFigures();
+  EXPECT_TRUE(PitchingNotesLines(pref).empty());
+}
+
+// In a playoff game the figures are the playoff lines less the game's
+// snapshot: the passed balls show no season figure, and a wild-pitch snapshot
+// above its total is lowered to it rather than counted below zero.
+TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
+  ShortGame();
+  ClearPitchingNoteFigures();
+  league::Session().PlayoffGame = "Y";
+  auto& g = TheGame();
+  auto& playoffs = league::TeamLoader().GamePlayoffStats;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 0; p <= 101; ++p) {
+      playoffs[side][p] = {};
+      g.GameStatLines[side][p] = {};
+    }
+  for (int p = 1; p <= 100; ++p) g.LineupEntryByPlayer[2][p] = 0;
+  g.LineupEntryByPlayer[2][2] = 41;
+  playoffs[2][2].Set(records::playoff_stats::PassedBalls, 3);
+  g.GameStatLines[2][2].Set(records::playoff_stats::PassedBalls, 1);
+  playoffs[1][1].Pitching().Set(records::pitching_line::WildPitches, 2);
+  g.GameStatLines[1][1].Pitching().Set(records::pitching_line::WildPitches, 5);
+  playoffs[1][2].Pitching().Set(records::pitching_line::Balks, 4);
+  g.GameStatLines[1][2].Pitching().Set(records::pitching_line::Balks, 3);
+  auto& players = league::TeamLoader().GamePlayers;
+  const std::vector<std::string> want = {
+      " BK-" + platform::RTrim(players[1][2].Get(records::player::ShortName)) + "(4)",
+      " PB-" + platform::Trim(players[2][2].Get(records::player::ShortName)) + " 2",
+  };
+  EXPECT_EQ(PitchingNotesLines(BoxPreferences{}), want);
+  EXPECT_EQ(g.GameStatLines[1][1].Pitching().Get(records::pitching_line::WildPitches), 2);
+}
+
+TEST_F(GameReportsTest, LongSacrificeListsBreakOnceTheirItemsPassEightyCharacters) {
+  ShortGame();
+  ClearPitchingNoteFigures();
+  auto& players = league::TeamLoader().GamePlayers;
+  for (int p = 1; p <= 9; ++p) players[1][p].BattingVsLeft(3).Set(records::batting_line::SacrificeHits, 1);
+  const auto lines = PitchingNotesLines(BoxPreferences{});
+  ASSERT_GE(lines.size(), 2u);
+  // The items on the first line pass 80 characters only with its last one.
+  std::vector<std::string> items;
+  for (int p = 1; p <= 9; ++p) items.push_back(platform::RTrim(players[1][p].Get(records::player::ShortName)) + "(0)");
+  std::size_t onLine = 0, k = 0;
+  while (k < items.size() && onLine <= 80) onLine += items[k++].size();
+  ASSERT_LT(k, items.size()) << "the fixture's names are too short to break";
+  std::string first = " SH-";
+  for (std::size_t i = 0; i < k; ++i) first += (i ? ", " : "") + items[i];
+  EXPECT_EQ(lines[0], first);
+  EXPECT_EQ(lines[1].rfind(std::string(8, ' ') + ", " + items[k], 0), 0u) << lines[1];
+}
+
+TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
+  ShortGame();
+  auto& g = TheGame();
+  auto& f = engine::Finder();
+  g.DoublePlaysTurned = {0, 1, 2};
+  g.TriplePlaysTurned = {0, 0, 1};
+  g.GameWinningRbiBatter = {0, 0, 0};
+  g.GameMvpName = "";
+  g.InjuryNotes = "";
+  g.EjectionNotes = " , ";
+  g.DayNight = "N";
+  g.DoubleheaderGame = 0;
+  g.DoubleheaderGame2 = 1;
+  g.DoubleheaderFirstGameRuns = {0, 4, 4};
+  league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 0);
+  league::Game().ParkIndex = 0;
+  f.TimeOfGameHours = 2;
+  f.TimeOfGameMinutesText = "05";
+  f.GameStartWeather.Temperature = 72;
+  f.GameStartWeather.Precipitation = "Dome";
+  f.GameStartWeather.SkyCondition = "Clear";
+  f.GameStartWeather.WindSpeed = 0;
+  const std::vector<std::string> want = {
+      " DP-Boston Red Sox 1 Chicago White S 2  TP-Chicago White S 1 ",
+      "",
+      "Game MVP:",
+      "",
+      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xF8, Dome  Night Game",
+  };
+  EXPECT_EQ(GameInformationLines(), want);
+  EXPECT_EQ(g.EjectionNotes, "");
+
+  // A game-winning RBI stands on its own line, two empty lines below it; an
+  // outdoor game names the sky and the wind; neither day nor night is a playoff game.
+  g.DoublePlaysTurned = {0, 0, 0};
+  g.TriplePlaysTurned = {0, 0, 0};
+  g.GameWinningRbiBatter = {1, 4, 0};
+  g.DoubleheaderGame2 = 0;
+  g.Precipitation = "Rain";
+  f.GameStartWeather.Precipitation = "Rain";
+  f.GameStartWeather.WindSpeed = 12;
+  f.GameStartWeather.WindDirection = "Out To CF";
+  g.DayNight = "X";
+  g.GameMvpName = "Babe Ruth";
+  const auto lines = GameInformationLines();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "GWRBI-" + platform::Trim(league::TeamLoader().GamePlayers[1][4].Get(records::player::ShortName)));
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "Game MVP:Babe Ruth");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines.back(), "     Time 2:05, 72\xF8, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+}
+
 // A head-to-head game: this side's winner is credited once, however often
 // the box score is written.
 TEST_F(GameReportsTest, WritingTheBoxScoreTwiceCreditsNothingTwice) {
@@ -257,14 +443,34 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
       if (inBatting && line.size() > L + 18 && line.find_first_not_of(' ') < 15) {
         // Each visitor's line ends before the home side's column.
         EXPECT_EQ(line[L + 17], ' ') << line;
-        // The home side's column holds a player from its first letter, or its
-        // totals (right-aligned figures) when its list is the shorter one.
+        // The home side's column holds a player from its first letter (a
+        // substitute one further in), or its totals (right-aligned figures)
+        // when its list is the shorter one.
         const std::size_t home = line.find_first_not_of(' ', L + 18);
-        EXPECT_TRUE(line[L + 18] != ' ' || (home != std::string::npos && std::isdigit(static_cast<unsigned char>(line[home]))))
-            << line;
+        const bool player = home == L + 18 || (home == L + 19 && std::isalpha(static_cast<unsigned char>(line[home])));
+        const bool totals = home != std::string::npos && std::isdigit(static_cast<unsigned char>(line[home]));
+        EXPECT_TRUE(player || totals) << line;
       }
     }
     EXPECT_EQ(pitchingHeads, 2u);
+    // The box ends with the most valuable player, a blank line and the game
+    // information line, two empty lines after the notes unless a GWRBI line stands between.
+    std::size_t mvp = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind("Game MVP:", 0) == 0) mvp = i;
+    ASSERT_GT(mvp, 2u);
+    EXPECT_EQ(lines[mvp - 1], "");
+    EXPECT_EQ(lines[mvp - 2], "");
+    const std::string& info = lines.back();
+    EXPECT_NE(info.find("     Time "), std::string::npos) << info;
+    EXPECT_TRUE(info.ends_with("  Day Game") || info.ends_with("  Night Game") || info.ends_with("  Playoff Game")) << info;
+    for (const auto& line : lines) {
+      for (const char* label : {" SH-", " WP-", " BK-", " PB-", "Great-", "Poor-", "OfA-"})
+        if (line.rfind(label, 0) == 0) {
+          EXPECT_NE(line.find('('), std::string::npos) << line;
+          EXPECT_LE(line.size(), 150u);
+        }
+    }
     formulas::SeedRandom(seed);
     ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
     ASSERT_GT(engine::PlayHeadlessGame(2000), 0);

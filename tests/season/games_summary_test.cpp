@@ -84,5 +84,24 @@ TEST_F(GamesSummaryTest, GamesComeInDateOrderWithDashesBetweenDates) {
   EXPECT_TRUE(BuildGamesSummary(scores_, 0, false).lines.empty());
 }
 
+TEST_F(GamesSummaryTest, TheReportAndTheBoxOfAChosenLine) {
+  Game(1, 7, 3, 1);
+  Game(2, 7, 4, 1);
+  scores_[1].Set(gs::BoxFileName, "BOX1");
+  scores_[2].Set(gs::BoxFileName, "BOX2");
+  const auto summary = BuildGamesSummary(scores_, count_, false);
+  const auto report = GamesSummaryReport(summary);
+  ASSERT_EQ(report.size(), 4u);
+  EXPECT_EQ(report[0], GamesSummaryHeader());
+  EXPECT_EQ(std::vector<std::string>(report.begin() + 1, report.end()), summary.lines);
+  // The game below the dashed line is the one shown; a dashed line or a
+  // place past the list shows nothing.
+  EXPECT_EQ(GameOfSummaryLine(summary, scores_, 0), "BOX2");
+  EXPECT_EQ(GameOfSummaryLine(summary, scores_, 1), "");
+  EXPECT_EQ(GameOfSummaryLine(summary, scores_, 2), "BOX1");
+  EXPECT_EQ(GameOfSummaryLine(summary, scores_, 3), "");
+  EXPECT_EQ(GamesSummaryReport(BuildGamesSummary(scores_, 0, false)), std::vector<std::string>{GamesSummaryHeader()});
+}
+
 }  // namespace
 }  // namespace halvar::season

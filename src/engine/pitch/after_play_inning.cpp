@@ -128,6 +128,9 @@ void CloseHalfInning() {
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = "Y";
   g.Outs = 0;
+  // The outs that errors prevented count within one half-inning: carried over,
+  // they made nearly every later run of the game unearned.
+  g.OutsWithoutErrors = 0;
   g.PlayOutCount = 0;
   g.BatterRunnerFlag = 0;
   g.NoThrowOn = 0;

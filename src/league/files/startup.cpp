@@ -73,8 +73,10 @@ bool SwitchLeague(const std::string& folder) {
   // The record book follows the league that is now current.
   League().records.RecordsFolder.clear();
   LoadLeagueRecords();
-  // The news page of the new league would set it again.
+  // The news page of the new league would set it again, and sum the new
+  // league's fielding afresh.
   League().teams.SeasonLengthFactor = 0;
+  League().teams.LeagueFieldingTotals = {};
   SettleSeasonLengthFactor();
   return true;
 }

@@ -24,6 +24,21 @@ inline constexpr int kSlotPlayers = 301;                          // player inde
 template <class Record>
 using SlotPlayers = std::array<Record, kSlotPlayers>;
 
+// The league's replay fielding by position 1 to 9, as the opening page sums it
+// over the player table (each player's positions where he made an out). The
+// posting adds every league game's share, so the totals stay current between
+// those sums. Wide enough that no season can overflow them.
+struct PositionFieldingTotals {
+  using ByPosition = std::array<std::int64_t, 10>;
+  ByPosition LeaguePositionPutouts{};
+  ByPosition LeaguePositionAssists{};
+  ByPosition LeaguePositionErrors{};
+  ByPosition LeaguePositionDoublePlays{};
+  ByPosition LeaguePositionGreatPlays{};
+  ByPosition LeaguePositionPoorPlays{};
+  ByPosition LeaguePositionOuts{};
+};
+
 struct TeamTableState {
   // Clubs 0 to 99; 1 to 80 are the league's, 99 the free-agent club.
   std::array<records::TeamRecord, records::team::kTableTeams> TeamTable{};
@@ -66,6 +81,7 @@ struct TeamTableState {
   // here until those modules hold them.
   std::string GameType;            // "L" league game, "E" exhibition game
   double SeasonLengthFactor = 0;   // 1, or 162 / 60 for a league of the 2020 season; 0 before the first news page
+  PositionFieldingTotals LeagueFieldingTotals;
   int LoopVariant2 = 0;
   // The salary values of the league tools by slot and roster place.
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterSalaryValues{};

@@ -2,8 +2,12 @@
 #include "season/box/box_notes.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_globals.h"
@@ -11,6 +15,8 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
 #include "season/box/report_text.h"
 
 namespace halvar::season {
@@ -97,7 +103,11 @@ struct SummaryNote {
   bool blankAfterLabel = false;
   bool blankAfterName = false;
   bool wraps = false;
+  std::size_t breakAbove = 0;  // when set, a line breaks once its items pass this many characters
   std::function<int(int side)> sideTotal{};  // when the side's total is not the sum of its players'
+  std::function<bool(int side, int p)> counted{};   // players the side totals count, when not all
+  std::function<bool(int side, int p)> admitted{};  // players counted and listed, when not all
+  std::function<std::string(int side, int p, Figure f)> item{};  // when not name[ n](season)
 };
 
 void WriteSummary(ReportText& out, const SummaryNote& note) {
@@ -106,7 +116,8 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
     if (note.sideTotal) {
       totals[side] = note.sideTotal(side);
     } else {
-      for (int p = 1; p <= 100; ++p) totals[side] += note.figure(side, p).game;
+      for (int p = 1; p <= 100; ++p)
+        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) totals[side] += std::max(0, note.figure(side, p).game);
     }
   }
   if (totals[1] + totals[2] == 0) return;
@@ -117,16 +128,18 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
   for (int side = 1; side <= 2; ++side) {
     if (totals[side] == 0) continue;
     for (int p = 1; p <= 100; ++p) {
+      if (note.admitted && !note.admitted(side, p)) continue;
       const Figure f = note.figure(side, p);
       if (f.game < 1) continue;
-      if (note.wraps && lineText >= kWrapWidth) {
+      if (note.wraps && (note.breakAbove > 0 ? lineText > note.breakAbove : lineText >= kWrapWidth)) {
         out.End().Add(std::string(8, ' '));
         lineText = 0;
       }
       if (written > 0) out.Add(", ");
       ++written;
       const std::string raw = Player(side, p).Get(pr::ShortName);
-      const std::string item = Item(note.trimLeading ? platform::Trim(raw) : platform::RTrim(raw), f, note.blankAfterName);
+      const std::string item = note.item ? note.item(side, p, f)
+                                         : Item(note.trimLeading ? platform::Trim(raw) : platform::RTrim(raw), f, note.blankAfterName);
       lineText += item.size();
       out.Add(item);
     }
@@ -265,6 +278,226 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
   WriteSummary(out, {.label = " SF-",
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeFlies); },
                      .wraps = true});
+  return out.Lines();
+}
+
+namespace {
+
+records::PlayoffStatsRecord& Playoffs(int side, int p) { return league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)]; }
+records::PlayoffStatsRecord& Snapshot(int side, int p) { return engine::TheGame().GameStatLines[Z(side)][Z(p)]; }
+records::PlayerExtraRecord& Extra(int side, int p) { return league::TeamLoader().GamePlayers2[Z(side)][Z(p)]; }
+
+// A playoff figure measured from the game's snapshot; a total below its
+// snapshot (a damaged line) counts as no event of this game.
+Figure FromSnapshot(int now, int then) { return {std::max(0, now - then), now}; }
+
+template <class F>
+Figure PitchingFigure(int side, int p, F field) {
+  if (Playoff()) return FromSnapshot(Playoffs(side, p).Pitching().Get(field), Snapshot(side, p).Pitching().Get(field));
+  return {Player(side, p).Pitching(3).Get(field), Player(side, p).Pitching(2).Get(field)};
+}
+
+Figure WildPitchFigure(int side, int p) {
+  // A snapshot above the total is lowered to it, in every game.
+  auto snap = Snapshot(side, p).Pitching();
+  const int total = Playoffs(side, p).Pitching().Get(pl::WildPitches);
+  if (snap.Get(pl::WildPitches) > total) snap.Set(pl::WildPitches, static_cast<std::uint8_t>(std::max(0, total)));
+  return PitchingFigure(side, p, pl::WildPitches);
+}
+
+Figure PassedBallFigure(int side, int p) {
+  if (Playoff()) return FromSnapshot(Playoffs(side, p).Get(ps::PassedBalls), Snapshot(side, p).Get(ps::PassedBalls));
+  return {Player(side, p).Get(pr::PassedBalls, 3), Player(side, p).Get(pr::PassedBalls, 2)};
+}
+
+template <class F>
+Figure FieldingSum(int side, int p, F field, int from, int to) {
+  Figure f;
+  for (int position = from; position <= to; ++position) {
+    if (Playoff()) {
+      const Figure one = FromSnapshot(Playoffs(side, p).Fielding(position).Get(field),
+                                      Snapshot(side, p).Fielding(position).Get(field));
+      f.game += one.game, f.season += one.season;
+    } else {
+      f.game += Player(side, p).Fielding(position, 3).Get(field);
+      f.season += Player(side, p).Fielding(position, 2).Get(field);
+    }
+  }
+  return f;
+}
+
+// The playoff line keeps no poor plays: the game's and the replay's counts
+// of the extra record stand in every game.
+Figure PoorPlayFigure(int side, int p) {
+  Figure f;
+  auto& x = Extra(side, p);
+  for (int position = 1; position <= 9; ++position) {
+    const auto now = records::player_extra::PoorPlays(Z(position), 3);
+    if (x.Get(now) < 0 || x.Get(now) > 10) x.Set(now, 0);
+    f.game += x.Get(now);
+    f.season += x.Get(records::player_extra::PoorPlays(Z(position), 2));
+  }
+  if (f.season == 0) f.season = f.game;
+  return f;
+}
+
+int LeftOnBaseOf(int side, int p) { return Extra(side, p).Get(records::player_extra::LeftOnBaseGame); }
+
+std::string CityOf(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))].Get(records::team::City);
+}
+
+void WriteLobSides(ReportText& out) {
+  auto& g = engine::TheGame();
+  for (int side = 1; side <= 2; ++side)
+    if (g.LeftOnBase[Z(side)] < 0 || g.LeftOnBase[Z(side)] > 100) g.LeftOnBase[Z(side)] = 0;
+  if (g.LeftOnBase[1] + g.LeftOnBase[2] <= 0) return;
+  out.Add("LOB-");
+  for (int side = 1; side <= 2; ++side)
+    if (g.LeftOnBase[Z(side)] >= 1)
+      out.Add(platform::RTrim(CityOf(side)) + " " + std::to_string(g.LeftOnBase[Z(side)]) + " ");
+  out.End();
+}
+
+void WriteLobBatters(ReportText& out) {
+  auto& g = engine::TheGame();
+  int totals[3] = {0, 0, 0};
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) totals[side] += LeftOnBaseOf(side, p);
+  if (totals[1] + totals[2] <= 0) return;
+  out.Add("LOB-");
+  for (int side = 1; side <= 2; ++side) {
+    out.Tab(5).Add(TeamLabel(side) + "(" + std::to_string(g.LeftOnBase[Z(side)]) + ") ");
+    int written = 0;
+    if (totals[side] > 0)
+      for (int v = 50; v >= 1; --v)
+        for (int p = 1; p <= 100; ++p) {
+          if (LeftOnBaseOf(side, p) != v) continue;
+          out.Add(written++ == 0 ? " - " : ", ");
+          out.Add(platform::RTrim(Player(side, p).Get(pr::ShortName)) + (v > 1 ? " " + std::to_string(v) : ""));
+        }
+    out.End();
+  }
+}
+
+std::string StampText() {
+  const auto& box = Box();
+  const std::time_t now = box.FixedStampTime != 0 ? static_cast<std::time_t>(box.FixedStampTime) : std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:%02d)  ", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return buffer;
+}
+
+std::string ParkNameOfGame() {
+  const int park = league::Game().ParkIndex;
+  const auto& parks = league::League().parks.ParkTable;
+  std::string name;
+  if (park >= 1 && park < static_cast<int>(parks.size())) name = platform::Trim(parks[Z(park)].Get(records::park::ParkName));
+  const int team = league::Game().SideTeamNumber[2];
+  const int year = league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))].Get(records::team::Year);
+  // The stored name stands for the earlier seasons of park 10.
+  if (park == 10 && year > 1961) name = "Tiger Stadium";
+  if (park == 24 && year <= 1980) name = "San Diego Stadium";
+  return name;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref) {
+  ReportText out;
+  WriteSummary(out, {.label = " SH-",
+                     .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeHits); },
+                     .wraps = true,
+                     .breakAbove = 80});
+  WriteSummary(out, {.label = " WP-", .figure = WildPitchFigure, .wraps = true, .breakAbove = 80});
+  WriteSummary(out, {.label = " BK-",
+                     .figure = [](int s, int p) { return PitchingFigure(s, p, pl::Balks); },
+                     .wraps = true,
+                     .breakAbove = 80});
+  WriteSummary(out, {.label = " PB-",
+                     .figure = PassedBallFigure,
+                     .admitted = [](int s, int p) { return engine::TheGame().LineupEntryByPlayer[Z(s)][Z(p)] >= 1; },
+                     .item = [](int s, int p, Figure f) {
+                       std::string item = platform::Trim(Player(s, p).Get(pr::ShortName)) + " ";
+                       if (f.game > 1) item += std::to_string(f.game);
+                       if (!Playoff()) item += "(" + std::to_string(f.season) + ")";
+                       return item;
+                     }});
+  if (pref.GreatPlays) {
+    WriteSummary(out, {.label = "Great-",
+                       .figure = [](int s, int p) { return FieldingSum(s, p, fl::GreatPlays, 1, 9); }});
+    WriteSummary(out, {.label = "Poor-", .figure = PoorPlayFigure});
+  }
+  if (pref.OutfieldAssists)
+    WriteSummary(out, {.label = "OfA-",
+                       .figure = [](int s, int p) { return FieldingSum(s, p, fl::Assists, 7, 9); },
+                       .counted = [](int s, int p) {
+                         return Player(s, p).Get(pr::TeamNumber) == league::Game().SideTeamNumber[Z(s)];
+                       }});
+  if (pref.LobSummary)
+    WriteLobBatters(out);
+  else
+    WriteLobSides(out);
+  return out.Lines();
+}
+
+std::vector<std::string> GameInformationLines() {
+  auto& g = engine::TheGame();
+  const auto& f = engine::Finder();
+  ReportText out;
+  auto plays = [&](const std::string& label, const auto& counts) {
+    if (counts[1] + counts[2] < 1) return;
+    out.Add(label);
+    for (int side = 1; side <= 2; ++side)
+      if (counts[Z(side)] >= 1) out.Add(platform::RTrim(CityOf(side)) + " " + std::to_string(counts[Z(side)]) + " ");
+  };
+  plays(" DP-", g.DoublePlaysTurned);
+  plays(" TP-", g.TriplePlaysTurned);
+  const int gwrbiSide = g.GameWinningRbiBatter[0], gwrbi = g.GameWinningRbiBatter[1];
+  if (gwrbi > 0) {
+    out.End();
+    const std::string name = gwrbiSide >= 1 && gwrbiSide <= 2 && gwrbi <= 100 ? Player(gwrbiSide, gwrbi).Get(pr::ShortName) : "";
+    out.Add("GWRBI-" + platform::Trim(name)).End();
+  }
+  out.End().End();
+  out.Add("Game MVP:" + g.GameMvpName).End();
+  if (!g.InjuryNotes.empty()) out.Add("Injury:" + g.InjuryNotes).End();
+  std::string& ejections = g.EjectionNotes;
+  ejections = platform::Trim(ejections);
+  if (!ejections.empty() && ejections.front() == ',') ejections.erase(0, 1);
+  if (!ejections.empty() && ejections.back() == ',') ejections.pop_back();
+  if (!ejections.empty()) out.Add("Ejection:" + ejections).End();
+  out.End();
+
+  out.Add(ParkNameOfGame());
+  if (g.DoubleheaderGame == 1) out.Add("     Game 1");
+  if (g.DoubleheaderGame2 == 1) {
+    const int v = g.DoubleheaderFirstGameRuns[1], h = g.DoubleheaderFirstGameRuns[2];
+    const std::string visitors = platform::Trim(TeamLabel(1)) + " " + std::to_string(v);
+    const std::string home = platform::Trim(TeamLabel(2)) + " " + std::to_string(h);
+    out.Add("     Game 2 (Game 1 - " + (v > h ? visitors + ", " + home : home + ", " + visitors) + ")");
+  }
+  if (league::League().rules.LeagueRules.Get(records::league_rules::BoxDateTimeStamp) == 1) out.Add(StampText());
+  out.Add("     Time " + std::to_string(f.TimeOfGameHours) + ":" + f.TimeOfGameMinutesText + ", " +
+          std::to_string(f.GameStartWeather.Temperature) + "\xF8");
+  const std::string startPrecipitation = f.GameStartWeather.Precipitation;
+  if (Upper(startPrecipitation) != "DOME" && Upper(startPrecipitation) != "NONE" && Upper(g.Precipitation) != "NONE")
+    out.Add(", " + f.GameStartWeather.SkyCondition);
+  if (startPrecipitation != "None") out.Add(", " + startPrecipitation);
+  if (f.GameStartWeather.WindSpeed > 0)
+    out.Add(", Wind: " + std::to_string(f.GameStartWeather.WindSpeed) + " MPH " + f.GameStartWeather.WindDirection);
+  out.Add("  ");
+  out.Add(g.DayNight == "D" ? "Day Game" : g.DayNight == "N" ? "Night Game" : "Playoff Game");
+  out.End();
   return out.Lines();
 }
 

@@ -13,4 +13,12 @@ namespace halvar::season {
 // The notes' lines, the empty line before them included.
 std::vector<std::string> BattingNotesLines(const BoxPreferences& preferences);
 
+// Sacrifice hits, wild pitches, balks, passed balls, great and poor plays,
+// outfield assists and runners left on base, a line each.
+std::vector<std::string> PitchingNotesLines(const BoxPreferences& preferences);
+
+// The double and triple plays, the game-winning RBI, the most valuable
+// player, injuries, ejections and the park, time and weather line.
+std::vector<std::string> GameInformationLines();
+
 }  // namespace halvar::season

@@ -551,6 +551,8 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
   }
   PitchingBlock(out, pref);
   out.Append(BattingNotesLines(pref));
+  out.Append(PitchingNotesLines(pref));
+  out.Append(GameInformationLines());
   box.BoxWriterActive = 0;
   return out.Lines();
 }

@@ -36,6 +36,9 @@ struct BoxPreferences {
   bool Pickoffs = false;
   bool RbiTotals = false;
   bool IntentionalWalksOff = false;
+  bool GreatPlays = true;        // the great and poor plays notes
+  bool OutfieldAssists = false;  // the outfield assists note
+  bool LobSummary = false;       // runners left on base by batter instead of by side
   bool Scoresheet = false;  // a stored game's box is followed by its scorecard
   bool PlayByPlay = false;  // and by its play-by-play
 };  // lines kept of a stored game's scorecard and play-by-play
@@ -55,6 +58,9 @@ struct BoxState {
   // The season year the box score's date line shows: the league's year when
   // the writer runs, the stored game's once its box is read.
   std::int32_t GameYear = 0;
+  // When not 0, the moment the box score's date and time stamp names instead
+  // of the clock's, so that a test's box score reads the same every run.
+  std::int64_t FixedStampTime = 0;
   // The caption of a box-score report: the game's result headline.
   std::string BoxReportCaption;
 

@@ -11,6 +11,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_state.h"
+#include "season/box/game_recap.h"
 #include "season/box/report_text.h"
 
 namespace halvar::season {
@@ -111,6 +112,7 @@ std::vector<std::string> PlayByPlayLines() {
     description.resize(120, ' ');
     out.Tab(27).Add(description).End();
   }
+  out.Append(GameRecapLines());
   return out.Lines();
 }
 

@@ -14,7 +14,7 @@ namespace halvar::season {
 // start at column 23 and name none.
 std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords);
 
-// The line score, the heading and one line per play-log entry.
+// The line score, the heading, one line per play-log entry and the recap.
 std::vector<std::string> PlayByPlayLines();
 
 // The line score, each side's batters against their plate appearances in

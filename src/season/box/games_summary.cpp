@@ -81,4 +81,32 @@ GamesSummary BuildGamesSummary(const std::vector<records::GameScoreRecord>& scor
   return summary;
 }
 
+std::vector<int> TeamsByCity() {
+  const auto& table = league::League().teams.TeamTable;
+  std::vector<int> teams;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) teams.push_back(t);
+  auto city = [&](int t) { return table[static_cast<std::size_t>(t)].Get(records::team::City); };
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    for (std::size_t j = i; j < teams.size(); ++j)
+      if (city(teams[i]) > city(teams[j])) std::swap(teams[i], teams[j]);
+  return teams;
+}
+
+std::vector<std::string> GamesSummaryReport(const GamesSummary& summary) {
+  std::vector<std::string> lines{GamesSummaryHeader()};
+  lines.insert(lines.end(), summary.lines.begin(), summary.lines.end());
+  return lines;
+}
+
+std::string GameOfSummaryLine(const GamesSummary& summary, const std::vector<records::GameScoreRecord>& scores,
+                              std::size_t line) {
+  if (line >= summary.lines.size()) return {};
+  const std::string& text = summary.lines[line];
+  if (text.size() <= 39 || text.rfind("---", 0) == 0) return {};
+  const int game = summary.gameOfLine[line];
+  if (game < 1 || game >= static_cast<int>(scores.size())) return {};
+  return platform::Trim(scores[static_cast<std::size_t>(game)].Get(gs::BoxFileName));
+}
+
 }  // namespace halvar::season

@@ -25,4 +25,17 @@ struct GamesSummary {
 // posting order either way.
 GamesSummary BuildGamesSummary(const std::vector<records::GameScoreRecord>& scores, int count, bool oldestFirst);
 
+// The active clubs 1 to 80 in the order the game lists offer them: by the
+// stored city, compared by character code; the exchange order of the lists
+// (each place against every later one) decides between equal cities.
+std::vector<int> TeamsByCity();
+
+// The report of the summary: the header line, then every line of the list.
+std::vector<std::string> GamesSummaryReport(const GamesSummary& summary);
+
+// The box name of the game on list line `line` (from 0); empty for a dashed
+// line, a line of 39 characters or fewer, or a line past the list.
+std::string GameOfSummaryLine(const GamesSummary& summary, const std::vector<records::GameScoreRecord>& scores,
+                              std::size_t line);
+
 }  // namespace halvar::season

@@ -53,14 +53,12 @@ void ReportText::Append(const std::vector<std::string>& lines) {
   lines_.insert(lines_.end(), lines.begin(), lines.end());
 }
 
-namespace {
-std::filesystem::path ReportPath() {
+std::filesystem::path ReportFilePath() {
   return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kReportFileName));
 }
-}  // namespace
 
 bool WriteReportFile(const std::vector<std::string>& lines) {
-  const auto path = ReportPath();
+  const auto path = ReportFilePath();
   if (!platform::DirectoryExists(path.parent_path())) return false;
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
@@ -69,7 +67,7 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
 
 std::vector<std::string> ReadReportFile() {
   std::vector<std::string> lines;
-  const auto text = platform::ReadWholeFile(ReportPath());
+  const auto text = platform::ReadWholeFile(ReportFilePath());
   if (!text) return lines;
   std::size_t at = 0;
   while (at < text->size()) {

@@ -2,6 +2,7 @@
 // and plain number texts, right-aligned fields, lines ended by CR LF.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class ReportText {
 
 // The report file "QVT.txt" of the league folder.
 inline constexpr std::string_view kReportFileName = "QVT.txt";
+
+// The report file of the current league folder, as a host path.
+std::filesystem::path ReportFilePath();
 
 // Replaces the report file with the lines, each ended by CR LF; false when
 // the league folder is missing or the file cannot be written.

@@ -6,11 +6,14 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_save.h"
+#include "season/box/game_recap.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -71,6 +74,8 @@ class HeldGame {
   std::unique_ptr<league::SlotTable<records::PlayoffStatsRecord>> playoff_[3];
   std::int32_t loaded_[3] = {};
   std::array<std::int32_t, 5> selection_{};
+  // The recap's phrases draw; the held game's draws go on as if unseen.
+  formulas::HeldRandomSequence random_;
 };
 
 // The scorecard and play-by-play of a stored game are kept to their stores'
@@ -140,6 +145,7 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
     }
     case StoredReport::PlayByPlay: report.lines = Kept(PlayByPlayLines()); break;
     case StoredReport::Scorecard: report.lines = Kept(ScorecardLines()); break;
+    case StoredReport::Recap: report.lines = Kept(GameRecapLines()); break;
   }
   report.ok = WriteReportFile(report.lines);
   if (!report.ok) report.message = "The report file could not be written.";
@@ -147,7 +153,13 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
 }
 
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind) {
-  return ShowStoredGame(LeagueGameBox(gameNumber), kind);
+  auto report = ShowStoredGame(LeagueGameBox(gameNumber), kind);
+  // The report window's caption: the game's headline as the scores keep it.
+  const auto& schedule = league::League().schedule;
+  if (report.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount &&
+      gameNumber < static_cast<int>(schedule.ScoresTable.size()))
+    Box().BoxReportCaption = schedule.ScoresTable[static_cast<std::size_t>(gameNumber)].Get(records::game_score::Headline);
+  return report;
 }
 
 }  // namespace halvar::season

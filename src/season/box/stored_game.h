@@ -9,7 +9,7 @@
 
 namespace halvar::season {
 
-enum class StoredReport { BoxScore, PlayByPlay, Scorecard };
+enum class StoredReport { BoxScore, PlayByPlay, Scorecard, Recap };
 
 struct StoredGameReport {
   bool ok = false;

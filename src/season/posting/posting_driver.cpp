@@ -18,6 +18,7 @@
 #include "season/posting/game_done.h"
 #include "season/posting/game_mvp.h"
 #include "season/posting/game_news.h"
+#include "season/posting/league_fielding.h"
 #include "season/posting/league_leaders.h"
 #include "season/posting/pitchers_of_record.h"
 #include "season/posting/player_condition.h"
@@ -202,6 +203,7 @@ void PostGameResults() {
   CountMissedGames();
   PostInterferenceCounts();
   if (LeagueGame()) PostEraBreakdown();
+  if (LeagueGame()) PostLeagueFieldingTotals();
   SettlePitchersFirstPass();
   ReviewBlowoutSave();
   ChooseGameMVP();

@@ -23,95 +23,26 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "season/box/box_state.h"
 #include "season/posting/posting_hooks.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"
 #include "support/fresh_state.h"
 #include "engine/pitch/step_view.h"
-#include "support/game_fixture.h"
-#include "support/stub_results.h"
+#include "support/posted_league.h"
 
 namespace halvar::season {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using Files = testing::LeagueFiles;
+using testing::LeagueDir;
+using testing::SaveSlot;
 
-constexpr int kVisitor = 5;
-constexpr int kHome = 1;
+Files Snapshot() { return testing::SnapshotLeague(); }
+std::uint64_t Length(std::string_view name) { return testing::LeagueFileLength(name); }
 
-fs::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
-
-Files Snapshot() {
-  Files files;
-  for (const auto& e : fs::directory_iterator(LeagueDir()))
-    if (e.is_regular_file()) files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
-  return files;
-}
-
-void Restore(const Files& files) {
-  for (const auto& e : fs::directory_iterator(LeagueDir()))
-    if (e.is_regular_file() && !files.contains(e.path().filename().string())) fs::remove(e.path());
-  for (const auto& [name, contents] : files) {
-    const fs::path path = LeagueDir() / name;
-    if (platform::ReadWholeFile(path) != contents) platform::WriteFileAtomically(path, contents);
-  }
-}
-
-std::uint64_t Length(std::string_view name) { return platform::FileLength(LeagueDir() / std::string(name)); }
-
-bool SaveSlot(int slot) {
-  auto& loader = league::TeamLoader();
-  loader.TeamSlot = slot;
-  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-  return league::SaveTeam();
-}
-
-// Plate appearances from a fixed mix, so the game's course is the step's alone.
-void DrawPlateAppearance() {
-  const int r = formulas::RandomNumber(100);
-  using C = engine::ResultCode;
-  engine::TheGame().ResultCode = r <= 22   ? C::Strikeout
-                                 : r <= 45 ? C::GroundBall
-                                 : r <= 62 ? C::FlyOut
-                                 : r <= 70 ? C::Walk
-                                 : r <= 88 ? C::Single
-                                 : r <= 94 ? C::Double
-                                 : r <= 96 ? C::Triple
-                                           : C::HomeRun;
-}
-
-class PostingDriverTest : public halvar::testing::FreshStateTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(season_.Installed());
-    InstallPostGameChain();
-    pristine_ = Snapshot();
-  }
-
-  // A seeded league game played to its end, from the league as installed. The
-  // game's end posts it; with `postAtEnd` false it is left finished and unposted.
-  void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
-    Restore(pristine_);
-    auto& end = engine::TheGameEndHooks();
-    if (!postAtEnd) end.SaveTeam = {};
-    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
-    league::League().teams.GameType = engine::TheGame().GameType = "L";
-    halvar::testing::RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
-    formulas::SeedRandom(seed);
-    ASSERT_GT(engine::PlayHeadlessGame(), 0);
-    ASSERT_EQ(engine::TheGame().GameOver, "Y");
-    if (postAtEnd) return;
-    league::Game().GameInProgress = "Y";
-    engine::TheGame().GameDoneShown = "N";
-  }
-
-  bool PostBothClubs() { return SaveSlot(1) && SaveSlot(2); }
-
-  halvar::testing::SeasonGame season_;
-  Files pristine_;
-};
+class PostingDriverTest : public testing::PostedLeagueTest {};
 
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   int boxes = 0;

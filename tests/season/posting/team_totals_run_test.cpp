@@ -1,5 +1,5 @@
 // A run of seeded games posted for real: each club's replay totals are the
-// sum of its players' lines, whoever played.
+// sum of its players' lines, whoever played, and most runs are earned.
 #include <gtest/gtest.h>
 
 #include "league/files/league_state.h"
@@ -18,6 +18,7 @@ namespace {
 
 namespace team = records::team;
 namespace bl = records::batting_line;
+namespace pl = records::pitching_line;
 
 // Columns of a team split: the batting line's items in order.
 constexpr int kAtBatsColumn = 1;
@@ -35,6 +36,7 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
 
   auto& loader = league::TeamLoader();
   int clubsSeen = 0;
+  long long runsAllowed = 0, earnedRuns = 0;
   for (int club = 1; club <= 8; ++club) {
     loader.TeamSlot = 1;
     loader.CurrentTeamNumber = club;
@@ -51,6 +53,8 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
     for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
       const auto& p = loader.GamePlayers[1][static_cast<std::size_t>(place)];
       if (p.Get(records::player::TeamNumber) != club) continue;
+      runsAllowed += p.Pitching(records::stat_set::kReplay).Get(pl::RunsAllowed);
+      earnedRuns += p.Pitching(records::stat_set::kReplay).Get(pl::EarnedRuns);
       for (int set : {2, 5}) {
         playerAtBats += p.Batting(static_cast<std::size_t>(set)).Get(bl::AtBats);
         playerHits += p.Batting(static_cast<std::size_t>(set)).Get(bl::Hits);
@@ -61,6 +65,9 @@ TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
     EXPECT_LT(clubAtBats, 60LL * games) << "club " << club;
   }
   EXPECT_EQ(clubsSeen, 8);
+  // Most runs are earned: an error's prevented out belongs to its half-inning only.
+  EXPECT_LE(earnedRuns, runsAllowed);
+  EXPECT_GT(earnedRuns * 10, runsAllowed * 6) << earnedRuns << " of " << runsAllowed;
 }
 
 }  // namespace

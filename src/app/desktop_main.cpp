@@ -1,0 +1,94 @@
+// halvar: the desktop program on the same core as halvar-sim.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "season/posting/posting_driver.h"
+#include "ui/main/main_window.h"
+#include "ui/main/splash.h"
+
+namespace {
+
+void Usage() {
+  std::printf(
+      "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE]\n"
+      "  --screenshot FILE  start on the current league, save the main window as a\n"
+      "                     PNG picture in FILE and end\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::string league;
+  std::string screenshot;
+  bool seeded = false;
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    const QString a = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "halvar: %s needs a value\n", a.toStdString().c_str());
+        std::exit(2);
+      }
+      return args[++i].toStdString();
+    };
+    if (a == "--seed") {
+      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      seeded = true;
+    } else if (a == "--drive-root") {
+      halvar::platform::SetDriveRoot(value());
+    } else if (a == "--league") {
+      league = halvar::platform::Utf8ToCp1252(value());
+    } else if (a == "--screenshot") {
+      screenshot = value();
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else {
+      std::fprintf(stderr, "halvar: unknown option '%s'\n", a.toStdString().c_str());
+      Usage();
+      return 2;
+    }
+  }
+  if (!seeded) halvar::formulas::SeedRandomFromClock();
+
+  halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
+  // A picture run answers like the headless program: nobody is there to close a message box.
+  if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  halvar::season::InstallPostGameChain();
+  const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
+  halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  // The splash comes once the setup is read: it shows the league it loads.
+  std::unique_ptr<QWidget> splash;
+  if (screenshot.empty()) {
+    splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
+    splash->show();
+    app.processEvents();
+  }
+  if (!league.empty() && !halvar::league::SwitchLeague(league))
+    std::fprintf(stderr, "halvar: the league %s was not opened\n",
+                 halvar::platform::Cp1252ToUtf8(league).c_str());
+  window.SetSplash(splash.get());
+  window.RepaintOpeningPage();
+  window.show();
+  if (!screenshot.empty()) {
+    window.Activate();
+    app.processEvents();
+    if (!window.grab().save(QString::fromStdString(screenshot), "PNG")) {
+      std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  return app.exec();
+}

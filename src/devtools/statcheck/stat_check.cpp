@@ -1,0 +1,142 @@
+// The league statistics check's run: the pass over the player files, the
+// out-of-position notices, the report in its section order and its file.
+#include "devtools/statcheck/stat_check.h"
+
+#include <cmath>
+
+#include "engine/results/common/result_tallies.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::devtools::statcheck {
+
+namespace {
+
+namespace fl = records::fielding_line;
+
+// Replay games at a position never played in real life that earn a notice.
+constexpr int kNoticeReplayGames = 3;
+// The share of a record that makes a trailing part count as one more record.
+constexpr double kTrailingRecordShare = 0.9;
+
+}  // namespace
+
+std::int64_t CheckRecordCount(std::uint64_t fileLength) {
+  return static_cast<std::int64_t>(
+      std::floor(static_cast<double>(fileLength) / records::PlayerRecord::kRecordLength + kTrailingRecordShare));
+}
+
+void StatCheck::Add(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra,
+                    std::int64_t recordNumber) {
+  const int team = player.Get(records::player::TeamNumber);
+  if (!IsCountedTeam(team)) return;
+  ++counted_;
+  AddCountedPlayer(sums_, player, extra, recordNumber);
+  if (player.Get(records::player::RecordNumber) != recordNumber) return;
+  for (int pos = 2; pos <= kPositions; ++pos) {
+    const int real = player.Fielding(pos, kReal).Get(fl::Games);
+    const int replay = player.Fielding(pos, kReplay).Get(fl::Games);
+    if (real != 0 || replay <= kNoticeReplayGames) continue;
+    notices_ += teams_[static_cast<std::size_t>(team)] + " " + positions_[static_cast<std::size_t>(pos)] +
+                " Real:" + NumberText(real) + " Replay:" + NumberText(replay) + " " +
+                platform::Trim(player.Get(records::player::LastName)) + "  ";
+  }
+}
+
+std::string StatCheck::Report(const RunCounters& counters) {
+  FinishPass(sums_);
+  ReportWriter w;
+  FormedFigures formed;
+  WriteUsageLines(w, sums_, counters);
+  WriteLeagueAverageLines(w, sums_, formed);
+  WriteExpectedLines(w, sums_, formed);
+  WritePerGameLines(w, sums_);
+  WriteHandednessLines(w, sums_);
+  WriteMatchupTables(w, sums_);
+  WriteLeagueRateLines(w, sums_);
+  WriteFieldingLines(w, sums_, counters, positions_);
+  return w.Contents();
+}
+
+RunCounters EngineRunCounters() {
+  const auto& tallies = engine::TheResultTallies();
+  RunCounters counters;
+  counters.CatcherPickoffCount = tallies.PickoffTallies[1];
+  counters.ThrowingErrorTotal = tallies.ThrowingErrorTotal;
+  for (int pos = 1; pos <= kPositions; ++pos)
+    counters.ThrowingErrorsByPosition[static_cast<std::size_t>(pos)] =
+        tallies.ThrowingErrorsByPosition[static_cast<std::size_t>(pos)];
+  return counters;
+}
+
+StatCheckOutcome RunLeagueStatCheck() {
+  auto& lg = league::League();
+  std::array<std::string, kLastTeam + 1> teams{};
+  for (int n = 1; n <= kLastTeam; ++n)
+    teams[static_cast<std::size_t>(n)] = lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Abbreviation);
+  auto positions = lg.names.PositionNames;
+  if (positions[1].empty()) positions = league::BuiltInPositionNames();
+  StatCheck check(teams, positions);
+  StatCheckOutcome outcome;
+
+  const std::string& folder = lg.folders.LeagueFolder;
+  const auto playerPath = league::leaguefile::InFolder(folder, records::player::kFileName);
+  const auto extraPath = league::leaguefile::InFolder(folder, records::player_extra::kFileName);
+  // A missing file reads as an empty one; nothing is created.
+  const std::uint64_t length = platform::FileExists(playerPath.host) ? platform::FileLength(playerPath.host) : 0;
+  outcome.RecordCount = CheckRecordCount(length);
+  platform::RecordFile players, extras;
+  if (outcome.RecordCount > 0) players = platform::RecordFile(playerPath.host, records::PlayerRecord::kRecordLength);
+  if (outcome.RecordCount > 0 && platform::FileExists(extraPath.host))
+    extras = platform::RecordFile(extraPath.host, records::PlayerExtraRecord::kRecordLength);
+
+  auto& table = lg.rules.DatabasePlayers;
+  const auto tableRecords = std::min<std::int64_t>(outcome.RecordCount, kPlayerTableEntries);
+  if (static_cast<std::int64_t>(table.size()) < tableRecords + 1) table.resize(static_cast<std::size_t>(tableRecords + 1));
+  records::PlayerRecord player;
+  records::PlayerExtraRecord extra;
+  for (std::int64_t n = 1; n <= outcome.RecordCount; ++n) {
+    player = records::PlayerRecord{};
+    extra = records::PlayerExtraRecord{};
+    if (!players.Read(n, player.bytes)) {
+      outcome.Problem = "The player file " + playerPath.windowsPath + " could not be read at record " +
+                        std::to_string(n) + "; the report was not written.";
+      return outcome;
+    }
+    // A record past the end of the extra file reads as empty.
+    if (extras.IsOpen() && !extras.Read(n, extra.bytes)) {
+      outcome.Problem = "The extra player file " + extraPath.windowsPath + " could not be read at record " +
+                        std::to_string(n) + "; the report was not written.";
+      return outcome;
+    }
+    if (n <= tableRecords) table[static_cast<std::size_t>(n)] = player;
+    check.Add(player, extra, n);
+  }
+  players.Close();
+  extras.Close();
+
+  outcome.Report = check.Report(EngineRunCounters());
+  outcome.CaptionNotices = check.CaptionNotices();
+  outcome.CountedPlayers = check.CountedPlayers();
+  const auto reportPath = league::leaguefile::InFolder(folder, kReportFileName);
+  if (!platform::DirectoryExists(reportPath.host.parent_path())) {
+    outcome.Problem = "The league folder " + folder + " could not be found; the report was not written.";
+  } else if (!platform::WriteFileAtomically(reportPath.host, outcome.Report)) {
+    outcome.Problem = "The report " + reportPath.windowsPath + " could not be written; the old one is left as it was.";
+  } else {
+    outcome.Written = true;
+  }
+  return outcome;
+}
+
+bool DeveloperFolderExists() { return platform::DirectoryExists(platform::HostPath(kDeveloperFolder)); }
+
+std::optional<StatCheckOutcome> LeagueStatCheckButton() {
+  if (!DeveloperFolderExists()) return std::nullopt;
+  return RunLeagueStatCheck();
+}
+
+}  // namespace halvar::devtools::statcheck

@@ -1,0 +1,89 @@
+#include "reports/csv_export.h"
+
+#include <cstdlib>
+
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace halvar::reports {
+
+void ExportGrid::Resize(int rows, int cols) {
+  Rows = rows;
+  Cols = cols;
+  ColWidth.assign(static_cast<std::size_t>(cols), 1000);
+  Cells.assign(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols)));
+}
+
+std::string CsvField(const std::string& text) {
+  const std::string t = platform::Trim(text);
+  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+  std::string out = "\"";
+  for (char c : t) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+namespace {
+
+// A money amount as whole digits: "1,250,000" gives "1250000"; text that is no number stays.
+void WholeMoney(std::string& cell) {
+  std::string digits;
+  for (char c : platform::Trim(cell))
+    if (c != ',') digits += c;
+  if (digits.empty()) return;
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (end == digits.c_str() || *end != '\0') return;
+  cell = platform::Format(value, "########0");
+}
+
+}  // namespace
+
+std::string GridAsCsv(ExportGrid& grid, bool removeBatsThrowsMarks) {
+  std::string text;
+  for (int r = 0; r < grid.Rows; ++r) {
+    bool first = true;
+    for (int c = 0; c < grid.Cols; ++c) {
+      if (grid.ColWidth[static_cast<std::size_t>(c)] <= 0) continue;
+      std::string& cell = grid.TextMatrix(r, c);
+      if (r > 0) {
+        const std::string head = platform::UCase(platform::Trim(grid.TextMatrix(0, c)));
+        if (head.rfind("SAL", 0) == 0 || head.rfind("VAL", 0) == 0) WholeMoney(cell);
+      }
+      if (removeBatsThrowsMarks) {
+        const std::string t = platform::Trim(cell);
+        if (!t.empty() && (t.back() == '#' || t.back() == '*')) cell = t.substr(0, t.size() - 1);
+      }
+      if (!first) text += ',';
+      text += CsvField(cell);
+      first = false;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+CsvSaveResult SaveGridAsCsv(ExportGrid& grid, const std::filesystem::path& folder, const std::string& name,
+                            bool removeBatsThrowsMarks) {
+  const std::string trimmed = platform::Trim(name);
+  if (trimmed.empty() || !platform::IsPlainFileName(trimmed)) {
+    platform::ShowMessage("Please select a valid file name!", "Please select a valid file name!");
+    return CsvSaveResult::Refused;
+  }
+  const auto path = folder / (trimmed + ".csv");
+  if (platform::FileExists(path) && platform::FileLength(path) > 0) {
+    const std::string question = path.string() + " Already Exists. Overwrite?";
+    if (!platform::AskYesNo(question, question, false)) return CsvSaveResult::Refused;
+  }
+  if (!platform::WriteFileAtomically(path, GridAsCsv(grid, removeBatsThrowsMarks))) {
+    platform::ShowMessage("The file " + path.string() + " could not be written.", "CSV Not Saved");
+    return CsvSaveResult::Failed;
+  }
+  return CsvSaveResult::Written;
+}
+
+}  // namespace halvar::reports

@@ -1,0 +1,89 @@
+#include "reports/dispatcher.h"
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "records/game_setup_record.h"
+#include "reports/html_page.h"
+#include "reports/report_state.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports {
+
+namespace {
+HeadlessReportPresenter& Headless() {
+  static HeadlessReportPresenter headless;
+  return headless;
+}
+ReportPresenter*& Installed() {
+  static ReportPresenter* installed = nullptr;
+  return installed;
+}
+void ResetPresenter() { Installed() = nullptr; }
+const platform::StateResetRegistrar kStateReset{"report presenter", &ResetPresenter};
+}  // namespace
+
+ReportPresenter& CurrentReportPresenter() { return Installed() ? *Installed() : Headless(); }
+void SetReportPresenter(ReportPresenter* presenter) { Installed() = presenter; }
+
+int ReportStyleFor(std::string_view kind) {
+  const auto& setup = league::League().setup.GameSetup;
+  if (kind.substr(0, 3) == "BOX") return setup.Get(records::game_setup::BoxReportStyle);
+  return setup.Get(records::game_setup::ReportStyle);
+}
+
+std::filesystem::path HtmlReportFilePath() {
+  return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kHtmlReportFileName));
+}
+
+void ReadReportIntoLines() {
+  auto& v = Viewer();
+  auto lines = season::ReadReportFile();
+  v.ReportLines.assign(1, std::string{});
+  v.ReportLines.insert(v.ReportLines.end(), lines.begin(), lines.end());
+  v.ReportLineTotal = static_cast<int>(lines.size());
+}
+
+void StatReportXXX() {
+  auto& v = Viewer();
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  v.SkipNewsRefresh = 1;
+  v.NewsRefreshHeld = 1;
+  v.ReportWindowActive = 0;
+  v.ReportScrolled = 0;
+  season::Autoplay().AutoplayOn = "N";
+
+  auto& presenter = CurrentReportPresenter();
+  switch (ReportStyleFor(v.ReportKind)) {
+    case kTraditionalStyle:
+      dialogs.SetBusy(false);
+      presenter.ShowReportWindow();
+      break;
+    case kDocumentStyle:
+      presenter.OpenDocument(season::ReportFilePath());
+      break;
+    case kHtmlStyle: {
+      ReadReportIntoLines();
+      v.HtmlReportLineCount = v.ReportLineTotal;
+      const auto page = HtmlReportPage(v.ReportLines, v.HtmlReportLineCount, v.ReportHeaderText, v.ReportFooterText);
+      const auto path = HtmlReportFilePath();
+      if (platform::WriteFileAtomically(path, page))
+        presenter.OpenDocument(path);
+      else
+        platform::ShowMessage("The report page " + path.string() + " could not be written.",
+                              "Report Not Written");
+      break;
+    }
+    default:
+      break;
+  }
+  v.NewsRefreshHeld = 0;
+  v.ReportKind = "DATA";
+  dialogs.SetBusy(false);
+}
+
+}  // namespace halvar::reports

@@ -1,0 +1,349 @@
+#include "reports/league_lists.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "league/loader/season_usage.h"
+#include "records/extra_player_record.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/player_table_ratings.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports {
+
+namespace {
+
+using season::ReportText;
+using season::RightAligned;
+namespace player = records::player;
+namespace team = records::team;
+
+constexpr int kTeams = 80;
+
+const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
+bool Active(int t) { return Team(t).Get(team::Active) == 1; }
+
+void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
+  if (!season::WriteReportFile(lines)) {
+    platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
+                          "Report Not Written");
+    return;
+  }
+  Viewer().ReportKind = kind;
+  StatReportXXX();
+}
+
+std::string Name(const records::PlayerRecord& p) {
+  return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
+}
+
+std::string TeamCode(int status) {
+  if (status >= 101 && status <= 181) status -= 100;
+  if (status < 1 || status > kTeams) return "   ";
+  return RightAligned(platform::Trim(Team(status).Get(team::Abbreviation)), 3);
+}
+
+}  // namespace
+
+std::vector<int> ExchangeOrder(const std::vector<double>& keys) {
+  // The pairwise exchange is quadratic; a stable sort gives its order only when
+  // keys are unique, so run the exchange itself, on indexes.
+  const int n = static_cast<int>(keys.size()) - 1;
+  std::vector<int> order(static_cast<std::size_t>(std::max(n, 0)) + 1);
+  for (int i = 0; i <= n; ++i) order[static_cast<std::size_t>(i)] = i;
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b)
+      if (keys[static_cast<std::size_t>(order[static_cast<std::size_t>(a)])] <
+          keys[static_cast<std::size_t>(order[static_cast<std::size_t>(b)])])
+        std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+  return order;
+}
+
+bool LoadLeaguePlayerTable() {
+  auto& lg = league::League();
+  auto& rules = lg.rules;
+  std::vector<char> onRoster(35001, 0);
+  for (int t = 1; t <= kTeams; ++t)
+    for (int p = 1; p <= 100; ++p) {
+      const int number = Team(t).Get(team::RosterRecordNumbers, static_cast<std::size_t>(p));
+      if (number >= 1 && number <= 35000) onRoster[static_cast<std::size_t>(number)] = 1;
+    }
+  const auto file = league::leaguefile::InFolder(lg.folders.LeagueFolder, player::kFileName);
+  const auto contents = league::leaguefile::ReadIfPresent(file.host);
+  rules.DatabasePlayers.assign(1, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 0;
+  if (!contents) {
+    platform::ShowMessage("The player file " + file.windowsPath + " could not be read.", "Players Not Read");
+    return false;
+  }
+  const auto count = static_cast<std::int64_t>(player::RecordCount(contents->size()));
+  rules.DatabasePlayers.resize(static_cast<std::size_t>(count) + 1);
+  for (std::int64_t n = 1; n <= count; ++n) {
+    auto& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
+    league::leaguefile::GetRecord(*contents, player::kRecordLength, n, p.span());
+    const int status = p.Get(player::TeamNumber);
+    if (status >= 1 && status <= kTeams && (n > 35000 || !onRoster[static_cast<std::size_t>(n)]))
+      p.Set(player::TeamNumber, static_cast<std::uint8_t>(player::kReleasedTeam));
+  }
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  // The extra records beside them, same entries.
+  auto& extras = league::SeasonUsage().DatabasePlayers2;
+  extras.assign(static_cast<std::size_t>(count) + 1, records::PlayerExtraRecord{});
+  const auto extraFile = league::leaguefile::InFolder(lg.folders.LeagueFolder, records::player_extra::kFileName);
+  if (const auto extraContents = league::leaguefile::ReadIfPresent(extraFile.host))
+    for (std::int64_t n = 1; n <= count; ++n)
+      league::leaguefile::GetRecord(*extraContents, records::PlayerExtraRecord::kRecordLength, n,
+                                    extras[static_cast<std::size_t>(n)].span());
+  RateLeaguePlayerTable();
+  return true;
+}
+
+std::vector<std::string> HittingStreakLines() {
+  namespace be = records::batting_extras;
+  const auto& players = league::League().rules.DatabasePlayers;
+  const int n = league::League().rules.DatabasePlayerCount;
+  std::vector<double> current(static_cast<std::size_t>(n) + 1), longest(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    current[static_cast<std::size_t>(i)] = players[static_cast<std::size_t>(i)].BattingExtra(2).Get(be::CurrentHitStreak);
+    longest[static_cast<std::size_t>(i)] = players[static_cast<std::size_t>(i)].BattingExtra(2).Get(be::LongestHitStreak);
+  }
+  const auto byCurrent = ExchangeOrder(current), byLongest = ExchangeOrder(longest);
+  ReportText t;
+  t.Add(std::string(32, ' ') + " Hitting Streaks").End().End();
+  t.Add("    Current Streaks").Tab(41).Add("    Longest Streaks").End();
+  for (int r = 1; r <= 50; ++r) {
+    if (r <= n) {
+      const auto& p = players[static_cast<std::size_t>(byCurrent[static_cast<std::size_t>(r)])];
+      const int streak = p.BattingExtra(2).Get(be::CurrentHitStreak);
+      if (streak != 0) {
+        const int status = p.Get(player::TeamNumber);
+        t.Add(RightAligned(std::to_string(r), 3) + " " + Name(p)).Tab(31);
+        t.Add(status <= kTeams ? TeamCode(status) : "   ").Add(RightAligned(std::to_string(streak), 4));
+      }
+    }
+    t.Tab(41);
+    if (r <= n) {
+      const auto& p = players[static_cast<std::size_t>(byLongest[static_cast<std::size_t>(r)])];
+      const int streak = p.BattingExtra(2).Get(be::LongestHitStreak);
+      if (streak != 0) {
+        t.Add(RightAligned(std::to_string(r), 3) + " " + Name(p)).Tab(72);
+        t.Add(TeamCode(p.Get(player::TeamNumber))).Add(RightAligned(std::to_string(streak), 4));
+      }
+    }
+    t.End();
+  }
+  return t.Lines();
+}
+
+std::vector<std::string> InjuryHistoryLines(const std::string& fileText) {
+  std::vector<std::string> lines{"League Injury History"};
+  std::size_t at = 0;
+  while (at < fileText.size()) {
+    std::size_t end = fileText.find('\n', at);
+    if (end == std::string::npos) end = fileText.size();
+    std::string line = fileText.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Lines written as quoted items lose their quotes, as a quoted read would.
+    const std::string trimmed = platform::Trim(line);
+    if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"') line = trimmed.substr(1, trimmed.size() - 2);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> ManagerOfTheYearLines() {
+  struct Club {
+    int number, wins, losses;
+    double pct, expected, bonus;
+  };
+  std::vector<Club> clubs{{}};
+  for (int t = 1; t <= kTeams; ++t) {
+    if (!Active(t)) continue;
+    const auto& r = Team(t);
+    Club c{t, r.Get(team::Wins), r.Get(team::Losses), 0, 0, 0};
+    if (c.wins + c.losses >= 1) {
+      const double runs = r.TeamBattingTotals(2).Get(records::team_batting::Runs);
+      const double allowed = r.TeamPitching(2).Get(records::team_pitching::RunsAllowed);
+      c.pct = static_cast<double>(c.wins) / (c.wins + c.losses);
+      // No runs either way gives no expectation to beat: the club is expected
+      // to play as it did.
+      const double both = runs * runs + allowed * allowed;
+      c.expected = both > 0 ? runs * runs / both : c.pct;
+      c.bonus = (c.pct - c.expected) * 0.5;
+    }
+    clubs.push_back(c);
+  }
+  const int n = static_cast<int>(clubs.size()) - 1;
+  auto sorted = [&](auto key) {
+    // The list's own exchange: i against every j from i on, j ahead when greater.
+    std::vector<Club> list = clubs;
+    for (int i = 1; i <= n; ++i)
+      for (int j = i; j <= n; ++j)
+        if (key(list[static_cast<std::size_t>(j)]) > key(list[static_cast<std::size_t>(i)]))
+          std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+    return list;
+  };
+  ReportText t;
+  auto head = [&](int rank, const Club& c) {
+    const auto& r = Team(c.number);
+    t.Add(RightAligned(std::to_string(rank), 2) + " " + platform::FixedText(r.Get(team::ManagerName), 20) + " " +
+          platform::FixedText(r.Get(team::City), 15));
+    t.Tab(41).Add(RightAligned(std::to_string(c.wins), 3) + " " + RightAligned(std::to_string(c.losses), 3) + "  ");
+    if (c.losses > 0) t.Add(" ");
+  };
+  t.Add("Manager Of The Year").Tab(25).Add("Team").Tab(41).Add("  W   L    Pct").End();
+  auto byScore = sorted([](const Club& c) { return (c.bonus + c.pct) * 1000 + c.wins; });
+  for (int i = 1; i <= n; ++i) {
+    const Club& c = byScore[static_cast<std::size_t>(i)];
+    head(i, c);
+    if (c.wins + c.losses != 0) t.Add(platform::Format(c.pct, "#.000"));
+    t.End();
+  }
+  t.End();
+  auto byExcess = sorted([](const Club& c) { return c.pct - c.expected; });
+  t.Add("Exceeded Expectations").Tab(25).Add("Team").Tab(41).Add("  W   L    Pct   Expected").End();
+  for (int i = 1; i <= n; ++i) {
+    const Club& c = byExcess[static_cast<std::size_t>(i)];
+    head(i, c);
+    const double g = c.wins + c.losses;
+    t.Add(platform::Format(c.pct, "#.000") + "   ");
+    t.Add(RightAligned(std::to_string(static_cast<long long>(std::floor(g * c.expected + 0.5))), 3) + " ");
+    t.Add(RightAligned(std::to_string(static_cast<long long>(std::floor(g - g * c.expected + 0.5))), 3) + " ");
+    t.End();
+  }
+  return t.Lines();
+}
+
+void ShowHittingStreaks() {
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const bool loaded = LoadLeaguePlayerTable();
+  dialogs.SetBusy(false);
+  if (loaded) WriteAndShow(HittingStreakLines(), "LEAGUE");
+}
+
+void ShowInjuryHistory() {
+  const auto path =
+      platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, "BBInjuryHistory.txt"));
+  const auto text = league::leaguefile::ReadIfPresent(path);
+  if (!text) {
+    platform::ShowMessage("The injury history " + path.string() + " could not be read.", "Injury History");
+    return;
+  }
+  WriteAndShow(InjuryHistoryLines(*text), "LEAGUE");
+}
+
+void ShowManagerOfTheYear() { WriteAndShow(ManagerOfTheYearLines(), "MANAGER-OF-YEAR"); }
+
+}  // namespace halvar::reports
+
+namespace halvar::reports {
+
+namespace {
+
+std::int64_t StoredSalary(int n) {
+  const auto& extras = league::SeasonUsage().DatabasePlayers2;
+  if (n < 1 || static_cast<std::size_t>(n) >= extras.size()) return 0;
+  return extras[static_cast<std::size_t>(n)].Get(records::player_extra::Salary);
+}
+
+std::string Money(double amount, std::string_view mask, std::size_t width) {
+  return RightAligned(platform::Format(amount, mask), width);
+}
+
+}  // namespace
+
+bool LeagueUsesStoredSalaries() {
+  return league::League().rules.LeagueRules.Get(records::league_rules::SalaryValue) == 1;
+}
+
+std::vector<std::string> TeamSalaryLines() {
+  const auto& lg = league::League();
+  const auto& players = lg.rules.DatabasePlayers;
+  std::vector<std::pair<int, double>> payrolls;  // club, payroll
+  for (int t = 1; t <= kTeams; ++t) {
+    if (!Active(t)) continue;
+    double payroll = 0;
+    for (int place = 1; place <= 100; ++place) {
+      const int number = Team(t).Get(team::RosterRecordNumbers, static_cast<std::size_t>(place));
+      if (number < 1 || number > lg.rules.DatabasePlayerCount) continue;
+      if (players[static_cast<std::size_t>(number)].Get(player::TeamNumber) != t) continue;
+      payroll += static_cast<double>(StoredSalary(number));
+    }
+    payrolls.emplace_back(t, payroll);
+  }
+  for (std::size_t i = 0; i < payrolls.size(); ++i)
+    for (std::size_t j = i; j < payrolls.size(); ++j)
+      if (payrolls[i].second < payrolls[j].second) std::swap(payrolls[i], payrolls[j]);
+  std::vector<std::string> lines{"League Salary Report"};
+  double sum = 0;
+  for (const auto& [t, payroll] : payrolls) {
+    lines.push_back(platform::FixedText(Team(t).Get(team::City), 15) + " " + Money(payroll, "###,###,###,##0", 15));
+    sum += payroll;
+  }
+  if (!payrolls.empty()) {
+    lines.push_back("");
+    lines.push_back("League Average  " + Money(sum / static_cast<double>(payrolls.size()), "###,###,###,##0", 15));
+  }
+  return lines;
+}
+
+std::vector<std::string> TopPlayerSalaryLines() {
+  const auto& lg = league::League();
+  const auto& players = lg.rules.DatabasePlayers;
+  const int n = lg.rules.DatabasePlayerCount;
+  std::vector<double> batters(static_cast<std::size_t>(n) + 1), pitchers(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    // More than two real games pitched makes a pitcher.
+    const bool pitcher = players[static_cast<std::size_t>(i)].Pitching(1).Get(records::pitching_line::Games) > 2;
+    (pitcher ? pitchers : batters)[static_cast<std::size_t>(i)] = static_cast<double>(StoredSalary(i));
+  }
+  const auto byBatter = ExchangeOrder(batters), byPitcher = ExchangeOrder(pitchers);
+  auto entry = [&](ReportText& t, const std::vector<int>& order, const std::vector<double>& amounts, int r, std::size_t codeColumn) {
+    if (r > n) return;
+    const int i = order[static_cast<std::size_t>(r)];
+    const double amount = amounts[static_cast<std::size_t>(i)];
+    if (amount <= 0) return;
+    const auto& p = players[static_cast<std::size_t>(i)];
+    const int status = p.Get(player::TeamNumber);
+    t.Add(RightAligned(std::to_string(r), 3) + " " + Name(p)).Tab(codeColumn);
+    t.Add(status >= 1 && status <= kTeams ? RightAligned(platform::Trim(Team(status).Get(team::Abbreviation)), 3) : " FA");
+    t.Add(Money(amount, "###,###,###", 12));
+  };
+  ReportText t;
+  t.Tab(41).Add("        Player Salaries").End().End();
+  t.Add("    Top Batter Salaries").Tab(58).Add("    Top Pitcher Salaries").End();
+  for (int r = 1; r <= 50; ++r) {
+    entry(t, byBatter, batters, r, 39);
+    t.Tab(58);
+    entry(t, byPitcher, pitchers, r, 80);
+    t.End();
+  }
+  return t.Lines();
+}
+
+void ShowTeamSalaries() {
+  if (LoadLeaguePlayerTable()) WriteAndShow(TeamSalaryLines(), "LEAGUE");
+}
+
+void ShowTopPlayerSalaries() {
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const bool loaded = LoadLeaguePlayerTable();
+  dialogs.SetBusy(false);
+  if (loaded) WriteAndShow(TopPlayerSalaryLines(), "LEAGUE");
+}
+
+}  // namespace halvar::reports

@@ -1,0 +1,42 @@
+// League-wide lists the main window writes itself: the player table the
+// lists read, hitting streaks, the injury history, the managers of the year
+// and the salaries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::reports {
+
+// Fills `DatabasePlayers` (from 1) with every record of the league's player
+// file; a player whose club no longer lists him is marked released in memory.
+// False (after a message naming the file) when it could not be read.
+bool LoadLeaguePlayerTable();
+
+// The report lines of the table in memory.
+std::vector<std::string> HittingStreakLines();
+// One line per line of "BBInjuryHistory.txt": a line holding a comma stays whole.
+std::vector<std::string> InjuryHistoryLines(const std::string& fileText);
+std::vector<std::string> ManagerOfTheYearLines();
+
+// The menu commands: write the report file and show it.
+void ShowHittingStreaks();
+void ShowInjuryHistory();
+void ShowManagerOfTheYear();
+
+// True when the league pays its players their stored salaries (the rules'
+// salary choice 1); the computed player values come with the salary tools.
+bool LeagueUsesStoredSalaries();
+
+// From the player table in memory, stored salaries.
+std::vector<std::string> TeamSalaryLines();
+std::vector<std::string> TopPlayerSalaryLines();
+
+void ShowTeamSalaries();
+void ShowTopPlayerSalaries();
+
+// The exchange order of the league lists (descending; equal keys as the
+// pairwise exchange leaves them): the positions 1..n of `keys` (entry 0 unused).
+std::vector<int> ExchangeOrder(const std::vector<double>& keys);
+
+}  // namespace halvar::reports

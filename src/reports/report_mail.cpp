@@ -1,0 +1,59 @@
+#include "reports/report_mail.h"
+
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/state_reset.h"
+#include "records/address_book_record.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports {
+
+namespace {
+ReportMailer*& Installed() {
+  static ReportMailer* mailer = nullptr;
+  return mailer;
+}
+void ResetMailer() { Installed() = nullptr; }
+const platform::StateResetRegistrar kStateReset{"report mailer", &ResetMailer};
+}  // namespace
+
+ReportMailer* CurrentReportMailer() { return Installed(); }
+void SetReportMailer(ReportMailer* mailer) { Installed() = mailer; }
+
+std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& lines) {
+  namespace ab = records::address_book;
+  const auto& book = league::League().records.AddressBook[1];
+  auto takesPart = [&](std::size_t m) { return book.Get(ab::TeamFlags, m) == 1 && book.Get(ab::AutoReports, m) == 1; };
+  auto address = [&](std::size_t m) { return platform::Trim(book.Get(ab::Emails, m)); };
+  bool anyone = false;
+  for (std::size_t m = 1; m <= 50 && !anyone; ++m)
+    anyone = takesPart(m) && platform::Trim(book.Get(ab::ContactNames, m)).size() > 2 && address(m).size() > 6;
+  if (!anyone) return std::nullopt;
+  ReportMail mail;
+  mail.subject = Viewer().BoxHeadline;
+  for (const auto& line : lines) mail.text += "\r\n" + line;
+  mail.text += std::string(12, ' ');
+  for (std::size_t m = 1; m <= 50; ++m)
+    if (takesPart(m) && address(m).size() > 6) mail.recipients.push_back(address(m));
+  return mail;
+}
+
+bool MailReportToLeague() {
+  ReportMailer* mailer = CurrentReportMailer();
+  if (!mailer) return false;
+  const auto lines = season::ReadReportFile();
+  league::LoadAddressBook();
+  const auto mail = ComposeReportMail(lines);
+  if (!mail) return false;
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const bool sent = mailer->Send(*mail);
+  dialogs.SetBusy(false);
+  if (!sent) platform::ShowMessage("The report could not be mailed to the league members.", "Report Not Mailed");
+  return sent;
+}
+
+}  // namespace halvar::reports

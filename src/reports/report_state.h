@@ -1,0 +1,43 @@
+// The report viewer's globals: the kind of the report last written, the lines
+// the report window holds, the user's header and footer, and the opening
+// page's repaint holds that showing a report sets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::reports {
+
+struct ReportViewerState {
+  // "BOX", "DATA", "LEAGUE", ...: the kind of the report last written. The
+  // dispatcher leaves "DATA" behind.
+  std::string ReportKind = "DATA";
+  // The report's lines, from index 1 (index 0 is an empty entry). Every line
+  // of the report file is kept, however long the report.
+  std::vector<std::string> ReportLines = std::vector<std::string>(1);
+  int ReportLineTotal = 0;
+  int HtmlReportLineCount = 0;
+  int ReportTopLine = 0;
+  // The user's header and footer for the run; empty for none.
+  std::string ReportHeaderText;
+  std::string ReportFooterText;
+  // While 1 the opening page is neither rebuilt nor repainted; the next
+  // rebuild after `SkipNewsRefresh` is 1 only resets it.
+  int NewsRefreshHeld = 0;
+  int SkipNewsRefresh = 0;
+  int ReportWindowActive = 0;
+  int ReportScrolled = 0;
+  // The headline of the box score last shown: the caption of a box report.
+  std::string BoxHeadline;
+  // The printer's font size, 6 to 20; 0 takes the report font size. Kept for
+  // the run: the setup record has no place for it.
+  int ReportPrintFontSize = 0;
+  // The CSV export's choice to drop the "*" and "#" marks of bats and throws;
+  // kept for the run (the setup record has no place for it).
+  bool RemoveBatsThrowsMarks = false;
+};
+
+ReportViewerState& Viewer();
+void ResetReportViewerState();
+
+}  // namespace halvar::reports

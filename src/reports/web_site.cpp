@@ -1,0 +1,342 @@
+#include "reports/web_site.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/teams.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/box_header_record.h"
+#include "records/game_score_record.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "reports/html_page.h"
+#include "reports/record_book.h"
+#include "reports/report_state.h"
+#include "season/box/box_file.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports {
+
+namespace {
+
+using platform::FixedText;
+using platform::Format;
+using platform::Left;
+using platform::Trim;
+using season::ReportText;
+using season::RightAligned;
+namespace team = records::team;
+namespace sg = records::schedule_game;
+
+constexpr int kTeams = 80;
+
+const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
+bool Active(int t) { return t >= 1 && t <= kTeams && Team(t).Get(team::Active) == 1; }
+std::string City(int t) { return Trim(Team(t).Get(team::City)); }
+
+std::string Right(long long n, std::size_t width) { return RightAligned(std::to_string(n), width); }
+std::string LeftIn(long long n, std::size_t width) { return FixedText(std::to_string(n), width); }
+
+// A text and the blanks up to the next 14-column print zone.
+std::string ToPrintZone(const std::string& text) { return text + std::string(14 - text.size() % 14, ' '); }
+
+class Page {
+ public:
+  Page& Line(const std::string& text) {
+    text_ += text + "\r\n";
+    return *this;
+  }
+  Page& Part(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string DisplayName() { return EscapeHtml(league::League().records.LeagueDisplayName); }
+std::string Footer() { return EscapeHtml(league::League().setup.EditionCreditText); }
+
+void CloseFrame(Page& p) {
+  p.Line("</PRE>").Line("</FONT>").Line("<HR>").Line("<ADDRESS>").Line(Footer()).Line("</ADDRESS>").Line("</BODY>").Line("</htmL>");
+}
+
+struct Standing {
+  int number = 0;
+  int wins = 0, losses = 0, gamesLeft = 0, division = 0;
+  double pct = 0;
+  bool leader = false;
+};
+
+std::string Pct(double pct) { return RightAligned(Format(pct, "#.000"), 5); }
+
+}  // namespace
+
+const std::vector<std::string>& BoxScoreChoices() {
+  static const std::vector<std::string> choices = {"None", "Last 10", "Last 20", "Last 30", "Last 40", "Last 50", "All Games"};
+  return choices;
+}
+
+std::filesystem::path SiteFolder() {
+  return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, "WEBSITE"));
+}
+
+std::vector<std::string> WebStandingsLines() {
+  const auto& lg = league::League();
+  std::array<Standing, kTeams + 1> by{};
+  std::vector<int> list;
+  std::array<bool, 9> used{};
+  for (int t = 1; t <= kTeams; ++t) {
+    if (!Active(t)) continue;
+    Standing& s = by[static_cast<std::size_t>(t)];
+    s.number = t;
+    s.wins = Team(t).Get(team::Wins);
+    s.losses = Team(t).Get(team::Losses);
+    if (s.wins + s.losses > 0) s.pct = static_cast<double>(s.wins) / (s.wins + s.losses);
+    s.division = (t + 9) / 10;
+    used[static_cast<std::size_t>(s.division)] = true;
+    list.push_back(t);
+  }
+  for (int g = 1; g <= lg.schedule.ScheduleCount; ++g) {
+    const auto& game = lg.schedule.ScheduleTable[static_cast<std::size_t>(g)];
+    if (game.Get(sg::Status) != "U") continue;
+    for (int t : {int{game.Get(sg::VisitorTeam)}, int{game.Get(sg::HomeTeam)}})
+      if (t >= 1 && t <= kTeams) ++by[static_cast<std::size_t>(t)].gamesLeft;
+  }
+  // Highest percentage first, by the list's own exchange (equal ones stay put).
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t j = i; j < list.size(); ++j)
+      if (by[static_cast<std::size_t>(list[i])].pct < by[static_cast<std::size_t>(list[j])].pct) std::swap(list[i], list[j]);
+
+  const int magicChoice = lg.setup.GameSetup.Get(records::game_setup::StandingsMagicChoice);
+  const auto& rules = lg.rules.LeagueRules;
+  namespace lr = records::league_rules;
+  ReportText t;
+  for (int d = 1; d <= 8; ++d) {
+    if (!used[static_cast<std::size_t>(d)]) continue;
+    if (d == 1) {
+      t.Add("  " + rules.Get(lr::LeagueNames, 1)).End();
+    } else if (d == 5) {
+      t.End();
+      t.Add("  " + rules.Get(lr::LeagueNames, 2)).End();
+    } else {
+      t.End();
+    }
+    t.Add("  " + Left(rules.Get(lr::DivisionNames, static_cast<std::size_t>(d)), 13)).Tab(20).Add("  W   L   Pct    GB");
+    bool leaderSeen = false, showE = false;
+    int leaderDiff = 0, magic = 0;
+    for (int number : list) {
+      Standing& s = by[static_cast<std::size_t>(number)];
+      if (s.division != d) continue;
+      std::string prefix = "  ";
+      double gb = 0;
+      if (!leaderSeen) {
+        leaderSeen = true;
+        s.leader = true;
+        leaderDiff = s.wins - s.losses;
+        const double played = s.wins + s.losses, season = played + s.gamesLeft;
+        showE = magicChoice >= 4 || (magicChoice >= 1 && played >= 0.25 * magicChoice * season);
+        if (showE) t.Add("   E# ");
+        t.Add("  L10  Stk Runs  Opp   Home    Road     Div     vsL     vsR    1Run     EI").End();
+        int rivalBest = 0, rivalLosses = 0;
+        for (int r = 1; r <= kTeams; ++r) {
+          const Standing& o = by[static_cast<std::size_t>(r)];
+          if (!Active(r) || r == number || o.division != d) continue;
+          if (o.wins + o.gamesLeft > rivalBest) {
+            rivalBest = o.wins + o.gamesLeft;
+            rivalLosses = o.losses;
+          }
+        }
+        magic = (s.wins + s.losses + s.gamesLeft) + 1 - s.wins - rivalLosses;
+        if (magic <= 0) prefix = "x-";
+      } else {
+        gb = (leaderDiff - (s.wins - s.losses)) / 2.0;
+      }
+      const auto& r = Team(number);
+      const auto& m = lg.teams.ManagerTable[static_cast<std::size_t>(number)];
+      t.Add(prefix + FixedText(r.Get(team::City), 15));
+      t.Tab(20).Add(Right(s.wins, 3)).Tab(24).Add(Right(s.losses, 4)).Tab(28).Add(Pct(s.pct));
+      t.Add(gb == 0 ? std::string("     -") : RightAligned(Format(gb, "##0.0"), 6));
+      if (showE) t.Add((s.leader ? std::string("    -") : magic > 0 ? Right(magic, 5) : std::string("    E")) + " ");
+      int lastWins = 0, lastLosses = 0;
+      for (std::size_t k = 1; k <= 10; ++k) {
+        const int result = r.Get(team::LastTenResults, k);
+        lastWins += result == 2;
+        lastLosses += result == 1;
+      }
+      t.Add(Right(lastWins, 3) + "-" + LeftIn(lastLosses, 3));
+      const int streak = r.Get(team::Streak);
+      if (streak == 0)
+        t.Add("    ");
+      else
+        t.Add(FixedText(std::string(std::abs(streak) < 10 ? " " : "") + (streak > 0 ? "W" : "L") + std::to_string(std::abs(streak)), 4));
+      t.Add(Right(r.TeamBattingTotals(2).Get(records::team_batting::Runs), 4));
+      t.Add(Right(r.TeamPitching(2).Get(records::team_pitching::RunsAllowed), 5));
+      const int homeWins = r.Get(team::HomeWins), homeLosses = r.Get(team::HomeLosses);
+      t.Add(Right(homeWins, 5) + "-" + LeftIn(homeLosses, 4));
+      t.Add(Right(s.wins - homeWins, 3) + "-" + LeftIn(s.losses - homeLosses, 3));
+      t.Add(Right(r.Get(team::DivisionWins), 4) + "-" + LeftIn(r.Get(team::DivisionLosses), 4));
+      namespace mr = records::manager;
+      t.Add(Right(m.Get(mr::WinsVsLeft), 3) + "-" + LeftIn(m.Get(mr::LossesVsLeft), 4));
+      t.Add(Right(m.Get(mr::WinsVsRight), 3) + "-" + LeftIn(m.Get(mr::LossesVsRight), 4));
+      t.Add(Right(m.Get(mr::OneRunWins), 3) + "-" + LeftIn(m.Get(mr::OneRunLosses), 4));
+      t.Add(Right(m.Get(mr::ExtraInningWins), 3) + "-" + LeftIn(m.Get(mr::ExtraInningLosses), 3)).End();
+    }
+  }
+  auto wildCard = [&](int firstDivision, bool heading) {
+    int usedCount = 0;
+    for (int d = firstDivision; d < firstDivision + 4; ++d) usedCount += used[static_cast<std::size_t>(d)];
+    if (usedCount < 2) return false;
+    t.End();
+    if (heading) t.Add("  Wild Card Standings").End();
+    t.Add("  " + Left(rules.Get(lr::LeagueNames, firstDivision == 1 ? 1 : 2), 13)).Tab(17).Add("    W   L   Pct    GB ").End();
+    bool first = true;
+    int leaderDiff = 0;
+    for (int number : list) {
+      const Standing& s = by[static_cast<std::size_t>(number)];
+      if (s.division < firstDivision || s.division >= firstDivision + 4 || s.leader) continue;
+      double gb = 0;
+      if (first) {
+        first = false;
+        leaderDiff = s.wins - s.losses;
+      } else {
+        gb = (leaderDiff - (s.wins - s.losses)) / 2.0;
+      }
+      t.Add("  " + FixedText(Team(number).Get(team::City), 15));
+      t.Tab(19).Add(RightAligned(Format(s.wins, "##0"), 3)).Tab(23).Add(RightAligned(Format(s.losses, "##0"), 3));
+      t.Tab(27).Add(Pct(s.pct)).Tab(33).Add(gb == 0 ? std::string("    -") : RightAligned(Format(gb, "##0.0"), 5)).End();
+    }
+    return true;
+  };
+  wildCard(1, true);
+  wildCard(5, false);
+  return t.Lines();
+}
+
+std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice) {
+  const auto& lg = league::League();
+  Page p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>    " + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<HR>");
+  p.Line("<FONT  COLOR=BLUE>").Line("<body bgcolor=ANTIQUEWHITE>").Line("<H1>" + DisplayName() + "</H1>").Line("</FONT>");
+  p.Line("<HR>").Line("<FONT  FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>");
+  p.Line("<BASEFONT FACE=COURIER NEW>");
+  for (const auto& line : standings) p.Line(EscapeHtml(line));
+  p.Line("");
+  if (choice.records) p.Line("<HR>").Line("<A HREF=").Part("records.htm>League Record Book</A>  ");
+  p.Line("");
+  p.Line("");
+  p.Line("<HR>");
+  if (choice.boxScores > 0) {
+    p.Line("<FONT  COLOR=BLUE FACE=ARIAL>").Line(ToPrintZone("<H1>Recent Games") + "</H1>").Line("</FONT>");
+    const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 0;
+    int listed = 0;
+    for (int n = lg.schedule.ScoresCount; n >= 1; --n) {
+      if (limit > 0 && listed == limit) break;
+      const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
+      if (game.Get(records::game_score::Status) == "U") continue;
+      ++listed;
+      p.Line("<A HREF=");
+      p.Line(EscapeHtml(platform::LCase(Trim(game.Get(records::game_score::BoxFileName)))) + ".htm>" +
+             EscapeHtml(Trim(game.Get(records::game_score::Headline))) + "</A>");
+    }
+    p.Line("<HR>");
+  }
+  if (choice.upcomingGames) {
+    p.Line("<FONT  COLOR=339933 FACE=ARIAL>").Line(ToPrintZone("<H1>Upcoming Games") + "</H1>").Line("</FONT>");
+    int listed = 0;
+    for (int g = 1; g <= lg.schedule.ScheduleCount && listed < 30; ++g) {
+      const auto& game = lg.schedule.ScheduleTable[static_cast<std::size_t>(g)];
+      if (game.Get(sg::Status) != "U") continue;
+      ++listed;
+      const int month = game.Get(sg::Month);
+      const std::string monthName = month >= 1 && month <= 12 ? lg.names.MonthNames[static_cast<std::size_t>(month)] : "";
+      p.Line(EscapeHtml(monthName + " " + Right(game.Get(sg::Day), 2) + " " + City(game.Get(sg::VisitorTeam)) + " @ " +
+                        City(game.Get(sg::HomeTeam))));
+    }
+    p.Line("<HR>");
+  }
+  CloseFrame(p);
+  return p.Text();
+}
+
+std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour) {
+  Page p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>" + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<FONT  COLOR=BLUE>");
+  if (bodyColour) p.Line("<body bgcolor=ANTIQUEWHITE>");
+  p.Line(ToPrintZone("<H1>" + DisplayName() + EscapeHtml(titleSuffix)) + "</H1>").Line("</FONT>").Line("<HR>");
+  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW>");
+  for (const auto& line : lines) p.Line(EscapeHtml(line));
+  CloseFrame(p);
+  return p.Text();
+}
+
+std::string WebBoxPage(const std::string& title, const season::BoxState& box) {
+  Page p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<H1>" + EscapeHtml(title) + "</H1>").Line("</HEAD>").Line("<HR>");
+  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
+  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(box.BoxHeader.Get(records::box_header::BoxLines(k))));
+  CloseFrame(p);
+  return p.Text();
+}
+
+bool BuildWebSite(const WebSiteChoice& choice) {
+  auto& lg = league::League();
+  auto& dialogs = platform::CurrentDialogs();
+  league::LoadAddressBook();
+  league::LoadScores();
+  const auto folder = SiteFolder();
+  platform::MakeDirectory(folder);
+  dialogs.SetBusy(true);
+  league::LoadLeagueTeams();
+  league::LoadSchedule();
+  std::string failed;
+  auto write = [&](const std::string& name, const std::string& page) {
+    if (failed.empty() && !platform::WriteFileAtomically(folder / name, page)) failed = (folder / name).string();
+  };
+  const auto standings = WebStandingsLines();
+  Viewer().ReportKind = "STANDINGS";
+  write("index.htm", WebHomePage(standings, choice));
+  if (choice.records && failed.empty()) {
+    RecordReport(RecordBook::League, 1, 300);
+    write("records.htm", WebReportPage(" Records", season::ReadReportFile(), true));
+  }
+  if (choice.boxScores > 0) {
+    const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 9999;
+    int counted = 0;
+    for (int n = lg.schedule.ScoresCount; n >= 1 && counted < limit && failed.empty(); --n) {
+      ++counted;
+      const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
+      const std::string name = Trim(game.Get(records::game_score::BoxFileName));
+      if (name.rfind("BOX", 0) != 0 || !platform::IsPlainFileName(name)) continue;
+      // Read into a box of its own: building pages changes nothing in the game.
+      auto box = std::make_unique<season::BoxState>();
+      if (season::ReadBoxFile({name}, *box).fault != season::BoxFileFault::None) break;
+      const int visitor = game.Get(records::game_score::VisitorTeam), home = game.Get(records::game_score::HomeTeam);
+      const std::string title = City(visitor) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 1)) + " " +
+                                City(home) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 2));
+      write("box" + std::to_string(n) + ".htm", WebBoxPage(title, *box));
+    }
+  }
+  dialogs.SetBusy(false);
+  if (!failed.empty()) {
+    platform::ShowMessage("The web page " + failed + " could not be written.", "Website Not Finished");
+    return false;
+  }
+  lg.MessageText = "Website finished!";
+  platform::ShowMessage(lg.MessageText, lg.MessageText);
+  return true;
+}
+
+}  // namespace halvar::reports

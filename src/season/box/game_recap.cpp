@@ -1,0 +1,483 @@
+// The game recap.
+#include "season/box/game_recap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/pitch/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_state.h"
+#include "season/box/report_text.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+namespace bb = records::box_batting;
+namespace bx = records::box_extras;
+namespace bp = records::box_pitching;
+namespace bf = records::box_fielding;
+namespace pr = records::player;
+
+constexpr int kToldInnings = 30;
+constexpr int kBoxPlaces = 25;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Other(int side) { return side == 1 ? 2 : 1; }
+
+const records::TeamRecord& Club(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
+}
+std::string Abbreviation(int side) { return platform::Trim(Club(side).Get(records::team::Abbreviation)); }
+std::string Prefix(int side) {
+  std::string prefix = Abbreviation(side);
+  prefix.resize(std::max<std::size_t>(prefix.size(), 4), ' ');
+  return prefix;
+}
+records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
+std::string NameText(const records::PlayerRecord& r) {
+  return " " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName));
+}
+
+// A player's line of this game as the box keeps it.
+struct GameLine {
+  int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, rbi = 0, hitByPitch = 0;
+  int games = 0, runs = 0, steals = 0, caught = 0, grandSlams = 0, doublePlays = 0, errors = 0, greatPlays = 0;
+  int started = 0, complete = 0, earned = 0, allowed = 0, faced = 0, outs = 0;
+  int hitsAllowed = 0, walksAllowed = 0, strikeoutsPitched = 0, hitBatters = 0;
+};
+
+// The box place of the player with record number `record` on `side`; 0 when none.
+int BoxPlaceOf(int side, int record) {
+  if (record == 0) return 0;
+  const auto& s = Box().BoxSummary;
+  for (int n = 1; n <= kBoxPlaces; ++n)
+    if (s.Get(bs::BoxPlayerRecordNumbers(n, side)) == record) return n;
+  return 0;
+}
+
+GameLine LineOfPlace(int side, int n) {
+  GameLine l;
+  if (n < 1 || n > kBoxPlaces) return l;
+  const auto& s = Box().BoxSummary;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const auto b = s.GameBatting(n, side, hand);
+    l.atBats += b.Get(bb::AtBats), l.hits += b.Get(bb::Hits), l.doubles += b.Get(bb::Doubles);
+    l.triples += b.Get(bb::Triples), l.homeRuns += b.Get(bb::HomeRuns), l.walks += b.Get(bb::Walks);
+    l.strikeouts += b.Get(bb::Strikeouts), l.rbi += b.Get(bb::RunsBattedIn), l.hitByPitch += b.Get(bb::HitByPitch);
+    const auto a = s.GamePitchingAllowed(n, side, hand);
+    l.hitsAllowed += a.Get(bb::Hits), l.walksAllowed += a.Get(bb::Walks);
+    l.strikeoutsPitched += a.Get(bb::Strikeouts), l.hitBatters += a.Get(bb::HitByPitch);
+  }
+  const auto x = s.GameBattingExtras(n, side);
+  l.games = x.Get(bx::Games), l.runs = x.Get(bx::Runs), l.steals = x.Get(bx::StolenBases);
+  l.caught = x.Get(bx::CaughtStealing), l.grandSlams = x.Get(bx::GrandSlams);
+  l.doublePlays = x.Get(bx::GroundedIntoDoublePlays);
+  for (int position = 1; position <= 9; ++position) {
+    const auto f = s.GameFielding(n, side, position);
+    l.errors += f.Get(bf::Errors), l.greatPlays += f.Get(bf::GreatPlays);
+  }
+  const auto p = s.GamePitching(n, side);
+  l.started = p.Get(bp::GamesStarted), l.complete = p.Get(bp::CompleteGames), l.earned = p.Get(bp::EarnedRuns);
+  l.allowed = p.Get(bp::RunsAllowed), l.faced = p.Get(bp::BattersFaced), l.outs = p.Get(bp::OutsPitched);
+  return l;
+}
+
+int SummaryInning(bs::InningBytes field, int side, int i) { return Box().BoxSummary.Get(field(i, side)); }
+int HeaderInning(bh::InningBytes field, int side, int i) {
+  const auto& h = Box().BoxHeader;
+  return h.Get(h.Tail(field(i, side)));
+}
+
+std::string InningLabel(int inning) {
+  std::string label = league::OrdinalText(inning) + ":";
+  return label.size() < 4 ? std::string(4 - label.size(), ' ') + label : label;
+}
+
+std::string HalfInningSentence(int runs, int hits, int walks, int errors, int batters) {
+  std::string text = batters >= 7 ? "Sent " + std::to_string(batters) + " batters to the plate " : "";
+  if (runs == 0)
+    text += "Failed to score";
+  else
+    text += (batters < 7 ? "Scored " : "scoring ") + std::to_string(runs) + (runs == 1 ? " run" : " runs");
+  if (hits == 1) text += " on a hit";
+  if (hits > 1) text += " on " + std::to_string(hits) + " hits";
+  if (walks > 0 && hits > 0 && errors > 0)
+    text += ",";
+  else if (walks > 0 && hits == 0)
+    text += " on";
+  else if (walks > 0 && hits > 0)
+    text += " and";
+  else if (walks == 0 && hits > 0 && errors > 0)
+    text += ",";
+  if (walks == 1) text += " one walk";
+  if (walks > 1) text += " " + std::to_string(walks) + " walks";
+  if (errors > 0) text += walks > 0 || hits > 0 ? " and" : " on";
+  if (errors == 1) text += " an error";
+  if (errors > 1) text += " " + std::to_string(errors) + " errors";
+  if (text.empty() || text.back() != '.') text += ".";
+  return text;
+}
+
+void WriteInnings(ReportText& out, int finalInning) {
+  const auto& h = Box().BoxHeader;
+  for (int i = 1; i <= kToldInnings; ++i)
+    for (int s = 1; s <= 2; ++s) {
+      const int batters = HeaderInning(bh::BattersByInning, s, i);
+      if (batters == 0) continue;
+      const int runs = SummaryInning(bs::RunsByInning, s, i), hits = HeaderInning(bh::HitsByInning, s, i);
+      const int walks = HeaderInning(bh::WalksByInning, s, i);
+      const int errors = SummaryInning(bs::ErrorsByInning, Other(s), i);
+      bool labelled = false;
+      auto label = [&] {
+        const std::string text = labelled ? std::string(4, ' ') : InningLabel(i);
+        labelled = true;
+        return text;
+      };
+      const bool notable = runs > 0 || errors >= 2 || batters >= 8 || hits >= 4 || (runs == 0 && hits + walks + errors >= 3);
+      if (notable) out.Add(Prefix(s) + label() + " " + HalfInningSentence(runs, hits, walks, errors, batters)).End();
+      for (int n = 1; n <= records::box_file::kGameNotesKept; ++n) {
+        if (h.Get(h.Tail(bh::GameNoteInnings[Z(n)])) != i || h.Get(h.Tail(bh::GameNoteSides[Z(n)])) != s) continue;
+        const int player = h.Get(h.Tail(bh::GameNotePlayers[Z(n)]));
+        const int visitor = h.Get(h.Tail(bh::GameNoteVisitorScores[Z(n)]));
+        const int home = h.Get(h.Tail(bh::GameNoteHomeScores[Z(n)]));
+        std::string text;
+        if (player != 0 && player <= 100)
+          text = NameText(Player(s, player)) + " " + platform::Trim(h.Get(h.Tail(bh::GameNoteTexts[Z(n)])));
+        if (visitor != 0 || home != 0) {
+          const int effect = h.Get(h.Tail(bh::GameNoteEffects[Z(n)]));
+          if (effect == 1) text += " to tie the score";
+          if (effect == 2) text += i == finalInning && s == 2 ? " to win the game" : " to take the lead";
+        }
+        text += ". ";
+        if (visitor != 0 || home != 0) {
+          std::string away = Abbreviation(1);
+          away.resize(std::max<std::size_t>(away.size(), 4), ' ');
+          text += " " + away + SignedText(visitor) + " " + Abbreviation(2) + SignedText(home) + ".";
+        }
+        out.Add(Prefix(s) + label() + text).End();
+      }
+    }
+}
+
+int BatterScore(const GameLine& l) {
+  double score = 0;
+  if (l.doubles > 0 && l.triples > 0 && l.homeRuns > 0 && l.doubles + l.triples + l.homeRuns < l.hits) score += 40;
+  if (l.homeRuns == 2) score += 10;
+  if (l.homeRuns >= 3) score += 30;
+  score += l.runs + l.steals + l.doubles + l.walks + l.hitByPitch;
+  score = std::nearbyint(score + 2.5 * l.hits);  // halves go to the even neighbour
+  score += 3 * l.triples + 4 * l.homeRuns - l.caught;
+  score = std::nearbyint(score - 0.2 * l.strikeouts);
+  score = std::nearbyint(score - 0.5 * l.atBats);
+  return static_cast<int>(score) - l.doublePlays;
+}
+
+bool NotableBatter(const GameLine& l) {
+  return BatterScore(l) > 6 || (l.hits / (l.atBats + 0.1) > 0.39 && l.hits > 2) ||
+         l.doubles + l.triples + l.homeRuns > 1 || l.rbi > 3 || l.steals > 3 || l.walks > 2 || l.strikeouts > 3 ||
+         l.errors >= 2 || l.greatPlays >= 3;
+}
+
+std::string FeatList(const GameLine& l) {
+  std::string feats;
+  auto add = [&](const std::string& item) { feats += (feats.empty() ? "" : ", ") + item; };
+  auto n = [](int v) { return std::to_string(v); };
+  if (l.hits + l.walks > 0) add(n(l.hits) + " for " + n(l.atBats));
+  if (l.doubles == 1) add("double");
+  if (l.doubles >= 2) add(n(l.doubles) + " doubles");
+  if (l.triples == 1) add("triple");
+  if (l.triples >= 2) add(n(l.triples) + " triples");
+  if (l.homeRuns == 1) add("HR");
+  if (l.homeRuns >= 2) add(n(l.homeRuns) + " HRs");
+  if (l.rbi > 1) add(n(l.rbi) + " RBI");
+  if (l.runs >= 2) add(n(l.runs) + " runs");
+  if (l.walks > 1) add(n(l.walks) + " W");
+  if (l.strikeouts > 2) add(n(l.strikeouts) + " K");
+  if (l.steals >= 2) add(n(l.steals) + " SB");
+  if (l.grandSlams == 1) add("grand slam");
+  if (l.grandSlams >= 2) add(n(l.grandSlams) + " grand slams");
+  if (l.errors >= 2) add(n(l.errors) + " errors");
+  if (l.greatPlays >= 2) add(n(l.greatPlays) + " great plays");
+  return feats;
+}
+
+void WriteBatters(ReportText& out) {
+  for (int s = 1; s <= 2; ++s) {
+    const int team = league::Game().SideTeamNumber[Z(s)];
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = Player(s, p);
+      if (r.Get(pr::TeamNumber) != team) continue;
+      const int place = BoxPlaceOf(s, r.Get(pr::RecordNumber));
+      if (place == 0) continue;
+      const GameLine l = LineOfPlace(s, place);
+      if (l.games < 1 || !NotableBatter(l)) continue;
+      out.Add(Prefix(s) + NameText(r) + ": " + FeatList(l) + ".").End();
+    }
+  }
+}
+
+// --- the pitchers of record ---
+
+struct Pitcher {
+  int side = 0;
+  std::string name;
+  GameLine line;
+  double inningsValue = 0;
+  std::string innings;
+};
+
+// Found by the record number the box stored for the decision; a box without
+// one names the pitcher by his roster index.
+Pitcher PitcherOfRecord(int side, int index, int record) {
+  Pitcher who;
+  who.side = side;
+  if (side < 1 || side > 2) return who;
+  const records::PlayerRecord* r = nullptr;
+  if (record == 0 && index >= 1 && index <= 100) record = Player(side, index).Get(pr::RecordNumber);
+  for (int p = 1; p <= 100 && record != 0; ++p)
+    if (Player(side, p).Get(pr::RecordNumber) == record) {
+      r = &Player(side, p);
+      break;
+    }
+  if (r) who.name = NameText(*r);
+  who.line = LineOfPlace(side, BoxPlaceOf(side, record));
+  // The start and the complete game follow from the side's list of pitchers
+  // when the game lines do not carry them.
+  const auto& s = Box().BoxSummary;
+  const int used = s.Get(bs::PitchersUsedCounts(side));
+  if (who.line.started == 0 && used >= 1 && s.Get(bs::PitchersUsed(1, side)) == index) {
+    who.line.started = 1;
+    if (used == 1) who.line.complete = std::max(who.line.complete, 1);
+  }
+  const int outs = who.line.outs;
+  who.innings = RecapInningsText(outs);
+  who.inningsValue = outs / 3 + (outs % 3) / 10.0;
+  return who;
+}
+
+bool EndsSentence(const std::string& text) { return !text.empty() && (text.back() == '.' || text.back() == '!'); }
+
+std::string GameLineClause(const Pitcher& who, bool winner) {
+  const auto& l = who.line;
+  const double ip = who.inningsValue;
+  std::string text = ":";
+  auto count = [&](int v, const std::string& one, const std::string& many) {
+    if (v == 0) return ip > 1 ? " 0 " + many + "," : std::string();
+    return v == 1 ? " 1 " + one + "," : " " + std::to_string(v) + " " + many + ",";
+  };
+  if (l.started == 0) text += " " + who.innings + " IP,";
+  if (l.earned == 1) text += " 1 earned run,";
+  if (l.earned > 1) text += " " + std::to_string(l.earned) + " earned runs,";
+  if (l.hitsAllowed > 0 || (winner && l.started != 1)) text += count(l.hitsAllowed, "hit", "hits");
+  text += count(l.walksAllowed, "BB", "BB");
+  text += count(l.strikeoutsPitched, "K", "K");
+  if (text.back() == ',') text.pop_back();
+  if (!EndsSentence(text)) text += ".";
+  return text;
+}
+
+std::string RecordClause(bool winner, int wins, int losses, bool playoff) {
+  const int periodDraw = formulas::RandomNumber(10);
+  const int verbDraw = formulas::RandomNumber(10);
+  const std::string period = playoff ? " in the playoffs" : periodDraw <= 3 ? " on the season" : " on the year";
+  std::string verb;
+  switch (verbDraw) {
+    case 1: verb = " He's "; break;
+    case 2: verb = " He goes to "; break;
+    case 3: verb = winner ? " He moves to " : " He's "; break;
+    case 4:
+    case 5: verb = " He's now "; break;
+    default: verb = winner ? " He's " : " He drops to "; break;
+  }
+  std::string text = verb + std::to_string(wins) + "-" + std::to_string(losses) + period;
+  if (winner && wins >= 5 && (losses == 0 || static_cast<double>(wins) / losses > 3)) text += "!";
+  if (!EndsSentence(text)) text += ".";
+  return text;
+}
+
+std::string SavePeriod(bool playoff) {
+  const int d = formulas::RandomNumber(10);
+  if (playoff) return " of the playoffs.";
+  return d <= 3 ? " of the season." : " of the year.";
+}
+
+std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int wins, int losses, bool playoff) {
+  const auto& l = who.line;
+  const std::string& ip = who.innings;
+  std::string phrase;
+  if (l.started != 1) {
+    phrase = who.inningsValue > 1 ? " pitched " + ip + " innings and picked up the win" : " picked up the win";
+  } else if (l.complete == 0) {
+    phrase = " pitched " + ip + " innings to earn the win";
+    if (l.earned <= 2 && l.hitsAllowed <= 6) phrase = " pitched a solid " + ip + " innings for the win";
+    if (l.earned <= 1 && l.hitsAllowed <= 4) phrase = " pitched a great " + ip + " innings for the win";
+    if (l.earned >= 6 && who.inningsValue < 6 && l.hitsAllowed + l.walksAllowed >= 10)
+      phrase = " pitched poorly for " + ip + " innings but earned the win";
+  } else if (opponentRuns == 0) {
+    if (l.hitsAllowed == 0 && ownErrors + l.walksAllowed == 0)
+      phrase = " pitched a perfect game";
+    else
+      phrase = l.hitsAllowed == 0 ? " threw a no hitter" : " threw a shutout";
+  } else {
+    const int d = formulas::RandomNumber(10);
+    phrase = d <= 3 ? " went the distance for the win"
+             : d <= 5 ? " pitched a complete game for the win"
+                      : " threw a complete game for the win";
+    if (l.earned <= 2 && l.hitsAllowed <= 6) phrase = " pitched a solid complete game for the win";
+    if (l.earned <= 1 && l.hitsAllowed <= 4) phrase = " pitched an outstanding complete game for the win";
+  }
+  return Prefix(who.side) + who.name + phrase + GameLineClause(who, true) + RecordClause(true, wins, losses, playoff);
+}
+
+std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playoff) {
+  const auto& l = who.line;
+  const int o = Other(who.side);
+  const std::string& N = who.name;
+  const std::string ordinalSaves = league::OrdinalText(saves);
+  std::string period = SavePeriod(playoff);
+  std::string text;
+  if (l.outs > 3) {
+    text = N + " pitched the final " + who.innings + " innings";
+    if (l.allowed == 0) text = N + " pitched a shutout the final " + who.innings + " innings";
+    if (l.allowed == 0 && l.hitsAllowed == 0)
+      text = N + " held " + platform::Trim(Club(o).Get(records::team::City)) + " hitless the final " + who.innings + " innings";
+    const int d = formulas::RandomNumber(10);
+    if (d <= 4)
+      text += " to record his " + ordinalSaves + " save" + period;
+    else if (d <= 8)
+      text += " earning his " + ordinalSaves + " save.";
+    else
+      text += " to record save number " + std::to_string(saves) + ".";
+  } else {
+    const std::string inning = league::OrdinalText(finalInning);
+    const int f = std::clamp(finalInning, 1, kToldInnings);
+    const int battersOfInning = HeaderInning(bh::BattersByInning, o, f);
+    text = N + " pitched the " + inning;
+    if (l.faced == battersOfInning + 1) {
+      if (l.allowed == 0) text = N + " pitched a shutout " + inning;
+      if (l.faced == 3 && l.hitsAllowed + l.walksAllowed + l.hitBatters + SummaryInning(bs::ErrorsByInning, o, f) == 0 &&
+          SummaryInning(bs::RunsByInning, o, f) == 0 && HeaderInning(bh::HitsByInning, o, f) == 0) {
+        text = N + " pitched a 1-2-3 " + inning;
+        if (l.strikeoutsPitched == 3) text = N + " struck out the side in the " + inning;
+      }
+    }
+    period = SavePeriod(playoff);
+    const int d = formulas::RandomNumber(10);
+    if (d == 1 || d == 4 || d == 5)
+      text += " to record his " + ordinalSaves + " save" + period;
+    else if (d <= 7)
+      text += " to earn his " + ordinalSaves + " save" + period;
+    else
+      text += " to earn his " + ordinalSaves + " save.";
+    const int e = formulas::RandomNumber(2);
+    if (l.hitsAllowed + l.walksAllowed >= 3 + e && l.earned > 0)
+      text = N + " pitched a shaky " + inning + " to record his " + ordinalSaves + " save" + period;
+    if (battersOfInning > l.faced) {
+      const int pick = formulas::RandomNumber(10);
+      text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
+    }
+  }
+  return Prefix(who.side) + text;
+}
+
+std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff) {
+  const auto& l = who.line;
+  const std::string& ip = who.innings;
+  const double value = who.inningsValue;
+  std::string phrase;
+  if (l.complete >= 1) {
+    const int d = formulas::RandomNumber(10);
+    phrase = d <= 3 ? " went the distance and took the loss"
+             : d <= 5 ? " pitched a complete game but took the loss"
+                      : " threw a complete game but took the loss";
+    if (l.earned <= 2 && l.hitsAllowed <= 5) phrase = " pitched a solid complete game but took the loss";
+    if (l.earned <= 1 && l.hitsAllowed <= 3) phrase = " pitched an outstanding complete game but took the loss";
+  } else if (l.started == 0) {
+    if (value > 1) {
+      phrase = " pitched " + ip + " innings and took the loss";
+      if (l.earned <= 1 && value >= 3) phrase = " pitched " + ip + " solid innings and took the loss";
+    } else {
+      phrase = formulas::RandomNumber(10) <= 3 ? " was the loser" : " took the loss";
+    }
+  } else {
+    phrase = " pitched " + ip + " innings and took the loss";
+    const int onBase = l.hitsAllowed + l.walksAllowed;
+    if (l.earned >= 6 && value < 3 && onBase >= 8) phrase = " was bombed, lasted only " + ip + " innings and took the loss";
+    if (l.earned >= 6 && value < 6 && onBase >= 10) phrase = " pitched poorly for " + ip + " innings and took the loss";
+    if (l.earned <= 3 && value >= 7) phrase = " pitched " + ip + " solid innings but took the loss";
+    if (l.earned <= 2 && value >= 8 && l.hitsAllowed <= 5) phrase = " pitched a great " + ip + " innings but took the loss";
+  }
+  return Prefix(who.side) + who.name + phrase + GameLineClause(who, false) + RecordClause(false, wins, losses, playoff);
+}
+
+void WritePitchers(ReportText& out, int finalInning) {
+  const auto& s = Box().BoxSummary;
+  const auto& h = Box().BoxHeader;
+  auto& g = engine::TheGame();
+  const int winningSide = s.Get(bs::WinningSide), losingSide = s.Get(bs::LosingSide);
+  const int winner = s.Get(bs::WinningPitcher), loser = s.Get(bs::LosingPitcher), saver = s.Get(bs::SavePitcher);
+  if (league::Game().GameInProgress != "Y") {
+    g.WinningPitcher = winner;
+    g.LosingPitcher = loser;
+    g.SavePitcher = saver;
+  }
+  const bool playoff = s.Get(bs::PlayoffGame) == "Y";
+  // A game without a decision has no pitcher of record to tell.
+  if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
+    const Pitcher who = PitcherOfRecord(winningSide, winner, s.Get(bs::WinnerRecordNumber));
+    out.Add(WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
+                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff))
+        .End();
+    if (saver >= 1)
+      out.Add(SaveLine(PitcherOfRecord(winningSide, saver, s.Get(bs::SaverRecordNumber)), finalInning,
+                       h.Get(h.Tail(bh::SavePitcherSaves)), playoff))
+          .End();
+  }
+  if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
+    const Pitcher who = PitcherOfRecord(losingSide, loser, s.Get(bs::LoserRecordNumber));
+    out.Add(LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)), playoff)).End();
+  }
+}
+
+}  // namespace
+
+std::string RecapInningsText(int outs) {
+  const int whole = outs / 3, rest = outs % 3;
+  if (rest == 0) return std::to_string(whole);
+  return (whole == 0 ? "" : std::to_string(whole)) + "." + std::to_string(rest);
+}
+
+std::vector<std::string> GameRecapLines(bool currentGameReport) {
+  const auto& box = Box();
+  auto& g = engine::TheGame();
+  const auto& h = box.BoxHeader;
+  if (h.Get(h.Tail(bh::RecapMark)) != bh::kRecapPresent) return {};
+  if (g.GameOver != "Y" && league::Game().GameInProgress == "Y") return {};
+  // Buffers of another game tell nothing about this one.
+  const auto& s = box.BoxSummary;
+  if (s.Get(bs::VisitorTeamNumber) != league::Game().SideTeamNumber[1] ||
+      s.Get(bs::HomeTeamNumber) != league::Game().SideTeamNumber[2])
+    return {};
+  ReportText out;
+  out.End().Add("Recap").End().End();
+  g.Inning = s.Get(bs::Inning);
+  if (g.Inning == 0) return out.Lines();
+  WriteInnings(out, g.Inning);
+  out.End();
+  WriteBatters(out);
+  if (currentGameReport) return out.Lines();
+  out.End();
+  WritePitchers(out, g.Inning);
+  return out.Lines();
+}
+
+}  // namespace halvar::season

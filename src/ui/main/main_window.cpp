@@ -1,0 +1,419 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "reports/data_tools.h"
+#include "reports/league_lists.h"
+#include "reports/record_book.h"
+#include "reports/report_state.h"
+#include "reports/top_performances_report.h"
+#include "reports/web_site.h"
+#include "ui/report/report_window.h"
+
+#ifndef HALVAR_VERSION
+#define HALVAR_VERSION "0.1"
+#endif
+
+namespace halvar::ui {
+
+namespace {
+
+// The bar's colour; white text on it, inverted under the pointer.
+const QString kBarColour = "#1f3a68";
+
+QString ButtonStyle(bool highlighted) {
+  return highlighted ? QString("QPushButton { background: white; color: %1; border: 1px solid %1; padding: 6px; }").arg(kBarColour)
+                     : QString("QPushButton { background: %1; color: white; border: 1px solid %1; padding: 6px; }").arg(kBarColour);
+}
+
+bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+
+// A host folder in the Windows form the league files use, when it lies on a mapped drive.
+std::string WindowsFormOf(const std::filesystem::path& host) {
+  const std::string text = std::filesystem::weakly_canonical(host).string();
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::error_code ec;
+    const auto drive = std::filesystem::weakly_canonical(platform::DriveDirectory(std::string(1, letter)), ec).string();
+    if (ec || drive.empty() || text.rfind(drive, 0) != 0) continue;
+    std::string rest = text.substr(drive.size());
+    for (char& c : rest)
+      if (c == '/') c = '\\';
+    if (rest.empty() || rest[0] != '\\') rest = "\\" + rest;
+    return std::string(1, letter) + ":" + rest + "\\";
+  }
+  return {};
+}
+
+}  // namespace
+
+void WindowReportPresenter::ShowReportWindow() {
+  window_->LoadReport();
+  window_->exec();
+  // Closing the report empties its kind.
+  reports::Viewer().ReportKind.clear();
+  reports::Viewer().ReportWindowActive = 0;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
+  setWindowTitle("Halvar! PC Baseball");
+  platform::SetDialogs(&dialogs_);
+  reports::SetReportPresenter(&presenter_);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  setCentralWidget(central);
+  BuildButtonBar();
+  auto* bar = new QHBoxLayout;
+  bar->setSpacing(2);
+  for (auto* b : buttons_) bar->addWidget(b);
+  bar->addStretch();
+  layout->addLayout(bar);
+  title_ = new QLabel(central);
+  QFont big = title_->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  title_->setFont(big);
+  layout->addWidget(title_);
+  table_ = new QTableWidget(central);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->hide();
+  layout->addWidget(table_);
+  BuildMenus();
+  // Leaving the bar for the page takes the highlight away.
+  table_->setMouseTracking(true);
+  table_->viewport()->setMouseTracking(true);
+  table_->viewport()->installEventFilter(this);
+  resize(1100, 760);
+  RepaintOpeningPage();
+}
+
+MainWindow::~MainWindow() {
+  reports::SetReportPresenter(nullptr);
+  platform::SetDialogs(nullptr);
+}
+
+void MainWindow::BuildButtonBar() {
+  // Only the buttons whose windows exist; the others join with their windows.
+  for (const QString caption : {"Season", "Exit"}) {
+    auto* button = new QPushButton(caption, this);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAttribute(Qt::WA_Hover);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, caption] { ButtonClicked(caption); });
+    buttons_.push_back(button);
+  }
+  ColourButtons(-1);
+}
+
+void MainWindow::ColourButtons(int highlighted) {
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Enter || e->type() == QEvent::HoverEnter) {
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
+      if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
+  }
+  if (e->type() == QEvent::MouseMove && watched == table_->viewport() && !GameInProgress() &&
+      reports::Viewer().NewsRefreshHeld != 1)
+    ColourButtons(-1);
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::ButtonClicked(const QString& caption) {
+  if (GameInProgress()) return;
+  ColourButtons(-1);
+  if (caption == "Season") {
+    reports::Viewer().NewsRefreshHeld = 0;
+    ShowSeasonWindow();
+  } else if (caption == "Exit") {
+    ExitCommand();
+  }
+}
+
+QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void()> command) {
+  QAction* action = menu->addAction(caption);
+  connect(action, &QAction::triggered, this, [this, command] {
+    command();
+    Activate();
+  });
+  return action;
+}
+
+void MainWindow::BuildMenus() {
+  using reports::RecordBook;
+  QMenu* reportsMenu = menuBar()->addMenu("Reports");
+  gameMenus_.push_back(reportsMenu);
+  QMenu* leagueMenu = reportsMenu->addMenu("League");
+  QMenu* records = leagueMenu->addMenu("Records");
+  for (auto [book, caption] : {std::pair{RecordBook::League, "League Records"}, std::pair{RecordBook::AllTime, "All-Time Records"}}) {
+    QMenu* m = records->addMenu(caption);
+    const bool league = book == RecordBook::League;
+    Add(m, "All Records - Top 1", [book] { reports::ShowRecordReportTop1(book); });
+    Add(m, "All Records - Top 5", [book] { reports::ShowRecordReport(book, 1, 600); });
+    Add(m, league ? "Individual &Batting" : "Individual Batting", [book] { reports::ShowRecordReport(book, 1, 99); });
+    Add(m, league ? "Individual &Pitching" : "Individual Pitching", [book] { reports::ShowRecordReport(book, 100, 199); });
+    Add(m, league ? "Individual &Fielding" : "Individual Fielding", [book] { reports::ShowRecordReport(book, 201, 300); });
+    Add(m, "Team Records", [book] { reports::ShowRecordReport(book, 301, 600); });
+  }
+  QMenu* injuries = leagueMenu->addMenu("Injuries");
+  Add(injuries, "Injury History", [] { reports::ShowInjuryHistory(); });
+  QMenu* top = leagueMenu->addMenu("Top Performances");
+  Add(top, "Player", [] { reports::ShowTopPlayerPerformances(); });
+  Add(top, "Team", [] { reports::ShowTopTeamPerformances(); });
+  Add(leagueMenu, "Hitting Streaks", [] { reports::ShowHittingStreaks(); });
+  Add(leagueMenu, "Manager Of The Year", [] { reports::ShowManagerOfTheYear(); });
+  // Salaries are listed for leagues that pay the stored salaries; the computed
+  // player values they would list otherwise come with the salary tools.
+  salaryCommands_.push_back(Add(leagueMenu, "Team Salaries", [] { reports::ShowTeamSalaries(); }));
+  salaryCommands_.push_back(Add(leagueMenu, "Top Player Salaries", [] { reports::ShowTopPlayerSalaries(); }));
+  Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+
+  QMenu* setup = menuBar()->addMenu("Setup");
+  gameMenus_.push_back(setup);
+  Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
+
+  QMenu* utilities = menuBar()->addMenu("Utilities");
+  Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
+  Add(utilities, "Delete Player Form References To Previous Team And Draft Round",
+      [] { reports::ClearPreviousTeamReferences(); });
+  Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
+
+  QAction* about = menuBar()->addAction("About");
+  connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+  QAction* exit = menuBar()->addAction("Exit");
+  connect(exit, &QAction::triggered, this, [this] { close(); });
+  // Esc in the main window ends the program.
+  auto* escape = new QAction(this);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(escape, &QAction::triggered, this, [this] { close(); });
+  addAction(escape);
+}
+
+QAction* MainWindow::Command(const QString& path) const {
+  const QStringList parts = path.split('/');
+  QList<QAction*> actions = menuBar()->actions();
+  QAction* found = nullptr;
+  for (const QString& part : parts) {
+    found = nullptr;
+    for (QAction* a : actions)
+      if (a->text() == part || QString(a->text()).remove('&') == part) found = a;
+    if (!found) return nullptr;
+    actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+  }
+  return found;
+}
+
+bool MainWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Activate();
+  return QMainWindow::event(e);
+}
+
+void MainWindow::Activate() {
+  if (GameInProgress()) {
+    for (QMenu* m : gameMenus_) m->setEnabled(false);
+    return;
+  }
+  for (QMenu* m : gameMenus_) m->setEnabled(true);
+  for (QAction* a : salaryCommands_) a->setVisible(reports::LeagueUsesStoredSalaries());
+  ColourButtons(-1);
+  league::LoadAddressBook();
+  auto& v = reports::Viewer();
+  if (v.NewsRefreshHeld != 1) {
+    if (v.SkipNewsRefresh == 1)
+      v.SkipNewsRefresh = 0;
+    else
+      RepaintOpeningPage();
+  }
+  if (splash_) {
+    splash_->hide();
+    splash_ = nullptr;
+  }
+  league::LoadGameSetup();
+}
+
+void MainWindow::RepaintOpeningPage() {
+  const auto& lg = league::League();
+  int year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
+  QString name = ToQt(lg.records.LeagueDisplayName);
+  if (name.trimmed().isEmpty()) name = ToQt(platform::Trim(lg.folders.LeagueFolder));
+  struct Row {
+    int number;
+    std::string city, abbreviation;
+    int wins, losses;
+  };
+  std::vector<Row> rows;
+  for (int t = 1; t <= 80; ++t) {
+    const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+    if (team.Get(records::team::Active) != 1) continue;
+    rows.push_back({t, platform::Trim(team.Get(records::team::City)), platform::Trim(team.Get(records::team::Abbreviation)),
+                    team.Get(records::team::Wins), team.Get(records::team::Losses)});
+  }
+  if (year <= 0 && !rows.empty()) year = lg.teams.TeamTable[static_cast<std::size_t>(rows[0].number)].Get(records::team::Year);
+  title_->setText(name + (year > 0 ? QString("   %1").arg(year) : QString()));
+  table_->clear();
+  table_->setColumnCount(5);
+  table_->setHorizontalHeaderLabels({"Team", "Club", "W", "L", "Pct"});
+  table_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const Row& row = rows[static_cast<std::size_t>(r)];
+    const int games = row.wins + row.losses;
+    const QStringList cells = {QString::number(row.number), ToQt(row.city + "  (" + row.abbreviation + ")"),
+                               QString::number(row.wins), QString::number(row.losses),
+                               games > 0 ? ToQt(platform::Format(static_cast<double>(row.wins) / games, "#.000")) : ".000"};
+    for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void MainWindow::ShowSeasonWindow() {
+  auto& folders = league::League().folders;
+  QDialog dialog(this);
+  dialog.setWindowTitle("Season");
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
+  layout->addWidget(new QLabel(" " + ToQt(folders.LeagueFolder) + " ", &dialog));
+  layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName("RecentList");
+  for (int i = 1; i <= 20; ++i) {
+    const std::string entry = platform::Trim(folders.RecentLeagues[static_cast<std::size_t>(i)]);
+    if (entry.size() > 3) list->addItem(ToQt(entry));
+  }
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* choose = buttons->addButton("Choose &Folder...", QDialogButtonBox::ActionRole);
+  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto switchTo = [&](const std::string& folder) {
+    if (folder.empty()) return;
+    if (league::SwitchLeague(folder)) {
+      reports::Viewer().NewsRefreshHeld = 0;
+      reports::Viewer().SkipNewsRefresh = 0;
+      dialog.accept();
+    }
+  };
+  connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
+    // A recent league whose folder has gone stays on the list.
+    const std::string folder = FromQt(item->text());
+    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+      const std::string message = folder + " is not available!";
+      platform::ShowMessage(message, message);
+      return;
+    }
+    switchTo(folder);
+  });
+  connect(choose, &QPushButton::clicked, &dialog, [&] {
+    const QString start = QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string());
+    const QString host = QFileDialog::getExistingDirectory(&dialog, "Change Current League Folder", start);
+    if (host.isEmpty()) return;
+    const std::string folder = WindowsFormOf(host.toStdString());
+    if (folder.empty()) {
+      dialogs_.Message(FromQt(host) + " is not on a data drive of the program.", "Season");
+      return;
+    }
+    switchTo(folder);
+  });
+  dialog.exec();
+  RepaintOpeningPage();
+}
+
+void MainWindow::ShowWebSiteWindow() {
+  QDialog dialog(this);
+  dialog.setWindowTitle("Create Website");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* frame = new QGroupBox("Reports To Include", &dialog);
+  auto* frameLayout = new QVBoxLayout(frame);
+  auto* records = new QCheckBox("Records", frame);
+  auto* upcoming = new QCheckBox("Upcoming Games", frame);
+  records->setObjectName("RecordsCheck");
+  upcoming->setObjectName("SkedCheck");
+  records->setChecked(true);
+  upcoming->setChecked(true);
+  frameLayout->addWidget(records);
+  frameLayout->addWidget(upcoming);
+  layout->addWidget(frame);
+  auto* boxRow = new QHBoxLayout;
+  boxRow->addWidget(new QLabel("Boxscores", &dialog));
+  auto* games = new QComboBox(&dialog);
+  games->setObjectName("GameList");
+  for (const auto& choice : reports::BoxScoreChoices()) games->addItem(ToQt(choice));
+  boxRow->addWidget(games);
+  layout->addLayout(boxRow);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* build = buttons->addButton("&Build Website", QDialogButtonBox::AcceptRole);
+  build->setObjectName("BuildCommand");
+  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(build, &QPushButton::clicked, &dialog, [&] {
+    reports::WebSiteChoice choice;
+    choice.records = records->isChecked();
+    choice.upcomingGames = upcoming->isChecked();
+    choice.boxScores = games->currentIndex();
+    if (reports::BuildWebSite(choice)) dialog.accept();
+  });
+  league::LoadGameSetup();
+  dialog.exec();
+}
+
+void MainWindow::ExitCommand() {
+  // Now and then (one exit in 500) the picture folders are offered a clean-up
+  // of the empty files a failed download leaves.
+  const std::string question = "Would you like to clean your league files?";
+  if (formulas::RandomNumber(500) == 1) {
+    league::League().MessageText = question;
+    if (platform::AskYesNo(question, question, false)) {
+      const auto& f = league::League().folders;
+      dialogs_.SetBusy(true);
+      for (const std::string& folder : {f.PlayerPhotoFolder, f.TeamLogosFolder, f.BallparksFolder}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(folder), ec))
+          if (entry.is_regular_file(ec) && entry.file_size(ec) == 0) std::filesystem::remove(entry.path(), ec);
+      }
+      dialogs_.SetBusy(false);
+    }
+  }
+  close();
+}
+
+void MainWindow::ShowAbout() {
+  const QString caption = QString(" %1 Edition    %2").arg(league::kEditionYear).arg(HALVAR_VERSION);
+  const QString system = QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " + QSysInfo::kernelVersion() + ")";
+  QMessageBox::about(this, "Halvar! PC Baseball",
+                     caption + "\n\nRunning on " + system +
+                         "\n\nHistorical statistics from the public baseball databases named in the README.");
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,78 @@
+// The main window: the button bar, the menus whose windows exist, the
+// opening page of the current league, and the windows it opens.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+#include "ui/platform/qt_dialogs.h"
+#include "reports/dispatcher.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace halvar::ui {
+
+class ReportWindow;
+
+// The dispatcher's report window and the desktop's own programs.
+class WindowReportPresenter : public reports::ReportPresenter {
+ public:
+  explicit WindowReportPresenter(ReportWindow* window) : window_(window) {}
+  void ShowReportWindow() override;
+  bool OpenDocument(const std::filesystem::path& path) override { return OpenWithDesktop(path); }
+
+ private:
+  ReportWindow* window_;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Every menu command by its path of captions, "League/Records/League Records/Team Records".
+  QAction* Command(const QString& path) const;
+  const std::vector<QPushButton*>& ButtonBar() const { return buttons_; }
+  ReportWindow* Reports() const { return reportWindow_; }
+  QTableWidget* OpeningTable() const { return table_; }
+
+  // What every activation does: adapt the menus, repaint the opening page
+  // unless held, take the splash away, reload the setup.
+  void Activate();
+  void RepaintOpeningPage();
+  void SetSplash(QWidget* splash) { splash_ = splash; }
+
+  // The commands of the button bar and the setup menu.
+  void ShowSeasonWindow();
+  void ShowAbout();
+  void ShowWebSiteWindow();
+  // Leaves the program (the clean-up question now and then first).
+  void ExitCommand();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildButtonBar();
+  void BuildMenus();
+  void ColourButtons(int highlighted);
+  void ButtonClicked(const QString& caption);
+  QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
+
+  QtDialogs dialogs_;
+  ReportWindow* reportWindow_;
+  WindowReportPresenter presenter_;
+  std::vector<QPushButton*> buttons_;
+  std::vector<QMenu*> gameMenus_;
+  std::vector<QAction*> salaryCommands_;
+  QLabel* title_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QWidget* splash_ = nullptr;
+};
+
+}  // namespace halvar::ui

@@ -1,0 +1,40 @@
+#include "ui/platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include "platform/encoding.h"
+
+namespace halvar::ui {
+
+QString ToQt(std::string_view cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(std::string(cp1252))); }
+std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+void QtDialogs::Message(std::string_view text, std::string_view title) {
+  QMessageBox::information(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
+}
+
+bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
+  const auto answer = QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+                                            defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+  return answer == QMessageBox::Yes;
+}
+
+void QtDialogs::SetBusy(bool busy) {
+  if (busy) {
+    if (busyDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+bool OpenWithDesktop(const std::filesystem::path& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+bool OpenWebPage(std::string_view url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(std::string(url)))); }
+
+}  // namespace halvar::ui

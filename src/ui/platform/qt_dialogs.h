@@ -1,0 +1,39 @@
+// The core's message boxes, questions and busy pointer answered by real
+// windows, and the desktop's own program for opening a document.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace halvar::ui {
+
+class QtDialogs : public platform::Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void Message(std::string_view text, std::string_view title) override;
+  bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
+  void SetBusy(bool busy) override;
+
+ private:
+  QWidget* parent_;
+  int busyDepth_ = 0;
+};
+
+// Opens `path` with the program the desktop associates with its kind.
+bool OpenWithDesktop(const std::filesystem::path& path);
+// Opens a web page in the desktop's browser.
+bool OpenWebPage(std::string_view url);
+
+// League file texts are in the Windows code page; windows show Unicode.
+QString ToQt(std::string_view cp1252);
+std::string FromQt(const QString& text);
+
+}  // namespace halvar::ui

@@ -1,0 +1,83 @@
+#include "ui/report/csv_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "platform/paths.h"
+#include "reports/report_state.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Save CSV As File");
+  auto* layout = new QVBoxLayout(this);
+  auto* folderRow = new QHBoxLayout;
+  folderLabel_ = new QLabel(this);
+  auto* choose = new QPushButton("Folder...", this);
+  folderRow->addWidget(folderLabel_, 1);
+  folderRow->addWidget(choose);
+  layout->addLayout(folderRow);
+  files_ = new QListWidget(this);
+  layout->addWidget(files_);
+  auto* nameRow = new QHBoxLayout;
+  name_ = new QLineEdit(this);
+  name_->setObjectName("FileNameText");
+  nameRow->addWidget(name_, 1);
+  nameRow->addWidget(new QLabel(".csv", this));
+  layout->addLayout(nameRow);
+  removeMarks_ = new QCheckBox("Remove Bats/Throws (*,#) Designations From Report", this);
+  removeMarks_->setChecked(reports::Viewer().RemoveBatsThrowsMarks);
+  layout->addWidget(removeMarks_);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton("Save", this);
+  auto* cancel = new QPushButton("Cancel", this);
+  save->setDefault(true);
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(save, &QPushButton::clicked, this, [this] { Save(name_->text()); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Save CSV As File", folder_);
+    if (!chosen.isEmpty()) SetFolder(chosen);
+  });
+  // A file clicked in the list gives its name without ".csv".
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    QString name = item->text();
+    if (name.size() > 4) name.chop(4);
+    name_->setText(name);
+  });
+  SetFolder(QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string()));
+}
+
+void CsvWindow::SetFolder(const QString& folder) {
+  folder_ = folder;
+  folderLabel_->setText(folder);
+  ListFiles();
+}
+
+void CsvWindow::ListFiles() {
+  files_->clear();
+  for (const QString& name : QDir(folder_).entryList({"*.csv*"}, QDir::Files, QDir::Name)) files_->addItem(name);
+}
+
+bool CsvWindow::Save(const QString& name) {
+  reports::Viewer().RemoveBatsThrowsMarks = removeMarks_->isChecked();
+  const auto result = reports::SaveGridAsCsv(grid_, folder_.toStdString(), FromQt(name), removeMarks_->isChecked());
+  if (result != reports::CsvSaveResult::Written) return false;
+  ListFiles();
+  accept();
+  return true;
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,37 @@
+// "Save CSV As File": a grid a window filled is written as a CSV file into a
+// folder the user picks.
+#pragma once
+
+#include <QDialog>
+
+#include "reports/csv_export.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace halvar::ui {
+
+class CsvWindow : public QDialog {
+ public:
+  explicit CsvWindow(QWidget* parent = nullptr);
+
+  // The export grid; callers clear and fill it before showing the window.
+  reports::ExportGrid& Grid() { return grid_; }
+  void SetFolder(const QString& folder);
+  // The Save command: true when the file was written and the window hidden.
+  bool Save(const QString& name);
+
+ private:
+  void ListFiles();
+
+  reports::ExportGrid grid_;
+  QString folder_;
+  QLabel* folderLabel_;
+  QListWidget* files_;
+  QLineEdit* name_;
+  QCheckBox* removeMarks_;
+};
+
+}  // namespace halvar::ui

@@ -1,0 +1,317 @@
+#include "ui/report/report_window.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "reports/print_layout.h"
+#include "reports/report_mail.h"
+#include "reports/report_state.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+namespace {
+
+QFont ReportFont(int pointSize) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(pointSize);
+  return font;
+}
+
+int ReportFontSize() {
+  const int size = league::League().setup.GameSetup.Get(records::game_setup::ReportFontSize);
+  return size >= 6 && size <= 20 ? size : 12;
+}
+
+int PrintFontSize() {
+  const int size = reports::Viewer().ReportPrintFontSize;
+  return size >= 6 && size <= 20 ? size : ReportFontSize();
+}
+
+QString LeagueFolderOnHost() {
+  return QString::fromStdString(platform::HostPath(league::League().folders.LeagueFolder).string());
+}
+
+}  // namespace
+
+reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
+  QMessageBox box(parent);
+  box.setIcon(QMessageBox::Warning);
+  box.setText("Warning , this file already exists!");
+  QPushButton* overwrite = box.addButton("&Overwrite file", QMessageBox::DestructiveRole);
+  QPushButton* append = appendAllowed ? box.addButton("&Add to existing file", QMessageBox::AcceptRole) : nullptr;
+  QPushButton* cancel = box.addButton("&Cancel", QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == overwrite) return reports::DiskChoice::Overwrite;
+  if (append && box.clickedButton() == append) return reports::DiskChoice::Append;
+  return reports::DiskChoice::Cancel;
+}
+
+ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Stat Report");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  auto* searchRow = new QFormLayout;
+  search_ = new QLineEdit(this);
+  search_->setToolTip(" Enter a player, team, or any phrase. ");
+  searchRow->addRow("Search", search_);
+  layout->addLayout(searchRow);
+  text_ = new QPlainTextEdit(this);
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A right click anywhere in the report closes it.
+  text_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(text_, &QWidget::customContextMenuRequested, this, [this] { accept(); });
+  layout->addWidget(text_);
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
+  BuildMenu();
+  resize(1000, 720);
+}
+
+void ReportWindow::BuildMenu() {
+  auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
+  QMenu* file = bar->addMenu("&File");
+  file->addAction("&Print", this, [this] { PrintCommand(); });
+  file->addAction("&Disk", this, [this] { SaveTextCommand(); });
+  file->addAction("&Html", this, [this] { SaveHtmlCommand(); });
+  fontMenu_ = file->addMenu("Report Font Size");
+  for (int size = 6; size <= 20; ++size) {
+    QAction* item = fontMenu_->addAction(QString());
+    item->setData(size);
+    connect(item, &QAction::triggered, this, [this, size] { SetFontSize(size); });
+  }
+  printFontMenu_ = file->addMenu("Printer Font Size");
+  for (int size = 6; size <= 20; ++size) {
+    QAction* item = printFontMenu_->addAction(QString());
+    item->setData(size);
+    connect(item, &QAction::triggered, this, [this, size] {
+      reports::Viewer().ReportPrintFontSize = size;
+      RefreshFontMenu();
+    });
+  }
+  // The mail command comes with a mail session to send it through.
+  if (reports::CurrentReportMailer())
+    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
+  file->addAction("Report Header", this, [this] { HeaderCommand(); });
+  QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
+  exit->setShortcut(QKeySequence(Qt::Key_Escape));
+  RefreshFontMenu();
+}
+
+void ReportWindow::RefreshFontMenu() {
+  // "> 10" marks the size in force, two blanks every other one.
+  auto mark = [](QMenu* menu, int current) {
+    for (QAction* item : menu->actions()) {
+      const int size = item->data().toInt();
+      item->setText((size == current ? QString(">") : QString("  ")) + " " + QString::number(size));
+    }
+  };
+  mark(fontMenu_, ReportFontSize());
+  mark(printFontMenu_, PrintFontSize());
+}
+
+void ReportWindow::LoadReport() {
+  auto& v = reports::Viewer();
+  reports::ReadReportIntoLines();
+  v.ReportTopLine = 0;
+  v.ReportWindowActive = 1;
+  v.ReportScrolled = 0;
+  setWindowTitle(v.ReportKind == "BOX" && !v.BoxHeadline.empty() ? ToQt(v.BoxHeadline)
+                                                                   : QString("Halvar! PC Baseball Stat Report"));
+  RefreshFontMenu();
+  Layout();
+}
+
+void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {
+  const auto& v = reports::Viewer();
+  document.clear();
+  document.setDefaultFont(ReportFont(pointSize));
+  QTextCursor cursor(&document);
+  bool firstBlock = true;
+  auto line = [&](const reports::PrintedLine& printed) {
+    if (!firstBlock) cursor.insertBlock();
+    firstBlock = false;
+    QTextCharFormat format;
+    if (printed.bold) format.setFontWeight(QFont::Bold);
+    format.setFontUnderline(printed.underline);
+    cursor.insertText(ToQt(printed.text), format);
+  };
+  if (forPrint) {
+    for (const auto& printed : reports::PrintedReport()) line(printed);
+    return;
+  }
+  // The screen shows the report's lines on their colours, headings as full-width bands.
+  const auto& setup = league::League().setup.GameSetup;
+  auto colour = [&](std::size_t k) {
+    // Stored as red in the low byte, then green and blue.
+    const auto rgb = static_cast<std::uint32_t>(setup.Get(records::game_setup::ReportColors, k));
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  };
+  QTextCharFormat text, heading;
+  text.setForeground(colour(0));
+  heading.setForeground(colour(2));
+  heading.setFontWeight(QFont::Bold);
+  QTextBlockFormat band;
+  band.setBackground(colour(3));
+  for (int i = 1; i <= v.ReportLineTotal; ++i) {
+    const std::string& lineText = v.ReportLines[static_cast<std::size_t>(i)];
+    if (!reports::ShownOnScreen(v.ReportKind, lineText)) continue;
+    const bool isHeading = reports::ScreenHeading(v.ReportKind, v.ReportLines, i);
+    if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
+    else if (isHeading) cursor.setBlockFormat(band);
+    firstBlock = false;
+    // Lines stand in 150 columns, so the heading bands are of one length.
+    cursor.insertText(ToQt(platform::FixedText(lineText, 150)), isHeading ? heading : text);
+  }
+  background_ = colour(1);
+}
+
+void ReportWindow::Layout() {
+  // Lines are shown two points above the chosen size, as the report has always been.
+  // Lines are laid out two points above the chosen size; the daily roster report at 80 per cent of that.
+  const int size = ReportFontSize() + 2;
+  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? std::max(1, size * 4 / 5) : size, false);
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Base, background_);
+  text_->setPalette(palette);
+  text_->moveCursor(QTextCursor::Start);
+  if (!search_->text().isEmpty()) Search(search_->text());
+}
+
+QString ReportWindow::ShownText() const {
+  // The lines as shown, without the blanks that fill them to their columns.
+  QStringList lines = text_->toPlainText().split('\n');
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  return lines.join('\n');
+}
+
+void ReportWindow::Search(const QString& phrase) {
+  text_->moveCursor(QTextCursor::Start);
+  if (!phrase.isEmpty()) text_->find(phrase);
+}
+
+void ReportWindow::SetFontSize(int size) {
+  auto& setup = league::League().setup;
+  setup.GameSetup.Set(records::game_setup::ReportFontSize, static_cast<std::uint8_t>(size));
+  league::SaveGameSetup();
+  RefreshFontMenu();
+  Layout();
+}
+
+void ReportWindow::SetHeaderAndFooter(const QString& header, const QString& footer) {
+  auto& v = reports::Viewer();
+  v.ReportHeaderText = platform::RTrim(FromQt(header));
+  v.ReportFooterText = platform::RTrim(FromQt(footer));
+}
+
+void ReportWindow::HeaderCommand() {
+  QDialog dialog(this);
+  dialog.setWindowTitle("Report Header/Footer");
+  auto* form = new QFormLayout(&dialog);
+  auto* header = new QLineEdit(&dialog);
+  auto* footer = new QLineEdit(&dialog);
+  form->addRow("Report Header", header);
+  form->addRow("Report Footer", footer);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  form->addRow(buttons);
+  // Ok takes both boxes (empty ones remove the texts), Cancel removes both,
+  // the close box leaves them as they were.
+  bool cancelled = false;
+  connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, &dialog, [&] {
+    cancelled = true;
+    dialog.reject();
+  });
+  if (dialog.exec() == QDialog::Accepted)
+    SetHeaderAndFooter(header->text(), footer->text());
+  else if (cancelled)
+    SetHeaderAndFooter(QString(), QString());
+}
+
+reports::SaveResult ReportWindow::SaveAsText(const QString& path) {
+  return reports::SaveReportAsText(path.toStdString(),
+                                   [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
+}
+
+reports::SaveResult ReportWindow::SaveAsHtml(const QString& path) {
+  return reports::SaveReportAsHtml(path.toStdString(),
+                                   [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
+}
+
+void ReportWindow::SaveTextCommand() {
+  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", LeagueFolderOnHost(),
+                                                    "Text files (*.txt)", nullptr, QFileDialog::DontConfirmOverwrite);
+  if (!path.isEmpty()) SaveAsText(path);
+}
+
+void ReportWindow::SaveHtmlCommand() {
+  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", LeagueFolderOnHost(),
+                                                    "HTML files (*.htm *.html)", nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (!path.isEmpty()) SaveAsHtml(path);
+}
+
+void ReportWindow::PrintTo(QPrinter& printer) {
+  QTextDocument document;
+  FillDocument(document, PrintFontSize(), true);
+  document.print(&printer);
+}
+
+bool ReportWindow::PrintToPdf(const QString& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  PrintTo(printer);
+  return QFileInfo::exists(path);
+}
+
+void ReportWindow::PrintCommand() {
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer set up: the printout goes to a PDF file of the user's choice.
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Print to PDF file", LeagueFolderOnHost() + "/report.pdf", "PDF (*.pdf)");
+    if (!path.isEmpty() && !PrintToPdf(path))
+      QMessageBox::warning(this, "Report Not Printed", "The report could not be printed to " + path + ".");
+    return;
+  }
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,59 @@
+// The report window: the report file's lines in a fixed-width font with the
+// title line picked out, searched, printed (to PDF where no printer is set
+// up), saved as text or HTML, and the user's header and footer.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include "reports/report_save.h"
+
+class QPlainTextEdit;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QTextDocument;
+
+namespace halvar::ui {
+
+class ReportWindow : public QDialog {
+ public:
+  explicit ReportWindow(QWidget* parent = nullptr);
+
+  // Reads the report file and lays it out from the top.
+  void LoadReport();
+  QString ShownText() const;
+
+  // The menu's commands once a file is chosen; tests call them directly.
+  reports::SaveResult SaveAsText(const QString& path);
+  reports::SaveResult SaveAsHtml(const QString& path);
+  void PrintTo(QPrinter& printer);
+  bool PrintToPdf(const QString& path);
+  void SetFontSize(int size);
+  void SetHeaderAndFooter(const QString& header, const QString& footer);
+
+ private:
+  void BuildMenu();
+  void Layout();
+  void Search(const QString& phrase);
+  void PrintCommand();
+  void SaveTextCommand();
+  void SaveHtmlCommand();
+  void HeaderCommand();
+  void RefreshFontMenu();
+  // The report as a document: the header and footer bold, the title line bold and underlined.
+  void FillDocument(QTextDocument& document, int pointSize, bool forPrint);
+
+  QPlainTextEdit* text_;
+  QLineEdit* search_;
+  QMenu* fontMenu_ = nullptr;
+  QMenu* printFontMenu_ = nullptr;
+  QColor background_ = Qt::white;
+};
+
+// "Warning , this file already exists!" with its overwrite, add and cancel
+// buttons; closing it cancels.
+reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed);
+
+}  // namespace halvar::ui

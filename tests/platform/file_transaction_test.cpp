@@ -1,0 +1,119 @@
+// Staged writes committed through a journal that is synced to the disk: the
+// files end as they were or as the whole transaction left them.
+#include "platform/file_transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/state_reset.h"
+
+namespace halvar::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileTransactionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("halvar-journal-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir_);
+    SetDiskSync(true);  // the syncs themselves are under test
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+  }
+  void TearDown() override {
+    FailDiskWrite(0);
+    AbortFileTransaction();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path Journal() const { return dir_ / "Posting.jnl"; }
+  std::string Contents(const std::string& name) const { return ReadWholeFile(dir_ / name).value_or("<none>"); }
+
+  // A record patched in place, a line appended and a file made in a new folder.
+  void StageChanges() {
+    BeginFileTransaction();
+    RecordFile scores(dir_ / "scores", 2);
+    const std::array<std::uint8_t, 2> record{'a', 'b'};
+    ASSERT_TRUE(scores.Write(2, record));
+    scores.Close();
+    ASSERT_TRUE(AppendToFile(dir_ / "scores", "XY"));
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "game", "film"));
+    // Reads see the staged changes; the disk does not yet.
+    EXPECT_EQ(Contents("scores"), "01ab456789XY");
+    EXPECT_EQ(StagedFileCount(), 2u);
+  }
+
+  void ExpectCommitted() const {
+    EXPECT_EQ(Contents("scores"), "01ab456789XY");
+    EXPECT_EQ(Contents("film/game"), "film");
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+  void ExpectUntouched() const {
+    EXPECT_EQ(Contents("scores"), "0123456789");
+    EXPECT_FALSE(fs::exists(dir_ / "film" / "game"));
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FileTransactionTest, CommitLandsEveryChangeAndRemovesTheJournal) {
+  StageChanges();
+  const CommitResult result = CommitFileTransaction(Journal());
+  EXPECT_EQ(result.outcome, CommitOutcome::Committed);
+  ExpectCommitted();
+  EXPECT_FALSE(FileTransactionOpen());
+}
+
+TEST_F(FileTransactionTest, AbortLeavesTheFilesAsTheyWere) {
+  StageChanges();
+  AbortFileTransaction();
+  ExpectUntouched();
+}
+
+// Each counted write of the commit fails in turn, as an error and as a kill;
+// after the replay the files are as before or as the commit leaves them.
+TEST_F(FileTransactionTest, ACommitCutOffAnywhereEndsWholeAfterTheReplay) {
+  StageChanges();
+  ResetDiskWriteCount();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  const std::uint64_t writes = DiskWriteCount();
+  ASSERT_GT(writes, 3u);
+
+  for (bool kill : {false, true}) {
+    for (std::uint64_t n = 1; n <= writes; ++n) {
+      SCOPED_TRACE("write " + std::to_string(n) + (kill ? " killed" : " failed"));
+      ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+      fs::remove_all(dir_ / "film");
+      StageChanges();
+      FailDiskWrite(n, kill);
+      const CommitResult result = CommitFileTransaction(Journal());
+      FailDiskWrite(0);
+      const ReplayOutcome replay = ReplayFileJournal(Journal());
+      if (result.outcome == CommitOutcome::NotWritten) {
+        EXPECT_NE(replay, ReplayOutcome::Applied);
+        ExpectUntouched();
+      } else {
+        ExpectCommitted();
+      }
+    }
+  }
+}
+
+TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
+  ASSERT_TRUE(WriteFileAtomically(Journal(), "HALJRNL1 and no end"));
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);
+  ExpectUntouched();
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::NoJournal);
+}
+
+}  // namespace
+}  // namespace halvar::platform

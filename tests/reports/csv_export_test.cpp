@@ -1,0 +1,79 @@
+// The CSV export of a grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "reports/csv_export.h"
+#include "support/fixture_league.h"
+
+namespace halvar::reports {
+namespace {
+
+ExportGrid Grid(const std::vector<std::vector<std::string>>& rows) {
+  ExportGrid g;
+  g.Resize(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows[0].size()));
+  for (int r = 0; r < g.Rows; ++r)
+    for (int c = 0; c < g.Cols; ++c) g.TextMatrix(r, c) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  return g;
+}
+
+TEST(CsvExportTest, FieldsKeepTheirColumnsWhateverTheyHold) {
+  struct Case {
+    const char* cell;
+    const char* field;
+  };
+  for (const Case c : {Case{" Ruth ", "Ruth"}, Case{"Ruth, Babe", "\"Ruth, Babe\""}, Case{"\"Doc\" Cramer", "\"\"\"Doc\"\" Cramer\""},
+                       Case{"two\nlines", "\"two\nlines\""}, Case{"", ""}}) {
+    EXPECT_EQ(CsvField(c.cell), c.field) << c.cell;
+  }
+}
+
+TEST(CsvExportTest, OneLinePerRowWithHiddenColumnsLeftOutAndNoExtraCommas) {
+  ExportGrid g = Grid({{"Name", "Team", "Salary", "Hidden"}, {"Ruth, Babe*", "NYY", "1,250,000", "x"}, {"Gehrig#", "NYY", "n/a", "y"}});
+  g.ColWidth[3] = 0;
+  EXPECT_EQ(GridAsCsv(g, false), "Name,Team,Salary\r\n\"Ruth, Babe*\",NYY,1250000\r\nGehrig#,NYY,n/a\r\n");
+  EXPECT_EQ(g.TextMatrix(1, 2), "1250000");  // the export grid keeps the rewritten amount
+  EXPECT_EQ(GridAsCsv(g, true), "Name,Team,Salary\r\n\"Ruth, Babe\",NYY,1250000\r\nGehrig,NYY,n/a\r\n");
+  ExportGrid empty;
+  EXPECT_EQ(GridAsCsv(empty, false), "");
+}
+
+TEST(CsvExportTest, MarksGoOneAtATimeAndTheHeaderIsNeverReformatted) {
+  ExportGrid g = Grid({{"#", "Value"}, {"Lazzeri*#", "12.0"}});
+  EXPECT_EQ(GridAsCsv(g, true), ",Value\r\nLazzeri*,12\r\n");
+}
+
+class CsvSaveTest : public ::testing::Test {
+ protected:
+  testing::FixtureLeague league;
+  std::filesystem::path folder = platform::HostPath(league::League().folders.LeagueFolder);
+  ExportGrid grid = Grid({{"A"}, {"1"}});
+};
+
+TEST_F(CsvSaveTest, AnEmptyNameIsRefusedAndAnExistingFileNeedsAYes) {
+  EXPECT_EQ(SaveGridAsCsv(grid, folder, "  ", false), CsvSaveResult::Refused);
+  EXPECT_TRUE(league.dialogs.Mentions("Please select a valid file name!"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "grid.csv", "old"));
+  league.dialogs.useDefault = false;
+  league.dialogs.answer = false;
+  EXPECT_EQ(SaveGridAsCsv(grid, folder, "grid", false), CsvSaveResult::Refused);
+  EXPECT_EQ(platform::ReadWholeFile(folder / "grid.csv"), "old");
+  league.dialogs.answer = true;
+  EXPECT_EQ(SaveGridAsCsv(grid, folder, "grid", false), CsvSaveResult::Written);
+  EXPECT_EQ(platform::ReadWholeFile(folder / "grid.csv"), "A\r\n1\r\n");
+  ASSERT_EQ(league.dialogs.questions.size(), 2u);
+  EXPECT_NE(league.dialogs.questions[0].find(" Already Exists. Overwrite?"), std::string::npos);
+}
+
+TEST_F(CsvSaveTest, AFailedWriteIsTold) {
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "blocker", "x"));
+  EXPECT_EQ(SaveGridAsCsv(grid, folder / "blocker", "grid", false), CsvSaveResult::Failed);
+  EXPECT_TRUE(league.dialogs.Mentions("could not be written"));
+}
+
+}  // namespace
+}  // namespace halvar::reports

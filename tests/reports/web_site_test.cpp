@@ -1,0 +1,139 @@
+// The league web site's pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "records/box_header_record.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "reports/web_site.h"
+#include "support/fixture_league.h"
+
+namespace halvar::reports {
+namespace {
+
+namespace team = records::team;
+namespace sg = records::schedule_game;
+
+class WebSiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& lg = league::League();
+    for (int t : {1, 2, 41}) lg.teams.TeamTable[static_cast<std::size_t>(t)] = league.Team(t);
+    Club(2).Set(team::City, "Pell <River>");
+    Club(1).Set(team::Streak, std::int16_t{12});
+    Club(2).Set(team::Streak, std::int16_t{-3});
+    lg.rules.LeagueRules.Set(records::league_rules::LeagueNames, 1, "First & League");
+    lg.rules.LeagueRules.Set(records::league_rules::LeagueNames, 2, "Second League");
+    lg.rules.LeagueRules.Set(records::league_rules::DivisionNames, 1, "East");
+    lg.rules.LeagueRules.Set(records::league_rules::DivisionNames, 5, "West");
+    lg.records.LeagueDisplayName = "Fixture \"League\"";
+    lg.names.MonthNames[4] = "April";
+    auto& game = lg.schedule.ScheduleTable[1];
+    game.Set(sg::Status, "U");
+    game.Set(sg::VisitorTeam, std::uint8_t{1});
+    game.Set(sg::HomeTeam, std::uint8_t{2});
+    game.Set(sg::Month, std::uint8_t{4});
+    game.Set(sg::Day, std::uint8_t{5});
+    lg.schedule.ScheduleCount = 1;
+  }
+  records::TeamRecord& Club(int n) { return league::League().teams.TeamTable[static_cast<std::size_t>(n)]; }
+  testing::FixtureLeague league;
+};
+
+TEST_F(WebSiteTest, StandingsHaveABlockPerUsedDivisionAndNoWildCardWithOneEach) {
+  const auto lines = WebStandingsLines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "  First & League      ");
+  EXPECT_EQ(lines[1].substr(0, 38), "  East             " "  W   L   Pct    GB");
+  // Harrowgate 10-8 leads Pell River 8-10 by two games with one to play: clinched.
+  // A streak of 12 wins, one of 3 losses.
+  EXPECT_EQ(lines[2].substr(0, 38), "x-Harrowgate       " " 10    8 .556     -");
+  EXPECT_NE(lines[2].find(" W12"), std::string::npos);
+  EXPECT_EQ(lines[3].substr(0, 38), "  Pell <River>     " "  8   10 .444   2.0");
+  EXPECT_NE(lines[3].find(" L3 "), std::string::npos);
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5], "  Second League       ");
+  for (const auto& line : lines) EXPECT_EQ(line.find("Wild Card"), std::string::npos);
+}
+
+TEST_F(WebSiteTest, TwoDivisionsOfALeagueGetAWildCardBlockAndTheMagicColumn) {
+  auto& lg = league::League();
+  // Club 2 moves to team 12, the second division of the first league; club 3 joins the first.
+  Club(12) = Club(2);
+  Club(2) = records::TeamRecord{};
+  Club(3) = league.Team(1);
+  Club(3).Set(team::City, "Third City");
+  Club(3).Set(team::Wins, std::int16_t{9});
+  Club(3).Set(team::Losses, std::int16_t{9});
+  lg.schedule.ScheduleCount = 0;
+  lg.setup.GameSetup.Set(records::game_setup::StandingsMagicChoice, std::uint8_t{4});
+  const auto lines = WebStandingsLines();
+  auto at = [&](const std::string& start) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  ASSERT_NE(at("  East"), lines.end());
+  EXPECT_NE(at("  East")->find("GB   E# "), std::string::npos);
+  // The leader shows "-" in the E# column, the team behind its magic number or "E".
+  const auto third = at("  Third City");
+  ASSERT_NE(third, lines.end());
+  EXPECT_EQ(third->substr(38, 6), "    E ");
+  const auto wild = at("  Wild Card Standings");
+  ASSERT_NE(wild, lines.end());
+  EXPECT_EQ(*(wild + 1), "  First & Leagu" "     W   L   Pct    GB ");
+  // Only the teams behind their division leaders: Third City alone, won-lost from
+  // column 19, the percentage from 27, games behind from 33.
+  EXPECT_EQ(*(wild + 2), "  Third City        9   9  .500     -");
+  // The second league has one division: no block of its own.
+  EXPECT_EQ(wild + 3, lines.end());
+}
+
+TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
+  WebSiteChoice choice;
+  choice.boxScores = 1;
+  const std::string page = WebHomePage({"  Pell <River>  8  10"}, choice);
+  EXPECT_NE(page.find("<TITLE>    Fixture &quot;League&quot;</TITLE>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n  Pell &lt;River&gt;  8  10\r\n\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<HR>\r\n<A HREF=\r\nrecords.htm>League Record Book</A>  \r\n\r\n<HR>\r\n"), std::string::npos);
+  // No games played: the heading and its rule with nothing between.
+  EXPECT_NE(page.find("<H1>Recent Games            </H1>\r\n</FONT>\r\n<HR>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("April  5 Harrowgate @ Pell &lt;River&gt;\r\n<HR>\r\n"), std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 18), "</BODY>\r\n</htmL>\r\n");
+}
+
+TEST_F(WebSiteTest, ABoxPageHoldsEightyEscapedLines) {
+  auto box = std::make_unique<season::BoxState>();
+  box->BoxHeader.Set(records::box_header::BoxLines(1), "Able & Baker <3>");
+  const std::string page = WebBoxPage("Harrowgate 5 Pell <River> 3", *box);
+  EXPECT_NE(page.find("<H1>Harrowgate 5 Pell &lt;River&gt; 3</H1>"), std::string::npos);
+  EXPECT_NE(page.find("COLOR=NAVY>\r\nAble &amp; Baker &lt;3&gt;"), std::string::npos);
+  std::size_t lines = 0;
+  for (std::size_t at = page.find("NAVY>\r\n") + 7; page.compare(at, 6, "</PRE>") != 0; at = page.find("\r\n", at) + 2) ++lines;
+  EXPECT_EQ(lines, 80u);
+}
+
+TEST_F(WebSiteTest, BuildingWritesTheHomeAndRecordPages) {
+  league.Write();
+  {
+    // The fixture writes clubs up to 41; a whole team file holds 80.
+    platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
+  }
+  ASSERT_TRUE(BuildWebSite({}));
+  EXPECT_TRUE(league.dialogs.Mentions("Website finished!"));
+  const auto home = platform::ReadWholeFile(SiteFolder() / "index.htm");
+  ASSERT_TRUE(home);
+  EXPECT_NE(home->find("Harrowgate"), std::string::npos) << *home;
+  const auto records = platform::ReadWholeFile(SiteFolder() / "records.htm");
+  ASSERT_TRUE(records);
+  EXPECT_NE(records->find(" Records"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::reports

@@ -1,0 +1,263 @@
+// The game recap of a box held in the buffers: the half-inning sentences, the
+// game notes, the batters' feats and the pitchers of record, built by hand;
+// and the recap of seeded games through the real step.
+#include <gtest/gtest.h>
+
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/names.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "season/box/box_save.h"
+#include "season/box/box_state.h"
+#include "season/box/game_recap.h"
+#include "season/box/game_reports.h"
+#include "support/game_fixture.h"
+
+namespace halvar::season {
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+namespace bb = records::box_batting;
+namespace bx = records::box_extras;
+namespace bp = records::box_pitching;
+namespace pr = records::player;
+
+class GameRecapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
+    ASSERT_TRUE(season_.Start(1, 2));  // Boston (BOS) at Chicago (CHA)
+    auto& box = Box();
+    ClearBoxBuffers(box);
+    auto& s = box.BoxSummary;
+    s.Set(bs::VisitorTeamNumber, 1);
+    s.Set(bs::HomeTeamNumber, 2);
+    s.Set(bs::Inning, 9);
+    H(bh::RecapMark, bh::kRecapPresent);
+    engine::TheGame().GameOver = "Y";
+  }
+
+  template <class F, class V>
+  void H(F field, V value) {
+    auto& h = Box().BoxHeader;
+    h.Set(h.Tail(field), value);
+  }
+
+  void HalfInning(int side, int inning, int runs, int hits, int walks, int errors, int batters) {
+    auto& s = Box().BoxSummary;
+    s.Set(bs::RunsByInning(inning, side), static_cast<std::uint8_t>(runs));
+    s.Set(bs::ErrorsByInning(inning, side == 1 ? 2 : 1), static_cast<std::uint8_t>(errors));
+    H(bh::HitsByInning(inning, side), static_cast<std::uint8_t>(hits));
+    H(bh::WalksByInning(inning, side), static_cast<std::uint8_t>(walks));
+    H(bh::BattersByInning(inning, side), static_cast<std::uint8_t>(batters));
+  }
+
+  records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[side][p]; }
+  std::string Name(int side, int p) {
+    return platform::Trim(Player(side, p).Get(pr::FirstName)) + " " + platform::Trim(Player(side, p).Get(pr::LastName));
+  }
+
+  // Roster place p of the side stands at box place n with a game.
+  void Place(int side, int p, int n) {
+    auto& s = Box().BoxSummary;
+    s.Set(bs::BoxPlayerRecordNumbers(n, side), Player(side, p).Get(pr::RecordNumber));
+    s.GameBattingExtras(n, side).Set(bx::Games, 1);
+  }
+
+  // The lines between the header and the batters' paragraph.
+  static std::vector<std::string> Innings(const std::vector<std::string>& recap) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 3; i < recap.size() && !recap[i].empty(); ++i) lines.push_back(recap[i]);
+    return lines;
+  }
+
+  testing::SeasonGame season_;
+};
+
+TEST_F(GameRecapTest, NotableHalfInningsAreToldInTheirWords) {
+  struct Case {
+    int runs, hits, walks, errors, batters;
+    const char* sentence;  // empty: not notable
+  };
+  const Case cases[] = {
+      {4, 3, 1, 1, 9, "Sent 9 batters to the plate scoring 4 runs on 3 hits, one walk and an error."},
+      {0, 4, 0, 0, 8, "Sent 8 batters to the plate Failed to score on 4 hits."},
+      {2, 3, 0, 1, 6, "Scored 2 runs on 3 hits, and an error."},
+      {1, 0, 1, 1, 4, "Scored 1 run on one walk and an error."},
+      {1, 0, 0, 0, 7, "Sent 7 batters to the plate scoring 1 run."},
+      {0, 1, 1, 1, 5, "Failed to score on a hit, one walk and an error."},
+      {0, 0, 0, 2, 5, "Failed to score on 2 errors."},
+      {0, 0, 2, 0, 5, ""},  // two walks and nothing more is not a story
+      {1, 2, 2, 0, 6, "Scored 1 run on 2 hits and 2 walks."},
+      {0, 0, 0, 0, 3, ""},
+      {3, 1, 0, 0, 4, "Scored 3 runs on a hit."},
+  };
+  std::vector<std::string> want;
+  int inning = 0;
+  for (const auto& c : cases) {
+    HalfInning(1, ++inning, c.runs, c.hits, c.walks, c.errors, c.batters);
+    const std::string label = league::OrdinalText(inning) + ":";
+    if (*c.sentence) want.push_back("BOS " + label + " " + c.sentence);
+  }
+  Box().BoxSummary.Set(bs::Inning, 11);
+  const auto recap = GameRecapLines();
+  ASSERT_GE(recap.size(), 3u);
+  EXPECT_EQ(recap[0], "");
+  EXPECT_EQ(recap[1], "Recap");
+  EXPECT_EQ(recap[2], "");
+  EXPECT_EQ(Innings(recap), want);
+}
+
+TEST_F(GameRecapTest, GameNotesFollowTheirHalfInningWithTheScoreAfterThePlay) {
+  HalfInning(2, 9, 2, 2, 0, 0, 5);
+  HalfInning(1, 10, 0, 0, 0, 0, 3);  // a note alone takes the label
+  auto note = [&](int n, int inning, int side, int player, const char* text, int effect, int visitor, int home) {
+    H(bh::GameNoteInnings[n], static_cast<std::uint8_t>(inning));
+    H(bh::GameNoteSides[n], static_cast<std::uint8_t>(side));
+    H(bh::GameNotePlayers[n], static_cast<std::uint8_t>(player));
+    H(bh::GameNoteTexts[n], std::string(text));
+    H(bh::GameNoteEffects[n], static_cast<std::uint8_t>(effect));
+    H(bh::GameNoteVisitorScores[n], static_cast<std::uint8_t>(visitor));
+    H(bh::GameNoteHomeScores[n], static_cast<std::uint8_t>(home));
+  };
+  note(1, 9, 2, 4, "  singled scoring 1 ", 1, 3, 3);
+  note(2, 9, 2, 5, "doubled scoring 1", 2, 3, 4);
+  note(3, 10, 1, 0, "", 0, 0, 0);
+  note(4, 12, 1, 3, "homered", 2, 5, 4);  // an inning nobody batted in is not told
+  Box().BoxSummary.Set(bs::Inning, 9);
+  const std::vector<std::string> want = {
+      "CHA 9th: Scored 2 runs on 2 hits.",
+      "CHA      " + Name(2, 4) + " singled scoring 1 to tie the score.  BOS  3 CHA 3.",
+      "CHA      " + Name(2, 5) + " doubled scoring 1 to win the game.  BOS  3 CHA 4.",
+      "BOS 10th:. ",
+  };
+  EXPECT_EQ(Innings(GameRecapLines()), want);
+}
+
+TEST_F(GameRecapTest, NotableBattersListTheirFeats) {
+  auto& s = Box().BoxSummary;
+  auto bat = [&](int n, int side, int ab, int h, int d, int t, int hr, int bb, int k, int rbi) {
+    auto b = s.GameBatting(n, side, 2);
+    b.Set(bb::AtBats, static_cast<std::uint8_t>(ab)), b.Set(bb::Hits, static_cast<std::uint8_t>(h));
+    b.Set(bb::Doubles, static_cast<std::uint8_t>(d)), b.Set(bb::Triples, static_cast<std::uint8_t>(t));
+    b.Set(bb::HomeRuns, static_cast<std::uint8_t>(hr)), b.Set(bb::Walks, static_cast<std::uint8_t>(bb));
+    b.Set(bb::Strikeouts, static_cast<std::uint8_t>(k)), b.Set(bb::RunsBattedIn, static_cast<std::uint8_t>(rbi));
+  };
+  Place(1, 2, 1);
+  bat(1, 1, 5, 3, 1, 0, 1, 0, 0, 4);
+  Place(1, 3, 2);
+  bat(2, 1, 4, 0, 0, 0, 0, 0, 4, 0);
+  Place(1, 4, 3);
+  bat(3, 1, 4, 1, 0, 0, 0, 0, 1, 0);  // an ordinary game is not told
+  Place(2, 6, 1);
+  bat(1, 2, 4, 4, 1, 1, 1, 0, 0, 3);  // the cycle
+  s.GameBattingExtras(1, 2).Set(bx::Runs, 3);
+  s.GameBattingExtras(1, 2).Set(bx::StolenBases, 2);
+  const auto recap = GameRecapLines(true);
+  const std::vector<std::string> want = {
+      "BOS  " + Name(1, 2) + ": 3 for 5, double, HR, 4 RBI.",
+      "BOS  " + Name(1, 3) + ": 4 K.",
+      "CHA  " + Name(2, 6) + ": 4 for 4, double, triple, HR, 3 RBI, 3 runs, 2 SB.",
+  };
+  ASSERT_GE(recap.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(recap.begin() + 4, recap.end()), want)
+      << "the current game's report stops after the batters";
+}
+
+TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
+  auto& s = Box().BoxSummary;
+  // Boston's starter won with a solid start; Chicago's reliever lost; a
+  // Boston closer saved the game with a 1-2-3 ninth.
+  auto pitch = [&](int side, int p, int n, int outs, int er, int h, int bb, int k, int bf) {
+    Place(side, p, n);
+    auto line = s.GamePitching(n, side);
+    line.Set(bp::OutsPitched, static_cast<std::uint8_t>(outs)), line.Set(bp::EarnedRuns, static_cast<std::uint8_t>(er));
+    line.Set(bp::RunsAllowed, static_cast<std::uint8_t>(er)), line.Set(bp::BattersFaced, static_cast<std::uint8_t>(bf));
+    auto allowed = s.GamePitchingAllowed(n, side, 1);
+    allowed.Set(bb::Hits, static_cast<std::uint8_t>(h)), allowed.Set(bb::Walks, static_cast<std::uint8_t>(bb));
+    allowed.Set(bb::Strikeouts, static_cast<std::uint8_t>(k));
+  };
+  pitch(1, 1, 1, 22, 2, 6, 1, 5, 28);
+  pitch(1, 11, 2, 3, 0, 0, 0, 1, 3);
+  pitch(2, 12, 1, 1, 1, 1, 0, 0, 2);
+  s.Set(bs::PitchersUsedCounts(1), 3);
+  s.Set(bs::PitchersUsed(1, 1), 1);
+  s.Set(bs::PitchersUsed(2, 2), 13);
+  s.Set(bs::PitchersUsedCounts(2), 2);
+  s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::SavePitcher, 11);
+  s.Set(bs::LosingSide, 2), s.Set(bs::LosingPitcher, 12);
+  s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
+  s.Set(bs::SaverRecordNumber, Player(1, 11).Get(pr::RecordNumber));
+  s.Set(bs::LoserRecordNumber, Player(2, 12).Get(pr::RecordNumber));
+  s.Set(bs::Runs(1), 4), s.Set(bs::Runs(2), 3);
+  H(bh::WinningPitcherWins, std::uint8_t{10}), H(bh::WinningPitcherLosses, std::uint8_t{3});
+  H(bh::LosingPitcherWins, std::uint8_t{7}), H(bh::LosingPitcherLosses, std::uint8_t{9});
+  H(bh::SavePitcherSaves, std::uint8_t{22});
+  H(bh::BattersByInning(9, 2), std::uint8_t{2});  // the batter who ended it is not counted
+  formulas::SeedRandom(5);
+  const auto recap = GameRecapLines();
+  ASSERT_GE(recap.size(), 3u);
+  const std::string winner = recap[recap.size() - 3], saver = recap[recap.size() - 2], loser = recap.back();
+  const std::string w = "BOS  " + Name(1, 1) + " pitched a solid 7.1 innings for the win: 2 earned runs, 6 hits, 1 BB, 5 K.";
+  EXPECT_EQ(winner.substr(0, w.size()), w) << winner;
+  EXPECT_EQ(winner.back(), '!') << "10-3 is above three wins a loss";
+  EXPECT_NE(winner.find(" 10-3 on the "), std::string::npos) << winner;
+  EXPECT_EQ(saver.rfind("BOS  " + Name(1, 11) + " pitched a 1-2-3 9th to ", 0), 0u) << saver;
+  EXPECT_NE(saver.find("22nd save"), std::string::npos) << saver;
+  const std::string l = "CHA  " + Name(2, 12) + " took the loss: .1 IP, 1 earned run, 1 hit.";
+  const std::string alternative = "CHA  " + Name(2, 12) + " was the loser: .1 IP, 1 earned run, 1 hit.";
+  EXPECT_TRUE(loser.rfind(l, 0) == 0 || loser.rfind(alternative, 0) == 0) << loser;
+  EXPECT_NE(loser.find("7-9"), std::string::npos) << loser;
+  EXPECT_EQ(RecapInningsText(0), "0");
+  EXPECT_EQ(RecapInningsText(2), ".2");
+  EXPECT_EQ(RecapInningsText(21), "7");
+}
+
+TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {
+  HalfInning(1, 1, 1, 1, 0, 0, 4);
+  EXPECT_FALSE(GameRecapLines().empty());
+  H(bh::RecapMark, std::uint8_t{0});
+  EXPECT_TRUE(GameRecapLines().empty()) << "a box written before the recap's blocks";
+  H(bh::RecapMark, bh::kRecapPresent);
+  engine::TheGame().GameOver = "N";
+  league::Game().GameInProgress = "Y";
+  EXPECT_TRUE(GameRecapLines().empty()) << "a game still being played";
+  engine::TheGame().GameOver = "Y";
+  Box().BoxSummary.Set(bs::HomeTeamNumber, 3);
+  EXPECT_TRUE(GameRecapLines().empty()) << "the buffers hold another game";
+  Box().BoxSummary.Set(bs::HomeTeamNumber, 2);
+  Box().BoxSummary.Set(bs::Inning, 0);
+  EXPECT_EQ(GameRecapLines(), (std::vector<std::string>{"", "Recap", ""}));
+}
+
+// A seeded game played through the real step and saved: its play-by-play
+// ends with the recap, whose lines all carry a side prefix.
+TEST_F(GameRecapTest, ASeededGamesPlayByPlayEndsWithItsRecap) {
+  formulas::SeedRandom(11);
+  ASSERT_TRUE(engine::SetUpHeadlessGame(1, 2));
+  ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(1)).ok);
+  formulas::SeedRandom(3);
+  const auto plays = PlayByPlayLines();
+  std::size_t at = 0;
+  while (at < plays.size() && plays[at] != "Recap") ++at;
+  ASSERT_LT(at, plays.size());
+  int pitchers = 0;
+  for (std::size_t i = at + 2; i < plays.size(); ++i) {
+    if (plays[i].empty()) continue;
+    const std::string prefix = plays[i].substr(0, 4);
+    EXPECT_TRUE(prefix == "BOS " || prefix == "CHA ") << plays[i];
+    for (const char* decision : {"the win", "the loss", "the loser"})
+      if (plays[i].find(decision) != std::string::npos) ++pitchers;
+  }
+  EXPECT_EQ(pitchers, 2);
+  formulas::SeedRandom(3);
+  EXPECT_EQ(PlayByPlayLines(), plays) << "the same seed tells the same recap";
+}
+
+}  // namespace
+}  // namespace halvar::season

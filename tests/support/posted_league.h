@@ -1,0 +1,121 @@
+// What the posting tests share: the league folder taken and put back whole,
+// the club saves of the game's two slots, and seeded headless games of the
+// bundled 1927 American League whose course is the pitch step's alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/manager/game_end_step.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/result_codes.h"
+#include "engine/pitch/step_view.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "season/box/box_state.h"
+#include "season/posting/posting_driver.h"
+#include "support/fresh_state.h"
+#include "support/game_fixture.h"
+#include "support/stub_results.h"
+
+namespace halvar::testing {
+
+using LeagueFiles = std::map<std::string, std::string>;
+
+inline std::filesystem::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+inline LeagueFiles SnapshotLeague() {
+  LeagueFiles files;
+  for (const auto& e : std::filesystem::directory_iterator(LeagueDir()))
+    if (e.is_regular_file()) files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
+  return files;
+}
+
+inline void RestoreLeague(const LeagueFiles& files) {
+  for (const auto& e : std::filesystem::directory_iterator(LeagueDir()))
+    if (e.is_regular_file() && !files.contains(e.path().filename().string())) std::filesystem::remove(e.path());
+  for (const auto& [name, contents] : files) {
+    const std::filesystem::path path = LeagueDir() / name;
+    if (platform::ReadWholeFile(path) != contents) platform::WriteFileAtomically(path, contents);
+  }
+}
+
+inline std::uint64_t LeagueFileLength(std::string_view name) {
+  return platform::FileLength(LeagueDir() / std::string(name));
+}
+
+inline bool SaveSlot(int slot) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
+  return league::SaveTeam();
+}
+
+// Plate appearances from a fixed mix.
+inline void DrawPlateAppearance() {
+  const int r = formulas::RandomNumber(100);
+  using C = engine::ResultCode;
+  engine::TheGame().ResultCode = r <= 22   ? C::Strikeout
+                                 : r <= 45 ? C::GroundBall
+                                 : r <= 62 ? C::FlyOut
+                                 : r <= 70 ? C::Walk
+                                 : r <= 88 ? C::Single
+                                 : r <= 94 ? C::Double
+                                 : r <= 96 ? C::Triple
+                                           : C::HomeRun;
+}
+
+class PostedLeagueTest : public FreshStateTest {
+ public:
+  static constexpr int kVisitor = 5;
+  static constexpr int kHome = 1;
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    season::InstallPostGameChain();
+    // The box score's time stamp names this moment in every run.
+    season::Box().FixedStampTime = 1'700'000'000;
+    pristine_ = SnapshotLeague();
+  }
+
+  // Sets up a seeded league game from the league as installed; `PlaySetUpGame`
+  // plays it to its end. With `postAtEnd` false the game's end saves nothing and
+  // the game is left finished and unposted.
+  void SetUpGame(bool postAtEnd = false) {
+    RestoreLeague(pristine_);
+    if (!postAtEnd) engine::TheGameEndHooks().SaveTeam = {};
+    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    league::League().teams.GameType = engine::TheGame().GameType = "L";
+    RegisterStubResultProcedures();
+    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+  }
+  void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
+    formulas::SeedRandom(seed);
+    ASSERT_GT(engine::PlayHeadlessGame(), 0);
+    ASSERT_EQ(engine::TheGame().GameOver, "Y");
+    if (postAtEnd) return;
+    league::Game().GameInProgress = "Y";
+    engine::TheGame().GameDoneShown = "N";
+  }
+  void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
+    SetUpGame(postAtEnd);
+    PlaySetUpGame(seed, postAtEnd);
+  }
+
+  bool PostBothClubs() { return SaveSlot(1) && SaveSlot(2); }
+
+  SeasonGame season_;
+  LeagueFiles pristine_;
+};
+
+}  // namespace halvar::testing

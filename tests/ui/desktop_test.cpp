@@ -1,0 +1,248 @@
+// The desktop program's windows, offscreen: the main window on a bundled
+// season, its menu commands, the report window's saves and printing, the
+// season choice, and a picture of the main window to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "season/posting/posting_driver.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/main/splash.h"
+#include "ui/report/csv_window.h"
+#include "ui/report/report_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+constexpr const char* k1968 = "C:\\vantrel-data\\baseball\\Seasons\\BB1968NationalLeague\\";
+
+class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) {
+      static int argc = 1;
+      static char name[] = "test_ui";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+  void SetUp() override {
+    season::InstallPostGameChain();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    for (auto [year, lg] : {std::pair{"1927", "AL"}, std::pair{"1968", "NL"}})
+      ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", year, lg}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    // Reports in the report window, kept in the saved setup that activations reload.
+    league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+    league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+    ASSERT_TRUE(league::SaveGameSetup());
+    window = std::make_unique<MainWindow>();
+    platform::SetDialogs(&dialogs);  // questions answered No, nothing shown
+    window->RepaintOpeningPage();
+    window->show();
+  }
+  void TearDown() override { window.reset(); }
+
+  // Runs `command` with `onModal` called on the modal window it opens, which is then closed.
+  void WithModal(const std::function<void()>& command, const std::function<void(QWidget*)>& onModal) {
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        timer.stop();
+        seen = true;
+        onModal(modal);
+        if (modal->isVisible()) modal->close();
+      }
+    });
+    timer.start();
+    command();
+    timer.stop();
+    EXPECT_TRUE(seen);
+  }
+
+  fs::path LeagueHost() { return platform::HostPath(league::League().folders.LeagueFolder); }
+
+  testing::TempDrive drive;
+  testing::TestDialogs dialogs;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
+  EXPECT_EQ(window->OpeningTable()->rowCount(), 8);
+  EXPECT_TRUE(window->OpeningTable()->item(0, 1)->text().startsWith("Boston"));
+  std::vector<QString> captions;
+  for (auto* b : window->ButtonBar()) captions.push_back(b->text());
+  EXPECT_EQ(captions, (std::vector<QString>{"Season", "Exit"}));
+  // The picture the README shows.
+  const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-main-window.png");
+  EXPECT_TRUE(window->grab().save(shot, "PNG"));
+  EXPECT_GT(QFile(shot).size(), 1000);
+}
+
+TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
+  struct Case {
+    const char* path;
+    const char* firstLine;
+  };
+  for (const Case& c : {Case{"Reports/League/Records/League Records/All Records - Top 1", "Records"},
+                        Case{"Reports/League/Records/League Records/All Records - Top 5", "Records"},
+                        Case{"Reports/League/Records/League Records/Team Records", "Records"},
+                        Case{"Reports/League/Records/All-Time Records/Individual Batting", "All-Time Records"},
+                        Case{"Reports/League/Injuries/Injury History", "League Injury History"},
+                        Case{"Reports/League/Hitting Streaks", "Hitting Streaks"},
+                        Case{"Reports/League/Top Performances/Player", "Top Performances - Player"},
+                        Case{"Reports/League/Top Performances/Team", "Top Performances - Team"},
+                        Case{"Reports/League/Manager Of The Year", "Manager Of The Year"}}) {
+    QAction* action = window->Command(c.path);
+    ASSERT_NE(action, nullptr) << c.path;
+    QString shown;
+    WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
+      ASSERT_EQ(modal, window->Reports());
+      shown = window->Reports()->ShownText();
+      // A picture of one report to look at.
+      if (std::string(c.path) == "Reports/League/Records/League Records/Team Records")
+        modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-report-window.png"), "PNG");
+    });
+    EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << ": " << shown.left(80).toStdString();
+    EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+TEST_F(DesktopTest, CreateWebsiteBuildsTheSiteOfTheSeason) {
+  QAction* action = window->Command("Reports/League/Create Website");
+  ASSERT_NE(action, nullptr);
+  WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
+    auto* games = modal->findChild<QComboBox*>("GameList");
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->count(), 7);
+    games->setCurrentIndex(1);
+    modal->findChild<QPushButton*>("BuildCommand")->click();
+  });
+  EXPECT_TRUE(dialogs.Mentions("Website finished!"));
+  const auto home = platform::ReadWholeFile(LeagueHost() / "WEBSITE" / "index.htm").value_or("");
+  EXPECT_NE(home.find("Boston"), std::string::npos);
+  EXPECT_NE(home.find("Recent Games"), std::string::npos);
+  EXPECT_TRUE(platform::FileExists(LeagueHost() / "WEBSITE" / "records.htm"));
+}
+
+TEST_F(DesktopTest, DataToolsAnsweredNoLeaveThePlayerFileAlone) {
+  const fs::path players = LeagueHost() / "BBPLAYER";
+  const auto before = platform::ReadWholeFile(platform::ResolveCase(players));
+  for (const char* path : {"Utilities/Clean League Folder", "Utilities/Clear Player Original Team Abbreviations",
+                           "Utilities/Delete Player Form References To Previous Team And Draft Round"}) {
+    QAction* action = window->Command(path);
+    ASSERT_NE(action, nullptr) << path;
+    action->trigger();
+  }
+  EXPECT_EQ(dialogs.questions.size(), 3u);
+  EXPECT_EQ(platform::ReadWholeFile(platform::ResolveCase(players)), before);
+}
+
+TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
+  ASSERT_TRUE(season::WriteReportFile({"Standings & <Notes>", "  Boston     10   2  ", ".hidden"}));
+  ReportWindow* reportWindow = window->Reports();
+  reportWindow->LoadReport();
+  // The writers' note line is not shown; it is saved as text and left out of the HTML form.
+  EXPECT_EQ(reportWindow->ShownText(), "Standings & <Notes>\n  Boston     10   2");
+  reportWindow->SetHeaderAndFooter("Week 1", "");
+  const fs::path out = LeagueHost();
+  EXPECT_EQ(reportWindow->SaveAsText(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
+  EXPECT_EQ(platform::ReadWholeFile(out / "standings.txt"), "Week 1\r\nStandings & <Notes>\r\n  Boston     10   2\r\n.hidden\r\n");
+  EXPECT_EQ(reportWindow->SaveAsHtml(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
+  const auto page = platform::ReadWholeFile(out / "standings.htm").value_or("");
+  EXPECT_NE(page.find("<B>Standings &amp; &lt;Notes&gt;\r\n"), std::string::npos);
+  EXPECT_EQ(page.find(".hidden"), std::string::npos);
+  const QString pdf = QString::fromStdString((out / "standings.pdf").string());
+  ASSERT_TRUE(reportWindow->PrintToPdf(pdf));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {
+  CsvWindow csv(window.get());
+  auto& grid = csv.Grid();
+  grid.Resize(2, 2);
+  grid.TextMatrix(0, 0) = "Name";
+  grid.TextMatrix(0, 1) = "Salary";
+  grid.TextMatrix(1, 0) = "Ruth, Babe*";
+  grid.TextMatrix(1, 1) = "80,000";
+  EXPECT_FALSE(csv.Save("  "));
+  EXPECT_TRUE(dialogs.Mentions("Please select a valid file name!"));
+  ASSERT_TRUE(csv.Save("Yankees"));
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,Salary\r\n\"Ruth, Babe*\",80000\r\n");
+}
+
+TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
+  // Put the 1968 league on the recent list, then come back to 1927.
+  ASSERT_TRUE(league::SwitchLeague(k1968));
+  ASSERT_TRUE(league::SwitchLeague(k1927));
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    auto* list = modal->findChild<QListWidget*>("RecentList");
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems("BB1968NationalLeague", Qt::MatchContains);
+    ASSERT_FALSE(found.isEmpty());
+    emit list->itemDoubleClicked(found.front());
+  });
+  window->Activate();  // reloads the setup and the recent list
+  EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+  EXPECT_EQ(window->OpeningTable()->rowCount(), 10);
+
+  // A recent league whose folder was deleted is refused and changes nothing.
+  fs::remove_all(platform::HostPath(k1927));
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    auto* list = modal->findChild<QListWidget*>("RecentList");
+    const auto found = list->findItems("BB1927AmericanLeague", Qt::MatchContains);
+    ASSERT_FALSE(found.isEmpty());
+    emit list->itemDoubleClicked(found.front());
+    EXPECT_TRUE(modal->isVisible());
+  });
+  EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
+  EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+}
+
+TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
+  struct Case {
+    const char* name;
+    int status;
+    bool shown;
+  };
+  for (const Case& c : {Case{"ruth.jpg", 5, true}, Case{"ruth.JPEG", 99, true}, Case{"1ruth.gif", 80, true},
+                        Case{"r.jpg", 5, false}, Case{" ruth.jpg", 5, false}, Case{"0ruth.jpg", 5, false},
+                        Case{"ruth.png", 5, false}, Case{"a/ruth.jpg", 5, false}, Case{"ruth.jpg", 0, false},
+                        Case{"ruth.jpg", 81, false}}) {
+    EXPECT_EQ(SplashPhotoAcceptable(c.name, c.status), c.shown) << c.name << " " << c.status;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::ui

@@ -1,0 +1,17 @@
+# Installs a bundled season on a fresh drive root, starts the desktop program on
+# it with --screenshot and checks the picture was saved.
+file(REMOVE_RECURSE ${ROOT})
+file(REMOVE ${OUT})
+execute_process(COMMAND ${SIM} --drive-root ${ROOT} install-season 1927 AL RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "the season was not installed")
+endif()
+execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT} RESULT_VARIABLE shot TIMEOUT 120)
+if(NOT shot EQUAL 0 OR NOT EXISTS ${OUT})
+  message(FATAL_ERROR "halvar --screenshot failed (${shot})")
+endif()
+file(SIZE ${OUT} size)
+if(size LESS 1000)
+  message(FATAL_ERROR "the picture is only ${size} bytes")
+endif()
+file(REMOVE_RECURSE ${ROOT})
