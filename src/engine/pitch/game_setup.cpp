@@ -5,6 +5,7 @@
 
 #include "engine/finder/state.h"
 #include "engine/manager/pitching/install.h"
+#include "engine/manager/roster_review.h"
 #include "engine/manager/tactics.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
@@ -129,6 +130,9 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   // figures keeps the season's own figures only while a game is in progress.
   globals.GameInProgress = "Y";
   ResetGameState();
+  // Before any lineup is picked, so the lineups meet the roster the review leaves.
+  if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)
+    ReviewRostersBeforeGame(setUp.reviewVisitorRoster, setUp.reviewHomeRoster);
   for (int side = 1; side <= kSides; ++side)
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 

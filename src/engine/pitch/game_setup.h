@@ -14,6 +14,11 @@ struct GameSetUp {
   int day = 0;
   int screenlessPlay = 1;    // 1: a step runs with nothing shown
   int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
+  // The computer general manager's roster review before the game, by side
+  // (a person managing a side leaves his roster to himself). Off until the
+  // callers take it up: it changes the draws of every seeded game.
+  bool reviewVisitorRoster = false;
+  bool reviewHomeRoster = false;
 };
 
 enum class GameSetUpFault {

@@ -1,0 +1,25 @@
+// The roster count by role and the computer general manager's roster moves,
+// for the club in TeamSlot (team slots 0 to 3). The results live in
+// `ComputerManager().roster` and `.gm`.
+#pragma once
+
+namespace halvar::engine {
+
+// Counts the club's roster and its available players, in all and by role,
+// and measures each field position's depth and load.
+void CountRosterByRole();
+// The computer general manager: targets by role, send-downs, call-ups and
+// the fit to the active-roster limit. Run `CountRosterByRole` first.
+void ReviewComputerRoster();
+// The inactive players who may be called up, in place order.
+void BuildCallUpCandidates();
+// One call-up: the best-scoring candidate made active.
+void CallUpPlayer();
+// One send-down: the lowest-scoring active player made inactive.
+void SendDownPlayer();
+
+// Before a game's first pitch: the roster limit for the date, then the count
+// and the review for the visiting and the home side where asked.
+void ReviewRostersBeforeGame(bool visitor, bool home);
+
+}  // namespace halvar::engine
