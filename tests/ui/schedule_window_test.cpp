@@ -24,7 +24,10 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "records/schedule_game_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/day_grid.h"
@@ -62,6 +65,8 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
     season::LoadScheduledGames();
     window = std::make_unique<ScheduleWindow>(main.get());
     window->show();
+    // The first activation comes with the show; nothing else activates the window after it.
+    QApplication::processEvents();
     window->Activate();
   }
   void TearDown() override {
@@ -196,6 +201,82 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   season::Autoplay().TenMinuteTicker = 0;
   window->Refresh();
   EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));
+}
+
+// Counts the reports shown instead of opening the report window.
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override {
+    ++shown;
+    kinds.push_back(reports::Viewer().ReportKind);
+  }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+  std::vector<std::string> kinds;
+};
+
+TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress) {
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());
+  CountingPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  window->PlayDay(1);
+  RunToItsEnd();
+  window->ChooseDate(month, day);
+  window->LeaderTabs()->setCurrentIndex(3);
+  ASSERT_GT(window->ShownTiles(), 0);
+  auto* news = window->findChild<QWidget*>("NewsRow1");
+  ASSERT_NE(news, nullptr);
+  ASSERT_TRUE(news->isVisible()) << "the day's games left no news";
+  auto* newsText = news->findChild<QPushButton*>("NewsText");
+
+  // While a game is in progress neither command reads a box over it.
+  league::Game().GameInProgress = "Y";
+  window->Tiles()[0]->box->click();
+  newsText->click();
+  EXPECT_EQ(presenter.shown, 0);
+  league::Game().GameInProgress = "N";
+
+  window->Tiles()[0]->box->click();
+  newsText->click();
+  EXPECT_EQ(presenter.shown, 2);
+  EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
+  reports::SetReportPresenter(nullptr);
+}
+
+TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
+  const auto& schedule = league::League().schedule;
+  int first = 0, second = 0;
+  for (int i = 1; i <= schedule.ScheduleCount && second == 0; ++i) {
+    if (schedule.DoubleheaderFlags[static_cast<std::size_t>(i)] != 1 || season::ScheduledGame(i).Get(sg::GameOfDay) != 1) continue;
+    for (int j = 1; j <= schedule.ScheduleCount; ++j)
+      if (j != i && schedule.DoubleheaderFlags[static_cast<std::size_t>(j)] == 1 &&
+          season::GameDateKey(j) == season::GameDateKey(i) &&
+          season::ScheduledGame(j).Get(sg::HomeTeam) == season::ScheduledGame(i).Get(sg::HomeTeam))
+        first = i, second = j;
+  }
+  if (second == 0) GTEST_SKIP() << "the season has no doubleheader";
+  const auto& g = season::ScheduledGame(first);
+  window->ChooseDate(g.Get(sg::Month), g.Get(sg::Day));
+  auto tileOf = [&](int game) -> GameTileWidget* {
+    for (int k = 0; k < window->ShownTiles(); ++k)
+      if (window->ShownGrid().tiles[static_cast<std::size_t>(k)].game == game) return window->Tiles()[static_cast<std::size_t>(k)];
+    return nullptr;
+  };
+  ASSERT_NE(tileOf(first), nullptr);
+  ASSERT_NE(tileOf(second), nullptr);
+  EXPECT_EQ(tileOf(second)->homeRecord->text(), "0-0");
+  tileOf(first)->autoPlay->click();
+  RunToItsEnd();
+  ASSERT_EQ(season::GameStatus(first), season::kPlayed);
+  // The second game is still unplayed, but its clubs' records moved on.
+  ASSERT_NE(tileOf(second), nullptr);
+  const auto& home = league::League().teams.TeamTable[g.Get(sg::HomeTeam)];
+  EXPECT_EQ(tileOf(second)->homeRecord->text().toStdString(),
+            std::to_string(home.Get(records::team::Wins)) + "-" + std::to_string(home.Get(records::team::Losses)));
+  EXPECT_NE(tileOf(second)->homeRecord->text(), "0-0");
 }
 
 }  // namespace

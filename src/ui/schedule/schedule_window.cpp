@@ -64,7 +64,7 @@ namespace {
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
-constexpr int kTileWidth = 250, kTileHeight = 128;
+constexpr int kTileWidth = 284, kTileHeight = 136;
 constexpr int kDefaultSeasonYear = 2015;
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
 
@@ -96,6 +96,8 @@ QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height)
   p.drawRoundedRect(QRect(width / 4, height / 8 + head + 4, width / 2, height / 2), 8, 8);
   const bool batter = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::BatterRight;
   const bool left = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::PitcherLeft;
+  // The hand is written on pictures big enough to read it.
+  if (height < 80) return pixmap;
   p.setPen(Qt::white);
   p.drawText(QRect(0, height - height / 5, width, height / 5), Qt::AlignCenter,
              QString(batter ? "Bats " : "Throws ") + (left ? "L" : "R"));
@@ -162,16 +164,16 @@ GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
     manager->setGeometry(6, top + 4, 22, 22);
     manager->setToolTip(" Computer\\Human Coach ");
     bar = new QWidget(this);
-    bar->setGeometry(32, top, 134, 36);
+    bar->setGeometry(32, top, 168, 36);
     name = new QLabel(bar);
-    name->setGeometry(4, 1, 128, 18);
+    name->setGeometry(4, 1, 162, 18);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     record = new QLabel(bar);
-    record->setGeometry(4, 18, 128, 16);
+    record->setGeometry(4, 18, 162, 16);
     logo = new QLabel(this);
-    logo->setGeometry(168, top, 34, 34);
+    logo->setGeometry(202, top, 34, 34);
     logo->setScaledContents(true);
   };
   makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 6);
@@ -180,22 +182,26 @@ GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
   homeManager->setObjectName("HomeGameCoachCommand");
   play = new QPushButton("Play", this);
   play->setObjectName("GamePlayCommand");
-  play->setGeometry(204, 8, 42, 24);
+  play->setGeometry(238, 8, 42, 24);
   box = new QPushButton("Box", this);
   box->setObjectName("GameBoxCommand");
-  box->setGeometry(204, 30, 42, 24);
+  box->setGeometry(238, 30, 42, 24);
   autoPlay = new QPushButton("Auto", this);
   autoPlay->setObjectName("GameAutoCommand");
   autoPlay->setToolTip(" Quick-Play This Game. ");
-  autoPlay->setGeometry(204, 52, 42, 24);
+  autoPlay->setGeometry(238, 52, 42, 24);
   status = new QLabel(this);
   status->setObjectName("GameLabel");
-  status->setGeometry(58, 82, 188, 40);
+  status->setGeometry(58, 82, 222, 50);
   status->setWordWrap(true);
+  QFont small = status->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  status->setFont(small);
+  status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   dayNight = new QPushButton(" Night ", this);
   dayNight->setObjectName("DayNightLabel");
   dayNight->setToolTip(" Click to switch between day and night ");
-  dayNight->setGeometry(6, 96, 48, 22);
+  dayNight->setGeometry(6, 100, 48, 22);
   dayNight->setFlat(true);
   dayNight->setAutoFillBackground(true);
 }
@@ -311,7 +317,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   InstallView();
-  resize(1640, 920);
+  resize(1700, 940);
 }
 
 ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
