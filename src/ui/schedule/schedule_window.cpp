@@ -37,6 +37,8 @@
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
+#include "records/league_rules_record.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
 #include "records/schedule_game_record.h"
@@ -70,6 +72,7 @@ constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
 
 // The leader tab chosen last, for the run of the program.
 int theLeaderTab = 0;
+const platform::StateResetRegistrar kReset{"scheduled-games window", [] { theLeaderTab = 0; }};
 
 QColor FromBgr(std::int32_t bgr) {
   const auto v = static_cast<std::uint32_t>(bgr);
@@ -660,6 +663,10 @@ void ScheduleWindow::Activate() {
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
   if (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
+  const auto& rules = league::League().rules.LeagueRules;
+  for (int n = 1; n <= 2; ++n)
+    leagueDisplayActions_[Index(n)]->setText(
+        ToQt("League " + std::to_string(n) + " " + rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(n))));
   tickerAction_->setChecked(a.TenMinuteTicker != 0);
   if (theLeaderTab > 4) theLeaderTab = 0;
   tabs_->setCurrentIndex(theLeaderTab);
