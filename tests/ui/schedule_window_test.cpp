@@ -162,7 +162,8 @@ TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow
   ASSERT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
   for (int k = 0; k < window->ShownTiles(); ++k) {
     const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
-    EXPECT_TRUE(tile->status->text().startsWith("W: ")) << tile->status->text().toStdString();
+    // "W: ...", after "10 Inn " when the game went to extra innings.
+    EXPECT_TRUE(tile->status->text().contains("W: ")) << tile->status->text().toStdString();
     EXPECT_TRUE(tile->box->isVisible());
     EXPECT_FALSE(tile->autoPlay->isVisible());
   }
@@ -190,7 +191,7 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   ASSERT_EQ(window->ShownGrid().tiles[0].game, played);
   ASSERT_EQ(season::GameStatus(played), season::kPlayed);
   // The quick-played tile's date stays shown.
-  EXPECT_TRUE(window->Tiles()[0]->status->text().startsWith("W: "));
+  EXPECT_TRUE(window->Tiles()[0]->status->text().contains("W: "));
 
   season::Autoplay().TenMinuteTicker = 1;
   window->Refresh();
