@@ -59,10 +59,16 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   ClearGameSetUp();
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
+  // The clubs are loaded for a game in progress: the loader's daily roster
+  // status works out the pitchers' rest and pitch counts only then, for the
+  // clubs of the game's sides. Loaded outside a game every count stayed 0 and
+  // each pitcher pitched as past his count from his first pitch.
+  auto& globals = league::Game();
+  globals.GameInProgress = "Y";
+  for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Index(side)] = clubs[side];
   for (int side = 1; side <= kSides; ++side)
     if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
 
-  auto& globals = league::Game();
   globals.ParkIndex = setUp.park > 0
                           ? setUp.park
                           : league::League().teams.TeamTable[Index(setUp.home)].Get(records::team::ParkNumber);

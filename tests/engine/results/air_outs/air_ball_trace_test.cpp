@@ -64,8 +64,8 @@ class AirBallGameTest : public FreshStateTest {
     setUp.visitor = visitor;
     setUp.home = home;
     setUp.pitchByPitchMode = 1;
+    formulas::SeedRandom(seed);  // before the set-up, whose loads draw
     if (!engine::SetUpGame(setUp).Ok()) return false;
-    formulas::SeedRandom(seed);
     Trace().clear();
     return true;
   }
@@ -87,18 +87,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 68 outs 1 bases  [1>Fd8 ] Combs flied to deep left center",
-      "FOUL draws 26 outs 1 bases  [  ] ",
-      "FO draws 76 outs 3 bases  [  Fd9 ] Lazzeri flied to deep right",
-      "FO draws 82 outs 1 bases 1 [  F9 ] Myer flied to right",
-      "FOUL draws 34 outs 1 bases 123 [  ] ",
-      "FOE draws 49 outs 1 bases 123 [  Es8,3H/SH,23,12,B1 ] Shaner flied to shallow center, Todt scored, Shaner safe at 1st on an error",
-      "FO draws 173 outs 2 bases 12 [  Fs8/82 ] Dugan flied to shallow center, Ruth out at home",
-      "LO draws 144 outs 1 bases  [2>L5 ] Todt lined to third",
-      "FO draws 58 outs 3 bases 1 [  F9 ] Flagstead flied to right",
-      "FO draws 75 outs 3 bases 123 [  Fd7 ] Dugan flied to deep left center",
-      "LO draws 136 outs 3 bases 1 [  L6 ] Rogell lined to short",
-      "LO draws 96 outs 1 bases 1 [  L4 ] Hoyt lined to second",
+      "PO draws 33 outs 2 bases 123 [  P4 ] Koenig popped to second",
+      "FO draws 84 outs 1 bases  [  Fvd9 ] Myer flied to very deep right",
+      "FO draws 69 outs 3 bases  [  Fd8 ] Flagstead flied to deep right center",
+      "FO draws 94 outs 1 bases 1 [  F7 ] Collins flied to left center",
+      "FO draws 90 outs 3 bases 1 [  Fvd7 ] Rogell flied to very deep left",
+      "PO draws 32 outs 1 bases 1 [  P3 ] Lazzeri popped to first",
+      "FO draws 73 outs 1 bases  [3>Fs9 ] Wiltse flied shallow down right field line",
+      "FO draws 90 outs 2 bases 1 [  Fs9 ] Tobin flied to shallow right",
+      "FOUL draws 21 outs 2 bases  [  ] ",
+      "FO draws 74 outs 3 bases  [  Fd7 ] Collins flied to deep left center",
+      "FO draws 78 outs 1 bases  [5>Fvd8 ] Rogell flied to very deep right center",
+      "FO draws 76 outs 2 bases  [  Fs9 ] Wiltse flied to shallow right",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -29,32 +29,32 @@ bool PlayedHere(ResultCode code) {
 }
 
 // The first pitches of the game, then five around the wild pitch.
-constexpr const char* kFirstPitches = R"(BALL 1-0 0 out [] 0-0 draws 188: | in the dirt and outside | ball one
-STRIKE 1-1 0 out [] 0-0 draws 174: | and he misses | strike one
-BALL 2-1 0 out [] 0-0 draws 173: | high and away | ball two
-K 0-0 1 out [] 0-0 draws 250: | just catches the inside corner | one down
-K 0-0 2 out [] 0-0 draws 312: | and misses | sits him down Wiltse
-BALL 1-0 2 out [] 0-0 draws 168: | high and inside | ball one
-BALL 2-0 2 out [] 0-0 draws 176: | low and inside, barely | ball two
-STRIKE 2-1 2 out [] 0-0 draws 162: | and misses | strike one
-K 0-0 0 out [] 0-0 draws 297: | swing and a miss | and Wiltse strikes out the side
-K 0-0 1 out [] 0-0 draws 300: | Todt chased a pitch out of the zone | gets the strikeout Hoyt
-BALL 1-0 1 out [] 0-0 draws 161: | high | ball one
-BALL 2-0 1 out [] 0-0 draws 174: | off the plate outside | ball two
-BALL 3-0 1 out [] 0-0 draws 172: | ball, away | ball three
-W 0-0 1 out [1] 0-0 draws 243: | low and inside | that will be ball 4
-STRIKE 0-1 1 out [1] 0-0 draws 186: | and misses | strike one
-BALL 1-1 1 out [1] 0-0 draws 188: | ball low | ball one
-K 0-0 2 out [1] 0-0 draws 272: | down the middle for strike 3 | strike three
-K 0-0 0 out [] 0-0 draws 308: | waved at it and missed | three out
-STRIKE 0-1 0 out [] 0-0 draws 184: | and he misses | strike one
-STRIKE 0-2 0 out [] 0-0 draws 160: | swing and a miss | strike two
+constexpr const char* kFirstPitches = R"(STRIKE 0-1 0 out [] 0-0 draws 191: | knee high | strike one
+K 0-0 1 out [] 0-0 draws 287: | swung on and missed | one down
+K 0-0 2 out [] 0-0 draws 216: | and misses | two out
+K 0-0 0 out [] 0-0 draws 292: | lunged at it and missed | and Wiltse strikes out the side in the 1st
+STRIKE 0-1 0 out [] 0-0 draws 160: | and misses | strike one
+BALL 1-1 0 out [] 0-0 draws 161: | just low | ball one
+STRIKE 1-2 0 out [] 0-0 draws 157: | and misses | strike two
+K 0-0 1 out [] 0-0 draws 288: | strike three called | that's a strikeout
+K 0-0 2 out [] 0-0 draws 221: | just catches the inside corner | Myer goes down looking | strikes him out Hoyt
+STRIKE 0-1 2 out [] 0-0 draws 163: | swing and a miss | strike one
+K 0-0 0 out [] 0-0 draws 304: | he nicks it | Collins hung on | and Hoyt strikes out the side
+BALL 1-0 0 out [] 0-0 draws 177: | outside | ball one
+K 0-0 1 out [] 0-0 draws 221: | Ruth chased a pitch out of the zone | gets the strikeout Wiltse
+K 0-0 2 out [] 0-0 draws 243: | late called strike | gets the strikeout Wiltse
+K 0-0 0 out [] 0-0 draws 233: | and misses | and Hartley lost the ball | and Wiltse strikes out the side
+STRIKE 0-1 0 out [] 0-0 draws 167: | strike one called
+K 0-0 1 out [] 0-0 draws 244: | and comes up empty | gets the strikeout Hoyt
+BALL 1-0 1 out [] 0-0 draws 162: | down low | ball one
+BALL 2-0 1 out [] 0-0 draws 157: | inside | ball two
+BALL 3-0 1 out [] 0-0 draws 163: | inside | ball three
 )";
-constexpr const char* kLaterPitches = R"(STRIKE 0-1 2 out [12] 0-0 draws 198: | Koenig swung at a bad pitch | strike one
-BALL 1-1 2 out [12] 0-0 draws 218: | up around the shoulders | ball one
-WP 2-1 2 out [23] 0-0 draws 290: | it's in the dirt | wild pitch | Gehrig to third | Lazzeri to second
-BALL 3-1 2 out [23] 0-0 draws 219: | ball three
-W 0-0 2 out [123] 0-0 draws 297: | way outside | Koenig tries to hold up | ump says he held up | and Wiltse issues the walk | Wiltse hasn't shown much control today | 9 walks on the day
+constexpr const char* kLaterPitches = R"(BALL 1-0 2 out [12] 0-0 draws 204: | way outside | ball one
+STRIKE 1-1 2 out [12] 0-0 draws 214: | in there, at the knees | strike one
+WP 2-1 2 out [23] 0-0 draws 282: | very high | past the reach of Hartley | a wild one | Dugan to third | Collins to second
+STRIKE 2-2 2 out [23] 0-0 draws 208: | strike two called
+BALL 3-2 2 out [23] 0-0 draws 212: | high | ball three
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -79,6 +79,7 @@ std::string TracePitch() {
 
 TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   ASSERT_TRUE(season_.Installed());
+  formulas::SeedRandom(1);  // before the set-up, whose loads draw
   ASSERT_TRUE(season_.Start(5, 1));
   auto& g = TheGame();
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch
@@ -91,15 +92,14 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
   };
-  formulas::SeedRandom(1927);
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();
   EXPECT_EQ(first, kFirstPitches);
   // Further on, the wild pitch with two runners on.
   std::string later;
-  for (int pitch = 21; pitch <= 183; ++pitch) {
+  for (int pitch = 21; pitch <= 271; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 179 && pitch <= 183) later += one;
+    if (pitch >= 267 && pitch <= 271) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

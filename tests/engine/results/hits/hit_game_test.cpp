@@ -37,8 +37,8 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     GameSetUp setUp;
     setUp.visitor = 5;
     setUp.home = 1;
+    formulas::SeedRandom(seed);  // before the set-up, whose loads draw
     EXPECT_TRUE(SetUpGame(setUp).Ok());
-    formulas::SeedRandom(seed);
     std::vector<std::string> plays;
     auto& g = TheGame();
     for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && g.GameOver != "Y"; ++step) {
@@ -67,12 +67,11 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
-      " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
-      "S [2] 0-1 | Myer lines a single | Todt turns at third | he's heading for home | the return throw from Meusel"
-      " | Myer is going to second | this should be close | bad throw | and it gets away from Collins | Todt is safe"
-      " | Myer advances to second | Meusel will be charged with an error",
-      "S [13] 0-1 | Regan lines a base hit | Combs tosses it back in",
+      "D [2] 0-0 | Combs hits a liner | fair by a foot! | extra bases | it's in the corner | all the way to the wall"
+      " | Combs with an easy double",
+      "S [123] 0-0 | coming on quickly is Tobin.. | base hit for Ruth | Lazzeri to second | Tobin fires it back in",
+      "S [] 0-0 | it's drilled.. |  | that's a base hit for Combs | Collins to second | he's going for 3rd"
+      " | it'll be close | Collins slides | Rogell's tag | out!",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

@@ -26,13 +26,13 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
   // Steps the game of the Yankees' 1927 rivals with the forced results, one a
   // step, and writes what each step left.
   std::string Trace(std::uint64_t seed) {
+    formulas::SeedRandom(seed);  // before the set-up, whose loads draw
     EXPECT_TRUE(season_.Start(5, 1));
     halvar::testing::RegisterStubResultProcedures();
     RegisterOddPlayResults();
     auto& g = TheGame();
     g.ShowComputerPlays = 1;  // the game is shown: the developer's forced results apply
     Finder().FakeResultsVisible = true;
-    formulas::SeedRandom(seed);
     formulas::ResetRandomDrawCount();
     std::ostringstream out;
     for (const char* word : {"ODD-BASES-EMPTY-OUT", "TIME", "MISCDELAY", "ODD-BASES-EMPTY-EXTRA", "RAINDELAY",
@@ -54,13 +54,13 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
 TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   const std::string trace = Trace(1927);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 282\n"
-            "TIME: TIME lines 11 [out to right center and deep] outs 1 on  runs 0-0 draws 577\n"
-            "MISCDELAY: MISCDELAY lines 8 [] outs 1 on  runs 0-0 draws 786\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 8 [Gehrig hits a liner] outs 2 on  runs 0-0 draws 1379\n"
-            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1595\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 2 on 1 runs 0-0 draws 1887\n"
-            "OF-CHANCE: LO lines 5 [it's scorched..] outs 0 on  runs 0-0 draws 2136\n");
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 310\n"
+            "TIME: TIME lines 13 [high, high fly] outs 1 on  runs 0-0 draws 647\n"
+            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 870\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 10 [long fly ball..] outs 2 on  runs 0-0 draws 1285\n"
+            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1471\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 2 on 1 runs 0-0 draws 1788\n"
+            "OF-CHANCE: LO lines 4 [lined to Shaner] outs 0 on  runs 0-0 draws 2069\n");
   EXPECT_EQ(Trace(1927), trace);  // and the same seed plays it again
 }
 
