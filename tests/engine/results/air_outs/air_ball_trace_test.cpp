@@ -64,8 +64,9 @@ class AirBallGameTest : public FreshStateTest {
     setUp.visitor = visitor;
     setUp.home = home;
     setUp.pitchByPitchMode = 1;
-    formulas::SeedRandom(seed);  // before the set-up, whose loads draw
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     if (!engine::SetUpGame(setUp).Ok()) return false;
+    formulas::SeedRandom(seed);
     Trace().clear();
     return true;
   }
@@ -82,23 +83,26 @@ class AirBallGameTest : public FreshStateTest {
 };
 
 TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  FirstAirBalls(1, 1);
   const auto first = FirstAirBalls(1927, 12);
   ASSERT_EQ(first.size(), 12u);
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "PO draws 33 outs 2 bases 123 [  P4 ] Koenig popped to second",
-      "FO draws 84 outs 1 bases  [  Fvd9 ] Myer flied to very deep right",
-      "FO draws 69 outs 3 bases  [  Fd8 ] Flagstead flied to deep right center",
-      "FO draws 94 outs 1 bases 1 [  F7 ] Collins flied to left center",
-      "FO draws 90 outs 3 bases 1 [  Fvd7 ] Rogell flied to very deep left",
-      "PO draws 32 outs 1 bases 1 [  P3 ] Lazzeri popped to first",
-      "FO draws 73 outs 1 bases  [3>Fs9 ] Wiltse flied shallow down right field line",
-      "FO draws 90 outs 2 bases 1 [  Fs9 ] Tobin flied to shallow right",
-      "FOUL draws 21 outs 2 bases  [  ] ",
-      "FO draws 74 outs 3 bases  [  Fd7 ] Collins flied to deep left center",
-      "FO draws 78 outs 1 bases  [5>Fvd8 ] Rogell flied to very deep right center",
-      "FO draws 76 outs 2 bases  [  Fs9 ] Wiltse flied to shallow right",
+      "FO draws 67 outs 3 bases 1 [  Fd8 ] Ruth flied to deep center",
+      "FO draws 90 outs 1 bases  [1>Fvd9 ] Todt flied to very deep right",
+      "PO draws 23 outs 3 bases 12 [  P3 ] Shaner popped to first",
+      "FO draws 88 outs 2 bases 1 [  F8 ] Dugan flied to center",
+      "FO draws 94 outs 3 bases 1 [  Fvd8 ] Collins flied to very deep left center",
+      "FO draws 66 outs 3 bases  [  Fs9 ] Rogell flied to shallow right center",
+      "FO draws 132 outs 2 bases 13 [  Fvd8,3H/SH ] Ruth flied to very deep left center, sacrifice, Hoyt scored",
+      "LO draws 96 outs 3 bases 12 [  L7 ] Meusel lined to left",
+      "LO draws 91 outs 2 bases  [  L8 ] Todt lined to center",
+      "LO draws 136 outs 2 bases 2 [  L5 ] Lazzeri lined to third",
+      "PO draws 20 outs 3 bases  [  P6 ] Wiltse popped to short",
+      "FO draws 74 outs 1 bases  [6>Fs9 ] Paschal flied to shallow right center",
   };
   EXPECT_EQ(first, pinned);
 }

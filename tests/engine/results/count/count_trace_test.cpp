@@ -28,33 +28,34 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five around the wild pitch.
-constexpr const char* kFirstPitches = R"(STRIKE 0-1 0 out [] 0-0 draws 191: | knee high | strike one
-K 0-0 1 out [] 0-0 draws 287: | swung on and missed | one down
-K 0-0 2 out [] 0-0 draws 216: | and misses | two out
-K 0-0 0 out [] 0-0 draws 292: | lunged at it and missed | and Wiltse strikes out the side in the 1st
-STRIKE 0-1 0 out [] 0-0 draws 160: | and misses | strike one
-BALL 1-1 0 out [] 0-0 draws 161: | just low | ball one
-STRIKE 1-2 0 out [] 0-0 draws 157: | and misses | strike two
-K 0-0 1 out [] 0-0 draws 288: | strike three called | that's a strikeout
-K 0-0 2 out [] 0-0 draws 221: | just catches the inside corner | Myer goes down looking | strikes him out Hoyt
-STRIKE 0-1 2 out [] 0-0 draws 163: | swing and a miss | strike one
-K 0-0 0 out [] 0-0 draws 304: | he nicks it | Collins hung on | and Hoyt strikes out the side
-BALL 1-0 0 out [] 0-0 draws 177: | outside | ball one
-K 0-0 1 out [] 0-0 draws 221: | Ruth chased a pitch out of the zone | gets the strikeout Wiltse
-K 0-0 2 out [] 0-0 draws 243: | late called strike | gets the strikeout Wiltse
-K 0-0 0 out [] 0-0 draws 233: | and misses | and Hartley lost the ball | and Wiltse strikes out the side
-STRIKE 0-1 0 out [] 0-0 draws 167: | strike one called
-K 0-0 1 out [] 0-0 draws 244: | and comes up empty | gets the strikeout Hoyt
-BALL 1-0 1 out [] 0-0 draws 162: | down low | ball one
-BALL 2-0 1 out [] 0-0 draws 157: | inside | ball two
-BALL 3-0 1 out [] 0-0 draws 163: | inside | ball three
+// The first pitches of the game, then five with a runner on: a walk and his
+// pinch runner, a pick-off throw and a pitchout that catches him stealing.
+constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
+STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
+STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
+BALL 1-2 1 out [] 0-0 draws 422: | just low | ball one
+K 0-0 2 out [] 0-0 draws 498: | in there, below the belt | he struck out
+K 0-0 0 out [] 0-0 draws 433: | and misses | and Wiltse strikes out the side
+BALL 1-0 0 out [] 0-0 draws 341: | down and away | ball one
+BALL 2-0 0 out [] 0-0 draws 363: | high | ball two
+BALL 3-0 0 out [] 0-0 draws 336: | high and just inside | ball three
+K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
+BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
+BALL 2-0 1 out [] 0-0 draws 355: | down and away | ball two
+K 0-0 2 out [] 0-0 draws 416: | it catches the inside edge | to retire Myer
+STRIKE 0-1 2 out [] 0-0 draws 314: | lunged at it and missed | strike one
+BALL 1-1 2 out [] 0-0 draws 325: | ball one
+STRIKE 1-2 2 out [] 0-0 draws 339: | cut on and missed | strike two
+K 0-0 0 out [] 0-0 draws 511: | swung on and missed | Hoyt struck out the side
+STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
+BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
+K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
 )";
-constexpr const char* kLaterPitches = R"(BALL 1-0 2 out [12] 0-0 draws 204: | way outside | ball one
-STRIKE 1-1 2 out [12] 0-0 draws 214: | in there, at the knees | strike one
-WP 2-1 2 out [23] 0-0 draws 282: | very high | past the reach of Hartley | a wild one | Dugan to third | Collins to second
-STRIKE 2-2 2 out [23] 0-0 draws 208: | strike two called
-BALL 3-2 2 out [23] 0-0 draws 212: | high | ball three
+constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 670: | just low and outside | he walked | Benny Bengough is the new runner at 1st
+PICKOFF 0-0 1 out [1] 0-0 draws 571: | Wiltse fires to first | Bengough dives for the bag.. | Todt applying the tag | safe
+STRIKE 0-1 1 out [1] 0-0 draws 678: | swings and misses | strike one
+PITCHOUT 1-1 2 out [] 0-0 draws 391: | Bengough is going for 2nd | pitchout | Hartley rifles it to second | out
+K 0-0 0 out [] 0-0 draws 403: | catches the inside corner | gets him on strikes Wiltse | Hoyt has fanned 3 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -79,7 +80,7 @@ std::string TracePitch() {
 
 TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   ASSERT_TRUE(season_.Installed());
-  formulas::SeedRandom(1);  // before the set-up, whose loads draw
+  formulas::SeedRandom(1927);  // the computer manager draws at the set-up too
   ASSERT_TRUE(season_.Start(5, 1));
   auto& g = TheGame();
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch
@@ -92,14 +93,15 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
   };
+  formulas::SeedRandom(1927);
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();
   EXPECT_EQ(first, kFirstPitches);
-  // Further on, the wild pitch with two runners on.
+  // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 271; ++pitch) {
+  for (int pitch = 21; pitch <= 120; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 267 && pitch <= 271) later += one;
+    if (pitch >= 116) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

@@ -37,8 +37,9 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     GameSetUp setUp;
     setUp.visitor = 5;
     setUp.home = 1;
-    formulas::SeedRandom(seed);  // before the set-up, whose loads draw
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(SetUpGame(setUp).Ok());
+    formulas::SeedRandom(seed);
     std::vector<std::string> plays;
     auto& g = TheGame();
     for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && g.GameOver != "Y"; ++step) {
@@ -58,6 +59,9 @@ class HitGameTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  HitPlays(1, 1);
   const auto first = HitPlays(1927, 1000);
   ASSERT_GT(first.size(), 5u);
   const std::string score = LineScoreText();
@@ -67,11 +71,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "D [2] 0-0 | Combs hits a liner | fair by a foot! | extra bases | it's in the corner | all the way to the wall"
-      " | Combs with an easy double",
-      "S [123] 0-0 | coming on quickly is Tobin.. | base hit for Ruth | Lazzeri to second | Tobin fires it back in",
-      "S [] 0-0 | it's drilled.. |  | that's a base hit for Combs | Collins to second | he's going for 3rd"
-      " | it'll be close | Collins slides | Rogell's tag | out!",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new runner at 1st",
+      "S [1] 0-0 | Dugan hits a liner | falling.. | a base hit | Dugan holds at first | base hit | Benny Bengough "
+      "is the new runner at 1st",
+      "D [23] 1-0 | frozen rope | Shaner hustling over.. | he cuts it off | Bengough comes in to score | Collins "
+      "moves to third | Paschal rounds first | Paschal is going for second! | the throw from Shaner | Paschal goes "
+      "in sliding | safe! | double",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
