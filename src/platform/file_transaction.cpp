@@ -149,7 +149,7 @@ fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.p
 
 // Writes the journal file piece by piece (each piece one counted write), so a
 // failure can cut it off anywhere.
-bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>& files) {
+bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
   std::FILE* out = std::fopen(journal.c_str(), "wb");
@@ -376,7 +376,7 @@ std::size_t StagedFileCount() {
 }
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
-  std::vector<const StagedFile*> changed;
+  std::vector<StagedFile*> changed;
   for (const auto& [key, f] : State().files)
     if (f->changed && f->exists) changed.push_back(f.get());
   CommitResult result;
@@ -384,16 +384,24 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     DropStaged();
     return result;
   }
-  std::vector<JournalFile> files;
-  for (const StagedFile* f : changed) {
-    JournalFile j;
-    j.path = f->path.string();
-    j.replaced = f->replaced;
-    j.length = f->length;
-    for (const auto& [offset, bytes] : f->patches) j.patches.emplace_back(offset, bytes);
-    files.push_back(std::move(j));
-  }
   const bool written = WriteJournal(journal, changed);
+  // The staged bytes move into what is applied rather than being copied.
+  std::vector<JournalFile> files;
+  if (written) {
+    for (StagedFile* f : changed) {
+      JournalFile j;
+      j.path = f->path.string();
+      j.replaced = f->replaced;
+      j.length = f->length;
+      auto& patches = f->patches;
+      j.patches.reserve(patches.size());
+      while (!patches.empty()) {
+        auto node = patches.extract(patches.begin());
+        j.patches.emplace_back(node.key(), std::move(node.mapped()));
+      }
+      files.push_back(std::move(j));
+    }
+  }
   DropStaged();
   if (!written) {
     RemoveJournal(journal);  // a piece left behind is discarded by the replay
