@@ -1,13 +1,17 @@
 // The play-game command: sets a game of the current league up with nothing
-// shown, steps it to the end and prints the line score.
+// shown, steps it to the end and prints the line score, and with --pbp each
+// play's play-by-play lines as the play is made.
 #include "devtools/game_commands.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "devtools/box_commands.h"
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
@@ -27,18 +31,49 @@ long long Number(const std::string& text) {
 }
 
 int UsageError() {
-  std::fprintf(stderr, "usage: halvar-sim play-game <visiting team number> <home team number> [--seed N]\n");
+  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp]\n"
+                       "  VISITOR, HOME: league team numbers 1 to 80\n");
   return 2;
+}
+
+void PrintPlayLines() {
+  const auto& g = engine::TheGame();
+  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
+    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
+    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
+  }
+}
+
+// The chain of steps between plays and pitches, printing each play's lines.
+int PlayPrintingLines(int maxPitches) {
+  auto& next = engine::NextPlay();
+  int pitches = 0;
+  bool pitchDue = engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue;
+  while (pitchDue && pitches < maxPitches) {
+    const int stepsBefore = next.SetUpsRun;
+    engine::PlayNextPitch();
+    ++pitches;
+    PrintPlayLines();
+    if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+    else pitchDue = engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue;
+  }
+  return engine::TheGame().GameOver == "Y" ? pitches : -1;
 }
 
 }  // namespace
 
 int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
+  bool playByPlay = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--seed") {
       if (i + 1 >= args.size() || Number(args[i + 1]) < 0) return UsageError();
+      // Seeded before the set-up: loading the clubs draws too.
       formulas::SeedRandom(static_cast<std::uint64_t>(Number(args[++i])));
+    } else if (args[i] == "--pbp") {
+      playByPlay = true;
+    } else if (args[i].starts_with("--")) {
+      return UsageError();
     } else {
       teams.push_back(args[i]);
     }
@@ -50,7 +85,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }
-  const int steps = engine::PlayHeadlessGame(kMaxSteps);
+  const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {
     std::fflush(stdout);

@@ -10,7 +10,12 @@
 #include "devtools/season_import.h"
 #include "devtools/season_merge.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
+#include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -149,6 +154,37 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
+namespace {
+
+// Each club's first load repairs its players and marks the repairs done in the
+// manager file at once; saving every club right after the install keeps those
+// repairs with the marks, so every later load of a club starts from the same
+// players whether or not a game was posted in between.
+bool SettleInstalledClubs(const std::string& folder) {
+  const std::string previous = league::League().folders.LeagueFolder;
+  if (!league::SwitchLeague(folder)) return false;
+  league::Game().GameInProgress = "N";
+  auto& loader = league::TeamLoader();
+  bool ok = true;
+  for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
+    loader.TeamSlot = 1;
+    loader.CurrentTeamNumber = club;
+    league::Game().SideTeamNumber[1] = club;  // the saver writes only the slot's own club
+    ok = league::LoadTeam() && league::SaveTeam() && ok;
+  }
+  league::ClearTeamSlot(1);
+  league::Game().SideTeamNumber[1] = 0;
+  // Back to the league that was open, when there was one.
+  if (league::IsLeagueFolderPath(previous) && !platform::EqualsIgnoreCase(previous, folder + "\\") &&
+      !platform::EqualsIgnoreCase(previous, league::SeasonsFolderPath()) &&
+      platform::DirectoryExists(platform::HostPath(previous)))
+    league::SwitchLeague(previous);
+  return ok;
+}
+
+}  // namespace
+
 int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& packageFolder) {
   if (args.size() < 2 || args.size() > 3) {
     std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE]\n");
@@ -184,6 +220,11 @@ int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& p
     if (!InstallSeasonPackage(package, target, folder, &error)) {
       std::fprintf(stderr, "halvar-sim: could not install %s: %s; the seasons folder has been left as it was\n",
                    package.c_str(), error.c_str());
+      return 1;
+    }
+    if (!SettleInstalledClubs(seasons + folder)) {
+      std::fprintf(stderr, "halvar-sim: %s was installed but its clubs could not all be loaded and saved\n",
+                   folder.c_str());
       return 1;
     }
     std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());

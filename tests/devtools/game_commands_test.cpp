@@ -23,7 +23,8 @@ TEST_F(GameCommandTest, RefusesMalformedArguments) {
                                                                {"play-game", "5", "x"},
                                                                {"play-game", "5", "81"},
                                                                {"play-game", "5", "1", "--seed"},
-                                                               {"play-game", "5", "1", "--seed", "-3"}})
+                                                               {"play-game", "5", "1", "--seed", "-3"},
+                                                               {"play-game", "5", "1", "--pdp"}})
     EXPECT_EQ(PlayGameCommand(args), 2) << args.size();
 }
 
@@ -35,6 +36,20 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
   engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; };
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
+}
+
+TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {
+  ASSERT_TRUE(season_.Installed());
+  engine::StepHooks().FindResultOverride = [] {
+    auto& g = engine::TheGame();
+    engine::SetPlayLine(g, g.PlayLineCount + 1, "rain falls", 0);
+    g.ResultCode = engine::ResultCode::RainedOut;
+  };
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--pbp", "--seed", "4"}), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("rain falls\n"), std::string::npos) << out;
+  EXPECT_LT(out.find("rain falls"), out.find("Final after"));
 }
 
 }  // namespace

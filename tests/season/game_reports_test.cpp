@@ -3,6 +3,8 @@
 // bundled season checked against the column rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
@@ -441,7 +443,13 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
       if (inBatting && line.size() > L + 18 && line.find_first_not_of(' ') < 15) {
         // Each visitor's line ends before the home side's column.
         EXPECT_EQ(line[L + 17], ' ') << line;
-        EXPECT_NE(line[L + 18], ' ') << line;
+        // The home side's column holds a player from its first letter (a
+        // substitute one further in), or its totals (right-aligned figures)
+        // when its list is the shorter one.
+        const std::size_t home = line.find_first_not_of(' ', L + 18);
+        const bool player = home == L + 18 || (home == L + 19 && std::isalpha(static_cast<unsigned char>(line[home])));
+        const bool totals = home != std::string::npos && std::isdigit(static_cast<unsigned char>(line[home]));
+        EXPECT_TRUE(player || totals) << line;
       }
     }
     EXPECT_EQ(pitchingHeads, 2u);

@@ -2,12 +2,15 @@
 // and pitches written as a loop.
 #include "engine/manager/next_play.h"
 
+#include "engine/pitch/game_setup.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
@@ -245,6 +248,7 @@ NextPlayOutcome SetUpNextPlay() {
 int PlayOnUntilTheChainStops(int maxPitches) {
   auto& next = NextPlay();
   int pitches = 0;
+  if (G().GameUnderway != "Y" && BothComputer()) PrepareComputerLineups();
   bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
   while (pitchDue && pitches < maxPitches) {
     const int stepsBefore = next.SetUpsRun;

@@ -40,6 +40,8 @@ struct GameServiceHooks {
   std::function<void()> AssignComputerDefense;
   std::function<void()> SetComputerBattingOrder;
   std::function<void(int base, int runner, int openPosition)> DecidePinchRunner;
+  // Both sides' lineups for a game at its start, over the stand-in lineups.
+  std::function<void()> PrepareBothLineups;
   // Saved games: writes the game under `BoxFileName` in the league folder.
   std::function<void()> SaveGame;
 };

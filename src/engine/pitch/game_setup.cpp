@@ -1,7 +1,12 @@
 // The one game set-up: clear, load both clubs, reset, lineups, managers.
 #include "engine/pitch/game_setup.h"
 
+#include <algorithm>
+
 #include "engine/finder/state.h"
+#include "engine/manager/pitching/install.h"
+#include "engine/manager/tactics.h"
+#include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
@@ -17,6 +22,56 @@ namespace halvar::engine {
 namespace {
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+// Nine fielders and nine batters, each in one place only.
+bool FieldsNine(const GameState& g, int side) {
+  for (int k = 1; k <= 9; ++k) {
+    const int fielder = g.FieldersByPosition[Index(side)][Index(k)];
+    const int batter = g.BattingOrder[Index(side)][Index(k)];
+    if (fielder <= 0 || batter <= 0) return false;
+    for (int j = k + 1; j <= 9; ++j)
+      if (g.FieldersByPosition[Index(side)][Index(j)] == fielder || g.BattingOrder[Index(side)][Index(j)] == batter)
+        return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PrepareComputerLineups() {
+  const auto& prepare = TheGameServiceHooks().PrepareBothLineups;
+  if (!prepare) return;
+  GameState& g = TheGame();
+  struct Lineups {
+    decltype(g.BattingOrder) order;
+    decltype(g.SlotPositions) slots;
+    decltype(g.FieldersByPosition) fielders;
+    decltype(g.PitchersUsed) used;
+    decltype(g.PitchersUsedCount) count;
+  };
+  const Lineups standIn{g.BattingOrder, g.SlotPositions, g.FieldersByPosition, g.PitchersUsed, g.PitchersUsedCount};
+  for (int side = 1; side <= kSides; ++side) {
+    g.BattingOrder[Index(side)] = {};
+    g.SlotPositions[Index(side)] = {};
+    g.FieldersByPosition[Index(side)] = {};
+  }
+  prepare();
+  for (int side = 1; side <= kSides; ++side) {
+    if (FieldsNine(g, side)) continue;
+    g.BattingOrder[Index(side)] = standIn.order[Index(side)];
+    g.SlotPositions[Index(side)] = standIn.slots[Index(side)];
+    g.FieldersByPosition[Index(side)] = standIn.fielders[Index(side)];
+    g.PitchersUsed[Index(side)] = standIn.used[Index(side)];
+    g.PitchersUsedCount[Index(side)] = standIn.count[Index(side)];
+  }
+  for (int side = 1; side <= kSides; ++side)
+    for (int k = 1; k <= 10; ++k)
+      if (g.SlotPositions[Index(side)][Index(k)] == 1) g.LineupSize[Index(side)] = k;
+  g.CurrentPitcher = g.FieldersByPosition[Index(g.FieldingSide)][1];
+  g.CurrentBatter = g.BattingOrder[Index(g.BattingSide)][Index(std::max(g.BattingSlot[Index(g.BattingSide)], 1))];
+}
+
+namespace {
 
 bool IsClub(int team) {
   if (team < 1 || team > records::team::kLeagueTeams) return false;
@@ -44,9 +99,11 @@ bool LoadGameClub(int slot, int team) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.CurrentTeamNumber = team;
-  if (!league::LoadTeam()) return false;
+  // The load's daily roster update finds the slot's club by this number.
   league::Game().SideTeamNumber[Index(slot)] = team;
-  return true;
+  if (league::LoadTeam()) return true;
+  league::Game().SideTeamNumber[Index(slot)] = 0;
+  return false;
 }
 
 GameSetUpResult SetUpGame(const GameSetUp& setUp) {
@@ -59,6 +116,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   ClearGameSetUp();
   league::Session().CurrentMonth = setUp.month;
   league::Session().CurrentDay = setUp.day;
+  // The loads read each pitcher's day for the game's date only while a game is in progress.
+  league::Game().GameInProgress = "Y";
   for (int side = 1; side <= kSides; ++side)
     if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
 
@@ -74,6 +133,9 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 
   GameState& g = TheGame();
+  // Every game set up meets the computer manager in the seams nobody else has taken.
+  InstallComputerManager();
+  InstallComputerManagerPitching();
   g.ManagerKind[1] = g.ManagerKind[2] = "C";
   g.OffenseDecider = g.DefenseDecider = "C";
   g.ScreenlessPlay = setUp.screenlessPlay;

@@ -39,6 +39,13 @@ struct GameSetUpResult {
 // anything changes; a set-up that fails later leaves no game in progress.
 GameSetUpResult SetUpGame(const GameSetUp& setUp);
 
+// Before the first pitch of a game between two computer managers: the
+// computer manager's starters and lineups for both sides, when it is
+// installed. A side it cannot field with nine players keeps its stand-in
+// lineup. Draws from the game's random source, so it runs once the game's
+// seed is set.
+void PrepareComputerLineups();
+
 // Empties what one game leaves: the engine's game and finder state, the game
 // globals and game session of the league (no game in progress, no clubs by
 // side) and team slots 1 and 2.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
@@ -521,6 +522,7 @@ void ResetGameState() {
   ResetBallInPlayGameValues();
   ResetRunningState();
   ResetNextPlayForGame();
+  ResetPitchingManagerState();
 }
 
 }  // namespace halvar::engine

@@ -35,10 +35,12 @@ std::string Abbreviation(int side) {
 
 }  // namespace
 
-bool SetUpHeadlessGame(int visitor, int home) {
+bool SetUpHeadlessGame(int visitor, int home, int month, int day) {
   GameSetUp setUp;
   setUp.visitor = visitor;
   setUp.home = home;
+  setUp.month = month;
+  setUp.day = day;
   const GameSetUpResult r = visitor == home ? GameSetUpResult{GameSetUpFault::NoSuchClub} : SetUpGame(setUp);
   switch (r.fault) {
     case GameSetUpFault::None:

@@ -59,7 +59,7 @@ void ClearWorkingTables(SlotTable<records::PlayerRecord>& slot) {
   }
 }
 
-// Batting slots 1 to 9 of what the routines built, into saved lineup `n`.
+// Batting slots 1 to 10 of what the routines built, into saved lineup `n`.
 void Record(SlotTable<records::PlayerRecord>& slot, const ComputerSideLineup& lineup, int n) {
   for (int i = 1; i <= kStoredBattingSlots; ++i) {
     const int who = lineup.BattingOrder[static_cast<std::size_t>(i)];

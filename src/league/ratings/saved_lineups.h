@@ -12,7 +12,7 @@ namespace halvar::league {
 
 inline constexpr int kSavedLineups = 10;          // 1 to 5 against left-handed starters, 6 to 10 right
 inline constexpr int kFirstLineupVsRight = 6;
-inline constexpr int kStoredBattingSlots = 9;     // the pitcher's tenth slot is never stored
+inline constexpr int kStoredBattingSlots = 10;    // with the pitcher's tenth slot, which a lineup with the designated hitter uses
 
 // What the computer manager's defence and batting-order routines leave for
 // one side: the player place and the position of each batting slot 1 to 10.

@@ -104,6 +104,11 @@ bool QuickautoLOADandPLAY() {
   if (!instant) return false;  // the speed changed since the queue's choice: nothing is played
 
   if (a.Seeded) formulas::SeedRandom(GameSeed(a.Seed, index));
+  // The clubs' loads read the game's type and whether it is the scheduled game
+  // (the early-season pitch counts, a doubleheader's second game): set before
+  // them, or the first game after a fresh start loads as no league game.
+  league::League().teams.GameType = "L";
+  daily.TickerAvailable = "Y";
   engine::GameSetUp setUp;
   setUp.visitor = visitor;
   setUp.home = home;

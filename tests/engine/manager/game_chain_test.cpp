@@ -6,6 +6,7 @@
 
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
+#include "engine/pitch/after_play_view.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/step_view.h"
@@ -39,13 +40,20 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     int alignments = 0;
   };
   Played PlaySeeded(std::uint64_t seed) {
+    // Seeded before the set-up: the team loads draw the day's pitch counts,
+    // which the computer manager's lineups read.
+    formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
     StepHooks().FindResultOverride = DrawPlateAppearance;
+    // Every pass is a pitch: no throw-over, steal, pitchout or intentional walk.
+    StepHooks().DecidePickoff = [] {};
+    StepHooks().DecideIntentionalWalk = [] {};
+    StepHooks().DecideSteal = [] {};
+    TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
     Played played;
     ManagerSeams().SetDefensiveAlignment = [&played] { ++played.alignments; };
     gPitches = gPitchesAfterTheEnd = 0;
-    formulas::SeedRandom(seed);
     played.steps = PlayHeadlessGame(2000);
     played.lineScore = LineScoreText();
     return played;
@@ -63,7 +71,9 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(played.steps, gPitches);
   EXPECT_EQ(gPitchesAfterTheEnd, 0);
-  EXPECT_EQ(played.alignments, played.steps);  // the defence's turn before every pitch
+  // The defence has its turn before every pitch, and again after a change of
+  // pitcher or hitter.
+  EXPECT_GE(played.alignments, played.steps);
   EXPECT_TRUE(GameStateIsValid());
 
   // A finished game stays finished.
@@ -75,6 +85,9 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
 
 TEST_F(GameChainTest, TheSameSeedPlaysTheSameGame) {
   ASSERT_TRUE(season_.Installed());
+  // The clubs' first loads build their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after them.
+  PlaySeeded(1);
   const Played first = PlaySeeded(7);
   PlaySeeded(88);
   const Played again = PlaySeeded(7);

@@ -95,6 +95,12 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   g.ScreenlessPlay = 1;
   bool doubled = false;
   std::vector<int> runnersAtExtraHalfStart;
+  // The steps count scripted plate appearances: no throw-over, steal, pitchout or
+  // intentional walk of the computer manager in between.
+  StepHooks().DecidePickoff = [] {};
+  StepHooks().DecideIntentionalWalk = [] {};
+  StepHooks().DecideSteal = [] {};
+  TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
   StepHooks().FindResultOverride = [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;

@@ -28,11 +28,12 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
 
   // The line score and the steps of a seeded game of `visitor` at `home`.
   static std::string PlaySeeded(int visitor, int home, std::uint64_t seed) {
+    // Seeded first: loading the clubs draws too.
+    formulas::SeedRandom(seed);
     GameSetUp setUp;
     setUp.visitor = visitor;
     setUp.home = home;
     EXPECT_TRUE(SetUpGame(setUp).Ok()) << visitor << " at " << home;
-    formulas::SeedRandom(seed);
     const int steps = PlayHeadlessGame(5000);
     return LineScoreText() + "steps " + std::to_string(steps);
   }
@@ -41,6 +42,10 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(GameSetUpTest, ASeededGameRepeatsAfterOtherSetUps) {
+  // The clubs' first loads build their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after them.
+  PlaySeeded(5, 1, 1);
+  PlaySeeded(3, 7, 1);
   const std::string first = PlaySeeded(5, 1, 1927);
   ASSERT_EQ(first.find("steps -1"), std::string::npos) << first;
   PlaySeeded(3, 7, 1927);

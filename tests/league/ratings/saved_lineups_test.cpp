@@ -95,9 +95,9 @@ TEST_F(SavedLineups, TwoLineupsReplaceAllTen) {
   EXPECT_EQ(Slot(11, 1), 0);
   EXPECT_EQ(Slot(11, 6), 2);
   EXPECT_EQ(Position(11, 6), 0);
-  // The pitcher's tenth slot is not stored; nobody else is in either lineup.
+  // The pitcher's tenth slot is stored with the rest; nobody else is in either lineup.
   for (int n : {1, 6}) {
-    EXPECT_EQ(Slot(10, n), 0);
+    EXPECT_EQ(Slot(10, n), 10);
     EXPECT_EQ(Slot(12, n), 0);
   }
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 0);
@@ -139,7 +139,7 @@ TEST_F(SavedLineups, TheWindowsTenLineupsEachFromItsOwnRun) {
     EXPECT_EQ(Slot(2, n), n <= 5 ? 2 : 0);
     EXPECT_EQ(Slot(11, n), n <= 5 ? 0 : 2);
     EXPECT_EQ(Position(9, n), 10);
-    EXPECT_EQ(Slot(10, n), 0);  // slot 10 is not stored in the saved lineups either
+    EXPECT_EQ(Slot(10, n), 10);  // the pitcher's tenth slot is stored too
   }
   EXPECT_EQ(league::TeamLoader().UnavailableToday[1][4], 0);
   EXPECT_EQ(league::Game().SideTeamNumber[1], kTeam);

@@ -64,6 +64,7 @@ class AirBallGameTest : public FreshStateTest {
     setUp.visitor = visitor;
     setUp.home = home;
     setUp.pitchByPitchMode = 1;
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     if (!engine::SetUpGame(setUp).Ok()) return false;
     formulas::SeedRandom(seed);
     Trace().clear();
@@ -82,23 +83,26 @@ class AirBallGameTest : public FreshStateTest {
 };
 
 TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  FirstAirBalls(1, 1);
   const auto first = FirstAirBalls(1927, 12);
   ASSERT_EQ(first.size(), 12u);
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 68 outs 1 bases  [1>Fd8 ] Combs flied to deep left center",
-      "FOUL draws 26 outs 1 bases  [  ] ",
-      "FO draws 76 outs 3 bases  [  Fd9 ] Lazzeri flied to deep right",
-      "FO draws 82 outs 1 bases 1 [  F9 ] Myer flied to right",
-      "FOUL draws 34 outs 1 bases 123 [  ] ",
-      "FOE draws 49 outs 1 bases 123 [  Es8,3H/SH,23,12,B1 ] Shaner flied to shallow center, Todt scored, Shaner safe at 1st on an error",
-      "FO draws 173 outs 2 bases 12 [  Fs8/82 ] Dugan flied to shallow center, Ruth out at home",
-      "LO draws 144 outs 1 bases  [2>L5 ] Todt lined to third",
-      "FO draws 58 outs 3 bases 1 [  F9 ] Flagstead flied to right",
-      "FO draws 75 outs 3 bases 123 [  Fd7 ] Dugan flied to deep left center",
-      "LO draws 136 outs 3 bases 1 [  L6 ] Rogell lined to short",
-      "LO draws 96 outs 1 bases 1 [  L4 ] Hoyt lined to second",
+      "FO draws 67 outs 3 bases 1 [  Fd8 ] Ruth flied to deep center",
+      "FO draws 90 outs 1 bases  [1>Fvd9 ] Todt flied to very deep right",
+      "PO draws 23 outs 3 bases 12 [  P3 ] Shaner popped to first",
+      "FO draws 88 outs 2 bases 1 [  F8 ] Dugan flied to center",
+      "FO draws 94 outs 3 bases 1 [  Fvd8 ] Collins flied to very deep left center",
+      "FO draws 66 outs 3 bases  [  Fs9 ] Rogell flied to shallow right center",
+      "FO draws 132 outs 2 bases 13 [  Fvd8,3H/SH ] Ruth flied to very deep left center, sacrifice, Hoyt scored",
+      "LO draws 96 outs 3 bases 12 [  L7 ] Meusel lined to left",
+      "LO draws 91 outs 2 bases  [  L8 ] Todt lined to center",
+      "LO draws 136 outs 2 bases 2 [  L5 ] Lazzeri lined to third",
+      "PO draws 20 outs 3 bases  [  P6 ] Wiltse popped to short",
+      "FO draws 74 outs 1 bases  [6>Fs9 ] Paschal flied to shallow right center",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -28,33 +28,34 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five around the wild pitch.
-constexpr const char* kFirstPitches = R"(BALL 1-0 0 out [] 0-0 draws 188: | in the dirt and outside | ball one
-STRIKE 1-1 0 out [] 0-0 draws 174: | and he misses | strike one
-BALL 2-1 0 out [] 0-0 draws 173: | high and away | ball two
-K 0-0 1 out [] 0-0 draws 250: | just catches the inside corner | one down
-K 0-0 2 out [] 0-0 draws 312: | and misses | sits him down Wiltse
-BALL 1-0 2 out [] 0-0 draws 168: | high and inside | ball one
-BALL 2-0 2 out [] 0-0 draws 176: | low and inside, barely | ball two
-STRIKE 2-1 2 out [] 0-0 draws 162: | and misses | strike one
-K 0-0 0 out [] 0-0 draws 297: | swing and a miss | and Wiltse strikes out the side
-K 0-0 1 out [] 0-0 draws 300: | Todt chased a pitch out of the zone | gets the strikeout Hoyt
-BALL 1-0 1 out [] 0-0 draws 161: | high | ball one
-BALL 2-0 1 out [] 0-0 draws 174: | off the plate outside | ball two
-BALL 3-0 1 out [] 0-0 draws 172: | ball, away | ball three
-W 0-0 1 out [1] 0-0 draws 243: | low and inside | that will be ball 4
-STRIKE 0-1 1 out [1] 0-0 draws 186: | and misses | strike one
-BALL 1-1 1 out [1] 0-0 draws 188: | ball low | ball one
-K 0-0 2 out [1] 0-0 draws 272: | down the middle for strike 3 | strike three
-K 0-0 0 out [] 0-0 draws 308: | waved at it and missed | three out
-STRIKE 0-1 0 out [] 0-0 draws 184: | and he misses | strike one
-STRIKE 0-2 0 out [] 0-0 draws 160: | swing and a miss | strike two
+// The first pitches of the game, then five with a runner on: a walk and his
+// pinch runner, a pick-off throw and a pitchout that catches him stealing.
+constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
+STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
+STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
+BALL 1-2 1 out [] 0-0 draws 422: | just low | ball one
+K 0-0 2 out [] 0-0 draws 498: | in there, below the belt | he struck out
+K 0-0 0 out [] 0-0 draws 433: | and misses | and Wiltse strikes out the side
+BALL 1-0 0 out [] 0-0 draws 341: | down and away | ball one
+BALL 2-0 0 out [] 0-0 draws 363: | high | ball two
+BALL 3-0 0 out [] 0-0 draws 336: | high and just inside | ball three
+K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
+BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
+BALL 2-0 1 out [] 0-0 draws 355: | down and away | ball two
+K 0-0 2 out [] 0-0 draws 416: | it catches the inside edge | to retire Myer
+STRIKE 0-1 2 out [] 0-0 draws 314: | lunged at it and missed | strike one
+BALL 1-1 2 out [] 0-0 draws 325: | ball one
+STRIKE 1-2 2 out [] 0-0 draws 339: | cut on and missed | strike two
+K 0-0 0 out [] 0-0 draws 511: | swung on and missed | Hoyt struck out the side
+STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
+BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
+K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
 )";
-constexpr const char* kLaterPitches = R"(STRIKE 0-1 2 out [12] 0-0 draws 198: | Koenig swung at a bad pitch | strike one
-BALL 1-1 2 out [12] 0-0 draws 218: | up around the shoulders | ball one
-WP 2-1 2 out [23] 0-0 draws 290: | it's in the dirt | wild pitch | Gehrig to third | Lazzeri to second
-BALL 3-1 2 out [23] 0-0 draws 219: | ball three
-W 0-0 2 out [123] 0-0 draws 297: | way outside | Koenig tries to hold up | ump says he held up | and Wiltse issues the walk | Wiltse hasn't shown much control today | 9 walks on the day
+constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 670: | just low and outside | he walked | Benny Bengough is the new runner at 1st
+PICKOFF 0-0 1 out [1] 0-0 draws 571: | Wiltse fires to first | Bengough dives for the bag.. | Todt applying the tag | safe
+STRIKE 0-1 1 out [1] 0-0 draws 678: | swings and misses | strike one
+PITCHOUT 1-1 2 out [] 0-0 draws 391: | Bengough is going for 2nd | pitchout | Hartley rifles it to second | out
+K 0-0 0 out [] 0-0 draws 403: | catches the inside corner | gets him on strikes Wiltse | Hoyt has fanned 3 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -79,6 +80,7 @@ std::string TracePitch() {
 
 TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   ASSERT_TRUE(season_.Installed());
+  formulas::SeedRandom(1927);  // the computer manager draws at the set-up too
   ASSERT_TRUE(season_.Start(5, 1));
   auto& g = TheGame();
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch
@@ -95,11 +97,11 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();
   EXPECT_EQ(first, kFirstPitches);
-  // Further on, the wild pitch with two runners on.
+  // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 183; ++pitch) {
+  for (int pitch = 21; pitch <= 120; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 179 && pitch <= 183) later += one;
+    if (pitch >= 116) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

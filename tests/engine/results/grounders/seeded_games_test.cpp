@@ -45,6 +45,7 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
 
 TEST_F(GroundBallGameTest, ASeededGameRepeatsPlayForPlay) {
   const auto play = [this](std::uint64_t seed) {
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(3, 6));
     formulas::SeedRandom(seed);
     std::vector<std::string> told;

@@ -37,6 +37,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     GameSetUp setUp;
     setUp.visitor = 5;
     setUp.home = 1;
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(SetUpGame(setUp).Ok());
     formulas::SeedRandom(seed);
     std::vector<std::string> plays;
@@ -58,6 +59,9 @@ class HitGameTest : public halvar::testing::FreshStateTest {
 };
 
 TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  HitPlays(1, 1);
   const auto first = HitPlays(1927, 1000);
   ASSERT_GT(first.size(), 5u);
   const std::string score = LineScoreText();
@@ -67,12 +71,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "D [2] 0-0 | it's hammered.. |  | Meusel running over.. | he heads it off | Todt turns at first"
-      " | he's trying for two! | the throw from Meusel | Todt slides in | safe! | double",
-      "S [2] 0-1 | Myer lines a single | Todt turns at third | he's heading for home | the return throw from Meusel"
-      " | Myer is going to second | this should be close | bad throw | and it gets away from Collins | Todt is safe"
-      " | Myer advances to second | Meusel will be charged with an error",
-      "S [13] 0-1 | Regan lines a base hit | Combs tosses it back in",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new runner at 1st",
+      "S [1] 0-0 | Dugan hits a liner | falling.. | a base hit | Dugan holds at first | base hit | Benny Bengough "
+      "is the new runner at 1st",
+      "D [23] 1-0 | frozen rope | Shaner hustling over.. | he cuts it off | Bengough comes in to score | Collins "
+      "moves to third | Paschal rounds first | Paschal is going for second! | the throw from Shaner | Paschal goes "
+      "in sliding | safe! | double",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

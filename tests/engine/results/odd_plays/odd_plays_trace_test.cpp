@@ -26,6 +26,7 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
   // Steps the game of the Yankees' 1927 rivals with the forced results, one a
   // step, and writes what each step left.
   std::string Trace(std::uint64_t seed) {
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(5, 1));
     halvar::testing::RegisterStubResultProcedures();
     RegisterOddPlayResults();
@@ -52,16 +53,21 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
 // A change in the draws of an odd play, or of the step around it, shows here
 // first: the counts are the draws taken since the first pitch.
 TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
-  const std::string trace = Trace(1927);
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  Trace(1);
+  // A seed whose runners stay put until the outfield chance, so every forced
+  // play is reached (the computer manager may send a runner otherwise).
+  const std::string trace = Trace(1939);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [lined down the first base line] outs 1 on  runs 0-0 draws 282\n"
-            "TIME: TIME lines 11 [out to right center and deep] outs 1 on  runs 0-0 draws 577\n"
-            "MISCDELAY: MISCDELAY lines 8 [] outs 1 on  runs 0-0 draws 786\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 8 [Gehrig hits a liner] outs 2 on  runs 0-0 draws 1379\n"
-            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1595\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 2 on 1 runs 0-0 draws 1887\n"
-            "OF-CHANCE: LO lines 5 [it's scorched..] outs 0 on  runs 0-0 draws 2136\n");
-  EXPECT_EQ(Trace(1927), trace);  // and the same seed plays it again
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
+            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 792\n"
+            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 1281\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 22 [Gehrig hits a deep fly ball down the right field line] outs 1 on 3 runs 0-0 draws 2007\n"
+            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 2534\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3254\n"
+            "OF-CHANCE: S lines 10 [lashed..] outs 1 on 12 runs 1-0 draws 4077\n");
+  EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 
 }  // namespace

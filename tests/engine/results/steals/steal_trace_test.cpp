@@ -35,6 +35,7 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
   // A few plays with the lead runner sent on each pitch; each play's code,
   // lines, bases, outs, count and the draws it took.
   std::vector<std::string> PlaySteals(std::uint64_t seed, int plays) {
+    formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(5, 1));
     auto& g = TheGame();
     g.PitchByPitchMode = 1;
@@ -63,18 +64,20 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
 
 TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder) {
   ASSERT_TRUE(season_.Installed());
+  // The clubs' first load builds their depth charts and usage marks, which the
+  // computer manager reads; the games compared come after it.
+  PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "STEAL | Hoyt is breaking for 2nd / the pitch is a strike / Hartley rifles it to second / he's a dead duck / "
-      "out / bases  outs 1 count 0-1 draws 88",
-      "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley fires to second / out / he never had a chance "
-      "/ bases  outs 2 count 0-2 draws 70",
-      "K | Hoyt is going for 2nd / it's a strike / strikeout / bases  outs 0 count 0-0 draws 69",
-      "BALL | Wiltse can't get a big lead / high and outside / ball one / bases 1 outs 0 count 1-0 draws 60",
-      "STEAL | Wiltse is going for 2nd / it's a strike / Collins guns to 2nd / a throw up high / and it gets past "
-      "Koenig! / Wiltse ends up at third! / that's an error on Collins / bases 3 outs 0 count 1-1 draws 101",
-      "STEAL | Wiltse is going for 2nd / that's a strike / Collins guns it to second / out / he never had a chance "
-      "/ bases 3 outs 1 count 1-2 draws 99",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 276",
+      "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases "
+      " outs 1 count 2-0 draws 346",
+      "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley throws to 2nd / out / he never had "
+      "a chance / bases  outs 2 count 2-1 draws 360",
+      "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 396",
+      "BADBUNT | bunted on the ground / in front of the plate / fielded by Hoyt / to Koenig at second for one / "
+      "there will be no throw to first / bases 1 outs 1 count 0-0 draws 701",
+      "BALL | Todt can't get a big lead / high and in / ball one / bases 1 outs 1 count 1-0 draws 433",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);

@@ -1,0 +1,175 @@
+// The fielding side's alignment for the coming pitch: outfield depth, the
+// pitchout, the infield and whether the first baseman holds the runner.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/manager/manager_common.h"
+#include "engine/manager/tactics_decisions.h"
+#include "engine/pitch/after_play_view.h"
+
+namespace halvar::engine {
+namespace {
+
+using namespace tactics;
+
+bool On(int base) { return G().RunnerOnBase[Z(base)] > 0; }
+
+
+void ConsiderPitchout(int d) {
+  GameState& g = G();
+  if (!(On(1) && g.Balls <= 2 && std::abs(d) <= 3 && (g.BasesOccupied == "1" || g.BasesOccupied == "13"))) return;
+  const records::PlayerRecord& runner = PlayerAt(g.BattingSide, g.RunnerOnBase[1]);
+  const auto real = runner.RealBattingTotals();
+  const double r = (StolenBases(runner) + CaughtStealing(runner) + 1) * 600.0 /
+                   (real.Get(bl::AtBats) + real.Get(bl::Walks) + 1);
+  const int br = runner.Get(pr::BaseRunningRating);
+  double p = 1.5 * r;
+  // Settled: a runner as fast as a second look says runs more; the chance rises by a tenth.
+  if (br >= 5 + RN(5) && br >= 5 + RN(5)) p *= 1.1;
+  if (g.StealSuccessChance[1] <= 20 + RN(35)) p *= 0.7;
+  if (br <= RN(5)) p *= 0.8;
+  {
+    const double u = Rnd();
+    const int slow = RN(5);
+    if (5 * u > r && br <= slow) p *= 0.05;
+  }
+  {
+    const double u = Rnd();
+    const int slow = RN(3);
+    if (3 * u > r && br <= slow) p *= 0.05;
+  }
+  p = std::min(p, 70.0);
+  if (RN(100) <= p) g.PitchingMode = "PITCHOUT";
+}
+
+std::string Infield(int d) {
+  GameState& g = G();
+  const int n = Innings();
+  const int batting = g.BattingSide, fielding = g.FieldingSide;
+  const int slot = std::clamp(g.BattingSlot[Z(batting)], 0, 10);
+  const int batter = BatterInSlot(batting, slot);
+  g.CurrentBatter = batter;
+  const bool pitcherBats = g.SlotPositions[Z(batting)][Z(slot)] == 1;
+  const records::PlayerRecord& b = PlayerAt(batting, batter);
+  const auto real = b.RealBattingTotals();
+  const double avg = real.Get(bl::Hits) / (real.Get(bl::AtBats) + 1.0);
+  const int bs = BuntSacRating(b), bh = BuntHitRating(b);
+  const int team = SlotTeam(fielding);
+  const int guardSetting = ManagerSetting(team, 13), inSetting = ManagerSetting(team, 12);
+  const bool homeBats = batting == 2;
+  const int margin = std::abs(d);
+  std::string result = "NORMAL";
+  SelectSide(fielding);
+
+  if (InningSettingReached(guardSetting, g.Inning, n) && On(1) && g.Outs <= 1 && !pitcherBats) {
+    double chance = 90;
+    if (slot >= 3 && slot <= 5) chance = 95;
+    if (slot >= 6) chance = 60;
+    if (margin >= 3) chance = 0;
+    if (d <= -2) chance *= 0.2;
+    if (margin >= 2) chance *= 0.5;
+    if (g.Inning >= n && homeBats) {
+      if (d == 0 && (On(2) || On(3))) chance = 0;
+      if ((g.BasesOccupied == "123" || g.BasesOccupied == "23") && d < 3) chance = 0;
+    }
+    if (RN(100) <= chance) result = "GUARD";
+  }
+  if ((On(3) && g.Strikes <= 1) || On(2) || On(1)) {
+    if (margin <= 3 && pitcherBats && g.Outs == 0 && bs >= RN(3)) result = "CORNERS";
+    {
+      const int late = RN(3), sac = RN(4);
+      if (margin <= 2 && g.Outs == 0 && g.Inning >= n - 5 + late && bs >= 6 + sac) result = "CORNERS";
+    }
+    const int late = RN(3);
+    if (margin <= 2 && (On(2) || On(1)) && pitcherBats && g.Outs == 1) {
+      if (g.Inning >= n - 5 + late) {
+        const double u = Rnd();
+        const int sac = RN(4);
+        if (0.151 + 0.05 * u > avg && bs >= 3 + sac) result = "CORNERS";
+        if (g.BasesOccupied != "123" && avg < 0.131) result = "CORNERS";
+      }
+    }
+    if (result == "CORNERS" && RN(2) == 1) result = "IN-THIRD";
+  }
+  if (On(3) && g.Outs <= 1) {
+    if (d >= -2 && d <= 1) {
+      const int chance = RN(100), late = RN(3);
+      if (chance <= 75 && g.Inning > n - 5 + late) result = "IN";
+    }
+    if (On(1) && g.Outs == 1) result = "NORMAL";
+    // Settled: before the setting's inning the infield stays back.
+    if (!InningSettingReached(inSetting, g.Inning, n)) result = "NORMAL";
+    if (g.Inning >= n - 1 && (d == 0 || d == 1)) {
+      result = "IN";
+      const int slowBatter = RN(4), half = RN(2);
+      if (b.Get(pr::BaseRunningRating) <= slowBatter && On(1) && half == 1) result = "NORMAL";
+    }
+    if (inSetting == 0) result = "NORMAL";
+    if (g.Inning >= n - 1 && d == 1) {
+      if (g.Outs == 0) result = "IN";
+      const int half = RN(2);
+      if (On(1) && g.Outs == 1 && half == 1) result = "IN";
+    }
+    if (g.Inning >= n - 1 && homeBats && d == 0) result = "IN";
+    if (result == "NORMAL" && g.BasesOccupied == "123") {
+      const int late = RN(2), close = RN(2);
+      if (g.Inning >= n - 2 + late && margin <= close) result = "HALFWAY";
+    }
+  }
+  SelectSide(batting);
+  league::TeamLoader().PlayerIndex = batter;
+  const bool empty = !On(1) && !On(2) && !On(3);
+  {
+    const int hit = RN(3);
+    if (g.Inning <= n - 1 && margin <= 2 && empty && result != "IN" && g.Strikes <= 1 && bh >= 7 + hit)
+      result = "CORNERS";
+  }
+  if (g.Inning >= 3 && g.Inning <= n - 3 && g.Outs <= 1 && On(3) && bs >= 3 && d <= -4 && g.Strikes <= 1)
+    result = "CORNERS";
+  {
+    const double u = Rnd();
+    if (result != "IN" && pitcherBats && g.Outs <= 1 && !empty && g.Strikes <= 1 && u + 0.211 > avg)
+      result = "CORNERS";
+  }
+  {
+    const double u = Rnd();
+    const int sac = RN(3), once = RN(3);
+    if (result != "IN" && !empty && real.Get(bl::Doubles) < 20 && real.Get(bl::HomeRuns) < 10 && g.Strikes <= 1 &&
+        g.Outs == 0 && 0.211 + 0.04 * u > avg && margin <= 1 && bs >= 7 + sac && once == 1)
+      result = "CORNERS";
+  }
+  if (g.Outs == 2) result = "NORMAL";
+  return result;
+}
+
+}  // namespace
+
+void SetDefensiveAlignment() {
+  GameState& g = G();
+  const int fielding = g.FieldingSide;
+  if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == "H") return;
+  const std::string infieldBefore = g.InfieldAlignment, outfieldBefore = g.OutfieldAlignment;
+  const int d = g.RunsBySide[Z(fielding)] - g.RunsBySide[Z(g.BattingSide)];
+  const int n = Innings();
+
+  g.OutfieldAlignment = "NORMAL";
+  if (g.Inning >= n && g.BattingSide == 2 && g.Outs <= 1 && On(3) && d == 0)
+    g.OutfieldAlignment = "IN";
+  else if (g.Inning >= n && On(1) && !On(2) && !On(3) && (d == 0 || d == 1) && g.Outs <= 1)
+    g.OutfieldAlignment = "NO-DOUBLES";
+  ConsiderPitchout(d);
+  g.InfieldAlignment = Infield(d);
+  if (g.InfieldAlignment == "CORNERS" || g.InfieldAlignment == "IN") g.RunnerHoldMode = "B";
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = "B";
+
+  if (!QuickPlay()) {
+    AfterPlayView& view = TheAfterPlayView();
+    view.SetHoldLabel(g.RunnerHoldMode, g.RunnerHoldMode == "H" ? "Holding the runner" : "Playing behind the runner");
+    const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + g.InfieldAlignment;
+    view.SetAlignmentLabels(infield, "", false);
+    if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))
+      if (TheAfterPlayHooks().RefreshGameScreen) TheAfterPlayHooks().RefreshGameScreen();
+  }
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,205 @@
+// The available bench.
+#include "engine/manager/bench.h"
+
+#include <cstdlib>
+
+#include "engine/manager/manager_common.h"
+#include "engine/manager/manager_state.h"
+#include "records/lineup_record.h"
+
+namespace halvar::engine {
+namespace {
+
+using namespace tactics;
+
+// True when the daily lineups name him as the first game's pitcher on one of
+// the next `days` dates.
+bool SlatedToStartSoon(int team, int player, int days) {
+  records::ManagerRecord* m = ManagerOf(team);
+  records::LineupRecord* l = LineupsOf(team);
+  if (!m || !l) return false;
+  int month = league::Session().CurrentMonth;
+  int day = league::Session().CurrentDay;
+  if (month < 1 || month > 12) return false;
+  for (int step = 0; step < days; ++step) {
+    if (++day > DaysInMonth(month)) {
+      day = 1;
+      month = month == 12 ? 1 : month + 1;
+    }
+    for (int place = 1; place <= 10; ++place) {
+      if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
+      const auto entry = records::GetDailyLineupEntry(*m, *l, month, day, place, 1);
+      if (entry.position == 1 && entry.player == player) return true;
+    }
+  }
+  return false;
+}
+
+bool RunnerOnBase(int player) {
+  for (int base = 1; base <= 3; ++base)
+    if (G().RunnerOnBase[Z(base)] == player) return true;
+  return false;
+}
+
+bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec) {
+  GameState& g = G();
+  const int side = slot;
+  const int other = Other(side);
+  const bool inGame = GameInProgress();
+  const bool trailing = IsSide(side) && g.RunsBySide[Z(side)] < g.RunsBySide[Z(other)];
+  const bool late = g.Inning >= Innings();
+  const bool computed = ComputedEPC(slot, p);
+
+  bool yes = true;
+  if (computed) yes = late || (g.Inning == Innings() - 1 && slot == 2 && trailing);
+  auto refusals = [&] {
+    if (rec.Get(pr::DontPitchInRelief) == 1) yes = false;
+    if (rec.Get(pr::DontPitchWhenBehind) == 1 && inGame && slot == g.FieldingSide && trailing) yes = false;
+  };
+  refusals();
+  if (!inGame) yes = true;
+  if (!PlayoffGame() && RuleValue(records::league_rules::UseDailyLineups) == 1 && inGame) {
+    const int starts = Starts(rec);
+    const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
+    if (SlatedToStartSoon(SlotTeam(slot), p, days)) yes = false;
+  }
+  bool emergency = false;
+  if (IsSide(side)) {
+    const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+    if (late && margin <= 4) emergency = true;
+    if (late && g.BattingSide == slot && g.RunsBySide[Z(g.BattingSide)] < g.RunsBySide[Z(g.FieldingSide)])
+      emergency = true;
+    const int pitcher = FielderAt(side, 1);
+    if (inGame && pitcher > 0 && PitchesThrown(side, pitcher) >= PermanentEPC(slot, pitcher) + 20) emergency = true;
+  }
+  if (emergency) yes = true;
+  refusals();
+  if (!yes) return false;
+  if (!(emergency || PermanentEPC(slot, p) > 9)) return false;
+  if (!(late || rec.Get(pr::OneBatterMax) != 1)) return false;
+  const int games = PitchingGames(rec);
+  return OutsPitched(rec) >= 10 || games >= 2 || (games == 1 && RealAtBats(rec) < 7) || (late && games >= 1 && trailing);
+}
+
+bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand) {
+  GameState& g = G();
+  const int ab = RealAtBats(rec), h = RealHits(rec), pg = PitchingGames(rec);
+  bool yes = false;
+  if (rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0) yes = true;
+  if (pg == 0 && ab >= 5) yes = true;
+  if (pg <= 2 && ab >= 10) yes = true;
+  if (GamesAt(rec, 2) >= 3 && g.Inning <= Innings() - 1) yes = false;
+  if (MainPosition(rec) == 2 && g.Inning <= Innings()) yes = false;
+  if (ab < 10 || h < 3) yes = false;
+  if (GameInProgress() && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
+    yes = false;
+  return yes;
+}
+
+}  // namespace
+
+bool ScoreIsBlowout() {
+  if (!GameInProgress()) return false;
+  const GameState& g = G();
+  const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  return margin >= 7 || (margin >= 6 && g.Inning >= Innings() - 2) || (margin >= 5 && g.Inning >= Innings() - 1);
+}
+
+void BuildAvailableBench(int side) {
+  SelectSide(side);
+  BuildAvailableBench();
+}
+
+void BuildAvailableBench() {
+  auto& loader = league::TeamLoader();
+  const int saved = loader.PlayerIndex;
+  const int slot = loader.TeamSlot;
+  GameState& g = G();
+  BenchTallies& t = ComputerManager().bench;
+  if (!IsSlot(slot)) return;
+  const bool inGame = GameInProgress();
+  // The hand the side's batters face; before a game it stays as it was.
+  int hand = g.PitcherHand;
+  if (inGame && IsSide(slot)) {
+    g.PitcherHand = PlayerAt(Other(slot), FielderAt(Other(slot), 1)).Get(pr::Throws) == "R" ? 2 : 1;
+    hand = g.PitcherHand;
+  }
+  t.AvailablePinchHitters = 0;
+  t.ComputedEPCRelieverCounted = 0;
+  g.NoRelieverAvailable = 1;
+  g.NoBenchAvailable = 1;
+  g.BenchAtPosition = {};
+  if (Z(slot) < t.AvailableRelievers.size()) t.AvailableRelievers[Z(slot)] = 0;
+  if (IsSide(slot)) g.RelieversAvailable[Z(slot)] = 0;
+  std::array<int, 10> gameSums{};
+  // Settled once a call, with or without candidates: a stale margin is a wrong answer.
+  t.BlowoutGame = ScoreIsBlowout() ? 1 : 0;
+  auto& reserve = t.BenchReserve[Z(slot)];
+  const bool restRule = RuleValue(records::league_rules::RequireRest) == 1;
+
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(slot, p)) continue;
+    reserve[Z(p)] = 0;
+    const records::PlayerRecord& rec = PlayerAt(slot, p);
+    if (IsSide(slot) && InLineup(slot, p)) continue;
+    if (restRule && rec.Get(pr::InjuredUntilMonth) >= 99) continue;
+    if (LineupEntry(slot, p) > 0 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) > 0 ||
+        PitchesThrown(slot, p) > 0)
+      continue;
+    if (inGame && RunnerOnBase(p)) continue;
+
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int games = GamesAt(rec, pos);
+      if (games < 2) continue;
+      if (pos == 1) {
+        ++g.BenchAtPosition[1];
+        continue;
+      }
+      const double share = static_cast<double>(games) / (BattingGames(rec) + 1);
+      const int dl = Depth(rec, pos, 1), dr = Depth(rec, pos, 2);
+      bool yes = false;
+      if (dl >= 5 || dr >= 5) yes = true;
+      if (dl + dr >= 11) yes = true;
+      const int r4 = RN(4);
+      if (games >= r4 + 1 && share >= 0.03) yes = true;
+      if (inGame && GameUnderway() && slot == g.FieldingSide) yes = true;
+      const int r3 = RN(3);
+      if (games <= r3 && dl < 4 && dr < 4) yes = false;
+      if (inGame && g.Inning <= Innings() - 1 &&
+          ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
+        yes = false;
+      if (yes) {
+        ++g.BenchAtPosition[Z(pos)];
+        gameSums[Z(pos)] += games;
+      }
+    }
+    if (IsSide(slot) || !inGame) {
+      if (IsRelieverCandidate(slot, p, rec)) {
+        g.NoRelieverAvailable = 0;
+        if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
+        if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
+        if (ComputedEPC(slot, p)) t.ComputedEPCRelieverCounted = 1;
+      }
+    }
+    if (IsPinchHitterCandidate(rec, hand)) ++t.AvailablePinchHitters;
+  }
+
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(slot, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(slot, p);
+    if (LineupEntry(slot, p) >= 1 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) >= 1 ||
+        PitchesThrown(slot, p) > 0)
+      continue;
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (GamesAt(rec, pos) < 3) continue;
+      if (g.BenchAtPosition[Z(pos)] <= 1) reserve[Z(p)] = 1;
+      const int r10 = RN(10);
+      if (g.BenchAtPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(p)] = 1;
+    }
+  }
+  g.BenchAtPosition[10] = t.AvailablePinchHitters;
+  g.NoBenchAvailable = t.AvailablePinchHitters == 0 ? 1 : 0;
+  loader.PlayerIndex = saved;
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,696 @@
+// The computer manager's choice of fielders: the attempt loop over the empty
+// positions, the in-game repairs, the designated hitter, the fallback fill and
+// the exchanges that put fielders where they know best.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/manager/bench.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/manager_state.h"
+#include "engine/manager/substitution.h"
+#include "engine/manager/tactics.h"
+#include "league/loader/daily_status.h"
+
+namespace halvar::engine {
+namespace {
+
+using namespace tactics;
+
+// What one call of the assignment works with.
+struct Call {
+  int side = 0;  // the team slot; 1 and 2 in a game
+  int team = 0;
+  int positions = 9;  // 10 with the designated hitter
+  int attempt = 0;
+  bool inGame = false;
+  bool underway = false;
+  bool atStart = false;
+  bool computerMade = false;
+  int hand = 2;
+  std::array<double, kRosterPlaces + 1> usage{}, expected{}, replay{};
+  std::array<double, 10> lowestUsage{};
+};
+
+int& Fielder(int side, int pos) { return G().FieldersByPosition[Z(side)][Z(pos)]; }
+int& SlotPlayer(int side, int slot) { return G().BattingOrder[Z(side)][Z(slot)]; }
+int& SlotPosition(int side, int slot) { return G().SlotPositions[Z(side)][Z(slot)]; }
+int Bench(int pos) { return pos >= 0 && pos <= 10 ? G().BenchAtPosition[Z(pos)] : 0; }
+
+int DepthAt(const records::PlayerRecord& p, int pos, int hand) { return Depth(p, pos, hand); }
+int Main10(const records::PlayerRecord& p) {
+  const int main = MainPosition(p);
+  return main == 0 ? 10 : main;
+}
+// Days played in a row: the first of the record's game counters.
+int DaysInRow(const records::PlayerRecord& p) { return p.Get(pr::GameCounters, 1); }
+int SeasonGamesOf(const records::PlayerRecord& p) {
+  return EraSeasonGames(p.Get(pr::Year), p.Get(pr::League));
+}
+bool Inactive(int slot, int p) {
+  if (ComputerManager().settings.LeagueResetToolsShowing) return false;
+  return PlayerAt(slot, p).Get(pr::Inactive) == 1 || UnavailableToday(slot, p) == 1;
+}
+int GameOfDay() {
+  const int index = league::DailyStatus().ScheduleGameIndex;
+  auto& table = league::League().schedule.ScheduleTable;
+  if (index <= 0 || index >= static_cast<int>(table.size())) return 0;
+  return table[Z(index)].Get(records::schedule_game::GameOfDay);
+}
+int SlotOf(int side, int player) {
+  for (int k = 1; k <= 10; ++k)
+    if (SlotPlayer(side, k) == player) return k;
+  return 0;
+}
+bool ComputerMade(int side) {
+  const GameState& g = G();
+  if (!IsSide(side)) return true;
+  if (g.ManagerKind[Z(side)] == "C") return true;
+  return g.ManagerKind[Z(side)] == "H" && SetupValue(records::game_setup::ComputerManagesBothDefenses) == 1 &&
+         g.LocalSide == 0;
+}
+
+// The rest-day bands: true when his days in a row rest him at this pace; each
+// band's draw is made only when the band is reached.
+bool RestedByPace(double pace, int daysInRow) {
+  if (pace < 20 + RN(20)) return daysInRow > 3;
+  if (pace < 50 + RN(20)) return daysInRow > 7;
+  if (pace < 70 + RN(20)) return daysInRow >= 10;
+  if (pace < 100 + RN(20)) return daysInRow >= 12;
+  if (pace < 120 + RN(20)) return daysInRow >= 16;
+  if (pace < 150 + RN(10)) return daysInRow >= 40;
+  return false;
+}
+double SeasonPace(const Call& c, int p, const records::PlayerRecord& rec) {
+  const double sg = std::max(SeasonGamesOf(rec), 40);
+  return BattingGames(rec) * sg / std::max(PlayerSeasonGames(c.side, p), 1);
+}
+
+bool Qualifies(const Call& c, int p) {
+  const records::PlayerRecord& rec = PlayerAt(c.side, p);
+  if (!OnClub(c.side, p) || LineupEntry(c.side, p) >= 1 || rec.Get(pr::RecordNumber) == 0) return false;
+  if (OutOfGame(c.side, p) == 1 || BattingGames(rec, kGameSet) >= 1 || Inactive(c.side, p)) return false;
+  if (PitchingGames(rec, kGameSet) != 0) return false;
+  return !InLineup(c.side, p, c.positions, c.positions);
+}
+
+// Score step 8 and the fallback's neighbour table: (position, term) pairs, 0 ends a row.
+struct Term {
+  int pos;
+  int k;
+};
+void AddNeighbourTerms(double& score, const records::PlayerRecord& rec, std::initializer_list<Term> terms) {
+  for (const Term& t : terms) {
+    const bool played = t.pos == 0 ? (GamesAt(rec, 7) + GamesAt(rec, 8) + GamesAt(rec, 9) > 0) : GamesAt(rec, t.pos) > 0;
+    if (played) score += t.k + RN(3);
+  }
+}
+constexpr int kAnyOutfield = 0;
+
+bool OverUsed(const Call& c, int p, const records::PlayerRecord& rec, int pos, bool fits) {
+  const double target = rec.Get(pr::AtBatsTarget);
+  const int played = ClubGamesPlayed(c.team);
+  const double pace = (played + 1.0) / std::max(SeasonGamesOf(rec), 1);
+  if (!(target > 1 && !fits)) return false;
+  const bool enoughGames = played > RN(5) + 5;
+  if (!(enoughGames && pace < 1.1)) return false;
+  const double r = c.replay[Z(p)], e = c.expected[Z(p)], u = c.usage[Z(p)];
+  const bool busy = r > 20;
+  const bool over = r - e >= RN(5) + 10;
+  if (!(busy && over && r > 0.03 * target)) return false;
+  const int bench = Bench(pos);
+  bool used = false;
+  if (u > 1.01 && bench > 2) used = true;
+  if (u > 1.05 && bench > 1) used = true;
+  double x = Rnd();
+  if (r > (x + 0.1) * target && u > 1.01 && bench > 1) used = true;
+  x = Rnd();
+  if (u <= (1 + 0.1 * x) * c.lowestUsage[Z(pos)]) used = false;
+  if (u < 1.05) {
+    const bool big = target >= RN(200) + 500;
+    const bool fair = target >= RN(200) + 200;
+    if (big || (fair && bench < 2)) used = false;
+  }
+  if (DaysInRow(rec) <= 3) {
+    const bool big = target >= RN(200) + 300;
+    const bool fair = target >= RN(150) + 200;
+    if (big || (fair && bench < 2)) used = false;
+  }
+  int others = 0;
+  for (int q = 1; q <= 9; ++q)
+    if (Fielder(c.side, q) > 0 && Fielder(c.side, q) != p) ++others;
+  if (bench - others == 0) used = false;
+  return used;
+}
+
+double FieldScore(const Call& c, int p, int pos) {
+  const GameState& g = G();
+  const auto& st = ComputerManager().settings;
+  const records::PlayerRecord& rec = PlayerAt(c.side, p);
+  const int gp = GamesAt(rec, pos), gc = GamesAt(rec, 2);
+  const int depth = DepthAt(rec, pos, c.hand), dhDepth = DepthAt(rec, 10, c.hand);
+  const int realGames = BattingGames(rec);
+  const int sg = SeasonGamesOf(rec);
+  const int main = Main10(rec);
+  const int injured = rec.Get(pr::InjuredUntilMonth);
+  const bool catcherRest = CatcherNeedsRest(c.side, p) == 1;
+
+  bool needed = false, fits = false;
+  if (c.inGame)
+    for (int q = 2; q <= 9; ++q)
+      if (q != pos && Bench(q) < 2 && Bench(pos) > 1) {
+        if (GamesAt(rec, q) != 0) needed = true;
+        if (gp != 0) fits = true;
+      }
+
+  double score = 100 + gp / 10.0;
+  int s = depth;
+  const int r10 = RN(10);
+  if (s >= 7 && gp >= r10 && gp >= RN(162)) s += 100;
+  s = 2 * s + RN(s);
+  score += 1000.0 * s + gp;
+  if (!st.FavouredFielderLastName.empty() && FirstName(rec) == st.FavouredFielderFirstName &&
+      LastName(rec) == st.FavouredFielderLastName && pos == (c.side == 1 ? 7 : c.side == 2 ? 9 : 0))
+    score *= 3;
+  if (depth >= 7) {
+    if (gp > 0.98 * sg) score = 99999;
+    const double r = Rnd();
+    if (gp > (0.75 + 0.1 * r) * realGames) score = 99999;
+  }
+  if (!c.underway)
+    for (int q = 2; q <= 9; ++q)
+      if (q != pos && DepthAt(rec, q, c.hand) == 7) {
+        const double r = Rnd();
+        if (GamesAt(rec, q) > (0.75 + 0.15 * r) * realGames) score = 0;
+      }
+  if (pos == 2 && !c.underway && gc >= 1 && gc <= 155 && league::DailyStatus().ScheduleGameIndex > 0 &&
+      g.GameType != "E" && !PlayoffGame() && GameOfDay() == 2 && rec.Get(pr::ConsecutiveGamesCaught) > 0 &&
+      gc < 140 + 2 * rec.Get(pr::ConsecutiveGamesCaught))
+    score *= 0.0001;
+  switch (pos) {
+    case 2: AddNeighbourTerms(score, rec, {{5, 13}, {3, 11}, {4, 10}}); break;
+    case 3: AddNeighbourTerms(score, rec, {{5, 13}, {4, 11}, {6, 10}, {kAnyOutfield, 10}}); break;
+    case 4: AddNeighbourTerms(score, rec, {{6, 13}, {5, 11}, {3, 10}}); break;
+    case 5: AddNeighbourTerms(score, rec, {{4, 13}, {6, 11}}); break;
+    case 6: AddNeighbourTerms(score, rec, {{4, 13}}); break;
+    default: AddNeighbourTerms(score, rec, {{kAnyOutfield, 10}}); break;
+  }
+  if (pos != 2 && gp == 0 && gc == 0) score += 1000;
+  if ((pos == 2 || pos == 4 || pos == 5 || pos == 6) && ThrowsLeft(rec) && rec.Get(pr::Year) > 1920) score = 0;
+  if (needed && Bench(pos) > 0) score = 0;
+  if (c.inGame && Bench(pos) < 2 && gp != 0) score = 32000;
+  if (pos == 2) {
+    if (gc <= 2 && BattingGames(rec, kReplaySet) > 50) score *= 0.5;
+    if (catcherRest && score >= 1) score = 1 + RN(3);
+    if (gc > 4) score += 1000;
+  }
+  if (pos == 2 && league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2) {
+    const int durability = rec.Get(pr::Durability);
+    double limit = durability == 10 ? 10 : durability / 3.0;
+    const double ratio = gc / (sg + 1.0);
+    if (ratio < 0.5) limit = 2;
+    if (ratio > 0.95) limit = 20;
+    if (rec.Get(pr::ConsecutiveGamesCaught) >= limit) score *= 0.1;
+  }
+  if (c.atStart && Bench(pos) > 1 && RuleValue(records::league_rules::RequireRest) == 1 && c.attempt < 5 &&
+      score >= 1 && !PlayoffGame() && ComputerManager().bench.BenchReserve[Z(c.side)][Z(p)] != 1 &&
+      RestedByPace(SeasonPace(c, p, rec), DaysInRow(rec)))
+    score *= 0.01;
+  if (injured == 0) score += 1;
+  if (pos == 2 && c.atStart && c.computerMade && catcherRest && Bench(2) >= 2) score *= 0.001;
+  if (score != 32000 && Bench(pos) > 0 && c.atStart && g.GameType == "L" && !PlayoffGame() && c.attempt < 5 &&
+      c.computerMade && OverUsed(c, p, rec, pos, fits))
+    score = 0;
+  if (injured > 98) score = 0;
+  if (gp != 0) {
+    score += 10000;
+    if (injured > 98) score -= 9999;
+    if (pos == 2 && catcherRest) {
+      score -= 5000;
+      if (c.attempt < 30) score = 0;
+    }
+  }
+  if (g.UseDH == "Y") {
+    const bool benchDeep = Bench(pos) > 1;
+    const bool strongDh = dhDepth >= RN(2) + 5;
+    const bool oneInTen = RN(10) == 1;
+    const bool fairDh = dhDepth >= RN(7);
+    const bool weakDepth = depth <= RN(2) + 3;
+    const bool weakRange = Range(rec, pos) <= RN(3) + 3;
+    if (benchDeep && (strongDh || (oneInTen && fairDh)) && weakDepth && weakRange) {
+      if (dhDepth >= RN(2) + 5) score *= 0.2;
+      if (depth <= RN(5)) score *= 0.2;
+      if (depth <= RN(3)) score *= 0.2;
+    }
+  }
+  if (gp != 0) score += 1000;
+  if (gp > 2) score += 1000;
+  if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && c.hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && c.hand == 2)))
+    score = 0;
+  if (c.inGame && Bench(pos) < 2 && gp != 0) score += 32000;
+  if (PermanentEPC(c.side, p) > 0 && rec.Get(pr::Year) > 1950 && Bench(pos) > 0 && main == 1 && Range(rec, pos) != 0)
+    score = 0;
+  if (score < 1) score = 1;
+  if (gp != 0) score += 1000 + RN(3);
+  if (fits) score += 99999;
+  if (injured > 98) score = score > 0 ? RN(3) : 0;
+  if (main > 1) score += 10;
+  if (depth == 0 && gp == 0) {
+    score *= 0.01;
+    if (main == 1) score = 0;
+  }
+  if (IsSpecialistRunner(rec)) score = 0;
+  else score += 10;
+  return score;
+}
+
+void FillPosition(const Call& c, int pos) {
+  int chosen = 0;
+  double best = 0;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!Qualifies(c, p)) continue;
+    const double score = FieldScore(c, p, pos);
+    if (score >= best) {
+      best = score;
+      chosen = p;
+    }
+  }
+  if (chosen) Fielder(c.side, pos) = chosen;
+}
+
+bool Validates(const Call& c) {
+  auto& hand = ComputerManager().lineups.LineupHand;
+  if (hand < 1 || hand > 2) hand = 1;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int f = Fielder(c.side, pos);
+    if (f == 0) return false;
+    const records::PlayerRecord& rec = PlayerAt(c.side, f);
+    const int gp = GamesAt(rec, pos), depth = DepthAt(rec, pos, c.hand);
+    bool fails = depth == 0 && gp == 0;
+    const int a = RN(2);
+    if (gp < 2 && depth <= a + 2) fails = true;
+    if (pos <= 6) {
+      const int b = RN(2), d = RN(2);
+      if (gp < 2 && Range(rec, pos) <= b && depth <= d + 5) fails = true;
+    }
+    if (fails) return false;
+  }
+  return true;
+}
+
+void ComputeUsage(Call& c) {
+  const int played = ClubGamesPlayed(c.team);
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    c.usage[Z(p)] = c.expected[Z(p)] = c.replay[Z(p)] = 0;
+    if (!OnClub(c.side, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    c.replay[Z(p)] = SplitAtBats(rec, kReplaySet);
+    const int target = rec.Get(pr::AtBatsTarget);
+    if (target == 0) continue;
+    c.expected[Z(p)] = static_cast<double>(target) * (played + 1) / std::max(PlayerSeasonGames(c.side, p), 1);
+    if (c.expected[Z(p)] > 0) c.usage[Z(p)] = c.replay[Z(p)] / c.expected[Z(p)];
+  }
+  c.lowestUsage.fill(999);
+  // Only the usage limit reads these, and only at the start of a game; during
+  // play their 1600 draws a pass would buy nothing.
+  if (!c.atStart) return;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(c.side, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    for (int pos = 2; pos <= 9; ++pos) {
+      const bool regular = GamesAt(rec, pos) >= RN(20) + 20;
+      const bool charted = DepthAt(rec, pos, c.hand) >= RN(3) + 4;
+      if ((regular || charted) && c.usage[Z(p)] < c.lowestUsage[Z(pos)]) c.lowestUsage[Z(pos)] = c.usage[Z(p)];
+    }
+  }
+}
+
+std::array<int, 10> FillOrder(const Call& c) {
+  std::array<int, 10> order{};
+  std::array<bool, 10> taken{};
+  for (int k = 2; k <= 9; ++k) {
+    int proposal = RN(8) + 1;
+    if (k == 2) proposal = 6;
+    if (k == 3) proposal = 8;
+    if (c.attempt > RN(20) + 10) proposal = RN(8) + 1;
+    while (taken[Z(proposal)]) proposal = RN(8) + 1;
+    taken[Z(proposal)] = true;
+    order[Z(k)] = proposal;
+  }
+  return order;
+}
+
+// --- the in-game repairs ---
+
+void ShiftToUncoveredPositions(const Call& c) {
+  for (int pos = 2; pos <= 9; ++pos) {
+    if (Fielder(c.side, pos) != 0 || Bench(pos) != 0) continue;
+    int best = 0, bestSlot = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const int from = SlotPosition(c.side, k);
+      const int p = SlotPlayer(c.side, k);
+      if (from < 2 || from > 9 || p <= 0) continue;
+      const records::PlayerRecord& rec = PlayerAt(c.side, p);
+      const bool knows = GamesAt(rec, pos) > 0 || Depth(rec, pos, 1) > 0 || Depth(rec, pos, 2) > 0;
+      if (knows && Bench(from) > 0 && GamesAt(rec, pos) > best) {
+        best = GamesAt(rec, pos);
+        bestSlot = k;
+      }
+    }
+    if (!bestSlot) continue;
+    const int p = SlotPlayer(c.side, bestSlot);
+    Fielder(c.side, SlotPosition(c.side, bestSlot)) = 0;
+    SlotPosition(c.side, bestSlot) = pos;
+    Fielder(c.side, pos) = p;
+  }
+}
+
+bool HoldsPosition(int side, int p) {
+  for (int pos = 1; pos <= 10; ++pos)
+    if (Fielder(side, pos) == p) return true;
+  return false;
+}
+
+void PlacePinchPlayers(const Call& c) {
+  for (int k = 1; k <= 9; ++k) {
+    const int at = SlotPosition(c.side, k);
+    const int p = SlotPlayer(c.side, k);
+    if (!(at == 11 || at == 12 || at == 0) || p <= 0 || HoldsPosition(c.side, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    for (int pos = 2; pos <= 9; ++pos) {
+      if (Fielder(c.side, pos) != 0 || GamesAt(rec, pos) <= 0) continue;
+      SlotPosition(c.side, k) = pos;
+      Fielder(c.side, pos) = p;
+      for (int other = 1; other <= 9; ++other)
+        if (other != k && SlotPosition(c.side, other) == pos) SlotPosition(c.side, other) = 0;
+      // A pinch hitter for the pitcher who stays in the field leaves the side without one.
+      if (k == G().LineupSize[Z(c.side)] && Fielder(c.side, 1) > 0 && HasLeftGame(c.side, Fielder(c.side, 1)))
+        Fielder(c.side, 1) = 0;
+      break;
+    }
+  }
+}
+
+void LateShift(const Call& c) {
+  for (int pos = 2; pos <= 9; ++pos) {
+    if (Fielder(c.side, pos) != 0 || Bench(pos) != 0) continue;
+    double best = 0;
+    int bestSlot = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const int at = SlotPosition(c.side, k);
+      const int p = SlotPlayer(c.side, k);
+      if (p <= 0 || at == 10 || at <= 1 || at > 9) continue;
+      const records::PlayerRecord& rec = PlayerAt(c.side, p);
+      const int gp = GamesAt(rec, pos);
+      const int count = Bench(at);
+      double value = 0;
+      if (count == 0) {
+        if (gp <= 0) continue;
+        value = RN(3);
+      } else if (count == 1) {
+        value = 10 + RN(3) + gp / 5.0;
+      } else {
+        value = gp + 20;
+      }
+      if (value > best) {
+        best = value;
+        bestSlot = k;
+      }
+    }
+    if (!bestSlot) continue;
+    Fielder(c.side, SlotPosition(c.side, bestSlot)) = 0;
+    SlotPosition(c.side, bestSlot) = pos;
+    Fielder(c.side, pos) = SlotPlayer(c.side, bestSlot);
+  }
+}
+
+void SwapFielders(int side, int a, int b) {
+  const int pa = Fielder(side, a), pb = Fielder(side, b);
+  Fielder(side, a) = pb;
+  Fielder(side, b) = pa;
+  for (int k = 1; k <= 10; ++k) {
+    if (SlotPlayer(side, k) == pa && SlotPosition(side, k) == a) SlotPosition(side, k) = b;
+    else if (SlotPlayer(side, k) == pb && SlotPosition(side, k) == b) SlotPosition(side, k) = a;
+  }
+}
+
+void ExchangeSubstitutes(const Call& c) {
+  for (int a = 2; a <= 8; ++a)
+    for (int b = a + 1; b <= 9; ++b) {
+      const int pa = Fielder(c.side, a), pb = Fielder(c.side, b);
+      if (pa <= 0 || pb <= 0) continue;
+      const records::PlayerRecord& A = PlayerAt(c.side, pa);
+      const records::PlayerRecord& B = PlayerAt(c.side, pb);
+      if (A.Fielding(a, kGameSet).Get(fl::GamesStarted) != 0 || B.Fielding(b, kGameSet).Get(fl::GamesStarted) != 0)
+        continue;
+      if (Range(A, a) < Range(B, a) && Range(B, b) < Range(A, b)) SwapFielders(c.side, a, b);
+    }
+}
+
+// --- the touch-ups after the attempt loop ---
+
+void ImproveExchanges(const Call& c) {
+  for (int pos = 2; pos <= 9; ++pos)
+    if (Fielder(c.side, pos) <= 0) return;
+  // The first pass swaps only unmarked positions, and every position is marked.
+  for (int a = 2; a <= 9; ++a) {
+    const records::PlayerRecord& P = PlayerAt(c.side, Fielder(c.side, a));
+    if (DepthAt(P, a, c.hand) > RN(2) + 5) continue;
+    for (int b = 2; b <= 9; ++b) {
+      if (b == a) continue;
+      const records::PlayerRecord& Q = PlayerAt(c.side, Fielder(c.side, b));
+      const bool both = GamesAt(Q, a) > 0 && GamesAt(Q, b) > 0 && GamesAt(P, a) > 0 && GamesAt(P, b) > 0;
+      const int r3 = RN(3);
+      if (!(both && Range(P, b) - Range(Q, a) > Range(P, a) - Range(Q, b) + r3 - 1)) continue;
+      if (DepthAt(Q, a, c.hand) > DepthAt(P, a, c.hand) && DepthAt(P, b, c.hand) > DepthAt(Q, b, c.hand))
+        SwapFielders(c.side, a, b);
+      break;
+    }
+  }
+}
+
+void ChooseDesignatedHitter(const Call& c) {
+  const GameState& g = G();
+  if (c.inGame) ComputerManager().lineups.LineupHand = OpposingStarterHand(c.side);
+  const int hand = c.inGame ? ComputerManager().lineups.LineupHand : c.hand;
+  int chosen = 0;
+  double best = -1;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    if (!OnClub(c.side, p) || LineupEntry(c.side, p) >= 1 || rec.Get(pr::RecordNumber) == 0) continue;
+    if (OutOfGame(c.side, p) == 1 || Inactive(c.side, p) || MainPosition(rec) == 1) continue;
+    if (InLineup(c.side, p, 0, c.positions)) continue;
+    double score = 10 + 1000.0 * DepthAt(rec, 10, hand);
+    if (!HasFieldingGames(rec)) score *= 1 + Rnd();
+    if (RuleValue(records::league_rules::RequireRest) == 1 && score >= 1 && c.inGame && !PlayoffGame() &&
+        ComputerManager().bench.BenchReserve[Z(c.side)][Z(p)] != 1 && (c.atStart || g.Inning <= 2) &&
+        RestedByPace(SeasonPace(c, p, rec), DaysInRow(rec) + 1))
+      score = score * 0.01 + 1;
+    if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
+      score = 0;
+    int outOfField = BattingGames(rec);
+    for (int pos = 2; pos <= 9; ++pos) outOfField -= GamesAt(rec, pos);
+    if (RealAtBats(rec) < RN(10) || outOfField < 0) outOfField = 0;
+    score += outOfField;
+    if (score < 1) score = RN(3);
+    if (g.GameType == "L" && !PlayoffGame() && c.computerMade) {
+      const double r = c.replay[Z(p)], e = c.expected[Z(p)], u = c.usage[Z(p)];
+      const double target = rec.Get(pr::AtBatsTarget);
+      const int extra = RN(5);
+      if (r > 20 && r - e >= extra + 10 && r > 0.03 * target) {
+        const int hitters = ComputerManager().bench.AvailablePinchHitters;
+        double x = Rnd();
+        bool over = u > 1 + 0.1 * x;
+        x = Rnd();
+        if (r > (x + 0.1) * target && u > 1.01 && hitters > 1) over = true;
+        if (u < 1.05) {
+          const bool big = target >= RN(300) + 500;
+          const bool fair = target >= RN(200) + 200;
+          if (big || (fair && hitters < 2)) over = false;
+        }
+        if (over) score *= 0.3 * Rnd();
+      }
+    }
+    if (IsSpecialistRunner(rec)) score = 0;
+    else score += 10;
+    if (score >= best) {
+      best = score;
+      chosen = p;
+    }
+  }
+  Fielder(c.side, 10) = chosen;
+}
+
+double FallbackScore(const records::PlayerRecord& rec, int pos) {
+  const int main = MainPosition(rec);
+  double score;
+  if (pos == 10) {
+    score = PitchingGames(rec) > 0 ? 0 : RealAtBats(rec);
+  } else {
+    score = 100 + RN(3) + 10.0 * GamesAt(rec, pos);
+  }
+  if ((pos == 2 || pos == 4 || pos == 5 || pos == 6) && rec.Get(pr::Throws) == "R" && main != 1) score += 1000;
+  if ((pos == 4 || pos == 5 || pos == 6) && GamesAt(rec, 2) > 2) score *= 0.001;
+  switch (pos) {
+    case 2: AddNeighbourTerms(score, rec, {{5, 3}, {3, 1}, {4, 0}}); break;
+    case 3: AddNeighbourTerms(score, rec, {{5, 3}, {4, 1}, {6, 0}, {kAnyOutfield, 0}}); break;
+    case 4: AddNeighbourTerms(score, rec, {{6, 1003}, {5, 501}, {3, 0}}); break;
+    case 5: AddNeighbourTerms(score, rec, {{4, 3}, {6, 1}, {3, 0}, {kAnyOutfield, 0}}); break;
+    case 6: AddNeighbourTerms(score, rec, {{4, 1003}, {5, 501}, {3, 0}}); break;
+    case 7: case 8: case 9: AddNeighbourTerms(score, rec, {{kAnyOutfield, 1010}}); break;
+    default: break;
+  }
+  if (pos != 2 && (GamesAt(rec, 6) > 0 || GamesAt(rec, 4) > 0)) score += 1000;
+  if (main != 1) score += 1000;
+  if (IsSpecialistRunner(rec)) score = 0;
+  else score += 10;
+  return score;
+}
+
+void FallbackFill(const Call& c) {
+  for (int pos = 2; pos <= c.positions; ++pos) {
+    if (Fielder(c.side, pos) != 0) continue;
+    int chosen = 0;
+    double best = 0;
+    for (int p = 1; p <= kRosterPlaces; ++p) {
+      const records::PlayerRecord& rec = PlayerAt(c.side, p);
+      // The club being set, and only players who may play today.
+      if (!OnClub(c.side, p) || OutOfGame(c.side, p) == 1 || LineupEntry(c.side, p) >= 1) continue;
+      if (PitchesThrown(c.side, p) > 0 || BattingGames(rec, kGameSet) > 0 || rec.Get(pr::RecordNumber) < 1) continue;
+      if (Inactive(c.side, p) || InLineup(c.side, p)) continue;
+      const double score = FallbackScore(rec, pos);
+      if (score >= best) {
+        best = score;
+        chosen = p;
+      }
+    }
+    if (chosen) Fielder(c.side, pos) = chosen;
+  }
+}
+
+void ExchangeDesignatedHitter(const Call& c) {
+  const int d = Fielder(c.side, 10);
+  if (d <= 0) return;
+  const records::PlayerRecord& D = PlayerAt(c.side, d);
+  int bestPos = 0, bestDiff = 0;
+  bool found = false;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int f = Fielder(c.side, pos);
+    if (f <= 0) continue;
+    const records::PlayerRecord& F = PlayerAt(c.side, f);
+    const int dd = DepthAt(D, pos, c.hand), fd = DepthAt(F, pos, c.hand);
+    const bool charted = dd >= RN(2) + 3;
+    const bool played = GamesAt(D, pos) >= RN(10) + 5;
+    if ((charted || played) && fd < dd && 0.9 * GamesAt(D, pos) > GamesAt(F, pos) && Range(D, pos) >= Range(F, pos)) {
+      if (!found || dd - fd > bestDiff) {
+        found = true;
+        bestDiff = dd - fd;
+        bestPos = pos;
+      }
+    }
+  }
+  if (!found || bestDiff <= 0) return;
+  const int f = Fielder(c.side, bestPos);
+  const int dSlot = SlotOf(c.side, d), fSlot = SlotOf(c.side, f);
+  Fielder(c.side, 10) = f;
+  Fielder(c.side, bestPos) = d;
+  if (dSlot) SlotPosition(c.side, dSlot) = bestPos;
+  if (fSlot) SlotPosition(c.side, fSlot) = 10;
+}
+
+bool OpeningSkipped(const Call& c) {
+  const GameState& g = G();
+  if (!IsSide(c.side)) return false;
+  const bool decides = g.ManagerKind[Z(c.side)] == "C" || g.DefenseDecider == "C";
+  return decides && InPlay() && !QuickPlay() && g.ManagerKind[Z(Other(c.side))] == "H" && HumanSubsOnly() &&
+         !Zooming();
+}
+
+}  // namespace
+
+void AssignComputerDefense() {
+  GameState& g = G();
+  auto& loader = league::TeamLoader();
+  Call c;
+  c.side = loader.TeamSlot;
+  if (!IsSlot(c.side)) return;
+  c.team = SlotTeam(c.side);
+  c.inGame = GameInProgress() && IsSide(c.side);
+  c.underway = c.inGame && GameUnderway();
+  c.atStart = c.inGame && !c.underway;
+  c.computerMade = ComputerMade(c.side);
+  auto& hand = ComputerManager().lineups.LineupHand;
+
+  std::array<int, 10> copy{};
+  const bool skipped = OpeningSkipped(c);
+  if (!skipped) {
+    BuildAvailableBench();
+    for (int pos = 2; pos <= 9; ++pos) copy[Z(pos)] = Fielder(c.side, pos);
+    if (c.inGame || hand == 0) hand = OpposingStarterHand(c.side);
+  }
+  if (!c.inGame) {
+    const auto& rules = league::League().rules.LeagueRules;
+    const bool dh = (c.team >= 1 && c.team <= 40 && rules.Get(records::league_rules::UseDH, 1) == 1) ||
+                    (c.team >= 41 && c.team <= 80 && rules.Get(records::league_rules::UseDH, 2) == 1);
+    g.UseDH = std::string(1, dh ? 'Y' : 'N');
+  }
+  c.positions = g.UseDH == "Y" ? 10 : 9;
+  c.hand = hand == 1 ? 1 : 2;
+
+  if (c.underway && !skipped) {
+    ShiftToUncoveredPositions(c);
+    PlacePinchPlayers(c);
+    if (g.Inning >= Innings() - 4 && g.ManagerKind[Z(c.side)] == "C") LateShift(c);
+  }
+
+  for (;;) {
+    ++c.attempt;
+    if (!c.underway)
+      for (int pos = 2; pos <= 9; ++pos) Fielder(c.side, pos) = copy[Z(pos)];
+    const std::array<int, 10> order = FillOrder(c);
+    ComputeUsage(c);
+    for (int k = 2; k <= 9; ++k)
+      if (Fielder(c.side, order[Z(k)]) == 0) FillPosition(c, order[Z(k)]);
+    if (c.underway || c.attempt > 30) break;
+    if (Validates(c)) break;
+    for (int pos = 2; pos <= 9; ++pos) Fielder(c.side, pos) = 0;
+  }
+
+  if (!c.underway) ImproveExchanges(c);
+  else if (g.Inning >= 2) ExchangeSubstitutes(c);
+  if (c.positions == 10 && Fielder(c.side, 10) == 0) ChooseDesignatedHitter(c);
+  FallbackFill(c);
+  if (c.atStart && g.ManagerKind[Z(c.side)] == "C" && g.UseDH == "Y") ExchangeDesignatedHitter(c);
+}
+
+void AssignSubstitutePositions() {
+  const int side = league::TeamLoader().TeamSlot;
+  if (!IsSide(side)) return;
+  for (int k = 1; k <= 9; ++k) {
+    const int at = SlotPosition(side, k);
+    const int p = SlotPlayer(side, k);
+    if (!(at == 0 || at == 11 || at == 12) || p < 1) continue;
+    const records::PlayerRecord& rec = PlayerAt(side, p);
+    for (int pos = 2; pos <= 9; ++pos)
+      if (Fielder(side, pos) == 0 && Range(rec, pos) != 0) {
+        SlotPosition(side, k) = pos;
+        Fielder(side, pos) = p;
+        break;
+      }
+  }
+  for (int k = 1; k <= 9; ++k) {
+    const int at = SlotPosition(side, k);
+    if (!(at == 0 || at == 11 || at == 12)) continue;
+    const int p = SlotPlayer(side, k);
+    if (p > 0 && HoldsPosition(side, p)) {
+      for (int pos = 1; pos <= 10; ++pos)
+        if (Fielder(side, pos) == p) SlotPosition(side, k) = pos;
+      continue;
+    }
+    // A pinch player without a place in the field has left the game for good.
+    if (p > 0) TakePlayerOutOfGame(side, p);
+    SlotPlayer(side, k) = 0;
+  }
+}
+
+}  // namespace halvar::engine

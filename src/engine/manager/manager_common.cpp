@@ -1,0 +1,144 @@
+// Guarded reads of the loaded players and the game for the computer manager.
+#include "engine/manager/manager_common.h"
+
+#include "league/files/era.h"
+#include "league/loader/load_pitch_counts.h"
+#include "league/loader/season_usage.h"
+#include "platform/basic.h"
+
+namespace halvar::engine::tactics {
+namespace {
+
+bool IsExtraSlot(int slot) { return slot >= 0 && slot < league::kExtraSlots; }
+bool IsStatus(int p) { return p >= 0 && p < league::kStatusPlaces; }
+
+int ExtraTable(const league::DailyLongTable& t, int slot, int player) {
+  return IsExtraSlot(slot) && IsStatus(player) ? t[Z(slot)][Z(player)] : 0;
+}
+template <class Table>
+int StatusAt(const Table& t, int slot, int player) {
+  return IsExtraSlot(slot) && IsStatus(player) ? t[Z(slot)][Z(player)] : 0;
+}
+
+}  // namespace
+
+records::PlayerRecord& PlayerAt(int slot, int player) {
+  static records::PlayerRecord blank;
+  auto& players = league::TeamLoader().GamePlayers;
+  if (!IsSlot(slot) || player < 0 || player >= league::kPlacesPerSlot) {
+    blank = records::PlayerRecord{};
+    return blank;
+  }
+  return players[Z(slot)][Z(player)];
+}
+
+int OutOfGame(int slot, int player) { return StatusAt(league::TeamLoader().OutOfGame, slot, player); }
+int UnavailableToday(int slot, int player) { return StatusAt(league::TeamLoader().UnavailableToday, slot, player); }
+int PermanentEPC(int slot, int player) { return ExtraTable(league::DailyStatus().PermanentEPC, slot, player); }
+int EmergencyOnly(int slot, int player) { return ExtraTable(league::DailyStatus().EmergencyOnly, slot, player); }
+int CatcherNeedsRest(int slot, int player) {
+  return StatusAt(league::PitchCountLoad().CatcherNeedsRest, slot, player);
+}
+int PlayerSeasonGames(int slot, int player) {
+  const int games = ExtraTable(league::DailyStatus().UsageSeasonGames, slot, player);
+  return games > 0 ? games : 162;
+}
+int PlayerAvailableGames(int slot, int player) {
+  const int games = ExtraTable(league::SeasonUsage().AvailableSeasonGames, slot, player);
+  return games > 0 ? games : PlayerSeasonGames(slot, player);
+}
+int LineupEntry(int side, int player) {
+  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().LineupEntryByPlayer[Z(side)][Z(player)] : 0;
+}
+int PitchesThrown(int side, int player) {
+  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
+}
+bool ComputedEPC(int slot, int player) {
+  return PlayerAt(slot, player).Get(pr::PermanentPitchCount) == 0 &&
+         ExtraTable(league::DailyStatus().GameEPC, slot, player) > 0;
+}
+
+int GamePlateAppearances(const records::PlayerRecord& p) {
+  int n = 0;
+  for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
+    const auto line = p.Batting(k);
+    n += line.Get(bl::AtBats) + line.Get(bl::Walks) + line.Get(bl::HitByPitch) + line.Get(bl::SacrificeHits) +
+         line.Get(bl::SacrificeFlies);
+  }
+  return n;
+}
+
+int MainPosition(const records::PlayerRecord& p) {
+  int best = 0, most = 0;
+  for (int pos = 1; pos <= 9; ++pos)
+    if (GamesAt(p, pos) > most) {
+      most = GamesAt(p, pos);
+      best = pos;
+    }
+  return best;
+}
+
+std::string FirstName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::FirstName)); }
+std::string LastName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
+
+int FielderAt(int side, int pos) {
+  return IsSide(side) && pos >= 0 && pos <= 10 ? G().FieldersByPosition[Z(side)][Z(pos)] : 0;
+}
+int BatterInSlot(int side, int slot) {
+  return IsSide(side) && slot >= 0 && slot <= 10 ? G().BattingOrder[Z(side)][Z(slot)] : 0;
+}
+bool InLineup(int side, int player, int lastSlot, int lastPosition) {
+  if (!IsSide(side) || player <= 0) return false;
+  for (int k = 1; k <= lastSlot && k <= 10; ++k)
+    if (G().BattingOrder[Z(side)][Z(k)] == player) return true;
+  for (int k = 1; k <= lastPosition && k <= 10; ++k)
+    if (G().FieldersByPosition[Z(side)][Z(k)] == player) return true;
+  return false;
+}
+int OpposingStarterHand(int side) {
+  const int other = Other(side);
+  return ThrowsLeft(PlayerAt(other, FielderAt(other, 1))) ? 1 : 2;
+}
+
+records::ManagerRecord* ManagerOf(int team) {
+  auto& t = league::League().teams.ManagerTable;
+  return team >= 1 && team < static_cast<int>(t.size()) ? &t[Z(team)] : nullptr;
+}
+records::LineupRecord* LineupsOf(int team) {
+  auto& t = league::League().teams.LineupTable;
+  return team >= 1 && team < static_cast<int>(t.size()) ? &t[Z(team)] : nullptr;
+}
+int ManagerSetting(int team, int k) {
+  const records::ManagerRecord* m = ManagerOf(team);
+  return m && k >= 0 && k <= 100 ? m->Get(records::manager::OffenseSettings, Z(k)) : 0;
+}
+int ClubGamesPlayed(int team) {
+  auto& t = league::League().teams.TeamTable;
+  if (team < 1 || team >= static_cast<int>(t.size())) return 0;
+  return t[Z(team)].Get(records::team::Wins) + t[Z(team)].Get(records::team::Losses);
+}
+int ClubYear(int team) {
+  auto& t = league::League().teams.TeamTable;
+  return team >= 1 && team < static_cast<int>(t.size()) ? t[Z(team)].Get(records::team::Year) : 0;
+}
+int EraSeasonGames(int year, int league) {
+  const league::EraSeason s = league::EraSeasonOf(year, league);
+  if (s.Year < 1876 || s.Year > 2100 || s.League < 1 || s.League > 20) return 162;
+  const int games = league::League().era.At(s.Year, s.League).Get(records::era::Games);
+  return games > 0 ? games : 162;
+}
+
+bool InningSettingReached(int setting, int inning, int innings) {
+  if (setting == 0) return false;
+  if (setting >= 1 && setting <= 5) return inning >= innings + 1 - setting;
+  if (setting >= 6 && setting <= 9) return inning >= 10 - setting;
+  return true;
+}
+
+void SelectSide(int slot) {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.CurrentTeamNumber = SlotTeam(slot);
+}
+
+}  // namespace halvar::engine::tactics

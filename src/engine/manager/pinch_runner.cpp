@@ -1,0 +1,256 @@
+// The pinch-runner decision: whether the batting side sends a runner for one
+// base runner, whom, and his entry into the game.
+#include <algorithm>
+
+#include "engine/manager/bench.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/manager_state.h"
+#include "engine/manager/pinch_runner.h"
+#include "engine/manager/substitution.h"
+#include "engine/pitch/game_services_more.h"
+#include "engine/pitch/step_view.h"
+#include "platform/dialogs.h"
+
+namespace halvar::engine {
+namespace {
+
+using namespace tactics;
+
+std::string BaseWord(int base) { return base == 1 ? "1st" : base == 2 ? "2nd" : base == 3 ? "3rd" : ""; }
+
+int SlotOf(int side, int player) {
+  for (int k = 1; k <= 9; ++k)
+    if (BatterInSlot(side, k) == player) return k;
+  return 0;
+}
+
+int MostDepth(const records::PlayerRecord& p) {
+  int most = p.Get(pr::PinchHitChoice, 1);
+  for (int pos = 2; pos <= 9; ++pos) most = std::max({most, Depth(p, pos, 1), Depth(p, pos, 2)});
+  return most;
+}
+
+double Average(const records::PlayerRecord& p) { return RealHits(p) / (RealAtBats(p) + 1.0); }
+
+bool TooValuable(const records::PlayerRecord& p) {
+  const double avg = Average(p);
+  const int hits = RealHits(p);
+  bool yes = avg >= 0.291 && hits > 30;
+  if (p.RealBattingTotals().Get(bl::HomeRuns) > 10 + RN(2)) yes = true;
+  if (avg >= 0.271 && hits > 100) yes = true;
+  if (Range(p, 2) >= 5 || Range(p, 4) >= 6 || Range(p, 5) >= 6 || Range(p, 6) >= 5 || Range(p, 8) >= 5) yes = true;
+  if (RealAtBats(p) > 300 + RN(100) && avg >= 0.201) yes = true;
+  if (PitchingGames(p) >= 50) yes = true;
+  return yes;
+}
+
+struct Request {
+  int side, runner, base, slot, runnerPosition, open;
+  bool forced;
+};
+
+// The score of p, or a negative number when he is passed over; `stop` ends
+// the whole decision without a runner.
+double Score(Request& r, int p, bool& stop) {
+  GameState& g = G();
+  const records::PlayerRecord& rec = PlayerAt(r.side, p);
+  const records::PlayerRecord& runner = PlayerAt(r.side, r.runner);
+  const int n = Innings();
+  const bool designated = rec.Get(pr::UseAsPinchRunner) == 1;
+  const int br = rec.Get(pr::BaseRunningRating), runnerBr = runner.Get(pr::BaseRunningRating);
+  if (p == r.runner || LineupEntry(r.side, p) > 0 || OutOfGame(r.side, p) == 1) return -1;
+  if (!designated && !r.forced) {
+    if (PitchingGames(rec) > 1 && br < 8 + RN(2)) return -1;
+    if (g.Inning <= 4 && MostDepth(rec) >= 3) return -1;
+  }
+  if (GamesAt(rec, 2) >= 5 && r.open != 2 && !designated) return -1;
+  if (PitchingGames(rec, kGameSet) > 0) return -1;
+  if (InLineup(r.side, p, 9, 9)) return -1;
+  if ((g.BatterEjected == 1 || g.FightPlayerEjected == 1) && g.ResultCode == ResultCode::HitByPitch) r.forced = true;
+
+  const bool specialist = IsSpecialistRunner(rec);
+  const int lead = g.RunsBySide[Z(r.side)] - g.RunsBySide[Z(Other(r.side))];
+  double score = 0;
+  if (r.forced) {
+    score += 100 + 10 * br;
+    if (lead > 0 && rec.Get(pr::UseAsLateInningDefence) == 1 && g.Inning >= n - 2) score *= 1.5;
+    if (designated) score += 1000 + RN(3);
+    if (g.Inning <= n - 3 && r.runnerPosition >= 2 && r.runnerPosition <= 9 && GamesAt(rec, r.runnerPosition) >= 3)
+      score += 1100 + 100 * GamesAt(rec, r.runnerPosition);
+    if (r.open >= 1 && r.open <= 9 && GamesAt(rec, r.open) == 0) {
+      if (g.Inning <= n - 4 && TooValuable(rec)) score *= 0.001;
+      for (int k = 2; k <= 9; ++k) {
+        if (GamesAt(rec, k) >= 1) {
+          if (g.BenchAtPosition[Z(k)] <= 1) score *= 0.5;
+          if (g.BenchAtPosition[Z(k)] == 0) score = 0;
+        }
+        if (g.Inning <= n - 3 && GamesAt(rec, k) > 10 && GamesAt(runner, k) > 20 && g.BenchAtPosition[Z(k)] >= 1)
+          score *= 3;
+      }
+    }
+    if (!designated && OutsPitched(rec) > 20 && Starts(rec) >= 2) score = RN(3);
+    if (OutsPitched(rec) > 15 && g.Inning <= n - 1) score = RN(3);
+    score += 10 + RN(3);
+  } else {
+    // Running for the pitcher needs someone to bring in the next one.
+    const bool relieverEntry = static_cast<bool>(StepHooks().ManageBullpenWarmups);
+    if (FielderAt(r.side, 1) == r.runner && (g.RelieversAvailable[Z(r.side)] <= 2 || !relieverEntry)) {
+      stop = true;
+      return -1;
+    }
+    score += 10 * br;
+    if (specialist) score += 1000;
+    if (r.runnerPosition >= 2 && r.runnerPosition <= 9 && GamesAt(rec, r.runnerPosition) >= 1) score *= 1.5;
+    if (designated) {
+      score += 20 + RN(3);
+      if (StolenBases(rec) > 20 && RealAtBats(rec) < 10) score += 1000;
+    }
+    for (int k = 1; k <= 9; ++k) {
+      if (r.runnerPosition == k && g.BenchAtPosition[Z(k)] <= 1) {
+        stop = true;
+        return -1;
+      }
+      if (g.Inning <= n - 4 + RN(2) && GamesAt(rec, k) >= 1 && g.BenchAtPosition[Z(k)] <= 1) score = 0;
+    }
+    if (g.Inning >= n - 4 + RN(2)) {
+      if (br <= runnerBr + RN(2)) return -1;
+      if (br <= 5 + RN(2)) return -1;
+    }
+    if (br <= 3 + RN(2)) return -1;
+    if (!designated && PitchingGames(rec) >= 3) return -1;
+  }
+  if (g.Inning <= 6 && r.open >= 2 && r.open <= 9 && GamesAt(rec, r.open) >= 2) score += 100000;
+  if (specialist) score += 100000;
+  if (Saves(rec) >= 5 || Starts(rec) >= 5 || PitchingGames(rec) >= 20) score = 0;
+  if (g.Inning <= 6 && !r.forced && !specialist)
+    for (int k = 2; k <= 9; ++k)
+      if (GamesAt(rec, k) >= 1 && g.BenchAtPosition[Z(k)] <= 1) score = 0;
+  if (!r.forced && ComputedEPC(r.side, p) && PermanentEPC(r.side, p) >= 20 && score > 0) score = 0;
+  else score += 10;
+  if (specialist) score += 1000;
+  if (score > 0) score += RN(5);
+  if (score > 0 && PitchingGames(rec) <= 5) score += 10;
+  return score;
+}
+
+int Search(Request& r, bool& stop) {
+  int chosen = 0;
+  double best = 0;
+  for (int p = 1; p <= kRosterPlaces && !stop; ++p) {
+    if (!OnClub(r.side, p)) continue;
+    const double score = Score(r, p, stop);
+    if (stop) return 0;
+    if (score > best) {
+      best = score;
+      chosen = p;
+    }
+  }
+  return chosen;
+}
+
+bool Approved(const Request& r, int chosen) {
+  GameState& g = G();
+  auto& subs = ComputerManager().subs;
+  subs.ComputerChangeAccepted = 1;
+  const bool ask = g.ManagerKind[Z(g.FieldingSide)] == "H" && g.ManagerKind[Z(r.side)] == "C" && !Zooming() &&
+                   ComputerManager().settings.WarnBeforePinchRunner && !QuickPlay() &&
+                   g.RunnerOnBase[Z(r.base)] == r.runner && OutOfGame(r.side, r.runner) != 1;
+  if (!ask) return true;
+  const records::PlayerRecord& rec = PlayerAt(r.side, chosen);
+  auto& text = league::League().MessageText;
+  text = "Allow " + FirstName(rec) + " " + LastName(rec) + " to pinch run at " + BaseWord(r.base) + "?";
+  if (platform::AskYesNo(text, "Allow Computer Manager Lineup Change?", true)) return true;
+  subs.ComputerChangeAccepted = 0;
+  return false;
+}
+
+void Announce(const Request& r, int chosen) {
+  GameState& g = G();
+  const records::PlayerRecord& rec = PlayerAt(r.side, chosen);
+  auto& text = league::League().MessageText;
+  text = FirstName(rec) + " " + LastName(rec) + " is the new runner at " + BaseWord(r.base);
+  AddPaddedPlayLine(text);
+  const std::string& mine = g.ManagerKind[Z(r.side)];
+  const bool bothOffences = SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0;
+  if (g.ManagerKind[Z(Other(r.side))] == "H" && (mine == "C" || (mine == "H" && bothOffences)) && !QuickPlay())
+    platform::ShowMessage(text, "New Runner!");
+}
+
+}  // namespace
+
+void DecidePinchRunner() {
+  GameState& g = G();
+  auto& loader = league::TeamLoader();
+  const int savedPlayer = loader.PlayerIndex;
+  const int side = loader.TeamSlot;
+  if (!IsSide(side)) return;
+  Request r{side, g.RunnerToReplace, g.CurrentBase, 0, 0, g.OpenPosition, g.InjuredRunnerReplacement == 1};
+  r.slot = g.PinchRunSlot >= 1 && g.PinchRunSlot <= 9 ? g.PinchRunSlot : SlotOf(side, r.runner);
+  r.runnerPosition = ComputerManager().subs.PinchRunnerPosition;
+  if (r.runnerPosition == 0 && r.slot) r.runnerPosition = g.SlotPositions[Z(side)][Z(r.slot)];
+  ComputerManager().subs.PinchRunnerPosition = 0;
+  g.PinchRunnerChosen = 0;
+  ComputerManager().subs.ChosenPinchRunner = 0;
+  BuildAvailableBench();
+  if (r.runner <= 0 || r.base < 1 || r.base > 3) return;
+
+  if (!r.forced) {
+    const int d = g.RunsBySide[Z(side)] - g.RunsBySide[Z(Other(side))];
+    const int hitters = ComputerManager().bench.AvailablePinchHitters;
+    if (d < -1 || d > 2 || hitters <= 1) return;
+    if (hitters <= 3 && g.Inning < Innings() - 1) return;
+  }
+  bool stop = false;
+  const bool forcedAtStart = r.forced;
+  int chosen = Search(r, stop);
+  if (!chosen && r.forced && !stop) {
+    r.forced = true;
+    chosen = Search(r, stop);
+  }
+  if (!chosen) {
+    // Nobody can run for him: he stays in the game rather than leave a player
+    // who is out of it standing on base.
+    if (forcedAtStart && g.RunnerOnBase[Z(r.base)] == r.runner) loader.OutOfGame[Z(side)][Z(r.runner)] = 0;
+    loader.PlayerIndex = savedPlayer;
+    return;
+  }
+  if (!r.forced) {
+    const bool slower = PlayerAt(side, chosen).Get(pr::BaseRunningRating) < PlayerAt(side, r.runner).Get(pr::BaseRunningRating);
+    if (slower || GamePlateAppearances(PlayerAt(side, r.runner)) == 0) return;
+  }
+  if (!Approved(r, chosen)) return;
+  if (r.slot < 1 || r.slot > 9) return;
+
+  const bool forDh = r.runnerPosition == 10;
+  if (!PutPlayerInGame({.side = side, .player = chosen, .position = forDh ? 10 : 12, .slot = r.slot,
+                        .kind = EntryKind::PinchRunner, .replaced = r.runner, .base = r.base}))
+    return;
+  g.PinchRunnerChosen = 1;
+  ComputerManager().subs.ChosenPinchRunner = chosen;
+  loader.PlayerIndex = savedPlayer;
+  if (g.InternetConnected == "Y") return;
+  Announce(r, chosen);
+}
+
+void ConsiderVoluntaryPinchRunner() {
+  GameState& g = G();
+  const int side = g.BattingSide;
+  for (int base = 2; base >= 1; --base) {
+    const int runner = g.RunnerOnBase[Z(base)];
+    if (runner <= 0 || OutOfGame(side, runner) == 1) continue;
+    const int slot = SlotOf(side, runner);
+    if (!slot) continue;
+    SelectSide(side);
+    g.RunnerToReplace = runner;
+    g.CurrentBase = base;
+    g.PinchRunSlot = slot;
+    g.InjuredRunnerReplacement = 0;
+    // The runner keeps his place until a runner is chosen; the open position is his.
+    const int at = g.SlotPositions[Z(side)][Z(slot)];
+    g.OpenPosition = at >= 1 && at <= 9 ? at : 0;
+    ComputerManager().subs.PinchRunnerPosition = at;
+    DecidePinchRunner();
+  }
+}
+
+}  // namespace halvar::engine

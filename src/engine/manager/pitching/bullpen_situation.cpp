@@ -1,0 +1,206 @@
+// The bullpen situation and the role it calls for.
+#include "engine/manager/pitching/bullpen_situation.h"
+
+#include <cmath>
+
+#include "engine/manager/pitching/pitching_common.h"
+
+namespace halvar::engine {
+
+using namespace pitching;
+
+namespace {
+
+constexpr double kMaxCompleteGameRate = 0.4;
+constexpr int kMinimumReliefCount = 11;  // a scanned reliever's pitch count
+constexpr int kSetupCandidateCount = 25;
+
+int Lead() { return Runs(G().FieldingSide) - Runs(G().BattingSide); }
+
+// The situation's innings are those of a nine-inning game; a game of another
+// scheduled length reads them counted back from its own last inning.
+constexpr int kNineInnings = 9;
+int SituationInning() { return G().Inning + kNineInnings - SI(); }
+
+void SetReliefThreshold() {
+  const int inning = SituationInning(), outs = std::clamp(G().Outs, 0, 2);
+  auto& t = M().ReliefPitchThreshold;
+  if (inning >= 1 && inning <= 6) t = 100;
+  else if (inning == 7) t = std::array{50, 45, 40}[Index(outs)];
+  else if (inning == 8) t = std::array{40, 35, 30}[Index(outs)];
+  else if (inning >= 9) t = 20;
+}
+
+int HandOf(const records::PlayerRecord& batter, int switchHand) {
+  const std::string bats = batter.Get(pr::Bats);
+  return bats == "L" ? 1 : bats == "R" ? 2 : switchHand;
+}
+
+void SetHands(int pitcher) {
+  auto& g = G();
+  const int fs = g.FieldingSide, bs = g.BattingSide;
+  g.PitcherHand = Rec(fs, pitcher).Get(pr::Throws) == "R" ? 2 : 1;
+  int slot = CurrentSlot(bs);
+  for (int k = 1; k <= 3; ++k) {
+    if (slot < 1 || slot > 9) slot = 1;
+    const auto& batter = Rec(bs, BatterInSlot(bs, slot));
+    if (k == 1) {
+      const std::string bats = batter.Get(pr::Bats);
+      g.BatterHand = bats == "R" || (bats != "L" && g.PitcherHand == 1) ? 2 : 1;
+      M().DueBatterHand[1] = HandOf(batter, g.PitcherHand == 1 ? 2 : 1);
+    } else {
+      M().DueBatterHand[Index(k)] = HandOf(batter, g.PitcherHand == 1 ? 2 : 3);
+    }
+    ++slot;
+  }
+}
+
+// One reliever of the scan; `best` holds the best setup and closer scores.
+void ScanReliever(int p, double& bestSetup, double& bestCloser) {
+  auto& g = G();
+  auto& m = M();
+  const int fs = g.FieldingSide, inning = SituationInning();
+  const auto& r = Rec(fs, p);
+  const double b = RealFaced(r) / (RealOuts(r) + 1.0);
+  const double i = InningsPerGame(r);
+  m.LastInningsPerAppearance = i;
+  const int epc = PermanentEPC(fs, p);
+  const double factor = GameFactor(fs, p);
+
+  int t = 5;
+  const int first = RN(2), second = RN(6);
+  const int clubYear = ClubYearOf(fs);
+  if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
+  if (Closer(r, 1) >= t && Closer(r, 2) >= t && epc >= m.ReliefPitchThreshold) {
+    if ((inning == 7 || inning == 8) && r.Get(pr::OneInningMax) == 0) m.LateReliefCandidate = p;
+    if (inning >= 9) m.LateReliefCandidate = p;
+  }
+  if (Setup(r, 1) == 5 && Setup(r, 2) == 5 && epc >= kSetupCandidateCount) m.SetupCandidate = p;
+
+  double s = 0, n = 0;
+  const int due = std::clamp(m.DueBatterHand[1], 1, 2);
+  if (inning < 9) {
+    s = SetupSum(r) + Setup(r, due);
+    if (inning == 8 && g.Outs == 0 && i < 1.1) s = 0;
+    if (inning <= 7 && i < 1.5) s = 0;
+    n = (inning == 7 ? 6 : 3 - g.Outs) * b * factor;
+  } else {
+    s = 1.5 * SetupSum(r);
+    n = m.OutsToRegulationEnd * b * factor;
+  }
+  if (epc < 1 + 1.01 * n) s = 0;
+  // The card's inning limits are real innings.
+  if (g.Inning < r.Get(pr::DontPitchUntil)) s = 0;
+  if (s > bestSetup) {
+    bestSetup = s;
+    m.SetupPick = p;
+  }
+
+  double c = 0;
+  if (epc >= m.ReliefPitchThreshold) {
+    if (inning < 9) {
+      c = CloserSum(r) + Closer(r, due);
+      if (i < 1.1 || (inning <= 7 && i < 1.3)) c = 0;
+    } else {
+      c = 1.5 * CloserSum(r);
+    }
+    if (g.Inning < r.Get(pr::DontPitchUntil) || (inning == 8 && r.Get(pr::OneInningMax) != 0)) c = 0;
+  }
+  const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
+  if (o1 == 1 && Year(r) < 1910 + o2 && RealSaves(r) < o3) c = 0;
+  if (c > bestCloser) {
+    bestCloser = c;
+    m.BullpenPick = p;
+  }
+}
+
+bool Scanned(int side, int p) {
+  return OnClub(side, p) && PitchesThrown(side, p) == 0 && GameEntry(side, p) == 0 && OutOfGame(side, p) == 0 &&
+         PermanentEPC(side, p) >= kMinimumReliefCount && NeedsRest(side, p) == 0 && OverInningsTarget(side, p) == 0;
+}
+
+ReliefRole DecideRole() {
+  auto& g = G();
+  auto& m = M();
+  const int lead = Lead(), inning = SituationInning(), outs = g.Outs;
+  bool close = false;
+  if (lead <= 3 && inning >= 6 && inning <= 8) close = true;
+  if (lead <= 3 && inning >= 9 && outs == 0) close = true;
+  if (inning == 7 && outs == 0) close = true;
+  if (inning == 6) close = true;
+  if (lead <= RunnerCount() + 1) close = true;
+  if (lead <= 0) close = false;
+
+  ReliefRole role = ReliefRole::Setup;
+  if (close && inning <= 7) role = ReliefRole::Setup;
+  if (close && inning == 7 && InningsPerGame(Rec(g.FieldingSide, m.LateReliefCandidate), 1.0) > 1.75)
+    role = ReliefRole::Closer;
+  if (close && inning >= 9) role = ReliefRole::Closer;
+  if (close && inning >= 8) {
+    const double x = m.LastInningsPerAppearance;
+    if (x > 1.3 || (x > 1.2 && outs >= 1) || (x > 1.1 && outs == 2)) role = ReliefRole::Closer;
+  }
+  if (lead == 0 && inning == 9 && g.FieldingSide == 2) role = ReliefRole::Closer;
+  if (role == ReliefRole::Closer && inning <= 8 && close && (m.BullpenPick != 0 || m.LateReliefCandidate != 0)) {
+    const int k = m.LateReliefCandidate != 0 ? m.LateReliefCandidate : m.BullpenPick;
+    const auto& K = Rec(g.FieldingSide, k);
+    const double x = InningsPerGame(K);
+    if (K.Get(pr::OneInningMax) != 0) role = ReliefRole::Setup;
+    if ((inning == 8 && x >= 1.1) || (inning == 7 && x >= 1.3)) {
+      m.CloserCalledEarly = 1;
+      role = ReliefRole::Closer;
+    }
+  }
+  if (lead < 0) role = ReliefRole::Mopup;
+  if (lead < 0 && lead >= -3 && inning <= 6) role = ReliefRole::Long;
+  if (lead < 0 && lead >= -2 && inning >= 7) role = ReliefRole::Setup;
+  if (lead < 0 && lead >= -1 && inning >= 8) role = ReliefRole::Setup;
+  if (inning <= 5) role = ReliefRole::Long;
+  if (BlowoutGame() == 1) role = ReliefRole::Mopup;
+  if (lead <= -3 && inning <= 7) role = ReliefRole::Mopup;
+  return role;
+}
+
+}  // namespace
+
+void AssessBullpenSituation() {
+  auto& g = G();
+  auto& m = M();
+  auto& loader = league::TeamLoader();
+  const int fs = g.FieldingSide;
+  loader.TeamSlot = fs;
+  m.CloserCalledEarly = 0;
+  const int inning = SituationInning();
+  m.OutsToRegulationEnd = inning <= 8 ? (kNineInnings - inning) * 3 + (3 - g.Outs) : 3 - g.Outs;
+
+  const int margin = std::abs(Lead());
+  BlowoutGame() = 0;
+  if (margin >= 7 || (margin >= 6 && inning >= 6) || (margin >= 5 && inning >= 7) || (margin >= 4 && inning >= 8))
+    BlowoutGame() = 1;
+
+  m.StarterCompleteGameRate = 0;
+  const auto& judged = Rec(fs, loader.PlayerIndex);
+  if (IsSide(fs) && g.PitchersUsedCount[Index(fs)] == 1 && RealStarts(judged) > 0)
+    m.StarterCompleteGameRate =
+        std::min(kMaxCompleteGameRate, static_cast<double>(RealCompleteGames(judged)) / RealStarts(judged));
+
+  SetReliefThreshold();
+  const int pitcher = Fielder(fs, 1);
+  loader.PlayerIndex = pitcher;
+  SetHands(pitcher);
+
+  m.BullpenPick = m.SetupPick = pitcher;
+  m.LateReliefCandidate = m.SetupCandidate = 0;
+  m.LastInningsPerAppearance = 0;
+  const auto& mound = Rec(fs, pitcher);
+  double bestSetup = 1.5 * SetupSum(mound), bestCloser = 1.5 * CloserSum(mound);
+  for (int p = 1; p <= kRosterPlaces; ++p)
+    if (Scanned(fs, p)) ScanReliever(p, bestSetup, bestCloser);
+
+  m.ReliefRoleNeeded = DecideRole();
+  loader.PlayerIndex = pitcher;
+  m.PitchesLeft = PermanentEPC(fs, pitcher) - PitchesThrown(fs, pitcher) - (g.PitchByPitchMode == 1 ? 1 : 0);
+  loader.TeamSlot = fs;
+}
+
+}  // namespace halvar::engine

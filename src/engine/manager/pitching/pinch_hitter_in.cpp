@@ -1,0 +1,145 @@
+// Putting the chosen bench hitter into the batting side's current slot, and
+// the slot that must be filled before a pitch whatever the bench holds.
+#include "engine/manager/manager_seams.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/manager/pitching/pinch_context.h"
+#include "engine/manager/pitching/pinch_hitting.h"
+#include "engine/manager/substitution.h"
+#include "engine/pitch/after_play_view.h"
+#include "league/files/game_session.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+
+namespace halvar::engine {
+
+using namespace pitching;
+
+namespace {
+
+namespace gs = records::game_setup;
+constexpr int kPinchHitterKind = 100;
+constexpr int kPinchHitterPosition = 11;
+constexpr int kDesignatedHitter = 10;
+
+bool Approved(int bs, int fs, int replaced, int candidate) {
+  auto& g = G();
+  auto& m = M();
+  const bool ask = g.ManagerKind[Index(fs)] == "H" && g.QuickZoomTarget == "N" &&
+                   step_detail::SetupValue(gs::WarnPinchHitter) == 1 && g.ManagerKind[Index(bs)] == "C" && !Quick() &&
+                   replaced > 0;
+  if (!ask) return true;
+  if (m.PinchHitQuestionAsked == 1) return false;
+  m.PinchHitQuestionAsked = 1;
+  const std::string text = "Allow " + FullName(Rec(bs, candidate)) + " to pinch hit?";
+  league::League().MessageText = text;
+  return platform::AskYesNo(text, "Allow Computer Manager Lineup Change?", true);
+}
+
+void ShowChange(int bs, int fs, int candidate) {
+  auto& g = G();
+  const std::string text = FullName(Rec(bs, candidate)) + " is now batting for " + City(bs);
+  SetPlayLine(g, g.PlayLineCount + 1, "", 0);
+  SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+  league::League().MessageText = text;
+  const bool computerBats = g.ManagerKind[Index(bs)] == "C" ||
+                            (g.ManagerKind[Index(bs)] == "H" &&
+                             step_detail::SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0);
+  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(fs)] == "H" && computerBats)
+    platform::ShowMessage(text, "Pinch Hitter");
+}
+
+// The least-bad player left to bat: the club's unused players first (position
+// players by real at bats, then pitchers), then nobody.
+int LeastBadHitter(int side) {
+  int best = 0, bestKey = -1;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(side, p) || OutOfGame(side, p) == 1 || GameEntry(side, p) > 0 || PitchesThrown(side, p) > 0) continue;
+    bool inLineup = false;
+    for (int k = 1; k <= 10; ++k) inLineup = inLineup || BatterInSlot(side, k) == p;
+    for (int q = 1; q <= 10; ++q) inLineup = inLineup || Fielder(side, q) == p;
+    if (inLineup) continue;
+    const auto& r = Rec(side, p);
+    const int key = (RealGames(r) == 0 ? 100000 : 0) + RealAtBats(r);
+    if (key > bestKey) {
+      bestKey = key;
+      best = p;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void ApplyPinchHitter() {
+  auto& g = G();
+  auto& m = M();
+  auto& loader = league::TeamLoader();
+  const int savedPlayer = loader.PlayerIndex, savedSlot = loader.TeamSlot;
+  g.PinchHitResponse[1] = 0;
+  NextPlay().PinchHitterDefenseTurn = 0;
+  m.ChangeApproved = 1;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  const int slot = CurrentSlot(bs);
+  if (slot < 1 || slot > 10) return;
+  const int b = BatterInSlot(bs, slot), c = m.BestBenchCandidate;
+  if (c <= 0) return;
+  if (!Approved(bs, fs, b, c)) {
+    m.ChangeApproved = 0;
+    loader.PlayerIndex = savedPlayer;
+    loader.TeamSlot = savedSlot;
+    return;
+  }
+  const int mound = Fielder(fs, 1);
+  if (GameFaced(fs, mound) >= 1) {
+    g.PinchHitResponse[1] = 1;
+    NextPlay().PinchHitterDefenseTurn = 1;
+  }
+  g.PinchHitterBatting = 1;
+  NextPlay().PinchHitterSent = 1;
+  m.PinchHitVersusThrows = Rec(fs, mound).Get(pr::Throws);
+  ++m.PinchHittersThisHalfInning;
+  g.PinchHitTwoStrikes = 0;
+  if (g.Strikes == 2) {
+    g.PinchHitTwoStrikes = 1;
+    m.PinchHitReplacedBatter = b;
+  }
+  const int p = SlotPosition(bs, slot);
+  // The replaced batter leaves the game for good; the newcomer's entry is recorded.
+  const int position = p == kDesignatedHitter ? kDesignatedHitter : kPinchHitterPosition;
+  if (b > 0) TakePlayerOutOfGame(bs, b);
+  if (p >= 1 && p <= 10) g.FieldersByPosition[Index(bs)][Index(p)] = 0;
+  PutPlayerInGame({.side = bs, .player = c, .position = position, .slot = slot, .kind = EntryKind::PinchHitter});
+  g.SlotPositions[Index(bs)][Index(slot)] = position;
+
+  const bool computerFields = g.ManagerKind[Index(fs)] == "C" ||
+                              (g.ManagerKind[Index(fs)] == "H" &&
+                               step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
+  if (computerFields)
+    if (auto& align = ManagerSeams().SetDefensiveAlignment) {
+      SelectSide(fs);
+      align();
+    }
+  if (!Quick()) {
+    m.LastSubstitutionKind = kPinchHitterKind;
+    if (league::Session().InternetGame != "Y") ShowChange(bs, fs, c);
+  }
+  SelectSide(bs);
+  g.IntentionalWalkOn = "N";
+  g.PickoffThrow = "N";
+  loader.PlayerIndex = savedPlayer;
+  if (!Quick())
+    if (auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+}
+
+void FillEmptyBattingSlot() {
+  auto& g = G();
+  const int bs = g.BattingSide;
+  if (BatterInSlot(bs, CurrentSlot(bs)) != 0) return;
+  SelectSide(bs);
+  CountBench(bs);
+  ChooseBenchHitter();
+  if (M().BestBenchCandidate == 0) M().BestBenchCandidate = LeastBadHitter(bs);
+  ApplyPinchHitter();
+}
+
+}  // namespace halvar::engine

@@ -1,0 +1,81 @@
+// Making the pitching change: the last guards, who makes the change, the
+// reliever and the announcement.
+#include "engine/manager/pitching/change_context.h"
+#include "engine/manager/pitching/reliever.h"
+#include "engine/pitch/after_play_view.h"
+#include "engine/pitch/game_services.h"
+#include "league/files/game_session.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+
+namespace halvar::engine::pitching {
+
+namespace {
+
+namespace gs = records::game_setup;
+constexpr int kNewPitcherKind = 91;
+
+bool ComputerMakesChange(int side) {
+  const auto& g = G();
+  const bool noSubs = g.NoComputerSubs == 1;
+  return Quick() || (g.ManagerKind[Index(side)] == "C" && !noSubs) ||
+         (g.ManagerKind[Index(side)] == "H" && step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 &&
+          !noSubs && g.LocalSide == 0);
+}
+
+std::string NowPitching(int side) {
+  return FullName(Rec(side, Fielder(side, 1))) + " is now pitching for " + City(side);
+}
+
+void Announce(int side) {
+  auto& g = G();
+  SelectSide(side);
+  const std::string text = NowPitching(side);
+  league::League().MessageText = text;
+  SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+  const int shown = g.ManagerKind[1] == "H" ? 2 : 1;
+  const std::string boxText = NowPitching(shown);
+  const bool computerShown = g.ManagerKind[Index(shown)] == "C" ||
+                             (g.ManagerKind[Index(shown)] == "H" &&
+                              step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
+  if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(Other(side))] == "H" &&
+      computerShown)
+    platform::ShowMessage(boxText, "Pitching Change!");
+}
+
+}  // namespace
+
+void MakePitchingChange(ChangeContext& c) {
+  auto& g = G();
+  auto& m = M();
+  const int side = g.FieldingSide, i = g.Inning, si = c.si, r = c.relievers;
+  const bool empty = Fielder(side, 1) == 0;
+  if (r < 1) c.changeFlag = false;
+  if (c.thrown > 30 && !empty && c.PL < -9) c.forced = true;
+  if (!c.forced && ((r < 2 && i <= si) || (r < 3 && i <= si - 1) || (r < 4 && i <= si - 2) ||
+                    (r < 5 && i <= si - 3) || (r < 6 && i <= si - 4)))
+    c.changeFlag = false;
+  if (g.DefenseDecider == "H") c.changeFlag = false;
+  if (empty) c.changeFlag = true;
+  if (c.changeFlag && !ComputerMakesChange(side)) {
+    league::TeamLoader().CurrentTeamNumber = SideTeam(side);
+    c.changeFlag = false;
+  }
+  if (c.changeFlag) {
+    m.ChangeApproved = 1;
+    const int before = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
+    SelectSide(side);
+    ChooseComputerReliever();
+    const int after = g.PitchersUsed[Index(side)][Index(g.PitchersUsedCount[Index(side)])];
+    // The runners' chances depend on the pitcher, seen or not: the same draws either way.
+    if (after != before && m.ChangeApproved == 1) SetRunnerStealChances();
+    if (after != before && m.ChangeApproved == 1 && !Quick()) {
+      m.LastSubstitutionKind = kNewPitcherKind;
+      if (league::Session().InternetGame != "Y") Announce(side);
+      if (auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+    }
+  }
+  SelectSide(side);
+}
+
+}  // namespace halvar::engine::pitching

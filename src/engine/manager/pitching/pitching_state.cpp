@@ -1,0 +1,26 @@
+// The computer manager's pitching globals.
+#include "engine/manager/pitching/pitching_state.h"
+
+#include "platform/state_reset.h"
+
+namespace halvar::engine {
+
+namespace {
+PitchingManagerState gPitching;
+const platform::StateResetRegistrar kStateReset{"computer manager pitching", &ResetPitchingManagerState};
+}  // namespace
+
+const char* ReliefRoleWord(ReliefRole role) {
+  switch (role) {
+    case ReliefRole::Closer: return "CLOSER";
+    case ReliefRole::Setup: return "SETUP";
+    case ReliefRole::Long: return "LONG";
+    case ReliefRole::Mopup: return "MOPUP";
+  }
+  return "SETUP";
+}
+
+PitchingManagerState& PitchingManager() { return gPitching; }
+void ResetPitchingManagerState() { gPitching = PitchingManagerState{}; }
+
+}  // namespace halvar::engine

@@ -1,0 +1,178 @@
+// Seeded games of two computer managers over each bundled season, played with
+// the real result procedures and checked after every pitch: outs, runs and the
+// line score, nine fielders and every slot filled, nobody back after leaving,
+// tired pitchers relieved, pinch hitters where the season used them, and an
+// end where the rules put it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/pitch/game_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "engine/pitch/step_view.h"
+#include "formulas/random.h"
+#include "league/loader/team_slots.h"
+#include "records/stat_lines.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+constexpr int kMaxPitches = 2000;
+// A midsummer date, so every pitcher's day is worked out.
+constexpr int kMonth = 7;
+constexpr int kDay = 1;
+
+struct GameTally {
+  int pitches = 0;
+  int relievers = 0;      // pitchers beyond the two starters
+  int pinchHitters = 0;   // batters who came up from the bench
+  std::string lineScore;
+  std::vector<std::string> faults;
+  std::vector<std::string> trace;
+};
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Other(int side) { return side == 1 ? 2 : 1; }
+
+// Outs the side's pitchers have recorded in this game.
+int OutsPitchedBy(int side) {
+  int outs = 0;
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p)
+    outs += league::TeamLoader().GamePlayers[Z(side)][Z(p)].Pitching(3).Get(records::pitching_line::OutsPitched);
+  return outs;
+}
+
+bool LeftTheGame(int side, int p) { return p > 0 && league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1; }
+
+// What must hold when a pitch is delivered.
+void CheckAtThePitch(GameTally& t) {
+  const auto& g = TheGame();
+  auto fault = [&](const std::string& what) {
+    if (t.faults.size() < 5)
+      t.faults.push_back("inning " + std::to_string(g.Inning) + " side " + std::to_string(g.BattingSide) + ": " + what);
+  };
+  const int fs = g.FieldingSide, bs = g.BattingSide;
+  std::set<int> fielders;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int p = g.FieldersByPosition[Z(fs)][Z(pos)];
+    if (p == 0) {
+      std::string lineup;
+      for (int k = 1; k <= 10; ++k)
+        lineup += " " + std::to_string(g.BattingOrder[Z(fs)][Z(k)]) + "@" + std::to_string(g.SlotPositions[Z(fs)][Z(k)]);
+      fault("nobody at position " + std::to_string(pos) + ";" + lineup);
+    }
+    else if (!fielders.insert(p).second) fault("a fielder at two positions");
+    if (LeftTheGame(fs, p)) fault("a fielder back after leaving");
+  }
+  const int slot = g.BattingSlot[Z(bs)];
+  const int batter = slot >= 1 && slot <= 9 ? g.BattingOrder[Z(bs)][Z(slot)] : 0;
+  if (batter == 0) fault("nobody in the batting slot");
+  if (LeftTheGame(bs, batter)) fault("a batter back after leaving");
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 10; ++k)
+      if (LeftTheGame(side, g.BattingOrder[Z(side)][Z(k)])) fault("a player who left still in the order");
+  if (g.Outs < 0 || g.Outs > 2) fault("a pitch with " + std::to_string(g.Outs) + " outs");
+}
+
+GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
+  GameTally t;
+  // The seed comes first: loading the clubs draws too.
+  formulas::SeedRandom(seed);
+  formulas::ResetRandomDrawCount();
+  EXPECT_TRUE(SetUpHeadlessGame(visitor, home, kMonth, kDay));
+  StepHooks().AddPitchDeliveryCommentary = [&t] { CheckAtThePitch(t); };
+  auto& next = NextPlay();
+  int lastSide = TheGame().BattingSide, lastInning = TheGame().Inning;
+  int outsAtHalfStart = OutsPitchedBy(TheGame().FieldingSide);
+  bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  while (pitchDue && t.pitches < kMaxPitches) {
+    const int stepsBefore = next.SetUpsRun;
+    PlayNextPitch();
+    ++t.pitches;
+    const auto& g = TheGame();
+    t.trace.push_back(std::to_string(g.Inning) + "/" + std::to_string(g.Outs) + " " +
+                      std::string(ResultCodeWord(g.ResultCode)) + " " + std::to_string(formulas::RandomDrawCount()) +
+                      " p" + std::to_string(g.FieldersByPosition[Z(g.FieldingSide)][1]));
+    if (!GameStateIsValid()) t.faults.push_back("the game state broke its invariants");
+    if (g.Outs > 3) t.faults.push_back("more than three outs");
+    if (g.BattingSide != lastSide || g.Inning != lastInning) {
+      const int made = OutsPitchedBy(Other(lastSide)) - outsAtHalfStart;
+      if (made != 3) t.faults.push_back("a half-inning of " + std::to_string(made) + " outs");
+      lastSide = g.BattingSide;
+      lastInning = g.Inning;
+      outsAtHalfStart = OutsPitchedBy(g.FieldingSide);
+    }
+    if (g.PinchHitterBatting == 1 && g.Balls + g.Strikes == 0) ++t.pinchHitters;
+    if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+    else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  }
+  const auto& g = TheGame();
+  t.relievers = g.PitchersUsedCount[1] + g.PitchersUsedCount[2] - 2;
+  t.lineScore = LineScoreText();
+  return t;
+}
+
+struct SeasonCase {
+  const char* year;
+  const char* league;
+  bool pinchHitters;  // the season sent pinch hitters often enough to see in a few games
+};
+
+class FullGameTest : public ::testing::TestWithParam<SeasonCase> {};
+
+TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
+  const SeasonCase& season = GetParam();
+  halvar::testing::SeasonGame fixture(season.year, season.league);
+  ASSERT_TRUE(fixture.Installed());
+  int relievers = 0, pinchHitters = 0;
+  const std::pair<int, int> games[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  for (const auto& [visitor, home] : games) {
+    const GameTally t = PlayChecked(visitor, home, 1000u + visitor);
+    const auto& g = TheGame();
+    ASSERT_EQ(g.GameOver, "Y") << t.lineScore;
+    for (const auto& f : t.faults) ADD_FAILURE() << f << "\n" << t.lineScore;
+    if (g.ResultCode != ResultCode::RainedOut) {
+      EXPECT_NE(g.RunsBySide[1], g.RunsBySide[2]) << t.lineScore;
+      EXPECT_GE(g.Inning, g.RegulationInnings) << t.lineScore;
+    }
+    relievers += t.relievers;
+    pinchHitters += t.pinchHitters;
+  }
+  EXPECT_GT(relievers, 0) << "no pitcher was relieved in four games of " << season.year;
+  if (season.pinchHitters) { EXPECT_GT(pinchHitters, 0) << "no pinch hitter in four games of " << season.year; }
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledSeasons, FullGameTest,
+                         ::testing::Values(SeasonCase{"1927", "AL", false}, SeasonCase{"1968", "NL", true},
+                                           SeasonCase{"2019", "AL", true}),
+                         [](const auto& info) { return std::string(info.param.year) + info.param.league; });
+
+// Each game from a fresh program state: what the clubs' load and the result
+// procedures keep between games is not the manager's to undo.
+GameTally PlayFresh(std::uint64_t seed) {
+  halvar::testing::SeasonGame fixture("1968", "NL");
+  EXPECT_TRUE(fixture.Installed());
+  return PlayChecked(1, 2, seed);
+}
+
+TEST(FullGameRepeatTest, TheSameSeedPlaysTheSameGameTwice) {
+  const GameTally first = PlayFresh(68);
+  const GameTally again = PlayFresh(68);
+  for (std::size_t i = 0; i < std::min(first.trace.size(), again.trace.size()); ++i)
+    if (first.trace[i] != again.trace[i]) {
+      ADD_FAILURE() << "pitch " << i << ": " << first.trace[i] << " vs " << again.trace[i]
+                    << (i > 0 ? " after " + first.trace[i - 1] : "");
+      break;
+    }
+  EXPECT_EQ(again.lineScore, first.lineScore);
+  EXPECT_EQ(again.pitches, first.pitches);
+}
+
+}  // namespace
+}  // namespace halvar::engine
+

@@ -1,0 +1,159 @@
+// The pitching-change decision over situations: between plate appearances
+// only, the rules that pull or keep whatever the draws, the change itself
+// (the outgoing pitcher out for good, the reliever's entry recorded), the
+// empty mound, and the human opponent's say.
+#include <gtest/gtest.h>
+
+#include "engine/manager/pitching/pitching_change.h"
+#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/reliever.h"
+#include "formulas/random.h"
+#include "pitching_fixture.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace pr = records::player;
+using halvar::testing::BaseOut;
+using halvar::testing::kBenchFirst;
+
+class PitchingChangeTest : public halvar::testing::PitchingTest {};
+
+TEST_F(PitchingChangeTest, NoChangeInTheMiddleOfACount) {
+  struct Case {
+    const char* name;
+    int balls, strikes;
+  } cases[] = {{"one ball", 1, 0}, {"one strike", 0, 1}, {"full count", 3, 2}};
+  for (const auto& c : cases) {
+    Ready({.balls = c.balls, .strikes = c.strikes, .inning = 6, .battingSide = 1});
+    // Worn out and hit hard: any chain would pull him at an empty count.
+    Thrown(2, 1, 140);
+    GameLine(2, 1, 30, 9, 15);
+    DecidePitchingChange();
+    EXPECT_EQ(Mound(2), 1) << c.name;
+    EXPECT_EQ(G().PitchersUsedCount[2], 1) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, PullsAndKeepsWhateverTheDraws) {
+  struct Case {
+    const char* name;
+    int count;        // pitchers the side has used
+    int thrown, faced, earnedRuns, outs;
+    records::At<std::uint8_t> flag;
+    int flagValue;
+    bool pulled;
+  } cases[] = {
+      // The reliever's run limit after five batters.
+      {"reliever at his run limit", 2, 30, 6, 3, 6, pr::PullRelieverAfter, 3, true},
+      // One batter at most, and he has faced one.
+      {"one-batter reliever", 2, 5, 1, 0, 1, pr::OneBatterMax, 1, true},
+      // A pitcher who came in normally faces a batter first.
+      {"fresh reliever", 2, 0, 0, 0, 0, pr::OneBatterMax, 0, false},
+  };
+  for (const auto& c : cases) {
+    Ready({.inning = 7, .battingSide = 1, .visitorRuns = 2, .homeRuns = 3});
+    OnMound(2, 10, c.count);
+    Epc(2, 10, 40);
+    Thrown(2, 10, c.thrown);
+    GameLine(2, 10, c.faced, c.earnedRuns, c.outs);
+    Flag(2, 10, c.flag, c.flagValue);
+    formulas::SeedRandom(3);
+    DecidePitchingChange();
+    EXPECT_EQ(Mound(2) != 10, c.pulled) << c.name;
+    if (c.pulled) {
+      EXPECT_EQ(Left(2, 10), 1) << c.name << ": the pitcher who came out is out of the game";
+      EXPECT_EQ(G().PitchersUsedCount[2], c.count + 1) << c.name;
+      const int reliever = Mound(2);
+      EXPECT_EQ(G().PitchersUsed[2][Z(c.count + 1)], reliever) << c.name;
+      EXPECT_EQ(P(2, reliever).Pitching(3).Get(records::pitching_line::Games), 1) << c.name;
+      EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description.rfind(">", 0), 0u) << c.name;
+    }
+  }
+}
+
+TEST_F(PitchingChangeTest, AnEmptyMoundIsFilledEvenWithoutABullpen) {
+  struct Case {
+    const char* name;
+    bool bullpen;
+  } cases[] = {{"from the bullpen", true}, {"nobody left but the fielders", false}};
+  for (const auto& c : cases) {
+    Ready({.inning = 5, .battingSide = 1});
+    // The pitcher was pinch-hit for and has left.
+    league::TeamLoader().OutOfGame[2][1] = 1;
+    G().FieldersByPosition[2][1] = 0;
+    G().BattingOrder[2][10] = 0;
+    if (!c.bullpen)
+      for (int p = kBenchFirst; p <= 30; ++p) Flag(2, p, pr::TeamNumber, 9);
+    FillEmptyMound();
+    const int pitcher = Mound(2);
+    EXPECT_NE(pitcher, 0) << c.name;
+    EXPECT_NE(pitcher, 1) << c.name << ": nobody comes back after leaving";
+    if (c.bullpen) { EXPECT_GE(pitcher, kBenchFirst) << c.name; }
+    EXPECT_EQ(G().PitchersUsedCount[2], 2) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
+  Ready({.inning = 7, .battingSide = 1});
+  G().ManagerKind[1] = "H";
+  league::League().setup.GameSetup.Set(records::game_setup::WarnPitchingChange, std::uint8_t{1});
+  G().ScreenlessPlay = 0;
+  struct Refuse : halvar::testing::KeptMessages {
+    int asked = 0;
+    bool Ask(std::string_view, std::string_view, bool) override {
+      ++asked;
+      return false;
+    }
+  } refuse;
+  platform::SetDialogs(&refuse);
+  OnMound(2, 1, 1);
+  league::TeamLoader().PlayerIndex = 11;
+  ConfirmComputerReliever();
+  EXPECT_EQ(refuse.asked, 1);
+  EXPECT_EQ(PM().ChangeApproved, 0);
+  EXPECT_EQ(Mound(2), 1);
+  league::TeamLoader().PlayerIndex = 11;
+  ConfirmComputerReliever();
+  EXPECT_EQ(refuse.asked, 1) << "not asked again during the same pitch";
+  EXPECT_EQ(Mound(2), 1);
+  platform::SetDialogs(&dialogs);
+}
+
+TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {
+  Ready({.inning = 7, .battingSide = 1});
+  G().UseDH = "Y";
+  G().LineupSize[2] = 10;
+  // The designated hitter bats first in the pitcher's place.
+  Flag(2, 15, pr::TeamNumber, 2);
+  G().BattingOrder[2][1] = 15;
+  G().SlotPositions[2][1] = 10;
+  G().FieldersByPosition[2][10] = 15;
+  const auto orderBefore = G().BattingOrder[2];
+  league::TeamLoader().PlayerIndex = 12;
+  ConfirmComputerReliever();
+  EXPECT_EQ(Mound(2), 12);
+  EXPECT_EQ(G().BattingOrder[2][10], 12);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(G().BattingOrder[2][Z(k)], orderBefore[Z(k)]) << k;
+  EXPECT_EQ(Left(2, 1), 1);
+}
+
+TEST_F(PitchingChangeTest, QuickPlayMakesTheDrawsAShownGameMakes) {
+  auto play = [&](bool quick) {
+    Ready({.inning = 6, .battingSide = 1, .visitorRuns = 5, .homeRuns = 1, .watched = !quick});
+    Thrown(2, 1, 95);
+    GameLine(2, 1, 26, 5, 15);
+    formulas::SeedRandom(11);
+    formulas::ResetRandomDrawCount();
+    DecidePitchingChange();
+    return std::make_pair(formulas::RandomDrawCount(), Mound(2));
+  };
+  const auto shown = play(false);
+  const auto quick = play(true);
+  EXPECT_EQ(quick, shown);
+}
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/manager/manager_common.h"
+#include "engine/manager/tactics_decisions.h"
+#include "engine/results/common/play_values.h"
+#include "records/manager_record.h"
+#include "tactics_fixture.h"
+
+namespace halvar {
+namespace {
+
+namespace pr = records::player;
+
+class DecisionsTest : public testing::TacticsTest {
+ protected:
+  static void Setting(int team, int k, int v) {
+    league::League().teams.ManagerTable[Z(team)].Set(records::manager::OffenseSettings, Z(k), static_cast<std::uint8_t>(v));
+  }
+  static void AllSettings(int v) {
+    for (int team = 1; team <= 2; ++team)
+      for (int k = 1; k <= 20; ++k) Setting(team, k, v);
+  }
+};
+
+TEST_F(DecisionsTest, Alignment) {
+  struct Case {
+    const char* name;
+    testing::BaseOut s;
+    std::function<void()> arrange;
+    const char* outfield;
+    const char* infield;
+    const char* hold;
+  };
+  const Case cases[] = {
+      {"human fielding side changes nothing", {.third = 3, .inning = 9, .battingSide = 2},
+       [] { G().ManagerKind[1] = "H"; G().InfieldAlignment = "GUARD"; }, "NORMAL", "GUARD", "H"},
+      {"two outs play straight up", {.first = 3, .second = 4, .outs = 2, .inning = 9, .battingSide = 2}, [] {},
+       "NORMAL", "NORMAL", "H"},
+      {"two outs, full count: behind the runner", {.first = 3, .outs = 2, .balls = 3, .strikes = 2, .inning = 5}, [] {},
+       "NORMAL", "NORMAL", "B"},
+      {"home ninth, tied, runner on third, one out", {.third = 3, .outs = 1, .inning = 9, .battingSide = 2}, [] {},
+       "IN", "IN", "B"},
+      {"top of the ninth, one-run lead, runner on first", {.first = 3, .inning = 9, .battingSide = 1, .homeRuns = 1},
+       [] {}, "NO-DOUBLES", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGame(c.s);
+    AllSettings(3);
+    c.arrange();
+    engine::SetDefensiveAlignment();
+    EXPECT_EQ(G().OutfieldAlignment, c.outfield);
+    if (c.infield) {
+      EXPECT_EQ(G().InfieldAlignment, c.infield);
+    }
+    if (c.hold) {
+      EXPECT_EQ(G().RunnerHoldMode, c.hold);
+    }
+  }
+}
+
+TEST_F(DecisionsTest, NobodyIsSentToSteal) {
+  struct Case {
+    const char* name;
+    testing::BaseOut s;
+    int setting;
+  };
+  const Case cases[] = {
+      {"bases loaded", {.first = 3, .second = 4, .third = 5, .inning = 5}, 6},
+      {"five-run margin", {.first = 3, .inning = 2, .visitorRuns = 5}, 6},
+      {"setting never", {.first = 3, .inning = 5}, 0},
+      {"runner on third, two outs", {.third = 3, .outs = 2, .inning = 6, .visitorRuns = 1}, 6},
+      {"home steal in the third", {.third = 3, .inning = 3, .visitorRuns = 1}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seed = 1; seed <= 20; ++seed) {
+      InGame(c.s);
+      AllSettings(c.setting);
+      G().StealSuccessChance = {0, 90, 90, 90};
+      G().StealAttempt = {0, 1, 1, 1};
+      for (int p = 3; p <= 5; ++p) {
+        Flag(1, p, pr::BaseRunningRating, 10);
+        P(1, p).BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{60});
+      }
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideSteal();
+      EXPECT_EQ(G().StealOn, "N");
+      EXPECT_EQ(G().RunnersGoing[1] + G().RunnersGoing[2] + G().RunnersGoing[3], 0);
+    }
+  }
+}
+
+TEST_F(DecisionsTest, NoBuntWithTheBasesEmptyOrANeverSetting) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    for (bool empty : {true, false}) {
+      InGame(empty ? testing::BaseOut{.inning = 5} : testing::BaseOut{.first = 3, .inning = 5});
+      AllSettings(empty ? 6 : 0);
+      P(1, 4).Set(pr::BuntSacRating, std::uint8_t{110});
+      P(1, 4).Batting(1).Set(records::batting_line::SacrificeHits, std::uint8_t{30});
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideBunt();
+      EXPECT_EQ(G().SacrificeBuntOn, "N");
+    }
+  }
+}
+
+TEST_F(DecisionsTest, NoIntentionalWalk) {
+  struct Case {
+    const char* name;
+    testing::BaseOut s;
+    int setting;
+  };
+  const Case cases[] = {
+      {"second inning", {.second = 3, .inning = 2}, 6},
+      {"setting never", {.second = 3, .inning = 8}, 0},
+      {"bases loaded", {.first = 3, .second = 4, .third = 5, .inning = 8}, 6},
+      {"two strikes", {.second = 3, .strikes = 2, .inning = 8}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seed = 1; seed <= 10; ++seed) {
+      InGame(c.s);
+      AllSettings(c.setting);
+      // A feared hitter: many real intentional walks.
+      P(1, 4).Batting(4).Set(records::batting_line::IntentionalWalks, std::uint8_t{40});
+      P(1, 4).Batting(1).Set(records::batting_line::IntentionalWalks, std::uint8_t{10});
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideIntentionalWalk();
+      EXPECT_EQ(G().IntentionalWalkOn, "N");
+    }
+  }
+}
+
+TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
+  struct Case {
+    const char* name;
+    testing::BaseOut s;
+    std::function<void()> arrange;
+    const char* mode;
+  };
+  const Case cases[] = {
+      {"first and second: reset only", {.first = 3, .second = 4, .inning = 5}, [] {}, "NORMAL"},
+      {"runner already going", {.first = 3, .inning = 5}, [] { G().RunnersGoing[1] = 1; }, "PITCHOUT"},
+      {"human defence", {.first = 3, .inning = 5}, [] { G().DefenseDecider = "H"; }, "PITCHOUT"},
+      {"runner who pitches", {.first = 3, .inning = 5}, [] { RealPitching(1, 3, 5); }, "NORMAL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seed = 1; seed <= 10; ++seed) {
+      InGame(c.s);
+      G().DefenseDecider = "C";
+      G().PitchingMode = "PITCHOUT";
+      G().PitchByPitchMode = 0;
+      Flag(1, 3, pr::BaseRunningRating, 10);
+      P(1, 3).BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{80});
+      c.arrange();
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecidePickoff();
+      EXPECT_EQ(G().PitchingMode, c.mode);
+    }
+  }
+}
+
+TEST_F(DecisionsTest, APickoffOfAFastRunnerIsTriedAboutHalfTheTime) {
+  int throws = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    InGame({.first = 3, .inning = 3});
+    G().DefenseDecider = "C";
+    G().PitchByPitchMode = 0;
+    G().StealSuccessChance[1] = 90;
+    Flag(1, 3, pr::BaseRunningRating, 10);
+    P(1, 3).BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{80});
+    RealBatting(1, 3, 500, 150);
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    engine::DecidePickoff();
+    if (G().PitchingMode == "PICKOFF") {
+      ++throws;
+      EXPECT_EQ(engine::SharedPlay().PickoffTargetBase, 1);
+    }
+  }
+  // Capped at 55 in 100.
+  EXPECT_GT(throws, 70);
+  EXPECT_LT(throws, 140);
+}
+
+class ReplacementTest : public testing::TacticsTest {
+ protected:
+  // Home leads in the top of the ninth; the left fielder (7) has batted; 12 fields far better.
+  void LateLead() {
+    InGame({.inning = 9, .battingSide = 1, .homeRuns = 2});
+    Range(2, 7, 7, 2);
+    P(2, 7).Batting(6).Set(records::batting_line::AtBats, std::int16_t{3});
+    RealGamesAt(2, 12, 7, 40);
+    Range(2, 12, 7, 9);
+    Flag(2, 12, pr::UseAsLateInningDefence);
+    P(2, 12).Fielding(7, 1).Set(records::fielding_line::Putouts, std::int16_t{80});
+    engine::tactics::SelectSide(2);
+  }
+};
+
+TEST_F(ReplacementTest, TheBetterDefenderTakesThePositionAndTheSlotAndTheFielderLeaves) {
+  LateLead();
+  engine::DecideDefensiveReplacement();
+  EXPECT_EQ(G().FieldersByPosition[2][7], 12);
+  EXPECT_EQ(G().BattingOrder[2][7], 12);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
+  EXPECT_GT(G().LineupEntryByPlayer[2][12], 0);
+  EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">Urso playing LF");
+}
+
+TEST_F(ReplacementTest, NoReplacement) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"runner on base", [] { G().RunnerOnBase[1] = 3; }},
+      {"a pitch thrown", [] { G().Balls = 1; }},
+      {"never pulled", [] { Flag(2, 7, pr::DontPullForLateInningDefence); }},
+      {"has done nothing yet", [] { P(2, 7).Batting(6).Set(records::batting_line::AtBats, std::int16_t{0}); }},
+      {"not a late defender", [] { Flag(2, 12, pr::NotLateInningDefence); }},
+      {"pitched today", [] { P(2, 12).Pitching(3).Set(records::pitching_line::Games, std::uint8_t{1}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LateLead();
+    c.arrange();
+    engine::DecideDefensiveReplacement();
+    EXPECT_EQ(G().FieldersByPosition[2][7], 7);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
+  }
+}
+
+}  // namespace
+}  // namespace halvar

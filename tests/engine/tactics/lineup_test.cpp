@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/manager/manager_common.h"
+#include "engine/manager/tactics.h"
+#include "tactics_fixture.h"
+
+namespace halvar {
+namespace {
+
+namespace pr = records::player;
+
+class LineupTest : public testing::TacticsTest {
+ protected:
+  // Players 2 to 9 regulars at their own position, 10 to 14 spares who have
+  // played a little everywhere; 1 is the starting pitcher, set by the caller.
+  void Roster(int side) {
+    for (int p = 1; p <= 14; ++p) P(side, p).Set(pr::RecordNumber, static_cast<std::int16_t>(p));
+    RealPitching(side, 1, 30, 600, 30);
+    RealGamesAt(side, 1, 1, 30);
+    for (int p = 2; p <= 9; ++p) {
+      RealGamesAt(side, p, p, 120);
+      Range(side, p, p, 6);
+      RealBatting(side, p, 450 + p, 120 + p, 130);
+    }
+    for (int p = 10; p <= 14; ++p) {
+      for (int pos = 2; pos <= 9; ++pos) RealGamesAt(side, p, pos, pos == p - 6 ? 40 : 3);
+      RealBatting(side, p, 150, 35, 60);
+    }
+  }
+  void Build(int side) {
+    engine::tactics::SelectSide(side);
+    G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
+    engine::AssignComputerDefense();
+    engine::SetComputerBattingOrder();
+  }
+  // Nine (ten) positions of different players, and an order that names each fielder once.
+  static void ExpectValidLineup(int side) {
+    const int positions = G().UseDH == "Y" ? 10 : 9;
+    std::set<int> fielders;
+    for (int pos = 1; pos <= positions; ++pos) {
+      const int f = G().FieldersByPosition[Z(side)][Z(pos)];
+      EXPECT_GT(f, 0) << "position " << pos;
+      fielders.insert(f);
+    }
+    EXPECT_EQ(static_cast<int>(fielders.size()), positions);
+    std::set<int> batters;
+    for (int k = 1; k <= 9; ++k) {
+      const int b = G().BattingOrder[Z(side)][Z(k)];
+      const int at = G().SlotPositions[Z(side)][Z(k)];
+      if (b == 0) {
+        // Without the designated hitter one slot waits for the pitcher.
+        EXPECT_EQ(positions, 9);
+        EXPECT_EQ(at, 0);
+        continue;
+      }
+      EXPECT_EQ(G().FieldersByPosition[Z(side)][Z(at)], b) << "slot " << k;
+      batters.insert(b);
+    }
+    EXPECT_EQ(static_cast<int>(batters.size()), 8 + (positions == 10 ? 1 : 0));
+  }
+};
+
+TEST_F(LineupTest, ComputerLineupsBeforeTheGame) {
+  struct Case {
+    const char* name;
+    bool dh;
+    std::function<void()> arrange;
+    int position;  // a position to look at, and who must hold it
+    int holder;
+  };
+  const Case cases[] = {
+      {"regulars", false, [] {}, 6, 6},
+      {"regulars with the designated hitter", true, [] {}, 6, 6},
+      {"injured shortstop", false, [] { league::TeamLoader().UnavailableToday[1][6] = 1; }, 6, 12},
+      {"inactive centre fielder", false, [] { Flag(1, 8, pr::Inactive); }, 8, 14},
+      {"needs a rest day", true, [] { Flag(1, 4, pr::InjuredUntilMonth, 99); }, 4, 10},
+      {"left-handed shortstop", false, [] { P(1, 6).Set(pr::Throws, std::string("L")); }, 6, 12},
+      {"thin bench", false, [] { for (int p = 11; p <= 14; ++p) Flag(1, p, pr::TeamNumber, 0); league::TeamLoader().UnavailableToday[1][3] = 1; }, 3, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BeforeGame();
+    Roster(1);
+    league::League().rules.LeagueRules.Set(records::league_rules::UseDH, 1, static_cast<std::uint8_t>(c.dh ? 1 : 0));
+    c.arrange();
+    Build(1);
+    EXPECT_EQ(G().UseDH, c.dh ? "Y" : "N");
+    ExpectValidLineup(1);
+    EXPECT_EQ(G().FieldersByPosition[1][Z(c.position)], c.holder);
+  }
+}
+
+TEST_F(LineupTest, PreferredSpotsComeFirstAndTheLowerPositionWinsATie) {
+  BeforeGame();
+  Roster(1);
+  P(1, 9).Set(pr::PreferredBattingSpot, 1, std::uint8_t{4});  // against left-handers
+  P(1, 3).Set(pr::PreferredBattingSpot, 2, std::uint8_t{1});  // against right-handers
+  P(1, 5).Set(pr::PreferredBattingSpot, 2, std::uint8_t{1});
+  Build(1);  // the home starter throws left
+  EXPECT_EQ(G().BattingOrder[1][4], 9);
+  EXPECT_NE(G().BattingOrder[1][1], 3);
+  ExpectValidLineup(1);
+
+  BeforeGame();
+  Roster(1);
+  P(1, 3).Set(pr::PreferredBattingSpot, 2, std::uint8_t{1});
+  P(1, 5).Set(pr::PreferredBattingSpot, 2, std::uint8_t{1});
+  P(2, 1).Set(pr::Throws, std::string("R"));
+  Build(1);
+  EXPECT_EQ(G().BattingOrder[1][1], 3);
+  ExpectValidLineup(1);
+}
+
+TEST_F(LineupTest, InAGameOnlyTheEmptiedSlotIsFilledAndCountsAsAnEntry) {
+  InGame({});
+  Roster(1);
+  G().BattingSlot[1] = 4;
+  G().BattingOrder[1][6] = 0;
+  G().FieldersByPosition[1][6] = 0;
+  G().SlotPositions[1][6] = 0;
+  league::TeamLoader().OutOfGame[1][6] = 1;
+  Build(1);
+  const int newcomer = G().BattingOrder[1][6];
+  EXPECT_EQ(newcomer, G().FieldersByPosition[1][6]);
+  EXPECT_GE(newcomer, 10);
+  EXPECT_EQ(G().SlotEntryCount[1][6], 1);
+  EXPECT_EQ(G().LineupEntryByPlayer[1][Z(newcomer)], 121);
+  for (int k = 1; k <= 9; ++k) {
+    if (k == 6) continue;
+    EXPECT_EQ(G().BattingOrder[1][Z(k)], k);
+  }
+}
+
+TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {
+  InGame({});
+  Roster(1);
+  // A pinch runner in slot 7 and the left fielder's place open.
+  G().FieldersByPosition[1][7] = 0;
+  G().BattingOrder[1][7] = 11;
+  G().SlotPositions[1][7] = 12;
+  Range(1, 11, 5, 0);
+  Range(1, 11, 7, 4);
+  // A pinch hitter in slot 3 with no range anywhere open.
+  G().BattingOrder[1][3] = 12;
+  G().SlotPositions[1][3] = 11;
+  engine::tactics::SelectSide(1);
+  engine::AssignSubstitutePositions();
+  EXPECT_EQ(G().FieldersByPosition[1][7], 11);
+  EXPECT_EQ(G().SlotPositions[1][7], 7);
+  EXPECT_EQ(G().BattingOrder[1][3], 0);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][12], 1);
+}
+
+}  // namespace
+}  // namespace halvar
