@@ -15,14 +15,18 @@
 #include "season/posting/posting_driver.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/schedule/schedule_window.h"
+#include "season/autoplay/day_grid.h"
 
 namespace {
 
 void Usage() {
   std::printf(
-      "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE]\n"
+      "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
-      "                     PNG picture in FILE and end\n");
+      "                     PNG picture in FILE and end\n"
+      "  --window NAME      the window of the picture: main (the default) or schedule,\n"
+      "                     the scheduled games on the league's next day\n");
 }
 
 }  // namespace
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::string league;
   std::string screenshot;
+  std::string shownWindow = "main";
   bool seeded = false;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -51,6 +56,12 @@ int main(int argc, char** argv) {
       league = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--screenshot") {
       screenshot = value();
+    } else if (a == "--window") {
+      shownWindow = value();
+      if (shownWindow != "main" && shownWindow != "schedule") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main or schedule)\n", shownWindow.c_str());
+        return 2;
+      }
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -84,7 +95,17 @@ int main(int argc, char** argv) {
   if (!screenshot.empty()) {
     window.Activate();
     app.processEvents();
-    if (!window.grab().save(QString::fromStdString(screenshot), "PNG")) {
+    QWidget* shot = &window;
+    std::unique_ptr<halvar::ui::ScheduleWindow> schedule;
+    if (shownWindow == "schedule") {
+      halvar::season::LoadScheduledGames();
+      schedule = std::make_unique<halvar::ui::ScheduleWindow>(&window);
+      schedule->show();
+      schedule->Activate();
+      app.processEvents();
+      shot = schedule.get();
+    }
+    if (!shot->grab().save(QString::fromStdString(screenshot), "PNG")) {
       std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());
       return 1;
     }

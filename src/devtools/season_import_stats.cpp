@@ -61,9 +61,10 @@ void SplitLine(const ConstBattingLineView& totals, const BattingLineView& left, 
   SplitField(totals, left, right, bl::SacrificeHits, s.atBats);
   SplitField(totals, left, right, bl::SacrificeFlies, s.atBats);
   SplitField(totals, left, right, bl::HitByPitch, s.atBats);
-  // Intentional walks are not split.
-  left.Set(bl::IntentionalWalks, 0);
-  right.Set(bl::IntentionalWalks, 0);
+  // Intentional walks go with the walks they are part of: the result finder
+  // takes a line's intentional walks off its walks (the manager issues them
+  // apart), so lines left at 0 would count every intentional walk twice.
+  SplitField(totals, left, right, bl::IntentionalWalks, s.hits);
 }
 
 double Num(const CsvTable& t, std::int64_t row, int column) { return LeadingNumber(t.Field(row, column)); }

@@ -149,7 +149,7 @@ fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.p
 
 // Writes the journal file piece by piece (each piece one counted write), so a
 // failure can cut it off anywhere.
-bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>& files) {
+bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
   std::FILE* out = std::fopen(journal.c_str(), "wb");
@@ -176,8 +176,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<const StagedFile*>&
   return ok && SyncFolder(FolderOf(journal));
 }
 
-// Brings one file to what the journal says; each step is a counted write.
-bool ApplyFile(const JournalFile& f) {
+// Brings one file to what the journal says; each step is a counted write. The
+// file is left open (in `open`) for the one sync of all the files.
+bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames) {
   const fs::path path(f.path);
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -186,24 +187,17 @@ bool ApplyFile(const JournalFile& f) {
   std::FILE* file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
   if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
   if (!file) return false;
-  bool ok = true;
+  open.push_back(file);
+  if (created) newNames.push_back(FolderOf(path));
   for (const auto& [offset, bytes] : f.patches) {
     if (!staging::CountDiskWrite() || fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-      ok = false;
-      break;
-    }
+        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+      return false;
   }
-  if (ok && std::fflush(file) != 0) ok = false;
+  if (std::fflush(file) != 0) return false;
   // A length beyond the last patch is zero bytes, as a record write past the end leaves.
-  if (ok) {
-    const auto size = fs::file_size(path, ec);
-    if (!ec && size < f.length && ftruncate(fileno(file), static_cast<off_t>(f.length)) != 0) ok = false;
-  }
-  // The file is on the disk before the journal that could redo it goes.
-  if (ok && !SyncFileToDisk(file)) ok = false;
-  if (std::fclose(file) != 0) ok = false;
-  return ok && (!created || SyncFolder(FolderOf(path)));
+  const auto size = fs::file_size(path, ec);
+  return ec || size >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
 bool RemoveJournal(const fs::path& journal) {
@@ -217,11 +211,23 @@ bool RemoveJournal(const fs::path& journal) {
   return true;
 }
 
-// Applies the files in order; the path of the first that fails, or "".
+// Applies the files in order, then waits once until all of them (and the names
+// of new ones) are on the disk, before the journal that could redo them goes.
+// The path of the first file that fails, or "".
 std::string ApplyJournal(const std::vector<JournalFile>& files) {
+  std::vector<std::FILE*> open;
+  std::vector<fs::path> newNames;
+  std::string failed;
   for (const JournalFile& f : files)
-    if (!ApplyFile(f)) return f.path;
-  return {};
+    if (!ApplyFile(f, open, newNames)) {
+      failed = f.path;
+      break;
+    }
+  if (failed.empty() && !files.empty() && !SyncFilesToDisk(open, newNames)) failed = files.front().path;
+  // open[i] is the file of files[i].
+  for (std::size_t i = 0; i < open.size(); ++i)
+    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[i].path;
+  return failed;
 }
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
@@ -370,7 +376,7 @@ std::size_t StagedFileCount() {
 }
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
-  std::vector<const StagedFile*> changed;
+  std::vector<StagedFile*> changed;
   for (const auto& [key, f] : State().files)
     if (f->changed && f->exists) changed.push_back(f.get());
   CommitResult result;
@@ -378,16 +384,24 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     DropStaged();
     return result;
   }
-  std::vector<JournalFile> files;
-  for (const StagedFile* f : changed) {
-    JournalFile j;
-    j.path = f->path.string();
-    j.replaced = f->replaced;
-    j.length = f->length;
-    for (const auto& [offset, bytes] : f->patches) j.patches.emplace_back(offset, bytes);
-    files.push_back(std::move(j));
-  }
   const bool written = WriteJournal(journal, changed);
+  // The staged bytes move into what is applied rather than being copied.
+  std::vector<JournalFile> files;
+  if (written) {
+    for (StagedFile* f : changed) {
+      JournalFile j;
+      j.path = f->path.string();
+      j.replaced = f->replaced;
+      j.length = f->length;
+      auto& patches = f->patches;
+      j.patches.reserve(patches.size());
+      while (!patches.empty()) {
+        auto node = patches.extract(patches.begin());
+        j.patches.emplace_back(node.key(), std::move(node.mapped()));
+      }
+      files.push_back(std::move(j));
+    }
+  }
   DropStaged();
   if (!written) {
     RemoveJournal(journal);  // a piece left behind is discarded by the replay

@@ -5,9 +5,13 @@
 // part way is finished by replaying the journal. So each file ends either as it
 // was or as the whole transaction left it, never with a half record.
 //
-// The journal, and then each file it changes, is synced to the disk (with the
-// folder's names) before the next step, so a commit survives a lost power
-// supply as well as a killed process. `SetDiskSync(false)` skips the waits.
+// Three waits for the disk make a commit survive a lost power supply as well as
+// a killed process: the journal (and its name) before any file changes; all the
+// changed files together (one sync) before the journal goes; the journal's
+// removal. A cut before the first leaves every file as it was (a partial journal
+// is discarded); a cut after it and before the removal is on the disk leaves a
+// whole journal that the replay applies again (its patches are absolute bytes,
+// so applying twice is harmless). `SetDiskSync(false)` skips the waits.
 #pragma once
 
 #include <cstdint>

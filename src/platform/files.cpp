@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/basic.h"
@@ -156,6 +158,38 @@ bool SyncFolder(const fs::path& folder) {
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
+}
+
+bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const fs::path> folders) {
+  bool ok = true;
+  for (std::FILE* file : files)
+    if (!file || std::fflush(file) != 0) ok = false;
+  if (!ok || !gDiskSync) return ok;
+#ifdef __linux__
+  // One sync of each file system writes every file's data and every folder's
+  // names at once: a single wait for the disk instead of one a file.
+  std::vector<dev_t> devices;
+  for (std::FILE* file : files) {
+    struct stat st {};
+    if (::fstat(fileno(file), &st) != 0) return false;
+    if (std::find(devices.begin(), devices.end(), st.st_dev) != devices.end()) continue;
+    devices.push_back(st.st_dev);
+    if (::syncfs(fileno(file)) != 0) return false;
+  }
+  // A folder on a file system none of the files is on (not the case for a file's own folder).
+  for (const fs::path& folder : folders) {
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+    if (std::find(devices.begin(), devices.end(), st.st_dev) == devices.end() && !SyncFolder(folder)) return false;
+  }
+  return true;
+#else
+  for (std::FILE* file : files)
+    if (::fsync(fileno(file)) != 0) return false;
+  for (const fs::path& folder : folders)
+    if (!SyncFolder(folder)) return false;
+  return true;
+#endif
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {

@@ -65,6 +65,10 @@ bool SyncFileToDisk(std::FILE* file);
 // Waits until the names in `folder` (a file created, renamed or removed there)
 // are on the disk; false when that fails. Nothing while the syncs are off.
 bool SyncFolder(const std::filesystem::path& folder);
+// Flushes every file and waits until their data and the names of their folders
+// are on the disk: one wait for the whole file system where it can sync one at
+// once, else each file and folder in turn. False when anything fails.
+bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const std::filesystem::path> folders);
 
 // Replaces a file with `contents` through a temporary file and a rename; the data
 // and then the folder holding the new name are flushed to the disk, so a crash

@@ -83,12 +83,17 @@ TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   p.Set(player::Bats, "R");
   p.RealBattingTotals().Set(bl::AtBats, 600);
   p.RealBattingTotals().Set(bl::Hits, 1000);
+  p.RealBattingTotals().Set(bl::Walks, 100);
   p.RealBattingTotals().Set(bl::IntentionalWalks, 9);
   p.BattingExtra(1).Set(batting_extras::Games, 150);
   SplitBatter(p);
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 328);
   EXPECT_EQ(p.Batting(4).Get(bl::Hits), 672);
-  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 0);  // not split
+  // The intentional walks split with the walks (left at 0 the finder would
+  // take none off the walk rate): 32 of 100 walks and 2 of 9 against lefties.
+  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 32);
+  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 2);
+  EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 7);
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {

@@ -100,7 +100,7 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
   EXPECT_TRUE(window->OpeningTable()->item(0, 1)->text().startsWith("Boston"));
   std::vector<QString> captions;
   for (auto* b : window->ButtonBar()) captions.push_back(b->text());
-  EXPECT_EQ(captions, (std::vector<QString>{"Season", "Exit"}));
+  EXPECT_EQ(captions, (std::vector<QString>{"Season", "Schedule", "Exit"}));
   // The picture the README shows.
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-main-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));

@@ -1,12 +1,17 @@
 # Installs a bundled season on a fresh drive root, starts the desktop program on
-# it with --screenshot and checks the picture was saved.
+# it with --screenshot (and --window when given) and checks the picture was saved.
 file(REMOVE_RECURSE ${ROOT})
 file(REMOVE ${OUT})
 execute_process(COMMAND ${SIM} --drive-root ${ROOT} install-season 1927 AL RESULT_VARIABLE installed OUTPUT_QUIET)
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "the season was not installed")
 endif()
-execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT} RESULT_VARIABLE shot TIMEOUT 120)
+set(window_args)
+if(DEFINED WINDOW)
+  # A window of the season's own days: the installed season is opened.
+  set(window_args --league "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague" --window ${WINDOW})
+endif()
+execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT} ${window_args} RESULT_VARIABLE shot TIMEOUT 120)
 if(NOT shot EQUAL 0 OR NOT EXISTS ${OUT})
   message(FATAL_ERROR "halvar --screenshot failed (${shot})")
 endif()

@@ -9,9 +9,19 @@
 namespace halvar::devtools {
 
 int CheckCommand(const std::vector<std::string>& args) {
-  if (args.size() > 1) {
-    std::fprintf(stderr, "halvar-sim: check takes no arguments\n");
+  const bool figures = args.size() == 2 && args[1] == "--figures";
+  if (args.size() > 1 && !figures) {
+    std::fprintf(stderr, "halvar-sim: check takes no arguments but --figures\n");
     return 2;
+  }
+  if (figures) {
+    const auto outcome = statcheck::RunLeagueFigures();
+    if (!outcome.Written) {
+      std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(outcome.Problem).c_str());
+      return 1;
+    }
+    std::fputs(outcome.Report.c_str(), stdout);
+    return 0;
   }
   const auto outcome = statcheck::RunLeagueStatCheck();
   if (!outcome.Written) {

@@ -61,6 +61,11 @@ std::string StatCheck::Report(const RunCounters& counters) {
   return w.Contents();
 }
 
+std::vector<ReplayFigure> StatCheck::Figures(const std::vector<ClubRecord>& clubs) {
+  FinishPass(sums_);
+  return LeagueReplayFigures(sums_, clubs);
+}
+
 RunCounters EngineRunCounters() {
   const auto& tallies = engine::TheResultTallies();
   RunCounters counters;
@@ -72,16 +77,22 @@ RunCounters EngineRunCounters() {
   return counters;
 }
 
-StatCheckOutcome RunLeagueStatCheck() {
+namespace {
+
+StatCheck NewCheck() {
   auto& lg = league::League();
   std::array<std::string, kLastTeam + 1> teams{};
   for (int n = 1; n <= kLastTeam; ++n)
     teams[static_cast<std::size_t>(n)] = lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Abbreviation);
   auto positions = lg.names.PositionNames;
   if (positions[1].empty()) positions = league::BuiltInPositionNames();
-  StatCheck check(teams, positions);
-  StatCheckOutcome outcome;
+  return StatCheck(teams, positions);
+}
 
+// Reads the league's player files record by record into the check (and into
+// `DatabasePlayers`); false with the problem set when a file cannot be read.
+bool ReadLeaguePlayers(StatCheck& check, StatCheckOutcome& outcome) {
+  auto& lg = league::League();
   const std::string& folder = lg.folders.LeagueFolder;
   const auto playerPath = league::leaguefile::InFolder(folder, records::player::kFileName);
   const auto extraPath = league::leaguefile::InFolder(folder, records::player_extra::kFileName);
@@ -104,13 +115,13 @@ StatCheckOutcome RunLeagueStatCheck() {
     if (!players.Read(n, player.bytes)) {
       outcome.Problem = "The player file " + playerPath.windowsPath + " could not be read at record " +
                         std::to_string(n) + "; the report was not written.";
-      return outcome;
+      return false;
     }
     // A record past the end of the extra file reads as empty.
     if (extras.IsOpen() && !extras.Read(n, extra.bytes)) {
       outcome.Problem = "The extra player file " + extraPath.windowsPath + " could not be read at record " +
                         std::to_string(n) + "; the report was not written.";
-      return outcome;
+      return false;
     }
     if (n <= tableRecords) table[static_cast<std::size_t>(n)] = player;
     check.Add(player, extra, n);
@@ -118,6 +129,17 @@ StatCheckOutcome RunLeagueStatCheck() {
   players.Close();
   extras.Close();
 
+  return true;
+}
+
+}  // namespace
+
+StatCheckOutcome RunLeagueStatCheck() {
+  auto& lg = league::League();
+  StatCheck check = NewCheck();
+  StatCheckOutcome outcome;
+  if (!ReadLeaguePlayers(check, outcome)) return outcome;
+  const std::string& folder = lg.folders.LeagueFolder;
   outcome.Report = check.Report(EngineRunCounters());
   outcome.CaptionNotices = check.CaptionNotices();
   outcome.CountedPlayers = check.CountedPlayers();
@@ -129,6 +151,25 @@ StatCheckOutcome RunLeagueStatCheck() {
   } else {
     outcome.Written = true;
   }
+  return outcome;
+}
+
+StatCheckOutcome RunLeagueFigures() {
+  auto& lg = league::League();
+  StatCheck check = NewCheck();
+  StatCheckOutcome outcome;
+  if (!ReadLeaguePlayers(check, outcome)) return outcome;
+  std::vector<ClubRecord> clubs;
+  for (int n = 1; n <= kLastTeam; ++n) {
+    const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    const std::string abbreviation = platform::Trim(t.Get(records::team::Abbreviation));
+    if (abbreviation.empty() || t.Get(records::team::Active) == 0) continue;
+    clubs.push_back({abbreviation, t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
+                     t.Get(records::team::Wins), t.Get(records::team::Losses)});
+  }
+  outcome.Report = ReplayFiguresText(check.Figures(clubs));
+  outcome.CountedPlayers = check.CountedPlayers();
+  outcome.Written = true;
   return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "devtools/statcheck/replay_figures.h"
 #include "devtools/statcheck/report_sections.h"
 
 namespace halvar::devtools::statcheck {
@@ -43,6 +44,8 @@ class StatCheck {
   void Add(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra, std::int64_t recordNumber);
   // The report's text; call once, after the last record.
   std::string Report(const RunCounters& counters);
+  // The league figures instead of the report; call once, after the last record.
+  std::vector<ReplayFigure> Figures(const std::vector<ClubRecord>& clubs);
   const std::string& CaptionNotices() const { return notices_; }
   std::int64_t CountedPlayers() const { return counted_; }
 
@@ -59,6 +62,10 @@ class StatCheck {
 // report file (replacing the old one only once the new one is whole) and
 // returns the report and the notices. Needs no developer folder.
 StatCheckOutcome RunLeagueStatCheck();
+
+// The same pass giving the league figures (replay_figures.h) of the current
+// league; writes no file. `Report` holds the figures' text.
+StatCheckOutcome RunLeagueFigures();
 
 // The desktop button: nothing at all (nullopt) when the developer folder is
 // missing, else the check's outcome.

@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -116,11 +117,18 @@ std::string NotesTextFor(const std::vector<std::string>& table, std::string_view
 
 void FillPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
+  const std::string& folder = League().folders.ProgramFolder;
+  const std::string key = folder + '\0' + platform::DriveDirectoryOf(folder).string();
+  if (s.Loaded && s.SourceKey == key) return;
   const std::string source = ProgramFilePath(kAwardNotesFileName).host.string();
-  if (s.Loaded && s.SourcePath == source) return;
+  if (s.Loaded && s.SourcePath == source) {
+    s.SourceKey = key;
+    return;
+  }
   s = PlayerNotesState{};
   s.Loaded = true;
   s.SourcePath = source;
+  s.SourceKey = key;
   std::string text, path;
   switch (ReadProgramText(kAwardNotesFileName, text, path)) {
     case Read::Missing:

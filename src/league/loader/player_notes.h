@@ -26,6 +26,7 @@ struct PlayerNotesState {
   std::vector<NotesSeasonRule> SeasonRules;
   bool Loaded = false;
   std::string SourcePath;  // host path of the table file read; a new program folder reads again
+  std::string SourceKey;   // the program folder and the drive it lies on, checked per player without a disk look-up
   // False when the table file is missing or could not be read: notes are then left as they are.
   bool Available = false;
 };

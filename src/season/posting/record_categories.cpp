@@ -41,6 +41,8 @@ constexpr int kTeamEarnedRunsCap = 3500;
 const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
 
 std::string CategoryName(int c) {
+  if (const RecordCheckCache& held = CheckCache(); held.held)
+    return c < 0 || At(c) >= held.categoryNames.size() ? std::string() : held.categoryNames[At(c)];
   const auto& names = league::League().names.RecordCategoryNames;
   if (c < 0 || At(c) >= names.size()) return {};
   return platform::UCase(platform::RTrim(names[At(c)]));

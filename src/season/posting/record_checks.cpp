@@ -2,7 +2,9 @@
 #include "season/posting/record_checks.h"
 
 #include "league/files/league_records.h"
+#include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "records/league_records_entry.h"
 #include "records/playoff_record.h"
 #include "season/posting/posting_internal.h"
@@ -85,6 +87,7 @@ bool CheckRecordBook() {
   auto& loader = L();
   const int slot = loader.TeamSlot;
   league::LoadLeagueRecords();
+  const HeldRecordCheck held;
   for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
     if (!SlotPlayer(slot, loader.PlayerIndex)) continue;
     const auto& p = Player(slot, loader.PlayerIndex);
@@ -112,9 +115,31 @@ bool BookTakesThisGame() {
 }
 
 bool AllTimeBook() {
+  if (CheckCache().held) return CheckCache().allTime;
   return !platform::EqualsIgnoreCase(platform::Trim(league::League().records.RecordsFolder),
                                      platform::Trim(league::League().folders.LeagueFolder));
 }
+
+RecordCheckCache& CheckCache() {
+  static RecordCheckCache cache;
+  return cache;
+}
+
+HeldRecordCheck::HeldRecordCheck() {
+  RecordCheckCache& c = CheckCache();
+  c.held = false;
+  c.allTime = AllTimeBook();
+  c.categoryNames.clear();
+  for (const std::string& name : league::League().names.RecordCategoryNames)
+    c.categoryNames.push_back(platform::UCase(platform::RTrim(name)));
+  c.held = true;
+}
+
+HeldRecordCheck::~HeldRecordCheck() { CheckCache().held = false; }
+
+namespace {
+const platform::StateResetRegistrar kCheckCacheReset{"record check cache", [] { CheckCache() = RecordCheckCache{}; }};
+}  // namespace
 
 }  // namespace posting_detail
 

@@ -38,6 +38,8 @@
 #include "reports/top_performances_report.h"
 #include "reports/web_site.h"
 #include "ui/report/report_window.h"
+#include "ui/schedule/schedule_window.h"
+#include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
 #define HALVAR_VERSION "0.1"
@@ -123,7 +125,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildButtonBar() {
   // Only the buttons whose windows exist; the others join with their windows.
-  for (const QString caption : {"Season", "Exit"}) {
+  for (const QString caption : {"Season", "Schedule", "Exit"}) {
     auto* button = new QPushButton(caption, this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -156,6 +158,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
   if (caption == "Season") {
     reports::Viewer().NewsRefreshHeld = 0;
     ShowSeasonWindow();
+  } else if (caption == "Schedule") {
+    ShowScheduledGames();
   } else if (caption == "Exit") {
     ExitCommand();
   }
@@ -202,6 +206,9 @@ void MainWindow::BuildMenus() {
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
+  QMenu* play = menuBar()->addMenu("Play");
+  gameMenus_.push_back(play);
+  Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
@@ -346,6 +353,13 @@ void MainWindow::ShowSeasonWindow() {
     switchTo(folder);
   });
   dialog.exec();
+  RepaintOpeningPage();
+}
+
+void MainWindow::ShowScheduledGames() {
+  season::LoadScheduledGames();
+  ScheduleWindow window(this);
+  window.exec();
   RepaintOpeningPage();
 }
 

@@ -48,6 +48,8 @@ class MainWindow : public QMainWindow {
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
+  // The scheduled-games window on the current league.
+  void ShowScheduledGames();
   void ShowAbout();
   void ShowWebSiteWindow();
   // Leaves the program (the clean-up question now and then first).

@@ -12,6 +12,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "league/loader/daily_status.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -51,6 +52,27 @@ TEST_F(GameSetUpTest, ASeededGameRepeatsAfterOtherSetUps) {
   PlaySeeded(3, 7, 1927);
   PlaySeeded(5, 1, 88);  // the same clubs, another game
   EXPECT_EQ(PlaySeeded(5, 1, 1927), first);
+}
+
+// The clubs are loaded for the game in progress, so every pitcher of both
+// sides has the day's pitch count he tires at: loaded outside a game, every
+// count stayed 0 and each starter pitched as past his count from his first pitch.
+TEST_F(GameSetUpTest, BothClubsPitchersHaveTheirCountsForTheGame) {
+  GameSetUp setUp;
+  setUp.visitor = 5;
+  setUp.home = 1;
+  setUp.month = 4;
+  setUp.day = 12;
+  ASSERT_TRUE(SetUpGame(setUp).Ok());
+  const auto& daily = league::DailyStatus();
+  for (int side = 1; side <= 2; ++side) {
+    int counted = 0;
+    for (int p = 1; p <= 100; ++p)
+      if (daily.GameEPC[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] > 0) ++counted;
+    EXPECT_GE(counted, 5) << "side " << side;
+  }
+  const int starter = TheGame().FieldersByPosition[2][1];
+  EXPECT_GT(daily.GameEPC[2][static_cast<std::size_t>(starter)], 0);
 }
 
 TEST_F(GameSetUpTest, AClubOutsideTheLeagueIsRefusedBeforeAnythingChanges) {

@@ -1,0 +1,86 @@
+// The replay's league figures beside the real ones.
+#include "devtools/statcheck/replay_figures.h"
+
+#include <cstdio>
+
+#include "devtools/statcheck/report_writer.h"
+
+namespace halvar::devtools::statcheck {
+
+namespace {
+
+double PlateAppearances(const CheckSums& s, int set) {
+  return s.AtBatTotal[set].D() + s.WalkTotal[set].D() + s.HitByPitchTotal[set].D() +
+         s.SacrificeHitTotal[set].D() + s.SacrificeFlyTotal[set].D();
+}
+
+double Hits(const CheckSums& s, int set) { return s.HitsVsHand[set][1].D() + s.HitsVsHand[set][2].D(); }
+
+// Every game has one win and one loss, so the decisions count team games.
+double TeamGames(const CheckSums& s, int set) { return s.GameDecisions[set].D(); }
+
+}  // namespace
+
+std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vector<ClubRecord>& clubs) {
+  std::vector<ReplayFigure> out;
+  auto add = [&](std::string name, auto value) {
+    ReplayFigure f{std::move(name), value(kReal), value(kReplay)};
+    out.push_back(std::move(f));
+  };
+  auto perPa = [&](const BySet<Count>& field) {
+    return [&s, &field](int set) { return Quotient(field[set].D(), PlateAppearances(s, set)); };
+  };
+  auto perGame = [&](const BySet<Count>& field) {
+    return [&s, &field](int set) { return Quotient(field[set].D(), TeamGames(s, set)); };
+  };
+  add("PA/G", [&](int set) { return Quotient(PlateAppearances(s, set), TeamGames(s, set)); });
+  add("BB/PA", perPa(s.WalkTotal));
+  add("IBB/PA", perPa(s.IntentionalWalkTotal));
+  add("K/PA", perPa(s.StrikeoutTotal));
+  add("HBP/PA", perPa(s.HitByPitchTotal));
+  add("H/PA", [&](int set) { return Quotient(Hits(s, set), PlateAppearances(s, set)); });
+  add("2B/PA", perPa(s.DoubleTotal));
+  add("3B/PA", perPa(s.TripleTotal));
+  add("HR/PA", perPa(s.HomeRunTotal));
+  add("AVG", [&](int set) { return Quotient(Hits(s, set), s.AtBatTotal[set].D()); });
+  add("R/G", perGame(s.RunTotal));
+  add("SB/G", perGame(s.StolenBaseTotal));
+  add("CS/G", perGame(s.CaughtStealingTotal));
+  add("SH/G", perGame(s.SacrificeHitTotal));
+  add("SF/G", perGame(s.SacrificeFlyTotal));
+  add("E/G", perGame(s.ErrorTotal));
+  add("GIDP/G", perGame(s.GidpTotal));
+  // A double play is credited to each fielder in it; the shortstop is in nearly all.
+  add("DP(SS)/G", perGame(s.DoublePlaysByPosition[6]));
+  add("WP/G", perGame(s.WildPitchTotal));
+  add("PB/G", perGame(s.PassedBallTotal));
+  add("BK/G", perGame(s.BalkTotal));
+  add("ShO/G", perGame(s.ShutoutTotal));
+  add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
+  add("SV/G", perGame(s.SaveTotal));
+  add("P/G", perGame(s.PitchingGameTotal));
+  add("StarterIP/GS", [&](int set) {
+    return Quotient(s.FiveInningStarterInnings[set].value, s.FiveInningStarts[set].D());
+  });
+  // The clubs' won-lost as a winning share, and the spread from the real one.
+  for (const auto& c : clubs) {
+    const auto real = Quotient(c.RealWins, c.RealWins + c.RealLosses);
+    const auto replay = Quotient(c.Wins, c.Wins + c.Losses);
+    out.push_back({"W%:" + c.Abbreviation, real, replay});
+  }
+  return out;
+}
+
+std::string ReplayFiguresText(const std::vector<ReplayFigure>& figures) {
+  std::string text;
+  auto number = [](std::optional<double> v) {
+    if (!v) return std::string("-");
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.5f", *v);
+    return std::string(buffer);
+  };
+  for (const auto& f : figures) text += f.Name + "\t" + number(f.Real) + "\t" + number(f.Replay) + "\n";
+  return text;
+}
+
+}  // namespace halvar::devtools::statcheck

@@ -1,0 +1,32 @@
+// The replay's league figures beside the real ones, one per line in a form a
+// script can gather over several replays: rates per plate appearance, runs and
+// running game per game, pitcher usage and the clubs' won-lost.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devtools/statcheck/check_sums.h"
+
+namespace halvar::devtools::statcheck {
+
+struct ReplayFigure {
+  std::string Name;  // one word, no blanks
+  std::optional<double> Real;
+  std::optional<double> Replay;
+};
+
+// A club's won-lost, real and replayed.
+struct ClubRecord {
+  std::string Abbreviation;
+  int RealWins = 0, RealLosses = 0, Wins = 0, Losses = 0;
+};
+
+// The figures of a finished pass (after FinishPass) and the clubs.
+std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& sums, const std::vector<ClubRecord>& clubs);
+
+// "name<TAB>real<TAB>replay" per figure; a figure without a divisor reads "-".
+std::string ReplayFiguresText(const std::vector<ReplayFigure>& figures);
+
+}  // namespace halvar::devtools::statcheck

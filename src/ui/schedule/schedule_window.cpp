@@ -1,0 +1,1134 @@
+#include "ui/schedule/schedule_window.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "league/files/teams.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/state_reset.h"
+#include "records/league_rules_record.h"
+#include "records/game_setup_record.h"
+#include "records/news_item_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
+#include "season/autoplay/leaders_panel.h"
+#include "season/autoplay/league_filter.h"
+#include "season/autoplay/news_panel.h"
+#include "season/autoplay/queue.h"
+#include "season/autoplay/run_controls.h"
+#include "season/autoplay/selection_lists.h"
+#include "season/autoplay/standings_panel.h"
+#include "season/box/stored_game.h"
+#include "ui/platform/display_random.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+namespace sg = records::schedule_game;
+
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+constexpr int kTileColumns = 3;
+constexpr int kTileWidth = 284, kTileHeight = 136;
+constexpr int kDefaultSeasonYear = 2015;
+constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
+
+// The leader tab chosen last, for the run of the program.
+int theLeaderTab = 0;
+const platform::StateResetRegistrar kReset{"scheduled-games window", [] { theLeaderTab = 0; }};
+
+QColor FromBgr(std::int32_t bgr) {
+  const auto v = static_cast<std::uint32_t>(bgr);
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+QString Colours(std::int32_t text, std::int32_t fill) {
+  return QString("color: %1; background: %2;").arg(FromBgr(text).name(), FromBgr(fill).name());
+}
+
+bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
+bool Held() { return season::Autoplay().NowPlayingHold == 1; }
+
+QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height) {
+  QPixmap pixmap(width, height);
+  pixmap.fill(QColor(200, 200, 200));
+  if (kind == season::GenericPicture::None) return pixmap;
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(90, 90, 90));
+  p.setPen(Qt::NoPen);
+  const int head = width / 3;
+  p.drawEllipse(QRect(width / 2 - head / 2, height / 8, head, head));
+  p.drawRoundedRect(QRect(width / 4, height / 8 + head + 4, width / 2, height / 2), 8, 8);
+  const bool batter = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::BatterRight;
+  const bool left = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::PitcherLeft;
+  // The hand is written on pictures big enough to read it.
+  if (height < 80) return pixmap;
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, height - height / 5, width, height / 5), Qt::AlignCenter,
+             QString(batter ? "Bats " : "Throws ") + (left ? "L" : "R"));
+  return pixmap;
+}
+
+void ShowPicture(QLabel* label, const std::string& photo, season::GenericPicture generic) {
+  QPixmap pixmap;
+  if (!photo.empty()) pixmap.load(QString::fromStdString(photo));
+  if (pixmap.isNull()) pixmap = GenericPicturePixmap(generic, label->width(), label->height());
+  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, const QString& name) {
+  auto* grid = new QTableWidget(rows, columns, parent);
+  grid->setObjectName(name);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(18);
+  grid->horizontalHeader()->setStyleSheet("QHeaderView::section { background: black; color: white; font-weight: bold; }");
+  grid->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #c0c0c0; }");
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return grid;
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
+  if (row >= grid->rowCount()) grid->setRowCount(row + 1);
+  grid->setItem(row, column, new QTableWidgetItem(ToQt(text)));
+}
+
+// A leader grid: the category's header over the name, club and value.
+void FillLeaderGrid(QTableWidget* grid, const std::string& header, const std::vector<season::LeaderRow>& rows, int ranks,
+                    bool dropZeros = false) {
+  grid->clearContents();
+  grid->setRowCount(ranks);
+  grid->setHorizontalHeaderLabels({ToQt(header), "", ""});
+  int r = 0;
+  for (const auto& row : rows) {
+    if (r >= ranks) break;
+    if (dropZeros && platform::Trim(row.value) == "0") {
+      ++r;
+      continue;
+    }
+    SetCell(grid, r, 0, row.name);
+    SetCell(grid, r, 1, row.team);
+    SetCell(grid, r, 2, row.value);
+    ++r;
+  }
+}
+
+}  // namespace
+
+// --- a tile ----------------------------------------------------------------
+
+GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
+  setFixedSize(kTileWidth, kTileHeight);
+  setAutoFillBackground(true);
+  setAttribute(Qt::WA_StyledBackground, true);
+  setProperty("tile", true);
+  auto makeSide = [this](QPushButton*& manager, QWidget*& bar, QLabel*& name, QLabel*& record, QLabel*& logo, int top) {
+    manager = new QPushButton("C", this);
+    manager->setGeometry(6, top + 4, 22, 22);
+    manager->setToolTip(" Computer\\Human Coach ");
+    bar = new QWidget(this);
+    bar->setGeometry(32, top, 168, 36);
+    name = new QLabel(bar);
+    name->setGeometry(4, 1, 162, 18);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    record = new QLabel(bar);
+    record->setGeometry(4, 18, 162, 16);
+    logo = new QLabel(this);
+    logo->setGeometry(202, top, 34, 34);
+    logo->setScaledContents(true);
+  };
+  makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 6);
+  makeSide(homeManager, homeBar, homeName, homeRecord, homeLogo, 44);
+  visitorManager->setObjectName("VisitorGameCoachCommand");
+  homeManager->setObjectName("HomeGameCoachCommand");
+  play = new QPushButton("Play", this);
+  play->setObjectName("GamePlayCommand");
+  play->setGeometry(238, 8, 42, 24);
+  box = new QPushButton("Box", this);
+  box->setObjectName("GameBoxCommand");
+  box->setGeometry(238, 30, 42, 24);
+  autoPlay = new QPushButton("Auto", this);
+  autoPlay->setObjectName("GameAutoCommand");
+  autoPlay->setToolTip(" Quick-Play This Game. ");
+  autoPlay->setGeometry(238, 52, 42, 24);
+  status = new QLabel(this);
+  status->setObjectName("GameLabel");
+  status->setGeometry(58, 82, 222, 50);
+  status->setWordWrap(true);
+  QFont small = status->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  status->setFont(small);
+  status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  dayNight = new QPushButton(" Night ", this);
+  dayNight->setObjectName("DayNightLabel");
+  dayNight->setToolTip(" Click to switch between day and night ");
+  dayNight->setGeometry(6, 100, 48, 22);
+  dayNight->setFlat(true);
+  dayNight->setAutoFillBackground(true);
+}
+
+bool GameTileWidget::Show(const season::DayTile& t) {
+  if (t == shown_) return false;
+  shown_ = t;
+  visitorName->setText(ToQt(t.visitorName));
+  homeName->setText(ToQt(t.homeName));
+  visitorName->setToolTip("  " + ToQt(t.visitorName) + "  ");
+  homeName->setToolTip("  " + ToQt(t.homeName) + "  ");
+  visitorRecord->setText(ToQt(t.visitorRecord));
+  homeRecord->setText(ToQt(t.homeRecord));
+  visitorBar->setStyleSheet(QString("QWidget { %1 } QWidget#bar { border: 2px solid %2; }")
+                                .arg(Colours(t.visitorText, t.visitorFill), FromBgr(t.visitorOutline).name()));
+  homeBar->setStyleSheet(QString("QWidget { %1 } QWidget#bar { border: 2px solid %2; }")
+                             .arg(Colours(t.homeText, t.homeFill), FromBgr(t.homeOutline).name()));
+  visitorBar->setObjectName("bar");
+  homeBar->setObjectName("bar");
+  for (auto [button, kind] : {std::pair{visitorManager, t.visitorManager}, std::pair{homeManager, t.homeManager}}) {
+    button->setText(ToQt(kind));
+    const bool computer = kind == "C";
+    button->setStyleSheet(computer ? "background: #e0e0e0; font-weight: normal;" : "background: #ffffc0; font-weight: bold;");
+    button->setEnabled(!t.played);
+  }
+  play->setVisible(!t.played);
+  autoPlay->setVisible(!t.played);
+  box->setVisible(t.played);
+  box->setEnabled(t.played);
+  // Games a person manages need the game screen, which this program does not have yet.
+  play->setEnabled(false);
+  play->setToolTip(" Games played by hand need the game screen, not yet in this program. ");
+  setStyleSheet(t.played ? "QWidget[tile=\"true\"] { background: #c0c0c0; border: 2px solid black; }"
+                         : "QWidget[tile=\"true\"] { background: white; border: 2px solid black; }");
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, t.played ? QColor(192, 192, 192) : Qt::white);
+  setPalette(pal);
+  status->setText(ToQt(t.status));
+  status->setStyleSheet("color: black; background: transparent;");
+  dayNight->setText(ToQt(t.dayNight));
+  dayNight->setStyleSheet(t.night ? "background: black; color: white;" : "background: white; color: black;");
+  for (auto [label, logo] : {std::pair{visitorLogo, t.visitorLogo}, std::pair{homeLogo, t.homeLogo}}) {
+    QPixmap pixmap;
+    if (!logo.empty()) pixmap.load(QString::fromStdString(logo));
+    label->setPixmap(pixmap);
+    label->setVisible(!pixmap.isNull());
+  }
+  return true;
+}
+
+// --- the window ------------------------------------------------------------
+
+ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball Scheduled Games");
+  setObjectName("BBAUTOPLAY");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 4, 4, 4);
+  menus_ = new QMenuBar(this);
+  outer->setMenuBar(menus_);
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top, 3);
+
+  auto* left = new QWidget(this);
+  left->setObjectName("Frame2");
+  left->setFixedWidth(240);
+  left->setAutoFillBackground(true);
+  QPalette grey = left->palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  left->setPalette(grey);
+  BuildLeftPanel(left);
+  top->addWidget(left);
+
+  auto* centre = new QWidget(this);
+  auto* centreLayout = new QVBoxLayout(centre);
+  centreLayout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(centre);
+  scroll_->setObjectName("AutoplayOutsidePicture");
+  scroll_->setWidgetResizable(true);
+  tilePanel_ = new QWidget(scroll_);
+  tilePanel_->setObjectName("AutoplayInsidePicture");
+  tilePanel_->setAutoFillBackground(true);
+  QPalette light = tilePanel_->palette();
+  light.setColor(QPalette::Window, QColor(224, 224, 224));
+  tilePanel_->setPalette(light);
+  tileLayout_ = new QGridLayout(tilePanel_);
+  tileLayout_->setSpacing(8);
+  tileLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  noGames_ = new QLabel("No Games Scheduled", tilePanel_);
+  noGames_->setStyleSheet("background: black; color: white; font: bold 14pt; padding: 6px;");
+  tileLayout_->addWidget(noGames_, 0, 0, 1, kTileColumns);
+  scroll_->setWidget(tilePanel_);
+  centreLayout->addWidget(scroll_, 1);
+  leagueAndDate_ = new QLabel(centre);
+  leagueAndDate_->setObjectName("ExtraLeagueAndDateLabel");
+  leagueAndDate_->setAlignment(Qt::AlignCenter);
+  leagueAndDate_->setStyleSheet("background: black; color: white; font: bold 11pt; padding: 4px;");
+  leagueAndDate_->setMinimumSize(320, 50);
+  centreLayout->addWidget(leagueAndDate_, 0, Qt::AlignHCenter);
+  top->addWidget(centre, 1);
+
+  BuildTabs();
+  top->addWidget(tabs_);
+
+  auto* standings = new QWidget(this);
+  standings->setObjectName("StandingsPicture");
+  standings->setAutoFillBackground(true);
+  standings->setPalette(grey);
+  BuildStandings(standings);
+  outer->addWidget(standings, 1);
+  BuildMenus();
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(1);
+  connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  InstallView();
+  resize(1700, 940);
+}
+
+ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
+
+void ScheduleWindow::InstallView() {
+  auto& view = season::AutoplayWindow();
+  view = season::AutoplayView{};
+  view.ScheduledGamesWindowVisible = [this] { return isVisible(); };
+  view.Redraw = [this] { Refresh(); };
+  view.GameHandedToScreen = [this](int) {
+    platform::ShowMessage("This game is managed by a person or set to be watched, and the game screen that plays such "
+                          "games is not yet in this program: only computer games at the instant speed are played here.",
+                          "Scheduled Games");
+  };
+  view.GamePosted = [this](int game) { lastPlayed_ = game; };
+}
+
+void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
+  auto* l = new QVBoxLayout(panel);
+  l->setSpacing(4);
+  leagueName_ = new QLabel("League", panel);
+  leagueName_->setObjectName("LeagueNameLabel");
+  leagueName_->setAlignment(Qt::AlignCenter);
+  leagueName_->setStyleSheet("background: black; color: white; font: bold 12pt;");
+  l->addWidget(leagueName_);
+  calendar_ = new QCalendarWidget(panel);
+  calendar_->setObjectName("MonthView");
+  calendar_->setGridVisible(true);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  l->addWidget(calendar_);
+  dateLabel_ = new QLabel("Today", panel);
+  dateLabel_->setObjectName("DateLabel");
+  dateLabel_->setAlignment(Qt::AlignCenter);
+  dateLabel_->setStyleSheet("background: black; color: white; font: bold 10pt;");
+  l->addWidget(dateLabel_);
+  auto* buttons = new QGridLayout;
+  const std::array<const char*, 5> captions = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
+  for (int i = 1; i <= 4; ++i) {
+    auto* b = new QPushButton(captions[Index(i)], panel);
+    b->setObjectName(QString("PlayDayCommand%1").arg(i));
+    b->setMinimumHeight(40);
+    connect(b, &QPushButton::clicked, this, [this, i] { PlayDay(i); });
+    playButtons_[Index(i)] = b;
+  }
+  buttons->addWidget(playButtons_[1], 0, 0);
+  buttons->addWidget(playButtons_[3], 0, 1);
+  buttons->addWidget(playButtons_[2], 1, 0);
+  buttons->addWidget(playButtons_[4], 1, 1);
+  pauseButton_ = new QPushButton("Pause", panel);
+  pauseButton_->setObjectName("PauseCommand");
+  cancelButton_ = new QPushButton("&Cancel", panel);
+  cancelButton_->setObjectName("CancelCommand");
+  buttons->addWidget(pauseButton_, 2, 0);
+  buttons->addWidget(cancelButton_, 2, 1);
+  connect(pauseButton_, &QPushButton::clicked, this, [this] { Pause(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
+  l->addLayout(buttons);
+  humanLast_ = new QCheckBox("Play Human Games Last", panel);
+  humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
+  connect(humanLast_, &QCheckBox::clicked, this, [this](bool on) {
+    if (!filling_) season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
+  });
+  l->addWidget(humanLast_);
+  l->addWidget(new QLabel("Play All Games For:", panel));
+  selectTeam_ = new QComboBox(panel);
+  selectTeam_->setObjectName("SelectTeamList");
+  selectTeam_->setToolTip(" Select All Games For A Team ");
+  connect(selectTeam_, &QComboBox::activated, this, [this](int entry) {
+    if (filling_ || entry < 1 || entry > static_cast<int>(selectTeams_.size())) return;
+    if (RunGoing()) {
+      QApplication::beep();
+      return;
+    }
+    runTotal_ = 0;
+    const auto step = season::SelectTeamListClick(selectTeams_[Index(entry - 1)]);
+    if (step == season::StepResult::GamePlayed) runTotal_ = 1;
+    AfterRunStep(step);
+  });
+  l->addWidget(selectTeam_);
+  l->addWidget(new QLabel("Favorite Team (Human Coach)", panel));
+  favouriteTeam_ = new QComboBox(panel);
+  favouriteTeam_->setObjectName("FavoriteTeamList");
+  favouriteTeam_->setToolTip(" Select A Favorite Team For All Human Games  ");
+  connect(favouriteTeam_, &QComboBox::activated, this, [this](int entry) {
+    if (filling_ || entry < 0 || entry >= static_cast<int>(favouriteTeams_.size())) return;
+    if (RunGoing()) {
+      QApplication::beep();
+      return;
+    }
+    season::FavoriteTeamChoose(favouriteTeams_[Index(entry)]);
+    Refresh();
+  });
+  l->addWidget(favouriteTeam_);
+  opening_ = new QCheckBox("Opening Screen", panel);
+  opening_->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  connect(opening_, &QCheckBox::clicked, this, [this](bool on) {
+    if (filling_) return;
+    auto& setup = league::League().setup.GameSetup;
+    const int current = setup.Get(records::game_setup::OpeningScreen);
+    if (on == (current == kThisWindowOpens)) return;  // clearing leaves another window's choice
+    setup.Set(records::game_setup::OpeningScreen, on ? kThisWindowOpens : std::uint8_t{0});
+    league::SaveGameSetup();
+  });
+  l->addWidget(opening_);
+  status_ = new QLabel(panel);
+  status_->setObjectName("StatusLabel");
+  status_->setStyleSheet("font: bold 9pt;");
+  status_->setMinimumHeight(52);
+  l->addWidget(status_);
+  seasonComplete_ = new QLabel("Season Complete", panel);
+  seasonComplete_->setObjectName("SeasonCompleteLabel");
+  seasonComplete_->setAlignment(Qt::AlignCenter);
+  seasonComplete_->setStyleSheet("background: #c00000; color: white; font: bold 9pt;");
+  seasonComplete_->hide();
+  l->addWidget(seasonComplete_);
+  progress_ = new QProgressBar(panel);
+  progress_->setObjectName("RunProgress");
+  progress_->hide();
+  l->addWidget(progress_);
+  runNote_ = new QLabel("Computer games are played here; games managed by a person need the game screen, not yet in "
+                        "this program.", panel);
+  runNote_->setWordWrap(true);
+  runNote_->setStyleSheet("font: 8pt;");
+  l->addWidget(runNote_);
+  l->addStretch();
+
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
+    if (!isVisible() || calendarSetting_) return;
+    // A run's own moves of the date are the run's; a click waits for its end.
+    if (RunGoing()) return;
+    ChooseDate(date.month(), date.day());
+    tilePanel_->setFocus();
+  });
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
+    if (calendarSetting_ || !isVisible() || GameInProgress() || reports::Viewer().ReportWindowActive == 1) return;
+    // Paging to another month lands on its first day.
+    if (month != league::Session().CurrentMonth) ChooseDate(month, 1);
+  });
+}
+
+void ScheduleWindow::BuildTabs() {
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("LeaderTab");
+  tabs_->setFixedWidth(420);
+  auto grid = [this](QWidget* parent, int k, int rows) {
+    leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
+    auto* g = leaderGrids_[Index(k)];
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g->setColumnWidth(1, 40);
+    g->setColumnWidth(2, 50);
+    g->setFixedHeight(20 + 18 * rows);
+    return g;
+  };
+  auto picture = [](QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(110, 166);
+    label->setFrameShape(QFrame::Box);
+    return label;
+  };
+  // Leaders
+  auto* leaders = new QWidget(tabs_);
+  auto* ll = new QGridLayout(leaders);
+  batterPictures_[1] = picture(leaders, "BatterLeaderImage1");
+  pitcherPictures_[1] = picture(leaders, "PitcherLeaderImage1");
+  ll->addWidget(batterPictures_[1], 0, 0);
+  ll->addWidget(grid(leaders, 18, 9), 0, 1);
+  ll->addWidget(pitcherPictures_[1], 1, 0);
+  ll->addWidget(grid(leaders, 19, 9), 1, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(grid(leaders, 20, 5));
+  bottom->addWidget(grid(leaders, 21, 5));
+  ll->addLayout(bottom, 2, 0, 1, 2);
+  ll->setRowStretch(3, 1);
+  tabs_->addTab(leaders, "Leaders");
+  // Batting and pitching
+  for (const bool batting : {true, false}) {
+    auto* page = new QWidget(tabs_);
+    auto* pl = new QGridLayout(page);
+    const int first = batting ? 0 : 8;
+    auto*& image = batting ? batterPictures_[0] : pitcherPictures_[0];
+    image = picture(page, batting ? "BatterLeaderImage0" : "PitcherLeaderImage0");
+    pl->addWidget(image, 0, 0);
+    pl->addWidget(grid(page, first, 9), 0, 1);
+    for (int k = 1; k <= 6; ++k) pl->addWidget(grid(page, first + k, 5), 1 + (k - 1) / 2, (k - 1) % 2);
+    pl->setRowStretch(4, 1);
+    tabs_->addTab(page, batting ? "Batting" : "Pitching");
+  }
+  // Highlights
+  auto* news = new QWidget(tabs_);
+  news->setObjectName("NewsFrame");
+  auto* nl = new QGridLayout(news);
+  nl->setSpacing(3);
+  for (int i = 1; i <= season::kNewsRows; ++i) {
+    auto* row = new QWidget(news);
+    row->setObjectName(QString("NewsRow%1").arg(i));
+    auto* rl = new QHBoxLayout(row);
+    rl->setContentsMargins(0, 0, 0, 0);
+    auto* image = new QLabel(row);
+    image->setObjectName("NewsImage");
+    image->setFixedSize(30, 45);
+    auto* textColumn = new QVBoxLayout;
+    auto* headline = new QLabel(row);
+    headline->setObjectName("NewsHeadline");
+    headline->setStyleSheet("font: bold 8pt;");
+    auto* text = new QPushButton(row);
+    text->setObjectName("NewsText");
+    text->setFlat(true);
+    text->setAutoFillBackground(true);
+    textColumn->addWidget(headline);
+    textColumn->addWidget(text);
+    rl->addWidget(image);
+    rl->addLayout(textColumn, 1);
+    connect(text, &QPushButton::clicked, this, [this, i] { ShowNewsBox(i); });
+    nl->addWidget(row, (i - 1) % 7, (i - 1) / 7);
+    row->hide();
+    newsRows_.push_back(row);
+  }
+  nl->setRowStretch(7, 1);
+  tabs_->addTab(news, "Highlights");
+  // Live
+  auto* live = new QWidget(tabs_);
+  auto* lv = new QVBoxLayout(live);
+  liveLabel_ = new QLabel("  No Games Selected  ", live);
+  liveLabel_->setObjectName("NotAvailableLabel");
+  liveLabel_->setWordWrap(true);
+  liveLabel_->setStyleSheet("font: bold 14pt;");
+  lv->addWidget(liveLabel_);
+  lv->addStretch();
+  tabs_->addTab(live, "Live");
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (filling_) return;
+    theLeaderTab = index;
+    Refresh();
+  });
+}
+
+void ScheduleWindow::BuildStandings(QWidget* panel) {
+  auto* l = new QHBoxLayout(panel);
+  l->setSpacing(6);
+  for (int d = 1; d <= 8; ++d) {
+    auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
+    grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, 36);
+    grid->setFixedWidth(220);
+    grid->hide();
+    standings_[Index(d)] = grid;
+    l->addWidget(grid);
+  }
+  upcoming_ = MakeGrid(panel, 1, 2, "UpcomingGamesGrid");
+  upcoming_->setHorizontalHeaderLabels({"", "Upcoming Games"});
+  upcoming_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  upcoming_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  upcoming_->setColumnWidth(0, 60);
+  upcoming_->setMinimumWidth(320);
+  l->addWidget(upcoming_, 1);
+}
+
+void ScheduleWindow::BuildMenus() {
+  QMenu* display = menus_->addMenu("Display");
+  QMenu* leagues = display->addMenu("League Display");
+  for (int i = 0; i <= 2; ++i) {
+    QAction* a = leagues->addAction(i == 0 ? "Both Leagues" : QString("League %1").arg(i));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] {
+      if (!season::LeagueDisplayChoose(i)) QApplication::beep();
+      for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == season::Autoplay().LeagueDisplay);
+      Refresh();
+    });
+    leagueDisplayActions_[Index(i)] = a;
+  }
+  QMenu* speed = display->addMenu("Computer Vs Computer Speed");
+  QAction* instant = speed->addAction("Instant");
+  instant->setCheckable(true);
+  instant->setChecked(true);
+  connect(instant, &QAction::triggered, this, [this, instant] {
+    instant->setChecked(true);
+    if (Held() || GameInProgress()) {
+      QApplication::beep();
+      return;
+    }
+    league::League().setup.GameSetup.Set(records::game_setup::ComputerGameSpeed, std::uint8_t{season::kInstantSpeed});
+    league::SaveGameSetup();
+  });
+  tickerAction_ = display->addAction("Ten Minute Ticker");
+  tickerAction_->setCheckable(true);
+  connect(tickerAction_, &QAction::triggered, this, [this] {
+    auto& a = season::Autoplay();
+    if (Held() || GameInProgress()) {
+      QApplication::beep();
+    } else {
+      a.TenMinuteTicker = a.TenMinuteTicker == 0 ? 1 : 0;
+    }
+    tickerAction_->setChecked(a.TenMinuteTicker != 0);
+    Refresh();
+  });
+  QMenu* tools = menus_->addMenu("Tools");
+  auto setAll = [this](const char* visitor, const char* home, bool guardOnHold) {
+    if (guardOnHold ? Held() : GameInProgress()) {
+      QApplication::beep();
+      return;
+    }
+    if (RunGoing()) {
+      QApplication::beep();
+      return;
+    }
+    auto& schedule = league::League().schedule;
+    for (int i = 1; i <= schedule.ScheduleCount; ++i) {
+      auto& g = season::ScheduledGame(i);
+      if (visitor) g.Set(sg::ManagerKinds, 1, visitor);
+      g.Set(sg::ManagerKinds, 2, home);
+    }
+    league::SaveSchedule();
+    season::SetMonthDate();
+    Refresh();
+  };
+  connect(tools->addAction("Set All Managers To Computer(C)"), &QAction::triggered, this, [setAll] { setAll("C", "C", true); });
+  connect(tools->addAction("Set All Managers To Human(H)"), &QAction::triggered, this, [setAll] { setAll("H", "H", true); });
+  connect(tools->addAction("Set All Home Managers To Human(H)"), &QAction::triggered, this,
+          [setAll] { setAll(nullptr, "H", false); });
+}
+
+bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn == "Y" || GameInProgress(); }
+
+bool ScheduleWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !RunGoing()) Activate();
+  return QDialog::event(e);
+}
+
+void ScheduleWindow::Activate() {
+  auto& a = season::Autoplay();
+  league::LoadAddressBook();
+  auto& teams = league::League().teams.TeamTable;
+  const int year = teams[1].Get(records::team::Year);
+  if (year < 1850 || year > 2100) teams[1].Set(records::team::Year, static_cast<std::int16_t>(kDefaultSeasonYear));
+  league::LoadGameSetup();
+  league::LoadLeagueRules();
+  filling_ = true;
+  humanLast_->setChecked(a.PlayHumanGamesLast == 1);
+  if (league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
+  for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
+  const auto& rules = league::League().rules.LeagueRules;
+  for (int n = 1; n <= 2; ++n)
+    leagueDisplayActions_[Index(n)]->setText(
+        ToQt("League " + std::to_string(n) + " " + rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(n))));
+  tickerAction_->setChecked(a.TenMinuteTicker != 0);
+  if (theLeaderTab > 4) theLeaderTab = 0;
+  tabs_->setCurrentIndex(theLeaderTab);
+  filling_ = false;
+  if (GameInProgress()) return;
+  league::Session();  // the date lives in the session
+  a.CalledFromTimer = "N";
+  a.AutoplayOn = "N";
+  RebuildClubLists();
+  season::DisplayNextDayOnSchedule();
+  Refresh();
+}
+
+void ScheduleWindow::RebuildClubLists() {
+  const auto& teams = league::League().teams.TeamTable;
+  filling_ = true;
+  favouriteTeams_ = {0};
+  favouriteTeam_->clear();
+  favouriteTeam_->addItem("None");
+  selectTeams_.clear();
+  for (int t = 1; t <= 80; ++t) {
+    if (teams[Index(t)].Get(records::team::Active) != 1) continue;
+    favouriteTeams_.push_back(t);
+    favouriteTeam_->addItem(ToQt(teams[Index(t)].Get(records::team::City)));
+    selectTeams_.push_back(t);
+  }
+  favouriteTeam_->setCurrentIndex(-1);
+  favouriteTeam_->setPlaceholderText(QString(99, '-'));
+  // The selection list by city, compared by character code.
+  std::stable_sort(selectTeams_.begin(), selectTeams_.end(), [&](int x, int y) {
+    return teams[Index(x)].Get(records::team::City) < teams[Index(y)].Get(records::team::City);
+  });
+  selectTeam_->clear();
+  selectTeam_->addItem("");
+  for (int t : selectTeams_) selectTeam_->addItem(ToQt(teams[Index(t)].Get(records::team::City)));
+  filling_ = false;
+}
+
+void ScheduleWindow::WriteCalendar(int month, int day) {
+  int year = league::League().teams.TeamTable[1].Get(records::team::Year);
+  if (year < 1850 || year > 2100) year = kDefaultSeasonYear;
+  const int length = QDate(year, month, 1).daysInMonth();
+  calendarSetting_ = true;
+  calendar_->setSelectedDate(QDate(year, month, std::clamp(day, 1, length)));
+  calendar_->setCurrentPage(year, month);
+  calendarSetting_ = false;
+}
+
+void ScheduleWindow::ChooseDate(int month, int day) {
+  const int year = calendar_->selectedDate().year();
+  const int length = QDate(year > 0 ? year : kDefaultSeasonYear, std::clamp(month, 1, 12), 1).daysInMonth();
+  season::UpdateAutoplayCalendarDates(month, std::clamp(day, 1, length));
+}
+
+void ScheduleWindow::Refresh() {
+  PaintDayGrid();
+  PaintStandings();
+  PaintShowingTab();
+  PaintLive();
+}
+
+void ScheduleWindow::PaintDayGrid() {
+  shownGrid_ = season::DisplaySked();
+  const auto& grid = shownGrid_;
+  dateLabel_->setText(ToQt(grid.dateLabel));
+  if (grid.day == 0) return;
+  WriteCalendar(grid.month, grid.day);
+  for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setText(ToQt(grid.playCaptions[Index(i)]));
+  tilesRepainted_ = 0;
+  const int count = static_cast<int>(grid.tiles.size());
+  while (static_cast<int>(tiles_.size()) < count) {
+    const int k = static_cast<int>(tiles_.size());
+    auto* tile = new GameTileWidget(tilePanel_);
+    tile->setObjectName(QString("GameTile%1").arg(k));
+    tileLayout_->addWidget(tile, 1 + k / kTileColumns, k % kTileColumns);
+    connect(tile->visitorManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 1); });
+    connect(tile->homeManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 2); });
+    connect(tile->dayNight, &QPushButton::clicked, this, [this, k] { SwitchDayNight(k); });
+    connect(tile->autoPlay, &QPushButton::clicked, this, [this, k] { QuickPlayTile(k); });
+    connect(tile->box, &QPushButton::clicked, this, [this, k] { ShowTileBox(k); });
+    tiles_.push_back(tile);
+  }
+  for (int k = 0; k < static_cast<int>(tiles_.size()); ++k) {
+    auto* tile = tiles_[Index(k)];
+    if (k < count) {
+      // A tile is repainted whenever anything it shows changed, not only its
+      // game's status: a club's record changes when its other games are posted.
+      if (tile->Show(grid.tiles[Index(k)])) ++tilesRepainted_;
+      tile->show();
+    } else {
+      tile->hide();
+    }
+  }
+  // The tile of the game about to be played.
+  for (int k = 0; k < count; ++k) {
+    auto* tile = tiles_[Index(k)];
+    if (playing_ != 0 && grid.tiles[Index(k)].game == playing_ && !grid.tiles[Index(k)].played) {
+      tile->status->setText("******** Now Playing ********");
+      tile->status->setStyleSheet("background: white; color: black; font-weight: bold;");
+      tile->Forget();
+      scroll_->ensureWidgetVisible(tile);
+    }
+  }
+  noGames_->setVisible(count == 0);
+  status_->setText(ToQt(grid.statusText));
+  leagueName_->setText(ToQt(grid.leagueName));
+  leagueAndDate_->setText(ToQt(grid.leagueAndDate));
+  leagueAndDate_->setVisible(count <= 13);
+  seasonComplete_->setVisible(grid.seasonComplete);
+  status_->setVisible(!grid.seasonComplete);
+}
+
+void ScheduleWindow::PaintStandings() {
+  const season::StandingsPanel panel = season::DisplayStandings();
+  for (int d = 1; d <= 8; ++d) standings_[Index(d)]->hide();
+  std::size_t tallest = 0;
+  for (const auto& division : panel.divisions) tallest = std::max(tallest, division.rows.size());
+  for (const auto& division : panel.divisions) {
+    if (division.division < 1 || division.division > 8) continue;
+    auto* grid = standings_[Index(division.division)];
+    grid->clearContents();
+    grid->setRowCount(static_cast<int>(tallest));
+    grid->setHorizontalHeaderLabels({ToQt(division.name), "   W", "   L", " GB"});
+    for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
+      const auto& row = division.rows[Index(r)];
+      SetCell(grid, r, 0, row.city);
+      SetCell(grid, r, 1, row.wins);
+      SetCell(grid, r, 2, row.losses);
+      SetCell(grid, r, 3, row.gamesBehind);
+    }
+    grid->show();
+  }
+  upcoming_->setVisible(panel.upcomingShown);
+  upcoming_->clearContents();
+  upcoming_->setRowCount(static_cast<int>(panel.upcoming.size()));
+  for (int r = 0; r < static_cast<int>(panel.upcoming.size()); ++r) {
+    SetCell(upcoming_, r, 0, panel.upcoming[Index(r)].date);
+    SetCell(upcoming_, r, 1, panel.upcoming[Index(r)].game);
+  }
+  if (panel.seasonComplete) {
+    seasonComplete_->show();
+    status_->hide();
+  }
+}
+
+void ScheduleWindow::PaintShowingTab() {
+  switch (tabs_->currentIndex()) {
+    case 0: PaintLeadersMain(); break;
+    case 1: PaintBattingLeaders(); break;
+    case 2: PaintPitchingLeaders(); break;
+    case 3: PaintNews(); break;
+    default: break;
+  }
+}
+
+void ScheduleWindow::PaintLeadersMain() {
+  const season::LeadersMain m = season::DisplayLeadersMain();
+  FillLeaderGrid(leaderGrids_[18], "Batting Average", m.battingAverage, 9);
+  FillLeaderGrid(leaderGrids_[19], "ERA", m.era, 9);
+  FillLeaderGrid(leaderGrids_[20], "Team Batting", m.teamBatting, 5);
+  FillLeaderGrid(leaderGrids_[21], "Team ERA", m.teamEra, 5);
+  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  const auto table = season::ReadLeadersFile();
+  for (const bool batting : {true, false}) {
+    QLabel* label = batting ? batterPictures_[1] : pitcherPictures_[1];
+    if (ticker) {
+      label->clear();
+      label->setToolTip("");
+      continue;
+    }
+    const auto picture = season::LeaderPictureOf(table.names[batting ? season::kBattingAverage : season::kEra][1], batting);
+    ShowPicture(label, picture.photo, picture.generic);
+    label->setToolTip(ToQt(picture.toolTip));
+  }
+}
+
+void ScheduleWindow::PaintBattingLeaders() {
+  const auto table = season::ReadLeadersFile();
+  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  struct Grid { int k, category; };
+  for (const Grid g : {Grid{0, season::kBattingAverage}, Grid{1, season::kHomeRuns}, Grid{2, season::kRunsBattedIn},
+                       Grid{3, season::kOps}}) {
+    const int ranks = g.k == 0 ? 9 : 5;
+    FillLeaderGrid(leaderGrids_[Index(g.k)], season::LeaderCategoryName(g.category), season::LeaderRows(table, g.category, ranks, ticker), ranks);
+  }
+  // The drawn statistic comes from the display's own random source: drawing
+  // from the game's would change a seeded season.
+  const int drawn = std::array{season::kStolenBases, season::kDoubles, season::kTriples, season::kRuns}[Index(DisplayRandomNumber(4) - 1)];
+  FillLeaderGrid(leaderGrids_[4], season::LeaderCategoryName(drawn), season::LeaderRows(table, drawn, 5, ticker), 5);
+  FillLeaderGrid(leaderGrids_[5], "Team Scoring", season::TeamLeaderRows(season::TeamStatistic::Scoring, ticker), 5);
+  FillLeaderGrid(leaderGrids_[6], "Team Batting", season::TeamLeaderRows(season::TeamStatistic::Batting, ticker), 5);
+  if (ticker) {
+    batterPictures_[0]->clear();
+    batterPictures_[0]->setToolTip("");
+    return;
+  }
+  const auto picture = season::LeaderPictureOf(table.names[season::kBattingAverage][1], true);
+  ShowPicture(batterPictures_[0], picture.photo, picture.generic);
+  batterPictures_[0]->setToolTip(ToQt(picture.toolTip));
+}
+
+void ScheduleWindow::PaintPitchingLeaders() {
+  const auto table = season::ReadLeadersFile();
+  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  struct Grid { int k, category; };
+  for (const Grid g : {Grid{8, season::kEra}, Grid{9, season::kWins}, Grid{10, season::kSaves}, Grid{11, season::kStrikeouts}}) {
+    const int ranks = g.k == 8 ? 9 : 5;
+    FillLeaderGrid(leaderGrids_[Index(g.k)], season::LeaderCategoryName(g.category), season::LeaderRows(table, g.category, ranks, ticker), ranks);
+  }
+  auto draw = [] {
+    const int d = DisplayRandomNumber(10);
+    return d == 1 ? season::kCompleteGames : d == 2 ? season::kShutouts : d <= 7 ? season::kInningsPitched : season::kGames;
+  };
+  // Complete games and shutouts are drawn less often in modern seasons.
+  const int year = league::League().teams.TeamTable[1].Get(records::team::Year);
+  int first = 0;
+  while (true) {
+    first = draw();
+    const int e = DisplayRandomNumber(10), f = DisplayRandomNumber(10);
+    if (!((first == season::kCompleteGames || first == season::kShutouts) && e <= 8 && year >= 2000 + f)) break;
+  }
+  int second = draw();
+  while (second == first) second = draw();
+  for (auto [k, category] : {std::pair{12, first}, std::pair{13, second}})
+    FillLeaderGrid(leaderGrids_[Index(k)], season::LeaderCategoryName(category), season::LeaderRows(table, category, 5, ticker), 5,
+                   !ticker);
+  FillLeaderGrid(leaderGrids_[14], "Team ERA", season::TeamLeaderRows(season::TeamStatistic::Era, ticker), 5);
+  if (ticker) {
+    pitcherPictures_[0]->clear();
+    pitcherPictures_[0]->setToolTip("");
+    return;
+  }
+  const auto picture = season::LeaderPictureOf(table.names[season::kEra][1], false);
+  ShowPicture(pitcherPictures_[0], picture.photo, picture.generic);
+  pitcherPictures_[0]->setToolTip(ToQt(picture.toolTip));
+}
+
+void ScheduleWindow::PaintNews() {
+  const QDate date = calendar_->selectedDate();
+  const auto rows = season::NewsRows(date.month(), date.day());
+  newsItems_.assign(Index(season::kNewsRows) + 1, 0);
+  for (int i = 1; i <= season::kNewsRows; ++i) {
+    QWidget* row = newsRows_[Index(i - 1)];
+    if (i > static_cast<int>(rows.size())) {
+      row->hide();
+      continue;
+    }
+    const auto& item = rows[Index(i - 1)];
+    newsItems_[Index(i)] = item.item;
+    row->findChild<QLabel*>("NewsHeadline")->setText(ToQt(item.headline));
+    auto* text = row->findChild<QPushButton*>("NewsText");
+    text->setText(ToQt(item.text));
+    text->setStyleSheet(QString("QPushButton { %1 border: 1px solid %2; text-align: left; padding: 2px; }")
+                            .arg(Colours(item.textColour, item.fillColour), FromBgr(item.textColour).name()));
+    auto* image = row->findChild<QLabel*>("NewsImage");
+    const bool anyPicture = !item.picture.empty() || item.generic != season::GenericPicture::None;
+    if (anyPicture) ShowPicture(image, item.picture, item.generic);
+    image->setVisible(anyPicture);
+    row->show();
+  }
+}
+
+void ScheduleWindow::PaintLive() {
+  const int game = playing_;
+  if (game >= 1 && game <= league::League().schedule.ScheduleCount) {
+    const auto& g = season::ScheduledGame(game);
+    const auto& teams = league::League().teams.TeamTable;
+    liveLabel_->setText(QString("Now Playing\n%1 @ %2")
+                            .arg(ToQt(platform::Trim(teams[Index(g.Get(sg::VisitorTeam))].Get(records::team::City))),
+                                 ToQt(platform::Trim(teams[Index(g.Get(sg::HomeTeam))].Get(records::team::City)))));
+  } else {
+    liveLabel_->setText("  No Games Selected  ");
+  }
+}
+
+// --- runs ------------------------------------------------------------------
+
+namespace {
+int MarkedGames() {
+  int n = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) n += season::GameStatus(i) == season::kMarked ? 1 : 0;
+  return n;
+}
+}  // namespace
+
+void ScheduleWindow::PlayDay(int range) {
+  if (RunGoing()) {
+    QApplication::beep();
+    return;
+  }
+  for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
+  runTotal_ = 0;
+  const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
+  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
+  AfterRunStep(step);
+}
+
+void ScheduleWindow::AfterRunStep(season::StepResult step) {
+  const bool going = season::Autoplay().AutoplayOn == "Y";
+  playing_ = 0;
+  if (!going) {
+    // Without a game screen nothing plays on once the run stops: a game handed
+    // to the screen, or one that failed, leaves no game in progress, and the
+    // marks left would only hand the same game on again.
+    league::Game().GameInProgress = "N";
+    if (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed) season::UnmarkAllGames();
+  }
+  const int left = MarkedGames();
+  if (going) {
+    runTotal_ = std::max(runTotal_, 0);
+    if (progress_->isHidden()) {
+      runTotal_ += left;
+      progress_->setRange(0, std::max(runTotal_, 1));
+      progress_->show();
+    }
+    progress_->setValue(runTotal_ - left);
+    progress_->setFormat(QString("%1 of %2 games").arg(runTotal_ - left).arg(runTotal_));
+  } else {
+    progress_->hide();
+    runTotal_ = 0;
+    for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet("");
+  }
+  Refresh();
+  SyncTimer();
+}
+
+void ScheduleWindow::SyncTimer() {
+  if (season::Autoplay().AutoplayOn == "Y")
+    timer_->start();
+  else
+    timer_->stop();
+}
+
+void ScheduleWindow::TimerTick() {
+  if (season::Autoplay().AutoplayOn != "Y") {
+    timer_->stop();
+    return;
+  }
+  // Every other turn shows the game about to be played, so the window is
+  // painted with it before the game takes the thread.
+  if (playing_ == 0) {
+    const int next = season::NextQueuedGame();
+    if (next != 0 && season::GameDateKey(next) == season::DateKey(shownGrid_.month, shownGrid_.day)) {
+      playing_ = next;
+      PaintDayGrid();
+      PaintLive();
+      return;
+    }
+  }
+  AfterRunStep(season::TimerTick());
+}
+
+void ScheduleWindow::Pause() {
+  season::PauseCommand();
+  AfterRunStep(season::StepResult::Refused);
+}
+
+void ScheduleWindow::Cancel() {
+  season::CancelCommand();
+  AfterRunStep(season::StepResult::Refused);
+}
+
+void ScheduleWindow::closeEvent(QCloseEvent* e) {
+  // A close in the middle of a game waits for it; the marks go with the window.
+  if (!season::QueryUnload()) {
+    e->ignore();
+    return;
+  }
+  timer_->stop();
+  QDialog::closeEvent(e);
+}
+
+void ScheduleWindow::reject() {
+  if (!season::QueryUnload()) return;
+  timer_->stop();
+  QDialog::reject();
+}
+
+// --- tile commands -----------------------------------------------------------
+
+void ScheduleWindow::SwitchManager(int tile, int side) {
+  // The visitors' switch waits for the game in progress; the home switch does not.
+  if (side == 1 && GameInProgress()) {
+    QApplication::beep();
+    return;
+  }
+  const int game = shownGrid_.tiles[Index(tile)].game;
+  auto& g = season::ScheduledGame(game);
+  const std::string kind = g.Get(sg::ManagerKinds, static_cast<std::size_t>(side));
+  if (kind == "C") g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), "H");
+  if (kind == "H") g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), "C");
+  league::SaveSchedule();
+  PaintDayGrid();
+}
+
+void ScheduleWindow::SwitchDayNight(int tile) {
+  const int game = shownGrid_.tiles[Index(tile)].game;
+  if (season::GameStatus(game) == season::kPlayed) {
+    league::League().MessageText = "This game has been played!";
+    platform::ShowMessage("This game has been played!", "This game has been played!");
+    return;
+  }
+  auto& g = season::ScheduledGame(game);
+  g.Set(sg::DayNight, platform::UCase(platform::Trim(g.Get(sg::DayNight))) == "D" ? "N" : "D");
+  league::SaveSchedule();
+  PaintDayGrid();
+}
+
+void ScheduleWindow::QuickPlayTile(int tile) {
+  if (RunGoing()) {
+    QApplication::beep();
+    return;
+  }
+  const int game = shownGrid_.tiles[Index(tile)].game;
+  runTotal_ = 0;
+  const auto step = season::GameAutoCommand(game);
+  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
+  AfterRunStep(step);
+}
+
+namespace {
+void ShowBox(const season::BoxFileName& name) {
+  const auto report = season::ShowStoredGame(name, season::StoredReport::BoxScore);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+}
+}  // namespace
+
+void ScheduleWindow::ShowTileBox(int tile) {
+  if (RunGoing() || Held()) {
+    QApplication::beep();
+    return;
+  }
+  const int game = shownGrid_.tiles[Index(tile)].game;
+  if (season::GameStatus(game) != season::kPlayed) {
+    platform::ShowMessage("This game has not been played", "This game has not been played");
+    return;
+  }
+  // The ticker's refusal goes by the tile's own game.
+  if (season::Autoplay().TenMinuteTicker == 1) {
+    platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.",
+                          "Ten Minute Ticker");
+    return;
+  }
+  ShowBox({platform::Trim(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
+}
+
+void ScheduleWindow::ShowNewsBox(int row) {
+  // A box read while a game is played or held would load another game over it.
+  if (RunGoing() || Held()) {
+    QApplication::beep();
+    return;
+  }
+  if (row < 1 || row >= static_cast<int>(newsItems_.size()) || newsItems_[Index(row)] == 0) return;
+  const auto& item = league::League().records.NewsTable[Index(newsItems_[Index(row)])];
+  const std::string name = platform::Trim(item.Get(records::news_item::Name));
+  if (name.empty()) return;
+  ShowBox({name, false});
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,167 @@
+// The scheduled-games window: the calendar and play commands, the day's game
+// tiles, the leaders, highlights and live tabs, and the standings. Its runs
+// drive the same autoplay queue as the headless program, one game per turn
+// of the event loop, so the window is repainted between games.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+#include "season/autoplay/day_grid.h"
+#include "season/autoplay/queue.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QWidget;
+class QGridLayout;
+class QAction;
+
+namespace halvar::ui {
+
+class GameTileWidget;
+
+class ScheduleWindow : public QDialog {
+ public:
+  explicit ScheduleWindow(QWidget* parent = nullptr);
+  ~ScheduleWindow() override;
+
+  // What every activation does: reload the league's options, rebuild the club
+  // lists and move to the next day to play.
+  void Activate();
+  // The day grid, the showing tab and the standings, as the shown date is.
+  void Refresh();
+
+  // The commands, as their buttons and menus call them.
+  void PlayDay(int range);  // 1 "Play Day" .. 4 "Play All Games"
+  void Pause();
+  void Cancel();
+  void ChooseDate(int month, int day);
+  bool RunGoing() const;
+
+  // What the tests look at.
+  QCalendarWidget* Calendar() const { return calendar_; }
+  const std::vector<GameTileWidget*>& Tiles() const { return tiles_; }
+  int ShownTiles() const { return static_cast<int>(shownGrid_.tiles.size()); }
+  const season::DayGrid& ShownGrid() const { return shownGrid_; }
+  QTableWidget* StandingsGrid(int division) const { return standings_[static_cast<std::size_t>(division)]; }
+  QLabel* StatusLabel() const { return status_; }
+  QTabWidget* LeaderTabs() const { return tabs_; }
+  QMenuBar* Menus() const { return menus_; }
+  // Tiles repainted by the last refresh.
+  int TilesRepainted() const { return tilesRepainted_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+
+ private:
+  void BuildLeftPanel(QWidget* panel);
+  void BuildTabs();
+  void BuildStandings(QWidget* panel);
+  void BuildMenus();
+  void InstallView();
+  void PaintDayGrid();
+  void PaintStandings();
+  void PaintShowingTab();
+  void PaintLeadersMain();
+  void PaintBattingLeaders();
+  void PaintPitchingLeaders();
+  void PaintNews();
+  void PaintLive();
+  void RebuildClubLists();
+  void WriteCalendar(int month, int day);
+  void TimerTick();
+  void SyncTimer();
+  void AfterRunStep(season::StepResult step);
+
+  // Tile commands.
+  void SwitchManager(int tile, int side);
+  void SwitchDayNight(int tile);
+  void QuickPlayTile(int tile);
+  void ShowTileBox(int tile);
+  void ShowNewsBox(int row);
+
+  QMenuBar* menus_ = nullptr;
+  QLabel* leagueName_ = nullptr;
+  QCalendarWidget* calendar_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  std::array<QPushButton*, 5> playButtons_{};
+  QPushButton* pauseButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QCheckBox* humanLast_ = nullptr;
+  QComboBox* selectTeam_ = nullptr;
+  QComboBox* favouriteTeam_ = nullptr;
+  QCheckBox* opening_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* seasonComplete_ = nullptr;
+  QLabel* runNote_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* tilePanel_ = nullptr;
+  QGridLayout* tileLayout_ = nullptr;
+  QLabel* noGames_ = nullptr;
+  QLabel* leagueAndDate_ = nullptr;
+  std::vector<GameTileWidget*> tiles_;
+  QTabWidget* tabs_ = nullptr;
+  std::array<QTableWidget*, 22> leaderGrids_{};
+  std::array<QLabel*, 2> batterPictures_{}, pitcherPictures_{};
+  std::vector<QWidget*> newsRows_;
+  std::vector<int> newsItems_;
+  QLabel* liveLabel_ = nullptr;
+  std::array<QTableWidget*, 9> standings_{};
+  QTableWidget* upcoming_ = nullptr;
+  QAction* tickerAction_ = nullptr;
+  std::array<QAction*, 3> leagueDisplayActions_{};
+  std::vector<int> favouriteTeams_, selectTeams_;
+  QTimer* timer_ = nullptr;
+  season::DayGrid shownGrid_;
+  int tilesRepainted_ = 0;
+  int runTotal_ = 0;
+  int lastPlayed_ = 0;
+  int playing_ = 0;  // the game announced as playing now, 0 between games
+  bool filling_ = false;
+  bool calendarSetting_ = false;
+};
+
+// One game's tile; it repaints only when what it shows has changed.
+class GameTileWidget : public QWidget {
+ public:
+  explicit GameTileWidget(QWidget* parent);
+  // False when the tile already showed exactly this.
+  bool Show(const season::DayTile& tile);
+  const season::DayTile& Shown() const { return shown_; }
+  void Forget() { shown_ = {}; }
+
+  QPushButton* visitorManager = nullptr;
+  QPushButton* homeManager = nullptr;
+  QLabel* visitorName = nullptr;
+  QLabel* homeName = nullptr;
+  QLabel* visitorRecord = nullptr;
+  QLabel* homeRecord = nullptr;
+  QLabel* visitorLogo = nullptr;
+  QLabel* homeLogo = nullptr;
+  QWidget* visitorBar = nullptr;
+  QWidget* homeBar = nullptr;
+  QPushButton* play = nullptr;
+  QPushButton* autoPlay = nullptr;
+  QPushButton* box = nullptr;
+  QLabel* status = nullptr;
+  QPushButton* dayNight = nullptr;
+
+ private:
+  season::DayTile shown_;
+};
+
+}  // namespace halvar::ui

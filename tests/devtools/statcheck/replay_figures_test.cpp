@@ -1,0 +1,64 @@
+// The league figures of the replay tool: rates over plate appearances and
+// team games from the check's sums, a figure with no divisor, the clubs'
+// winning shares, and the text the script gathers.
+#include "devtools/statcheck/replay_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace halvar::devtools::statcheck {
+namespace {
+
+std::map<std::string, ReplayFigure> ByName(const std::vector<ReplayFigure>& figures) {
+  std::map<std::string, ReplayFigure> out;
+  for (const auto& f : figures) out[f.Name] = f;
+  return out;
+}
+
+TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
+  CheckSums s;
+  // Real: 90 at-bats, 8 walks, 2 hit batters = 100 plate appearances in 2 team games.
+  s.AtBatTotal[kReal].Add(90);
+  s.WalkTotal[kReal].Add(8);
+  s.HitByPitchTotal[kReal].Add(2);
+  s.HitsVsHand[kReal][1].Add(10);
+  s.HitsVsHand[kReal][2].Add(15);
+  s.TripleTotal[kReal].Add(3);
+  s.GameDecisions[kReal].Add(2);
+  s.RunTotal[kReal].Add(9);
+  // Replay: 180 at-bats, 20 walks in 4 team games.
+  s.AtBatTotal[kReplay].Add(180);
+  s.WalkTotal[kReplay].Add(20);
+  s.HitsVsHand[kReplay][2].Add(45);
+  s.GameDecisions[kReplay].Add(4);
+  s.RunTotal[kReplay].Add(20);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("BB/PA").Real, 0.08);
+  EXPECT_DOUBLE_EQ(*f.at("BB/PA").Replay, 0.1);
+  EXPECT_DOUBLE_EQ(*f.at("H/PA").Real, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("3B/PA").Real, 0.03);
+  EXPECT_DOUBLE_EQ(*f.at("AVG").Replay, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("R/G").Real, 4.5);
+  EXPECT_DOUBLE_EQ(*f.at("R/G").Replay, 5.0);
+  EXPECT_DOUBLE_EQ(*f.at("PA/G").Real, 50.0);
+}
+
+TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
+  CheckSums s;  // nothing played at all
+  const auto figures = LeagueReplayFigures(s, {{"NYA", 110, 44, 7, 3}, {"BOS", 0, 0, 0, 0}});
+  const auto f = ByName(figures);
+  EXPECT_FALSE(f.at("BB/PA").Real.has_value());
+  EXPECT_FALSE(f.at("R/G").Replay.has_value());
+  EXPECT_NEAR(*f.at("W%:NYA").Real, 110.0 / 154, 1e-12);
+  EXPECT_DOUBLE_EQ(*f.at("W%:NYA").Replay, 0.7);
+  EXPECT_FALSE(f.at("W%:BOS").Replay.has_value());
+
+  const std::string text = ReplayFiguresText(figures);
+  EXPECT_NE(text.find("BB/PA\t-\t-\n"), std::string::npos);
+  EXPECT_NE(text.find("W%:NYA\t0.71429\t0.70000\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::devtools::statcheck

@@ -1,0 +1,153 @@
+// The scheduled-games window's panels below the window: the news items of a
+// day and their pictures, the leader pictures, and the day grid's texts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "platform/paths.h"
+#include "records/news_item_record.h"
+#include "records/schedule_game_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/day_grid.h"
+#include "season/autoplay/news_panel.h"
+#include "season/autoplay/queue.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+
+namespace halvar::season {
+namespace {
+
+namespace ni = records::news_item;
+namespace sg = records::schedule_game;
+
+class SchedulePanelsTest : public testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    auto& lg = league::League();
+    lg.folders.TeamLogosFolder = "C:\\Logos\\";
+    lg.folders.PlayerPhotoFolder = "C:\\Photos\\";
+    lg.folders.LeagueFolder = "C:\\League\\";
+    for (const char* folder : {"Logos", "Photos", "League"}) std::filesystem::create_directories(drive.Drive('C') / folder);
+    lg.names.MonthNames = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  }
+  void File(const char* folder, const std::string& name, std::size_t bytes) {
+    std::ofstream(drive.Drive('C') / folder / name, std::ios::binary) << std::string(bytes, 'x');
+  }
+  void News(int month, int day, const char* kind, const char* text) {
+    auto& lg = league::League();
+    auto& item = lg.records.NewsTable[static_cast<std::size_t>(++lg.records.NewsCount)];
+    item.Set(ni::Month, static_cast<std::uint8_t>(month));
+    item.Set(ni::DateByte, static_cast<std::uint8_t>(day));
+    item.Set(ni::Kind, kind);
+    item.Set(ni::Text, text);
+  }
+  testing::TempDrive drive;
+};
+
+TEST_F(SchedulePanelsTest, NewsPicturesNeedAKindTheyReadANameWithALastNameAndMoreThanTwentyBytes) {
+  struct Case {
+    const char* name;
+    std::size_t bytes;
+    bool shown;
+  };
+  for (const Case& c : {Case{"Ruth.jpg", 21, true}, Case{"Ruth.jpg", 20, false}, Case{"Ruth.bmp", 500, true},
+                        Case{"Babe_.jpg", 500, false}, Case{"Babe_.jpeg", 500, false}, Case{"Ruth.gif", 500, false},
+                        Case{"Ruth.png", 500, false}}) {
+    File("Photos", c.name, c.bytes);
+    EXPECT_EQ(!NewsPicture(league::League().folders.PlayerPhotoFolder, c.name).empty(), c.shown) << c.name << " " << c.bytes;
+  }
+  EXPECT_TRUE(NewsPicture(league::League().folders.PlayerPhotoFolder, "Missing.jpg").empty());
+}
+
+TEST_F(SchedulePanelsTest, NewsShowsTheNewestFourteenOnOrBeforeTheDay) {
+  EXPECT_TRUE(NewsRows(7, 14).empty());
+  News(7, 15, "X", "tomorrow");
+  EXPECT_TRUE(NewsRows(7, 14).empty());
+  News(7, 14, "X", " today ");
+  News(6, 1, "X", "earlier");
+  auto rows = NewsRows(7, 14);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].headline, "Jul 14");
+  EXPECT_EQ(rows[0].text, "today");
+  EXPECT_EQ(rows[1].headline, "Jun 1");
+  for (int i = 0; i < 20; ++i) News(5, 1 + i, "X", "May");
+  EXPECT_EQ(NewsRows(7, 14).size(), static_cast<std::size_t>(kNewsRows));
+  EXPECT_EQ(NewsRows(7, 14)[2].headline, "May 20");
+  // A player item without a record counts as an empty record: a right-handed pitcher.
+  league::League().records.NewsCount = 0;
+  News(7, 1, "P", "someone");
+  rows = NewsRows(7, 14);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows[0].playerItem);
+  EXPECT_EQ(rows[0].generic, GenericPicture::PitcherRight);
+}
+
+TEST_F(SchedulePanelsTest, ALeaderMissingFromThePlayerFileGetsTheLeftHandedPicture) {
+  EXPECT_EQ(LeaderPictureOf("", true).generic, GenericPicture::BatterLeft);
+  EXPECT_EQ(LeaderPictureOf("Nobody Here", false).generic, GenericPicture::PitcherLeft);
+  EXPECT_TRUE(LeaderPictureOf("Nobody Here", false).toolTip.empty());
+}
+
+TEST_F(SchedulePanelsTest, TheDayGridListsTheDatesGamesWithDoubleheadersAndTheTickersMask) {
+  auto& lg = league::League();
+  auto& schedule = lg.schedule;
+  lg.names.MonthFullNames = {"", "January", "February", "March", "April", "May", "June", "July", "August", "September",
+                             "October", "November", "December"};
+  auto game = [&](int n, int visitor, int home, int day, const char* status, int gameOfDay) {
+    auto& g = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+    g.Set(sg::VisitorTeam, static_cast<std::uint8_t>(visitor));
+    g.Set(sg::HomeTeam, static_cast<std::uint8_t>(home));
+    g.Set(sg::Month, std::uint8_t{5});
+    g.Set(sg::Day, static_cast<std::uint8_t>(day));
+    g.Set(sg::Status, status);
+    g.Set(sg::GameOfDay, static_cast<std::uint8_t>(gameOfDay));
+    g.Set(sg::DayNight, "D");
+    g.Set(sg::ManagerKinds, 1, "C");
+    g.Set(sg::ManagerKinds, 2, "C");
+  };
+  game(1, 1, 2, 5, "U", 1);
+  game(2, 1, 2, 5, "U", 2);
+  game(3, 3, 4, 5, "P", 1);
+  game(4, 3, 4, 6, "U", 1);
+  schedule.ScheduleCount = 4;
+  schedule.GameStartOrder[1] = 0;
+  schedule.GameStartOrder[2] = 3;
+  schedule.GameStartOrder[3] = 1;
+  schedule.DoubleheaderFlags[1] = schedule.DoubleheaderFlags[2] = 1;
+  schedule.ScheduleTable[3].Set(sg::TeamTotals, sg::kVisitorRuns, std::uint8_t{4});
+  schedule.ScheduleTable[3].Set(sg::TeamTotals, sg::kHomeRuns, std::uint8_t{2});
+  league::Session().CurrentMonth = 5;
+  league::Session().CurrentDay = 5;
+
+  DayGrid grid = DisplaySked();
+  ASSERT_EQ(grid.tiles.size(), 3u);
+  EXPECT_EQ(grid.tiles[0].game, 1);  // by start slot
+  EXPECT_EQ(grid.tiles[1].game, 3);
+  EXPECT_EQ(grid.tiles[2].game, 2);
+  EXPECT_EQ(grid.table[1][0], "Unplayed (1)");
+  EXPECT_EQ(grid.table[3][0], "Unplayed (2)");
+  EXPECT_EQ(grid.table[2][6], "4-2");
+  EXPECT_EQ(grid.tiles[0].dayNight, " Day(1) ");
+  EXPECT_EQ(grid.dateLabel, "May 5");
+  EXPECT_EQ(grid.playCaptions[2], "Play Through\nMay 5");
+  EXPECT_EQ(grid.statusText, "Played: 1\nTo Play: 0\nUnplayed: 3");
+  EXPECT_FALSE(grid.seasonComplete);
+
+  Autoplay().TenMinuteTicker = 1;
+  grid = DisplaySked();
+  EXPECT_EQ(grid.table[2][6], std::string(22, '*'));
+  EXPECT_TRUE(grid.tiles[1].status.empty());
+  EXPECT_EQ(grid.tiles[1].visitorRecord, "");
+
+  // A month outside the year is repaired to December 1.
+  league::Session().CurrentMonth = 13;
+  grid = DisplaySked();
+  EXPECT_EQ(grid.month, 12);
+  EXPECT_EQ(grid.day, 1);
+  EXPECT_TRUE(grid.tiles.empty());
+}
+
+}  // namespace
+}  // namespace halvar::season

@@ -1,0 +1,284 @@
+// The scheduled-games window, offscreen, on a bundled season: the day grid of
+// a date, a day played from the window with the tiles and standings after
+// it, the calendar's moves, and a picture of the window to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <set>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "records/game_setup_record.h"
+#include "records/schedule_game_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/day_grid.h"
+#include "season/autoplay/queue.h"
+#include "season/posting/posting_driver.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/schedule/schedule_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace sg = records::schedule_game;
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+
+class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) {
+      static int argc = 1;
+      static char name[] = "test_ui";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+  void SetUp() override {
+    season::InstallPostGameChain();
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    main = std::make_unique<MainWindow>();
+    platform::SetDialogs(&dialogs);
+    season::LoadScheduledGames();
+    window = std::make_unique<ScheduleWindow>(main.get());
+    window->show();
+    // The first activation comes with the show; nothing else activates the window after it.
+    QApplication::processEvents();
+    window->Activate();
+  }
+  void TearDown() override {
+    window.reset();
+    main.reset();
+  }
+
+  // The schedule's games of a date, as the window's day grid keeps them.
+  static std::set<int> GamesOf(int month, int day) {
+    std::set<int> games;
+    for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i)
+      if (season::GameDateKey(i) == season::DateKey(month, day)) games.insert(i);
+    return games;
+  }
+  // Lets the run's clock play until the run ends.
+  void RunToItsEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (season::Autoplay().AutoplayOn == "Y" && clock.elapsed() < 120000) QApplication::processEvents();
+    ASSERT_NE(season::Autoplay().AutoplayOn, "Y") << "the run did not end";
+  }
+  static int Wins(int team) {
+    return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins);
+  }
+
+  testing::TempDrive drive;
+  testing::TestDialogs dialogs;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<ScheduleWindow> window;
+};
+
+TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
+  const auto& session = league::Session();
+  const std::set<int> games = GamesOf(session.CurrentMonth, session.CurrentDay);
+  ASSERT_FALSE(games.empty());
+  EXPECT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
+  std::set<int> shown;
+  for (int k = 0; k < window->ShownTiles(); ++k) {
+    const auto& tile = window->ShownGrid().tiles[static_cast<std::size_t>(k)];
+    shown.insert(tile.game);
+    const auto& g = season::ScheduledGame(tile.game);
+    const std::string city =
+        platform::Trim(league::League().teams.TeamTable[g.Get(sg::VisitorTeam)].Get(records::team::City));
+    EXPECT_EQ(window->Tiles()[static_cast<std::size_t>(k)]->visitorName->text().toStdString(), city);
+    EXPECT_EQ(tile.visitorRecord, "0-0");
+    EXPECT_TRUE(window->Tiles()[static_cast<std::size_t>(k)]->autoPlay->isVisible());
+  }
+  EXPECT_EQ(shown, games);
+  // The date's table: a header and a row a game.
+  EXPECT_EQ(window->ShownGrid().table.size(), games.size() + 1);
+  EXPECT_EQ(window->ShownGrid().table[1][0], "Unplayed");
+  EXPECT_TRUE(window->StatusLabel()->text().startsWith("Played: 0"));
+  // Painting the same date again repaints no tile.
+  window->Refresh();
+  EXPECT_EQ(window->TilesRepainted(), 0);
+
+  const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window.png");
+  EXPECT_TRUE(window->grab().save(shot, "PNG"));
+  EXPECT_GT(QFile(shot).size(), 1000);
+}
+
+TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const std::set<int> games = GamesOf(month, day);
+  window->PlayDay(1);
+  RunToItsEnd();
+  EXPECT_TRUE(dialogs.Mentions("All requested games have been played.")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  int wins = 0;
+  for (int g : games) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
+  for (int t = 1; t <= 8; ++t) wins += Wins(t);
+  EXPECT_EQ(wins, static_cast<int>(games.size()));
+
+  // The run moved on to the next day to play; its tiles carry the new records.
+  EXPECT_NE(season::DateKey(league::Session().CurrentMonth, league::Session().CurrentDay), season::DateKey(month, day));
+  for (const auto& tile : window->ShownGrid().tiles) {
+    const auto& g = season::ScheduledGame(tile.game);
+    const auto& club = league::League().teams.TeamTable[g.Get(sg::HomeTeam)];
+    EXPECT_EQ(tile.homeRecord,
+              std::to_string(club.Get(records::team::Wins)) + "-" + std::to_string(club.Get(records::team::Losses)));
+  }
+  // The standings panel shows every club's wins.
+  int shownWins = 0;
+  for (int d = 1; d <= 8; ++d) {
+    QTableWidget* grid = window->StandingsGrid(d);
+    if (grid->isHidden()) continue;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 1)) shownWins += grid->item(r, 1)->text().trimmed().toInt();
+  }
+  EXPECT_EQ(shownWins, wins);
+
+  // Back on the played day, the tiles show the results and offer the box.
+  window->ChooseDate(month, day);
+  ASSERT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
+  for (int k = 0; k < window->ShownTiles(); ++k) {
+    const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
+    // "W: ...", after "10 Inn " when the game went to extra innings.
+    EXPECT_TRUE(tile->status->text().contains("W: ")) << tile->status->text().toStdString();
+    EXPECT_TRUE(tile->box->isVisible());
+    EXPECT_FALSE(tile->autoPlay->isVisible());
+  }
+  EXPECT_TRUE(window->StatusLabel()->text().startsWith(QString("Played: %1").arg(games.size())));
+}
+
+TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
+  emit window->Calendar()->clicked(QDate(1927, 4, 20));
+  EXPECT_EQ(league::Session().CurrentMonth, 4);
+  EXPECT_EQ(league::Session().CurrentDay, 20);
+  EXPECT_EQ(window->ShownGrid().day, 20);
+  EXPECT_EQ(window->ShownTiles(), static_cast<int>(GamesOf(4, 20).size()));
+  // Paging to another month lands on its first day.
+  window->Calendar()->setCurrentPage(1927, 5);
+  EXPECT_EQ(league::Session().CurrentMonth, 5);
+  EXPECT_EQ(league::Session().CurrentDay, 1);
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(1927, 5, 1));
+}
+
+TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused) {
+  ASSERT_GT(window->ShownTiles(), 0);
+  const int played = window->ShownGrid().tiles[0].game;
+  window->Tiles()[0]->autoPlay->click();
+  RunToItsEnd();
+  ASSERT_EQ(window->ShownGrid().tiles[0].game, played);
+  ASSERT_EQ(season::GameStatus(played), season::kPlayed);
+  // The quick-played tile's date stays shown.
+  EXPECT_TRUE(window->Tiles()[0]->status->text().contains("W: "));
+
+  season::Autoplay().TenMinuteTicker = 1;
+  window->Refresh();
+  EXPECT_TRUE(window->Tiles()[0]->visitorName->text().endsWith("*********"));
+  EXPECT_TRUE(window->Tiles()[0]->status->text().isEmpty());
+  window->Tiles()[0]->box->click();
+  EXPECT_TRUE(dialogs.Mentions("may not be viewed while the ten minute ticker is turned on"));
+  season::Autoplay().TenMinuteTicker = 0;
+  window->Refresh();
+  EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));
+}
+
+// Counts the reports shown instead of opening the report window.
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override {
+    ++shown;
+    kinds.push_back(reports::Viewer().ReportKind);
+  }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+  std::vector<std::string> kinds;
+};
+
+TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress) {
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());
+  CountingPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  window->PlayDay(1);
+  RunToItsEnd();
+  window->ChooseDate(month, day);
+  window->LeaderTabs()->setCurrentIndex(3);
+  ASSERT_GT(window->ShownTiles(), 0);
+  auto* news = window->findChild<QWidget*>("NewsRow1");
+  ASSERT_NE(news, nullptr);
+  ASSERT_TRUE(news->isVisible()) << "the day's games left no news";
+  auto* newsText = news->findChild<QPushButton*>("NewsText");
+
+  // While a game is in progress neither command reads a box over it.
+  league::Game().GameInProgress = "Y";
+  window->Tiles()[0]->box->click();
+  newsText->click();
+  EXPECT_EQ(presenter.shown, 0);
+  league::Game().GameInProgress = "N";
+
+  window->Tiles()[0]->box->click();
+  newsText->click();
+  EXPECT_EQ(presenter.shown, 2);
+  EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
+  reports::SetReportPresenter(nullptr);
+}
+
+TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
+  const auto& schedule = league::League().schedule;
+  int first = 0, second = 0;
+  for (int i = 1; i <= schedule.ScheduleCount && second == 0; ++i) {
+    if (schedule.DoubleheaderFlags[static_cast<std::size_t>(i)] != 1 || season::ScheduledGame(i).Get(sg::GameOfDay) != 1) continue;
+    for (int j = 1; j <= schedule.ScheduleCount; ++j)
+      if (j != i && schedule.DoubleheaderFlags[static_cast<std::size_t>(j)] == 1 &&
+          season::GameDateKey(j) == season::GameDateKey(i) &&
+          season::ScheduledGame(j).Get(sg::HomeTeam) == season::ScheduledGame(i).Get(sg::HomeTeam))
+        first = i, second = j;
+  }
+  if (second == 0) GTEST_SKIP() << "the season has no doubleheader";
+  const auto& g = season::ScheduledGame(first);
+  window->ChooseDate(g.Get(sg::Month), g.Get(sg::Day));
+  auto tileOf = [&](int game) -> GameTileWidget* {
+    for (int k = 0; k < window->ShownTiles(); ++k)
+      if (window->ShownGrid().tiles[static_cast<std::size_t>(k)].game == game) return window->Tiles()[static_cast<std::size_t>(k)];
+    return nullptr;
+  };
+  ASSERT_NE(tileOf(first), nullptr);
+  ASSERT_NE(tileOf(second), nullptr);
+  EXPECT_EQ(tileOf(second)->homeRecord->text(), "0-0");
+  tileOf(first)->autoPlay->click();
+  RunToItsEnd();
+  ASSERT_EQ(season::GameStatus(first), season::kPlayed);
+  // The second game is still unplayed, but its clubs' records moved on.
+  ASSERT_NE(tileOf(second), nullptr);
+  const auto& home = league::League().teams.TeamTable[g.Get(sg::HomeTeam)];
+  EXPECT_EQ(tileOf(second)->homeRecord->text().toStdString(),
+            std::to_string(home.Get(records::team::Wins)) + "-" + std::to_string(home.Get(records::team::Losses)));
+  EXPECT_NE(tileOf(second)->homeRecord->text(), "0-0");
+}
+
+}  // namespace
+}  // namespace halvar::ui

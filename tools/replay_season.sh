@@ -1,0 +1,101 @@
+#!/bin/sh
+# Replays a bundled season several times, each from a fresh install with its
+# own seed, and prints the league's real figures beside the replays': rates
+# per plate appearance, runs and the running game per team game, pitcher
+# usage, and each club's winning share, with the spread over the replays.
+#
+#   tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED]
+#
+# LEAGUE is NL or AL (none: the whole season). Defaults: 3 replays, 2 at a
+# time, the build folder "build" beside the sources, seeds 1, 2, 3...
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+replays=3
+jobs=2
+build="$here/build"
+first=1
+year=
+league=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -n) replays=$2; shift 2 ;;
+    -j) jobs=$2; shift 2 ;;
+    -b) build=$2; shift 2 ;;
+    -s) first=$2; shift 2 ;;
+    -*) echo "replay_season: unknown option $1" >&2; exit 2 ;;
+    *) if [ -z "$year" ]; then year=$1; elif [ -z "$league" ]; then league=$1; else
+         echo "replay_season: too many arguments" >&2; exit 2; fi; shift ;;
+  esac
+done
+if [ -z "$year" ]; then
+  echo "usage: tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED]" >&2
+  exit 2
+fi
+for v in "$replays" "$jobs" "$first"; do
+  case "$v" in ''|*[!0-9]*) echo "replay_season: counts and seeds are whole numbers" >&2; exit 2 ;; esac
+done
+sim="$build/halvar-sim"
+if [ ! -x "$sim" ]; then
+  echo "replay_season: no $sim (build first)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+# One replay: its own data root, so the replays never share a file.
+replay() {
+  seed=$1
+  root="$work/root$seed"
+  # shellcheck disable=SC2086
+  folder=$("$sim" --drive-root "$root" install-season "$year" $league | tail -n 1)
+  "$sim" --drive-root "$root" --league "$folder" autoplay --season --seed "$seed" >"$work/autoplay$seed.txt" 2>&1 || {
+    echo "replay_season: the replay with seed $seed failed; see its output:" >&2
+    tail -n 20 "$work/autoplay$seed.txt" >&2
+    return 1
+  }
+  "$sim" --drive-root "$root" --league "$folder" check --figures >"$work/figures$seed.txt"
+  rm -rf "$root"
+}
+
+seed=$first
+last=$((first + replays - 1))
+running=0
+pids=
+while [ "$seed" -le "$last" ]; do
+  replay "$seed" &
+  pids="$pids $!"
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait $pids || { echo "replay_season: a replay failed" >&2; exit 1; }
+    pids=
+    running=0
+  fi
+  seed=$((seed + 1))
+done
+if [ -n "$pids" ]; then
+  wait $pids || { echo "replay_season: a replay failed" >&2; exit 1; }
+fi
+
+echo "$year ${league:-both leagues}: $replays replays, seeds $first to $last"
+awk -F '\t' '
+  FNR == 1 { file++ }
+  {
+    if (!($1 in real)) { order[++n] = $1; real[$1] = $2 }
+    if ($3 != "-") {
+      v = $3 + 0; sum[$1] += v; count[$1]++
+      if (!($1 in lo) || v < lo[$1]) lo[$1] = v
+      if (!($1 in hi) || v > hi[$1]) hi[$1] = v
+    }
+  }
+  END {
+    printf "%-14s %10s %10s %10s %10s %8s\n", "figure", "real", "replay", "lowest", "highest", "off"
+    for (i = 1; i <= n; i++) {
+      k = order[i]
+      if (count[k] == 0) { printf "%-14s %10s %10s\n", k, real[k], "-"; continue }
+      mean = sum[k] / count[k]
+      off = (real[k] != "-" && real[k] + 0 != 0) ? sprintf("%+7.1f%%", (mean / real[k] - 1) * 100) : ""
+      printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
+    }
+  }' "$work"/figures*.txt

@@ -1,0 +1,31 @@
+#!/bin/bash
+# Plays the same seeded season with two builds of halvar-sim and compares the
+# league folders they leave, byte for byte except the box files' date-time
+# stamp. A change meant only for speed must leave them identical.
+#   tools/same_season_check.sh OLD-SIM NEW-SIM [YEAR [LEAGUE]]   (default 1927 AL)
+set -u -o pipefail
+OLD=$1; NEW=$2; YEAR=${3:-1927}; LEAGUE=${4-AL}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvar-same-season.XXXXXX")
+trap '[ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
+play() {  # play BIN ROOT
+  local folder
+  folder=$("$1" --drive-root "$2" install-season "$YEAR" $LEAGUE | tail -1) || return 1
+  /usr/bin/time -f "$(basename "$1"): wall %e s, user %U s, system %S s" \
+    "$1" --drive-root "$2" --league "$folder" autoplay --season --seed "$YEAR" > "$2.out" || return 1
+}
+play "$OLD" "$WORK/old" && play "$NEW" "$WORK/new" || { echo "a season could not be played"; exit 2; }
+python3 - "$WORK/old" "$WORK/new" <<'PY'
+import os, re, sys
+stamp = re.compile(rb'\(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d\)')
+def files(root):
+    return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
+a, b = (os.path.join(r, 'C', 'vantrel-data') for r in sys.argv[1:3])
+fa, fb = files(a), files(b)
+bad = sorted(fa ^ fb)
+for f in sorted(fa & fb):
+    x, y = (open(os.path.join(r, f), 'rb').read() for r in (a, b))
+    if x != y and stamp.sub(b'', x) != stamp.sub(b'', y): bad.append(f)
+for f in bad: print('differs:', f)
+print(f'{len(fa & fb)} files compared, {len(bad)} differ')
+sys.exit(1 if bad else 0)
+PY
