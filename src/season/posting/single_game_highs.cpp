@@ -10,9 +10,7 @@ namespace halvar::season {
 using namespace posting_detail;
 namespace hg = records::high_game;
 namespace px = records::player_extra;
-namespace be = records::batting_extras;
 namespace pl = records::pitching_line;
-namespace fl = records::fielding_line;
 
 namespace {
 
@@ -26,32 +24,6 @@ constexpr int kQualifyingStartOuts = 15;
 constexpr auto FewestHitsStartOuts = px::GameLogValues[1];
 constexpr auto FewestEarnedRunsStartOuts = px::GameLogValues[2];
 static_assert(FewestHitsStartOuts.offset == 4202 && FewestEarnedRunsStartOuts.offset == 4210);
-
-int BattingValue(int k, const records::PlayerRecord& p, int side, int place) {
-  const BattingCounts b = Batting(p, kGame);
-  const auto x = p.BattingExtra(kGame);
-  switch (k) {
-    case 1: return b.PlateAppearances();
-    case 2: return b.atBats;
-    case 3: return b.hits;
-    case 4: return b.doubles;
-    case 5: return b.triples;
-    case 6: return b.homeRuns;
-    case 7: return x.Get(be::Runs);
-    case 8: return b.runsBattedIn;
-    case 9: return b.walks;
-    case 10: return b.strikeouts;
-    case 11: return x.Get(be::StolenBases);
-    case 12: return b.TotalBases();
-    case 13: {
-      int errors = 0;
-      for (int pos = 1; pos <= 9; ++pos) errors += p.Fielding(pos, kGame).Get(fl::Errors);
-      return errors;
-    }
-    case 14: return BattingGameScore(side, place);
-    default: return 0;
-  }
-}
 
 int PitchingValue(int k, const records::PlayerRecord& p, int side, int place) {
   const auto pitching = p.Pitching(kGame);
@@ -90,7 +62,7 @@ void UpdatePlayerSingleGameHighs() {
     auto& x = Extra(slot, place);
     if (Batting(p, kGame).PlateAppearances() > 0) {
       for (int k = 1; k <= 14; ++k) {
-        const int value = BattingValue(k, p, slot, place);
+        const int value = GameBattingFigure(k, slot, place);
         if (value >= x.HighGame(At(k)).Get(hg::Value) && value > 0) Store(x.HighGame(At(k)), value, opponent);
       }
     }

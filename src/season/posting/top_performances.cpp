@@ -69,12 +69,12 @@ void Exchange(records::TopPerformancesRecord& r, std::size_t a, std::size_t b) {
   swapField(tp::Days);
 }
 
-int Value(int category, int side, int place) {
+}  // namespace
+
+int GameBattingFigure(int category, int side, int place) {
   const auto& p = Player(side, place);
   const BattingCounts b = Batting(p, kGame);
-  const BattingCounts a = Allowed(p, kGame);
   const auto x = p.BattingExtra(kGame);
-  const auto pitching = p.Pitching(kGame);
   switch (category) {
     case 1: return b.PlateAppearances();
     case 2: return b.atBats;
@@ -90,6 +90,18 @@ int Value(int category, int side, int place) {
     case 12: return b.TotalBases();
     case 13: return Errors(p);
     case 14: return BattingGameScore(side, place);
+    default: return 0;
+  }
+}
+
+namespace {
+
+int Value(int category, int side, int place) {
+  if (category < 20) return GameBattingFigure(category, side, place);
+  const auto& p = Player(side, place);
+  const BattingCounts a = Allowed(p, kGame);
+  const auto pitching = p.Pitching(kGame);
+  switch (category) {
     case 20: return PitchesThrown(side, place);
     case 21: return pitching.Get(pl::OutsPitched);
     case 22: return a.hits;

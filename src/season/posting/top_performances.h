@@ -17,4 +17,9 @@ void SortTopPerformanceCategory(int category);
 int BattingGameScore(int side, int place);
 int PitchingGameScore(int side, int place);
 
+// A batting figure of a player's current game by category 1 to 14 (plate
+// appearances to the game score), as the top performances and the
+// single-game highs number them; 0 for any other category.
+int GameBattingFigure(int category, int side, int place);
+
 }  // namespace halvar::season
