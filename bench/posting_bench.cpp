@@ -33,14 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace halvar;
 
-void DrawPlateAppearance() {
-  const int r = formulas::RandomNumber(100);
-  using C = engine::ResultCode;
-  engine::TheGame().ResultCode = r <= 22 ? C::Strikeout : r <= 45 ? C::GroundBall : r <= 62 ? C::FlyOut
-                                 : r <= 70 ? C::Walk : r <= 88 ? C::Single : r <= 94 ? C::Double
-                                 : r <= 96 ? C::Triple : C::HomeRun;
-}
-
 class PostingSeason {
  public:
   static PostingSeason& Get() {
@@ -56,7 +48,7 @@ class PostingSeason {
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     engine::ClearResultProcedures();
     testing::RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
     if (engine::PlayHeadlessGame() < 0) return false;
     league::Game().GameInProgress = "Y";
     engine::TheGame().GameDoneShown = "N";

@@ -60,20 +60,6 @@ inline bool SaveSlot(int slot) {
   return league::SaveTeam();
 }
 
-// Plate appearances from a fixed mix.
-inline void DrawPlateAppearance() {
-  const int r = formulas::RandomNumber(100);
-  using C = engine::ResultCode;
-  engine::TheGame().ResultCode = r <= 22   ? C::Strikeout
-                                 : r <= 45 ? C::GroundBall
-                                 : r <= 62 ? C::FlyOut
-                                 : r <= 70 ? C::Walk
-                                 : r <= 88 ? C::Single
-                                 : r <= 94 ? C::Double
-                                 : r <= 96 ? C::Triple
-                                           : C::HomeRun;
-}
-
 class PostedLeagueTest : public FreshStateTest {
  public:
   static constexpr int kVisitor = 5;

@@ -9,6 +9,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
+#include "formulas/random.h"
 
 namespace halvar::testing {
 
@@ -98,6 +99,21 @@ inline void RegisterStubResultProcedures() {
                                         Balk, BallWildPitch, BallPassedBall, Time, RainDelay, MiscDelay, RainedOut,
                                         Hidden, HiddenFailed, CatcherPickoff, CatcherDinged})
     RegisterStub(code, [] {});
+}
+
+// A plate appearance drawn from a fixed mix, so a game's course is the step's
+// and not the result finder's.
+inline void DrawPlateAppearance() {
+  const int r = formulas::RandomNumber(100);
+  using C = engine::ResultCode;
+  engine::TheGame().ResultCode = r <= 22   ? C::Strikeout
+                                 : r <= 45 ? C::GroundBall
+                                 : r <= 62 ? C::FlyOut
+                                 : r <= 70 ? C::Walk
+                                 : r <= 88 ? C::Single
+                                 : r <= 94 ? C::Double
+                                 : r <= 96 ? C::Triple
+                                           : C::HomeRun;
 }
 
 }  // namespace halvar::testing

@@ -22,14 +22,11 @@ namespace {
 int gPitches = 0;
 int gPitchesAfterTheEnd = 0;
 
-// A fixed mix of plate appearances, so the game's course is the step's.
-void DrawPlateAppearance() {
+// The fixed mix of plate appearances, counting the pitches asked for.
+void CountedPlateAppearance() {
   ++gPitches;
   if (TheGame().GameOver == "Y") ++gPitchesAfterTheEnd;
-  const int r = formulas::RandomNumber(100);
-  using C = ResultCode;
-  TheGame().ResultCode = r <= 22 ? C::Strikeout : r <= 45 ? C::GroundBall : r <= 62 ? C::FlyOut : r <= 70 ? C::Walk
-                         : r <= 88 ? C::Single : r <= 94 ? C::Double : r <= 96 ? C::Triple : C::HomeRun;
+  halvar::testing::DrawPlateAppearance();
 }
 
 class GameChainTest : public halvar::testing::FreshStateTest {
@@ -45,7 +42,7 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = DrawPlateAppearance;
+    StepHooks().FindResultOverride = CountedPlateAppearance;
     // Every pass is a pitch: no throw-over, steal, pitchout or intentional walk.
     StepHooks().DecidePickoff = [] {};
     StepHooks().DecideIntentionalWalk = [] {};

@@ -62,21 +62,6 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   EXPECT_TRUE(GameStateIsValid());
 }
 
-// Plate appearances drawn from a fixed mix, so the game's course is the step's
-// and not the result finder's.
-void DrawPlateAppearance() {
-  const int r = formulas::RandomNumber(100);
-  using C = ResultCode;
-  TheGame().ResultCode = r <= 22   ? C::Strikeout
-                         : r <= 45 ? C::GroundBall
-                         : r <= 62 ? C::FlyOut
-                         : r <= 70 ? C::Walk
-                         : r <= 88 ? C::Single
-                         : r <= 94 ? C::Double
-                         : r <= 96 ? C::Triple
-                                   : C::HomeRun;
-}
-
 // Seeded games with the simple procedures: every step keeps the invariants,
 // three outs end each half-inning and the game ends after the regulation
 // innings with a winner.
@@ -85,7 +70,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = DrawPlateAppearance;
+    StepHooks().FindResultOverride = halvar::testing::DrawPlateAppearance;
     formulas::SeedRandom(seed);
     auto& g = TheGame();
     int steps = 0;
