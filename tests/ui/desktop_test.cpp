@@ -3,6 +3,8 @@
 // season choice, and a picture of the main window to look at.
 #include <gtest/gtest.h>
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -44,14 +46,7 @@ constexpr const char* k1968 = "C:\\vantrel-data\\baseball\\Seasons\\BB1968Nation
 
 class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "test_ui";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     season::InstallPostGameChain();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");

@@ -3,6 +3,8 @@
 // it, the calendar's moves, and a picture of the window to look at.
 #include <gtest/gtest.h>
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
@@ -47,14 +49,7 @@ constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927Americ
 
 class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgramState {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "test_ui";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
     season::InstallPostGameChain();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
