@@ -6,6 +6,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pinch_runner.h"
+#include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/step_view.h"
@@ -236,8 +237,7 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   if (!PinchRunInningCome(side)) return false;
   if (p == 12) return false;
   if (p == 1 || FielderAt(side, 1) == runner) {
-    const int lead3 = lead >= 3 ? 1 : lead >= 1 ? 2 : lead == 0 ? 3 : 4;
-    const int when = rec.Get(pr::PullForPinchHitterChoice, Z(lead3));
+    const int when = rec.Get(pr::PullForPinchHitterChoice, Z(pitching::ScoreSituation(lead)));
     if (when == 10 || g.Inning < when) return false;
     if (PitchesThrown(side, runner) < PermanentEPC(side, runner) && rec.Get(pr::PullWhenTired) == 1) return false;
   }
