@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 90 outs 1 bases  [1>Fvd8 ] Todt flied to very deep right center",
-      "FOUL draws 21 outs 1 bases  [  ] ",
-      "FO draws 74 outs 1 bases  [2>Fs7 ] Koenig flied to shallow left",
-      "FO draws 66 outs 2 bases  [  F8 ] Meusel flied to right center",
-      "LO draws 151 outs 2 bases  [  L4 ] Tobin lined to second",
-      "FOUL draws 14 outs 2 bases  [  ] ",
-      "FO draws 71 outs 3 bases  [  Fd9 ] Hartley flied to deep right center",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "FO draws 99 outs 1 bases 1 [  Fs7 ] Hoyt flied to shallow left",
-      "FO draws 61 outs 3 bases 1 [  F9 ] Gehrig flied to right center",
-      "FOE draws 38 outs 0 bases 2 [3>E8,B2 ] Rogell flied to center, safe at 2nd on an error",
-      "FO draws 94 outs 2 bases 3 [  Fd8,23/SH ] Todt flied to deep center",
+      "LO draws 90 outs 2 bases 12 [  L4 ] Ruth lined to second",
+      "FO draws 71 outs 3 bases 123 [  Fs7 ] Meusel flied shallow down left field line",
+      "FOUL draws 65 outs 1 bases 13 [  ] ",
+      "LO draws 197 outs 3 bases 3 [  L63/dp ] Shaner lined to short, Flagstead caught off 1st",
+      "FOUL draws 20 outs 1 bases  [  ] ",
+      "PO draws 27 outs 2 bases 12 [  P4 ] Combs popped to second",
+      "FO draws 65 outs 3 bases 12 [  Fs9 ] Gehrig flied to shallow right",
+      "LO draws 92 outs 1 bases  [3>L8 ] Wiltse lined to center",
+      "FO draws 77 outs 2 bases  [  Fs8 ] Todt flied to shallow center",
+      "PO draws 29 outs 1 bases  [4>P4 ] Collins popped to second",
+      "FO draws 75 outs 2 bases  [  Fs9 ] Hoyt flied shallow down right field line",
+      "FO draws 91 outs 2 bases  [  Fvd9 ] Flagstead flied to very deep right center",
   };
   EXPECT_EQ(first, pinned);
 }

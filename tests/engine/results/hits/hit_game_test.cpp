@@ -72,8 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "S [1] 0-0 | Dugan bounces one up the middle | base hit | Shaner fields it and fires in",
-      "S [1] 0-0 | Tobin hits a rope | it's a hit | Combs fires it back in",
+      "D [23] 0-0 | Gehrig lines a shot | Shaner hustling over.. | he cuts it off | Combs goes to third | Gehrig takes the turn at first | Gehrig goes for second! | here comes the throw from Shaner | Gehrig slides | safe! | double",
+      "S [1] 2-0 | grounded between 1st and 2nd | base hit for Koenig | Combs crosses the plate | Gehrig will score from 2nd | Tobin tosses it back to the infield",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
