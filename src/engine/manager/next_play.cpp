@@ -83,6 +83,9 @@ void RefreshBetweenPlays() {
   if (g.RunnerHoldMode != "H" && g.RunnerHoldMode != "B") g.RunnerHoldMode = "H";
   if (g.BasesOccupied.empty()) g.RunnerHoldMode = "H";
   NextPlay().PinchHitterDefenseTurn = 0;
+  // The defence's chance to answer a pinch hitter lasts until this step: left
+  // standing, every later play would hand the call back before its end.
+  g.PinchHitResponse[1] = 0;
   g.CurrentBatter = BatterDue(g.BattingSide);
   if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
   // The weather of a game not yet under way (a negative temperature: never generated).

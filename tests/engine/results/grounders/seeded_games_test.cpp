@@ -24,6 +24,8 @@ class GroundBallGameTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     halvar::testing::RegisterStubResultProcedures();
+    // A runner sent on a full count would be sent again on every pitch of a steal that moves nobody.
+    halvar::testing::RegisterStub(ResultCode::Steal, halvar::testing::stub_results::Steal);
     RegisterGroundBallResults();
   }
   halvar::testing::SeasonGame season_;
