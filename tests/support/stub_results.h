@@ -72,27 +72,11 @@ inline void Walk() {
 
 inline void Out() { engine::TheGame().Outs += 1; }
 
-// A stolen base: the lead runner who has a free base ahead takes it (from
-// third he scores).
-inline void Steal() {
-  auto& g = engine::TheGame();
-  auto& r = g.RunnerOnBase;
-  for (int b = 3; b >= 1; --b) {
-    if (r[S(b)] == 0 || (b < 3 && r[S(b + 1)] != 0)) continue;
-    if (b == 3) Score(1);
-    else r[S(b + 1)] = r[S(b)];
-    r[S(b)] = 0;
-    break;
-  }
-  g.BasesOccupied = engine::OccupiedBasesText();
-}
-
 }  // namespace stub_results
 
 // Registers a stand-in for every result code a game can reach: outs, walks,
 // hits of one to four bases, and nothing at all for pitches, delays and
-// plays that leave the batter up (`stub_results::Steal` moves a runner where
-// a steal that does nothing would be called again on every pitch).
+// plays that leave the batter up.
 inline void RegisterStubResultProcedures() {
   using namespace stub_results;
   using enum engine::ResultCode;
