@@ -104,13 +104,11 @@ bool CreateSavedLineups() {
   EraseSlotLineups(slot);
   Game().GameInProgress.assign(1, 'N');
   if (Routines().PrepareComputerSide) Routines().PrepareComputerSide();
-  // All ten, each from its own run: the lineup choice before a game reads any of them.
-  for (int n = 1; n <= kSavedLineups; ++n) {
+  for (int n : {1, kFirstLineupVsRight}) {
     s.SavedLineupNumber = n;
     ClearWorkingTables(slot);
     s.OpposingStarterHand = HandOfLineup(n);
     Record(slot, Routines().BuildLineup(s.OpposingStarterHand), n);
-    s.LineupToUse = n;
   }
   return true;
 }

@@ -1,8 +1,7 @@
-// Saved lineups built by the computer manager's own pre-game routines: for
-// each of the ten saved lineups the lineup it would field against a
-// left-handed (1 to 5) or a right-handed (6 to 10) starter, stored as each
-// player's batting slot and position in his record. Memory only; the caller
-// saves the club.
+// Saved lineups built by the computer manager's own pre-game routines: the
+// lineup it would field against a left-handed and a right-handed starter
+// (or one for each of the ten saved lineups), stored as each player's batting
+// slot and position in his record. Memory only; the caller saves the club.
 #pragma once
 
 #include <array>
@@ -52,18 +51,18 @@ void ResetSavedLineupState();
 // `LineupToUse` at 11.
 void EraseLineups();
 
-// Replaces the ten saved lineups of the club in `TeamSlot` with ten the
-// computer manager builds, each from its own run of the routines: 1 to 5
-// against left-handed starters, 6 to 10 against right-handed ones, batting
-// slots 1 to 10 with their positions. Works as for a game not yet begun:
-// empties the game-lineup tables and every roster place's current-game games.
-// Refused (false, nothing changed) while a game is in progress, with a
-// message, and while the computer manager's routines are not installed.
+// Replaces the ten saved lineups of the club in `TeamSlot` with two the
+// computer manager builds: lineup 1 against a left-handed starter and lineup
+// 6 against a right-handed one, batting slots 1 to 9 with their positions;
+// the other eight stay empty. Works as for a game not yet begun: empties the
+// game-lineup tables and every roster place's current-game games. Refused
+// (false, nothing changed) while a game is in progress, with a message, and
+// while the computer manager's routines are not installed.
 bool CreateSavedLineups();
 
-// The same for the default manager's window, with today's unavailability
-// cleared, the league rules read again first and `SideTeamNumber`(1) set to
-// the club.
+// The same, but every one of the ten lineups from its own run of the
+// routines (1 to 5 against left-handed starters, 6 to 10 right), with the
+// league rules read again first and `SideTeamNumber`(1) set to the club.
 bool CreateLineups();
 
 }  // namespace halvar::league

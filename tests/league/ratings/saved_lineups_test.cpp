@@ -67,38 +67,43 @@ class SavedLineups : public DefaultManagerClub {
   std::vector<bool> sawCleanGames;
 };
 
-TEST_F(SavedLineups, TenLineupsReplaceWhatWasThere) {
+TEST_F(SavedLineups, TwoLineupsReplaceAllTen) {
   league::Game().GameInProgress = "N";
   league::TeamLoader().OutOfGame[2][5] = 1;
   ASSERT_TRUE(league::CreateSavedLineups());
-  EXPECT_EQ(hands, (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
-  EXPECT_EQ(sawCleanGames, std::vector<bool>(10, true));
-  EXPECT_EQ(clears, 10);
+  EXPECT_EQ(hands, (std::vector<int>{1, 2}));
+  EXPECT_EQ(sawCleanGames, (std::vector<bool>{true, true}));
+  EXPECT_EQ(clears, 2);
   EXPECT_EQ(prepares, 1);
-  for (int n = 1; n <= 10; ++n) {
-    SCOPED_TRACE(n);
-    const bool vsLeft = n <= 5;
-    // Player 1 leads off at catcher in all; the designated hitter is stored as 10.
-    EXPECT_EQ(Slot(1, n), 1);
-    EXPECT_EQ(Position(1, n), 2);
-    EXPECT_EQ(Slot(9, n), 9);
-    EXPECT_EQ(Position(9, n), 10);
-    // Player 2 only against left-handers; player 11 only against right-handers, without a position.
-    EXPECT_EQ(Slot(2, n), vsLeft ? 2 : 0);
-    EXPECT_EQ(Position(2, n), vsLeft ? 3 : 0);
-    EXPECT_EQ(Slot(11, n), vsLeft ? 0 : 2);
-    EXPECT_EQ(Position(11, n), 0);
-    // The pitcher's tenth slot is stored with the rest; the old values of a
-    // player in no lineup are gone.
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    for (int n : {2, 3, 4, 5, 7, 8, 9, 10}) {
+      EXPECT_EQ(Slot(k, n), 0);
+      EXPECT_EQ(Position(k, n), 0);
+    }
+  }
+  // Player 1 leads off at catcher in both; the designated hitter is stored as 10.
+  EXPECT_EQ(Slot(1, 1), 1);
+  EXPECT_EQ(Position(1, 1), 2);
+  EXPECT_EQ(Slot(9, 6), 9);
+  EXPECT_EQ(Position(9, 6), 10);
+  // Player 2 only against left-handers; player 11 only against right-handers, without a position.
+  EXPECT_EQ(Slot(2, 1), 2);
+  EXPECT_EQ(Position(2, 1), 3);
+  EXPECT_EQ(Slot(2, 6), 0);
+  EXPECT_EQ(Position(2, 6), 0);
+  EXPECT_EQ(Slot(11, 1), 0);
+  EXPECT_EQ(Slot(11, 6), 2);
+  EXPECT_EQ(Position(11, 6), 0);
+  // The pitcher's tenth slot is stored with the rest; nobody else is in either lineup.
+  for (int n : {1, 6}) {
     EXPECT_EQ(Slot(10, n), 10);
     EXPECT_EQ(Slot(12, n), 0);
-    EXPECT_EQ(Position(12, n), 0);
   }
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 0);
   EXPECT_EQ(P(3).BattingExtra(3).Get(dm::bx::Games), 0);
   const auto& s = league::SavedLineups();
-  EXPECT_EQ(s.SavedLineupNumber, 10);
-  EXPECT_EQ(s.LineupToUse, 10);
+  EXPECT_EQ(s.SavedLineupNumber, 6);
   EXPECT_EQ(s.OpposingStarterHand, 2);
   EXPECT_TRUE(dialogs.messages.empty());
 }
