@@ -218,14 +218,9 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   ASSERT_TRUE(league::SaveGameSetup());
   CountingPresenter presenter;
   reports::SetReportPresenter(&presenter);
-  // Days are played until one leaves news (a feat of a game); that day is shown.
-  int month = 0, day = 0, days = 0;
-  for (; days < 5 && league::League().records.NewsCount == 0; ++days) {
-    month = league::Session().CurrentMonth;
-    day = league::Session().CurrentDay;
-    window->PlayDay(1);
-    RunToItsEnd();
-  }
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  window->PlayDay(1);
+  RunToItsEnd();
   window->ChooseDate(month, day);
   window->LeaderTabs()->setCurrentIndex(3);
   ASSERT_GT(window->ShownTiles(), 0);
@@ -260,7 +255,7 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   window->Tiles()[0]->box->click();
   newsText->click();
   EXPECT_EQ(presenter.shown, 2);
-  EXPECT_EQ(dialogs.messages.size(), static_cast<std::size_t>(days)) << dialogs.messages.back();  // only the ends of the runs
+  EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
   reports::SetReportPresenter(nullptr);
 }
 
