@@ -1,6 +1,7 @@
 // The staged changes of an open file transaction, its journal and its commit.
 #include "platform/file_transaction.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -190,14 +191,14 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   open.push_back(file);
   if (created) newNames.push_back(FolderOf(path));
   for (const auto& [offset, bytes] : f.patches) {
-    if (!staging::CountDiskWrite() || fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    if (!staging::CountDiskWrite() ||
+        !WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
       return false;
   }
-  if (std::fflush(file) != 0) return false;
   // A length beyond the last patch is zero bytes, as a record write past the end leaves.
-  const auto size = fs::file_size(path, ec);
-  return ec || size >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+  struct stat st {};
+  if (::fstat(fileno(file), &st) != 0) return true;
+  return static_cast<std::uint64_t>(st.st_size) >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
 bool RemoveJournal(const fs::path& journal) {
@@ -272,12 +273,7 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
     if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
     if (!f.reader) return false;
     const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
-    if (fseeko(f.reader, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-    const std::size_t got = std::fread(out.data(), 1, want, f.reader);
-    if (got < want && std::ferror(f.reader)) {
-      std::clearerr(f.reader);
-      return false;
-    }
+    if (!ReadAt(fileno(f.reader), offset, out.first(want))) return false;
   }
   // Patches that reach into [offset, end).
   auto it = f.patches.upper_bound(offset);

@@ -30,6 +30,31 @@ bool Writable(const fs::path& path) {
 
 }  // namespace
 
+// Positioned reads and writes: the stream's buffer is never used, so a record
+// costs one system call instead of a seek, a buffer fill and a flush.
+bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // the end of the file: the rest stays zero
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -78,15 +103,8 @@ bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
     const std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
     return staging::Read(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
   }
-  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
   std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
-  std::size_t got = std::fread(image.data(), 1, want, file_);
-  if (got < want && std::ferror(file_)) {
-    std::clearerr(file_);
-    return false;
-  }
-  std::clearerr(file_);
-  return true;
+  return ReadAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image) {
@@ -99,9 +117,7 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
   }
   if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
-  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
-  if (std::fwrite(image.data(), 1, want, file_) != want) return false;
-  return std::fflush(file_) == 0;
+  return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 std::uint64_t RecordFile::Length() const {
