@@ -315,7 +315,43 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   f.patches.emplace(start, std::move(merged));
 }
 
+namespace {
+
+// A whole-file rewrite of a file that stays as long or grows stages only the
+// bytes that differ from what the file holds now: the journal and the commit
+// then write a few records, not the whole file again. The file ends the same.
+bool StageDifferences(StagedFile& f, std::string_view contents) {
+  if (f.replaced || !f.onDisk || contents.size() < f.length) return false;
+  std::string now(static_cast<std::size_t>(f.length), '\0');
+  if (!Read(f, 0, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(now.data()), now.size()))) return false;
+  // Equal stretches shorter than this are written along with the changes around them.
+  constexpr std::size_t kJoin = 64;
+  auto write = [&](std::size_t from, std::size_t to) {
+    Write(f, from, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()) + from, to - from));
+  };
+  std::size_t i = 0;
+  while (i < now.size()) {
+    while (i + kJoin <= now.size() && std::memcmp(now.data() + i, contents.data() + i, kJoin) == 0) i += kJoin;
+    if (i >= now.size()) break;
+    if (now[i] == contents[i]) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    std::size_t end = i + 1;  // one past the last differing byte
+    for (std::size_t k = end; k < now.size() && k - end < kJoin; ++k)
+      if (now[k] != contents[k]) end = k + 1;
+    write(start, end);
+    i = end;
+  }
+  if (contents.size() > now.size()) write(now.size(), contents.size());
+  return true;
+}
+
+}  // namespace
+
 void Replace(StagedFile& f, std::string_view contents) {
+  if (StageDifferences(f, contents)) return;
   f.replaced = true;
   f.exists = true;
   f.changed = true;

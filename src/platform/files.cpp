@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -130,12 +128,26 @@ std::uint64_t RecordFile::Length() const {
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   // A file the open transaction has not touched is read as it stands.
   if (staging::Find(path)) return staging::ReadAll(*staging::Stage(path));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size));
+  // Read to the end even when the file has grown since the size was taken.
+  std::size_t got = 0;
+  bool ok = true;
+  while (true) {
+    if (got == contents.size()) contents.resize(std::max<std::size_t>(4096, contents.size() * 2));
+    const ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  contents.resize(got);
+  return contents;
 }
 
 namespace {
