@@ -13,6 +13,7 @@
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 
 namespace halvar::platform {
@@ -153,8 +154,9 @@ fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.p
 bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
-  std::FILE* out = std::fopen(journal.c_str(), "wb");
-  if (!out) return false;
+  std::FILE* out = nullptr;
+  auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
+  if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
   std::uint64_t total = 0;
   auto piece = [&](const std::string& bytes) {
     if (!staging::CountDiskWrite()) return false;
@@ -185,9 +187,13 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (!staging::CountDiskWrite()) return false;
   const bool created = !fs::exists(path, ec);
-  std::FILE* file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
-  if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
-  if (!file) return false;
+  std::FILE* file = nullptr;
+  auto openFile = [&] {
+    file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
+    if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
+    return file != nullptr;
+  };
+  if (!(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
   if (created) newNames.push_back(FolderOf(path));
   for (const auto& [offset, bytes] : f.patches) {
@@ -204,7 +210,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
 bool RemoveJournal(const fs::path& journal) {
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
-  fs::remove(journal, ec);
+  ChangeNameKeepingListing(journal, NameChange::Removed, [&] { return fs::remove(journal, ec); });
   if (ec) return false;
   // A journal back after a power cut would be applied over later changes. The
   // file is gone either way, so a folder that cannot be synced is no failure.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <system_error>
 #include <unordered_map>
@@ -54,7 +55,8 @@ std::string FoldCase(std::string_view text) {
 // folder, and a league folder gains a film and a box file every game.
 struct FolderListing {
   struct stat seen {};
-  std::unordered_map<std::string, std::string> names;  // the first in the folder's order wins
+  // By folded name: the first spelling in the folder's order, and how many there are.
+  std::unordered_map<std::string, std::pair<std::string, int>> names;
 };
 struct ListingCache {
   std::unordered_map<std::string, FolderListing> folders;
@@ -89,10 +91,17 @@ const FolderListing* ListingOf(const fs::path& folder) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
-    listing.names.emplace(FoldCase(name), std::string(name));
+    auto [it, added] = listing.names.try_emplace(FoldCase(name), std::string(name), 0);
+    ++it->second.second;
   }
   ::closedir(dir);
   return &(folders[folder.native()] = std::move(listing));
+}
+
+bool ListingCurrent(const fs::path& folder) {
+  const auto it = gListings.folders.find(folder.native());
+  struct stat now {};
+  return it != gListings.folders.end() && ::stat(folder.c_str(), &now) == 0 && SameFolderState(it->second.seen, now);
 }
 
 // Appends one component, picking an existing entry that matches without case.
@@ -101,7 +110,7 @@ fs::path AppendComponent(const fs::path& base, const std::string& part) {
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
   if (const FolderListing* listing = ListingOf(base)) {
-    if (auto it = listing->names.find(FoldCase(part)); it != listing->names.end()) return base / it->second;
+    if (auto it = listing->names.find(FoldCase(part)); it != listing->names.end()) return base / it->second.first;
   }
   return exact;
 }
@@ -142,6 +151,32 @@ std::string DriveOf(std::string_view path) {
 }
 
 }  // namespace
+
+bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const bool current = ListingCurrent(folder);
+  const bool made = make();
+  auto it = gListings.folders.find(folder.native());
+  if (it == gListings.folders.end()) return made;
+  struct stat now {};
+  auto& names = it->second.names;
+  const std::string name = path.filename().string();
+  const auto entry = names.find(FoldCase(name));
+  // A removal leaves another spelling of the name, if any, unknown: read the folder again.
+  const bool kept = change == NameChange::Created || (entry != names.end() && entry->second.second == 1);
+  if (!made || !current || !kept || ::stat(folder.c_str(), &now) != 0) {
+    gListings.folders.erase(it);
+    return made;
+  }
+  it->second.seen = now;
+  if (change == NameChange::Removed) {
+    names.erase(entry);
+  } else {
+    auto [added, fresh] = names.try_emplace(FoldCase(name), name, 0);
+    ++added->second.second;
+  }
+  return made;
+}
 
 fs::path DriveRoot() {
   auto& s = Settings();

@@ -41,6 +41,14 @@ TEST(Paths, AFileMadeUnderAnotherCaseAfterALookupIsFound) {
   EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "BOX.TXT");
   std::filesystem::remove(folder / "BOX.TXT");
   EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "box.txt");
+  // A file this program makes is known at once; one that could not be made is not.
+  EXPECT_TRUE(ChangeNameKeepingListing(folder / "Film.flm", NameChange::Created, [&] { return bool(std::ofstream(folder / "Film.flm")); }));
+  EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "Film.flm");
+  EXPECT_FALSE(ChangeNameKeepingListing(folder / "Gone.flm", NameChange::Created, [] { return false; }));
+  EXPECT_EQ(HostPath("C:\\league\\GONE.FLM"), folder / "GONE.FLM");
+  EXPECT_TRUE(ChangeNameKeepingListing(folder / "Film.flm", NameChange::Removed,
+                                       [&] { return std::filesystem::remove(folder / "Film.flm"); }));
+  EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "FILM.FLM");
 }
 
 TEST(Paths, ThePathsDriveFolder) {

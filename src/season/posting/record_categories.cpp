@@ -1,5 +1,6 @@
 // A player's and a club's value in each record-book category, and the entry
 // rules of the season and single-game lists.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "records/league_records_entry.h"
 #include "records/league_rules_record.h"
 #include "season/posting/posting_internal.h"
@@ -195,12 +197,37 @@ PlayerView ViewOf(const records::PlayerRecord& p, int set, bool qualified, int g
                     One(p.PitchingAllowedVsRight(set))};
 }
 
-// The value of a player's line in a category; nullopt for a category not checked.
-std::optional<int> PlayerCategoryValue(const PlayerView& v, int category) {
-  const std::string name = CategoryName(category);
-  if (name.empty()) return std::nullopt;
+// Each category's name and its entry in the player table, looked up once for
+// the league's category names rather than by name for every category of every
+// player; made again whenever those names are not the ones it was made from.
+struct ResolvedCategories {
+  std::vector<std::string> source;  // the league's names as they were
+  std::vector<std::string> names;
+  std::vector<const PlayerValue*> values;
+};
+ResolvedCategories gResolved;
+const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
+
+const ResolvedCategories& ResolvedPlayerCategories() {
+  const auto& source = league::League().names.RecordCategoryNames;
+  if (gResolved.source.size() == source.size() && std::equal(source.begin(), source.end(), gResolved.source.begin()))
+    return gResolved;
+  ResolvedCategories r;
+  r.source.assign(source.begin(), source.end());
   const auto& table = PlayerCategories();
-  if (auto it = table.find(name); it != table.end()) return it->second(v);
+  for (std::size_t c = 0; c < source.size(); ++c) {
+    r.names.push_back(platform::UCase(platform::RTrim(source[c])));
+    const auto it = table.find(r.names.back());
+    r.values.push_back(it == table.end() ? nullptr : &it->second);
+  }
+  gResolved = std::move(r);
+  return gResolved;
+}
+
+// The value of a player's line in a category; nullopt for a category not checked.
+std::optional<int> PlayerCategoryValue(const ResolvedCategories& resolved, const PlayerView& v, int category) {
+  if (category < 0 || At(category) >= resolved.names.size() || resolved.names[At(category)].empty()) return std::nullopt;
+  if (const PlayerValue* value = resolved.values[At(category)]) return (*value)(v);
   if (category >= kFieldingBase + kFieldingStride && category <= kPlayerLastCategory) return FieldingValue(v.p, category, v.set);
   return 0;
 }
@@ -262,12 +289,13 @@ void CheckPlayerGameRecords() {
   const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(k).Get(be::StolenBases) > 0;
   const std::string holder = platform::Trim(p.Get(pr::ShortName));
   const std::string clubText = club.Get(team::Abbreviation);
+  const ResolvedCategories& resolved = ResolvedPlayerCategories();
   for (int c = batted ? 1 : 100; c <= kPlayerLastCategory; ++c) {
     if (c == 53) c = 100;
     if (c == 129) c = 200;
     s.RecordCategory = c;
     s.RecordCandidateValue = 0;
-    const auto value = PlayerCategoryValue(v, c);
+    const auto value = PlayerCategoryValue(resolved, v, c);
     if (!value) continue;
     s.RecordCandidateValue = Held<std::int16_t>(*value);
     if (k == records::stat_set::kGame) {
