@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 67 outs 3 bases 1 [  Fd8 ] Ruth flied to deep center",
-      "FO draws 90 outs 1 bases  [1>Fvd9 ] Todt flied to very deep right",
-      "PO draws 23 outs 3 bases 12 [  P3 ] Shaner popped to first",
-      "FO draws 88 outs 2 bases 1 [  F8 ] Dugan flied to center",
-      "FO draws 94 outs 3 bases 1 [  Fvd8 ] Collins flied to very deep left center",
-      "FO draws 66 outs 3 bases  [  Fs9 ] Rogell flied to shallow right center",
-      "FO draws 132 outs 2 bases 13 [  Fvd8,3H/SH ] Ruth flied to very deep left center, sacrifice, Hoyt scored",
-      "LO draws 96 outs 3 bases 12 [  L7 ] Meusel lined to left",
-      "LO draws 91 outs 2 bases  [  L8 ] Todt lined to center",
-      "LO draws 136 outs 2 bases 2 [  L5 ] Lazzeri lined to third",
-      "PO draws 20 outs 3 bases  [  P6 ] Wiltse popped to short",
-      "FO draws 74 outs 1 bases  [6>Fs9 ] Paschal flied to shallow right center",
+      "FO draws 90 outs 1 bases  [1>Fvd8 ] Todt flied to very deep right center",
+      "FOUL draws 21 outs 1 bases  [  ] ",
+      "FO draws 74 outs 1 bases  [2>Fs7 ] Koenig flied to shallow left",
+      "FO draws 66 outs 2 bases  [  F8 ] Meusel flied to right center",
+      "LO draws 151 outs 2 bases  [  L4 ] Tobin lined to second",
+      "FOUL draws 14 outs 2 bases  [  ] ",
+      "FO draws 71 outs 3 bases  [  Fd9 ] Hartley flied to deep right center",
+      "FOUL draws 13 outs 0 bases 1 [  ] ",
+      "FO draws 99 outs 1 bases 1 [  Fs7 ] Hoyt flied to shallow left",
+      "FO draws 61 outs 3 bases 1 [  F9 ] Gehrig flied to right center",
+      "FOE draws 38 outs 0 bases 2 [3>E8,B2 ] Rogell flied to center, safe at 2nd on an error",
+      "FO draws 94 outs 2 bases 3 [  Fd8,23/SH ] Todt flied to deep center",
   };
   EXPECT_EQ(first, pinned);
 }

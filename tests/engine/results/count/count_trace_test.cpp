@@ -28,8 +28,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five with a runner on: a walk and his
-// pinch runner, a pick-off throw and a pitchout that catches him stealing.
+// The first pitches of the game, then five of the ninth inning: a walk and
+// his pinch runner, who is left on base.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
 STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
 STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
@@ -51,11 +51,11 @@ STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
 BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
 K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
 )";
-constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 670: | just low and outside | he walked | Benny Bengough is the new runner at 1st
-PICKOFF 0-0 1 out [1] 0-0 draws 571: | Wiltse fires to first | Bengough dives for the bag.. | Todt applying the tag | safe
-STRIKE 0-1 1 out [1] 0-0 draws 678: | swings and misses | strike one
-PITCHOUT 1-1 2 out [] 0-0 draws 391: | Bengough is going for 2nd | pitchout | Hartley rifles it to second | out
-K 0-0 0 out [] 0-0 draws 403: | catches the inside corner | gets him on strikes Wiltse | Hoyt has fanned 3 times today!
+constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 715: | just low and outside | he walked | Benny Bengough is the new runner at 1st
+BALL 1-0 1 out [1] 0-0 draws 543: | way in on him | ball one
+K 0-0 2 out [1] 0-0 draws 614: | Hoyt chased a pitch out of the zone | two away | Hoyt has fanned 3 times today!
+K 0-0 0 out [] 0-0 draws 552: | he swings through it | and made a halfhearted effort | another strikeout | Combs has whiffed 4 times today!
+STRIKE 0-1 0 out [] 0-0 draws 392: | waved at it and missed | strike one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

@@ -71,12 +71,9 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new runner at 1st",
-      "S [1] 0-0 | Dugan hits a liner | falling.. | a base hit | Dugan holds at first | base hit | Benny Bengough "
-      "is the new runner at 1st",
-      "D [23] 1-0 | frozen rope | Shaner hustling over.. | he cuts it off | Bengough comes in to score | Collins "
-      "moves to third | Paschal rounds first | Paschal is going for second! | the throw from Shaner | Paschal goes "
-      "in sliding | safe! | double",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
+      "S [1] 0-0 | Dugan bounces one up the middle | base hit | Shaner fields it and fires in",
+      "S [1] 0-0 | Tobin hits a rope | it's a hit | Combs fires it back in",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

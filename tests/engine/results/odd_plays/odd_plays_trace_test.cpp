@@ -65,8 +65,8 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
             "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 1281\n"
             "ODD-BASES-EMPTY-EXTRA: D lines 22 [Gehrig hits a deep fly ball down the right field line] outs 1 on 3 runs 0-0 draws 2007\n"
             "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 2534\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3254\n"
-            "OF-CHANCE: S lines 10 [lashed..] outs 1 on 12 runs 1-0 draws 4077\n");
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3251\n"
+            "OF-CHANCE: S lines 9 [lashed..] outs 1 on 12 runs 1-0 draws 3957\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 

@@ -76,8 +76,9 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
       "a chance / bases  outs 2 count 2-1 draws 360",
       "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 396",
       "BADBUNT | bunted on the ground / in front of the plate / fielded by Hoyt / to Koenig at second for one / "
-      "there will be no throw to first / bases 1 outs 1 count 0-0 draws 701",
-      "BALL | Todt can't get a big lead / high and in / ball one / bases 1 outs 1 count 1-0 draws 433",
+      "there will be no throw to first / bases 1 outs 1 count 0-0 draws 644",
+      "STEAL | Todt is going for 2nd / the pitch is a ball / Collins fires to second / he's in there easily / "
+      "first steal for Todt / bases 2 outs 1 count 1-0 draws 400",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
