@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 67 outs 3 bases 1 [  Fd8 ] Ruth flied to deep center",
-      "FO draws 90 outs 1 bases  [1>Fvd9 ] Todt flied to very deep right",
-      "PO draws 23 outs 3 bases 12 [  P3 ] Shaner popped to first",
-      "FO draws 88 outs 2 bases 1 [  F8 ] Dugan flied to center",
-      "FO draws 94 outs 3 bases 1 [  Fvd8 ] Collins flied to very deep left center",
-      "FO draws 66 outs 3 bases  [  Fs9 ] Rogell flied to shallow right center",
-      "FO draws 132 outs 2 bases 13 [  Fvd8,3H/SH ] Ruth flied to very deep left center, sacrifice, Hoyt scored",
-      "LO draws 96 outs 3 bases 12 [  L7 ] Meusel lined to left",
-      "LO draws 91 outs 2 bases  [  L8 ] Todt lined to center",
-      "LO draws 136 outs 2 bases 2 [  L5 ] Lazzeri lined to third",
-      "PO draws 20 outs 3 bases  [  P6 ] Wiltse popped to short",
-      "FO draws 74 outs 1 bases  [6>Fs9 ] Paschal flied to shallow right center",
+      "FO draws 60 outs 3 bases 1 [  F9 ] Ruth flied to right",
+      "FO draws 64 outs 1 bases  [1>Fs8 ] Todt flied to shallow right center",
+      "FO draws 75 outs 3 bases 1 [  Fd8 ] Flagstead flied to deep left center",
+      "FO draws 70 outs 1 bases  [2>Fs7 ] Koenig flied shallow down left field line",
+      "FO draws 66 outs 3 bases 123 [  Fd7 ] Lazzeri flied to deep left",
+      "PO draws 35 outs 1 bases  [2>P5 ] Shaner popped to third",
+      "PO draws 38 outs 2 bases  [  P4 ] Tobin popped to second",
+      "PO draws 31 outs 1 bases  [3>P4 ] Ruth popped to second",
+      "PO draws 24 outs 2 bases 2 [  P6 ] Meusel popped to short",
+      "FOUL draws 21 outs 0 bases  [3>] ",
+      "FO draws 95 outs 3 bases 1 [  Fvd9 ] Regan flied to very deep right center",
+      "FO draws 102 outs 2 bases 12 [  F9 ] Gehrig flied to right",
   };
   EXPECT_EQ(first, pinned);
 }

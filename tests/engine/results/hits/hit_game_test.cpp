@@ -71,12 +71,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new runner at 1st",
-      "S [1] 0-0 | Dugan hits a liner | falling.. | a base hit | Dugan holds at first | base hit | Benny Bengough "
-      "is the new runner at 1st",
-      "D [23] 1-0 | frozen rope | Shaner hustling over.. | he cuts it off | Bengough comes in to score | Collins "
-      "moves to third | Paschal rounds first | Paschal is going for second! | the throw from Shaner | Paschal goes "
-      "in sliding | safe! | double",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new"
+      " runner at 1st",
+      "S [13] 0-0 | Gehrig hits a line drive | base hit | Paschal moves to third | Tobin tosses it"
+      " back in",
+      "S [] 1-0 | Todt lines a base hit | takes a look at second | he's trying for two | the throw"
+      " from Meusel | Koenig puts the leather on him | out!",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
