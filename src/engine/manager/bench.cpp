@@ -136,6 +136,9 @@ void BuildAvailableBench() {
   t.BlowoutGame = ScoreIsBlowout() ? 1 : 0;
   auto& reserve = t.BenchReserve[Z(slot)];
   const bool restRule = RuleValue(records::league_rules::RequireRest) == 1;
+  // Nothing below changes these; the loops ask them per player and position.
+  const bool fieldingNow = inGame && GameUnderway() && slot == g.FieldingSide;
+  const bool beforeLastInning = inGame && g.Inning <= Innings() - 1;
 
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
@@ -147,6 +150,8 @@ void BuildAvailableBench() {
         PitchesThrown(slot, p) > 0)
       continue;
     if (inGame && RunnerOnBase(p)) continue;
+    const bool sitsAgainstHand = beforeLastInning && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) ||
+                                                      (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2));
 
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = GamesAt(rec, pos);
@@ -162,12 +167,10 @@ void BuildAvailableBench() {
       if (dl + dr >= 11) yes = true;
       const int r4 = RN(4);
       if (games >= r4 + 1 && share >= 0.03) yes = true;
-      if (inGame && GameUnderway() && slot == g.FieldingSide) yes = true;
+      if (fieldingNow) yes = true;
       const int r3 = RN(3);
       if (games <= r3 && dl < 4 && dr < 4) yes = false;
-      if (inGame && g.Inning <= Innings() - 1 &&
-          ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
-        yes = false;
+      if (sitsAgainstHand) yes = false;
       if (yes) {
         ++g.BenchAtPosition[Z(pos)];
         gameSums[Z(pos)] += games;
