@@ -13,6 +13,8 @@
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
 
@@ -81,10 +83,16 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   if (teams.size() != 2) return UsageError();
   const long long visitor = Number(teams[0]), home = Number(teams[1]);
   if (visitor < 1 || visitor > 80 || home < 1 || home > 80) return UsageError();
+  // A game off the schedule is an exhibition: its end saves neither club, so
+  // the players' season lines never take a game the league has no score of.
+  league::League().teams.GameType = "E";
+  league::DailyStatus().ScheduleGameIndex = 0;
+  league::DailyStatus().TickerAvailable = "N";
   if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home))) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }
+  engine::TheGame().GameType = "E";
   const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/manager/game_end_step.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
@@ -36,6 +37,20 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
   engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; };
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
+}
+
+// A game off the schedule posts no score, so it must not save the players'
+// lines either: the season would count its plate appearances in no game.
+TEST_F(GameCommandTest, AGameOffTheScheduleSavesNoClub) {
+  ASSERT_TRUE(season_.Installed());
+  int saves = 0;
+  engine::TheGameEndHooks().SaveTeam = [&saves] { ++saves; };
+  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; };
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
+    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  }
+  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {

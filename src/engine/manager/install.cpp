@@ -40,7 +40,7 @@ void InstallComputerManager() {
   Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
   Fill(services.AssignComputerDefense, AssignComputerDefense);
   Fill(services.SetComputerBattingOrder, SetComputerBattingOrder);
-  // Fill(services.PrepareBothLineups, PrepareBothLineups);
+  Fill(services.PrepareBothLineups, PrepareBothLineups);
 
   Fill(services.DecidePinchRunner, [](int base, int runner, int open) {
     GameState& g = TheGame();

@@ -192,9 +192,12 @@ int ChooseStarter(int side) {
           (rp1 > 0 && rp2 > 0 && games < 70 && ratio < 0.3) || (rp3 > 20 && games < 55 && ratio < 0.3) ||
           (rp4 > 35 && games < 40 && ratio < 0.3))
         available = false;
+      // The 20 is drawn whenever the first two tests hold, whatever the rest days say.
       const double r = Rnd();
-      if (games / (eg + 1) > 0.33 && ratio > 0.25 + 0.25 * r && (rp1 == 0 || rp2 == 0) && rp1 + rp2 < RN(20) + 10)
-        available = true;
+      if (games / (eg + 1) > 0.33 && ratio > 0.25 + 0.25 * r) {
+        const int rn20 = RN(20);
+        if ((rp1 == 0 || rp2 == 0) && rp1 + rp2 < rn20 + 10) available = true;
+      }
       if (rec.Get(pr::Year) <= 1905 && e > 100) available = true;
       if (available) {
         const int k = e >= 75 ? 1000 : e >= 70 ? 700 : e >= 65 ? 500 : e >= 60 ? 200 : e >= 55 ? 100 : 10;

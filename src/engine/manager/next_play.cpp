@@ -82,7 +82,10 @@ void RefreshBetweenPlays() {
   g.TakePitchOn = 0;
   if (g.RunnerHoldMode != "H" && g.RunnerHoldMode != "B") g.RunnerHoldMode = "H";
   if (g.BasesOccupied.empty()) g.RunnerHoldMode = "H";
+  // The defence's answer to a pinch hitter is this step's: left set, every
+  // later pitch handed the play on before the step's end and kept its calls.
   NextPlay().PinchHitterDefenseTurn = 0;
+  g.PinchHitResponse[1] = 0;
   g.CurrentBatter = BatterDue(g.BattingSide);
   if (g.LocalSide > 0) g.ManagerKind[1] = g.ManagerKind[2] = "H";
   // The weather of a game not yet under way (a negative temperature: never generated).

@@ -6,9 +6,11 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pinch_runner.h"
+#include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/step_view.h"
+#include "league/ratings/default_manager.h"
 #include "platform/dialogs.h"
 
 namespace halvar::engine {
@@ -176,7 +178,74 @@ void Announce(const Request& r, int chosen) {
     platform::ShowMessage(text, "New Runner!");
 }
 
+// The manager's "Pinch Run" setting: 1..7 from inning N + 1 - v on, 0 never,
+// anything else at any time.
+bool PinchRunInningCome(int side) {
+  const int v = ManagerSetting(SlotTeam(side), league::strategy::kPinchRun);
+  if (v == 0) return false;
+  if (v >= 1 && v <= 7) return G().Inning >= Innings() + 1 - v;
+  return true;
+}
+
+// A spare of the active roster: not yet in the game and not out of it.
+bool Spare(int side, int p) {
+  return OnClub(side, p) && PlayerAt(side, p).Get(pr::Inactive) == 0 && LineupEntry(side, p) <= 0 &&
+         OutOfGame(side, p) != 1;
+}
+
 }  // namespace
+
+// The step's own tests of the runner, the score and the inning before the
+// decision is asked: a regular is run for only late and when a faster man and
+// the cover for his position sit on the bench.
+bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
+  GameState& g = G();
+  const int n = Innings();
+  const records::PlayerRecord& rec = PlayerAt(side, runner);
+  const int p = g.SlotPositions[Z(side)][Z(slot)];
+  const int br = rec.Get(pr::BaseRunningRating);
+  const int lead = g.RunsBySide[Z(side)] - g.RunsBySide[Z(Other(side))];
+  const int margin = std::abs(lead);
+  if (p >= 1 && p <= 9) {
+    SelectSide(side);
+    BuildAvailableBench();
+    const int cover = g.BenchAtPosition[Z(p)];
+    if (cover == 0 || (cover == 1 && g.Inning <= n - 3)) return false;
+  }
+  if (rec.Get(pr::NeverPullForPinchRunner) == 1 || br >= 8 || g.Balls != 0 || g.Strikes != 0) return false;
+  if (lead > 0 && g.Inning >= n - 1 && p >= 2 && p <= 9) {
+    bool covered = false;
+    for (int q = 1; q <= kRosterPlaces && !covered; ++q) {
+      const records::PlayerRecord& spare = PlayerAt(side, q);
+      covered = q != runner && Spare(side, q) && GamePlateAppearances(spare) == 0 &&
+                PitchingGames(spare, kGameSet) == 0 && Range(spare, p) >= Range(rec, p);
+    }
+    if (!covered) return false;
+  }
+  {
+    const int edge = RN(2);
+    bool faster = false;
+    for (int q = 1; q <= kRosterPlaces && !faster; ++q) {
+      const records::PlayerRecord& spare = PlayerAt(side, q);
+      const int speed = spare.Get(pr::BaseRunningRating);
+      faster = q != runner && Spare(side, q) && PitchingGames(spare) <= 1 && !InLineup(side, q, 9, 9) && speed > 3 &&
+               speed >= br + edge;
+    }
+    if (!faster) return false;
+  }
+  if (margin > 4 && g.Inning >= n - 1) return false;
+  if (!PinchRunInningCome(side)) return false;
+  if (p == 12) return false;
+  if (p == 1 || FielderAt(side, 1) == runner) {
+    const int when = rec.Get(pr::PullForPinchHitterChoice, Z(pitching::ScoreSituation(lead)));
+    if (when == 10 || g.Inning < when) return false;
+    if (PitchesThrown(side, runner) < PermanentEPC(side, runner) && rec.Get(pr::PullWhenTired) == 1) return false;
+  }
+  if (rec.Get(pr::UseAsPinchRunner) == 1) return false;
+  if (rec.Get(pr::UseAsLateInningDefence) == 1 && g.Inning >= n - 1) return false;
+  if (g.Outs == 3) return false;
+  return true;
+}
 
 void DecidePinchRunner() {
   GameState& g = G();
@@ -235,22 +304,29 @@ void DecidePinchRunner() {
 void ConsiderVoluntaryPinchRunner() {
   GameState& g = G();
   const int side = g.BattingSide;
-  for (int base = 2; base >= 1; --base) {
-    const int runner = g.RunnerOnBase[Z(base)];
-    if (runner <= 0 || OutOfGame(side, runner) == 1) continue;
-    const int slot = SlotOf(side, runner);
-    if (!slot) continue;
-    SelectSide(side);
-    g.RunnerToReplace = runner;
-    g.CurrentBase = base;
-    g.PinchRunSlot = slot;
-    g.InjuredRunnerReplacement = 0;
-    // The runner keeps his place until a runner is chosen; the open position is his.
-    const int at = g.SlotPositions[Z(side)][Z(slot)];
-    g.OpenPosition = at >= 1 && at <= 9 ? at : 0;
-    ComputerManager().subs.PinchRunnerPosition = at;
-    DecidePinchRunner();
+  if (!IsSide(side)) return;
+  // The runner on first, else the one on second.
+  int base = 0, runner = 0;
+  for (int b = 1; b <= 2 && !runner; ++b) {
+    const int on = g.RunnerOnBase[Z(b)];
+    if (on > 0 && OutOfGame(side, on) != 1 && SlotOf(side, on)) {
+      base = b;
+      runner = on;
+    }
   }
+  if (!runner) return;
+  const int slot = SlotOf(side, runner);
+  if (!VoluntaryPinchRunnerWanted(side, runner, slot)) return;
+  SelectSide(side);
+  g.RunnerToReplace = runner;
+  g.CurrentBase = base;
+  g.PinchRunSlot = slot;
+  g.InjuredRunnerReplacement = 0;
+  // The runner keeps his place until a runner is chosen; the open position is his.
+  const int at = g.SlotPositions[Z(side)][Z(slot)];
+  g.OpenPosition = at >= 1 && at <= 9 ? at : 0;
+  ComputerManager().subs.PinchRunnerPosition = at;
+  DecidePinchRunner();
 }
 
 }  // namespace halvar::engine

@@ -8,7 +8,12 @@ namespace halvar::engine {
 // replaced) and `PinchRunSlot`. Sets `PinchRunnerChosen` when a runner went in.
 void DecidePinchRunner();
 
-// The voluntary pinch runner for healthy runners on second and first.
+// The voluntary pinch runner for a healthy runner on first, else on second,
+// once the runner, the score, the inning and the manager's setting allow one.
 void ConsiderVoluntaryPinchRunner();
+
+// Those tests for `runner` of `side` in batting slot `slot` (draws one
+// `RandomNumber` of 2 once the tests reach the faster-runner check).
+bool VoluntaryPinchRunnerWanted(int side, int runner, int slot);
 
 }  // namespace halvar::engine

@@ -37,7 +37,35 @@ bool Available(int slot, int p, const records::PlayerRecord& rec) {
   return fit && OutOfGame(slot, p) == 0 && rec.Get(pr::Inactive) == 0;
 }
 
+// His role: the position of his most real games, 0 without any.
+int RoleOf(const records::PlayerRecord& rec) {
+  int role = 0;
+  for (int pos = 9; pos >= 1; --pos) {
+    const int games = GamesAt(rec, pos);
+    if ((role == 0 && games >= 1) || (role != 0 && games > GamesAt(rec, role))) role = pos;
+  }
+  return role;
+}
+
+bool StarterByRole(int role, const records::PlayerRecord& rec) {
+  return role == 1 && static_cast<double>(Starts(rec)) / (PitchingGames(rec) + 1) >= 0.6;
+}
+
 }  // namespace
+
+int CountStartingPitchers(int slot) {
+  if (slot < 0 || slot >= league::kExtraSlots) return 0;
+  int count = 0;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(slot, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(slot, p);
+    if (!StarterByRole(RoleOf(rec), rec)) continue;
+    // One who has left this game was counted before it.
+    const bool left = OutOfGame(slot, p) == 1 && PitchingGames(rec, kGameSet) > 0;
+    if (Available(slot, p, rec) || (left && rec.Get(pr::Inactive) == 0)) ++count;
+  }
+  return count;
+}
 
 void CountRosterByRole() {
   auto& loader = league::TeamLoader();
@@ -59,11 +87,7 @@ void CountRosterByRole() {
       if (!OnClub(slot, p)) continue;
       const records::PlayerRecord& rec = PlayerAt(slot, p);
       ++c.RosterPlayerCount;
-      int role = 0;
-      for (int pos = 9; pos >= 1; --pos) {
-        const int games = GamesAt(rec, pos);
-        if ((role == 0 && games >= 1) || (role != 0 && games > GamesAt(rec, role))) role = pos;
-      }
+      const int role = RoleOf(rec);
       c.PlayerRole[Z(p)] = role;
       const int games = PitchingGames(rec), starts = Starts(rec);
       if (role == 1) c.PlayerRoleText[Z(p)] = starts >= 0.4 * games ? "SP" : "RP";
@@ -80,7 +104,7 @@ void CountRosterByRole() {
       ++c.AvailablePlayerCount;
       if (role == 1) {
         ++c.AvailablePitcherCount;
-        if (static_cast<double>(starts) / (games + 1) >= 0.6) ++c.AvailableStarterCount;
+        if (StarterByRole(role, rec)) ++c.AvailableStarterCount;
       } else if (role == 2) {
         ++c.AvailableCatcherCount;
       } else if (role >= 3 && role <= 6) {

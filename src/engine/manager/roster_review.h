@@ -8,6 +8,10 @@ namespace halvar::engine {
 // Counts the club's roster and its available players, in all and by role,
 // and measures each field position's depth and load.
 void CountRosterByRole();
+// The starting pitchers that count would find available on the club in
+// `slot`, with no draw made; one who has pitched in this game and left still
+// counts.
+int CountStartingPitchers(int slot);
 // The computer general manager: targets by role, send-downs, call-ups and
 // the fit to the active-roster limit. Run `CountRosterByRole` first.
 void ReviewComputerRoster();

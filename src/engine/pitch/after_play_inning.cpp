@@ -4,6 +4,7 @@
 
 #include "engine/pitch/after_play_view.h"
 #include "engine/finder/state.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
@@ -116,6 +117,7 @@ void CloseHalfInning() {
   if (g.Inning > g.RegulationInnings) g.ExtraInningStart = 1;
   g.OutsBeforePlay = 0;
   f.HitBatsmenThisHalf = 0;
+  PitchingManager().PinchHittersThisHalfInning = 0;
   SharedGame().InningStrikeouts = {};
   AppendLogEntry().Inning = 99;
   GiveBackUnearnedRuns();

@@ -4,6 +4,7 @@
 
 #include "engine/pitch/after_play_view.h"
 #include "engine/finder/state.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/after_play_internal.h"
 #include "league/loader/daily_status.h"
 #include "engine/pitch/step_test_support.h"
@@ -49,7 +50,9 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   g.StealOn = g.HitAndRunOn = "Y";
   g.RunnersGoing[1] = 1;
   g.PlayLogCount = 5;
+  PitchingManager().PinchHittersThisHalfInning = 2;
   EndHalfInning();
+  EXPECT_EQ(PitchingManager().PinchHittersThisHalfInning, 0);
   EXPECT_EQ(g.BattingSide, 2);
   EXPECT_EQ(g.FieldingSide, 1);
   EXPECT_EQ(g.Inning, 4);
@@ -75,7 +78,9 @@ TEST_F(HalfInningTest, FewerThanThreeOutsCloseNothing) {
   ThirdOut(4, 1);
   g.Outs = 2;
   g.RunnerOnBase[1] = 3;
+  PitchingManager().PinchHittersThisHalfInning = 1;
   EndHalfInning();
+  EXPECT_EQ(PitchingManager().PinchHittersThisHalfInning, 1);
   EXPECT_EQ(g.BattingSide, 1);
   EXPECT_EQ(g.HalfInningOver, "N");
   EXPECT_EQ(g.BasesOccupied, "1");

@@ -10,6 +10,7 @@
 
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
@@ -89,6 +90,8 @@ GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
   auto& next = NextPlay();
   int lastSide = TheGame().BattingSide, lastInning = TheGame().Inning;
   int outsAtHalfStart = OutsPitchedBy(TheGame().FieldingSide);
+  // The computer manager's starters and lineups, as a headless game has them.
+  PrepareComputerLineups();
   bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
   while (pitchDue && t.pitches < kMaxPitches) {
     const int stepsBefore = next.SetUpsRun;

@@ -6,6 +6,7 @@
 
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "formulas/random.h"
 #include "pitching_fixture.h"
@@ -153,6 +154,62 @@ TEST_F(PitchingChangeTest, QuickPlayMakesTheDrawsAShownGameMakes) {
   const auto shown = play(false);
   const auto quick = play(true);
   EXPECT_EQ(quick, shown);
+}
+
+// The replay line holds this game's outs before the game is posted: in a
+// club's first game they made 15 outs look like 50 innings a game.
+TEST_F(PitchingChangeTest, ReplayInningsPerGameCountOnlyThePostedGames) {
+  struct Case {
+    const char* name;
+    int replayOuts, replayGames, gameOuts;
+    double innings;
+  } cases[] = {
+      {"the club's first game", 15, 0, 15, 0.0},
+      {"ten games posted, five innings in this one", 195, 10, 15, 60 / 10.1},
+      {"before his first pitch of the game", 180, 10, 0, 60 / 10.1},
+  };
+  namespace pl = records::pitching_line;
+  for (const auto& c : cases) {
+    auto& p = P(2, 1);
+    p.Pitching(2).Set(pl::OutsPitched, static_cast<std::int16_t>(c.replayOuts));
+    p.Pitching(2).Set(pl::Games, static_cast<std::uint8_t>(c.replayGames));
+    p.Pitching(3).Set(pl::OutsPitched, static_cast<std::int16_t>(c.gameOuts));
+    EXPECT_NEAR(pitching::ReplayInningsPerGame(p), c.innings, 1e-9) << c.name;
+  }
+}
+
+// The reliever choice between a plain reliever (10) and a busier one with a
+// starter's endurance (11): a short rotation keeps the durable arm for it,
+// the shorter the later the season.
+TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
+  struct Case {
+    const char* name;
+    int starters;  // rotation starters on the club, the one on the mound among them
+    int year;      // the durable reliever's season
+    int chosen;
+  } cases[] = {
+      {"four starters after 1999", 4, 2005, 10}, {"four starters before 2000", 4, 1995, 11},
+      {"three starters after 1959", 3, 1965, 10}, {"three starters before 1960", 3, 1955, 11},
+      {"two starters after 1949", 2, 1955, 10},   {"two starters before 1950", 2, 1945, 11},
+  };
+  const int rotation[] = {1, 12, 13, 14};
+  for (const auto& c : cases) {
+    Ready({.inning = 6, .battingSide = 1, .visitorRuns = 2, .homeRuns = 2});
+    GameLine(2, 1, 20, 2, 15);
+    for (int k = 0; k < 4; ++k) {
+      const int p = rotation[k];
+      RealPitching(2, p, 30, 600, k < c.starters ? 30 : 0);
+      RealGamesAt(2, p, 1, 30);
+      Flag(2, p, pr::RotationSlot, 13 - k);
+    }
+    RealPitching(2, 11, 80, 300, 0);
+    Epc(2, 11, 100);
+    P(2, 11).Set(pr::Year, static_cast<std::int16_t>(c.year));
+    formulas::SeedRandom(5);
+    league::TeamLoader().TeamSlot = 2;
+    ChooseComputerReliever();
+    EXPECT_EQ(Mound(2), c.chosen) << c.name;
+  }
 }
 
 }  // namespace

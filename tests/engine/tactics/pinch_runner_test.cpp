@@ -4,6 +4,7 @@
 
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/manager_common.h"
+#include "records/manager_record.h"
 #include "tactics_fixture.h"
 
 namespace halvar {
@@ -79,6 +80,48 @@ TEST_F(PinchRunnerTest, VoluntaryGatesLeaveTheRunnerAlone) {
     EXPECT_EQ(G().PinchRunnerChosen, 0);
     EXPECT_EQ(G().RunnerOnBase[1], 3);
     EXPECT_EQ(G().BattingOrder[1][3], 3);
+  }
+}
+
+// The step's own tests before the voluntary decision: the runner on first is
+// the slow first baseman (player 3); two spares can play first, and the
+// spares but one run at the case's speed.
+TEST_F(PinchRunnerTest, TheStepAsksForAVoluntaryRunnerOnlyWhenTheRunnerScoreAndInningAllow) {
+  struct Case {
+    const char* name;
+    int inning, visitors, home, balls;
+    int setting;       // the manager's "Pinch Run"
+    int runnerSpeed;
+    int spareSpeed;
+    bool neverPull;
+    bool wanted;
+  };
+  const Case cases[] = {
+      {"late in a close game", 8, 1, 1, 0, 2, 2, 10, false, true},
+      {"before the manager's inning", 7, 1, 1, 0, 2, 2, 10, false, false},
+      {"the manager never pinch runs", 8, 1, 1, 0, 0, 2, 10, false, false},
+      {"no inning limit, first inning", 1, 0, 0, 0, 9, 2, 10, false, true},
+      {"only the last regulation inning", 8, 1, 1, 0, 1, 2, 10, false, false},
+      {"in the middle of a count", 8, 1, 1, 1, 2, 2, 10, false, false},
+      {"a fast runner stays", 8, 1, 1, 0, 2, 8, 10, false, false},
+      {"nobody faster on the bench", 8, 1, 1, 0, 2, 2, 3, false, false},
+      {"a runner never pulled", 8, 1, 1, 0, 2, 2, 10, true, false},
+      {"a late blowout", 8, 6, 1, 0, 2, 2, 10, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGame({.first = 3, .balls = c.balls, .inning = c.inning, .battingSide = 1, .visitorRuns = c.visitors,
+            .homeRuns = c.home});
+    league::League().teams.ManagerTable[1].Set(records::manager::OffenseSettings, 9, static_cast<std::uint8_t>(c.setting));
+    Flag(1, 3, pr::BaseRunningRating, c.runnerSpeed);
+    Flag(1, 3, pr::NeverPullForPinchRunner, c.neverPull ? 1 : 0);
+    for (int p : {10, 11}) {
+      RealGamesAt(1, p, 3, 30);
+      Depth(1, p, 3, 6, 6);
+    }
+    Flag(1, 10, pr::BaseRunningRating, 2);
+    for (int p = 11; p <= 14; ++p) Flag(1, p, pr::BaseRunningRating, c.spareSpeed);
+    EXPECT_EQ(engine::VoluntaryPinchRunnerWanted(1, 3, 3), c.wanted);
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_common.h"
 #include "records/lineup_record.h"
+#include "league/loader/daily_status.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
 
@@ -112,6 +114,45 @@ TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {
   EXPECT_EQ(G().BattingOrder[2], other);
   EXPECT_EQ(G().FieldersByPosition[2], otherFielders);
   ExpectNine(1);
+}
+
+// Five rotation starters; the cases give each one's pitches on the four
+// dates before today (element k of the list: k dates back).
+TEST_F(PregameLineupTest, TheStarterIsTheRestedManOfTheRotation) {
+  struct Case {
+    const char* name;
+    std::array<std::array<int, 4>, 5> recent;  // by rotation place 1..5
+    int starter;
+  };
+  const int rotation[5] = {1, 10, 11, 12, 13};
+  const Case cases[] = {
+      {"the first man when all are rested", {}, 1},
+      {"yesterday's starter rests", {{{100, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, 10},
+      {"the man whose turn it is",
+       {{{0, 0, 0, 0}, {0, 0, 0, 100}, {0, 0, 100, 0}, {0, 100, 0, 0}, {100, 0, 0, 0}}},
+       1},
+      {"four days on from the first man",
+       {{{0, 0, 0, 100}, {0, 0, 100, 0}, {0, 100, 0, 0}, {100, 0, 0, 0}, {0, 0, 0, 0}}},
+       13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clubs();
+    Clear(1);
+    Clear(2);
+    for (int k = 0; k < 5; ++k) {
+      const int p = rotation[k];
+      RealPitching(1, p, 35, 700, 35);
+      P(1, p).Set(pr::RotationSlot, static_cast<std::uint8_t>(13 - k));
+      league::DailyStatus().PermanentEPC[1][Z(p)] = 100;
+      for (int d = 1; d <= 4; ++d)
+        P(1, p).Set(pr::RecentPitches, Z(d), static_cast<std::uint8_t>(c.recent[Z(k)][Z(d - 1)]));
+    }
+    engine::tactics::SelectSide(1);
+    engine::SetComputerDailyLineup();
+    EXPECT_EQ(G().FieldersByPosition[1][1], c.starter);
+    EXPECT_EQ(G().PitchersUsed[1][1], c.starter);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // clubs, the players and the score records, read back from the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -152,6 +153,23 @@ TEST_F(SeasonRunTest, TheClubsPitchingTotalsAgreeWithTheirPlayers) {
     const auto pitching = club.TeamPitching(tm::kReplaySet);
     EXPECT_EQ(pitching.Get(records::team_pitching::Wins), club.Get(tm::Wins)) << "club " << team;
     EXPECT_EQ(pitching.Get(records::team_pitching::Losses), club.Get(tm::Losses)) << "club " << team;
+  }
+}
+
+// Each club's starts go round its rotation: a stand-in that named one man
+// every day left him tired and pulled after a few innings.
+TEST_F(SeasonRunTest, EachClubStartsItsRestedMenInTurn) {
+  std::map<int, int> starts, most;
+  ForEachPlayer([&](int team, const records::PlayerRecord& player) {
+    const int gs = player.Pitching(records::stat_set::kReplay).Get(pl::GamesStarted);
+    starts[team] += gs;
+    most[team] = std::max(most[team], gs);
+  });
+  for (const auto& [team, total] : starts) {
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(team)];
+    const int games = club.Get(tm::Wins) + club.Get(tm::Losses);
+    EXPECT_EQ(total, games) << "club " << team;
+    if (games >= 3) { EXPECT_LT(most[team], games) << "club " << team << " started one pitcher every game"; }
   }
 }
 

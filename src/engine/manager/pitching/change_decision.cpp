@@ -33,7 +33,7 @@ void RateTheOuting(ChangeContext& c) {
   if (r * 0.05 < c.W && Year(p) < 1970 + rn20) c.W += Rnd() * 0.3;
 
   c.ipgReal = InningsPerGame(p);
-  c.ipgReplay = p.Pitching(kReplaySet).Get(pl::OutsPitched) / 3.0 / (p.Pitching(kReplaySet).Get(pl::Games) + 0.1);
+  c.ipgReplay = ReplayInningsPerGame(p);
   c.eraReal = RealEarnedRuns(p) * 9.0 / (RealOuts(p) / 3.0 + 0.1);
 
   c.epc = PermanentEPC(c.side, c.pitcher);

@@ -95,6 +95,14 @@ inline double InningsPerGame(const records::PlayerRecord& p, double extra = 0.1)
   return RealOuts(p) / 3.0 / (RealGames(p) + extra);
 }
 
+// Replay innings per appearance over the games already posted. The replay
+// line takes this game's outs as they are made but its game only when the game
+// is posted, so this game's outs are left out.
+inline double ReplayInningsPerGame(const records::PlayerRecord& p) {
+  const int outs = std::max(0, p.Pitching(kReplaySet).Get(pl::OutsPitched) - p.Pitching(kGameSet).Get(pl::OutsPitched));
+  return outs / 3.0 / (p.Pitching(kReplaySet).Get(pl::Games) + 0.1);
+}
+
 // A pitcher's game line (earned runs, batters faced, outs, hits, walks) of this
 // game: the current-game set, or in a playoff game the playoff figures less
 // the copy taken at the start.

@@ -5,6 +5,7 @@
 #include "engine/manager/pitching/bullpen_situation.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
+#include "engine/manager/roster_review.h"
 #include "league/files/game_session.h"
 #include "records/league_rules_record.h"
 #include "records/lineup_record.h"
@@ -276,7 +277,13 @@ double CommonPart(const Candidate& c, double score, int F, bool secondPass, int 
   }
   if (F == 1) score = 0;
   if (c.G != 0) score += 100 + (F == 0 ? 10000 : 0);
-  // No roster count of starters is kept in the game; a count of 5 applies none of the cuts.
+  // A starter's endurance keeps him for the rotation unless the rotation is short.
+  if (c.epc > 80 && Year(r) > 1949) {
+    const int starters = M().StartingPitcherCount;
+    if (starters <= 2) score *= 0.001;
+    if (starters <= 3 && Year(r) > 1959) score *= 0.001;
+    if (starters <= 4 && Year(r) > 1999) score *= 0.001;
+  }
   if (r.Get(pr::DontPitchInRelief) != 0) {
     score = RN(3);
   } else if (c.G != 0) {
@@ -329,6 +336,7 @@ int Pass(bool secondPass) {
   const int mound = Fielder(fs, 1);
   if (mound != 0 && GameFaced(fs, mound) == 0) return -1;  // he faces at least one batter
   if (league::Session().InternetGame == "Y") return -1;
+  M().StartingPitcherCount = CountStartingPitchers(fs);
   AssessBullpenSituation();
   loader.SideIndex = Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;
   SelectSide(fs);

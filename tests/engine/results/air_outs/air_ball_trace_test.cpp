@@ -93,16 +93,16 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   const std::vector<std::string> pinned = {
       "FO draws 60 outs 3 bases 1 [  F9 ] Ruth flied to right",
       "FO draws 64 outs 1 bases  [1>Fs8 ] Todt flied to shallow right center",
-      "FO draws 75 outs 3 bases 1 [  Fd8 ] Flagstead flied to deep left center",
-      "FO draws 70 outs 1 bases  [2>Fs7 ] Koenig flied shallow down left field line",
-      "FO draws 66 outs 3 bases 123 [  Fd7 ] Lazzeri flied to deep left",
-      "PO draws 35 outs 1 bases  [2>P5 ] Shaner popped to third",
-      "PO draws 38 outs 2 bases  [  P4 ] Tobin popped to second",
-      "PO draws 31 outs 1 bases  [3>P4 ] Ruth popped to second",
-      "PO draws 24 outs 2 bases 2 [  P6 ] Meusel popped to short",
-      "FOUL draws 21 outs 0 bases  [3>] ",
-      "FO draws 95 outs 3 bases 1 [  Fvd9 ] Regan flied to very deep right center",
-      "FO draws 102 outs 2 bases 12 [  F9 ] Gehrig flied to right",
+      "FO draws 62 outs 3 bases 1 [  F9 ] Flagstead flied to right",
+      "FOUL draws 18 outs 2 bases 12 [  ] ",
+      "FO draws 64 outs 2 bases  [  F8 ] Tobin flied to center",
+      "FO draws 94 outs 2 bases 1 [  F7 ] Lazzeri flied to left center",
+      "FOUL draws 34 outs 2 bases 1 [  ] ",
+      "FO draws 68 outs 2 bases  [  Fs9 ] Wiltse flied to shallow right",
+      "LO draws 93 outs 3 bases  [  L3 ] Todt lined to first",
+      "FO draws 77 outs 3 bases 1 [  Fs8 ] Gehrig flied to shallow left center",
+      "LO draws 84 outs 1 bases  [4>L4 ] Myer lined to second",
+      "FO draws 75 outs 3 bases  [  Fd7 ] Flagstead flied deep down the left field line",
   };
   EXPECT_EQ(first, pinned);
 }

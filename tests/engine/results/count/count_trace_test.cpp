@@ -28,8 +28,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five with a runner on: a walk and his
-// pinch runner, a strikeout and a pick-off throw.
+// The first pitches of the game, then five of the eleventh inning: a walk and
+// his pinch runner, who is left on base.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
 STRIKE 0-1 1 out [] 0-0 draws 203: | on the outside half of the plate | strike one
 K 0-0 2 out [] 0-0 draws 284: | in there, at the knees | sits him down Wiltse
@@ -51,11 +51,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 421: | low and away | Collins holds up | he checked it in time | Collins draws the one out walk | Benny Bengough is the new runner at 1st
-STRIKE 0-1 1 out [1] 0-0 draws 404: | nips the outside corner | strike one
-K 0-0 2 out [1] 0-0 draws 446: | the bunt attempt misses | he's out on strikes
-PICKOFF 0-0 2 out [1] 0-0 draws 266: | Wiltse fires to first | Bengough dives for the bag.. | safe
-STRIKE 0-1 2 out [1] 0-0 draws 355: | in the middle of the plate | strike one
+constexpr const char* kLaterPitches = R"(BALL 3-1 2 out [] 0-0 draws 171: | just a bit inside | ball three
+W 0-0 2 out [1] 0-0 draws 487: | missed down and in | he walked | Benny Bengough is the new runner at 1st
+BALL 1-0 2 out [1] 0-0 draws 252: | low and inside | ball one
+K 0-0 0 out [] 0-0 draws 411: | in at the knees | gets him on strikes Wiltse | Hoyt has K'ed 4 times today!
+STRIKE 0-1 0 out [] 0-0 draws 238: | and misses | strike one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -99,9 +99,9 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   EXPECT_EQ(first, kFirstPitches);
   // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 44; ++pitch) {
+  for (int pitch = 21; pitch <= 195; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 40) later += one;
+    if (pitch >= 191) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -33,12 +35,20 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
   for (int seed = 1; seed <= 40; ++seed) {
     ASSERT_TRUE(season_.Start(1 + seed % 8, 1 + (seed + 3) % 8 == 1 + seed % 8 ? 2 : 1 + (seed + 3) % 8));
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    // The step between plays runs before each pitch, as in a played game: it
+    // takes the defence's turn that a pinch hitter hands back.
+    auto& next = NextPlay();
     int steps = 0;
-    while (TheGame().GameOver != "Y" && steps < 3000) {
+    bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+    while (pitchDue && TheGame().GameOver != "Y" && steps < 3000) {
+      const int stepsBefore = next.SetUpsRun;
       PlayNextPitch();
       ++steps;
       ASSERT_TRUE(GameStateIsValid()) << "seed " << seed << " step " << steps;
+      if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+      else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
     }
+    EXPECT_EQ(TheGame().GameOver, "Y") << seed;
     EXPECT_LT(steps, 3000) << seed;
   }
 }

@@ -71,12 +71,12 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in | Ben Paschal is the new"
-      " runner at 1st",
-      "S [13] 0-0 | Gehrig hits a line drive | base hit | Paschal moves to third | Tobin tosses it"
-      " back in",
-      "S [] 1-0 | Todt lines a base hit | takes a look at second | he's trying for two | the throw"
-      " from Meusel | Koenig puts the leather on him | out!",
+      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
+      "T [3] 0-1 | lined | charging it is Ruth | it scoots past him | extra bases on that one | all"
+      " the way to the fence | Myer scores | Regan rounds second | it's bouncing around out there |"
+      " they have a chance to get him | here's the throw from Ruth | Regan slides | safe! | triple",
+      "S [1] 0-2 | Shaner grounds a base hit through the left side | Regan scores | Combs tosses it"
+      " back to the infield",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

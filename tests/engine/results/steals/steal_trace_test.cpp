@@ -78,9 +78,10 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
       " Myer / Myer tags Hoyt for the out / bases  outs 0 count 0-0 draws 104",
       "GOODBUNT | bunted out in front of the plate / Collins jumps on it / has it / he has to go to"
       " first / he fires to Lazzeri covering / out / Wiltse moves to second / bases 2 outs 1 count 0-0"
-      " draws 481",
-      "STEAL | Wiltse is breaking for 3rd / strike / Collins fires down to 3rd / out / not even close"
-      " / bases  outs 2 count 0-1 draws 102",
+      " draws 480",
+      "STEAL | Wiltse is going for 3rd / the pitch is a strike / Collins fires down to 3rd / the throw"
+      " went into left field! / Wiltse will score! / that's an error on Collins / bases  outs 1 count"
+      " 0-1 draws 102",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
