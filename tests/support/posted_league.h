@@ -94,6 +94,8 @@ class PostedLeagueTest : public FreshStateTest {
     engine::TheGame().GameDoneShown = "N";
   }
   void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
+    // The general managers' roster reviews at the set-up draw too.
+    formulas::SeedRandom(seed);
     SetUpGame(postAtEnd);
     PlaySetUpGame(seed, postAtEnd);
   }

@@ -34,6 +34,8 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
     return [&s, &field](int set) { return Quotient(field[set].D(), TeamGames(s, set)); };
   };
   add("PA/G", [&](int set) { return Quotient(PlateAppearances(s, set), TeamGames(s, set)); });
+  // Outs a team game: more plate appearances at the same rates mean longer games.
+  add("Outs/G", [&](int set) { return Quotient(s.OutsTotal[set].value, TeamGames(s, set)); });
   add("BB/PA", perPa(s.WalkTotal));
   add("IBB/PA", perPa(s.IntentionalWalkTotal));
   add("K/PA", perPa(s.StrikeoutTotal));
@@ -44,11 +46,17 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("HR/PA", perPa(s.HomeRunTotal));
   add("AVG", [&](int set) { return Quotient(Hits(s, set), s.AtBatTotal[set].D()); });
   add("R/G", perGame(s.RunTotal));
+  // Earned runs a game: what the runs owe to errors shows beside R/G.
+  add("ER/G", [&](int set) { return Quotient(s.EarnedRunTotal[set].value, TeamGames(s, set)); });
   add("SB/G", perGame(s.StolenBaseTotal));
   add("CS/G", perGame(s.CaughtStealingTotal));
   add("SH/G", perGame(s.SacrificeHitTotal));
   add("SF/G", perGame(s.SacrificeFlyTotal));
   add("E/G", perGame(s.ErrorTotal));
+  // Errors by the position charged, to tell the outfield's from the infield's.
+  static constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  for (int p = 1; p <= kPositions; ++p)
+    add(std::string("E(") + kPositionNames[p] + ")/G", perGame(s.ErrorsByPosition[static_cast<std::size_t>(p)]));
   add("GIDP/G", perGame(s.GidpTotal));
   // A double play is credited to each fielder in it; the shortstop is in nearly all.
   add("DP(SS)/G", perGame(s.DoublePlaysByPosition[6]));

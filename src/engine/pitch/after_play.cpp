@@ -96,7 +96,9 @@ void CreditSacrifice() {
        g.Outs > g.OutsBeforePlay))
     f.SacrificePlay = 0;
   if (f.SacrificePlay == 1) {
+    // The sacrifice replaces the at-bat the play counted.
     CountSacrificeHit();
+    UncountAtBat();
     CallHook(TheAfterPlayHooks().RecordMatchupTallies);
   }
 }

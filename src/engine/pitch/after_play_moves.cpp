@@ -159,6 +159,9 @@ bool QuickPinchHitter() {
   if (consider) CallHook(TheAfterPlayHooks().DecidePinchHitter);
   if (g.PinchHitResponse[1] != 1) return false;
   g.PlayCallTurn = "DEFENSE";
+  // Handed to the defence once: the step between plays that takes the call
+  // clears the mark too, but a chain without it would end every later play here.
+  g.PinchHitResponse[1] = 0;
   CallHook(TheAfterPlayHooks().SetUpNextPlay);
   return true;
 }

@@ -15,8 +15,9 @@ struct GameSetUp {
   int screenlessPlay = 1;    // 1: a step runs with nothing shown
   int pitchByPitchMode = 0;  // 1 pitch by pitch, 0 a plate appearance per step
   // The computer general manager's roster review before the game, by side
-  // (a person managing a side leaves his roster to himself). Off until the
-  // callers take it up: it changes the draws of every seeded game.
+  // (a person managing a side leaves his roster to himself). The games the
+  // computer plays for both sides ask for it; the match-up instruments and
+  // the tests that set a situation by hand leave it off.
   bool reviewVisitorRoster = false;
   bool reviewHomeRoster = false;
 };

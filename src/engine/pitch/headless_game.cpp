@@ -41,6 +41,8 @@ bool SetUpHeadlessGame(int visitor, int home, int month, int day) {
   setUp.home = home;
   setUp.month = month;
   setUp.day = day;
+  // Both sides are computer-managed: each general manager reviews his roster first.
+  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = true;
   const GameSetUpResult r = visitor == home ? GameSetUpResult{GameSetUpFault::NoSuchClub} : SetUpGame(setUp);
   switch (r.fault) {
     case GameSetUpFault::None:

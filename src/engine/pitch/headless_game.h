@@ -7,8 +7,8 @@
 namespace halvar::engine {
 
 // The game set-up (`SetUpGame`) of league clubs `visitor` and `home` in team
-// slots 1 and 2, both sides computer managed, played instantly with nothing
-// shown. False, with a message naming the club, when the clubs are the same or
+// slots 1 and 2, both sides computer managed, each club's roster reviewed by
+// its general manager, played instantly with nothing shown. False, with a message naming the club, when the clubs are the same or
 // not in the league, or a club cannot be loaded or fielded. `month` and `day`
 // are the game's date (0: none), from which the clubs' pitchers' day is read.
 bool SetUpHeadlessGame(int visitor, int home, int month = 0, int day = 0);

@@ -115,6 +115,8 @@ bool QuickautoLOADandPLAY() {
   setUp.park = GamePark(game);
   setUp.month = game.Get(sg::Month);
   setUp.day = game.Get(sg::Day);
+  // Both sides are the computer's here: both general managers review their rosters.
+  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = true;
   // The set-up clears what the last game left, `GameOver` among it.
   const engine::GameSetUpResult r = engine::SetUpGame(setUp);
   if (!r.Ok()) {

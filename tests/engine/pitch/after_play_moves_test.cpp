@@ -61,17 +61,27 @@ TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) 
   EXPECT_EQ(asked, 0) << "a shown game asks through the next-play set-up";
 }
 
-TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOn) {
+TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOnOnce) {
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
   int setUps = 0;
-  TheAfterPlayHooks().DecidePinchHitter = [&] { g.PinchHitResponse[1] = 1; };
+  bool sendOne = true;
+  TheAfterPlayHooks().DecidePinchHitter = [&] {
+    if (sendOne) g.PinchHitResponse[1] = 1;
+  };
   TheAfterPlayHooks().SetUpNextPlay = [&] { ++setUps; };
   g.BattingOrder[1][1] = 0;  // an empty slot asks at once
   g.ResultCode = Single;
   EXPECT_TRUE(RunAfterPlayStage());
   EXPECT_EQ(g.PlayCallTurn, "DEFENSE");
   EXPECT_EQ(setUps, 1);
+  // The next play, with nobody sent, runs on to its end: a mark left standing
+  // ended every later play before the pitching mode was reset.
+  sendOne = false;
+  g.PlayCallTurn = "OFFENSE";
+  EXPECT_FALSE(RunAfterPlayStage());
+  EXPECT_EQ(setUps, 1);
+  EXPECT_EQ(g.PinchHitResponse[1], 0);
 }
 
 TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {

@@ -5,6 +5,7 @@
 #include "engine/pitch/after_play_view.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/game_services.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
 #include "records/team_record.h"
@@ -120,6 +121,28 @@ TEST_F(PlayNotesTest, SacrificeThenTheOutText) {
   g.PlayDescription = "Visitor4 bunts";
   RunPlayNotesStage();
   EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 bunts, Visitor2 to 2nd, sacrifice, 1 out");
+}
+
+TEST_F(PlayNotesTest, ASacrificeReplacesTheAtBatThePlayCounted) {
+  auto& g = TheGame();
+  g.RunnersBeforePlay[1] = 2;
+  g.BasesBeforePlay = "1";
+  g.RunnerOnBase[2] = 2;
+  g.Outs = 1;
+  g.PitcherHand = 2;
+  g.BatterHand = 2;
+  g.ResultCode = GroundBall;
+  const auto atBats = [] { return Player(1, 4).BattingVsRight(records::stat_set::kGame).Get(bl::AtBats); };
+  const auto allowed = [] { return Player(2, 1).PitchingAllowedVsRight(records::stat_set::kGame).Get(bl::AtBats); };
+  CountAtBat();
+  ASSERT_EQ(atBats(), 1);
+  ASSERT_EQ(allowed(), 1);
+  Finder().SacrificePlay = 1;
+  Finder().BatterOut = "Y";
+  RunPlayNotesStage();
+  EXPECT_EQ(Player(1, 4).BattingVsRight(records::stat_set::kGame).Get(bl::SacrificeHits), 1);
+  EXPECT_EQ(atBats(), 0);
+  EXPECT_EQ(allowed(), 0);
 }
 
 TEST_F(PlayNotesTest, ScoreTextNamesTheLeaderFirstAndTheVisitorsOnATie) {

@@ -11,6 +11,8 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
+#include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
 #include "support/fresh_state.h"
@@ -38,6 +40,44 @@ TEST_F(HeadlessGameTest, SetsUpTwoClubsComputerManagedAndInstant) {
   for (int side = 1; side <= 2; ++side)
     for (int position = 1; position <= 9; ++position)
       EXPECT_GT(g.FieldersByPosition[S(side)][S(position)], 0) << side << " " << position;
+}
+
+// Both clubs come with more active players than the limit of 25: each
+// general manager trims his before the lineups are picked, and the lineups
+// take active players only. A game set up without the reviews keeps them.
+TEST_F(HeadlessGameTest, EachGeneralManagerBringsHisClubToTheLimitBeforeTheLineups) {
+  ASSERT_TRUE(season_.Installed());
+  namespace player = records::player;
+  const auto active = [](int side) {
+    int n = 0;
+    const int team = league::Game().SideTeamNumber[S(side)];
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+      const auto& rec = league::TeamLoader().GamePlayers[S(side)][S(p)];
+      if (rec.Get(player::TeamNumber) == team && rec.Get(player::Inactive) == 0) ++n;
+    }
+    return n;
+  };
+  GameSetUp plain;
+  plain.visitor = 1;
+  plain.home = 8;
+  ASSERT_TRUE(SetUpGame(plain).Ok());
+  const int before[] = {0, active(1), active(2)};
+  ASSERT_GT(before[1], 25);
+  ASSERT_GT(before[2], 25);
+
+  formulas::SeedRandom(1927);
+  ASSERT_TRUE(SetUpHeadlessGame(1, 8));
+  const auto& g = TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    EXPECT_EQ(active(side), 25);
+    for (int k = 1; k <= 9; ++k) {
+      const int batter = g.BattingOrder[S(side)][S(k)];
+      const int fielder = g.FieldersByPosition[S(side)][S(k)];
+      EXPECT_EQ(league::TeamLoader().GamePlayers[S(side)][S(batter)].Get(player::Inactive), 0) << "slot " << k;
+      EXPECT_EQ(league::TeamLoader().GamePlayers[S(side)][S(fielder)].Get(player::Inactive), 0) << "position " << k;
+    }
+  }
 }
 
 TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {

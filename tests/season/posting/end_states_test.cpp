@@ -299,6 +299,7 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
   // Plays seeded games until one reaches the state; false when none did.
   bool Reach(const EndState& state, int scheduled) {
     for (int seed = 1; seed <= kSeedsTried; ++seed) {
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));  // the set-up's roster reviews draw too
       SetUpGame();
       if (state.kind == Kind::Playoff) MakePlayoff();
       if (state.kind == Kind::League) MakeScheduled(scheduled);

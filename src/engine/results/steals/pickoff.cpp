@@ -1,6 +1,7 @@
 // The pitcher's pickoff throw: the base thrown to, whether the throw gets
 // away, whether the runner is picked off, and the pickoff told and credited.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/finder/stages.h"
@@ -94,8 +95,10 @@ int ChooseReceiver(int base) {
   return 5;
 }
 
-// The throw gets away. The chance keeps its fraction: a real
-// error rate below one is a chance, not nothing.
+// The throw gets away. The real error rate is truncated before it is
+// scaled: 1 per cent for nearly every pitcher, 100 (then the cap) only when
+// his errors reach his chances. Kept as a fraction it gave most pitchers 4 to
+// 10 per cent a throw, and replayed pitchers' errors near three times the real.
 bool ThrowGetsAway() {
   const auto& g = G();
   double errors = 0, chances = 0;
@@ -106,7 +109,7 @@ bool ThrowGetsAway() {
   }
   const double factor = std::min(3 * (errors + 1), kMaxErrorFactor);
   chances = std::max(chances + 3, kMinChances);
-  double c = std::max(100 * factor / chances, 1.0);
+  double c = std::max(100 * std::floor(factor / chances), 1.0);
   const int count = g.PickoffThrowCount;
   const int r4 = R(4);
   const int tired = PitchByPitch() ? r4 + 5 : r4 + 2;

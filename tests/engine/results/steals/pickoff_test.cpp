@@ -141,15 +141,28 @@ TEST_F(PickoffTest, AThrowThatGetsAwayIsThePitchersErrorAndMovesEveryRunnerUp) {
   }
 }
 
-TEST_F(PickoffTest, TheThrowErrorChanceKeepsItsFraction) {
-  // No errors in 80 real chances: 3 in 83, a chance of 3.6 per cent.
-  for (int roll : {3, 4}) {
-    SCOPED_TRACE(roll);
-    Throw({.first = 7});
-    P(2, 1).Fielding(1, 1).Set(fl::Putouts, std::int16_t{80});
-    ScriptStages({ErrorDraws(roll), {R(5, 5), R(4, 4), R(10, 5), R(3, 1), Spread(1), Spread(1), Spread(1), R(2, 2)}});
-    ResolvePickoff();
-    EXPECT_EQ(SharedPlay().PickoffThrowError, roll <= 3 ? 1 : 0);
+TEST_F(PickoffTest, TheThrowErrorChanceIsOnePerCentUntilTheErrorsReachTheChances) {
+  // The error factor 3 x (errors + 1) over the chances + 3 (at least 20) is
+  // truncated before it is scaled, then capped at 10 per cent.
+  struct Case {
+    const char* name;
+    int errors, putouts;
+    int chance;  // per cent
+  } cases[] = {
+      {"no errors in 80 chances: 3 in 83", 0, 80, 1},
+      {"1 error among 40: 6 in 43", 1, 39, 1},
+      {"6 errors among 12: 21 in 20, capped", 6, 6, 10},
+  };
+  for (const Case& c : cases) {
+    for (int roll : {c.chance, c.chance + 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", roll " + std::to_string(roll));
+      Throw({.first = 7});
+      P(2, 1).Fielding(1, 1).Set(fl::Errors, static_cast<std::int16_t>(c.errors));
+      P(2, 1).Fielding(1, 1).Set(fl::Putouts, static_cast<std::int16_t>(c.putouts));
+      ScriptStages({ErrorDraws(roll), {R(5, 5), R(4, 4), R(10, 5), R(3, 1), Spread(1), Spread(1), Spread(1), R(2, 2)}});
+      ResolvePickoff();
+      EXPECT_EQ(SharedPlay().PickoffThrowError, roll <= c.chance ? 1 : 0);
+    }
   }
 }
 
