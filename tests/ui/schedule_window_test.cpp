@@ -17,7 +17,6 @@
 #include <set>
 
 #include "devtools/season_import_commands.h"
-#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_records.h"
@@ -220,7 +219,6 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   CountingPresenter presenter;
   reports::SetReportPresenter(&presenter);
   const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
-  formulas::SeedRandom(1927);  // a day whose games leave news
   window->PlayDay(1);
   RunToItsEnd();
   window->ChooseDate(month, day);
