@@ -1,6 +1,7 @@
 // The staged changes of an open file transaction, its journal and its commit.
 #include "platform/file_transaction.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 
 namespace halvar::platform {
@@ -152,8 +154,9 @@ fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.p
 bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
-  std::FILE* out = std::fopen(journal.c_str(), "wb");
-  if (!out) return false;
+  std::FILE* out = nullptr;
+  auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
+  if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
   std::uint64_t total = 0;
   auto piece = [&](const std::string& bytes) {
     if (!staging::CountDiskWrite()) return false;
@@ -184,26 +187,30 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (!staging::CountDiskWrite()) return false;
   const bool created = !fs::exists(path, ec);
-  std::FILE* file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
-  if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
-  if (!file) return false;
+  std::FILE* file = nullptr;
+  auto openFile = [&] {
+    file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
+    if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
+    return file != nullptr;
+  };
+  if (!(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
   if (created) newNames.push_back(FolderOf(path));
   for (const auto& [offset, bytes] : f.patches) {
-    if (!staging::CountDiskWrite() || fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    if (!staging::CountDiskWrite() ||
+        !WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
       return false;
   }
-  if (std::fflush(file) != 0) return false;
   // A length beyond the last patch is zero bytes, as a record write past the end leaves.
-  const auto size = fs::file_size(path, ec);
-  return ec || size >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+  struct stat st {};
+  if (::fstat(fileno(file), &st) != 0) return true;
+  return static_cast<std::uint64_t>(st.st_size) >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
 bool RemoveJournal(const fs::path& journal) {
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
-  fs::remove(journal, ec);
+  ChangeNameKeepingListing(journal, NameChange::Removed, [&] { return fs::remove(journal, ec); });
   if (ec) return false;
   // A journal back after a power cut would be applied over later changes. The
   // file is gone either way, so a folder that cannot be synced is no failure.
@@ -272,12 +279,7 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
     if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
     if (!f.reader) return false;
     const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
-    if (fseeko(f.reader, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-    const std::size_t got = std::fread(out.data(), 1, want, f.reader);
-    if (got < want && std::ferror(f.reader)) {
-      std::clearerr(f.reader);
-      return false;
-    }
+    if (!ReadAt(fileno(f.reader), offset, out.first(want))) return false;
   }
   // Patches that reach into [offset, end).
   auto it = f.patches.upper_bound(offset);
@@ -319,7 +321,43 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   f.patches.emplace(start, std::move(merged));
 }
 
+namespace {
+
+// A whole-file rewrite of a file that stays as long or grows stages only the
+// bytes that differ from what the file holds now: the journal and the commit
+// then write a few records, not the whole file again. The file ends the same.
+bool StageDifferences(StagedFile& f, std::string_view contents) {
+  if (f.replaced || !f.onDisk || contents.size() < f.length) return false;
+  std::string now(static_cast<std::size_t>(f.length), '\0');
+  if (!Read(f, 0, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(now.data()), now.size()))) return false;
+  // Equal stretches shorter than this are written along with the changes around them.
+  constexpr std::size_t kJoin = 64;
+  auto write = [&](std::size_t from, std::size_t to) {
+    Write(f, from, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()) + from, to - from));
+  };
+  std::size_t i = 0;
+  while (i < now.size()) {
+    while (i + kJoin <= now.size() && std::memcmp(now.data() + i, contents.data() + i, kJoin) == 0) i += kJoin;
+    if (i >= now.size()) break;
+    if (now[i] == contents[i]) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    std::size_t end = i + 1;  // one past the last differing byte
+    for (std::size_t k = end; k < now.size() && k - end < kJoin; ++k)
+      if (now[k] != contents[k]) end = k + 1;
+    write(start, end);
+    i = end;
+  }
+  if (contents.size() > now.size()) write(now.size(), contents.size());
+  return true;
+}
+
+}  // namespace
+
 void Replace(StagedFile& f, std::string_view contents) {
+  if (StageDifferences(f, contents)) return;
   f.replaced = true;
   f.exists = true;
   f.changed = true;

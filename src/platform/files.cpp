@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -29,6 +27,31 @@ bool Writable(const fs::path& path) {
 }
 
 }  // namespace
+
+// Positioned reads and writes: the stream's buffer is never used, so a record
+// costs one system call instead of a seek, a buffer fill and a flush.
+bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // the end of the file: the rest stays zero
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
   std::error_code ec;
@@ -78,15 +101,8 @@ bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
     const std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
     return staging::Read(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
   }
-  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
   std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
-  std::size_t got = std::fread(image.data(), 1, want, file_);
-  if (got < want && std::ferror(file_)) {
-    std::clearerr(file_);
-    return false;
-  }
-  std::clearerr(file_);
-  return true;
+  return ReadAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image) {
@@ -99,9 +115,7 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
   }
   if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
-  if (fseeko(file_, offset, SEEK_SET) != 0) return false;
-  if (std::fwrite(image.data(), 1, want, file_) != want) return false;
-  return std::fflush(file_) == 0;
+  return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 std::uint64_t RecordFile::Length() const {
@@ -114,12 +128,26 @@ std::uint64_t RecordFile::Length() const {
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   // A file the open transaction has not touched is read as it stands.
   if (staging::Find(path)) return staging::ReadAll(*staging::Stage(path));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size));
+  // Read to the end even when the file has grown since the size was taken.
+  std::size_t got = 0;
+  bool ok = true;
+  while (true) {
+    if (got == contents.size()) contents.resize(std::max<std::size_t>(4096, contents.size() * 2));
+    const ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  contents.resize(got);
+  return contents;
 }
 
 namespace {

@@ -52,6 +52,11 @@ class RecordFile {
   std::filesystem::path path_;
 };
 
+// Reads `out.size()` bytes at `offset` of an open descriptor (bytes past the
+// end stay as they are) / writes all of `data` there; false on an I/O error.
+bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out);
+bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data);
+
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

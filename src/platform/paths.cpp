@@ -1,7 +1,11 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <system_error>
 #include <unordered_map>
@@ -39,14 +43,74 @@ char DriveLetter(std::string_view drive) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
 }
 
+std::string FoldCase(std::string_view text) {
+  std::string s(text);
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The names in a folder by their folded case, read once and used again while
+// the folder is unchanged (same identity, change and status times, size and
+// link count): a name not yet made would otherwise cost a scan of the whole
+// folder, and a league folder gains a film and a box file every game.
+struct FolderListing {
+  struct stat seen {};
+  // By folded name: the first spelling in the folder's order, and how many there are.
+  std::unordered_map<std::string, std::pair<std::string, int>> names;
+};
+struct ListingCache {
+  std::unordered_map<std::string, FolderListing> folders;
+};
+ListingCache gListings;
+const StateResetRegistrar kListingCacheReset{"folder listings", [] { gListings.folders.clear(); }};
+
+bool SameFolderState(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_nlink == b.st_nlink &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The listing of `folder` as it stands; nullptr when it cannot be read.
+const FolderListing* ListingOf(const fs::path& folder) {
+  struct stat now {};
+  auto& folders = gListings.folders;
+  if (::stat(folder.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)) {
+    folders.erase(folder.native());
+    return nullptr;
+  }
+  if (auto it = folders.find(folder.native()); it != folders.end() && SameFolderState(it->second.seen, now))
+    return &it->second;
+  // The state is taken before the scan, so a change during it shows next time.
+  FolderListing listing;
+  listing.seen = now;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) {
+    folders.erase(folder.native());
+    return nullptr;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    auto [it, added] = listing.names.try_emplace(FoldCase(name), std::string(name), 0);
+    ++it->second.second;
+  }
+  ::closedir(dir);
+  return &(folders[folder.native()] = std::move(listing));
+}
+
+bool ListingCurrent(const fs::path& folder) {
+  const auto it = gListings.folders.find(folder.native());
+  struct stat now {};
+  return it != gListings.folders.end() && ::stat(folder.c_str(), &now) == 0 && SameFolderState(it->second.seen, now);
+}
+
 // Appends one component, picking an existing entry that matches without case.
 fs::path AppendComponent(const fs::path& base, const std::string& part) {
   fs::path exact = base / part;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
-  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (EqualsIgnoreCase(name, part)) return it->path();
+  if (const FolderListing* listing = ListingOf(base)) {
+    if (auto it = listing->names.find(FoldCase(part)); it != listing->names.end()) return base / it->second.first;
   }
   return exact;
 }
@@ -87,6 +151,32 @@ std::string DriveOf(std::string_view path) {
 }
 
 }  // namespace
+
+bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const bool current = ListingCurrent(folder);
+  const bool made = make();
+  auto it = gListings.folders.find(folder.native());
+  if (it == gListings.folders.end()) return made;
+  struct stat now {};
+  auto& names = it->second.names;
+  const std::string name = path.filename().string();
+  const auto entry = names.find(FoldCase(name));
+  // A removal leaves another spelling of the name, if any, unknown: read the folder again.
+  const bool kept = change == NameChange::Created || (entry != names.end() && entry->second.second == 1);
+  if (!made || !current || !kept || ::stat(folder.c_str(), &now) != 0) {
+    gListings.folders.erase(it);
+    return made;
+  }
+  it->second.seen = now;
+  if (change == NameChange::Removed) {
+    names.erase(entry);
+  } else {
+    auto [added, fresh] = names.try_emplace(FoldCase(name), name, 0);
+    ++added->second.second;
+  }
+  return made;
+}
 
 fs::path DriveRoot() {
   auto& s = Settings();

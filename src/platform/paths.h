@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,14 @@ std::filesystem::path HostPath(std::string_view windowsPath);
 
 // Resolves each component of a host path case-insensitively against what exists.
 std::filesystem::path ResolveCase(const std::filesystem::path& hostPath);
+
+// Runs `make`, which creates the file `path` (new in its folder) or removes it,
+// and keeps the folder's names that lookups without case have read up to date
+// with it, so the next lookup need not read the whole folder again. A change
+// another program makes to the folder between the check before `make` and the
+// one after it is not seen until the folder changes again.
+enum class NameChange { Created, Removed };
+bool ChangeNameKeepingListing(const std::filesystem::path& path, NameChange change, const std::function<bool()>& make);
 
 // Joins a folder (which may or may not end in a backslash) and a file word.
 std::string JoinWindows(std::string_view folder, std::string_view name);

@@ -108,6 +108,43 @@ TEST_F(FileTransactionTest, ACommitCutOffAnywhereEndsWholeAfterTheReplay) {
   }
 }
 
+// A whole-file rewrite inside a transaction ends as the new contents whatever
+// it changes (only the changed bytes are staged for a file that keeps its
+// length or grows), reads in between see it, and an unchanged file is left alone.
+TEST_F(FileTransactionTest, WholeFileRewritesEndAsTheNewContents) {
+  const std::string big(1000, 'r');
+  auto with = [&](std::initializer_list<std::pair<std::size_t, char>> changes) {
+    std::string s = big;
+    for (auto [at, c] : changes) s[at] = c;
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string before, after;
+    std::size_t staged;
+  } const cases[] = {
+      {"the same", big, big, 0},
+      {"one byte", big, with({{500, 'x'}}), 1},
+      {"both ends and changes close together", big, with({{0, 'a'}, {999, 'z'}, {300, 'b'}, {340, 'c'}}), 1},
+      {"grown", big, big + "tail", 1},
+      {"grown from nothing", "", "new", 1},
+      {"shortened", big, big.substr(0, 10), 1},
+      {"emptied", big, "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", c.before));
+    BeginFileTransaction();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", c.after));
+    EXPECT_EQ(Contents("book"), c.after);
+    EXPECT_EQ(StagedFileCount(), c.staged);
+    // A second rewrite over the first, as two checks of one book in a posting make.
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", c.after));
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("book"), c.after);
+  }
+}
+
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
   ASSERT_TRUE(WriteFileAtomically(Journal(), "HALJRNL1 and no end"));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);

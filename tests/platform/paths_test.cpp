@@ -28,6 +28,29 @@ TEST(Paths, ExistingNamesMatchWithoutCase) {
   EXPECT_EQ(HostPath("C:\\vantrel-data\\baseball\\NewFile"), drive.Drive('C') / "vantrel-data" / "Baseball" / "NewFile");
 }
 
+TEST(Paths, AFileMadeUnderAnotherCaseAfterALookupIsFound) {
+  testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "League";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Other.dat") << "x";
+  // The folder is read for a name not there yet ...
+  EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "box.txt");
+  EXPECT_EQ(HostPath("C:\\league\\OTHER.DAT"), folder / "Other.dat");
+  // ... and read again once it changes, whoever changes it.
+  std::ofstream(folder / "BOX.TXT") << "x";
+  EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "BOX.TXT");
+  std::filesystem::remove(folder / "BOX.TXT");
+  EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "box.txt");
+  // A file this program makes is known at once; one that could not be made is not.
+  EXPECT_TRUE(ChangeNameKeepingListing(folder / "Film.flm", NameChange::Created, [&] { return bool(std::ofstream(folder / "Film.flm")); }));
+  EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "Film.flm");
+  EXPECT_FALSE(ChangeNameKeepingListing(folder / "Gone.flm", NameChange::Created, [] { return false; }));
+  EXPECT_EQ(HostPath("C:\\league\\GONE.FLM"), folder / "GONE.FLM");
+  EXPECT_TRUE(ChangeNameKeepingListing(folder / "Film.flm", NameChange::Removed,
+                                       [&] { return std::filesystem::remove(folder / "Film.flm"); }));
+  EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "FILM.FLM");
+}
+
 TEST(Paths, ThePathsDriveFolder) {
   testing::TempDrive drive;
   MapDrive("Q:", drive.Root() / "elsewhere");

@@ -1,5 +1,6 @@
 // A player's and a club's value in each record-book category, and the entry
 // rules of the season and single-game lists.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "records/league_records_entry.h"
 #include "records/league_rules_record.h"
 #include "season/posting/posting_internal.h"
@@ -195,17 +197,52 @@ PlayerView ViewOf(const records::PlayerRecord& p, int set, bool qualified, int g
                     One(p.PitchingAllowedVsRight(set))};
 }
 
-// The value of a player's line in a category; nullopt for a category not checked.
-std::optional<int> PlayerCategoryValue(const PlayerView& v, int category) {
-  const std::string name = CategoryName(category);
-  if (name.empty()) return std::nullopt;
+// Each category's name and its entry in the player table, looked up once for
+// the league's category names rather than by name for every category of every
+// player; made again whenever those names are not the ones it was made from.
+struct ResolvedCategories {
+  std::vector<std::string> source;  // the league's names as they were
+  std::vector<std::string> names;
+  std::vector<const PlayerValue*> values;
+};
+ResolvedCategories gResolved;
+const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
+
+const ResolvedCategories& ResolvedPlayerCategories() {
+  const auto& source = league::League().names.RecordCategoryNames;
+  if (gResolved.source.size() == source.size() && std::equal(source.begin(), source.end(), gResolved.source.begin()))
+    return gResolved;
+  ResolvedCategories r;
+  r.source.assign(source.begin(), source.end());
   const auto& table = PlayerCategories();
-  if (auto it = table.find(name); it != table.end()) return it->second(v);
+  for (std::size_t c = 0; c < source.size(); ++c) {
+    r.names.push_back(platform::UCase(platform::RTrim(source[c])));
+    const auto it = table.find(r.names.back());
+    r.values.push_back(it == table.end() ? nullptr : &it->second);
+  }
+  gResolved = std::move(r);
+  return gResolved;
+}
+
+// The value of a player's line in a category; nullopt for a category not checked.
+std::optional<int> PlayerCategoryValue(const ResolvedCategories& resolved, const PlayerView& v, int category) {
+  if (category < 0 || At(category) >= resolved.names.size() || resolved.names[At(category)].empty()) return std::nullopt;
+  if (const PlayerValue* value = resolved.values[At(category)]) return (*value)(v);
   if (category >= kFieldingBase + kFieldingStride && category <= kPlayerLastCategory) return FieldingValue(v.p, category, v.set);
   return 0;
 }
 
-bool SameText(const std::string& a, const std::string& b) { return platform::Trim(a) == platform::Trim(b); }
+// Trim's result, without making a string of it.
+std::string_view Trimmed(std::string_view t) {
+  std::size_t n = t.size();
+  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\0')) --n;
+  t = t.substr(0, n);
+  std::size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  return t.substr(i);
+}
+
+bool SameText(const std::string& a, const std::string& b) { return Trimmed(a) == Trimmed(b); }
 
 // The season rule: a holder already listed has his value raised in place.
 void EnterSeasonValue(const std::string& holder, const std::string& teamText, int year, bool matchTeam) {
@@ -250,19 +287,22 @@ void CheckPlayerGameRecords() {
   const PlayerView v = ViewOf(p, k, PlayerQualifies(club, k), TeamGames(club));
 
   const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(k).Get(be::StolenBases) > 0;
+  const std::string holder = platform::Trim(p.Get(pr::ShortName));
+  const std::string clubText = club.Get(team::Abbreviation);
+  const ResolvedCategories& resolved = ResolvedPlayerCategories();
   for (int c = batted ? 1 : 100; c <= kPlayerLastCategory; ++c) {
     if (c == 53) c = 100;
     if (c == 129) c = 200;
     s.RecordCategory = c;
     s.RecordCandidateValue = 0;
-    const auto value = PlayerCategoryValue(v, c);
+    const auto value = PlayerCategoryValue(resolved, v, c);
     if (!value) continue;
     s.RecordCandidateValue = Held<std::int16_t>(*value);
     if (k == records::stat_set::kGame) {
       if (s.RecordCandidateValue >= league::League().records.Entry(c, 2).Get(re::Values, re::kPlaces)) EnterRecordCandidate();
       continue;
     }
-    EnterSeasonValue(platform::Trim(p.Get(pr::ShortName)), club.Get(team::Abbreviation), p.Get(pr::Year), true);
+    EnterSeasonValue(holder, clubText, p.Get(pr::Year), true);
   }
 }
 
@@ -312,7 +352,9 @@ int SplitTotal(const records::TeamRecord& club, bool allowed, int column) {
   return total;
 }
 
-int SeasonValue(records::TeamRecord& club, const std::string& name, bool qualified) {
+// The club's season value in every category that has one, by name: worked out
+// once for all the categories of a check (the club does not change during it).
+std::map<std::string, int> SeasonValues(records::TeamRecord& club, bool qualified) {
   using enum team::SplitItem;
   const int wins = club.Get(team::Wins), losses = club.Get(team::Losses), streak = club.Get(team::Streak);
   const auto batting = club.TeamBattingTotals(team::kReplaySet);
@@ -375,8 +417,9 @@ int SeasonValue(records::TeamRecord& club, const std::string& name, bool qualifi
       {"GREAT PLAYS", [&] { return static_cast<int>(fielding.Get(records::team_fielding::GreatPlays)); }},
       {"OUTFIELD ASSISTS", [&] { return static_cast<int>(club.Get(team::FieldingExtras(team::kReplaySet, team::kOutfieldAssists))); }},
   };
-  const auto it = table.find(name);
-  return it == table.end() ? 0 : it->second();
+  std::map<std::string, int> values;
+  for (const auto& [name, value] : table) values.emplace(name, value());
+  return values;
 }
 
 // The club categories that have a single-game value.
@@ -396,6 +439,11 @@ void CheckTeamGameRecords() {
   const int season = Rules().Get(records::league_rules::SeasonGames);
   const int games = TeamGames(club), real = RealGames(club);
   const bool qualified = (games >= real && real > kTeamQualifyingRealGames) || games >= season;
+  const auto seasonValues = SeasonValues(club, qualified);
+  auto seasonValue = [&](const std::string& name) {
+    const auto it = seasonValues.find(name);
+    return it == seasonValues.end() ? 0 : it->second;
+  };
   for (int c = 301; c <= 600; ++c) {
     if (c == 309) c = 340;
     if (c == 353) c = 401;
@@ -406,7 +454,7 @@ void CheckTeamGameRecords() {
     if (name.empty()) continue;
     const bool known = c != 412 && c != 510 && c != 594 && !(c >= 345 && c <= 352);
     loader.ItemIndex = 2;
-    s.RecordCandidateValue = known ? Held<std::int16_t>(SeasonValue(club, name, qualified)) : 0;
+    s.RecordCandidateValue = known ? Held<std::int16_t>(seasonValue(name)) : 0;
     EnterSeasonValue(platform::RTrim(club.Get(team::City)), "", club.Get(team::Year), false);
     loader.ItemIndex = 3;
     s.RecordCandidateValue = known && HasGameValue(c) ? Held<std::int16_t>(GameValue(slot, name)) : 0;
