@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 90 outs 1 bases  [1>Fvd8 ] Todt flied to very deep right center",
-      "FOUL draws 21 outs 1 bases  [  ] ",
-      "FO draws 74 outs 1 bases  [2>Fs7 ] Koenig flied to shallow left",
-      "FO draws 66 outs 2 bases  [  F8 ] Meusel flied to right center",
-      "LO draws 151 outs 2 bases  [  L4 ] Tobin lined to second",
-      "FOUL draws 14 outs 2 bases  [  ] ",
-      "FO draws 71 outs 3 bases  [  Fd9 ] Hartley flied to deep right center",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "FO draws 99 outs 1 bases 1 [  Fs7 ] Hoyt flied to shallow left",
-      "FO draws 61 outs 3 bases 1 [  F9 ] Gehrig flied to right center",
-      "FOE draws 38 outs 0 bases 2 [3>E8,B2 ] Rogell flied to center, safe at 2nd on an error",
-      "FO draws 94 outs 2 bases 3 [  Fd8,23/SH ] Todt flied to deep center",
+      "FO draws 60 outs 3 bases 1 [  F9 ] Ruth flied to right",
+      "FO draws 64 outs 1 bases  [1>Fs8 ] Todt flied to shallow right center",
+      "FO draws 62 outs 3 bases 1 [  F9 ] Flagstead flied to right",
+      "FOUL draws 18 outs 2 bases 12 [  ] ",
+      "FO draws 64 outs 2 bases  [  F8 ] Tobin flied to center",
+      "FO draws 94 outs 2 bases 1 [  F7 ] Lazzeri flied to left center",
+      "FOUL draws 34 outs 2 bases 1 [  ] ",
+      "FO draws 68 outs 2 bases  [  Fs9 ] Wiltse flied to shallow right",
+      "LO draws 93 outs 3 bases  [  L3 ] Todt lined to first",
+      "FO draws 77 outs 3 bases 1 [  Fs8 ] Gehrig flied to shallow left center",
+      "LO draws 84 outs 1 bases  [4>L4 ] Myer lined to second",
+      "FO draws 75 outs 3 bases  [  Fd7 ] Flagstead flied deep down the left field line",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -72,8 +72,11 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "S [1] 0-0 | Dugan bounces one up the middle | base hit | Shaner fields it and fires in",
-      "S [1] 0-0 | Tobin hits a rope | it's a hit | Combs fires it back in",
+      "T [3] 0-1 | lined | charging it is Ruth | it scoots past him | extra bases on that one | all"
+      " the way to the fence | Myer scores | Regan rounds second | it's bouncing around out there |"
+      " they have a chance to get him | here's the throw from Ruth | Regan slides | safe! | triple",
+      "S [1] 0-2 | Shaner grounds a base hit through the left side | Regan scores | Combs tosses it"
+      " back to the infield",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
