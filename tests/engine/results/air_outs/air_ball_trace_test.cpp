@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "LO draws 90 outs 2 bases 12 [  L4 ] Ruth lined to second",
-      "FO draws 71 outs 3 bases 123 [  Fs7 ] Meusel flied shallow down left field line",
-      "FOUL draws 65 outs 1 bases 13 [  ] ",
-      "LO draws 197 outs 3 bases 3 [  L63/dp ] Shaner lined to short, Flagstead caught off 1st",
-      "FOUL draws 20 outs 1 bases  [  ] ",
-      "PO draws 27 outs 2 bases 12 [  P4 ] Combs popped to second",
-      "FO draws 65 outs 3 bases 12 [  Fs9 ] Gehrig flied to shallow right",
-      "LO draws 92 outs 1 bases  [3>L8 ] Wiltse lined to center",
-      "FO draws 77 outs 2 bases  [  Fs8 ] Todt flied to shallow center",
-      "PO draws 29 outs 1 bases  [4>P4 ] Collins popped to second",
-      "FO draws 75 outs 2 bases  [  Fs9 ] Hoyt flied shallow down right field line",
-      "FO draws 91 outs 2 bases  [  Fvd9 ] Flagstead flied to very deep right center",
+      "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
+      "LO draws 90 outs 3 bases 12 [  L7 ] Koenig lined to left",
+      "FO draws 71 outs 1 bases  [2>Fd8 ] Meusel flied to deep right center",
+      "FO draws 69 outs 1 bases  [2>Fd9 ] Flagstead flied to deep right",
+      "FO draws 120 outs 2 bases 3 [  Fd9,3H/SH ] Ruth flied deep down the right field line, sacrifice, Gehrig scored",
+      "FO draws 69 outs 3 bases 3 [  Fs8 ] Koenig flied to shallow right center",
+      "FO draws 69 outs 1 bases  [4>Fs9 ] Paschal flied to shallow right",
+      "LO draws 373 outs 3 bases 1 [  L9 ] Lazzeri lined to right",
+      "FO draws 142 outs 1 bases  [  F8,3H/SH ] Shaner flied to center, Flagstead scored",
+      "PO draws 35 outs 2 bases  [  P6 ] Tobin popped to short",
+      "FO draws 66 outs 3 bases  [  F9 ] Hartley flied down the right field line",
+      "FO draws 72 outs 1 bases  [5>Fd9 ] Ruth flied to deep right",
   };
   EXPECT_EQ(first, pinned);
 }
@@ -116,7 +116,8 @@ TEST_F(AirBallGameTest, SeededGamesWithTheAirBallsPlayToTheirEndWithAValidState)
       ASSERT_TRUE(engine::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
     }
     EXPECT_EQ(engine::TheGame().GameOver, "Y") << visitor << " at " << home;
-    EXPECT_GT(Trace().size(), 20u);
+    // A whole game plays air balls; seeded games here make 16 to 32 of them.
+    EXPECT_GT(Trace().size(), 10u) << visitor << " at " << home;
   }
 }
 

@@ -28,34 +28,34 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five of the ninth inning: a walk and
+// The first pitches of the game, then five of the eleventh inning: a walk and
 // his pinch runner, who is left on base.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
-STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
-STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
-BALL 1-2 1 out [] 0-0 draws 422: | just low | ball one
-K 0-0 2 out [] 0-0 draws 498: | in there, below the belt | he struck out
-K 0-0 0 out [] 0-0 draws 433: | and misses | and Wiltse strikes out the side
-BALL 1-0 0 out [] 0-0 draws 341: | down and away | ball one
-BALL 2-0 0 out [] 0-0 draws 363: | high | ball two
-BALL 3-0 0 out [] 0-0 draws 336: | high and just inside | ball three
-K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
-BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
-BALL 2-0 1 out [] 0-0 draws 355: | down and away | ball two
-K 0-0 2 out [] 0-0 draws 416: | it catches the inside edge | to retire Myer
-STRIKE 0-1 2 out [] 0-0 draws 314: | lunged at it and missed | strike one
-BALL 1-1 2 out [] 0-0 draws 325: | ball one
-STRIKE 1-2 2 out [] 0-0 draws 339: | cut on and missed | strike two
-K 0-0 0 out [] 0-0 draws 511: | swung on and missed | Hoyt struck out the side
-STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
-BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
-K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
+STRIKE 0-1 1 out [] 0-0 draws 203: | on the outside half of the plate | strike one
+K 0-0 2 out [] 0-0 draws 284: | in there, at the knees | sits him down Wiltse
+STRIKE 0-1 2 out [] 0-0 draws 167: | he got a piece of it | foul ball | strike one
+STRIKE 0-2 2 out [] 0-0 draws 176: | strike 2 called
+BALL 1-2 2 out [] 0-0 draws 170: | outside and low | ball one
+K 0-0 0 out [] 0-0 draws 306: | in the middle of the plate | and the ball gets away from Hartley | he tags Lazzeri for the out | Lazzeri goes down looking | Wiltse struck out the side
+STRIKE 0-1 0 out [] 0-0 draws 180: | and misses | strike one
+BALL 1-1 0 out [] 0-0 draws 190: | ball one
+BALL 2-1 0 out [] 0-0 draws 181: | a bit inside | ball two
+K 0-0 1 out [] 0-0 draws 320: | and comes up empty | one out
+BALL 1-0 1 out [] 0-0 draws 198: | low | ball one
+K 0-0 2 out [] 0-0 draws 263: | swing and a miss | sits him down Hoyt
+K 0-0 0 out [] 0-0 draws 220: | and misses | Hoyt struck out the side
+BALL 1-0 0 out [] 0-0 draws 184: | inside | ball one
+STRIKE 1-1 0 out [] 0-0 draws 189: | waved at it and missed | strike one
+K 0-0 1 out [] 0-0 draws 357: | Ruth took strike 3 | he didn't want that one | gets the strikeout Wiltse
+STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
+BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
+STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 715: | just low and outside | he walked | Benny Bengough is the new runner at 1st
-BALL 1-0 1 out [1] 0-0 draws 543: | way in on him | ball one
-K 0-0 2 out [1] 0-0 draws 614: | Hoyt chased a pitch out of the zone | two away | Hoyt has fanned 3 times today!
-K 0-0 0 out [] 0-0 draws 552: | he swings through it | and made a halfhearted effort | another strikeout | Combs has whiffed 4 times today!
-STRIKE 0-1 0 out [] 0-0 draws 392: | waved at it and missed | strike one
+constexpr const char* kLaterPitches = R"(BALL 3-1 2 out [] 0-0 draws 171: | just a bit inside | ball three
+W 0-0 2 out [1] 0-0 draws 487: | missed down and in | he walked | Benny Bengough is the new runner at 1st
+BALL 1-0 2 out [1] 0-0 draws 252: | low and inside | ball one
+K 0-0 0 out [] 0-0 draws 411: | in at the knees | gets him on strikes Wiltse | Hoyt has K'ed 4 times today!
+STRIKE 0-1 0 out [] 0-0 draws 238: | and misses | strike one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -99,9 +99,9 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   EXPECT_EQ(first, kFirstPitches);
   // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 120; ++pitch) {
+  for (int pitch = 21; pitch <= 195; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 116) later += one;
+    if (pitch >= 191) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

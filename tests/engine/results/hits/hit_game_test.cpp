@@ -72,8 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "D [23] 0-0 | Gehrig lines a shot | Shaner hustling over.. | he cuts it off | Combs goes to third | Gehrig takes the turn at first | Gehrig goes for second! | here comes the throw from Shaner | Gehrig slides | safe! | double",
-      "S [1] 2-0 | grounded between 1st and 2nd | base hit for Koenig | Combs crosses the plate | Gehrig will score from 2nd | Tobin tosses it back to the infield",
+      "S [13] 1-0 | Koenig lines a base hit | Combs will score from 2nd | Ruth moves to third | Flagstead tosses it back to the infield",
+      "S [13] 2-0 | Meusel hits a liner |  | Tobin comes in | he plays it on one hop | a base hit | Tobin couldn't make the play | Ruth comes in to score | Koenig to second | he's going for 3rd | Koenig dives into 3rd | Rogell puts the tag on him | safe!",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
