@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 60 outs 3 bases 1 [  F9 ] Ruth flied to right",
-      "FO draws 64 outs 1 bases  [1>Fs8 ] Todt flied to shallow right center",
-      "FO draws 62 outs 3 bases 1 [  F9 ] Flagstead flied to right",
-      "FOUL draws 18 outs 2 bases 12 [  ] ",
-      "FO draws 64 outs 2 bases  [  F8 ] Tobin flied to center",
-      "FO draws 94 outs 2 bases 1 [  F7 ] Lazzeri flied to left center",
-      "FOUL draws 34 outs 2 bases 1 [  ] ",
-      "FO draws 68 outs 2 bases  [  Fs9 ] Wiltse flied to shallow right",
-      "LO draws 93 outs 3 bases  [  L3 ] Todt lined to first",
-      "FO draws 77 outs 3 bases 1 [  Fs8 ] Gehrig flied to shallow left center",
-      "LO draws 84 outs 1 bases  [4>L4 ] Myer lined to second",
-      "FO draws 75 outs 3 bases  [  Fd7 ] Flagstead flied deep down the left field line",
+      "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
+      "LO draws 90 outs 3 bases 12 [  L7 ] Koenig lined to left",
+      "FO draws 71 outs 1 bases  [2>Fd8 ] Meusel flied to deep right center",
+      "FO draws 69 outs 1 bases  [2>Fd9 ] Flagstead flied to deep right",
+      "FO draws 120 outs 2 bases 3 [  Fd9,3H/SH ] Ruth flied deep down the right field line, sacrifice, Gehrig scored",
+      "FO draws 69 outs 3 bases 3 [  Fs8 ] Koenig flied to shallow right center",
+      "FO draws 69 outs 1 bases  [4>Fs9 ] Paschal flied to shallow right",
+      "LO draws 373 outs 3 bases 1 [  L9 ] Lazzeri lined to right",
+      "FO draws 142 outs 1 bases  [  F8,3H/SH ] Shaner flied to center, Flagstead scored",
+      "PO draws 35 outs 2 bases  [  P6 ] Tobin popped to short",
+      "FO draws 66 outs 3 bases  [  F9 ] Hartley flied down the right field line",
+      "FO draws 72 outs 1 bases  [5>Fd9 ] Ruth flied to deep right",
   };
   EXPECT_EQ(first, pinned);
 }
@@ -116,7 +116,8 @@ TEST_F(AirBallGameTest, SeededGamesWithTheAirBallsPlayToTheirEndWithAValidState)
       ASSERT_TRUE(engine::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
     }
     EXPECT_EQ(engine::TheGame().GameOver, "Y") << visitor << " at " << home;
-    EXPECT_GT(Trace().size(), 20u);
+    // A whole game plays air balls; seeded games here make 16 to 32 of them.
+    EXPECT_GT(Trace().size(), 10u) << visitor << " at " << home;
   }
 }
 

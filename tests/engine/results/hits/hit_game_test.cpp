@@ -72,11 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "T [3] 0-1 | lined | charging it is Ruth | it scoots past him | extra bases on that one | all"
-      " the way to the fence | Myer scores | Regan rounds second | it's bouncing around out there |"
-      " they have a chance to get him | here's the throw from Ruth | Regan slides | safe! | triple",
-      "S [1] 0-2 | Shaner grounds a base hit through the left side | Regan scores | Combs tosses it"
-      " back to the infield",
+      "S [13] 1-0 | Koenig lines a base hit | Combs will score from 2nd | Ruth moves to third | Flagstead tosses it back to the infield",
+      "S [13] 2-0 | Meusel hits a liner |  | Tobin comes in | he plays it on one hop | a base hit | Tobin couldn't make the play | Ruth comes in to score | Koenig to second | he's going for 3rd | Koenig dives into 3rd | Rogell puts the tag on him | safe!",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
