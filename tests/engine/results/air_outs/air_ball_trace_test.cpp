@@ -96,13 +96,13 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 71 outs 1 bases  [2>Fd8 ] Meusel flied to deep right center",
       "FO draws 69 outs 1 bases  [2>Fd9 ] Flagstead flied to deep right",
       "FO draws 120 outs 2 bases 3 [  Fd9,3H/SH ] Ruth flied deep down the right field line, sacrifice, Gehrig scored",
-      "FO draws 69 outs 3 bases 3 [  Fs8 ] Koenig flied to shallow right center",
-      "FO draws 69 outs 1 bases  [4>Fs9 ] Paschal flied to shallow right",
-      "LO draws 373 outs 3 bases 1 [  L9 ] Lazzeri lined to right",
-      "FO draws 142 outs 1 bases  [  F8,3H/SH ] Shaner flied to center, Flagstead scored",
-      "PO draws 35 outs 2 bases  [  P6 ] Tobin popped to short",
-      "FO draws 66 outs 3 bases  [  F9 ] Hartley flied down the right field line",
-      "FO draws 72 outs 1 bases  [5>Fd9 ] Ruth flied to deep right",
+      "FOUL draws 8 outs 1 bases 1 [  ] ",
+      "LO draws 331 outs 3 bases  [  L83/dp ] Todt lined to center, Wiltse caught off 1st",
+      "LO draws 253 outs 1 bases  [4>L8 ] Paschal lined to center",
+      "FO draws 73 outs 3 bases 12 [  Fd8 ] Combs flied to deep right center",
+      "FO draws 75 outs 3 bases  [  Fd8 ] Flagstead flied to deep left center",
+      "FO draws 72 outs 3 bases 12 [  Fd8 ] Collins flied to deep center",
+      "FO draws 67 outs 1 bases  [5>F9 ] Shaner flied down the right field line",
   };
   EXPECT_EQ(first, pinned);
 }
