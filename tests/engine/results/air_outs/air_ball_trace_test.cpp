@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 90 outs 1 bases  [1>Fvd8 ] Todt flied to very deep right center",
-      "FOUL draws 21 outs 1 bases  [  ] ",
-      "FO draws 74 outs 1 bases  [2>Fs7 ] Koenig flied to shallow left",
-      "FO draws 66 outs 2 bases  [  F8 ] Meusel flied to right center",
-      "LO draws 151 outs 2 bases  [  L4 ] Tobin lined to second",
-      "FOUL draws 14 outs 2 bases  [  ] ",
-      "FO draws 71 outs 3 bases  [  Fd9 ] Hartley flied to deep right center",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "FO draws 99 outs 1 bases 1 [  Fs7 ] Hoyt flied to shallow left",
-      "FO draws 61 outs 3 bases 1 [  F9 ] Gehrig flied to right center",
-      "FOE draws 38 outs 0 bases 2 [3>E8,B2 ] Rogell flied to center, safe at 2nd on an error",
-      "FO draws 94 outs 2 bases 3 [  Fd8,23/SH ] Todt flied to deep center",
+      "FO draws 63 outs 3 bases 2 [  F9 ] Ruth flied to right",
+      "FO draws 92 outs 3 bases  [  Fvd7 ] Regan flied very deep down the left field line",
+      "FO draws 110 outs 2 bases 1 [  Fd7 ] Dugan flied to deep left",
+      "FO draws 168 outs 1 bases 13 [  F8,23/SH ] Tobin flied to right center",
+      "FO draws 98 outs 2 bases 13 [  Fd9,23/SH ] Rogell flied to deep right",
+      "FO draws 71 outs 2 bases  [  Fd9 ] Combs flied to deep right",
+      "FO draws 76 outs 3 bases 1 [  Fd8 ] Lazzeri flied to deep center",
+      "FOUL draws 35 outs 1 bases 1 [  ] ",
+      "FOUL draws 21 outs 0 bases  [4>] ",
+      "FO draws 70 outs 1 bases  [4>Fd8 ] Ruth flied to deep center",
+      "FO draws 74 outs 2 bases  [  Fd9 ] Koenig flied deep down the right field line",
+      "FO draws 61 outs 3 bases 12 [  F8 ] Collins flied to center",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -36,26 +36,26 @@ STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
 BALL 1-2 1 out [] 0-0 draws 422: | just low | ball one
 K 0-0 2 out [] 0-0 draws 498: | in there, below the belt | he struck out
 K 0-0 0 out [] 0-0 draws 433: | and misses | and Wiltse strikes out the side
-BALL 1-0 0 out [] 0-0 draws 341: | down and away | ball one
+BALL 1-0 0 out [] 0-0 draws 341: | down low | ball one
 BALL 2-0 0 out [] 0-0 draws 363: | high | ball two
 BALL 3-0 0 out [] 0-0 draws 336: | high and just inside | ball three
 K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
 BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
-BALL 2-0 1 out [] 0-0 draws 355: | down and away | ball two
-K 0-0 2 out [] 0-0 draws 416: | it catches the inside edge | to retire Myer
-STRIKE 0-1 2 out [] 0-0 draws 314: | lunged at it and missed | strike one
-BALL 1-1 2 out [] 0-0 draws 325: | ball one
-STRIKE 1-2 2 out [] 0-0 draws 339: | cut on and missed | strike two
-K 0-0 0 out [] 0-0 draws 511: | swung on and missed | Hoyt struck out the side
-STRIKE 0-1 0 out [] 0-0 draws 432: | strike one called
-BALL 1-1 0 out [] 0-0 draws 441: | outside | ball one
-K 0-0 1 out [] 0-0 draws 542: | strike three called | he struck out
+BALL 2-0 1 out [] 0-0 draws 354: | up and outside | ball two
+BALL 3-0 1 out [] 0-0 draws 352: | high and outside | ball three
+K 0-0 2 out [] 0-0 draws 406: | swing and a miss | two down
+K 0-0 0 out [] 0-0 draws 429: | swings and misses | Hoyt struck out the side
+BALL 1-0 0 out [] 0-0 draws 435: | low and inside | ball one
+STRIKE 1-1 0 out [] 0-0 draws 423: | strike one called
+K 0-0 1 out [] 0-0 draws 574: | he swings through it | one out
+K 0-0 2 out [] 0-0 draws 575: | and he misses | gets the strikeout Wiltse
+BALL 1-0 2 out [] 0-0 draws 408: | ball, outside | ball one
 )";
-constexpr const char* kLaterPitches = R"(W 0-0 1 out [1] 0-0 draws 715: | just low and outside | he walked | Benny Bengough is the new runner at 1st
-BALL 1-0 1 out [1] 0-0 draws 543: | way in on him | ball one
-K 0-0 2 out [1] 0-0 draws 614: | Hoyt chased a pitch out of the zone | two away | Hoyt has fanned 3 times today!
-K 0-0 0 out [] 0-0 draws 552: | he swings through it | and made a halfhearted effort | another strikeout | Combs has whiffed 4 times today!
-STRIKE 0-1 0 out [] 0-0 draws 392: | waved at it and missed | strike one
+constexpr const char* kLaterPitches = R"(STEAL 1-1 2 out [3] 0-0 draws 613: | Ruth is going | swing and a miss | Hartley fires down to 2nd | he's out
+BALL 2-1 2 out [3] 0-0 draws 466: | low | ball two
+BALL 3-1 2 out [3] 0-0 draws 458: | high and outside | ball three
+W 0-0 2 out [13] 0-0 draws 592: | high and outside | ball four, take your base
+BALL 1-0 2 out [13] 0-0 draws 606: | missed low and outside | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

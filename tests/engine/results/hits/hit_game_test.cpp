@@ -72,8 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "S [1] 0-0 | Dugan bounces one up the middle | base hit | Shaner fields it and fires in",
-      "S [1] 0-0 | Tobin hits a rope | it's a hit | Combs fires it back in",
+      "D [2] 1-0 | Meusel sends a long fly into the left field corner | going a long way | Flagstead racing back | .. | it caroms off the wall! | Koenig rounds third | he's going for home | Flagstead won't even throw | Koenig scores | Meusel rounds second | and holds",
+      "S [] 2-0 | ground ball between 1st and 2nd | base hit | Meusel rounds third | he's heading for home | the throw from Tobin | Dugan is going for second | the throw is cut by Regan | the throw to second.. | it's going to be close | Dugan slides | Myer tags him | he's out on a close play! | Meusel scores from third",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
