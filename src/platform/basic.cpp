@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -200,9 +201,14 @@ std::string Format(double value, std::string_view mask) {
   double scaled = std::fabs(value) * std::pow(10.0, fracDigits);
   // Half away from zero, with a small nudge against binary representation error.
   double rounded = std::floor(scaled + 0.5 + 1e-9);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", rounded);
-  std::string digits(buf);
+  std::string digits;
+  if (rounded < 9007199254740992.0) {  // a whole number a double holds exactly: its digits as "%.0f" writes them
+    digits = std::to_string(static_cast<std::uint64_t>(rounded));
+  } else {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", rounded);
+    digits = buf;
+  }
   if (static_cast<int>(digits.size()) <= fracDigits) digits.insert(0, fracDigits - digits.size() + 1, '0');
   std::string intDigits = digits.substr(0, digits.size() - fracDigits);
   std::string fracDigitsText = digits.substr(digits.size() - fracDigits);

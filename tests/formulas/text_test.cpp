@@ -71,6 +71,25 @@ TEST(FormulaTextTest, RatesEarnedRunAverageAndInnings) {
   for (const InningsCase& c : innings) EXPECT_EQ(formulas::InningsPitchedText(c.outs), c.text) << c.outs;
 }
 
+TEST(FormulaTextTest, RoundingForDisplayIsWhatTheMaskShowsReadBack) {
+  struct RoundCase {
+    double value;
+    int places;
+    double rounded;
+  };
+  const RoundCase cases[] = {
+      {0.0005, 3, 0.001}, {0.0004, 3, 0},      {2.345, 2, 2.35}, {0.05, 1, 0.1}, {12.25, 1, 12.3},
+      {-0.25, 3, -0.25},  {0, 2, 0},           {0.9996, 3, 1},   {2.0 / 3, 3, 0.667},
+  };
+  for (const RoundCase& c : cases) {
+    EXPECT_EQ(formulas::RoundForDisplay(c.value, c.places), c.rounded) << c.value << " to " << c.places;
+    if (c.value > 0 && c.value < 1e15) {
+      const char* mask = c.places == 1 ? "###0.0" : c.places == 2 ? "#0.00" : "#.###";
+      EXPECT_EQ(formulas::RoundForDisplay(c.value, c.places), platform::Val(platform::Format(c.value, mask)));
+    }
+  }
+}
+
 TEST(FormulaTextTest, RatioOfNothingIsZero) {
   EXPECT_EQ(formulas::Ratio(3, 0), 0);
   EXPECT_EQ(formulas::Ratio(3, -2), 0);

@@ -251,7 +251,8 @@ TEST_F(GameRecapTest, ASeededGamesPlayByPlayEndsWithItsRecap) {
     if (plays[i].empty()) continue;
     const std::string prefix = plays[i].substr(0, 4);
     EXPECT_TRUE(prefix == "BOS " || prefix == "CHA ") << plays[i];
-    for (const char* decision : {"the win", "the loss", "the loser"})
+    // A complete-game shutout is the winner's line too.
+    for (const char* decision : {"the win", "threw a shutout", "the loss", "the loser"})
       if (plays[i].find(decision) != std::string::npos) ++pitchers;
   }
   EXPECT_EQ(pitchers, 2);

@@ -41,11 +41,10 @@ bool RunnerOnBase(int player) {
   return false;
 }
 
-bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec) {
+bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, bool inGame) {
   GameState& g = G();
   const int side = slot;
   const int other = Other(side);
-  const bool inGame = GameInProgress();
   const bool trailing = IsSide(side) && g.RunsBySide[Z(side)] < g.RunsBySide[Z(other)];
   const bool late = g.Inning >= Innings();
   const bool computed = ComputedEPC(slot, p);
@@ -81,7 +80,7 @@ bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec) {
   return OutsPitched(rec) >= 10 || games >= 2 || (games == 1 && RealAtBats(rec) < 7) || (late && games >= 1 && trailing);
 }
 
-bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand) {
+bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand, bool inGame) {
   GameState& g = G();
   const int ab = RealAtBats(rec), h = RealHits(rec), pg = PitchingGames(rec);
   bool yes = false;
@@ -91,7 +90,7 @@ bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand) {
   if (GamesAt(rec, 2) >= 3 && g.Inning <= Innings() - 1) yes = false;
   if (MainPosition(rec) == 2 && g.Inning <= Innings()) yes = false;
   if (ab < 10 || h < 3) yes = false;
-  if (GameInProgress() && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
+  if (inGame && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
     yes = false;
   return yes;
 }
@@ -136,6 +135,9 @@ void BuildAvailableBench() {
   t.BlowoutGame = ScoreIsBlowout() ? 1 : 0;
   auto& reserve = t.BenchReserve[Z(slot)];
   const bool restRule = RuleValue(records::league_rules::RequireRest) == 1;
+  // Nothing below changes these; the loops ask them per player and position.
+  const bool fieldingNow = inGame && GameUnderway() && slot == g.FieldingSide;
+  const bool beforeLastInning = inGame && g.Inning <= Innings() - 1;
 
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
@@ -147,6 +149,8 @@ void BuildAvailableBench() {
         PitchesThrown(slot, p) > 0)
       continue;
     if (inGame && RunnerOnBase(p)) continue;
+    const bool sitsAgainstHand = beforeLastInning && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) ||
+                                                      (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2));
 
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = GamesAt(rec, pos);
@@ -162,26 +166,24 @@ void BuildAvailableBench() {
       if (dl + dr >= 11) yes = true;
       const int r4 = RN(4);
       if (games >= r4 + 1 && share >= 0.03) yes = true;
-      if (inGame && GameUnderway() && slot == g.FieldingSide) yes = true;
+      if (fieldingNow) yes = true;
       const int r3 = RN(3);
       if (games <= r3 && dl < 4 && dr < 4) yes = false;
-      if (inGame && g.Inning <= Innings() - 1 &&
-          ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
-        yes = false;
+      if (sitsAgainstHand) yes = false;
       if (yes) {
         ++g.BenchAtPosition[Z(pos)];
         gameSums[Z(pos)] += games;
       }
     }
     if (IsSide(slot) || !inGame) {
-      if (IsRelieverCandidate(slot, p, rec)) {
+      if (IsRelieverCandidate(slot, p, rec, inGame)) {
         g.NoRelieverAvailable = 0;
         if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
         if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
         if (ComputedEPC(slot, p)) t.ComputedEPCRelieverCounted = 1;
       }
     }
-    if (IsPinchHitterCandidate(rec, hand)) ++t.AvailablePinchHitters;
+    if (IsPinchHitterCandidate(rec, hand, inGame)) ++t.AvailablePinchHitters;
   }
 
   for (int p = 1; p <= kRosterPlaces; ++p) {

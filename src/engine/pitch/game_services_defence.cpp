@@ -86,8 +86,8 @@ void SelectSide(int side) {
 
 bool IsPinch(int pos) { return pos == 11 || pos == 12; }
 
-// Step 1 of the review: a pinch hitter or runner in the DH slot becomes the
-// designated hitter; true when the fielding side's defence asks for a repair.
+// A pinch hitter or runner in the DH slot becomes the designated hitter; true
+// when the fielding side's defence has a hole or a player without a position.
 bool DefenceNeedsRepair(GameState& g, int side) {
   bool repair = false;
   const int dhSlot = g.DesignatedHitterSlot[Z(side)];
@@ -95,14 +95,12 @@ bool DefenceNeedsRepair(GameState& g, int side) {
     const int player = g.BattingOrder[Z(side)][Z(slot)];
     int& pos = g.SlotPositions[Z(side)][Z(slot)];
     if (slot >= 2 && g.FieldersByPosition[Z(side)][Z(slot)] == 0) repair = true;
-    if (player == 0 || pos <= 10 || pos == 0) repair = true;
-    if (IsPinch(pos)) {
-      if (slot == dhSlot) {
-        pos = 10;
-        g.FieldersByPosition[Z(side)][10] = player;
-      } else {
-        repair = true;
-      }
+    if (player == 0 || pos == 0) repair = true;
+    if (IsPinch(pos) && slot == dhSlot) {
+      pos = 10;
+      g.FieldersByPosition[Z(side)][10] = player;
+    } else if (pos > 10) {
+      repair = true;  // a pinch hitter or runner who has not taken a position
     }
   }
   if (g.UseDH == "Y" && g.FieldersByPosition[Z(side)][10] == 0) repair = true;

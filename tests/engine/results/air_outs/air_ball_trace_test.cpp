@@ -91,18 +91,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 63 outs 3 bases 2 [  F9 ] Ruth flied to right",
-      "FO draws 92 outs 3 bases  [  Fvd7 ] Regan flied very deep down the left field line",
-      "FO draws 110 outs 2 bases 1 [  Fd7 ] Dugan flied to deep left",
-      "FO draws 168 outs 1 bases 13 [  F8,23/SH ] Tobin flied to right center",
-      "FO draws 98 outs 2 bases 13 [  Fd9,23/SH ] Rogell flied to deep right",
-      "FO draws 71 outs 2 bases  [  Fd9 ] Combs flied to deep right",
-      "FO draws 76 outs 3 bases 1 [  Fd8 ] Lazzeri flied to deep center",
-      "FOUL draws 35 outs 1 bases 1 [  ] ",
-      "FOUL draws 21 outs 0 bases  [4>] ",
-      "FO draws 70 outs 1 bases  [4>Fd8 ] Ruth flied to deep center",
-      "FO draws 74 outs 2 bases  [  Fd9 ] Koenig flied deep down the right field line",
-      "FO draws 61 outs 3 bases 12 [  F8 ] Collins flied to center",
+      "FO draws 60 outs 3 bases 1 [  F9 ] Ruth flied to right",
+      "FO draws 64 outs 1 bases  [1>Fs8 ] Todt flied to shallow right center",
+      "FO draws 103 outs 2 bases 3 [  Fd9,3H/SH ] Flagstead flied to deep right, sacrifice, Myer scored",
+      "LO draws 192 outs 2 bases 1 [  L4 ] Dugan lined to second",
+      "FOUL draws 10 outs 1 bases  [  ] ",
+      "FOUL draws 31 outs 1 bases  [  ] ",
+      "FOUL draws 13 outs 0 bases  [4>] ",
+      "FO draws 77 outs 2 bases  [  Fs9 ] Dugan flied to shallow right center",
+      "FO draws 69 outs 2 bases  [  Fs9 ] Flagstead flied to shallow right",
+      "FO draws 123 outs 2 bases 1 [  Fvd9 ] Ruth flied to very deep right",
+      "FO draws 58 outs 3 bases 1 [  F7 ] Koenig flied to left",
+      "FOUL draws 17 outs 0 bases  [5>] ",
   };
   EXPECT_EQ(first, pinned);
 }

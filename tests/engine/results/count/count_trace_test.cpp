@@ -28,34 +28,34 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five of the ninth inning: a walk and
+// The first pitches of the game, then five of the eleventh inning: a walk and
 // his pinch runner, who is left on base.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
-STRIKE 0-1 1 out [] 0-0 draws 327: | on the outside half of the plate | strike one
-STRIKE 0-2 1 out [] 0-0 draws 456: | and misses | strike two
-BALL 1-2 1 out [] 0-0 draws 422: | just low | ball one
-K 0-0 2 out [] 0-0 draws 498: | in there, below the belt | he struck out
-K 0-0 0 out [] 0-0 draws 433: | and misses | and Wiltse strikes out the side
-BALL 1-0 0 out [] 0-0 draws 341: | down low | ball one
-BALL 2-0 0 out [] 0-0 draws 363: | high | ball two
-BALL 3-0 0 out [] 0-0 draws 336: | high and just inside | ball three
-K 0-0 1 out [] 0-0 draws 387: | Todt took strike 3 | gets the strikeout Hoyt
-BALL 1-0 1 out [] 0-0 draws 355: | inside | ball one
-BALL 2-0 1 out [] 0-0 draws 354: | up and outside | ball two
-BALL 3-0 1 out [] 0-0 draws 352: | high and outside | ball three
-K 0-0 2 out [] 0-0 draws 406: | swing and a miss | two down
-K 0-0 0 out [] 0-0 draws 429: | swings and misses | Hoyt struck out the side
-BALL 1-0 0 out [] 0-0 draws 435: | low and inside | ball one
-STRIKE 1-1 0 out [] 0-0 draws 423: | strike one called
-K 0-0 1 out [] 0-0 draws 574: | he swings through it | one out
-K 0-0 2 out [] 0-0 draws 575: | and he misses | gets the strikeout Wiltse
-BALL 1-0 2 out [] 0-0 draws 408: | ball, outside | ball one
+STRIKE 0-1 1 out [] 0-0 draws 203: | on the outside half of the plate | strike one
+K 0-0 2 out [] 0-0 draws 284: | in there, at the knees | sits him down Wiltse
+STRIKE 0-1 2 out [] 0-0 draws 167: | he got a piece of it | foul ball | strike one
+STRIKE 0-2 2 out [] 0-0 draws 176: | strike 2 called
+BALL 1-2 2 out [] 0-0 draws 170: | outside and low | ball one
+K 0-0 0 out [] 0-0 draws 306: | in the middle of the plate | and the ball gets away from Hartley | he tags Lazzeri for the out | Lazzeri goes down looking | Wiltse struck out the side
+STRIKE 0-1 0 out [] 0-0 draws 180: | and misses | strike one
+BALL 1-1 0 out [] 0-0 draws 190: | ball one
+BALL 2-1 0 out [] 0-0 draws 181: | a bit inside | ball two
+K 0-0 1 out [] 0-0 draws 320: | and comes up empty | one out
+BALL 1-0 1 out [] 0-0 draws 198: | low | ball one
+K 0-0 2 out [] 0-0 draws 263: | swing and a miss | sits him down Hoyt
+K 0-0 0 out [] 0-0 draws 220: | and misses | Hoyt struck out the side
+BALL 1-0 0 out [] 0-0 draws 184: | inside | ball one
+STRIKE 1-1 0 out [] 0-0 draws 189: | waved at it and missed | strike one
+K 0-0 1 out [] 0-0 draws 357: | Ruth took strike 3 | he didn't want that one | gets the strikeout Wiltse
+STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
+BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
+STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(STEAL 1-1 2 out [3] 0-0 draws 613: | Ruth is going | swing and a miss | Hartley fires down to 2nd | he's out
-BALL 2-1 2 out [3] 0-0 draws 466: | low | ball two
-BALL 3-1 2 out [3] 0-0 draws 458: | high and outside | ball three
-W 0-0 2 out [13] 0-0 draws 592: | high and outside | ball four, take your base
-BALL 1-0 2 out [13] 0-0 draws 606: | missed low and outside | ball one
+constexpr const char* kLaterPitches = R"(STRIKE 1-2 2 out [1] 0-0 draws 337: | on the outside corner | strike two
+K 0-0 0 out [] 0-0 draws 370: | and misses | three out | the 'Golden Sombrero' for Shaner
+BALL 1-0 0 out [] 0-0 draws 236: | just above the letters | ball one
+K 0-0 1 out [] 0-0 draws 242: | he swings through it | Hartley drops the ball | he throws to first for the out | he's out on strikes | Meusel has struck out 4 times today!
+BALL 1-0 1 out [] 0-0 draws 233: | up and away | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
@@ -99,9 +99,9 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   EXPECT_EQ(first, kFirstPitches);
   // Further on, five pitches of the later innings.
   std::string later;
-  for (int pitch = 21; pitch <= 120; ++pitch) {
+  for (int pitch = 21; pitch <= 195; ++pitch) {
     const std::string one = TracePitch();
-    if (pitch >= 116) later += one;
+    if (pitch >= 191) later += one;
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());

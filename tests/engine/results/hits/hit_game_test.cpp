@@ -72,8 +72,11 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "D [2] 1-0 | Meusel sends a long fly into the left field corner | going a long way | Flagstead racing back | .. | it caroms off the wall! | Koenig rounds third | he's going for home | Flagstead won't even throw | Koenig scores | Meusel rounds second | and holds",
-      "S [] 2-0 | ground ball between 1st and 2nd | base hit | Meusel rounds third | he's heading for home | the throw from Tobin | Dugan is going for second | the throw is cut by Regan | the throw to second.. | it's going to be close | Dugan slides | Myer tags him | he's out on a close play! | Meusel scores from third",
+      "T [3] 0-1 | lined | charging it is Ruth | it scoots past him | extra bases on that one | all"
+      " the way to the fence | Myer scores | Regan rounds second | it's bouncing around out there |"
+      " they have a chance to get him | here's the throw from Ruth | Regan slides | safe! | triple",
+      "S [1] 0-2 | Shaner grounds a base hit through the left side | Regan scores | Combs tosses it"
+      " back to the infield",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

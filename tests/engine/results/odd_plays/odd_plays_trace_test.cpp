@@ -61,12 +61,12 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   const std::string trace = Trace(1939);
   EXPECT_EQ(trace,
             "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
-            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 792\n"
-            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 1281\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 22 [Gehrig hits a deep fly ball down the right field line] outs 1 on 3 runs 0-0 draws 2007\n"
-            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 2534\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 6 [hard on the ground up the middle] outs 1 on 13 runs 0-0 draws 3251\n"
-            "OF-CHANCE: S lines 9 [lashed..] outs 1 on 12 runs 1-0 draws 3957\n");
+            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 664\n"
+            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 897\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 10 [deep fly ball into right] outs 2 on  runs 0-0 draws 1323\n"
+            "RAINDELAY: RAINDELAY lines 8 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1563\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 7 [Lazzeri hits a liner] outs 0 on  runs 0-0 draws 1964\n"
+            "OF-CHANCE: S lines 5 [it's drilled..] outs 0 on 1 runs 0-0 draws 2351\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 

@@ -69,16 +69,19 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 276",
-      "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases "
-      " outs 1 count 2-0 draws 346",
-      "STEAL | Hoyt is going for 2nd / the pitch is a strike / Hartley throws to 2nd / out / he never had "
-      "a chance / bases  outs 2 count 2-1 draws 360",
-      "STEAL | Hoyt is running / strike / Hartley guns to 2nd / out / bases  outs 0 count 0-0 draws 396",
-      "BADBUNT | bunted on the ground / in front of the plate / fielded by Hoyt / to Koenig at second for one / "
-      "there will be no throw to first / bases 1 outs 1 count 0-0 draws 644",
-      "STEAL | Todt is going for 2nd / the pitch is a ball / Collins fires to second / he's in there easily / "
-      "first steal for Todt / bases 2 outs 1 count 1-0 draws 400",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 161",
+      "PITCHOUT | Hoyt is going for 2nd / pitch out / Hartley guns to 2nd / Myer puts the tag on him /"
+      " out / by a mile / bases  outs 1 count 2-0 draws 90",
+      "STEAL | Hoyt is going for 2nd / the pitch is a ball / Hartley fires to second / Myer puts the"
+      " tag on him / he's out / bases  outs 2 count 3-0 draws 104",
+      "PICKOFF | Wiltse throws to first / Hoyt took off! / he has him picked off! / Todt throws to"
+      " Myer / Myer tags Hoyt for the out / bases  outs 0 count 0-0 draws 104",
+      "GOODBUNT | bunted out in front of the plate / Collins jumps on it / has it / he has to go to"
+      " first / he fires to Lazzeri covering / out / Wiltse moves to second / bases 2 outs 1 count 0-0"
+      " draws 480",
+      "STEAL | Wiltse is going for 3rd / the pitch is a strike / Collins fires down to 3rd / the throw"
+      " went into left field! / Wiltse will score! / that's an error on Collins / bases  outs 1 count"
+      " 0-1 draws 102",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
