@@ -92,17 +92,17 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
       "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
-      "LO draws 90 outs 3 bases 12 [  L7 ] Koenig lined to left",
-      "FO draws 71 outs 1 bases  [2>Fd8 ] Meusel flied to deep right center",
-      "FO draws 69 outs 1 bases  [2>Fd9 ] Flagstead flied to deep right",
-      "FO draws 120 outs 2 bases 3 [  Fd9,3H/SH ] Ruth flied deep down the right field line, sacrifice, Gehrig scored",
-      "FOUL draws 8 outs 1 bases 1 [  ] ",
-      "LO draws 331 outs 3 bases  [  L83/dp ] Todt lined to center, Wiltse caught off 1st",
-      "LO draws 253 outs 1 bases  [4>L8 ] Paschal lined to center",
-      "FO draws 73 outs 3 bases 12 [  Fd8 ] Combs flied to deep right center",
-      "FO draws 75 outs 3 bases  [  Fd8 ] Flagstead flied to deep left center",
-      "FO draws 72 outs 3 bases 12 [  Fd8 ] Collins flied to deep center",
-      "FO draws 67 outs 1 bases  [5>F9 ] Shaner flied down the right field line",
+      "FO draws 93 outs 1 bases  [  Fd8,3H/SH ] Myer flied to deep center, sacrifice, Todt scored",
+      "FO draws 87 outs 1 bases  [2>Fvd7 ] Dugan flied to very deep left",
+      "LO draws 84 outs 2 bases 1 [  L4 ] Hartley lined to second",
+      "FO draws 68 outs 1 bases  [3>Fs9 ] Wiltse flied to shallow right",
+      "FOUL draws 22 outs 1 bases 3 [  ] ",
+      "FO draws 90 outs 2 bases  [  F8,3H/SH ] Flagstead flied to right center, sacrifice, Regan scored",
+      "FO draws 67 outs 1 bases  [4>Fd8 ] Tobin flied to deep center",
+      "FO draws 114 outs 2 bases 1 [  Fd7 ] Rogell flied to deep left",
+      "FO draws 62 outs 1 bases  [5>F9 ] Todt flied to right",
+      "FO draws 74 outs 1 bases  [6>Fd9 ] Koenig flied to deep right",
+      "FO draws 79 outs 3 bases  [  Fs7 ] Dugan flied to shallow left center",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -72,8 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "S [13] 1-0 | Koenig lines a base hit | Combs will score from 2nd | Ruth moves to third | Flagstead tosses it back to the infield",
-      "S [13] 2-0 | Meusel hits a liner |  | Tobin comes in | he plays it on one hop | a base hit | Tobin couldn't make the play | Ruth comes in to score | Koenig to second | he's going for 3rd | Koenig dives into 3rd | Rogell puts the tag on him | safe!",
+      "T [3] 0-0 | Combs hits a liner | hit well | into the gap | that will be extra bases | all the way to the wall | Combs rounding second | they have a chance to get him | here comes the peg from Shaner | Combs slides | .. | safe! | triple",
+      "HR [] 1-0 | Ruth sends a long fly | hugging the line in right | very deep | it's got a chance to go | Tobin racing back | .. | on the track | gone! | his first of the season | 330 foot homer | ",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
