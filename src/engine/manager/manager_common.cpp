@@ -22,14 +22,10 @@ int StatusAt(const Table& t, int slot, int player) {
 
 }  // namespace
 
-records::PlayerRecord& PlayerAt(int slot, int player) {
+records::PlayerRecord& BlankPlayer() {
   static records::PlayerRecord blank;
-  auto& players = league::TeamLoader().GamePlayers;
-  if (!IsSlot(slot) || player < 0 || player >= league::kPlacesPerSlot) {
-    blank = records::PlayerRecord{};
-    return blank;
-  }
-  return players[Z(slot)][Z(player)];
+  blank = records::PlayerRecord{};
+  return blank;
 }
 
 int OutOfGame(int slot, int player) { return StatusAt(league::TeamLoader().OutOfGame, slot, player); }
@@ -46,12 +42,6 @@ int PlayerSeasonGames(int slot, int player) {
 int PlayerAvailableGames(int slot, int player) {
   const int games = ExtraTable(league::SeasonUsage().AvailableSeasonGames, slot, player);
   return games > 0 ? games : PlayerSeasonGames(slot, player);
-}
-int LineupEntry(int side, int player) {
-  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().LineupEntryByPlayer[Z(side)][Z(player)] : 0;
-}
-int PitchesThrown(int side, int player) {
-  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
 }
 bool ComputedEPC(int slot, int player) {
   // Every pitcher's day count is worked out; only the resting one's stands in
@@ -88,14 +78,6 @@ int FielderAt(int side, int pos) {
 }
 int BatterInSlot(int side, int slot) {
   return IsSide(side) && slot >= 0 && slot <= 10 ? G().BattingOrder[Z(side)][Z(slot)] : 0;
-}
-bool InLineup(int side, int player, int lastSlot, int lastPosition) {
-  if (!IsSide(side) || player <= 0) return false;
-  for (int k = 1; k <= lastSlot && k <= 10; ++k)
-    if (G().BattingOrder[Z(side)][Z(k)] == player) return true;
-  for (int k = 1; k <= lastPosition && k <= 10; ++k)
-    if (G().FieldersByPosition[Z(side)][Z(k)] == player) return true;
-  return false;
 }
 int OpposingStarterHand(int side) {
   const int other = Other(side);

@@ -45,7 +45,12 @@ inline double Rnd() { return formulas::RandomValue(); }
 // --- the loaded players ---
 
 // The player of a slot; an index outside the slot reads a blank record.
-records::PlayerRecord& PlayerAt(int slot, int player);
+records::PlayerRecord& BlankPlayer();
+inline records::PlayerRecord& PlayerAt(int slot, int player) {
+  if (IsSlot(slot) && player >= 0 && player < league::kPlacesPerSlot) [[likely]]
+    return league::TeamLoader().GamePlayers[Z(slot)][Z(player)];
+  return BlankPlayer();
+}
 inline records::PlayerRecord& PlayerAt(int player) { return PlayerAt(league::TeamLoader().TeamSlot, player); }
 
 // League team number of a team slot's club.
@@ -66,8 +71,8 @@ int EmergencyOnly(int slot, int player);  // a pitcher who must rest today
 int CatcherNeedsRest(int slot, int player);
 int PlayerSeasonGames(int slot, int player);
 int PlayerAvailableGames(int slot, int player);
-int LineupEntry(int side, int player);    // 20 x slot + entry order; 0 before he entered
-int PitchesThrown(int side, int player);
+inline int LineupEntry(int side, int player);  // 20 x slot + entry order; 0 before he entered
+inline int PitchesThrown(int side, int player);
 // A pitcher with no count of his own today (he must rest) who was given the
 // day's reduced emergency count instead: a reliever only late or in need.
 bool ComputedEPC(int slot, int player);
@@ -118,6 +123,12 @@ std::string LastName(const records::PlayerRecord& p);
 // --- the game ---
 
 inline GameState& G() { return TheGame(); }
+inline int LineupEntry(int side, int player) {
+  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().LineupEntryByPlayer[Z(side)][Z(player)] : 0;
+}
+inline int PitchesThrown(int side, int player) {
+  return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
+}
 inline bool GameInProgress() { return league::Game().GameInProgress == "Y"; }
 inline bool GameUnderway() { return TheGame().GameUnderway == "Y"; }
 inline bool InPlay() { return GameInProgress() && GameUnderway(); }
@@ -130,7 +141,15 @@ inline bool HumanSubsOnly() { return TheGame().NoComputerSubs == 1 || TheGame().
 int FielderAt(int side, int pos);
 int BatterInSlot(int side, int slot);
 // True when the player stands in batting slots 1..`lastSlot` or at positions 1..`lastPosition`.
-bool InLineup(int side, int player, int lastSlot = 10, int lastPosition = 10);
+inline bool InLineup(int side, int player, int lastSlot = 10, int lastPosition = 10) {
+  if (!IsSide(side) || player <= 0) return false;
+  const GameState& g = G();
+  for (int k = 1; k <= lastSlot && k <= 10; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == player) return true;
+  for (int k = 1; k <= lastPosition && k <= 10; ++k)
+    if (g.FieldersByPosition[Z(side)][Z(k)] == player) return true;
+  return false;
+}
 // The hand (1 left, 2 right) of the other side's pitcher.
 int OpposingStarterHand(int side);
 
