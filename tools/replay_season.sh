@@ -49,13 +49,26 @@ replay() {
   seed=$1
   root="$work/root$seed"
   # shellcheck disable=SC2086
-  folder=$("$sim" --drive-root "$root" install-season "$year" $league | tail -n 1)
+  if ! "$sim" --drive-root "$root" install-season "$year" $league >"$work/install$seed.txt" 2>&1; then
+    echo "replay_season: the install for seed $seed failed; see its output:" >&2
+    tail -n 20 "$work/install$seed.txt" >&2
+    return 1
+  fi
+  # A replay of no league would print a table of zeros as if it had played.
+  folder=$(tail -n 1 "$work/install$seed.txt")
+  if [ -z "$folder" ]; then
+    echo "replay_season: the install for seed $seed named no league folder" >&2
+    return 1
+  fi
   "$sim" --drive-root "$root" --league "$folder" autoplay --season --seed "$seed" >"$work/autoplay$seed.txt" 2>&1 || {
     echo "replay_season: the replay with seed $seed failed; see its output:" >&2
     tail -n 20 "$work/autoplay$seed.txt" >&2
     return 1
   }
-  "$sim" --drive-root "$root" --league "$folder" check --figures >"$work/figures$seed.txt"
+  "$sim" --drive-root "$root" --league "$folder" check --figures >"$work/figures$seed.txt" || {
+    echo "replay_season: the figures of the replay with seed $seed could not be read" >&2
+    return 1
+  }
   rm -rf "$root"
 }
 

@@ -33,7 +33,12 @@ void Put(const View& view, LineAt<Line, T> field, double value) {
   view.Set(field, Fit<T>(value));
 }
 
-// The lines split by share: the left line gets floor(total x share), the right the rest.
+// The lines split by share: the left line gets total x share rounded to the
+// nearest whole number (halves to even), the right the rest. Rounded down, every
+// field of the left lines would lose half a unit on average: nothing to the
+// at bats, but a third to a half of the few triples, hit batters and sacrifice
+// flies of most pitchers' lines against left-handed batters, which the result
+// finder multiplies in as rates (a line of 0 triples allows none at all).
 struct SplitShares {
   double atBats;
   double hits;
@@ -43,7 +48,7 @@ template <class Line, class T>
 void SplitField(const ConstBattingLineView& totals, const BattingLineView& left, const BattingLineView& right,
                 LineAt<Line, T> field, double share) {
   const double total = totals.Get(field);
-  const double toLeft = std::floor(total * share);
+  const double toLeft = platform::RoundHalfEven(total * share);
   Put(left, field, toLeft);
   Put(right, field, total - toLeft);
 }

@@ -66,8 +66,9 @@ struct BatterCase {
 
 TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   // Shares: R 600/150 -> 0.315; L 50/20 -> 0.23; L 40/20 -> 0.22; R 300/99 -> 0.31; S -> 0.26.
+  // The left line's part is rounded, halves to even (11.5 -> 12, 8.8 -> 9).
   const BatterCase cases[] = {
-      {"R", 600, 150, 189}, {"L", 50, 20, 11}, {"L", 40, 20, 8}, {"R", 300, 99, 93}, {"S", 1000, 150, 260},
+      {"R", 600, 150, 189}, {"L", 50, 20, 12}, {"L", 40, 20, 9}, {"R", 300, 99, 93}, {"S", 1000, 150, 260},
   };
   for (const auto& c : cases) {
     PlayerRecord p;
@@ -90,10 +91,31 @@ TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 328);
   EXPECT_EQ(p.Batting(4).Get(bl::Hits), 672);
   // The intentional walks split with the walks (left at 0 the finder would
-  // take none off the walk rate): 32 of 100 walks and 2 of 9 against lefties.
-  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 32);
-  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 2);
-  EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 7);
+  // take none off the walk rate): 33 of 100 walks and 3 of 9 against lefties.
+  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 33);
+  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 3);
+  EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 6);
+}
+
+// Rounded down, each small count of a left line lost half a unit on average:
+// most pitchers' few triples against left-handed batters came out 0, and the
+// result finder then allowed those batters no triple against them at all.
+TEST(SeasonImportStatsTest, SmallCountsSplitToTheNearestWholeNumber) {
+  struct Case {
+    const char* throws;
+    int triples, toLeft;
+  };
+  // Hit shares: R 0.41, L 0.255.
+  const Case cases[] = {{"R", 1, 0}, {"R", 2, 1}, {"R", 5, 2}, {"L", 2, 1}, {"L", 3, 1}, {"L", 8, 2}};
+  for (const auto& c : cases) {
+    PlayerRecord p;
+    p.Set(player::Throws, c.throws);
+    p.RealPitchingTotals().Set(bl::Hits, 100);
+    p.RealPitchingTotals().Set(bl::Triples, c.triples);
+    SplitPitcher(p);
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Triples), c.toLeft) << c.throws << " " << c.triples;
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Triples), c.triples - c.toLeft) << c.throws << " " << c.triples;
+  }
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
@@ -113,8 +135,8 @@ TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
   lefty.Set(player::Throws, "L");
   ApplyPitchingRow(lefty, t, 1);
   EXPECT_EQ(lefty.RealPitchingTotals().Get(bl::AtBats), 245);
-  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 68);
-  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 177);
+  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 69);  // 245 x 0.28 = 68.6
+  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 176);
   PlayerRecord unknown;
   ApplyPitchingRow(unknown, t, 2);
   EXPECT_EQ(unknown.RealPitchingTotals().Get(bl::AtBats), 754);  // 600 / 3 x 2.77 + 200

@@ -454,13 +454,17 @@ TEST_F(GameReportsTest, SeededGamesKeepTheColumnRules) {
     }
     EXPECT_EQ(pitchingHeads, 2u);
     // The box ends with the most valuable player, a blank line and the game
-    // information line, two empty lines after the notes unless a GWRBI line stands between.
+    // information line, two empty lines after the notes unless a double play,
+    // triple play or GWRBI line stands between.
     std::size_t mvp = 0;
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i].rfind("Game MVP:", 0) == 0) mvp = i;
     ASSERT_GT(mvp, 2u);
     EXPECT_EQ(lines[mvp - 1], "");
-    EXPECT_EQ(lines[mvp - 2], "");
+    const std::string& above = lines[mvp - 2];
+    EXPECT_TRUE(above.empty() || above.rfind(" DP-", 0) == 0 || above.rfind(" TP-", 0) == 0 ||
+                above.rfind("GWRBI-", 0) == 0)
+        << above;
     const std::string& info = lines.back();
     EXPECT_NE(info.find("     Time "), std::string::npos) << info;
     EXPECT_TRUE(info.ends_with("  Day Game") || info.ends_with("  Night Game") || info.ends_with("  Playoff Game")) << info;

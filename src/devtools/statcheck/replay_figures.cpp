@@ -44,6 +44,15 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("2B/PA", perPa(s.DoubleTotal));
   add("3B/PA", perPa(s.TripleTotal));
   add("HR/PA", perPa(s.HomeRunTotal));
+  // Triples by the batter's side: the hand splits of the lines shape them.
+  auto triplesByBats = [&](int group) {
+    return [&s, group](int set) {
+      return Quotient(s.TriplesByBats[set][1][group].D() + s.TriplesByBats[set][2][group].D(),
+                      s.AtBatsByBats[set][1][group].D() + s.AtBatsByBats[set][2][group].D());
+    };
+  };
+  add("3B/AB:LHB", triplesByBats(1));
+  add("3B/AB:RHB", triplesByBats(2));
   add("AVG", [&](int set) { return Quotient(Hits(s, set), s.AtBatTotal[set].D()); });
   add("R/G", perGame(s.RunTotal));
   // Earned runs a game: what the runs owe to errors shows beside R/G.

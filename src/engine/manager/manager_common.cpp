@@ -54,8 +54,10 @@ int PitchesThrown(int side, int player) {
   return IsSide(side) && player >= 0 && player <= kLineupPlayers ? G().PitchesThrown[Z(side)][Z(player)] : 0;
 }
 bool ComputedEPC(int slot, int player) {
-  return PlayerAt(slot, player).Get(pr::PermanentPitchCount) == 0 &&
-         ExtraTable(league::DailyStatus().GameEPC, slot, player) > 0;
+  // Every pitcher's day count is worked out; only the resting one's stands in
+  // for a count he does not have. Read as any worked-out count, it kept every
+  // rested arm out of the bullpen until the last scheduled inning.
+  return EmergencyOnly(slot, player) == 1;
 }
 
 int GamePlateAppearances(const records::PlayerRecord& p) {

@@ -68,7 +68,8 @@ int PlayerSeasonGames(int slot, int player);
 int PlayerAvailableGames(int slot, int player);
 int LineupEntry(int side, int player);    // 20 x slot + entry order; 0 before he entered
 int PitchesThrown(int side, int player);
-// A pitcher whose count today was worked out for him, not typed in.
+// A pitcher with no count of his own today (he must rest) who was given the
+// day's reduced emergency count instead: a reliever only late or in need.
 bool ComputedEPC(int slot, int player);
 
 // --- real lines ---

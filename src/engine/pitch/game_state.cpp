@@ -14,7 +14,12 @@ std::unique_ptr<GameState>& Instance() {
 }
 }  // namespace
 
-GameState& TheGame() { return *Instance(); }
+constinit GameState* theGameState = nullptr;
+
+GameState& MakeTheGame() {
+  theGameState = Instance().get();
+  return *theGameState;
+}
 
 void ClearGameState() { platform::ResetInPlace(*Instance()); }
 

@@ -223,7 +223,13 @@ struct GameState : StepState,
 };
 
 // The one game state of the run.
-GameState& TheGame();
+// Made on first use; inline, as the engine asks it at every step.
+extern constinit GameState* theGameState;
+GameState& MakeTheGame();
+inline GameState& TheGame() {
+  if (theGameState == nullptr) [[unlikely]] return MakeTheGame();
+  return *theGameState;
+}
 // A fresh, default-constructed state (tests use this between cases).
 void ClearGameState();
 

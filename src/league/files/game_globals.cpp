@@ -4,16 +4,9 @@
 
 namespace halvar::league {
 
-namespace {
-GameGlobals& Instance() {
-  static GameGlobals globals;
-  return globals;
-}
-}  // namespace
+constinit GameGlobals gameGlobals{};
 
-GameGlobals& Game() { return Instance(); }
-
-void ResetGameGlobals() { Instance() = GameGlobals{}; }
+void ResetGameGlobals() { gameGlobals = GameGlobals{}; }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"game globals", &ResetGameGlobals};

@@ -19,8 +19,10 @@ struct GameGlobals {
   std::int32_t FieldingPosition = 0;
 };
 
-// The one instance for the run.
-GameGlobals& Game();
+// The one instance for the run: constant-initialised, so it is there before
+// any other static object is built, and inline, as the engine asks it often.
+extern constinit GameGlobals gameGlobals;
+inline GameGlobals& Game() { return gameGlobals; }
 void ResetGameGlobals();
 
 }  // namespace halvar::league

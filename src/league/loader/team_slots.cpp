@@ -14,7 +14,12 @@ std::unique_ptr<TeamLoaderState>& Instance() {
 }
 }  // namespace
 
-TeamLoaderState& TeamLoader() { return *Instance(); }
+constinit TeamLoaderState* teamLoaderState = nullptr;
+
+TeamLoaderState& MakeTeamLoader() {
+  teamLoaderState = Instance().get();
+  return *teamLoaderState;
+}
 
 void ResetTeamLoader() { platform::ResetInPlace(*Instance()); }
 

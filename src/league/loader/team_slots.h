@@ -107,7 +107,13 @@ struct TeamLoaderState {
   }
 };
 
-TeamLoaderState& TeamLoader();
+// Made on first use; inline, as every player lookup of the engine asks it.
+extern constinit TeamLoaderState* teamLoaderState;
+TeamLoaderState& MakeTeamLoader();
+inline TeamLoaderState& TeamLoader() {
+  if (teamLoaderState == nullptr) [[unlikely]] return MakeTeamLoader();
+  return *teamLoaderState;
+}
 
 // Back to the state of a fresh start (tests use this between cases).
 void ResetTeamLoader();

@@ -45,6 +45,21 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   EXPECT_DOUBLE_EQ(*f.at("PA/G").Real, 50.0);
 }
 
+TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
+  CheckSums s;
+  // Left-handed batters (group 1): 3 + 1 triples in 100 + 300 at bats; right-handed (2): 2 in 200.
+  s.TriplesByBats[kReal][1][1].Add(3);
+  s.TriplesByBats[kReal][2][1].Add(1);
+  s.AtBatsByBats[kReal][1][1].Add(100);
+  s.AtBatsByBats[kReal][2][1].Add(300);
+  s.TriplesByBats[kReal][2][2].Add(2);
+  s.AtBatsByBats[kReal][2][2].Add(200);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:LHB").Real, 0.01);
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:RHB").Real, 0.01);
+  EXPECT_FALSE(f.at("3B/AB:LHB").Replay.has_value());
+}
+
 TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
   CheckSums s;  // nothing played at all
   const auto figures = LeagueReplayFigures(s, {{"NYA", 110, 44, 7, 3}, {"BOS", 0, 0, 0, 0}});

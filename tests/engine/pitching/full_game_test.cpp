@@ -133,7 +133,8 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
   halvar::testing::SeasonGame fixture(season.year, season.league);
   ASSERT_TRUE(fixture.Installed());
   int relievers = 0, pinchHitters = 0;
-  const std::pair<int, int> games[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  // Eight games: a 1927 club's fresh starters can finish four in a row.
+  const std::pair<int, int> games[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {2, 1}, {4, 3}, {6, 5}, {8, 7}};
   for (const auto& [visitor, home] : games) {
     const GameTally t = PlayChecked(visitor, home, 1000u + visitor);
     const auto& g = TheGame();
@@ -146,8 +147,8 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
     relievers += t.relievers;
     pinchHitters += t.pinchHitters;
   }
-  EXPECT_GT(relievers, 0) << "no pitcher was relieved in four games of " << season.year;
-  if (season.pinchHitters) { EXPECT_GT(pinchHitters, 0) << "no pinch hitter in four games of " << season.year; }
+  EXPECT_GT(relievers, 0) << "no pitcher was relieved in eight games of " << season.year;
+  if (season.pinchHitters) { EXPECT_GT(pinchHitters, 0) << "no pinch hitter in eight games of " << season.year; }
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledSeasons, FullGameTest,

@@ -75,6 +75,29 @@ TEST_F(PitchingChangeTest, PullsAndKeepsWhateverTheDraws) {
   }
 }
 
+TEST_F(PitchingChangeTest, AWornStarterGoesToTheRestedBullpenBeforeTheLastInning) {
+  // The bullpen carries the day's worked-out counts, as every loaded club does;
+  // only a resting arm on an emergency count waits for the late innings.
+  struct Case {
+    const char* name;
+    bool bullpenResting;
+    bool pulled;
+  } cases[] = {{"rested bullpen", false, true}, {"every reliever resting", true, false}};
+  for (const auto& c : cases) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      Ready({.inning = 6, .battingSide = 1});
+      Thrown(2, 1, 115);  // 15 past his count of 100, short of the emergency mark
+      GameLine(2, 1, 25, 0, 15);
+      G().HitsByInning[1][2] = 1;  // no no-hitter to protect
+      if (c.bullpenResting)
+        for (int p = kBenchFirst; p <= halvar::testing::kBenchLast; ++p) league::DailyStatus().EmergencyOnly[2][Z(p)] = 1;
+      formulas::SeedRandom(seed);
+      DecidePitchingChange();
+      EXPECT_EQ(Mound(2) != 1, c.pulled) << c.name << ", seed " << seed;
+    }
+  }
+}
+
 TEST_F(PitchingChangeTest, AnEmptyMoundIsFilledEvenWithoutABullpen) {
   struct Case {
     const char* name;

@@ -26,8 +26,6 @@ class PitchingTest : public TacticsTest {
       for (int p = kBenchFirst; p <= kBenchLast; ++p) {
         RealPitching(side, p, 40, 150, 0);
         Epc(side, p, 30);
-        // A count the manager typed in: he counts as available in any inning.
-        P(side, p).Set(records::player::PermanentPitchCount, std::uint8_t{30});
       }
     }
   }

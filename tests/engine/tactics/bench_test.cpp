@@ -18,6 +18,13 @@ class BenchTest : public testing::TacticsTest {
  protected:
   static int At(int pos) { return G().BenchAtPosition[Z(pos)]; }
   static void Epc(int side, int p, int n) { league::DailyStatus().PermanentEPC[Z(side)][Z(p)] = n; }
+  static void GameEpc(int side, int p, int n) { league::DailyStatus().GameEPC[Z(side)][Z(p)] = n; }
+  // A pitcher who must rest today and carries the day's emergency count.
+  static void Resting(int side, int p, int n) {
+    Epc(side, p, n);
+    GameEpc(side, p, n);
+    league::DailyStatus().EmergencyOnly[Z(side)][Z(p)] = 1;
+  }
 };
 
 TEST_F(BenchTest, OnlyPlayersStillOutsideTheGameAreCounted) {
@@ -106,6 +113,10 @@ TEST_F(BenchTest, RelieverVerdicts) {
       {"never in relief", 5, [] { Flag(2, 10, pr::DontPitchInRelief); }, 0},
       {"one batter at most, eighth", 8, [] { Flag(2, 10, pr::OneBatterMax); }, 0},
       {"one batter at most, ninth", 9, [] { Flag(2, 10, pr::OneBatterMax); }, 1},
+      // Every rested arm has a worked-out count for the game; he still relieves in the fifth.
+      {"day count drawn for the game", 5, [] { GameEpc(2, 10, 64); }, 1},
+      {"resting, emergency count, fifth", 5, [] { Resting(2, 10, 30); }, 0},
+      {"resting, emergency count, ninth", 9, [] { Resting(2, 10, 30); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -175,11 +175,9 @@ V HitHard(ChangeContext& c) {
   const int er = c.line.ER, h = c.line.H, bb = c.line.BB, i = c.inning();
   const double ip = c.IP;
   const int inningRuns = RunsThisInning(c.other);
-  bool applies = c.relievers >= 2 && r * 0.3 + 0.5 > c.W && (!c.starter || er >= 2);
-  if (applies) {
-    const int rn = RN(2);
-    applies = inningRuns > 2 || c.halfStart || (inningRuns > 1 && c.bases >= rn);
-  }
+  const int rn = RN(2);  // drawn whether or not the first tests hold
+  const bool applies = c.relievers >= 2 && r * 0.3 + 0.5 > c.W && (!c.starter || er >= 2) &&
+                       (inningRuns > 2 || c.halfStart || (inningRuns > 1 && c.bases >= rn));
   if (!applies) return V::Next;
   bool mark = false;
   if (er >= ip + 5) mark = true;

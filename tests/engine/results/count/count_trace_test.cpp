@@ -51,11 +51,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(BALL 3-1 2 out [] 0-0 draws 171: | just a bit inside | ball three
-W 0-0 2 out [1] 0-0 draws 487: | missed down and in | he walked | Benny Bengough is the new runner at 1st
-BALL 1-0 2 out [1] 0-0 draws 252: | low and inside | ball one
-K 0-0 0 out [] 0-0 draws 411: | in at the knees | gets him on strikes Wiltse | Hoyt has K'ed 4 times today!
-STRIKE 0-1 0 out [] 0-0 draws 238: | and misses | strike one
+constexpr const char* kLaterPitches = R"(STRIKE 1-2 2 out [1] 0-0 draws 337: | on the outside corner | strike two
+K 0-0 0 out [] 0-0 draws 370: | and misses | three out | the 'Golden Sombrero' for Shaner
+BALL 1-0 0 out [] 0-0 draws 236: | just above the letters | ball one
+K 0-0 1 out [] 0-0 draws 242: | he swings through it | Hartley drops the ball | he throws to first for the out | he's out on strikes | Meusel has struck out 4 times today!
+BALL 1-0 1 out [] 0-0 draws 233: | up and away | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

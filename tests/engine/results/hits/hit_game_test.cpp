@@ -72,11 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "T [3] 0-1 | lined | charging it is Ruth | it scoots past him | extra bases on that one | all"
-      " the way to the fence | Myer scores | Regan rounds second | it's bouncing around out there |"
-      " they have a chance to get him | here's the throw from Ruth | Regan slides | safe! | triple",
-      "S [1] 0-2 | Shaner grounds a base hit through the left side | Regan scores | Combs tosses it"
-      " back to the infield",
+      "T [3] 0-0 | Combs hits a liner | hit well | into the gap | that will be extra bases | all the way to the wall | Combs rounding second | they have a chance to get him | here comes the peg from Shaner | Combs slides | .. | safe! | triple",
+      "HR [] 1-0 | Ruth sends a long fly | hugging the line in right | very deep | it's got a chance to go | Tobin racing back | .. | on the track | gone! | his first of the season | 330 foot homer | ",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
