@@ -120,9 +120,12 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
 
 std::uint64_t RecordFile::Length() const {
   if (staged_) return staging::Length(*staged_);
-  std::error_code ec;
-  auto n = fs::file_size(path_, ec);
-  return ec ? 0 : n;
+  // The open descriptor, not the path: every read and write goes through it,
+  // and a record read asks for the length each time.
+  if (!file_) return 0;
+  struct stat st {};
+  if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

@@ -119,7 +119,7 @@ void SetTeamRosterDate() {
   }
 
   if (decisions > 0) {
-    LoadScores();
+    LoadScoresForLoad();
     int month = 0, day = 0;
     FindClubDate(league.schedule.ScoresTable, league.schedule.ScoresCount, n, true, false, month, day);
     day += 1;

@@ -3,6 +3,7 @@
 // of the players. Reads the scores and "BBPitchCounts"; writes nothing itself.
 #include "league/loader/load_pitch_counts.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "league/loader/daily_status.h"
@@ -41,6 +42,21 @@ bool ScoresWereRead() {
   auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
   return leaguefile::ReadIfPresent(file.host).has_value();
 }
+
+}  // namespace
+
+void LoadScoresForLoad() {
+  TeamLoaderState& s = TeamLoader();
+  if (s.ScoresReadInLoad == 2) return;
+  LoadScores();
+  if (s.ScoresReadInLoad != 1 || League().schedule.ScoresCount <= 0) return;
+  // A damaged file is read (and reported) again, as before.
+  const auto& damaged = League().files.DamagedFiles;
+  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+  if (std::find(damaged.begin(), damaged.end(), file.windowsPath) == damaged.end()) s.ScoresReadInLoad = 2;
+}
+
+namespace {
 
 bool ClubIn(const records::GameScoreRecord& r, int club) {
   return r.Get(gs::VisitorTeam) == club || r.Get(gs::HomeTeam) == club;
@@ -120,7 +136,7 @@ bool LoadPitchCountsStage() {
   TeamLoaderState& s = TeamLoader();
   const int slot = s.TeamSlot;
   const int n = s.CurrentTeamNumber;
-  LoadScores();
+  LoadScoresForLoad();
   const bool scoresRead = ScoresWereRead();
   const TeamGameDateTable dates = ClubGameDates(n);
 
@@ -177,7 +193,7 @@ bool FinishDailyStatusStage() {
   for (int k = 1; k <= kRosterPlaceCount; ++k) needsRest[At(k)] = CatcherRestFlag(players[At(k)], fatigueRule);
 
   if (Game().GameInProgress == "Y") {
-    LoadScores();
+    LoadScoresForLoad();
     select(s.PlayerIndex);
     const MonthDay yesterday = DayBefore(Session().CurrentMonth, Session().CurrentDay);
     // Scores that could not be read say nothing about yesterday.

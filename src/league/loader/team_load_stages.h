@@ -51,6 +51,9 @@ bool LoadExtraRecordsStage();
 bool LoadPitchCountsAndStatusStage();
 //    Scores, the club's game dates and the pitch-count records.
 bool LoadPitchCountsStage();
+// `LoadScores`, once per team load: nothing in a load changes the scores, so a
+// later stage reuses the table the first one read.
+void LoadScoresForLoad();
 //    Photo names and rating repairs of the club's own players.
 bool RepairPhotosAndRatingsStage();
 //    Exhibition rest, usage limits, pitch-count figures, daily status, catcher

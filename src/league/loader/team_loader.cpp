@@ -103,9 +103,17 @@ bool LoadTeam() {
   const int slot = s.TeamSlot;
   const int team = s.CurrentTeamNumber;
   s.LoadedTeam[slot] = 0;
-  const bool loaded = LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() &&
-                      LoadExtraRecordsStage() && LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() &&
-                      FinishRosterStage();
+  const bool loaded = [&] {
+    // The scores read once for the load are not trusted after it (a save may post).
+    struct ScoresReadOnce {
+      std::int32_t& mark;
+      std::int32_t outer;
+      ~ScoresReadOnce() { mark = outer == 0 ? 0 : 1; }
+    } once{s.ScoresReadInLoad, s.ScoresReadInLoad};
+    s.ScoresReadInLoad = 1;
+    return LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() && LoadExtraRecordsStage() &&
+           LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() && FinishRosterStage();
+  }();
   if (!loaded) return false;
   s.LoadedTeam[slot] = team;
   // A player the files did not hold was added: save the club now that the slot

@@ -80,6 +80,9 @@ struct TeamLoaderState {
   std::vector<std::int32_t> UnusablePlaces;
   // Places whose team number was cleared only because the record number was missing.
   std::array<bool, kRosterPlaceCount + 1> TeamNumberClearedForMissingId{};
+  // Inside a team load the scores file is read once: 0 outside a load, 1 in a
+  // load that has not read it yet, 2 once it has been read without damage.
+  std::int32_t ScoresReadInLoad = 0;
 
   // --- inputs set by other windows and tools, kept here until they hold them ---
   std::int32_t SkipExtraRecordsFlag = 0;   // 1: the opening page's quick loads skip the extra records

@@ -43,8 +43,12 @@ struct MemoryBefore {
   void Take() {
     auto& loader = L();
     for (int s = 1; s <= 2; ++s) {
-      slots[At(s)] = {loader.GamePlayers[At(s)], loader.GamePlayers2[At(s)], loader.GamePlayoffStats[At(s)],
-                      loader.PitchCountRecords[At(s)]};
+      // Member by member: a braced slot would be built aside and copied twice.
+      Slot& slot = slots[At(s)];
+      slot.players = loader.GamePlayers[At(s)];
+      slot.extras = loader.GamePlayers2[At(s)];
+      slot.playoff = loader.GamePlayoffStats[At(s)];
+      slot.pitchCounts = loader.PitchCountRecords[At(s)];
     }
     auto& lg = league::League();
     teams = lg.teams;
@@ -89,7 +93,15 @@ struct TransactionState {
   bool visitorsSaved = false;
   std::string failure;
   std::unique_ptr<MemoryBefore> before;
+  // The snapshot's storage, kept between games: a fresh one each game would
+  // clear and fault in its megabytes before the copy overwrote them.
+  std::unique_ptr<MemoryBefore> spare;
 };
+
+// Hands the snapshot back to be reused by the next game.
+void DropSnapshot(TransactionState& t) {
+  if (t.before) t.spare = std::move(t.before);
+}
 
 TransactionState& T() {
   static TransactionState state;
@@ -106,7 +118,7 @@ void Undo() {
   platform::AbortFileTransaction();
   if (t.before) t.before->Restore();
   t.open = t.active = t.visitorsSaved = false;
-  t.before.reset();
+  DropSnapshot(t);
 }
 
 void Fail(const std::string& why) {
@@ -134,7 +146,7 @@ bool BeginGamePosting() {
     t.active = GameReadyToPost();
     if (!t.active) return true;
     t.failure.clear();
-    t.before = std::make_unique<MemoryBefore>();
+    t.before = t.spare ? std::move(t.spare) : std::make_unique<MemoryBefore>();
     t.before->Take();
     platform::BeginFileTransaction();
     t.open = true;
@@ -188,14 +200,14 @@ bool FinishGamePosting(bool written) {
       break;
     case platform::CommitOutcome::NotWritten:
       if (t.before) t.before->Restore();
-      t.before.reset();
+      DropSnapshot(t);
       Report("The game could not be posted: the file " + result.failedPath +
              " could not be written. No file of the league has been changed; the game can be posted again.");
       return false;
     case platform::CommitOutcome::Pending:
       // The journal holds the whole posting: one more try now, else at the next start.
       if (platform::ReplayFileJournal(league::PostingJournalPath()) != platform::ReplayOutcome::Applied) {
-        t.before.reset();
+        DropSnapshot(t);
         G().GamePosted = 1;
         MarkGameDone();
         Report("The game was posted, but the file " + result.failedPath +
@@ -204,7 +216,7 @@ bool FinishGamePosting(bool written) {
       }
       break;
   }
-  t.before.reset();
+  DropSnapshot(t);
   G().GamePosted = 1;
   MarkGameDone();
   return true;
