@@ -4,9 +4,15 @@
 
 namespace halvar::league {
 
-constinit GameGlobals gameGlobals{};
+constinit GameGlobals* gameGlobals = nullptr;
 
-void ResetGameGlobals() { gameGlobals = GameGlobals{}; }
+GameGlobals& MakeGameGlobals() {
+  static GameGlobals globals;
+  gameGlobals = &globals;
+  return globals;
+}
+
+void ResetGameGlobals() { Game() = GameGlobals{}; }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"game globals", &ResetGameGlobals};

@@ -19,10 +19,14 @@ struct GameGlobals {
   std::int32_t FieldingPosition = 0;
 };
 
-// The one instance for the run: constant-initialised, so it is there before
-// any other static object is built, and inline, as the engine asks it often.
-extern constinit GameGlobals gameGlobals;
-inline GameGlobals& Game() { return gameGlobals; }
+// The one instance for the run, made on first use; inline, as the engine asks
+// it often.
+extern constinit GameGlobals* gameGlobals;
+GameGlobals& MakeGameGlobals();
+inline GameGlobals& Game() {
+  if (gameGlobals == nullptr) [[unlikely]] return MakeGameGlobals();
+  return *gameGlobals;
+}
 void ResetGameGlobals();
 
 }  // namespace halvar::league
