@@ -15,21 +15,19 @@ double Ratio(double num, double den) { return den > 0 ? num / den : 0.0; }
 
 namespace {
 
-// What the number mask does to a value above 0 before the text is read back:
-// scaled, half away from zero with the mask's nudge, cut down. The text holds
-// exactly rounded / scale, so reading it back is the same division.
+// The mask's text holds exactly rounded / scale, so reading it back is the
+// same division while the whole number is exact.
 constexpr double kExactWhole = 1e15;
 
-double MaskRounded(double value, double scale) { return std::floor(std::fabs(value) * scale + 0.5 + 1e-9); }
-
-double Scale(int places) { return places == 1 ? 10.0 : places == 2 ? 100.0 : 1000.0; }
+int Places(int places) { return places == 1 || places == 2 ? places : 3; }
 
 }  // namespace
 
 double RoundForDisplay(double value, int places) {
   if (!(value > 0)) return value;
-  const double rounded = MaskRounded(value, Scale(places));
-  if (rounded < kExactWhole) return rounded / Scale(places);
+  const int digits = Places(places);
+  const double rounded = platform::MaskRounded(value, digits);
+  if (rounded < kExactWhole) return rounded / std::pow(10.0, digits);
   switch (places) {
     case 1: return Val(Format(value, "###0.0"));
     case 2: return Val(Format(value, "#0.00"));
@@ -42,7 +40,7 @@ std::string ThreeDecimalText(double value) {
   if (v >= 1) return "1.000";
   if (!(v > 0)) return " .000";
   // " .250": the thousandths as the mask "0.000" writes them, without its "0".
-  const double rounded = MaskRounded(v, 1000.0);
+  const double rounded = platform::MaskRounded(v, 3);
   if (rounded >= 1000) return " " + Format(v, "0.000").substr(1);
   const int n = static_cast<int>(rounded);
   const char text[] = {' ', '.', static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),

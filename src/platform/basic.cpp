@@ -179,6 +179,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+double MaskRounded(double value, int fracDigits) {
+  return std::floor(std::fabs(value) * std::pow(10.0, fracDigits) + 0.5 + 1e-9);
+}
+
 std::string Format(double value, std::string_view mask) {
   if (mask.empty()) return NumberText(value);
   std::string m(mask);
@@ -198,9 +202,7 @@ std::string Format(double value, std::string_view mask) {
     if (c == '0') ++intRequired;
   }
   bool negative = value < 0;
-  double scaled = std::fabs(value) * std::pow(10.0, fracDigits);
-  // Half away from zero, with a small nudge against binary representation error.
-  double rounded = std::floor(scaled + 0.5 + 1e-9);
+  double rounded = MaskRounded(value, fracDigits);
   std::string digits;
   if (rounded < 9007199254740992.0) {  // a whole number a double holds exactly: its digits as "%.0f" writes them
     digits = std::to_string(static_cast<std::uint64_t>(rounded));

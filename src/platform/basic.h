@@ -65,5 +65,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // other characters are copied. Rounds half away from zero at the last place.
 // An empty mask gives the plain number text (no leading blank).
 std::string Format(double value, std::string_view mask);
+// The whole number a mask with `fracDigits` decimals writes for |value|,
+// decimal point left out: half away from zero, with a small nudge against
+// binary representation error.
+double MaskRounded(double value, int fracDigits);
 
 }  // namespace halvar::platform

@@ -2,8 +2,6 @@
 // and pitches written as a loop.
 #include "engine/manager/next_play.h"
 
-#include "engine/pitch/game_setup.h"
-
 #include <algorithm>
 #include <cstdlib>
 
