@@ -5,48 +5,37 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <deque>
-#include <random>
 #include <stdexcept>
 
 namespace halvar::formulas {
 
-namespace {
+namespace random_detail {
 
-struct RandomState {
-  std::mt19937_64 generator{5489u};
-  std::deque<double> queued;
-  std::uint64_t draws = 0;
-};
+constinit RandomState* theRandomState = nullptr;
 
-RandomState& State() {
+RandomState& MakeRandomState() {
   static RandomState state;
+  theRandomState = &state;
   return state;
 }
 
-// floor(u * n) + 1, kept inside its range where rounding of u * n could tip it over.
-int WholeDraw(double u, int n) {
-  int whole = static_cast<int>(std::floor(u * n + 1.0));
-  if (n >= 1 && whole > n) return n;
+double TakeQueuedValue(RandomState& s) {
+  const double u = s.queued.front();
+  s.queued.pop_front();
+  return u;
+}
+
+int WholeDrawOutsideRange(double u, int n) {
+  const int whole = static_cast<int>(std::floor(u * n + 1.0));
   if (n < 0 && whole < n + 1) return n + 1;
   return whole;
 }
 
-}  // namespace
+}  // namespace random_detail
 
-double RandomValue() {
-  RandomState& s = State();
-  ++s.draws;
-  if (!s.queued.empty()) {
-    double u = s.queued.front();
-    s.queued.pop_front();
-    return u;
-  }
-  // The top 53 bits give every double of [0, 1) on the 2^-53 grid, never 1.
-  return static_cast<double>(s.generator() >> 11) * 0x1.0p-53;
-}
-
-int RandomNumber(int n) { return WholeDraw(RandomValue(), n); }
+using random_detail::RandomState;
+using random_detail::State;
+using random_detail::WholeDraw;
 
 int RandomSpread(int /*unused*/) {
   // The roll is drawn directly, not through RandomNumber, but the same way.

@@ -4,18 +4,56 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <initializer_list>
+#include <random>
 #include <span>
 
 namespace halvar::formulas {
 
+namespace random_detail {
+
+// The generator and its seam. Inline behind a pointer (made on first use, as
+// the game state is): the engine draws several times a pitch.
+struct RandomState {
+  std::mt19937_64 generator{5489u};
+  std::deque<double> queued;
+  std::uint64_t draws = 0;
+};
+extern constinit RandomState* theRandomState;
+RandomState& MakeRandomState();
+inline RandomState& State() {
+  if (theRandomState == nullptr) [[unlikely]] return MakeRandomState();
+  return *theRandomState;
+}
+double TakeQueuedValue(RandomState& s);
+int WholeDrawOutsideRange(double u, int n);
+
+// floor(u * n) + 1, kept inside its range where rounding of u * n could tip it
+// over. For n >= 1 the sum is at least 1, so truncation is the floor.
+inline int WholeDraw(double u, int n) {
+  if (n >= 1) [[likely]] {
+    const int whole = static_cast<int>(u * n + 1.0);
+    return whole > n ? n : whole;
+  }
+  return WholeDrawOutsideRange(u, n);
+}
+
+}  // namespace random_detail
+
 // The next value u of the generator, 0 <= u < 1 (53 random bits).
-double RandomValue();
+inline double RandomValue() {
+  random_detail::RandomState& s = random_detail::State();
+  ++s.draws;
+  if (!s.queued.empty()) [[unlikely]] return random_detail::TakeQueuedValue(s);
+  // The top 53 bits give every double of [0, 1) on the 2^-53 grid, never 1.
+  return static_cast<double>(s.generator() >> 11) * 0x1.0p-53;
+}
 
 // floor(u * n) + 1 of one draw: 1 to n, each equally likely, for n >= 1.
 // n = 0 gives 1 and a negative n gives n + 1 to 1, as the formula does.
-int RandomNumber(int n);
+inline int RandomNumber(int n) { return random_detail::WholeDraw(RandomValue(), n); }
 
 // A skewed 1 to 10 that picks the variant of a stored phrase: 1 with 31 per
 // cent, 2 to 6 with 13 each, 7 to 10 with 1 each. The argument is not used
