@@ -9,6 +9,7 @@
 #include "league/files/era.h"
 #include "league/loader/current_stat_lines.h"
 #include "platform/basic.h"
+#include "engine/manager/real_batting_line.h"
 
 namespace halvar::engine {
 namespace {
@@ -35,7 +36,7 @@ Lines RealLines(int side, int player, int hand) {
   loader.TeamSlot = side;
   loader.ItemIndex = 1;
   loader.PlayerIndex = player;
-  league::FormatBattingLine();
+  FormatRealBattingLine();
   const auto& f = formulas::Formulas();
   return {Figure(f.RunsCreatedTexts[Z(hand - 1)]), Figure(f.AverageTexts[Z(hand - 1)])};
 }

@@ -6,6 +6,7 @@
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "league/loader/current_stat_lines.h"
 #include "formulas/state.h"
+#include "engine/manager/real_batting_line.h"
 
 namespace halvar::engine {
 
@@ -19,7 +20,7 @@ double OnBasePlusSlugging(int side, int player, int hand) {
   loader.TeamSlot = side;
   loader.PlayerIndex = player;
   loader.ItemIndex = kRealSet;
-  league::FormatBattingLine();
+  FormatRealBattingLine();
   const auto& f = formulas::Formulas();
   const std::size_t k = hand == 1 ? 0 : 1;
   const double ops = std::atof(f.OnBaseTexts[k].c_str()) + std::atof(f.SluggingTexts[k].c_str());

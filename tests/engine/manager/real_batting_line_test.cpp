@@ -1,0 +1,134 @@
+// The manager's remembered real batting line leaves what a fresh one leaves.
+#include "engine/manager/real_batting_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formulas/state.h"
+#include "league/loader/current_stat_lines.h"
+#include "league/loader/team_slots.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "support/fresh_state.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace bl = records::batting_line;
+
+// Every text and total the batter line writes, as one comparable list.
+std::vector<std::string> LineState() {
+  const auto& f = formulas::Formulas();
+  std::vector<std::string> out;
+  for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
+    out.insert(out.end(), texts->begin(), texts->end());
+  for (const std::string* s : {&f.PinchOnBaseText, &f.ClutchSluggingText, &f.HomeOnBaseText, &f.RoadBattingAverageText,
+                               &f.RoadSluggingText, &f.DayBattingAverageText, &f.NightSluggingText})
+    out.push_back(*s);
+  for (int v : {f.LineAtBats, f.LineHits, f.LineWalks, f.LinePlateAppearances, f.LineTotalBases, f.PlayoffStatsFlag,
+                f.SideIndex, league::TeamLoader().SideIndex, league::TeamLoader().ItemIndex})
+    out.push_back(std::to_string(v));
+  out.push_back(std::to_string(f.LeftHandedAtBatShare));
+  out.push_back(std::to_string(f.WorkDouble));
+  return out;
+}
+
+class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
+ protected:
+  RememberedRealBattingLine() {
+    auto& p = Player();
+    for (int k : {1, 4}) {  // real set against left- and right-handers
+      p.Batting(k).Set(bl::AtBats, 200 + 40 * k);
+      p.Batting(k).Set(bl::Hits, 60 + 9 * k);
+      p.Batting(k).Set(bl::Doubles, 11);
+      p.Batting(k).Set(bl::Walks, 20 + k);
+    }
+    p.RealBattingTotals().Set(bl::AtBats, 600);
+    p.RealBattingTotals().Set(bl::Hits, 180);
+    p.Batting(2).Set(bl::AtBats, 30);
+    p.Batting(2).Set(bl::Hits, 9);
+  }
+  static records::PlayerRecord& Player() { return league::TeamLoader().GamePlayers[2][7]; }
+  static records::PlayerExtraRecord& Extra() { return league::TeamLoader().GamePlayers2[2][7]; }
+
+  // The state a direct, unremembered line leaves, with the scratch scribbled first.
+  static std::vector<std::string> Direct() {
+    Scribble();
+    Select(1);
+    league::FormatBattingLine();
+    return LineState();
+  }
+  static std::vector<std::string> Remembered() {
+    Scribble();
+    Select(1);
+    FormatRealBattingLine();
+    return LineState();
+  }
+  static void Select(int set) {
+    auto& t = league::TeamLoader();
+    t.TeamSlot = 2;
+    t.PlayerIndex = 7;
+    t.ItemIndex = set;
+    t.SideIndex = 9;
+  }
+  static void Scribble() {
+    auto& f = formulas::Formulas();
+    f.AverageTexts.fill("x");
+    f.NightSluggingText = "x";
+    f.LineAtBats = f.LinePlateAppearances = f.SideIndex = -5;
+    f.WorkDouble = f.LeftHandedAtBatShare = -1;
+  }
+};
+
+TEST_F(RememberedRealBattingLine, MatchesAFreshLineAndFollowsEveryInput) {
+  const auto first = Remembered();
+  EXPECT_EQ(first, Direct());
+  EXPECT_EQ(Remembered(), first) << "the kept line put back";
+
+  struct Change {
+    const char* what;
+    void (*apply)();
+  };
+  const Change changes[] = {
+      {"a replay hit credited during the game", [] { Player().Batting(2).Set(bl::Hits, 10); }},
+      {"a real line", [] { Player().Batting(4).Set(bl::HomeRuns, 7); }},
+      {"the night line of the extra record", [] { Extra().BattingDayNight(2).Set(bl::AtBats, 12); }},
+      {"the caller asks for the playoff lines", [] { league::CallerFlags().ShowPlayoffLines = true; }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    const auto remembered = Remembered();
+    EXPECT_EQ(remembered, Direct());
+    EXPECT_EQ(Remembered(), remembered);
+  }
+}
+
+TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {
+  Extra().BattingDayNight(1).Set(bl::AtBats, 1500);
+  Extra().BattingDayNight(1).Set(bl::Hits, 400);
+  const auto remembered = Remembered();
+  EXPECT_EQ(Extra().BattingDayNight(1).Get(bl::AtBats), 0);
+  EXPECT_EQ(Remembered(), remembered);
+  Extra().BattingDayNight(1).Set(bl::AtBats, 1500);
+  EXPECT_EQ(Direct(), remembered);
+}
+
+TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
+  Remembered();
+  Player().Batting(2).Set(bl::Hits, 12);
+  Scribble();
+  Select(2);
+  FormatRealBattingLine();
+  const auto replay = LineState();
+  Scribble();
+  Select(2);
+  league::FormatBattingLine();
+  EXPECT_EQ(LineState(), replay);
+  EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .400");
+}
+
+}  // namespace
+}  // namespace halvar::engine
