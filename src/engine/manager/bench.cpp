@@ -1,6 +1,7 @@
 // The available bench.
 #include "engine/manager/bench.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "engine/manager/manager_common.h"
@@ -138,12 +139,23 @@ void BuildAvailableBench() {
   // Nothing below changes these; the loops ask them per player and position.
   const bool fieldingNow = inGame && GameUnderway() && slot == g.FieldingSide;
   const bool beforeLastInning = inGame && g.Inning <= Innings() - 1;
+  // The club and the side's lineup, looked up once rather than per place:
+  // both loops ask them for every place of the roster.
+  const int team = SlotTeam(slot);
+  std::array<bool, kRosterPlaces + 1> inLineup{};
+  if (IsSide(slot)) {
+    for (int k = 1; k <= 10; ++k) {
+      for (const int p : {g.BattingOrder[Z(slot)][Z(k)], g.FieldersByPosition[Z(slot)][Z(k)]})
+        if (IsPlace(p)) inLineup[Z(p)] = true;
+    }
+  }
+  auto onClub = [&](int p) { return team > 0 && PlayerAt(slot, p).Get(pr::TeamNumber) == team; };
 
   for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(slot, p)) continue;
+    if (!onClub(p)) continue;
     reserve[Z(p)] = 0;
     const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (IsSide(slot) && InLineup(slot, p)) continue;
+    if (inLineup[Z(p)]) continue;
     if (restRule && rec.Get(pr::InjuredUntilMonth) >= 99) continue;
     if (LineupEntry(slot, p) > 0 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) > 0 ||
         PitchesThrown(slot, p) > 0)
@@ -187,7 +199,7 @@ void BuildAvailableBench() {
   }
 
   for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(slot, p)) continue;
+    if (!onClub(p)) continue;
     const records::PlayerRecord& rec = PlayerAt(slot, p);
     if (LineupEntry(slot, p) >= 1 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) >= 1 ||
         PitchesThrown(slot, p) > 0)
