@@ -2,6 +2,7 @@
 // entered the batting slots and the move notes; and the computer's review of
 // both lineups in a game between two computer managers.
 #include <string>
+#include <string_view>
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
@@ -48,11 +49,19 @@ void AddMoveNote(GameState& g, int side, int player, int pos) {
   entry.Description = ">" + ShortName(side, player) + " playing " + PositionName(pos);
 }
 
-bool IsSinglePosition(const std::string& text, int pos) {
-  static constexpr const char* kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+bool IsSinglePosition(std::string_view text, int pos) {
+  static constexpr std::string_view kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  if (text.empty() || text.size() > 2) return false;
   for (int p = 2; p <= 10; ++p)
     if (text == kSingle[p - 2]) return pos != p;
   return false;
+}
+
+// Trims in place: the text is nearly always trimmed already, and this runs
+// for every batting slot on every pitch.
+void TrimInPlace(std::string& text) {
+  if (text.empty() || (text.front() != ' ' && text.back() != ' ' && text.back() != '\0')) return;
+  text = platform::Trim(text);
 }
 
 void ApplySlot(GameState& g, int side, int slot) {
@@ -60,18 +69,19 @@ void ApplySlot(GameState& g, int side, int slot) {
   const int pos = g.SlotPositions[Z(side)][Z(slot)];
   if (p < 1 || p > kLineupPlayers) return;
   std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
-  text = platform::Trim(text);
+  TrimInPlace(text);
   const bool inField = pos >= 1 && pos <= 10;
-  if (text != PositionName(pos) || pos == 0 || text.empty()) {
+  const std::string name = PositionName(pos);
+  if (text != name || pos == 0 || text.empty()) {
     if (text.empty()) {
-      text = PositionName(pos);
+      text = name;
     } else if (text.size() < 3 && inField) {
-      text += "-" + PositionName(pos);
+      text += "-" + name;
     }
     if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
   }
-  if ((text == "PR" || text == "PH") && inField) text += "-" + PositionName(pos);
-  if (IsSinglePosition(text, pos)) text += "-" + PositionName(pos);
+  if ((text == "PR" || text == "PH") && inField) text += "-" + name;
+  if (IsSinglePosition(text, pos)) text += "-" + name;
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
     const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
     g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;

@@ -1,6 +1,10 @@
 // The lines that mark the moment of a play (hit streak, oddities, no-hitter,
 // wrap-up, last out, tie game, players well again), the play's film entry and
 // the undo menu.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
@@ -28,9 +32,20 @@ void StoreFilmEntry() {
   g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
   FilmEntry& entry = g.GameFilm[Index(std::max(g.FilmEntryCount, 1))];
   entry.Heading = platform::FixedText(g.FilmHeading, kFilmLineWidth);
-  for (int n = 1; n <= 30; ++n)
-    entry.Lines[Index(n)] =
-        g.PlayLineCount < n ? std::string("-") : platform::Left(platform::Trim(g.PlayLines[Index(n)].Text), kFilmLineWidth);
+  // Written in place (the entry's strings keep their room): this runs on
+  // every play. The trim is the usual one: blanks and NULs off the end, then
+  // blanks off the front.
+  for (int n = 1; n <= 30; ++n) {
+    std::string& line = entry.Lines[Index(n)];
+    if (g.PlayLineCount < n) {
+      line.assign(1, '-');
+      continue;
+    }
+    std::string_view text = g.PlayLines[Index(n)].Text;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    line.assign(text.substr(0, std::min<std::size_t>(kFilmLineWidth, text.size())));
+  }
 }
 
 void UpdateUndoMenu() {
