@@ -5,6 +5,7 @@
 
 #include <array>
 #include <vector>
+#include "platform/state_reset.h"
 #include "support/fresh_state.h"
 
 namespace halvar::formulas {
@@ -99,6 +100,16 @@ TEST_F(RandomTest, SeededRunsRepeatAndShareOneSequence) {
   EXPECT_EQ(formulas::RandomSpread(), third);
   formulas::SeedRandom(12346);
   EXPECT_NE(formulas::RandomValue(), first);
+}
+
+TEST_F(RandomTest, ResetStartsTheDefaultSequenceAgain) {
+  const double first = formulas::RandomValue();
+  formulas::SeedRandom(777);
+  formulas::RandomValue();
+  formulas::QueueRandomValues({0.5});
+  platform::ResetAllState();
+  EXPECT_EQ(formulas::RandomValue(), first) << "queued value or seed survived the reset";
+  EXPECT_EQ(formulas::RandomDrawCount(), 1u);
 }
 
 TEST_F(RandomTest, QueuedValuesComeFirstThenTheGeneratorResumes) {
