@@ -77,6 +77,17 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("PB/G", perGame(s.PassedBallTotal));
   add("BK/G", perGame(s.BalkTotal));
   add("ShO/G", perGame(s.ShutoutTotal));
+  // Team games without a run, beside the shutouts: fewer scoreless games and
+  // fewer of them finished by the starter are two causes. The real lines
+  // hold only the shutouts of pitchers who finished, so no real figure.
+  {
+    double scoreless = 0, games = 0;
+    for (const auto& c : clubs) {
+      scoreless += c.ReplayScoreless;
+      games += c.Wins + c.Losses;
+    }
+    out.push_back({"Scoreless/G", std::nullopt, Quotient(scoreless, games)});
+  }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));
   add("P/G", perGame(s.PitchingGameTotal));

@@ -93,5 +93,14 @@ TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
   EXPECT_NE(text.find("W%:NYA\t0.71429\t0.70000\n"), std::string::npos);
 }
 
+TEST(ReplayFiguresTest, ScorelessGamesCountEveryClubsShutoutsOverItsGames) {
+  CheckSums s;
+  // Two clubs, 10 and 6 replay games; held the other side scoreless 2 and 2 times.
+  std::vector<ClubRecord> clubs{{"NYA", 0, 0, 6, 4, 2}, {"BOS", 0, 0, 2, 4, 2}};
+  const auto f = ByName(LeagueReplayFigures(s, clubs));
+  EXPECT_FALSE(f.at("Scoreless/G").Real.has_value());
+  EXPECT_DOUBLE_EQ(*f.at("Scoreless/G").Replay, 0.25);
+}
+
 }  // namespace
 }  // namespace halvar::devtools::statcheck
