@@ -109,7 +109,9 @@ awk -F '\t' '
       if (count[k] == 0) { printf "%-14s %10s %10s\n", k, real[k], "-"; continue }
       mean = sum[k] / count[k]
       off = (real[k] != "-" && real[k] + 0 != 0) ? sprintf("%+7.1f%%", (mean / real[k] - 1) * 100) : ""
-      printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
+      # A figure the real lines cannot give shows its replay alone.
+      if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
+      else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
     }
   }' "$work"/figures*.txt
 # The public data holds no intentional walks before 1955: the loader estimates
