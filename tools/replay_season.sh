@@ -112,3 +112,11 @@ awk -F '\t' '
       printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
     }
   }' "$work"/figures*.txt
+# The public data holds no intentional walks before 1955: the loader estimates
+# each batter's from his hitting, and that estimate is what the real column shows.
+case "$year" in
+  ''|*[!0-9]*) ;;
+  *) if [ "$year" -lt 1955 ]; then
+       echo "IBB/PA real: the loader's estimate (no intentional walks in the public data before 1955)"
+     fi ;;
+esac

@@ -66,6 +66,10 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   static constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
   for (int p = 1; p <= kPositions; ++p)
     add(std::string("E(") + kPositionNames[p] + ")/G", perGame(s.ErrorsByPosition[static_cast<std::size_t>(p)]));
+  // Putouts by position: an error needs a chance, and the catcher's and third
+  // baseman's chances beyond strikeouts and assists are mostly pop-ups.
+  for (int p = 1; p <= kPositions; ++p)
+    add(std::string("PO(") + kPositionNames[p] + ")/G", perGame(s.PutoutsByPosition[static_cast<std::size_t>(p)]));
   add("GIDP/G", perGame(s.GidpTotal));
   // A double play is credited to each fielder in it; the shortstop is in nearly all.
   add("DP(SS)/G", perGame(s.DoublePlaysByPosition[6]));

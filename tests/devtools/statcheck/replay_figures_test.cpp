@@ -60,6 +60,24 @@ TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   EXPECT_FALSE(f.at("3B/AB:LHB").Replay.has_value());
 }
 
+TEST(ReplayFiguresTest, ErrorsAndPutoutsByPositionPerTeamGame) {
+  CheckSums s;
+  s.GameDecisions[kReal].Add(4);
+  s.GameDecisions[kReplay].Add(8);
+  s.ErrorsByPosition[2][kReal].Add(1);
+  s.ErrorsByPosition[2][kReplay].Add(1);
+  s.PutoutsByPosition[2][kReal].Add(30);
+  s.PutoutsByPosition[2][kReplay].Add(48);
+  s.PutoutsByPosition[5][kReal].Add(6);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("E(C)/G").Real, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("E(C)/G").Replay, 0.125);
+  EXPECT_DOUBLE_EQ(*f.at("PO(C)/G").Real, 7.5);
+  EXPECT_DOUBLE_EQ(*f.at("PO(C)/G").Replay, 6.0);
+  EXPECT_DOUBLE_EQ(*f.at("PO(3B)/G").Real, 1.5);
+  EXPECT_DOUBLE_EQ(*f.at("PO(3B)/G").Replay, 0.0);
+}
+
 TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
   CheckSums s;  // nothing played at all
   const auto figures = LeagueReplayFigures(s, {{"NYA", 110, 44, 7, 3}, {"BOS", 0, 0, 0, 0}});
