@@ -232,6 +232,22 @@ fs::path DriveDirectoryOf(std::string_view windowsPath) {
   return DriveDirectory(DriveOf(windowsPath));
 }
 
+std::string DriveDirectoryKeyOf(std::string_view windowsPath) {
+  if (IsHostPath(windowsPath)) return {};
+  // The same three sources as DriveDirectory, marked apart so no two agree by chance.
+  const char letter = DriveLetter(DriveOf(windowsPath));
+  if (!letter) return {};
+  auto& s = Settings();
+  if (auto it = s.mappings.find(letter); it != s.mappings.end()) return "m" + it->second.native();
+  const char envName[] = {'H', 'A', 'L', 'V', 'A', 'R', '_', 'D', 'R', 'I', 'V', 'E', '_', letter, '\0'};
+  if (const char* env = std::getenv(envName); env && *env) return std::string("e") + env;
+  if (s.root.empty()) s.root = DefaultDriveRoot();
+  std::string key = "r" + s.root.native();
+  key += '\0';
+  key += letter;
+  return key;
+}
+
 fs::path HostPath(std::string_view windowsPath) {
   std::string text(windowsPath);
   if (IsHostPath(text)) return ResolveCase(fs::path(text));

@@ -32,6 +32,9 @@ bool DriveUsable(std::string_view drive);
 // The host directory a Windows-form path is resolved from: its drive's (C:'s
 // when it names none); empty for a host path.
 std::filesystem::path DriveDirectoryOf(std::string_view windowsPath);
+// A text that changes whenever DriveDirectoryOf(windowsPath) does, made without
+// building a path: for caches that ask it for every player of a load.
+std::string DriveDirectoryKeyOf(std::string_view windowsPath);
 
 // Resolves a Windows-form path to a host path. A path with no drive uses C:.
 // A host path (starting with '/') is taken as it stands, resolved for case.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/files.h"
@@ -63,6 +64,29 @@ TEST(Paths, ThePathsDriveFolder) {
   };
   for (const auto& c : cases) EXPECT_EQ(DriveDirectoryOf(c.path), c.folder) << c.path;
   ClearDriveMappings();
+}
+
+TEST(Paths, TheDriveFolderKeyChangesWhenTheDriveFolderDoes) {
+  testing::TempDrive drive;
+  const std::string plain = DriveDirectoryKeyOf("C:\\Halvar");
+  EXPECT_EQ(DriveDirectoryKeyOf("\\Halvar"), plain);  // no drive: C:
+  EXPECT_NE(DriveDirectoryKeyOf("D:\\Halvar"), plain);
+  EXPECT_EQ(DriveDirectoryKeyOf("/srv/halvar"), "");
+  MapDrive("C:", drive.Root() / "elsewhere");
+  const std::string mapped = DriveDirectoryKeyOf("C:\\Halvar");
+  EXPECT_NE(mapped, plain);
+  ClearDriveMappings();
+  EXPECT_EQ(DriveDirectoryKeyOf("C:\\Halvar"), plain);
+  const char* before = std::getenv("HALVAR_DRIVE_C");
+  const std::string kept = before ? before : "";
+  ::setenv("HALVAR_DRIVE_C", (drive.Root() / "from-env").c_str(), 1);
+  const std::string fromEnv = DriveDirectoryKeyOf("C:\\Halvar");
+  if (before) ::setenv("HALVAR_DRIVE_C", kept.c_str(), 1);
+  else ::unsetenv("HALVAR_DRIVE_C");
+  EXPECT_NE(fromEnv, plain);
+  EXPECT_NE(fromEnv, mapped);
+  SetDriveRoot(drive.Root() / "other-root");
+  EXPECT_NE(DriveDirectoryKeyOf("C:\\Halvar"), plain);
 }
 
 TEST(Paths, DotDotNeverLeavesTheDrive) {

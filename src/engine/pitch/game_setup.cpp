@@ -119,8 +119,23 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   league::Session().CurrentDay = setUp.day;
   // The loads read each pitcher's day for the game's date only while a game is in progress.
   league::Game().GameInProgress = "Y";
-  for (int side = 1; side <= kSides; ++side)
-    if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
+  {
+    // Both loads read the scores once: no club is saved while a game is in
+    // progress, so nothing writes the scores file between them.
+    auto& loader = league::TeamLoader();
+    struct ScoresShared {
+      league::TeamLoaderState& loader;
+      std::int32_t outer;
+      ~ScoresShared() {
+        loader.ScoresKeptAcrossLoads = false;
+        loader.ScoresReadInLoad = outer == 0 ? 0 : 1;
+      }
+    } shared{loader, loader.ScoresReadInLoad};
+    loader.ScoresKeptAcrossLoads = true;
+    loader.ScoresReadInLoad = 1;
+    for (int side = 1; side <= kSides; ++side)
+      if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
+  }
 
   auto& globals = league::Game();
   globals.ParkIndex = setUp.park > 0

@@ -21,7 +21,17 @@ GameState& MakeTheGame() {
   return *theGameState;
 }
 
-void ClearGameState() { platform::ResetInPlace(*Instance()); }
+namespace {
+// A default-built state, made once and never changed: copying it over the live
+// state reuses the live state's memory, where building a fresh one for every
+// game allocated, zeroed, moved and freed megabytes.
+const GameState& FreshGameState() {
+  static const std::unique_ptr<const GameState> fresh = std::make_unique<const GameState>();
+  return *fresh;
+}
+}  // namespace
+
+void ClearGameState() { *Instance() = FreshGameState(); }
 
 bool GameStateIsValid(const GameState& game) {
   if (game.Outs < 0 || game.Outs > 3) return false;

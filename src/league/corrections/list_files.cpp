@@ -192,7 +192,7 @@ std::map<std::string, CachedList, std::less<>>& Cache() {
 // player the chain corrects.
 std::string ListSource() {
   const std::string& folder = League().folders.ProgramFolder;
-  return folder + "|" + platform::DriveDirectoryOf(folder).string();
+  return folder + "|" + platform::DriveDirectoryKeyOf(folder);
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ std::vector<NotesSeasonRule> ParseNotesSeasonRules(std::string_view text) {
   return rules;
 }
 
+namespace {
+
+// The row's kind and year for the notes text, after its key of `len` characters.
+void AppendNote(std::string& text, const std::string& row, std::size_t len) {
+  std::string kind = platform::Trim(platform::Mid(row, len + 3, 4));
+  if (kind == kBestPitcherAwardCode) kind = kind.substr(0, 2);
+  text += kind + "-" + platform::Right(row, 4) + " ";
+}
+
+}  // namespace
+
 std::string NotesTextFor(const std::vector<std::string>& table, std::string_view key) {
   std::string text;
   const std::size_t len = key.size();
@@ -108,17 +119,35 @@ std::string NotesTextFor(const std::vector<std::string>& table, std::string_view
     // The key must be followed by the row's separator: a longer last name that
     // merely begins with this player's is another player.
     if (row.compare(0, len, key) != 0 || row.compare(len, 3, " - ") != 0) continue;
-    std::string kind = platform::Trim(platform::Mid(row, len + 3, 4));
-    if (kind == kBestPitcherAwardCode) kind = kind.substr(0, 2);
-    text += kind + "-" + platform::Right(row, 4) + " ";
+    AppendNote(text, row, len);
   }
   return text;
+}
+
+std::string NotesTextFor(const std::vector<std::string>& table, const std::vector<std::size_t>& rows,
+                         std::size_t keyLength) {
+  std::string text;
+  for (std::size_t row : rows) AppendNote(text, table[row], keyLength);
+  return text;
+}
+
+std::unordered_map<std::string, std::vector<std::size_t>> IndexNotesRows(const std::vector<std::string>& table) {
+  // A key matches a row that starts with it and goes on with " - ", so each
+  // separator of a row gives one key; a load then looks a player up once
+  // instead of comparing him with every row.
+  std::unordered_map<std::string, std::vector<std::size_t>> rows;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const std::string& row = table[i];
+    for (std::size_t at = row.find(" - "); at != std::string::npos; at = row.find(" - ", at + 1))
+      rows[row.substr(0, at)].push_back(i);
+  }
+  return rows;
 }
 
 void FillPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
   const std::string& folder = League().folders.ProgramFolder;
-  const std::string key = folder + '\0' + platform::DriveDirectoryOf(folder).string();
+  const std::string key = folder + '\0' + platform::DriveDirectoryKeyOf(folder);
   if (s.Loaded && s.SourceKey == key) return;
   const std::string source = ProgramFilePath(kAwardNotesFileName).host.string();
   if (s.Loaded && s.SourcePath == source) {
@@ -141,6 +170,7 @@ void FillPlayerNotesTable() {
       break;
   }
   s.PlayerNotesTable = ParseNotesRows(text);
+  s.RowsByKey = IndexNotesRows(s.PlayerNotesTable);
   s.Available = true;
   std::string seasons;
   switch (ReadProgramText(kAwardNotesSeasonsFileName, seasons, path)) {
@@ -176,7 +206,8 @@ void AttachPlayerNotes() {
   for (const auto& rule : s.SeasonRules)
     if (rule.key == key && (year < rule.firstYear || year > rule.lastYear)) return;
 
-  message = NotesTextFor(s.PlayerNotesTable, key);
+  if (auto rows = s.RowsByKey.find(key); rows != s.RowsByKey.end())
+    message = NotesTextFor(s.PlayerNotesTable, rows->second, key.size());
   x.Set(extra::Notes, "");
   if (!message.empty()) x.Set(extra::Notes, platform::Trim(message));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace halvar::league {
@@ -24,6 +25,9 @@ struct PlayerNotesState {
   // Rows "First - Last - KIND - YYYY", in table order.
   std::vector<std::string> PlayerNotesTable;
   std::vector<NotesSeasonRule> SeasonRules;
+  // The rows of PlayerNotesTable (by position, in table order) under every
+  // key they answer to: each text before one of the row's " - " separators.
+  std::unordered_map<std::string, std::vector<std::size_t>> RowsByKey;
   bool Loaded = false;
   std::string SourcePath;  // host path of the table file read; a new program folder reads again
   std::string SourceKey;   // the program folder and the drive it lies on, checked per player without a disk look-up
@@ -44,6 +48,10 @@ std::vector<NotesSeasonRule> ParseNotesSeasonRules(std::string_view text);
 // kind, "-", year and a blank for every row of that player, in table order,
 // untrimmed; empty when no row is his.
 std::string NotesTextFor(const std::vector<std::string>& table, std::string_view key);
+// The same text from the rows a key answers to, as `IndexNotesRows` lists them.
+std::string NotesTextFor(const std::vector<std::string>& table, const std::vector<std::size_t>& rows, std::size_t keyLength);
+// The rows of `table` under every key NotesTextFor would match them by.
+std::unordered_map<std::string, std::vector<std::size_t>> IndexNotesRows(const std::vector<std::string>& table);
 
 // Reads the notes table and its season rules from the program folder (once for
 // each program folder; later calls keep what was read). A file that exists but

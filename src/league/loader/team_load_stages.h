@@ -20,12 +20,22 @@ namespace halvar::league {
 
 // --- files of the league folder, shared by the stages ---
 
+// A league record file a stage reads, with the length it was last seen to have.
+// An open file never gets shorter under us (records are written in place and
+// whole files are replaced under a new name, which leaves the open one as it
+// was), so a record inside that length needs no new look at the file.
+struct LeagueRecordFile {
+  platform::RecordFile file;
+  std::uint64_t knownLength = 0;
+};
+
 // Opens `fileWord` of the league folder for random access; a missing file is
 // created empty, a missing league folder is not. Reports the file and gives
 // nullopt when it cannot be opened.
-std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength);
-// Reads record `number`; reports the file and gives false on a read error.
-bool ReadLeagueRecord(platform::RecordFile& file, std::int64_t number, std::span<std::uint8_t> image);
+std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength);
+// Reads record `number`; reports the file and gives false on a read error or
+// when the file ends inside the record.
+bool ReadLeagueRecord(LeagueRecordFile& file, std::int64_t number, std::span<std::uint8_t> image);
 // Writes record `number` of `fileWord` by rewriting the whole file in one step,
 // so a failed write leaves the file as it was. Reports and gives false when the
 // file could not be read or written.

@@ -26,7 +26,7 @@ std::string FileShownAs(const platform::RecordFile& file) {
 
 void ReportLoadProblem(std::string text) { leaguefile::Report(std::move(text)); }
 
-std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength) {
+std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength) {
   const std::string& folder = League().folders.LeagueFolder;
   auto file = leaguefile::InFolder(folder, fileWord);
   // The record file would create a missing folder; a league that is not there
@@ -36,19 +36,23 @@ std::optional<platform::RecordFile> OpenLeagueRecordFile(std::string_view fileWo
                       file.windowsPath + ".");
     return std::nullopt;
   }
-  platform::RecordFile opened(file.host, recordLength);
-  if (!opened.IsOpen()) {
+  LeagueRecordFile opened{platform::RecordFile(file.host, recordLength)};
+  if (!opened.file.IsOpen()) {
     ReportLoadProblem("The file " + file.windowsPath + " could not be opened. The team has not been loaded.");
     return std::nullopt;
   }
+  opened.knownLength = opened.file.Length();
   return opened;
 }
 
-bool ReadLeagueRecord(platform::RecordFile& file, std::int64_t number, std::span<std::uint8_t> image) {
+bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<std::uint8_t> image) {
+  platform::RecordFile& file = opened.file;
   // A record the file ends inside is not read as if its missing bytes were zeros.
-  const std::uint64_t length = file.Length();
   const std::uint64_t start = number >= 1 ? static_cast<std::uint64_t>(number - 1) * file.RecordLength() : 0;
   const std::uint64_t data = std::min<std::uint64_t>(image.size(), file.RecordLength());
+  // The file is looked at again only for a record past what it was seen to hold.
+  if (start + data > opened.knownLength) opened.knownLength = file.Length();
+  const std::uint64_t length = opened.knownLength;
   if (number >= 1 && start < length && start + data > length) {
     const std::string shown = FileShownAs(file);
     leaguefile::ReportDamaged(shown, "The file " + shown + " is damaged: it ends inside record " +
@@ -105,12 +109,16 @@ bool LoadTeam() {
   s.LoadedTeam[slot] = 0;
   const bool loaded = [&] {
     // The scores read once for the load are not trusted after it (a save may post).
+    // Loads that share one reading keep it to the end of the set-up.
     struct ScoresReadOnce {
       std::int32_t& mark;
       std::int32_t outer;
-      ~ScoresReadOnce() { mark = outer == 0 ? 0 : 1; }
-    } once{s.ScoresReadInLoad, s.ScoresReadInLoad};
-    s.ScoresReadInLoad = 1;
+      bool kept;
+      ~ScoresReadOnce() {
+        if (!kept) mark = outer == 0 ? 0 : 1;
+      }
+    } once{s.ScoresReadInLoad, s.ScoresReadInLoad, s.ScoresKeptAcrossLoads};
+    if (!once.kept || s.ScoresReadInLoad != 2) s.ScoresReadInLoad = 1;
     return LoadTeamRecordStage() && LoadPlayoffStatsStage() && LoadPlayersStage() && LoadExtraRecordsStage() &&
            LoadPitchCountsAndStatusStage() && LoadManagerRecordsStage() && FinishRosterStage();
   }();
@@ -124,6 +132,8 @@ bool LoadTeam() {
     s.TeamSlot = slot;
     s.CurrentTeamNumber = team;
     SaveTeam();
+    // The save may have posted: a later load of the same set-up reads the scores again.
+    if (s.ScoresReadInLoad == 2) s.ScoresReadInLoad = 1;
   }
   return true;
 }

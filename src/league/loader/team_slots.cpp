@@ -1,7 +1,9 @@
 // The one instance of the team loader's globals.
 #include "league/loader/team_slots.h"
 
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/state_reset.h"
 
@@ -23,22 +25,36 @@ TeamLoaderState& MakeTeamLoader() {
 
 void ResetTeamLoader() { platform::ResetInPlace(*Instance()); }
 
+namespace {
+
+// A table of record images back to default-built (all zero bytes) in one pass:
+// assigning a fresh table built it first and then copied it, and a fill copies
+// record by record; a game's set-up clears four tables of both clubs.
+template <class Record, std::size_t Places>
+void ZeroTable(SlotTable<Record, Places>& table) {
+  static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) == Record::kSize,
+                "a record image is its bytes alone, zero when default-built");
+  std::memset(static_cast<void*>(table.data()), 0, sizeof(Record) * Places);
+}
+
+}  // namespace
+
 void ClearTeamSlot(int slot) {
   if (slot < 0 || slot >= kPlayerSlots) return;
   TeamLoaderState& t = *Instance();
   const auto s = static_cast<std::size_t>(slot);
-  t.GamePlayers[s] = {};
-  t.GamePlayoffStats[s] = {};
+  ZeroTable(t.GamePlayers[s]);
+  ZeroTable(t.GamePlayoffStats[s]);
   t.PlayerNicknames[s] = {};
   t.HotColdBatting[s].fill(1.0);
   t.HotColdPitching[s].fill(1.0);
   t.LoadedTeam[s] = 0;
   if (slot < kExtraSlots) {
-    t.GamePlayers2[s] = {};
+    ZeroTable(t.GamePlayers2[s]);
     t.OutOfGame[s] = {};
     t.UnavailableToday[s] = {};
   }
-  if (slot < static_cast<int>(t.PitchCountRecords.size())) t.PitchCountRecords[s] = {};
+  if (slot < static_cast<int>(t.PitchCountRecords.size())) ZeroTable(t.PitchCountRecords[s]);
 }
 
 namespace {

@@ -83,6 +83,9 @@ struct TeamLoaderState {
   // Inside a team load the scores file is read once: 0 outside a load, 1 in a
   // load that has not read it yet, 2 once it has been read without damage.
   std::int32_t ScoresReadInLoad = 0;
+  // True while a game's set-up loads its two clubs: the scores read (without
+  // damage) by the first load serve the second, as nothing saves in between.
+  bool ScoresKeptAcrossLoads = false;
 
   // --- inputs set by other windows and tools, kept here until they hold them ---
   std::int32_t SkipExtraRecordsFlag = 0;   // 1: the opening page's quick loads skip the extra records

@@ -51,9 +51,28 @@ TEST_F(PlayerNotesTest, NotesTextFollowsTheTableRows) {
       "Ann - Lee - CYA - 1977",     // the best-pitcher award shows its first two letters
       "Bob - Ray - HOF - 1950",
   };
-  EXPECT_EQ(NotesTextFor(table, "Ann - Lee"), "ROY-1975 MVP-1975 CY-1977 ");
-  EXPECT_EQ(NotesTextFor(table, "Bob - Ray"), "HOF-1950 ");
-  EXPECT_EQ(NotesTextFor(table, "Cid - Nobody"), "");
+  const auto index = IndexNotesRows(table);
+  // The load looks rows up by key; it must give what a pass over the table gives.
+  auto indexed = [&](const std::string& key) {
+    auto rows = index.find(key);
+    return rows == index.end() ? std::string() : NotesTextFor(table, rows->second, key.size());
+  };
+  const struct {
+    std::string key;
+    std::string text;
+  } cases[] = {
+      {"Ann - Lee", "ROY-1975 MVP-1975 CY-1977 "},
+      {"Bob - Ray", "HOF-1950 "},
+      {"Cid - Nobody", ""},
+      {"Ann - Leeson", "HOF-1990 "},
+      {"Ann", "Lee-1975 Lee-1975 Lee-1990 Lee-1977 "},  // a key ending at any separator matches
+      {"Ann - Lee - ROY", "197-1975 "},
+      {"An", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NotesTextFor(table, c.key), c.text) << c.key;
+    EXPECT_EQ(indexed(c.key), c.text) << c.key;
+  }
 }
 
 TEST_F(PlayerNotesTest, AttachSetsTheTrimmedNotesAndLeavesTheTextInTheMessage) {

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/loader/team_load_stages.h"
 #include "league/loader/team_slots.h"
 #include "support/fixture_league.h"
 
@@ -109,6 +112,29 @@ TEST(TeamLoadTest, APlayerFileThatCannotBeOpenedEndsTheLoadIncomplete) {
   EXPECT_TRUE(league.dialogs.Mentions("BBPLAYER"));
   // The slot no longer holds a complete team, so it must not be saved.
   EXPECT_EQ(TeamLoader().LoadedTeam[1], 0);
+}
+
+TEST(TeamLoadTest, ARecordReadJudgesTheFileAsItIsNowNotAsItWasOpened) {
+  FixtureLeague league;
+  league.Write();
+  constexpr std::size_t kLength = 8;
+  auto opened = OpenLeagueRecordFile("Growing", kLength);
+  ASSERT_TRUE(opened);
+  // Another handle adds whole records after the open: they read as written.
+  platform::RecordFile other(FixtureLeague::File("Growing"), kLength);
+  const std::array<std::uint8_t, kLength> written{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  ASSERT_TRUE(other.Write(2, written));
+  std::array<std::uint8_t, kLength> image{};
+  EXPECT_TRUE(ReadLeagueRecord(*opened, 1, image));
+  EXPECT_EQ(image, (std::array<std::uint8_t, kLength>{}));
+  EXPECT_TRUE(ReadLeagueRecord(*opened, 2, image));
+  EXPECT_EQ(image, written);
+  EXPECT_TRUE(ReadLeagueRecord(*opened, 5, image));  // past the end: zeros, as ever
+  EXPECT_EQ(image, (std::array<std::uint8_t, kLength>{}));
+  // Then half a record: a read of it is the damage it is, not zeros.
+  ASSERT_TRUE(other.Write(3, std::span<const std::uint8_t>(written).first(3)));
+  EXPECT_FALSE(ReadLeagueRecord(*opened, 3, image));
+  EXPECT_TRUE(league.dialogs.Mentions("ends inside record 3"));
 }
 
 // --- the team record --------------------------------------------------------------
