@@ -109,6 +109,16 @@ awk -F '\t' '
       if (count[k] == 0) { printf "%-14s %10s %10s\n", k, real[k], "-"; continue }
       mean = sum[k] / count[k]
       off = (real[k] != "-" && real[k] + 0 != 0) ? sprintf("%+7.1f%%", (mean / real[k] - 1) * 100) : ""
-      printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
+      # A figure the real lines cannot give shows its replay alone.
+      if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
+      else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
     }
   }' "$work"/figures*.txt
+# The public data holds no intentional walks before 1955: the loader estimates
+# each batter's from his hitting, and that estimate is what the real column shows.
+case "$year" in
+  ''|*[!0-9]*) ;;
+  *) if [ "$year" -lt 1955 ]; then
+       echo "IBB/PA real: the loader's estimate (no intentional walks in the public data before 1955)"
+     fi ;;
+esac

@@ -62,6 +62,12 @@ std::optional<SeasonSpec> SeasonFor(int year, std::string_view leagueCode) {
   return std::nullopt;
 }
 
+bool LeagueUsedDesignatedHitter(int year, std::string_view leagueCode) {
+  if (leagueCode == "AL") return year >= 1973;
+  if (leagueCode == "NL") return year == 2020 || year >= 2022;
+  return false;
+}
+
 std::string SeasonFolderName(const SeasonSpec& season) {
   return "BB" + std::to_string(season.year) + std::string(season.folderWord);
 }
@@ -224,6 +230,10 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   }
   league::LoadLeagueRules();
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 1, season.leagueName);
+  // A league alone holds clubs 1 up, which the game counts as league 1.
+  lg.rules.LeagueRules.Set(league_rules::UseDH, 1,
+                           static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(season.year, season.leagueCode)));
+  lg.rules.LeagueRules.Set(league_rules::UseDH, 2, std::uint8_t{0});
   if (!league::SaveLeagueRules()) {
     result.error = "The league rules of " + lg.folders.LeagueFolder + " could not be written.";
     return result;

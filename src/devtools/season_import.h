@@ -36,6 +36,10 @@ std::optional<SeasonSpec> SeasonFor(int year, std::string_view leagueCode);
 // "BB" + year + folder word: the season's folder name under the seasons folder.
 std::string SeasonFolderName(const SeasonSpec& season);
 
+// Whether the league's clubs used the designated hitter that season: the
+// American League from 1973, the National League in 2020 and from 2022.
+bool LeagueUsedDesignatedHitter(int year, std::string_view leagueCode);
+
 // The five database tables every season is built from, read whole (no row
 // limit: today's files are past the limits the tool once had), and two that
 // make it truer where the database has them: the home games (each club

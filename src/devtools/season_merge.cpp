@@ -213,6 +213,10 @@ SeasonImportResult MergeSeasonLeagues(int year) {
   league::LoadLeagueRules();
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 1, nl->leagueName);
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 2, al->leagueName);
+  lg.rules.LeagueRules.Set(league_rules::UseDH, 1, static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(year, "NL")));
+  lg.rules.LeagueRules.Set(league_rules::UseDH, 2, static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(year, "AL")));
+  // Games between the leagues (from 1997) follow the home club's league.
+  if (year >= 1997) lg.rules.LeagueRules.Set(league_rules::InterLeagueDH, "Y");
   if (!league::SaveLeagueRules()) return fail("the league rules could not be written");
   league::LoadAddressBook();
   lg.records.AddressBook[1].Set(address_book::LeagueName, name);

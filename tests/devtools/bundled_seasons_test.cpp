@@ -4,7 +4,9 @@
 // skipped when it is absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,7 +19,9 @@
 #include "devtools_fixture.h"
 #include "league/files/parks.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/zip.h"
+#include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -201,6 +205,42 @@ TEST_F(BundledSeasonsTest, InningsAtEachPositionAddUpToTheClubsInnings) {
         EXPECT_NEAR(sum, innings, 0.1 * innings) << "position " << pos;
       }
     }
+  }
+}
+
+
+// The designated hitter as the real seasons used it: a league alone holds its
+// clubs as league 1; the whole season the National League first, and games
+// between the leagues from 1997 under the home club's rule. Without it the
+// 2019 American League's pitchers batted (two at bats a game, a .126 average,
+// sacrifices nearly doubled) and its clubs' designated hitters sat.
+TEST_F(BundledSeasonsTest, TheRulesUseTheDesignatedHitterWhereTheSeasonDid) {
+  struct Case {
+    int year;
+    const char* folderWord;
+    int league1, league2;
+    bool interleague;
+  };
+  const Case cases[] = {
+      {1927, "NationalLeague", 0, 0, false}, {1927, "AmericanLeague", 0, 0, false}, {1927, "MajorLeagues", 0, 0, false},
+      {1968, "NationalLeague", 0, 0, false}, {1968, "AmericanLeague", 0, 0, false}, {1968, "MajorLeagues", 0, 0, false},
+      {2019, "NationalLeague", 0, 0, false}, {2019, "AmericanLeague", 1, 0, false}, {2019, "MajorLeagues", 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = "BB" + std::to_string(c.year) + c.folderWord;
+    SCOPED_TRACE(folder);
+    const fs::path target = drive.Root() / "rules";
+    const auto unzipped = platform::UnzipAll(fs::path(HALVAR_SOURCE_DATA) / "seasons" / (folder + ".zip"), target);
+    ASSERT_TRUE(unzipped.ok) << unzipped.error;
+    const auto bytes = platform::ReadWholeFile(target / folder / "BBRULES");
+    ASSERT_TRUE(bytes);
+    std::vector<std::uint8_t> stored(LeagueRulesRecord::kRecordLength, 0);
+    std::memcpy(stored.data(), bytes->data(), std::min(bytes->size(), stored.size()));
+    LeagueRulesRecord rules;
+    ASSERT_TRUE(DecodeLeagueRules(stored, rules));
+    EXPECT_EQ(rules.Get(league_rules::UseDH, 1), c.league1);
+    EXPECT_EQ(rules.Get(league_rules::UseDH, 2), c.league2);
+    EXPECT_EQ(rules.Get(league_rules::InterLeagueDH) == "Y", c.interleague);
   }
 }
 

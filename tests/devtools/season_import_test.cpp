@@ -97,25 +97,48 @@ TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 6);
 }
 
-// Rounded down, each small count of a left line lost half a unit on average:
-// most pitchers' few triples against left-handed batters came out 0, and the
-// result finder then allowed those batters no triple against them at all.
-TEST(SeasonImportStatsTest, SmallCountsSplitToTheNearestWholeNumber) {
+// Rounded down, each small count of a left line lost half a unit on average,
+// and rounded to the nearest a pitcher's one triple (share .41) always went to
+// the right line: the result finder, which multiplies the pitcher's rate in,
+// then allowed left-handed batters no triple against most relievers. Each left
+// line is the total x share rounded up or down, and over a staff the left
+// lines hold the share of the total.
+TEST(SeasonImportStatsTest, PitchersSmallCountsSplitByTheirShareOverAStaff) {
   struct Case {
     const char* throws;
-    int triples, toLeft;
+    int triples;
+    double share;  // the hit share against left-handed batters
   };
-  // Hit shares: R 0.41, L 0.255.
-  const Case cases[] = {{"R", 1, 0}, {"R", 2, 1}, {"R", 5, 2}, {"L", 2, 1}, {"L", 3, 1}, {"L", 8, 2}};
+  const Case cases[] = {{"R", 1, 0.41}, {"R", 2, 0.41}, {"R", 5, 0.41}, {"L", 1, 0.255}, {"L", 3, 0.255}, {"L", 8, 0.255}};
   for (const auto& c : cases) {
-    PlayerRecord p;
-    p.Set(player::Throws, c.throws);
-    p.RealPitchingTotals().Set(bl::Hits, 100);
-    p.RealPitchingTotals().Set(bl::Triples, c.triples);
-    SplitPitcher(p);
-    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Triples), c.toLeft) << c.throws << " " << c.triples;
-    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Triples), c.triples - c.toLeft) << c.throws << " " << c.triples;
+    constexpr int kStaff = 400;
+    int left = 0;
+    for (int n = 0; n < kStaff; ++n) {
+      PlayerRecord p;
+      p.Set(player::LastName, "Pitcher" + std::to_string(n));
+      p.Set(player::Throws, c.throws);
+      p.RealPitchingTotals().Set(bl::Hits, 100);
+      p.RealPitchingTotals().Set(bl::Triples, c.triples);
+      SplitPitcher(p);
+      const int toLeft = p.PitchingAllowed(1).Get(bl::Triples);
+      EXPECT_TRUE(toLeft == static_cast<int>(std::floor(c.triples * c.share)) ||
+                  toLeft == static_cast<int>(std::ceil(c.triples * c.share)))
+          << c.throws << " " << c.triples << ": " << toLeft;
+      EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Triples), c.triples - toLeft);
+      left += toLeft;
+    }
+    const double expected = kStaff * c.triples * c.share;
+    EXPECT_NEAR(left, expected, 0.1 * expected + 10) << c.throws << " " << c.triples;
   }
+  // The same pitcher splits the same way every time.
+  PlayerRecord a, b;
+  for (PlayerRecord* p : {&a, &b}) {
+    p->Set(player::LastName, "Same");
+    p->Set(player::Throws, "R");
+    p->RealPitchingTotals().Set(bl::Triples, 1);
+    SplitPitcher(*p);
+  }
+  EXPECT_EQ(a.PitchingAllowed(1).Get(bl::Triples), b.PitchingAllowed(1).Get(bl::Triples));
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {

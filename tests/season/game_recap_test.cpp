@@ -75,6 +75,38 @@ class GameRecapTest : public ::testing::Test {
     return lines;
   }
 
+  // Boston's starter won with a solid start; Chicago's reliever lost; a
+  // Boston closer saved the game with a 1-2-3 ninth.
+  void PitchersOfRecord() {
+    auto& s = Box().BoxSummary;
+    auto pitch = [&](int side, int p, int n, int outs, int er, int h, int bb, int k, int bf) {
+      Place(side, p, n);
+      auto line = s.GamePitching(n, side);
+      line.Set(bp::OutsPitched, static_cast<std::uint8_t>(outs)), line.Set(bp::EarnedRuns, static_cast<std::uint8_t>(er));
+      line.Set(bp::RunsAllowed, static_cast<std::uint8_t>(er)), line.Set(bp::BattersFaced, static_cast<std::uint8_t>(bf));
+      auto allowed = s.GamePitchingAllowed(n, side, 1);
+      allowed.Set(bb::Hits, static_cast<std::uint8_t>(h)), allowed.Set(bb::Walks, static_cast<std::uint8_t>(bb));
+      allowed.Set(bb::Strikeouts, static_cast<std::uint8_t>(k));
+    };
+    pitch(1, 1, 1, 22, 2, 6, 1, 5, 28);
+    pitch(1, 11, 2, 3, 0, 0, 0, 1, 3);
+    pitch(2, 12, 1, 1, 1, 1, 0, 0, 2);
+    s.Set(bs::PitchersUsedCounts(1), 3);
+    s.Set(bs::PitchersUsed(1, 1), 1);
+    s.Set(bs::PitchersUsed(2, 2), 13);
+    s.Set(bs::PitchersUsedCounts(2), 2);
+    s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::SavePitcher, 11);
+    s.Set(bs::LosingSide, 2), s.Set(bs::LosingPitcher, 12);
+    s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
+    s.Set(bs::SaverRecordNumber, Player(1, 11).Get(pr::RecordNumber));
+    s.Set(bs::LoserRecordNumber, Player(2, 12).Get(pr::RecordNumber));
+    s.Set(bs::Runs(1), 4), s.Set(bs::Runs(2), 3);
+    H(bh::WinningPitcherWins, std::uint8_t{10}), H(bh::WinningPitcherLosses, std::uint8_t{3});
+    H(bh::LosingPitcherWins, std::uint8_t{7}), H(bh::LosingPitcherLosses, std::uint8_t{9});
+    H(bh::SavePitcherSaves, std::uint8_t{22});
+    H(bh::BattersByInning(9, 2), std::uint8_t{2});  // the batter who ended it is not counted
+  }
+
   testing::SeasonGame season_;
 };
 
@@ -169,35 +201,7 @@ TEST_F(GameRecapTest, NotableBattersListTheirFeats) {
 }
 
 TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
-  auto& s = Box().BoxSummary;
-  // Boston's starter won with a solid start; Chicago's reliever lost; a
-  // Boston closer saved the game with a 1-2-3 ninth.
-  auto pitch = [&](int side, int p, int n, int outs, int er, int h, int bb, int k, int bf) {
-    Place(side, p, n);
-    auto line = s.GamePitching(n, side);
-    line.Set(bp::OutsPitched, static_cast<std::uint8_t>(outs)), line.Set(bp::EarnedRuns, static_cast<std::uint8_t>(er));
-    line.Set(bp::RunsAllowed, static_cast<std::uint8_t>(er)), line.Set(bp::BattersFaced, static_cast<std::uint8_t>(bf));
-    auto allowed = s.GamePitchingAllowed(n, side, 1);
-    allowed.Set(bb::Hits, static_cast<std::uint8_t>(h)), allowed.Set(bb::Walks, static_cast<std::uint8_t>(bb));
-    allowed.Set(bb::Strikeouts, static_cast<std::uint8_t>(k));
-  };
-  pitch(1, 1, 1, 22, 2, 6, 1, 5, 28);
-  pitch(1, 11, 2, 3, 0, 0, 0, 1, 3);
-  pitch(2, 12, 1, 1, 1, 1, 0, 0, 2);
-  s.Set(bs::PitchersUsedCounts(1), 3);
-  s.Set(bs::PitchersUsed(1, 1), 1);
-  s.Set(bs::PitchersUsed(2, 2), 13);
-  s.Set(bs::PitchersUsedCounts(2), 2);
-  s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::SavePitcher, 11);
-  s.Set(bs::LosingSide, 2), s.Set(bs::LosingPitcher, 12);
-  s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
-  s.Set(bs::SaverRecordNumber, Player(1, 11).Get(pr::RecordNumber));
-  s.Set(bs::LoserRecordNumber, Player(2, 12).Get(pr::RecordNumber));
-  s.Set(bs::Runs(1), 4), s.Set(bs::Runs(2), 3);
-  H(bh::WinningPitcherWins, std::uint8_t{10}), H(bh::WinningPitcherLosses, std::uint8_t{3});
-  H(bh::LosingPitcherWins, std::uint8_t{7}), H(bh::LosingPitcherLosses, std::uint8_t{9});
-  H(bh::SavePitcherSaves, std::uint8_t{22});
-  H(bh::BattersByInning(9, 2), std::uint8_t{2});  // the batter who ended it is not counted
+  PitchersOfRecord();
   formulas::SeedRandom(5);
   const auto recap = GameRecapLines();
   ASSERT_GE(recap.size(), 3u);
@@ -215,6 +219,22 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
   EXPECT_EQ(RecapInningsText(0), "0");
   EXPECT_EQ(RecapInningsText(2), ".2");
   EXPECT_EQ(RecapInningsText(21), "7");
+}
+
+TEST_F(GameRecapTest, AnExhibitionTellsNoSeasonRecordOrSaveCount) {
+  PitchersOfRecord();
+  engine::TheGame().GameType = "E";
+  for (int seed = 1; seed <= 20; ++seed) {
+    formulas::SeedRandom(seed);
+    const auto recap = GameRecapLines();
+    ASSERT_GE(recap.size(), 3u);
+    const std::string winner = recap[recap.size() - 3], saver = recap[recap.size() - 2], loser = recap.back();
+    EXPECT_EQ(winner.find("10-3"), std::string::npos) << winner;
+    EXPECT_EQ(loser.find("7-9"), std::string::npos) << loser;
+    EXPECT_EQ(loser.back(), '.') << loser;
+    EXPECT_EQ(saver.find("22"), std::string::npos) << saver;
+    EXPECT_NE(saver.find("the save."), std::string::npos) << saver;
+  }
 }
 
 TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {

@@ -66,6 +66,10 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   static constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
   for (int p = 1; p <= kPositions; ++p)
     add(std::string("E(") + kPositionNames[p] + ")/G", perGame(s.ErrorsByPosition[static_cast<std::size_t>(p)]));
+  // Putouts by position: an error needs a chance, and the catcher's and third
+  // baseman's chances beyond strikeouts and assists are mostly pop-ups.
+  for (int p = 1; p <= kPositions; ++p)
+    add(std::string("PO(") + kPositionNames[p] + ")/G", perGame(s.PutoutsByPosition[static_cast<std::size_t>(p)]));
   add("GIDP/G", perGame(s.GidpTotal));
   // A double play is credited to each fielder in it; the shortstop is in nearly all.
   add("DP(SS)/G", perGame(s.DoublePlaysByPosition[6]));
@@ -73,6 +77,17 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("PB/G", perGame(s.PassedBallTotal));
   add("BK/G", perGame(s.BalkTotal));
   add("ShO/G", perGame(s.ShutoutTotal));
+  // Team games without a run, beside the shutouts: fewer scoreless games and
+  // fewer of them finished by the starter are two causes. The real lines
+  // hold only the shutouts of pitchers who finished, so no real figure.
+  {
+    double scoreless = 0, games = 0;
+    for (const auto& c : clubs) {
+      scoreless += c.ReplayScoreless;
+      games += c.Wins + c.Losses;
+    }
+    out.push_back({"Scoreless/G", std::nullopt, Quotient(scoreless, games)});
+  }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));
   add("P/G", perGame(s.PitchingGameTotal));

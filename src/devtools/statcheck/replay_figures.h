@@ -21,6 +21,8 @@ struct ReplayFigure {
 struct ClubRecord {
   std::string Abbreviation;
   int RealWins = 0, RealLosses = 0, Wins = 0, Losses = 0;
+  // Replay games the club held the other side scoreless, whoever pitched.
+  int ReplayScoreless = 0;
 };
 
 // The figures of a finished pass (after FinishPass) and the clubs.

@@ -165,7 +165,8 @@ StatCheckOutcome RunLeagueFigures() {
     const std::string abbreviation = platform::Trim(t.Get(records::team::Abbreviation));
     if (abbreviation.empty() || t.Get(records::team::Active) == 0) continue;
     clubs.push_back({abbreviation, t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
-                     t.Get(records::team::Wins), t.Get(records::team::Losses)});
+                     t.Get(records::team::Wins), t.Get(records::team::Losses),
+                     t.TeamPitching(records::team::kReplaySet).Get(records::team_pitching::Shutouts)});
   }
   outcome.Report = ReplayFiguresText(check.Figures(clubs));
   outcome.CountedPlayers = check.CountedPlayers();

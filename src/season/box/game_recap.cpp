@@ -285,9 +285,12 @@ std::string GameLineClause(const Pitcher& who, bool winner) {
   return text;
 }
 
-std::string RecordClause(bool winner, int wins, int losses, bool playoff) {
+// An exhibition counts in no season record, so it tells none; the draws stay
+// so the recap's other lines read the same.
+std::string RecordClause(bool winner, int wins, int losses, bool playoff, bool exhibition) {
   const int periodDraw = formulas::RandomNumber(10);
   const int verbDraw = formulas::RandomNumber(10);
+  if (exhibition) return {};
   const std::string period = playoff ? " in the playoffs" : periodDraw <= 3 ? " on the season" : " on the year";
   std::string verb;
   switch (verbDraw) {
@@ -310,7 +313,8 @@ std::string SavePeriod(bool playoff) {
   return d <= 3 ? " of the season." : " of the year.";
 }
 
-std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int wins, int losses, bool playoff) {
+std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int wins, int losses, bool playoff,
+                       bool exhibition) {
   const auto& l = who.line;
   const std::string& ip = who.innings;
   std::string phrase;
@@ -335,15 +339,20 @@ std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int 
     if (l.earned <= 2 && l.hitsAllowed <= 6) phrase = " pitched a solid complete game for the win";
     if (l.earned <= 1 && l.hitsAllowed <= 4) phrase = " pitched an outstanding complete game for the win";
   }
-  return Prefix(who.side) + who.name + phrase + GameLineClause(who, true) + RecordClause(true, wins, losses, playoff);
+  return Prefix(who.side) + who.name + phrase + GameLineClause(who, true) +
+         RecordClause(true, wins, losses, playoff, exhibition);
 }
 
-std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playoff) {
+std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playoff, bool exhibition) {
   const auto& l = who.line;
   const int o = Other(who.side);
   const std::string& N = who.name;
   const std::string ordinalSaves = league::OrdinalText(saves);
   std::string period = SavePeriod(playoff);
+  // An exhibition's save is no season's: it gets no count.
+  auto his = [&](const std::string& end) {
+    return exhibition ? std::string("the save.") : "his " + ordinalSaves + " save" + end;
+  };
   std::string text;
   if (l.outs > 3) {
     text = N + " pitched the final " + who.innings + " innings";
@@ -352,11 +361,11 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
       text = N + " held " + platform::Trim(Club(o).Get(records::team::City)) + " hitless the final " + who.innings + " innings";
     const int d = formulas::RandomNumber(10);
     if (d <= 4)
-      text += " to record his " + ordinalSaves + " save" + period;
+      text += " to record " + his(period);
     else if (d <= 8)
-      text += " earning his " + ordinalSaves + " save.";
+      text += " earning " + his(".");
     else
-      text += " to record save number " + std::to_string(saves) + ".";
+      text += exhibition ? std::string(" to record the save.") : " to record save number " + std::to_string(saves) + ".";
   } else {
     const std::string inning = league::OrdinalText(finalInning);
     const int f = std::clamp(finalInning, 1, kToldInnings);
@@ -373,23 +382,26 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     period = SavePeriod(playoff);
     const int d = formulas::RandomNumber(10);
     if (d == 1 || d == 4 || d == 5)
-      text += " to record his " + ordinalSaves + " save" + period;
+      text += " to record " + his(period);
     else if (d <= 7)
-      text += " to earn his " + ordinalSaves + " save" + period;
+      text += " to earn " + his(period);
     else
-      text += " to earn his " + ordinalSaves + " save.";
+      text += " to earn " + his(".");
     const int e = formulas::RandomNumber(2);
     if (l.hitsAllowed + l.walksAllowed >= 3 + e && l.earned > 0)
-      text = N + " pitched a shaky " + inning + " to record his " + ordinalSaves + " save" + period;
+      text = N + " pitched a shaky " + inning + " to record " + his(period);
     if (battersOfInning > l.faced) {
       const int pick = formulas::RandomNumber(10);
-      text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
+      if (exhibition)
+        text = N + (pick <= 2 ? " picked up the save." : " got the save.");
+      else
+        text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
     }
   }
   return Prefix(who.side) + text;
 }
 
-std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff) {
+std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bool exhibition) {
   const auto& l = who.line;
   const std::string& ip = who.innings;
   const double value = who.inningsValue;
@@ -416,7 +428,8 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff) {
     if (l.earned <= 3 && value >= 7) phrase = " pitched " + ip + " solid innings but took the loss";
     if (l.earned <= 2 && value >= 8 && l.hitsAllowed <= 5) phrase = " pitched a great " + ip + " innings but took the loss";
   }
-  return Prefix(who.side) + who.name + phrase + GameLineClause(who, false) + RecordClause(false, wins, losses, playoff);
+  return Prefix(who.side) + who.name + phrase + GameLineClause(who, false) +
+         RecordClause(false, wins, losses, playoff, exhibition);
 }
 
 void WritePitchers(ReportText& out, int finalInning) {
@@ -431,20 +444,24 @@ void WritePitchers(ReportText& out, int finalInning) {
     g.SavePitcher = saver;
   }
   const bool playoff = s.Get(bs::PlayoffGame) == "Y";
+  const bool exhibition = g.GameType == "E";
   // A game without a decision has no pitcher of record to tell.
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
     const Pitcher who = PitcherOfRecord(winningSide, winner, s.Get(bs::WinnerRecordNumber));
     out.Add(WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
-                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff))
+                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff,
+                       exhibition))
         .End();
     if (saver >= 1)
       out.Add(SaveLine(PitcherOfRecord(winningSide, saver, s.Get(bs::SaverRecordNumber)), finalInning,
-                       h.Get(h.Tail(bh::SavePitcherSaves)), playoff))
+                       h.Get(h.Tail(bh::SavePitcherSaves)), playoff, exhibition))
           .End();
   }
   if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
     const Pitcher who = PitcherOfRecord(losingSide, loser, s.Get(bs::LoserRecordNumber));
-    out.Add(LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)), playoff)).End();
+    out.Add(LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)), playoff,
+                      exhibition))
+        .End();
   }
 }
 

@@ -60,6 +60,24 @@ TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   EXPECT_FALSE(f.at("3B/AB:LHB").Replay.has_value());
 }
 
+TEST(ReplayFiguresTest, ErrorsAndPutoutsByPositionPerTeamGame) {
+  CheckSums s;
+  s.GameDecisions[kReal].Add(4);
+  s.GameDecisions[kReplay].Add(8);
+  s.ErrorsByPosition[2][kReal].Add(1);
+  s.ErrorsByPosition[2][kReplay].Add(1);
+  s.PutoutsByPosition[2][kReal].Add(30);
+  s.PutoutsByPosition[2][kReplay].Add(48);
+  s.PutoutsByPosition[5][kReal].Add(6);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("E(C)/G").Real, 0.25);
+  EXPECT_DOUBLE_EQ(*f.at("E(C)/G").Replay, 0.125);
+  EXPECT_DOUBLE_EQ(*f.at("PO(C)/G").Real, 7.5);
+  EXPECT_DOUBLE_EQ(*f.at("PO(C)/G").Replay, 6.0);
+  EXPECT_DOUBLE_EQ(*f.at("PO(3B)/G").Real, 1.5);
+  EXPECT_DOUBLE_EQ(*f.at("PO(3B)/G").Replay, 0.0);
+}
+
 TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
   CheckSums s;  // nothing played at all
   const auto figures = LeagueReplayFigures(s, {{"NYA", 110, 44, 7, 3}, {"BOS", 0, 0, 0, 0}});
@@ -73,6 +91,15 @@ TEST(ReplayFiguresTest, FigureWithoutDivisorAndClubShares) {
   const std::string text = ReplayFiguresText(figures);
   EXPECT_NE(text.find("BB/PA\t-\t-\n"), std::string::npos);
   EXPECT_NE(text.find("W%:NYA\t0.71429\t0.70000\n"), std::string::npos);
+}
+
+TEST(ReplayFiguresTest, ScorelessGamesCountEveryClubsShutoutsOverItsGames) {
+  CheckSums s;
+  // Two clubs, 10 and 6 replay games; held the other side scoreless 2 and 2 times.
+  std::vector<ClubRecord> clubs{{"NYA", 0, 0, 6, 4, 2}, {"BOS", 0, 0, 2, 4, 2}};
+  const auto f = ByName(LeagueReplayFigures(s, clubs));
+  EXPECT_FALSE(f.at("Scoreless/G").Real.has_value());
+  EXPECT_DOUBLE_EQ(*f.at("Scoreless/G").Replay, 0.25);
 }
 
 }  // namespace

@@ -134,6 +134,44 @@ TEST_F(DecisionsTest, NoIntentionalWalk) {
   }
 }
 
+// The inning setting holds back the walk of a batter the league seldom walked
+// until the inning it names; a batter walked often passes it from the fourth.
+TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
+  struct Case {
+    const char* name;
+    int intentionalWalks;
+    int inning;
+    int setting;
+    const char* walk;
+  };
+  const Case cases[] = {
+      {"seldom walked, fifth inning, 7th or later", 3, 5, 3, "N"},
+      {"seldom walked, eighth inning, 7th or later", 3, 8, 3, "Y"},
+      {"seldom walked, fifth inning, 5th or later", 3, 5, 5, "Y"},
+      {"walked often, fourth inning, 7th or later", 40, 4, 3, "Y"},
+  };
+  namespace bl = records::batting_line;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seed = 1; seed <= 10; ++seed) {
+      // A strong hitter against the left-hander, a runner on second, one out,
+      // his side a run up; the next batter has no figures at all.
+      InGame({.second = 3, .outs = 1, .inning = c.inning, .visitorRuns = 1});
+      AllSettings(c.setting);
+      auto line = P(1, 4).Batting(1);
+      line.Set(bl::AtBats, std::int16_t{300});
+      line.Set(bl::Hits, std::int16_t{110});
+      line.Set(bl::Doubles, std::uint8_t{25});
+      line.Set(bl::HomeRuns, std::uint8_t{30});
+      line.Set(bl::Walks, std::int16_t{70});
+      line.Set(bl::IntentionalWalks, static_cast<std::uint8_t>(c.intentionalWalks));
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideIntentionalWalk();
+      EXPECT_EQ(G().IntentionalWalkOn, c.walk);
+    }
+  }
+}
+
 TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
   struct Case {
     const char* name;

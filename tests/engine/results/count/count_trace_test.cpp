@@ -28,8 +28,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five of the eleventh inning: a walk and
-// his pinch runner, who is left on base.
+// The first pitches of the game, then five of the tenth and eleventh innings:
+// the side struck out and a batter's fourth strikeout of the day.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
 STRIKE 0-1 1 out [] 0-0 draws 203: | on the outside half of the plate | strike one
 K 0-0 2 out [] 0-0 draws 284: | in there, at the knees | sits him down Wiltse
@@ -51,11 +51,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(STRIKE 1-2 2 out [1] 0-0 draws 337: | on the outside corner | strike two
-K 0-0 0 out [] 0-0 draws 370: | and misses | three out | the 'Golden Sombrero' for Shaner
-BALL 1-0 0 out [] 0-0 draws 236: | just above the letters | ball one
-K 0-0 1 out [] 0-0 draws 242: | he swings through it | Hartley drops the ball | he throws to first for the out | he's out on strikes | Meusel has struck out 4 times today!
-BALL 1-0 1 out [] 0-0 draws 233: | up and away | ball one
+constexpr const char* kLaterPitches = R"(STRIKE 1-1 2 out [] 0-0 draws 221: | outside corner | strike one
+STRIKE 1-2 2 out [] 0-0 draws 218: | on the outer half | strike two
+K 0-0 0 out [] 0-0 draws 299: | and he misses | three out | and Wiltse strikes out the side in the 10th
+BALL 1-0 0 out [] 0-0 draws 238: | up and away | ball one
+K 0-0 1 out [] 0-0 draws 309: | on the inside corner | one out | Myer has struck out 4 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
