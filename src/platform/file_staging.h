@@ -33,4 +33,12 @@ std::optional<std::string> ReadAll(StagedFile& file);
 // Counts one write to disk; false when the failure seam says it fails.
 bool CountDiskWrite();
 
+// Every change through the file layer, staged or written, since the start;
+// never reset, so a stamp taken before a change never matches one after it.
+std::uint64_t ChangeCount();
+void CountChange();
+// For a file the open transaction has touched: the transaction's serial and the
+// file's own count of staged changes (other files' changes leave it alone).
+bool StagedChanges(const std::filesystem::path& path, std::uint64_t& scope, std::uint64_t& changes);
+
 }  // namespace halvar::platform::staging

@@ -29,6 +29,7 @@ struct StagedFile {
   bool exists = false;     // it exists once the transaction is applied
   bool replaced = false;   // the disk contents no longer count
   bool changed = false;    // something must be applied
+  std::uint64_t changes = 0;  // every staged change, for the file's stamp
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
   std::map<std::uint64_t, std::string> patches;  // by offset, neither overlapping nor touching
@@ -47,6 +48,7 @@ using staging::StagedFile;
 
 struct TransactionState {
   bool open = false;
+  std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
   // The failure seam.
   std::uint64_t writes = 0;
@@ -62,6 +64,8 @@ TransactionState& State() {
 std::string Key(const fs::path& path) { return path.lexically_normal().string(); }
 
 void DropStaged() {
+  staging::CountChange();
+  ++State().serial;
   State().files.clear();
   State().open = false;
 }
@@ -101,20 +105,29 @@ struct JournalFile {
   std::vector<std::pair<std::uint64_t, std::string>> patches;
 };
 
-std::string EncodeFile(const StagedFile& f) {
-  std::string out;
+// One file's entry of the journal, written straight from its staged bytes.
+bool PutFileEntry(std::FILE* out, const StagedFile& f, std::uint64_t& total) {
+  std::string head;
   const std::string path = f.path.string();
-  Put<std::uint32_t>(out, static_cast<std::uint32_t>(path.size()));
-  out += path;
-  Put<std::uint8_t>(out, f.replaced ? 1 : 0);
-  Put<std::uint64_t>(out, f.length);
-  Put<std::uint32_t>(out, static_cast<std::uint32_t>(f.patches.size()));
+  head.reserve(path.size() + 17);
+  Put<std::uint32_t>(head, static_cast<std::uint32_t>(path.size()));
+  head += path;
+  Put<std::uint8_t>(head, f.replaced ? 1 : 0);
+  Put<std::uint64_t>(head, f.length);
+  Put<std::uint32_t>(head, static_cast<std::uint32_t>(f.patches.size()));
+  auto put = [&](const char* data, std::size_t n) {
+    total += n;
+    return std::fwrite(data, 1, n, out) == n;
+  };
+  if (!put(head.data(), head.size())) return false;
   for (const auto& [offset, bytes] : f.patches) {
-    Put<std::uint64_t>(out, offset);
-    Put<std::uint32_t>(out, static_cast<std::uint32_t>(bytes.size()));
-    out += bytes;
+    char patchHead[sizeof(std::uint64_t) + sizeof(std::uint32_t)];
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    std::memcpy(patchHead, &offset, sizeof(std::uint64_t));
+    std::memcpy(patchHead + sizeof(std::uint64_t), &size, sizeof size);
+    if (!put(patchHead, sizeof patchHead) || !put(bytes.data(), bytes.size())) return false;
   }
-  return out;
+  return true;
 }
 
 // The files of a complete journal; false for one cut off or damaged.
@@ -157,6 +170,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   std::FILE* out = nullptr;
   auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
   if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
+  // A buffer wide enough that the many small patches go out in few writes.
+  static constexpr std::size_t kBuffer = 1 << 18;
+  std::setvbuf(out, nullptr, _IOFBF, kBuffer);
   std::uint64_t total = 0;
   auto piece = [&](const std::string& bytes) {
     if (!staging::CountDiskWrite()) return false;
@@ -167,7 +183,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   Put<std::uint32_t>(head, static_cast<std::uint32_t>(files.size()));
   bool ok = piece(head);
   for (const StagedFile* f : files)
-    if (ok) ok = piece(EncodeFile(*f));
+    if (ok) ok = staging::CountDiskWrite() && PutFileEntry(out, *f, total);
   if (ok) {
     std::string end(kEnd, sizeof kEnd);
     Put<std::uint64_t>(end, total + end.size() + 8);
@@ -294,6 +310,8 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
 }
 
 void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  CountChange();
+  ++f.changes;
   f.exists = true;
   f.changed = true;
   f.length = std::max(f.length, offset + data.size());
@@ -357,6 +375,8 @@ bool StageDifferences(StagedFile& f, std::string_view contents) {
 }  // namespace
 
 void Replace(StagedFile& f, std::string_view contents) {
+  CountChange();
+  ++f.changes;
   if (StageDifferences(f, contents)) return;
   f.replaced = true;
   f.exists = true;
@@ -371,6 +391,8 @@ void Append(StagedFile& f, std::string_view data) {
 }
 
 void Create(StagedFile& f) {
+  CountChange();
+  ++f.changes;
   if (!f.exists) {
     f.exists = true;
     f.changed = true;
@@ -387,8 +409,24 @@ std::optional<std::string> ReadAll(StagedFile& f) {
   return out;
 }
 
+namespace {
+std::uint64_t gChanges = 0;
+}  // namespace
+
+std::uint64_t ChangeCount() { return gChanges; }
+
+bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& changes) {
+  const StagedFile* f = Find(path);
+  if (!f) return false;
+  scope = State().serial;
+  changes = f->changes;
+  return true;
+}
+void CountChange() { ++gChanges; }
+
 bool CountDiskWrite() {
   TransactionState& s = State();
+  ++gChanges;
   ++s.writes;
   if (s.failAt == 0) return true;
   if (s.writes == s.failAt) return false;
@@ -401,6 +439,7 @@ bool FileTransactionOpen() { return State().open; }
 
 void BeginFileTransaction() {
   DropStaged();
+  ++State().serial;
   State().open = true;
 }
 

@@ -63,7 +63,10 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
     return;
   }
   file_ = std::fopen(path.c_str(), "r+b");
-  if (!file_) file_ = std::fopen(path.c_str(), "w+b");
+  if (!file_) {
+    staging::CountChange();
+    file_ = std::fopen(path.c_str(), "w+b");
+  }
 }
 
 RecordFile::~RecordFile() { Close(); }
@@ -260,6 +263,7 @@ bool TouchFile(const fs::path& path) {
     staging::Create(*staged);
     return true;
   }
+  staging::CountChange();
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return false;
   std::fclose(f);
@@ -288,6 +292,20 @@ std::uint64_t FileLength(const fs::path& path) {
   return ec ? 0 : n;
 }
 
+FileStamp StampOf(const fs::path& path) {
+  FileStamp stamp;
+  if (!staging::StagedChanges(path, stamp.scope, stamp.changes)) stamp.changes = staging::ChangeCount();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.length = static_cast<std::uint64_t>(st.st_size);
+  stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
+}
+
 bool FileExists(const fs::path& path) {
   if (const staging::StagedFile* staged = staging::Find(path)) return staging::Exists(*staged);
   std::error_code ec;
@@ -306,6 +324,7 @@ bool MakeDirectory(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
+  staging::CountChange();
   std::error_code ec;
   return fs::remove(path, ec);
 }

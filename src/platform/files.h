@@ -87,6 +87,21 @@ bool TouchFile(const std::filesystem::path& path);
 bool AppendToFile(const std::filesystem::path& path, std::string_view text);
 
 std::uint64_t FileLength(const std::filesystem::path& path);  // 0 when missing
+
+// What a file's contents are known by, for a copy kept in memory: two equal
+// stamps of a path mean no change came between them, neither through this
+// layer (every write, staged or not, raises a count: the file's own while an
+// open transaction holds it, else the layer's) nor on the disk by another
+// program (its identity, length and change times).
+struct FileStamp {
+  std::uint64_t scope = 0;  // 0, or the transaction holding the file
+  std::uint64_t changes = 0;
+  std::uint64_t device = 0, inode = 0, length = 0;
+  std::int64_t modified = 0, changed = 0;  // nanoseconds
+  bool exists = false;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 bool MakeDirectory(const std::filesystem::path& path);  // every error ignored; true if it exists after

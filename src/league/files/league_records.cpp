@@ -1,13 +1,16 @@
 // Loading and saving the record book and the address book, and loading the news.
 #include "league/files/league_records.h"
 
+#include <cstring>
 #include <optional>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -69,6 +72,29 @@ bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file
   return true;
 }
 
+// The records file's bytes as they were last read or written, with the stamp
+// they held then: the book is loaded and saved twice a game for each club, and
+// a stamp that still matches spares reading the file again, and lets a save
+// write only the records that changed.
+struct KnownBook {
+  std::string host;
+  platform::FileStamp stamp;
+  std::string contents;
+  bool known = false;
+};
+KnownBook gKnownBook;
+const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBook = KnownBook{}; }};
+
+const std::string* KnownContents(const leaguefile::FilePath& file) {
+  const KnownBook& k = gKnownBook;
+  if (!k.known || k.host != file.host.string() || platform::StampOf(file.host) != k.stamp) return nullptr;
+  return &k.contents;
+}
+
+void Remember(const leaguefile::FilePath& file, const platform::FileStamp& stamp, std::string contents) {
+  gKnownBook = KnownBook{file.host.string(), stamp, std::move(contents), true};
+}
+
 leaguefile::FilePath RecordsFile() {
   CheckRecordsFolder();
   return leaguefile::InFolder(R().RecordsFolder, kRecordsFileName);
@@ -111,8 +137,21 @@ void LoadLeagueRecords() {
       for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
     }
   }
-  auto contents = ReadLeagueFile(r.RecordsFolder, file, "records file");
-  if (!contents) return;
+  std::optional<std::string> read;
+  const std::string* contents = IsLeagueFolderPath(FolderKey(r.RecordsFolder)) ? KnownContents(file) : nullptr;
+  if (contents) {
+    r.UnreadFiles.erase(file.host.string());
+  } else {
+    // The stamp before the read: a change made while it reads shows at the next look.
+    const platform::FileStamp stamp = platform::StampOf(file.host);
+    read = ReadLeagueFile(r.RecordsFolder, file, "records file");
+    if (!read) {
+      gKnownBook.known = false;
+      return;
+    }
+    Remember(file, stamp, std::move(*read));
+    contents = &gKnownBook.contents;
+  }
   for (int c = 1; c <= entry::kCategories; ++c) {
     for (int set = 1; set <= entry::kSets; ++set) {
       records::LeagueRecordsEntry& e = r.Entry(c, set);
@@ -131,16 +170,77 @@ void LoadLeagueRecords() {
   }
 }
 
+namespace {
+
+// Inside a file transaction, with the file's bytes known and reaching every
+// record, only the records that differ are written: the file ends as the whole
+// rewrite would leave it. False when this road cannot be taken.
+bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
+  auto& r = R();
+  constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
+                                  entry::kSize;
+  if (!platform::FileTransactionOpen() || r.UnreadFiles.count(file.host.string()) ||
+      !IsLeagueFolderPath(FolderKey(r.RecordsFolder)))
+    return false;
+  const std::string* known = KnownContents(file);
+  if (!known || known->size() < kFull) return false;
+  std::string& contents = gKnownBook.contents;
+  platform::RecordFile out(file.host, entry::kRecordLength);
+  written = out.IsOpen();
+  for (int c = 1; c <= entry::kCategories && written; ++c) {
+    for (int set = 1; set <= entry::kSets && written; ++set) {
+      const auto image = r.Entry(c, set).span();
+      const std::int64_t number = entry::RecordNumber(c, set);
+      char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
+      if (std::memcmp(at, image.data(), image.size()) == 0) continue;
+      written = out.Write(number, image);
+      if (written) std::memcpy(at, image.data(), image.size());
+    }
+  }
+  out.Close();
+  if (!written) {
+    gKnownBook.known = false;
+    leaguefile::Report("The records file " + file.windowsPath + " could not be written. It has been left as it was.");
+    return true;
+  }
+  // The disk's part of the stamp stays the one checked above: a change by
+  // another program since then shows at the next look.
+  const platform::FileStamp now = platform::StampOf(file.host);
+  gKnownBook.stamp.scope = now.scope;
+  gKnownBook.stamp.changes = now.changes;
+  return true;
+}
+
+}  // namespace
+
 bool SaveLeagueRecords() {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
-  return RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
+  bool written = false;
+  if (SaveChangedRecords(file, written)) return written;
+  // A whole rewrite is not remembered: another program's change could fall
+  // between it and a fresh stamp.
+  gKnownBook.known = false;
+  written = RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
     for (int c = 1; c <= entry::kCategories; ++c) {
       for (int set = 1; set <= entry::kSets; ++set) {
         leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), r.Entry(c, set).span());
       }
     }
   });
+  return written;
+}
+
+platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
+  KnownBook& k = gKnownBook;
+  const bool current = k.known && platform::StampOf(k.host) == k.stamp;
+  platform::CommitResult result = platform::CommitFileTransaction(journal);
+  if (current && result.outcome == platform::CommitOutcome::Committed) {
+    k.stamp = platform::StampOf(k.host);
+  } else {
+    k.known = false;
+  }
+  return result;
 }
 
 void LoadAddressBook() {

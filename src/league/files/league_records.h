@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_transaction.h"
 #include "records/address_book_record.h"
 #include "records/league_records_entry.h"
 #include "records/news_item_record.h"
@@ -64,6 +65,11 @@ void LoadLeagueRecords();
 // Writes categories 1 to 600 of both sets to the records file of `RecordsFolder`;
 // false after a message when it could not be written.
 bool SaveLeagueRecords();
+
+// Commits the open file transaction (platform::CommitFileTransaction) and
+// keeps the copy of the records file the loads and saves hold: when the copy
+// was the file's staged contents, the commit puts exactly those on the disk.
+platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal);
 
 // Reads the address book into `AddressBook`(1), repairs the league name and sets
 // `LeagueDisplayName`. The repair stays in memory until the next save.

@@ -96,6 +96,8 @@ struct RecordCheckCache {
   bool held = false;
   bool allTime = false;
   std::vector<std::string> categoryNames;
+  std::vector<std::string> categorySource;  // the league's names they were made from
+  bool categoriesResolved = false;  // the player categories' lookups checked against the names
 };
 RecordCheckCache& CheckCache();
 // Holds the cache for its lifetime.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
 #include "league/loader/daily_status.h"
 #include "platform/file_transaction.h"
@@ -193,7 +194,7 @@ bool FinishGamePosting(bool written) {
     t.visitorsSaved = true;
     return true;
   }
-  const auto result = platform::CommitFileTransaction(league::PostingJournalPath());
+  const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
   t.open = t.visitorsSaved = false;
   switch (result.outcome) {
     case platform::CommitOutcome::Committed:

@@ -209,6 +209,10 @@ ResolvedCategories gResolved;
 const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
 
 const ResolvedCategories& ResolvedPlayerCategories() {
+  // The names stay as they are while a check is held: one comparison a check.
+  RecordCheckCache& held = CheckCache();
+  if (held.held && held.categoriesResolved) return gResolved;
+  held.categoriesResolved = held.held;
   const auto& source = league::League().names.RecordCategoryNames;
   if (gResolved.source.size() == source.size() && std::equal(source.begin(), source.end(), gResolved.source.begin()))
     return gResolved;
@@ -242,7 +246,11 @@ std::string_view Trimmed(std::string_view t) {
   return t.substr(i);
 }
 
-bool SameText(const std::string& a, const std::string& b) { return Trimmed(a) == Trimmed(b); }
+// A text field of an entry as it stands in the image, without a copy.
+template <std::size_t L, std::size_t C, std::size_t F>
+std::string_view FieldText(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t p) {
+  return {reinterpret_cast<const char*>(e.bytes.data() + field[p].offset), L};
+}
 
 // The season rule: a holder already listed has his value raised in place.
 void EnterSeasonValue(const std::string& holder, const std::string& teamText, int year, bool matchTeam) {
@@ -250,11 +258,13 @@ void EnterSeasonValue(const std::string& holder, const std::string& teamText, in
   auto& e = league::League().records.Entry(s.RecordCategory, 1);
   if (s.RecordCandidateValue < e.Get(re::Values, re::kPlaces)) return;
   const bool allTime = AllTimeBook();
+  const std::string yearText = allTime ? Digits(year) : std::string();
+  const std::string_view who = Trimmed(holder), club = Trimmed(teamText), when = Trimmed(yearText);
   std::size_t match = 0;
   for (std::size_t p = 1; p <= re::kPlaces; ++p) {
-    if (!SameText(e.Get(re::Holders, p), holder)) continue;
-    if (matchTeam && !SameText(e.Get(re::Teams, p), teamText)) continue;
-    if (allTime && !SameText(e.Get(re::Dates, p), Digits(year))) continue;
+    if (Trimmed(FieldText(e, re::Holders, p)) != who) continue;
+    if (matchTeam && Trimmed(FieldText(e, re::Teams, p)) != club) continue;
+    if (allTime && Trimmed(FieldText(e, re::Dates, p)) != when) continue;
     match = p;
   }
   if (match == 0) {

@@ -1,6 +1,8 @@
 // The list routines of the record book and the walk of a book for one slot.
 #include "season/posting/record_checks.h"
 
+#include <algorithm>
+
 #include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -128,10 +130,15 @@ RecordCheckCache& CheckCache() {
 HeldRecordCheck::HeldRecordCheck() {
   RecordCheckCache& c = CheckCache();
   c.held = false;
+  c.categoriesResolved = false;
   c.allTime = AllTimeBook();
-  c.categoryNames.clear();
-  for (const std::string& name : league::League().names.RecordCategoryNames)
-    c.categoryNames.push_back(platform::UCase(platform::RTrim(name)));
+  // Made again only when the league's names are not the ones they came from.
+  const auto& names = league::League().names.RecordCategoryNames;
+  if (c.categorySource.size() != names.size() || !std::equal(names.begin(), names.end(), c.categorySource.begin())) {
+    c.categorySource.assign(names.begin(), names.end());
+    c.categoryNames.clear();
+    for (const std::string& name : names) c.categoryNames.push_back(platform::UCase(platform::RTrim(name)));
+  }
   c.held = true;
 }
 

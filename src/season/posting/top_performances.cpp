@@ -2,6 +2,8 @@
 // the sort.
 #include "season/posting/top_performances.h"
 
+#include <algorithm>
+
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -52,11 +54,15 @@ void Initialise(records::TopPerformancesRecord& r) {
     }
 }
 
+// The two entries' bytes change places field by field: the same as reading
+// and writing back each value, without building them.
 void Exchange(records::TopPerformancesRecord& r, std::size_t a, std::size_t b) {
+  if (a == b) return;
   auto swapField = [&](auto field) {
-    const auto value = r.Get(field, a);
-    r.Set(field, a, r.Get(field, b));
-    r.Set(field, b, value);
+    constexpr std::size_t width = decltype(field[a])::kWidth;
+    std::uint8_t* x = r.bytes.data() + field[a].offset;
+    std::uint8_t* y = r.bytes.data() + field[b].offset;
+    std::swap_ranges(x, x + width, y);
   };
   swapField(tp::Values);
   swapField(tp::TeamNumbers);

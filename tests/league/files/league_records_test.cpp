@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "league/files/league_file_fixture.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
 
 namespace halvar::testing {
 namespace {
@@ -48,6 +53,72 @@ TEST_F(LeagueRecordsTest, EntriesGoToTheirRecordsAndUnusedBytesAreKept) {
   league::LoadLeagueRecords();
   EXPECT_EQ(Records().Entry(7, 2).Get(entry::Values, 1), 321);
   EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 0x1111);
+}
+
+TEST_F(LeagueRecordsTest, ABookSavedTwiceInATransactionIsCommittedAsAWholeRewriteWouldLeaveIt) {
+  WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+  platform::BeginFileTransaction();
+  league::LoadLeagueRecords();
+  Records().Entry(7, 2).Set(entry::Values, 1, 321);
+  Records().Entry(7, 2).Set(entry::Holders, 1, "Holder");
+  ASSERT_TRUE(league::SaveLeagueRecords());
+  Records().Entry(7, 2).Set(entry::Values, 1, 5);
+  league::LoadLeagueRecords();
+  EXPECT_EQ(Records().Entry(7, 2).Get(entry::Values, 1), 321);
+  Records().Entry(600, 1).Set(entry::Dates, 5, "1999");
+  ASSERT_TRUE(league::SaveLeagueRecords());
+  ASSERT_EQ(league::CommitKeepingRecordsCopy(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed);
+  league::LoadLeagueRecords();
+  EXPECT_EQ(Records().Entry(7, 2).Get(entry::Values, 1), 321);
+  EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 0x1111);
+
+  const std::string file = Contents(LeagueFile("BBRECORDS"));
+  ASSERT_EQ(file.size(), 1200 * entry::kRecordLength);
+  const std::size_t rec14 = 13 * entry::kRecordLength, rec1199 = 1198 * entry::kRecordLength;
+  EXPECT_EQ(static_cast<unsigned char>(file[rec14]), 321 & 0xFF);
+  EXPECT_EQ(file.substr(rec14 + 10, 6), "Holder");
+  EXPECT_EQ(file.substr(rec1199 + 188, 4), "1999");
+  EXPECT_EQ(file.substr(0, entry::kRecordLength), std::string(entry::kRecordLength, '\x11'));
+  EXPECT_EQ(file.substr(rec14 + entry::kSize, 100), std::string(100, '\x11'));
+}
+
+// The book's bytes kept from one load to the next must never hide a change.
+TEST_F(LeagueRecordsTest, AChangedRecordsFileIsReadAgain) {
+  const std::string changed(1200 * entry::kRecordLength, '\x22');
+  struct Case {
+    const char* how;
+    bool inTransaction;
+    std::function<void(const std::filesystem::path&)> change;
+  };
+  const Case cases[] = {
+      {"a whole rewrite here", false, [&](const auto& path) { ASSERT_TRUE(platform::WriteFileAtomically(path, changed)); }},
+      {"a record write here", false,
+       [&](const auto& path) {
+         platform::RecordFile out(path, entry::kRecordLength);
+         ASSERT_TRUE(out.Write(13, std::span(reinterpret_cast<const std::uint8_t*>(changed.data()), 2)));
+       }},
+      {"a staged record write", true,
+       [&](const auto& path) {
+         platform::RecordFile out(path, entry::kRecordLength);
+         ASSERT_TRUE(out.Write(13, std::span(reinterpret_cast<const std::uint8_t*>(changed.data()), 2)));
+       }},
+      {"another program", false,
+       [&](const auto& path) {
+         const auto temp = path.string() + ".other";
+         std::ofstream(temp, std::ios::binary) << changed;
+         std::filesystem::rename(temp, path);
+       }},
+  };
+  for (const Case& c : cases) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    if (c.inTransaction) platform::BeginFileTransaction();
+    league::LoadLeagueRecords();
+    ASSERT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 0x1111) << c.how;
+    c.change(LeagueFile("BBRECORDS"));
+    league::LoadLeagueRecords();
+    EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 0x2222) << c.how;
+    platform::AbortFileTransaction();
+  }
 }
 
 TEST_F(LeagueRecordsTest, RecordsFolderIsTheLeagueOrTheAllTimeFolder) {
