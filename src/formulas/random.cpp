@@ -41,7 +41,19 @@ inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std
 }
 }  // namespace
 
-void Twister::Refill() {
+// Where the compiler can pick the widest vectors at run time, the refill is
+// made twice and the machine's own is chosen; the arithmetic is exact integer
+// and power-of-two work, so both give the same values.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define HALVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef HALVAR_WIDE_VECTORS
+#define HALVAR_WIDE_VECTORS
+#endif
+
+HALVAR_WIDE_VECTORS void Twister::Refill() {
   // Each half reads only words the other half has finished with or not yet
   // reached, so no iteration waits on another and the loops vectorize. The
   // word past the end repeats the first, new, word that the last one reads.
