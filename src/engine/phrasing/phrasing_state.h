@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/pitch/game_state_types.h"
@@ -11,46 +10,9 @@
 namespace halvar::engine {
 
 // Texts by inning 0..99, side 0..3 and player 0..101, every one empty until
-// written. An inning's texts are made on its first write (a game reaches a
-// dozen innings of the hundred), so clearing or copying the table costs what
-// the game wrote, not forty thousand texts. Indexes as the nested arrays do.
-class InningTextTable {
- public:
-  using Inning = std::array<std::array<std::string, kLineupPlayers + 1>, 4>;
-
-  InningTextTable() = default;
-  InningTextTable(const InningTextTable& other) { *this = other; }
-  InningTextTable& operator=(const InningTextTable& other) {
-    if (this == &other) return *this;
-    for (std::size_t n = 0; n < innings_.size(); ++n) {
-      if (!other.innings_[n]) innings_[n].reset();
-      else if (innings_[n]) *innings_[n] = *other.innings_[n];
-      else innings_[n] = std::make_unique<Inning>(*other.innings_[n]);
-    }
-    return *this;
-  }
-  InningTextTable(InningTextTable&&) noexcept = default;
-  InningTextTable& operator=(InningTextTable&&) noexcept = default;
-
-  // An inning's texts to write, made empty when first asked for.
-  Inning& operator[](std::size_t inning) {
-    std::unique_ptr<Inning>& texts = innings_[inning];
-    if (!texts) texts = std::make_unique<Inning>();
-    return *texts;
-  }
-  // An inning's texts to read: empty ones for an inning never written.
-  const Inning& operator[](std::size_t inning) const {
-    static const Inning kNone{};
-    return innings_[inning] ? *innings_[inning] : kNone;
-  }
-  // Every text empty again.
-  void Clear() {
-    for (auto& texts : innings_) texts.reset();
-  }
-
- private:
-  std::array<std::unique_ptr<Inning>, kMaxInnings + 1> innings_{};
-};
+// written; an inning's texts are made on its first write (a game reaches a
+// dozen innings of the hundred).
+using InningTextTable = MadeOnWrite<std::array<std::array<std::string, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
 
 struct PhrasingState {
   // --- line buffer companions and phrase pickers' per-play values ---
