@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_transaction.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -36,6 +37,40 @@ TEST(RecordFile, WriteCoversTheImageOnlyAndShortTailReadsZero) {
   f.Read(3, back);
   EXPECT_EQ(back[2], 9);
   EXPECT_EQ(back[3], 0);
+}
+
+// A range reads what single reads would, zero past the end, and sees and
+// stages through an open transaction; a part of a record is refused.
+TEST(RecordFile, RangesReadAndWriteConsecutiveRecords) {
+  testing::TempDrive drive;
+  const auto path = drive.Drive('C') / "f";
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "on disk");
+    RemoveFile(path);
+    if (staged) BeginFileTransaction();
+    RecordFile f(path, 4);
+    const std::uint8_t two[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(f.WriteRange(2, two));
+    EXPECT_EQ(f.Length(), 12u);
+    std::uint8_t back[16];
+    std::fill(std::begin(back), std::end(back), 0xAA);
+    ASSERT_TRUE(f.ReadRange(1, back));
+    const std::uint8_t want[16] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(back), std::end(back), std::begin(want)));
+    std::uint8_t one[4];
+    ASSERT_TRUE(f.Read(3, one));
+    EXPECT_EQ(one[0], 5);
+    std::uint8_t ragged[6];
+    EXPECT_FALSE(f.ReadRange(1, ragged));
+    EXPECT_FALSE(f.WriteRange(1, std::span<const std::uint8_t>(two, 6)));
+    EXPECT_FALSE(f.ReadRange(0, back));
+    f.Close();
+    if (staged) {
+      EXPECT_EQ(FileLength(path), 12u);
+      AbortFileTransaction();
+      EXPECT_FALSE(FileExists(path));
+    }
+  }
 }
 
 TEST(WholeFile, AtomicRewriteReplacesContents) {
