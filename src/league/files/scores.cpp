@@ -1,6 +1,7 @@
 // Loading "BBSCORES": the upgrade of old records and the correction of which
 // posted games count as playoff games.
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 
@@ -66,6 +67,18 @@ void CorrectGameKinds() {
   }
 }
 
+// True when writing the table's scores over `contents` would change it: a
+// score that differs, or one the file ends inside (its write would lengthen it).
+bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
+    const auto& bytes = s.ScoresTable[static_cast<std::size_t>(n)].bytes;
+    if (start + bytes.size() > contents.size() || std::memcmp(contents.data() + start, bytes.data(), bytes.size()) != 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void LoadScores() {
@@ -111,7 +124,9 @@ void LoadScores() {
   const std::size_t used = std::max(s.ScoresClearedAbove, static_cast<std::size_t>(std::max(s.ScoresCount, 0)) + 1);
   s.ScoresCount = static_cast<std::int32_t>(count);
   s.ScoresTable.resize(static_cast<std::size_t>(std::max<std::int64_t>(kMaxScores, count)) + 1);
-  for (std::size_t n = 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n) s.ScoresTable[n].Clear();
+  // Entries 1 to `count` are filled from the file below, the rest cleared here.
+  for (std::size_t n = static_cast<std::size_t>(count) + 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n)
+    s.ScoresTable[n].Clear();
   s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
@@ -123,12 +138,14 @@ void LoadScores() {
   LoadPlayoffFile();
   if (PlayoffsSetUp()) CorrectGameKinds();
 
+  // The kinds and years come from the team table and the schedule: not while either is left damaged.
+  if (damage || held || !s.UnreadScheduleFile.empty()) return;
+  // Most loads change no score: the file is copied and compared only when one would be written.
+  if (!ScoresDifferFromFile(*contents, s)) return;
   std::string updated = *contents;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     leaguefile::PutRecord(updated, gs::kRecordLength, n, s.ScoresTable[static_cast<std::size_t>(n)].span());
   }
-  // The kinds and years come from the team table and the schedule: not while either is left damaged.
-  if (damage || held || !s.UnreadScheduleFile.empty()) return;
   leaguefile::WriteLoadedFile(file, "scores file", *contents, updated,
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, gs::kRecordLength) +
