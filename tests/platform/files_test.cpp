@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/file_transaction.h"
 #include "support/temp_drive.h"
 
@@ -69,6 +73,35 @@ TEST(RecordFile, RangesReadAndWriteConsecutiveRecords) {
       EXPECT_EQ(FileLength(path), 12u);
       AbortFileTransaction();
       EXPECT_FALSE(FileExists(path));
+    }
+  }
+}
+
+// Every way of making a file makes the folders it lies in, on disk and staged.
+TEST(WholeFile, EveryWriteMakesTheFoldersOfANewFile) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> make;
+    std::string contents;
+  };
+  const std::vector<Case> cases = {
+      {"record file", [](const auto& p) { return RecordFile(p, 4).IsOpen(); }, ""},
+      {"touch", [](const auto& p) { return TouchFile(p); }, ""},
+      {"append", [](const auto& p) { return AppendToFile(p, "ab"); }, "ab"},
+      {"rewrite", [](const auto& p) { return WriteFileAtomically(p, "cd"); }, "cd"},
+  };
+  for (const bool staged : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (staged ? ", staged" : ", on disk"));
+      testing::TempDrive drive;
+      const auto path = drive.Drive('C') / "new" / "deeper" / "file";
+      if (staged) BeginFileTransaction();
+      ASSERT_TRUE(c.make(path));
+      EXPECT_TRUE(DirectoryExists(path.parent_path()));
+      if (staged) {
+        ASSERT_EQ(CommitFileTransaction(drive.Drive('C') / "journal").outcome, CommitOutcome::Committed);
+      }
+      EXPECT_EQ(ReadWholeFile(path), c.contents);
     }
   }
 }
