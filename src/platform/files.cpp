@@ -179,7 +179,9 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   if (fd < 0) return std::nullopt;
   std::string contents;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size));
+  // A byte more than the file holds, so the read that meets its end needs no
+  // larger buffer (growing it would copy the whole file once more).
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size) + 1);
   // Read to the end even when the file has grown since the size was taken.
   std::size_t got = 0;
   bool ok = true;
