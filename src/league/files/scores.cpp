@@ -128,20 +128,33 @@ void LoadScores() {
   for (std::size_t n = static_cast<std::size_t>(count) + 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n)
     s.ScoresTable[n].Clear();
   s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
+  // Whether a score may now differ from its bytes in the file.
+  bool touched = false;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
-    leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
-    if (r.Get(gs::Year) == 0) r.Set(gs::Year, leagueYear);
-    if (r.Get(gs::FormatMark) != gs::kExtendedLayout) UpgradeOldLayout(r);
+    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
+    if (start + r.bytes.size() <= contents->size()) std::memcpy(r.bytes.data(), contents->data() + start, r.bytes.size());
+    else leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    if (r.Get(gs::Year) == 0) {
+      r.Set(gs::Year, leagueYear);
+      touched = true;
+    }
+    if (r.Get(gs::FormatMark) != gs::kExtendedLayout) {
+      UpgradeOldLayout(r);
+      touched = true;
+    }
   }
 
   LoadPlayoffFile();
-  if (PlayoffsSetUp()) CorrectGameKinds();
+  if (PlayoffsSetUp()) {
+    CorrectGameKinds();
+    touched = true;
+  }
 
   // The kinds and years come from the team table and the schedule: not while either is left damaged.
   if (damage || held || !s.UnreadScheduleFile.empty()) return;
   // Most loads change no score: the file is copied and compared only when one would be written.
-  if (!ScoresDifferFromFile(*contents, s)) return;
+  if (!touched || !ScoresDifferFromFile(*contents, s)) return;
   std::string updated = *contents;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     leaguefile::PutRecord(updated, gs::kRecordLength, n, s.ScoresTable[static_cast<std::size_t>(n)].span());
