@@ -173,15 +173,26 @@ std::uint64_t RecordFile::Length() const {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  // A file the open transaction has not touched is read as it stands.
-  if (staging::Find(path)) return staging::ReadAll(*staging::Stage(path));
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   std::string contents;
+  if (!ReadWholeFileInto(path, contents)) return std::nullopt;
+  return contents;
+}
+
+bool ReadWholeFileInto(const fs::path& path, std::string& contents) {
+  // A file the open transaction has not touched is read as it stands.
+  if (staging::Find(path)) {
+    auto staged = staging::ReadAll(*staging::Stage(path));
+    if (!staged) return false;
+    contents = std::move(*staged);
+    return true;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st {};
   // A byte more than the file holds, so the read that meets its end needs no
   // larger buffer (growing it would copy the whole file once more).
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size) + 1);
+  const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
+  contents.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 0);
   // Read to the end even when the file has grown since the size was taken.
   std::size_t got = 0;
   bool ok = true;
@@ -194,9 +205,9 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (!ok) return std::nullopt;
+  if (!ok) return false;
   contents.resize(got);
-  return contents;
+  return true;
 }
 
 namespace {

@@ -64,6 +64,9 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data);
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same into `contents`, whose memory is used again (a file read over and
+// over costs no new buffer); false when it cannot be read.
+bool ReadWholeFileInto(const std::filesystem::path& path, std::string& contents);
 
 // Whole-file writes wait for the disk unless this is turned off: only tests
 // that write thousands of files do, since a lost sync there loses nothing.

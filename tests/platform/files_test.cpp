@@ -106,6 +106,22 @@ TEST(WholeFile, EveryWriteMakesTheFoldersOfANewFile) {
   }
 }
 
+// A buffer read into again holds only the file now read, longer or shorter.
+TEST(WholeFile, AReadIntoABufferHoldsOnlyThatFile) {
+  testing::TempDrive drive;
+  const auto c = drive.Drive('C');
+  ASSERT_TRUE(WriteFileAtomically(c / "long", std::string(5000, 'L')));
+  ASSERT_TRUE(WriteFileAtomically(c / "short", "short"));
+  ASSERT_TRUE(TouchFile(c / "empty"));
+  std::string buffer;
+  for (const char* name : {"long", "short", "empty", "long"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ReadWholeFileInto(c / name, buffer));
+    EXPECT_EQ(buffer, *ReadWholeFile(c / name));
+  }
+  EXPECT_FALSE(ReadWholeFileInto(c / "missing", buffer));
+}
+
 TEST(WholeFile, AtomicRewriteReplacesContents) {
   testing::TempDrive drive;
   auto path = drive.Drive('C') / "x.txt";

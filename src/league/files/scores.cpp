@@ -11,6 +11,7 @@
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 namespace gs = records::game_score;
@@ -67,6 +68,15 @@ void CorrectGameKinds() {
   }
 }
 
+// The scores file's bytes at the last load, kept for their memory: the file is
+// read at every game set-up, and a new buffer of its size was made and zeroed
+// each time.
+struct ScoresFileBuffer {
+  std::string bytes;
+};
+ScoresFileBuffer gScoresFile;
+const platform::StateResetRegistrar kScoresFileReset{"scores file buffer", [] { gScoresFile.bytes = std::string(); }};
+
 // True when writing the table's scores over `contents` would change it: a
 // score that differs, or one the file ends inside (its write would lengthen it).
 bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
@@ -86,11 +96,13 @@ void LoadScores() {
   int leagueYear = LeagueYearFromTeams();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
   const bool existed = platform::FileExists(file.host);
-  std::optional<std::string> contents;
+  const std::string* contents = nullptr;
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    contents = held ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+    std::string& bytes = gScoresFile.bytes;
+    if (held ? leaguefile::ReadIfPresent(file.host, bytes) : leaguefile::ReadOrCreate(file.host, bytes))
+      contents = &bytes;
   }
   // A last record cut inside its data would lose the rest of that game's score.
   std::optional<std::string> damage;
