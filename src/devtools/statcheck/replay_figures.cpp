@@ -1,6 +1,7 @@
 // The replay's league figures beside the real ones.
 #include "devtools/statcheck/replay_figures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "devtools/statcheck/report_writer.h"
@@ -87,6 +88,30 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
       games += c.Wins + c.Losses;
     }
     out.push_back({"Scoreless/G", std::nullopt, Quotient(scoreless, games)});
+  }
+  // How runs spread from game to game: each club's variance about its own
+  // mean, pooled, and the share of team games by runs scored. The real game
+  // logs are not in the league folder, so these have no real figure here.
+  {
+    double squares = 0, freedom = 0, games = 0;
+    std::vector<double> byRuns(kRunsShareTop + 1, 0.0);
+    for (const auto& c : clubs) {
+      if (c.ReplayRuns.empty()) continue;
+      double sum = 0;
+      for (int r : c.ReplayRuns) sum += r;
+      const double mean = sum / static_cast<double>(c.ReplayRuns.size());
+      for (int r : c.ReplayRuns) {
+        squares += (r - mean) * (r - mean);
+        byRuns[static_cast<std::size_t>(std::clamp(r, 0, kRunsShareTop))] += 1;
+      }
+      freedom += static_cast<double>(c.ReplayRuns.size()) - 1;
+      games += static_cast<double>(c.ReplayRuns.size());
+    }
+    out.push_back({"RunsVar", std::nullopt, Quotient(squares, freedom)});
+    for (int k = 0; k <= kRunsShareTop; ++k) {
+      const std::string name = k < kRunsShareTop ? "G(R=" + std::to_string(k) + ")" : "G(R>=" + std::to_string(k) + ")";
+      out.push_back({name, std::nullopt, Quotient(byRuns[static_cast<std::size_t>(k)], games)});
+    }
   }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));

@@ -7,6 +7,7 @@
 #include "engine/results/common/result_tallies.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -160,13 +161,31 @@ StatCheckOutcome RunLeagueFigures() {
   StatCheckOutcome outcome;
   if (!ReadLeaguePlayers(check, outcome)) return outcome;
   std::vector<ClubRecord> clubs;
+  std::vector<int> clubOfTeam(kLastTeam + 1, -1);
   for (int n = 1; n <= kLastTeam; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     const std::string abbreviation = platform::Trim(t.Get(records::team::Abbreviation));
     if (abbreviation.empty() || t.Get(records::team::Active) == 0) continue;
+    clubOfTeam[static_cast<std::size_t>(n)] = static_cast<int>(clubs.size());
     clubs.push_back({abbreviation, t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
                      t.Get(records::team::Wins), t.Get(records::team::Losses),
-                     t.TeamPitching(records::team::kReplaySet).Get(records::team_pitching::Shutouts)});
+                     t.TeamPitching(records::team::kReplaySet).Get(records::team_pitching::Shutouts), {}});
+  }
+  // Each club's runs game by game, from the posted league games.
+  league::LoadScores();
+  const auto& schedule = lg.schedule;
+  namespace gs = records::game_score;
+  for (int g = 1; g <= schedule.ScoresCount; ++g) {
+    const auto& score = schedule.ScoresTable[static_cast<std::size_t>(g)];
+    if (score.Get(gs::GameKind) != "L") continue;
+    const int teams[2] = {score.Get(gs::VisitorTeam), score.Get(gs::HomeTeam)};
+    const int runs[2] = {score.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns),
+                         score.Get(gs::TeamTotals, records::schedule_game::kHomeRuns)};
+    for (int side = 0; side < 2; ++side) {
+      if (teams[side] < 1 || teams[side] > kLastTeam) continue;
+      const int club = clubOfTeam[static_cast<std::size_t>(teams[side])];
+      if (club >= 0) clubs[static_cast<std::size_t>(club)].ReplayRuns.push_back(runs[side]);
+    }
   }
   outcome.Report = ReplayFiguresText(check.Figures(clubs));
   outcome.CountedPlayers = check.CountedPlayers();

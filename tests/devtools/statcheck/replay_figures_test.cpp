@@ -102,5 +102,31 @@ TEST(ReplayFiguresTest, ScorelessGamesCountEveryClubsShutoutsOverItsGames) {
   EXPECT_DOUBLE_EQ(*f.at("Scoreless/G").Replay, 0.25);
 }
 
+TEST(ReplayFiguresTest, RunsSpreadPoolsEachClubsVarianceAboutItsOwnMean) {
+  CheckSums s;
+  // Club means 2 and 6: pooling about one league mean would read the gap
+  // between the clubs as spread. Squares 2 + 8 over 2 + 2 degrees of freedom.
+  ClubRecord low{"LOW", 0, 0, 0, 0, 0, {1, 2, 3}};
+  ClubRecord high{"HIGH", 0, 0, 0, 0, 0, {4, 6, 8}};
+  ClubRecord idle{"IDLE", 0, 0, 0, 0, 0, {}};
+  const auto f = ByName(LeagueReplayFigures(s, {low, high, idle}));
+  EXPECT_FALSE(f.at("RunsVar").Real.has_value());
+  EXPECT_DOUBLE_EQ(*f.at("RunsVar").Replay, 2.5);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=2)").Replay, 1.0 / 6);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=0)").Replay, 0.0);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=8)").Replay, 1.0 / 6);
+
+  // Ten runs or more share the last line.
+  const auto big = ByName(LeagueReplayFigures(s, {{"BIG", 0, 0, 0, 0, 0, {10, 17, 0, 9}}}));
+  EXPECT_DOUBLE_EQ(*big.at("G(R>=10)").Replay, 0.5);
+  EXPECT_DOUBLE_EQ(*big.at("G(R=9)").Replay, 0.25);
+  EXPECT_DOUBLE_EQ(*big.at("G(R=0)").Replay, 0.25);
+
+  // No games: no figure rather than a zero.
+  const auto none = ByName(LeagueReplayFigures(s, {idle}));
+  EXPECT_FALSE(none.at("RunsVar").Replay.has_value());
+  EXPECT_FALSE(none.at("G(R=0)").Replay.has_value());
+}
+
 }  // namespace
 }  // namespace halvar::devtools::statcheck
