@@ -113,6 +113,43 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
       out.push_back({name, std::nullopt, Quotient(byRuns[static_cast<std::size_t>(k)], games)});
     }
   }
+  // Runs by inning: the shares of batted innings by runs, and how much the
+  // innings of one game go together (the correlation of two innings of the
+  // same club in the same game, over the games it batted all nine): the
+  // opposing pitcher's day, the park and the lineup are shared by the game's
+  // innings, so too little of it spreads runs too evenly.
+  {
+    std::vector<double> byRuns(kInningShareTop + 1, 0.0);
+    double innings = 0, fullGames = 0, sum = 0, squares = 0, crossed = 0;
+    for (const auto& c : clubs) {
+      for (const auto& game : c.ReplayInnings) {
+        double s9 = 0, q9 = 0;
+        for (int r : game) {
+          byRuns[static_cast<std::size_t>(std::clamp(r, 0, kInningShareTop))] += 1;
+          innings += 1;
+          s9 += r;
+          q9 += static_cast<double>(r) * r;
+        }
+        if (game.size() != static_cast<std::size_t>(kRegulationInnings)) continue;
+        fullGames += 1;
+        sum += s9;
+        squares += q9;
+        crossed += s9 * s9 - q9;
+      }
+    }
+    for (int k = 0; k <= kInningShareTop; ++k) {
+      const std::string name = k < kInningShareTop ? "Inn(R=" + std::to_string(k) + ")" : "Inn(R>=" + std::to_string(k) + ")";
+      out.push_back({name, std::nullopt, Quotient(byRuns[static_cast<std::size_t>(k)], innings)});
+    }
+    std::optional<double> correlation;
+    if (fullGames > 0) {
+      const double n = fullGames * kRegulationInnings;
+      const double mean = sum / n, variance = squares / n - mean * mean;
+      const double pairs = fullGames * kRegulationInnings * (kRegulationInnings - 1);
+      if (variance > 0) correlation = (crossed / pairs - mean * mean) / variance;
+    }
+    out.push_back({"InnCorr", std::nullopt, correlation});
+  }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));
   add("P/G", perGame(s.PitchingGameTotal));

@@ -2,7 +2,9 @@
 // out-of-position notices, the report in its section order and its file.
 #include "devtools/statcheck/stat_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/results/common/result_tallies.h"
 #include "league/files/league_file_io.h"
@@ -11,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/box/box_file.h"
 
 namespace halvar::devtools::statcheck {
 
@@ -174,6 +177,7 @@ StatCheckOutcome RunLeagueFigures() {
   // Each club's runs game by game, from the posted league games.
   league::LoadScores();
   const auto& schedule = lg.schedule;
+  auto box = std::make_unique<season::BoxState>();
   namespace gs = records::game_score;
   for (int g = 1; g <= schedule.ScoresCount; ++g) {
     const auto& score = schedule.ScoresTable[static_cast<std::size_t>(g)];
@@ -181,10 +185,25 @@ StatCheckOutcome RunLeagueFigures() {
     const int teams[2] = {score.Get(gs::VisitorTeam), score.Get(gs::HomeTeam)};
     const int runs[2] = {score.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns),
                          score.Get(gs::TeamTotals, records::schedule_game::kHomeRuns)};
+    // The innings come from the game's box; a game without a readable box has none.
+    const std::string boxName = platform::Trim(score.Get(gs::BoxFileName));
+    const bool boxRead = boxName.rfind("BOX", 0) == 0 && platform::IsPlainFileName(boxName) &&
+                         season::ReadBoxFile({boxName}, *box).fault == season::BoxFileFault::None;
+    const int innings = score.Get(gs::Innings);
     for (int side = 0; side < 2; ++side) {
       if (teams[side] < 1 || teams[side] > kLastTeam) continue;
       const int club = clubOfTeam[static_cast<std::size_t>(teams[side])];
-      if (club >= 0) clubs[static_cast<std::size_t>(club)].ReplayRuns.push_back(runs[side]);
+      if (club < 0) continue;
+      clubs[static_cast<std::size_t>(club)].ReplayRuns.push_back(runs[side]);
+      if (!boxRead) continue;
+      std::vector<int> batted;
+      for (int i = 1; i <= std::min(innings, kRegulationInnings); ++i) {
+        const int r = box->BoxSummary.Get(records::box_summary::RunsByInning(i, side + 1));
+        // The home side that led after the visitors' last inning did not bat it.
+        if (side == 1 && i == innings && runs[1] > runs[0] && r == 0) break;
+        batted.push_back(r);
+      }
+      clubs[static_cast<std::size_t>(club)].ReplayInnings.push_back(std::move(batted));
     }
   }
   outcome.Report = ReplayFiguresText(check.Figures(clubs));
