@@ -28,6 +28,11 @@ NextPlayOutcome SetUpNextPlay();
 // game) or `maxPitches` are played. Returns the pitches played.
 int PlayOnUntilTheChainStops(int maxPitches);
 
+// In quick play the pitch asks for the pitching change and the pinch hitter
+// itself, once at the end of each plate appearance; a step the chain takes
+// after it leaves both decisions alone, or each would be asked twice.
+bool EngineDecidesThisStep();
+
 // --- pieces of the step, exposed for their tests ---
 
 // The quick zoom is due to stop (ZoomTarget "N" is never due). `afterGame`
