@@ -252,9 +252,7 @@ NextPlayOutcome SetUpNextPlay() {
   return outcome;
 }
 
-namespace {
-
-// The step after a quick pitch, whole when the pitch handed the defence its answer.
+// Whole when the pitch handed the defence its answer to a pinch hitter.
 NextPlayOutcome ChainStep() {
   NextPlay().ChainStep = 1;
   const NextPlayOutcome outcome = SetUpNextPlay();
@@ -262,8 +260,6 @@ NextPlayOutcome ChainStep() {
   G().DefenceAnswersPinchHitter = 0;
   return outcome;
 }
-
-}  // namespace
 
 int PlayOnUntilTheChainStops(int maxPitches) {
   auto& next = NextPlay();
