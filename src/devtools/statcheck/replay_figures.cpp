@@ -156,6 +156,10 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("StarterIP/GS", [&](int set) {
     return Quotient(s.FiveInningStarterInnings[set].value, s.FiveInningStarts[set].D());
   });
+  // The length of a relief outing, from the pitchers who only relieved, and how
+  // often starters relieve: together they tell the pitchers a game apart.
+  add("RPOuts/G", [&](int set) { return Quotient(s.NeverStarterOuts[set].value, s.NeverStarterGames[set].D()); });
+  add("SPRelief/G", perGame(s.StarterReliefGames));
   // The clubs' won-lost as a winning share, and the spread from the real one.
   for (const auto& c : clubs) {
     const auto real = Quotient(c.RealWins, c.RealWins + c.RealLosses);
