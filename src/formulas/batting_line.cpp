@@ -47,18 +47,20 @@ void DecidePlayoffFlag(int set, const StatLinePlayer& who, const StatLineFlags& 
   }
 }
 
-void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
-  FormulaState& f = Formulas();
-  records::PlayerRecord& player = Need(who.Player);
-  records::PlayerExtraRecord& extra = Need(who.Extra);
-
-  // A day line of more than 1000 at bats is damage: clear it, and the
-  // pitcher's day line with it (intentional walks stay).
+// A day line of more than 1000 at bats is damage: clear it, and the
+// pitcher's day line with it (intentional walks stay).
+void RepairDayLine(records::PlayerExtraRecord& extra) {
   if (extra.BattingDayNight(1).Get(bl::AtBats) > kDayNightRepairAtBats) {
     ClearCounts(extra.BattingDayNight(1), true);
     ClearCounts(extra.PitchingAllowedDayNight(1), true);
   }
+}
 
+// The hand and overall lines and the runs created; false at place 101, which
+// stops after the averages.
+bool FillHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+  FormulaState& f = Formulas();
+  records::PlayerRecord& player = Need(who.Player);
   for (auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts}) texts->fill("");
   if (selection.ItemIndex < 1 || selection.ItemIndex > 3) selection.ItemIndex = 1;
   const int s = selection.ItemIndex;
@@ -110,7 +112,7 @@ void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const 
   }
   f.AverageTexts[2] = Average(Ratio(f.LineHits, f.LineAtBats));
 
-  if (selection.PlayerIndex == 101) return;
+  if (selection.PlayerIndex == 101) return false;
 
   for (f.SideIndex = 1; f.SideIndex <= 2; ++f.SideIndex) {
     const int h = f.SideIndex;
@@ -125,7 +127,14 @@ void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const 
   f.SluggingTexts[2] = Slugging(Ratio(f.LineTotalBases, f.LineAtBats));
 
   FormatRunsCreated(selection, who, flags);
+  return true;
+}
 
+// The pinch, clutch, home, road, day and night rows.
+void FillSituations(const StatLinePlayer& who) {
+  FormulaState& f = Formulas();
+  records::PlayerRecord& player = Need(who.Player);
+  records::PlayerExtraRecord& extra = Need(who.Extra);
   SituationTexts(CountsOf(player.PinchHitting()), f.PinchBattingAverageText, f.PinchOnBaseText, f.PinchSluggingText);
   SituationTexts(CountsOf(player.ClutchBatting()), f.ClutchBattingAverageText, f.ClutchOnBaseText,
                  f.ClutchSluggingText);
@@ -152,12 +161,43 @@ void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const 
                  f.NightSluggingText);
 }
 
+void FillBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+  Need(who.Player);
+  RepairDayLine(Need(who.Extra));
+  if (FillHands(selection, who, flags)) FillSituations(who);
+}
+
 }  // namespace
 
 void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
   if (selection.PlayerIndex < 1 || selection.PlayerIndex > 101 || selection.TeamSlot < 1 || selection.TeamSlot > 2)
     return;
   detail::Quietly([&] { FillBattingLine(selection, who, flags); });
+}
+
+bool FormatBattingLineHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
+  if (selection.PlayerIndex < 1 || selection.PlayerIndex > 100 || selection.TeamSlot < 1 || selection.TeamSlot > 2)
+    return false;
+  bool whole = false;
+  detail::Quietly([&] {
+    Need(who.Player);
+    RepairDayLine(Need(who.Extra));
+    whole = FillHands(selection, who, flags);
+  });
+  return whole;
+}
+
+bool FormatBattingLineSituations(const StatLinePlayer& who) {
+  bool whole = false;
+  detail::Quietly([&] {
+    FillSituations(who);
+    whole = true;
+  });
+  return whole;
+}
+
+void RepairBattingDayLine(const StatLinePlayer& who) {
+  if (who.Extra) RepairDayLine(*who.Extra);
 }
 
 }  // namespace halvar::formulas

@@ -2,6 +2,7 @@
 #include "formulas/random.h"
 #include "platform/state_reset.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -17,6 +18,64 @@ RandomState& MakeRandomState() {
   static RandomState state;
   theRandomState = &state;
   return state;
+}
+
+// The twister's constants (64-bit words, 312 of them, middle word 156).
+constexpr int kMiddle = 156;
+constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
+constexpr std::uint64_t kUpperMask = 0xFFFFFFFF80000000ull;
+constexpr std::uint64_t kLowerMask = 0x7FFFFFFFull;
+constexpr std::uint64_t kSeedFactor = 6364136223846793005ull;
+
+void Twister::Seed(std::uint64_t seed) {
+  words_[0] = seed;
+  for (int i = 1; i < kWords; ++i)
+    words_[i] = kSeedFactor * (words_[i - 1] ^ (words_[i - 1] >> 62)) + static_cast<std::uint64_t>(i);
+  next_ = kWords;
+}
+
+namespace {
+inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std::uint64_t far) {
+  const std::uint64_t joined = (word & kUpperMask) | (nextWord & kLowerMask);
+  return far ^ (joined >> 1) ^ ((0 - (joined & 1)) & kMatrix);
+}
+}  // namespace
+
+// Where the compiler can pick the widest vectors at run time, the refill is
+// made twice and the machine's own is chosen; the arithmetic is exact integer
+// and power-of-two work, so both give the same values.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define HALVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef HALVAR_WIDE_VECTORS
+#define HALVAR_WIDE_VECTORS
+#endif
+
+HALVAR_WIDE_VECTORS void Twister::Refill() {
+  // Each half reads only words the other half has finished with or not yet
+  // reached, so no iteration waits on another and the loops vectorize. The
+  // word past the end repeats the first, new, word that the last one reads.
+  for (int i = 0; i < kWords - kMiddle; ++i) words_[i] = TwistedWord(words_[i], words_[i + 1], words_[i + kMiddle]);
+  words_[kWords] = words_[0];
+  for (int i = kWords - kMiddle; i < kWords; ++i)
+    words_[i] = TwistedWord(words_[i], words_[i + 1], words_[i - (kWords - kMiddle)]);
+  for (int k = 0; k < kWords; ++k) {
+    std::uint64_t z = words_[k];
+    z ^= (z >> 29) & 0x5555555555555555ull;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ull;
+    z ^= (z << 37) & 0xFFF7EEE000000000ull;
+    z ^= z >> 43;
+    // The top 53 bits give every double of [0, 1) on the 2^-53 grid, never 1.
+    // Converted as two exact halves (high 21 bits, low 32) so the loop needs
+    // no scalar conversion; the sum and the scaling are exact.
+    const std::uint64_t top = z >> 11;
+    const double high = std::bit_cast<double>((top >> 32) | 0x4530000000000000ull) - 0x1.00000001p84;
+    const double low = std::bit_cast<double>((top & 0xFFFFFFFFull) | 0x4330000000000000ull);
+    values_[k] = (high + low) * 0x1.0p-53;
+  }
+  next_ = 0;
 }
 
 double TakeQueuedValue(RandomState& s) {
@@ -45,7 +104,7 @@ int RandomSpread(int /*unused*/) {
   return 6 + RandomNumber(4);
 }
 
-void SeedRandom(std::uint64_t seed) { State().generator.seed(seed); }
+void SeedRandom(std::uint64_t seed) { State().generator.Seed(seed); }
 
 void SeedRandomFromClock() {
   using namespace std::chrono;

@@ -7,17 +7,38 @@
 #include <deque>
 #include <memory>
 #include <initializer_list>
-#include <random>
 #include <span>
 
 namespace halvar::formulas {
 
 namespace random_detail {
 
+// The 64-bit Mersenne twister, word for word the sequence of std::mt19937_64,
+// kept as a block of ready draws: each refill twists the whole state and turns
+// all its words into draw values at once (a loop the compiler vectorizes), so
+// a draw is one load. The engine draws tens of thousands of times a game.
+class Twister {
+ public:
+  static constexpr int kWords = 312;
+  explicit Twister(std::uint64_t seed) { Seed(seed); }
+  void Seed(std::uint64_t seed);
+  // The next value u, 0 <= u < 1: the top 53 bits of the next output word.
+  double NextValue() {
+    if (next_ >= kWords) [[unlikely]] Refill();
+    return values_[next_++];
+  }
+
+ private:
+  void Refill();
+  std::uint64_t words_[kWords + 1];
+  double values_[kWords];
+  int next_ = kWords;
+};
+
 // The generator and its seam. Inline behind a pointer (made on first use, as
 // the game state is): the engine draws several times a pitch.
 struct RandomState {
-  std::mt19937_64 generator{5489u};
+  Twister generator{5489u};
   std::deque<double> queued;
   std::uint64_t draws = 0;
 };
@@ -47,8 +68,7 @@ inline double RandomValue() {
   random_detail::RandomState& s = random_detail::State();
   ++s.draws;
   if (!s.queued.empty()) [[unlikely]] return random_detail::TakeQueuedValue(s);
-  // The top 53 bits give every double of [0, 1) on the 2^-53 grid, never 1.
-  return static_cast<double>(s.generator() >> 11) * 0x1.0p-53;
+  return s.generator.NextValue();
 }
 
 // floor(u * n) + 1 of one draw: 1 to n, each equally likely, for n >= 1.

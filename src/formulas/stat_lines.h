@@ -16,6 +16,16 @@ namespace halvar::formulas {
 // Ends quietly at a count sum beyond its field; texts written so far stay.
 void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 
+// The batter line of places 1 to 100 in its parts, for a caller that keeps
+// what a part wrote while the lines it reads stay the same. The hands part
+// (after the day-line repair) writes the hand and overall texts, the runs
+// created and the totals; the situations part, which follows only a whole
+// hands part, the six situational rows. Each is false when it ended short.
+// The day-line repair alone is for a caller that puts back a kept hands part.
+bool FormatBattingLineHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
+bool FormatBattingLineSituations(const StatLinePlayer& who);
+void RepairBattingDayLine(const StatLinePlayer& who);
+
 // For a pitcher of team slots 0 to 4, places 0 to 300, set 1 to 3: the
 // opponents' averages by batter hand and overall, the earned run average
 // (NumberText2), the per-nine rates, the innings (NumberText) and the

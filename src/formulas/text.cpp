@@ -27,7 +27,9 @@ double RoundForDisplay(double value, int places) {
   if (!(value > 0)) return value;
   const int digits = Places(places);
   const double rounded = platform::MaskRounded(value, digits);
-  if (rounded < kExactWhole) return rounded / std::pow(10.0, digits);
+  // digits is 1 to 3: the exact powers of ten, without a pow call.
+  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3};
+  if (rounded < kExactWhole) return rounded / kScales[digits];
   switch (places) {
     case 1: return Val(Format(value, "###0.0"));
     case 2: return Val(Format(value, "#0.00"));

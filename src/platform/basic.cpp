@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace halvar::platform {
@@ -180,7 +181,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 double MaskRounded(double value, int fracDigits) {
-  return std::floor(std::fabs(value) * std::pow(10.0, fracDigits) + 0.5 + 1e-9);
+  // The usual scales from a table: pow gives these powers of ten exactly
+  // (each a double), and the call cost more than the rounding.
+  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double scale = fracDigits >= 0 && fracDigits < static_cast<int>(std::size(kScales))
+                           ? kScales[fracDigits]
+                           : std::pow(10.0, fracDigits);
+  return std::floor(std::fabs(value) * scale + 0.5 + 1e-9);
 }
 
 std::string Format(double value, std::string_view mask) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 #include "platform/state_reset.h"
 #include "support/fresh_state.h"
@@ -100,6 +101,21 @@ TEST_F(RandomTest, SeededRunsRepeatAndShareOneSequence) {
   EXPECT_EQ(formulas::RandomSpread(), third);
   formulas::SeedRandom(12346);
   EXPECT_NE(formulas::RandomValue(), first);
+}
+
+// Seeded seasons stored before must replay: the draws are those of the
+// standard 64-bit twister, across several refills of its block and after a
+// reseed in the middle of one.
+TEST_F(RandomTest, DrawsFollowTheStandardTwisterSequence) {
+  for (const std::uint64_t seed : {5489ull, 0ull, 1927ull, 0xFFFFFFFFFFFFFFFFull}) {
+    std::mt19937_64 reference(seed);
+    formulas::SeedRandom(seed);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(formulas::RandomValue(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << seed << " " << i;
+  }
+  platform::ResetAllState();
+  std::mt19937_64 unseeded;
+  for (int i = 0; i < 400; ++i) ASSERT_EQ(formulas::RandomValue(), static_cast<double>(unseeded() >> 11) * 0x1.0p-53);
 }
 
 TEST_F(RandomTest, ResetStartsTheDefaultSequenceAgain) {

@@ -53,13 +53,15 @@ double UsualDefence(int side) {
     for (int p = 2; p <= 9; ++p) games += player.Fielding(p, 1).Get(fl::Games);
     if (games < 1) games = 1;
     const double seasonGames = player.BattingExtra(1).Get(be::Games);
+    // His mark is read as a number once, not once for every position he played.
+    const bool hurt = PlayingHurt(side, i);
     for (int p = 2; p <= 9; ++p) {
       const int atPosition = player.Fielding(p, 1).Get(fl::Games);
       if (atPosition < 1) continue;
       const double w = atPosition / games * seasonGames;
       a += w;
       double n = platform::RoundHalfEven(w);
-      if (PlayingHurt(side, i)) n = platform::RoundHalfEven(n * 0.75);
+      if (hurt) n = platform::RoundHalfEven(n * 0.75);
       b += static_cast<long long>(Range(p, side, i)) * kWeight[static_cast<std::size_t>(p)] *
            static_cast<long long>(n);
     }

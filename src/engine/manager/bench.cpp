@@ -42,58 +42,78 @@ bool RunnerOnBase(int player) {
   return false;
 }
 
-bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, bool inGame) {
+// What the reliever verdict asks of the side rather than of the player: the
+// same for every place of one call, so worked out once.
+struct ReliefContext {
+  bool inGame = false;
+  bool late = false;
+  bool trailing = false;
+  bool homeTrailingLastButOne = false;  // the one early inning a resting arm may come in
+  bool fieldingSlot = false;
+  bool emergency = false;
+  bool checkPlannedStarts = false;
+};
+
+ReliefContext MakeReliefContext(int slot, bool inGame) {
   GameState& g = G();
+  ReliefContext c;
   const int side = slot;
   const int other = Other(side);
-  const bool trailing = IsSide(side) && g.RunsBySide[Z(side)] < g.RunsBySide[Z(other)];
-  const bool late = g.Inning >= Innings();
-  const bool computed = ComputedEPC(slot, p);
-
-  bool yes = true;
-  if (computed) yes = late || (g.Inning == Innings() - 1 && slot == 2 && trailing);
-  auto refusals = [&] {
-    if (rec.Get(pr::DontPitchInRelief) == 1) yes = false;
-    if (rec.Get(pr::DontPitchWhenBehind) == 1 && inGame && slot == g.FieldingSide && trailing) yes = false;
-  };
-  refusals();
-  if (!inGame) yes = true;
-  if (!PlayoffGame() && RuleValue(records::league_rules::UseDailyLineups) == 1 && inGame) {
-    const int starts = Starts(rec);
-    const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
-    if (SlatedToStartSoon(SlotTeam(slot), p, days)) yes = false;
-  }
-  bool emergency = false;
+  c.inGame = inGame;
+  c.late = g.Inning >= Innings();
+  c.trailing = IsSide(side) && g.RunsBySide[Z(side)] < g.RunsBySide[Z(other)];
+  c.homeTrailingLastButOne = g.Inning == Innings() - 1 && slot == 2 && c.trailing;
+  c.fieldingSlot = slot == g.FieldingSide;
   if (IsSide(side)) {
     const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-    if (late && margin <= 4) emergency = true;
-    if (late && g.BattingSide == slot && g.RunsBySide[Z(g.BattingSide)] < g.RunsBySide[Z(g.FieldingSide)])
-      emergency = true;
+    if (c.late && margin <= 4) c.emergency = true;
+    if (c.late && g.BattingSide == slot && g.RunsBySide[Z(g.BattingSide)] < g.RunsBySide[Z(g.FieldingSide)])
+      c.emergency = true;
     const int pitcher = FielderAt(side, 1);
-    if (inGame && pitcher > 0 && PitchesThrown(side, pitcher) >= PermanentEPC(slot, pitcher) + 20) emergency = true;
+    if (inGame && pitcher > 0 && PitchesThrown(side, pitcher) >= PermanentEPC(slot, pitcher) + 20) c.emergency = true;
   }
-  if (emergency) yes = true;
-  refusals();
-  if (!yes) return false;
-  if (!(emergency || PermanentEPC(slot, p) > 9)) return false;
-  if (!(late || rec.Get(pr::OneBatterMax) != 1)) return false;
-  const int games = PitchingGames(rec);
-  return OutsPitched(rec) >= 10 || games >= 2 || (games == 1 && RealAtBats(rec) < 7) || (late && games >= 1 && trailing);
+  c.checkPlannedStarts = !PlayoffGame() && RuleValue(records::league_rules::UseDailyLineups) == 1 && inGame;
+  return c;
 }
 
-bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand, bool inGame) {
+// The verdict in its own order: a refusal ends it whatever came before, an
+// emergency says yes to the rest; otherwise a resting arm waits for the late
+// innings and a planned starter stays out. Nothing here draws, so the tests
+// may be taken cheapest first.
+bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, const ReliefContext& c) {
+  if (rec.Get(pr::DontPitchInRelief) == 1) return false;
+  if (rec.Get(pr::DontPitchWhenBehind) == 1 && c.inGame && c.fieldingSlot && c.trailing) return false;
+  if (!c.emergency) {
+    if (PermanentEPC(slot, p) <= 9) return false;
+    if (c.inGame) {
+      if (ComputedEPC(slot, p) && !(c.late || c.homeTrailingLastButOne)) return false;
+      if (c.checkPlannedStarts) {
+        const int starts = Starts(rec);
+        const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
+        if (SlatedToStartSoon(SlotTeam(slot), p, days)) return false;
+      }
+    }
+  }
+  if (!(c.late || rec.Get(pr::OneBatterMax) != 1)) return false;
+  const int games = PitchingGames(rec);
+  return OutsPitched(rec) >= 10 || games >= 2 || (games == 1 && RealAtBats(rec) < 7) ||
+         (c.late && games >= 1 && c.trailing);
+}
+
+// Yes on a pinch-hit choice or enough at bats, then every refusal; `main` is
+// his main position. Nothing here draws.
+bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand, bool inGame, int catcherGames, int main) {
   GameState& g = G();
-  const int ab = RealAtBats(rec), h = RealHits(rec), pg = PitchingGames(rec);
-  bool yes = false;
-  if (rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0) yes = true;
-  if (pg == 0 && ab >= 5) yes = true;
-  if (pg <= 2 && ab >= 10) yes = true;
-  if (GamesAt(rec, 2) >= 3 && g.Inning <= Innings() - 1) yes = false;
-  if (MainPosition(rec) == 2 && g.Inning <= Innings()) yes = false;
-  if (ab < 10 || h < 3) yes = false;
+  const int ab = RealAtBats(rec);
+  if (ab < 10 || RealHits(rec) < 3) return false;
+  const int pg = PitchingGames(rec);
+  const bool yes = rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0 || pg == 0 || pg <= 2;
+  if (!yes) return false;
+  if (catcherGames >= 3 && g.Inning <= Innings() - 1) return false;
+  if (main == 2 && g.Inning <= Innings()) return false;
   if (inGame && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
-    yes = false;
-  return yes;
+    return false;
+  return true;
 }
 
 }  // namespace
@@ -139,6 +159,8 @@ void BuildAvailableBench() {
   // Nothing below changes these; the loops ask them per player and position.
   const bool fieldingNow = inGame && GameUnderway() && slot == g.FieldingSide;
   const bool beforeLastInning = inGame && g.Inning <= Innings() - 1;
+  const bool countRelievers = IsSide(slot) || !inGame;
+  const ReliefContext relief = MakeReliefContext(slot, inGame);
   // The club and the side's lineup, looked up once rather than per place:
   // both loops ask them for every place of the roster.
   const int team = SlotTeam(slot);
@@ -149,29 +171,64 @@ void BuildAvailableBench() {
         if (IsPlace(p)) inLineup[Z(p)] = true;
     }
   }
-  auto onClub = [&](int p) { return team > 0 && PlayerAt(slot, p).Get(pr::TeamNumber) == team; };
+  if (team <= 0) {
+    g.BenchAtPosition[10] = 0;
+    g.NoBenchAvailable = 1;
+    loader.PlayerIndex = saved;
+    return;
+  }
+  const auto& players = loader.GamePlayers[Z(slot)];
+  // Who has not been used in this game: the only places the second pass looks
+  // at, and a condition of the first. The first pass changes none of it.
+  auto unused = [&](int p, const records::PlayerRecord& rec) {
+    return !(LineupEntry(slot, p) > 0 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) > 0 ||
+             PitchesThrown(slot, p) > 0);
+  };
+  // Places of the second pass with their real games at each position.
+  struct Unused {
+    int place;
+    std::array<int, 10> games;
+  };
+  std::array<Unused, kRosterPlaces> second;
+  int secondCount = 0;
 
   for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!onClub(p)) continue;
+    const records::PlayerRecord& rec = players[Z(p)];
+    if (rec.Get(pr::TeamNumber) != team) continue;
     reserve[Z(p)] = 0;
-    const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (inLineup[Z(p)]) continue;
-    if (restRule && rec.Get(pr::InjuredUntilMonth) >= 99) continue;
-    if (LineupEntry(slot, p) > 0 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) > 0 ||
-        PitchesThrown(slot, p) > 0)
+    if (inLineup[Z(p)]) {
+      if (unused(p, rec)) {
+        Unused& u = second[Z(secondCount++)];
+        u.place = p;
+        for (int pos = 1; pos <= 9; ++pos) u.games[Z(pos)] = GamesAt(rec, pos);
+      }
       continue;
+    }
+    const bool restingRule = restRule && rec.Get(pr::InjuredUntilMonth) >= 99;
+    if (!unused(p, rec)) continue;
+    Unused& u = second[Z(secondCount++)];
+    u.place = p;
+    std::array<int, 10>& gamesAt = u.games;
+    for (int pos = 1; pos <= 9; ++pos) gamesAt[Z(pos)] = GamesAt(rec, pos);
+    if (restingRule) continue;
     if (inGame && RunnerOnBase(p)) continue;
     const bool sitsAgainstHand = beforeLastInning && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) ||
                                                       (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2));
+    const double battingGames = BattingGames(rec) + 1;
 
+    int main = 0, most = 0;
     for (int pos = 1; pos <= 9; ++pos) {
-      const int games = GamesAt(rec, pos);
+      const int games = gamesAt[Z(pos)];
+      if (games > most) {
+        most = games;
+        main = pos;
+      }
       if (games < 2) continue;
       if (pos == 1) {
         ++g.BenchAtPosition[1];
         continue;
       }
-      const double share = static_cast<double>(games) / (BattingGames(rec) + 1);
+      const double share = static_cast<double>(games) / battingGames;
       const int dl = Depth(rec, pos, 1), dr = Depth(rec, pos, 2);
       bool yes = false;
       if (dl >= 5 || dr >= 5) yes = true;
@@ -187,28 +244,22 @@ void BuildAvailableBench() {
         gameSums[Z(pos)] += games;
       }
     }
-    if (IsSide(slot) || !inGame) {
-      if (IsRelieverCandidate(slot, p, rec, inGame)) {
-        g.NoRelieverAvailable = 0;
-        if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
-        if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
-        if (ComputedEPC(slot, p)) t.ComputedEPCRelieverCounted = 1;
-      }
+    if (countRelievers && IsRelieverCandidate(slot, p, rec, relief)) {
+      g.NoRelieverAvailable = 0;
+      if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
+      if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
+      if (ComputedEPC(slot, p)) t.ComputedEPCRelieverCounted = 1;
     }
-    if (IsPinchHitterCandidate(rec, hand, inGame)) ++t.AvailablePinchHitters;
+    if (IsPinchHitterCandidate(rec, hand, inGame, gamesAt[2], main)) ++t.AvailablePinchHitters;
   }
 
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!onClub(p)) continue;
-    const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (LineupEntry(slot, p) >= 1 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) >= 1 ||
-        PitchesThrown(slot, p) > 0)
-      continue;
+  for (int k = 0; k < secondCount; ++k) {
+    const Unused& u = second[Z(k)];
     for (int pos = 1; pos <= 9; ++pos) {
-      if (GamesAt(rec, pos) < 3) continue;
-      if (g.BenchAtPosition[Z(pos)] <= 1) reserve[Z(p)] = 1;
+      if (u.games[Z(pos)] < 3) continue;
+      if (g.BenchAtPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
       const int r10 = RN(10);
-      if (g.BenchAtPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(p)] = 1;
+      if (g.BenchAtPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;
     }
   }
   g.BenchAtPosition[10] = t.AvailablePinchHitters;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "formulas/inputs.h"
+#include "formulas/stat_lines.h"
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -23,15 +25,22 @@ namespace {
 constexpr int kSides = 2;
 constexpr int kLastPlace = 100;  // place 101 stops after the averages
 
-// What the batter line writes, every field of it on every call that runs to the end.
-struct LineTexts {
+// What the hands part of the batter line writes, every field of it on every
+// call that runs to the end.
+struct HandTexts {
   formulas::HandTexts Average, OnBase, Slugging, RunsCreated;
-  std::array<std::string, 18> Situations;
   std::array<std::int32_t, 13> Totals{};
   std::int32_t PlayoffStatsFlag = 0;
   double LeftHandedAtBatShare = 0;
   double WorkDouble = 0;
   std::int32_t SideIndex = 0;
+};
+
+// What the situations part writes.
+struct SituationTexts {
+  std::array<std::string, 18> Texts;
+  std::int32_t LineAtBats = 0, LineHits = 0;
+  double WorkDouble = 0;
 };
 
 template <class State, class Texts>
@@ -51,13 +60,12 @@ std::array<std::int32_t*, 13> Totals(formulas::FormulaState& f) {
           &f.LineSacrificeFlies, &f.LineHitByPitch,   &f.LinePlateAppearances, &f.LineTotalBases};
 }
 
-LineTexts Capture(formulas::FormulaState& f) {
-  LineTexts t;
+HandTexts CaptureHands(formulas::FormulaState& f) {
+  HandTexts t;
   t.Average = f.AverageTexts;
   t.OnBase = f.OnBaseTexts;
   t.Slugging = f.SluggingTexts;
   t.RunsCreated = f.RunsCreatedTexts;
-  ForEachSituation(f, [&](std::size_t k, std::string& s) { t.Situations[k] = s; });
   const auto totals = Totals(f);
   for (std::size_t k = 0; k < totals.size(); ++k) t.Totals[k] = *totals[k];
   t.PlayoffStatsFlag = f.PlayoffStatsFlag;
@@ -67,12 +75,11 @@ LineTexts Capture(formulas::FormulaState& f) {
   return t;
 }
 
-void PutBack(const LineTexts& t, formulas::FormulaState& f) {
+void PutBack(const HandTexts& t, formulas::FormulaState& f) {
   f.AverageTexts = t.Average;
   f.OnBaseTexts = t.OnBase;
   f.SluggingTexts = t.Slugging;
   f.RunsCreatedTexts = t.RunsCreated;
-  ForEachSituation(f, [&](std::size_t k, std::string& s) { s = t.Situations[k]; });
   const auto totals = Totals(f);
   for (std::size_t k = 0; k < totals.size(); ++k) *totals[k] = t.Totals[k];
   f.PlayoffStatsFlag = t.PlayoffStatsFlag;
@@ -81,19 +88,78 @@ void PutBack(const LineTexts& t, formulas::FormulaState& f) {
   f.SideIndex = t.SideIndex;
 }
 
-// Every input of the real batting line of one place.
-struct LineInputs {
-  records::PlayerRecord player;
-  records::PlayoffStatsRecord playoff;
-  std::array<records::BattingLine, 2> dayNight;  // the only parts of the extra record it reads
-  unsigned flags = 0;
-  bool operator==(const LineInputs&) const = default;
+SituationTexts CaptureSituations(formulas::FormulaState& f) {
+  SituationTexts t;
+  ForEachSituation(f, [&](std::size_t k, std::string& s) { t.Texts[k] = s; });
+  t.LineAtBats = f.LineAtBats;
+  t.LineHits = f.LineHits;
+  t.WorkDouble = f.WorkDouble;
+  return t;
+}
+
+void PutBack(const SituationTexts& t, formulas::FormulaState& f) {
+  ForEachSituation(f, [&](std::size_t k, std::string& s) { s = t.Texts[k]; });
+  f.LineAtBats = t.LineAtBats;
+  f.LineHits = t.LineHits;
+  f.WorkDouble = t.WorkDouble;
+}
+
+// The bytes of the lines a part reads, one after another.
+template <std::size_t N>
+struct LineBytes {
+  std::array<std::uint8_t, N> bytes{};
+  bool operator==(const LineBytes&) const = default;
 };
 
+constexpr std::size_t kLine = records::BattingLine::kSize;
+constexpr std::size_t kExtras = records::BattingExtras::kSize;
+
+// The hands part of the real set reads the real lines by hand, the real totals,
+// the real extras (for the runs created) and, with the playoff lines asked
+// for, the playoff record; the caller flags decide the playoff switch.
+struct HandInputs {
+  LineBytes<3 * kLine + kExtras> lines;
+  records::PlayoffStatsRecord playoff;
+  unsigned flags = 0;
+  bool operator==(const HandInputs&) const = default;
+};
+
+HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff, unsigned flags) {
+  HandInputs in;
+  std::uint8_t* out = in.lines.bytes.data();
+  for (const auto line : {p.Batting(1), p.Batting(4), p.RealBattingTotals()}) {
+    std::memcpy(out, line.Data(), kLine);
+    out += kLine;
+  }
+  std::memcpy(out, p.BattingExtra(1).Data(), kExtras);
+  in.playoff = playoff;
+  in.flags = flags;
+  return in;
+}
+
+// The situations part reads the pinch, clutch and home lines, the replay
+// lines by hand (the road line is those less the home one) and the extra
+// record's day and night lines.
+using SituationInputs = LineBytes<7 * kLine>;
+
+SituationInputs SituationInputsOf(const records::PlayerRecord& p, const records::PlayerExtraRecord& extra) {
+  SituationInputs in;
+  std::uint8_t* out = in.bytes.data();
+  for (const auto line : {p.PinchHitting(), p.ClutchBatting(), p.BattingHome(), p.Batting(2), p.Batting(5),
+                          extra.BattingDayNight(1), extra.BattingDayNight(2)}) {
+    std::memcpy(out, line.Data(), kLine);
+    out += kLine;
+  }
+  return in;
+}
+
 struct Remembered {
-  bool filled = false;
-  LineInputs inputs;
-  LineTexts texts;
+  bool handsFilled = false;
+  HandInputs handInputs;
+  HandTexts hands;
+  bool situationsFilled = false;
+  SituationInputs situationInputs;
+  SituationTexts situations;
 };
 
 struct RealLineMemory {
@@ -105,24 +171,21 @@ RealLineMemory& Memory() {
   return memory;
 }
 
-unsigned CurrentFlags() {
+formulas::StatLineFlags LineFlags() {
   const auto& c = league::CallerFlags();
-  unsigned flags = 0;
-  if (league::Game().GameInProgress == "Y") flags |= 1u;
-  if (league::Session().PlayoffGame == "Y") flags |= 2u;
-  if (c.WritingBoxScore) flags |= 4u;
-  if (c.RosterGridActive) flags |= 8u;
-  if (c.PlayerCardActive) flags |= 16u;
-  if (c.ShowPlayoffLines) flags |= 32u;
-  return flags;
+  formulas::StatLineFlags f;
+  f.GameInProgress = league::Game().GameInProgress == "Y";
+  f.PlayoffGame = league::Session().PlayoffGame == "Y";
+  f.WritingBoxScore = c.WritingBoxScore;
+  f.RosterGridActive = c.RosterGridActive;
+  f.PlayerCardActive = c.PlayerCardActive;
+  f.ShowPlayoffLines = c.ShowPlayoffLines;
+  return f;
 }
 
-// True when the current inputs are those kept (compared in place, no copy).
-bool SameInputs(const LineInputs& kept, const records::PlayerRecord& player, const records::PlayoffStatsRecord& playoff,
-                const records::PlayerExtraRecord& extra, unsigned flags) {
-  return kept.flags == flags && kept.player.bytes == player.bytes && kept.playoff.bytes == playoff.bytes &&
-         std::memcmp(kept.dayNight[0].bytes.data(), extra.BattingDayNight(1).Data(), records::BattingLine::kSize) == 0 &&
-         std::memcmp(kept.dayNight[1].bytes.data(), extra.BattingDayNight(2).Data(), records::BattingLine::kSize) == 0;
+unsigned FlagBits(const formulas::StatLineFlags& f) {
+  return (f.GameInProgress ? 1u : 0u) | (f.PlayoffGame ? 2u : 0u) | (f.WritingBoxScore ? 4u : 0u) |
+         (f.RosterGridActive ? 8u : 0u) | (f.PlayerCardActive ? 16u : 0u) | (f.ShowPlayoffLines ? 32u : 0u);
 }
 
 }  // namespace
@@ -138,33 +201,48 @@ void FormatRealBattingLine() {
   auto& memory = Memory();
   if (!memory.places) memory.places = std::make_unique<std::array<std::array<Remembered, kLastPlace + 1>, kSides + 1>>();
   Remembered& kept = (*memory.places)[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
-  const auto& player = loader.GamePlayers[slot][place];
+  auto& player = loader.GamePlayers[slot][place];
   const auto& playoff = loader.GamePlayoffStats[slot][place];
-  const auto& extra = loader.GamePlayers2[slot][place];
-  const unsigned flags = CurrentFlags();
+  auto& extra = loader.GamePlayers2[slot][place];
+  const formulas::StatLinePlayer who{&player, &playoff, nullptr, &extra};
+  const formulas::StatLineFlags flags = LineFlags();
   auto& f = formulas::Formulas();
-  if (kept.filled && SameInputs(kept.inputs, player, playoff, extra, flags)) {
-    PutBack(kept.texts, f);
-    loader.ItemIndex = 1;
-    loader.SideIndex = f.SideIndex;
-    return;
+  formulas::StatSelection selection{slot, place, 1};
+
+  // The hands part changes no line it reads; the day-line repair comes first
+  // either way, as it does in a fresh line. During a game only the replay
+  // and situational lines move, so the hands part is nearly always kept.
+  HandInputs handInputs = HandInputsOf(player, playoff, FlagBits(flags));
+  if (kept.handsFilled && kept.handInputs == handInputs) {
+    formulas::RepairBattingDayLine(who);
+    PutBack(kept.hands, f);
+  } else {
+    kept.handsFilled = false;
+    if (!formulas::FormatBattingLineHands(selection, who, flags)) {
+      // Cut short: what was written stays, as a fresh line leaves it.
+      kept.situationsFilled = false;
+      loader.ItemIndex = selection.ItemIndex;
+      loader.SideIndex = f.SideIndex;
+      return;
+    }
+    kept.handsFilled = true;
+    kept.handInputs = std::move(handInputs);
+    kept.hands = CaptureHands(f);
   }
-  // The night slugging text is the line's last write: a line cut short by a
-  // count out of range leaves it unwritten, and such a line is not kept.
-  const std::string before = f.NightSluggingText;
-  f.NightSluggingText.assign(1, '\x01');
-  league::FormatBattingLine();
-  if (f.NightSluggingText.size() == 1 && f.NightSluggingText[0] == '\x01') {
-    f.NightSluggingText = before;
-    kept.filled = false;
-    return;
+
+  // Read after the part runs: it repairs a damaged night line as it goes.
+  if (kept.situationsFilled && kept.situationInputs == SituationInputsOf(player, extra)) {
+    PutBack(kept.situations, f);
+  } else {
+    kept.situationsFilled = false;
+    if (formulas::FormatBattingLineSituations(who)) {
+      kept.situationsFilled = true;
+      kept.situationInputs = SituationInputsOf(player, extra);
+      kept.situations = CaptureSituations(f);
+    }
   }
-  kept.filled = true;
-  kept.inputs.player = player;
-  kept.inputs.playoff = playoff;
-  kept.inputs.dayNight = {extra.BattingDayNight(1).Copy(), extra.BattingDayNight(2).Copy()};
-  kept.inputs.flags = flags;
-  kept.texts = Capture(f);
+  loader.ItemIndex = selection.ItemIndex;
+  loader.SideIndex = f.SideIndex;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
@@ -129,7 +130,7 @@ void DescribeBatterEarlierAtBats() {
     const int scored = g.RunnerScoredInInning[Z(i)][Z(side)][Z(batter)];
     const int rbi = g.RbiInInning[Z(i)][Z(side)][Z(batter)];
     const int f = g.FielderInInning[Z(i)][Z(side)][Z(batter)];
-    const std::string phrase = platform::Trim(g.PlayPhraseInInning[Z(i)][Z(side)][Z(batter)]);
+    const std::string phrase = platform::Trim(std::as_const(g.PlayPhraseInInning)[Z(i)][Z(side)][Z(batter)]);
     if (described >= 1) subject.clear();
     const std::string when = WhenPhrase(i, g.Inning, last);
 

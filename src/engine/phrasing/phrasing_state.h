@@ -9,6 +9,11 @@
 
 namespace halvar::engine {
 
+// Texts by inning 0..99, side 0..3 and player 0..101, every one empty until
+// written; an inning's texts are made on its first write (a game reaches a
+// dozen innings of the hundred).
+using InningTextTable = MadeOnWrite<std::array<std::array<std::string, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+
 struct PhrasingState {
   // --- line buffer companions and phrase pickers' per-play values ---
   // Per-line values of the play's lines, emptied with the buffer (lines 0..100).
@@ -86,7 +91,7 @@ struct PhrasingState {
   // --- plate-appearance record by inning (read by the earlier-at-bats recall) ---
   // [inning 0..99][side 0..3][player 0..101]; innings 1..20, sides 1..2 and
   // players 1..100 are written.
-  using InningPlayerTexts = std::array<std::array<std::array<std::string, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  using InningPlayerTexts = InningTextTable;
   using InningPlayerValues = std::array<std::array<std::array<std::int32_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
   using InningPlayerCodes = std::array<std::array<std::array<ResultCode, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
   InningPlayerCodes ResultInInning{};

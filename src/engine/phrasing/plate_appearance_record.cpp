@@ -85,9 +85,7 @@ void RecordPlateAppearanceContext() {
 void ResetPlateAppearanceRecord() {
   GameState& g = TheGame();
   g.ResultInInning = {};
-  for (auto& inning : g.PlayPhraseInInning)
-    for (auto& side : inning)
-      for (auto& text : side) text.clear();
+  g.PlayPhraseInInning.Clear();
   g.FielderInInning = {};
   g.LastPlateAppearanceInning = {};
   g.RunnerScoredInInning = {};

@@ -418,7 +418,10 @@ void ResetGameState() {
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 
-  g.PlateAppearanceTexts = {};
+  // Emptied in place: the same empty texts, without a temporary of them all.
+  for (auto& side : g.PlateAppearanceTexts)
+    for (auto& column : side)
+      for (auto& text : column) text.clear();
   g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
   DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
   ClearCurrentGameGames();

@@ -3,12 +3,56 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/pitch/result_codes.h"
 
 namespace halvar::engine {
+
+// `N` values of `T` indexed as a std::array, each a default value until first
+// written: one is made on the first non-const look-up, so clearing or copying
+// the whole costs what was written rather than every element. For the game's
+// large tables of texts of which a game fills a small part.
+template <class T, std::size_t N>
+class MadeOnWrite {
+ public:
+  MadeOnWrite() = default;
+  MadeOnWrite(const MadeOnWrite& other) { *this = other; }
+  MadeOnWrite& operator=(const MadeOnWrite& other) {
+    if (this == &other) return *this;
+    for (std::size_t k = 0; k < N; ++k) {
+      if (!other.values_[k]) values_[k].reset();
+      else if (values_[k]) *values_[k] = *other.values_[k];
+      else values_[k] = std::make_unique<T>(*other.values_[k]);
+    }
+    return *this;
+  }
+  MadeOnWrite(MadeOnWrite&&) noexcept = default;
+  MadeOnWrite& operator=(MadeOnWrite&&) noexcept = default;
+
+  // The element to write, made default when first asked for.
+  T& operator[](std::size_t k) {
+    std::unique_ptr<T>& value = values_[k];
+    if (!value) value = std::make_unique<T>();
+    return *value;
+  }
+  // The element to read: a default one where nothing was written.
+  const T& operator[](std::size_t k) const {
+    static const T kDefault{};
+    return values_[k] ? *values_[k] : kDefault;
+  }
+  static constexpr std::size_t size() { return N; }
+  // Every element back to its default.
+  void Clear() {
+    for (auto& value : values_) value.reset();
+  }
+
+ private:
+  std::array<std::unique_ptr<T>, N> values_{};
+};
 
 inline constexpr int kSides = 2;             // 1 visitor, 2 home
 inline constexpr int kRunnerSlots = 30;      // 0 batter, 1-3 bases, 4 home, 5-30 scored track

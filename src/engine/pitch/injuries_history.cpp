@@ -1,6 +1,8 @@
 // Shared helpers of the injury stage and the injury history lines it appends.
 #include <fstream>
 
+#include <memory>
+
 #include "engine/pitch/injuries_internal.h"
 #include "engine/results/common/cross_calls.h"
 #include "league/loader/daily_status.h"
@@ -27,7 +29,10 @@ void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }
 
 void ResetInjuryStageState() {
-  static_cast<InjuryStageState&>(TheGame()) = InjuryStageState{};
+  // Copied from one kept fresh value: a temporary of the film's ten thousand
+  // texts built, copied and torn down every game cost more than the copy.
+  static const std::unique_ptr<const InjuryStageState> fresh = std::make_unique<const InjuryStageState>();
+  static_cast<InjuryStageState&>(TheGame()) = *fresh;
 }
 
 void ResetInjuryPlayMarks() {

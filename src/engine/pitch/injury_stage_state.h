@@ -53,7 +53,7 @@ struct InjuryStageState {
   std::int32_t InjuryKindCode = 0;   // injury-name code (11 shoulder, 12 arm, 66 blister ...)
 
   // --- the game's film and the undo of the last play ---
-  std::array<FilmEntry, kMaxFilmEntries + 1> GameFilm{};  // entries 1..FilmEntryCount
+  MadeOnWrite<FilmEntry, kMaxFilmEntries + 1> GameFilm{};  // entries 1..FilmEntryCount, made as written
   std::string LastPlayDeleted = "N";
   std::int32_t LastPlayRestoring = 0;
 };

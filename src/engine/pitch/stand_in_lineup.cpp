@@ -2,6 +2,7 @@
 #include "engine/pitch/stand_in_lineup.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/pitch/game_state.h"
@@ -42,11 +43,16 @@ bool PickStandInLineup(int side) {
   GameState& g = TheGame();
   const auto s = static_cast<std::size_t>(side);
 
+  // Asked for every place at each position below; the records do not change here.
+  std::array<bool, league::kRosterPlaceCount + 1> onRoster{};
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i)
+    onRoster[static_cast<std::size_t>(i)] = OnRoster(slot[static_cast<std::size_t>(i)]);
+
   int pitcher = 0;
   int mostStarts = -1;
   for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
     const auto& p = slot[static_cast<std::size_t>(i)];
-    if (!OnRoster(p)) continue;
+    if (!onRoster[static_cast<std::size_t>(i)]) continue;
     const int starts = p.Pitching(1).Get(pt::GamesStarted);
     if (starts > mostStarts && (starts > 0 || p.Pitching(1).Get(pt::Games) > 0)) {
       mostStarts = starts;
@@ -65,7 +71,7 @@ bool PickStandInLineup(int side) {
     int bestAtBats = -1;
     for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
       const auto& p = slot[static_cast<std::size_t>(i)];
-      if (taken[static_cast<std::size_t>(i)] || !OnRoster(p)) continue;
+      if (taken[static_cast<std::size_t>(i)] || !onRoster[static_cast<std::size_t>(i)]) continue;
       if (p.Pitching(1).Get(pt::Games) > 0 && RealAtBats(p) < 100) continue;  // pitchers stay off the field
       const int innings = RealInningsAt(p, pos);
       const int atBats = RealAtBats(p);

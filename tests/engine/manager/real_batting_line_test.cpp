@@ -94,6 +94,11 @@ TEST_F(RememberedRealBattingLine, MatchesAFreshLineAndFollowsEveryInput) {
   const Change changes[] = {
       {"a replay hit credited during the game", [] { Player().Batting(2).Set(bl::Hits, 10); }},
       {"a real line", [] { Player().Batting(4).Set(bl::HomeRuns, 7); }},
+      {"the real extras the runs created read",
+       [] { Player().BattingExtra(1).Set(records::batting_extras::StolenBases, 30); }},
+      {"a pinch-hit credited during the game", [] { Player().PinchHitting().Set(bl::AtBats, 3); }},
+      {"the home line", [] { Player().BattingHome().Set(bl::Hits, 4); }},
+      {"the day line of the extra record", [] { Extra().BattingDayNight(1).Set(bl::Walks, 2); }},
       {"the night line of the extra record", [] { Extra().BattingDayNight(2).Set(bl::AtBats, 12); }},
       {"the caller asks for the playoff lines", [] { league::CallerFlags().ShowPlayoffLines = true; }},
   };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
@@ -161,6 +162,34 @@ TEST_F(PlateAppearanceRecord, ResetEmptiesTheRecord) {
   EXPECT_EQ(g.RbiInInning[3][1][5], 0);
   EXPECT_EQ(g.FielderInInning[3][1][5], 0);
   EXPECT_EQ(g.LastPlateAppearanceInning[1][5], 0);
+}
+
+// The phrase table makes an inning's texts on their first write; copies and
+// resets must still behave as the full table of empty texts did.
+TEST(InningTextTable, CopiesAndClearsAsAFullTableOfTexts) {
+  InningTextTable table;
+  EXPECT_EQ(std::as_const(table)[7][1][5], "") << "an inning never written reads empty";
+  table[3][1][5] = "homered to left";
+  table[99][2][101] = "the last cell";
+
+  InningTextTable copy = table;
+  EXPECT_EQ(copy[3][1][5], "homered to left");
+  EXPECT_EQ(copy[99][2][101], "the last cell");
+  copy[3][1][5] = "changed";
+  EXPECT_EQ(table[3][1][5], "homered to left") << "the copy shares no texts with its source";
+
+  InningTextTable into;
+  into[3][0][0] = "stale";
+  into[50][1][1] = "stale";
+  into = table;
+  EXPECT_EQ(into[3][0][0], "") << "assigning keeps none of the old texts";
+  EXPECT_EQ(std::as_const(into)[50][1][1], "");
+  EXPECT_EQ(into[3][1][5], "homered to left");
+
+  into = InningTextTable{};
+  EXPECT_EQ(std::as_const(into)[3][1][5], "");
+  table.Clear();
+  EXPECT_EQ(std::as_const(table)[99][2][101], "");
 }
 
 }  // namespace

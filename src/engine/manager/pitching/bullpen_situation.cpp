@@ -194,8 +194,14 @@ void AssessBullpenSituation() {
   m.LastInningsPerAppearance = 0;
   const auto& mound = Rec(fs, pitcher);
   double bestSetup = 1.5 * SetupSum(mound), bestCloser = 1.5 * CloserSum(mound);
-  for (int p = 1; p <= kRosterPlaces; ++p)
-    if (Scanned(fs, p)) ScanReliever(p, bestSetup, bestCloser);
+  // Only the club's places can be scanned; the rest are passed over by their
+  // club number alone, read in place.
+  const int team = tactics::SlotTeam(fs);
+  if (tactics::IsSlot(fs) && team > 0) {
+    const auto& players = loader.GamePlayers[Index(fs)];
+    for (int p = 1; p <= kRosterPlaces; ++p)
+      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(fs, p)) ScanReliever(p, bestSetup, bestCloser);
+  }
 
   m.ReliefRoleNeeded = DecideRole();
   loader.PlayerIndex = pitcher;
