@@ -121,6 +121,25 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
   return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
+bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
+  std::memset(images.data(), 0, images.size());
+  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  if (staged_) return staging::Read(*staged_, offset, images);
+  return ReadAt(fileno(file_), offset, images);
+}
+
+bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> images) {
+  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  if (staged_) {
+    staging::Write(*staged_, offset, images);
+    return true;
+  }
+  if (!staging::CountDiskWrite()) return false;
+  return WriteAt(fileno(file_), offset, images);
+}
+
 std::uint64_t RecordFile::Length() const {
   if (staged_) return staging::Length(*staged_);
   // The open descriptor, not the path: every read and write goes through it,

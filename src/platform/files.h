@@ -41,6 +41,11 @@ class RecordFile {
   bool Read(std::int64_t number, std::span<std::uint8_t> image);
   // Writes `image` at record `number`; false on an I/O error.
   bool Write(std::int64_t number, std::span<const std::uint8_t> image);
+  // Consecutive whole records from record `first` in one call: `images.size()`
+  // must be a multiple of the record length. A read past the end gives zero
+  // bytes. False on an I/O error, a bad size or a file not open.
+  bool ReadRange(std::int64_t first, std::span<std::uint8_t> images);
+  bool WriteRange(std::int64_t first, std::span<const std::uint8_t> images);
   // Length of the file in bytes.
   std::uint64_t Length() const;
   void Close();

@@ -145,6 +145,52 @@ TEST_F(FileTransactionTest, WholeFileRewritesEndAsTheNewContents) {
   }
 }
 
+// Short images of records close together reach the disk in one write with the
+// bytes between them read back, so those stay as they were (zero in a new file);
+// a record pages away is written on its own. Cut off at any write, the replay
+// still ends with exactly those bytes.
+TEST_F(FileTransactionTest, RecordsWithGapsKeepTheBytesBetweenThem) {
+  constexpr int kRecords[] = {1, 2, 3, 512, 1125};  // bytes 0, 8, 16, 4088 and 8992
+  const std::string old(3 * 4096, 'o');
+  auto patched = [&](std::string s) {
+    s.resize(std::max<std::size_t>(s.size(), 8992 + 3), '\0');
+    for (const int r : kRecords) s.replace(static_cast<std::size_t>(r - 1) * 8, 3, "new");
+    return s;
+  };
+  auto stage = [&] {
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", old));
+    fs::remove(dir_ / "fresh");
+    BeginFileTransaction();
+    for (const char* name : {"book", "fresh"}) {
+      RecordFile f(dir_ / name, 8);
+      const std::array<std::uint8_t, 3> image{'n', 'e', 'w'};
+      for (const int r : kRecords) ASSERT_TRUE(f.Write(r, image));
+    }
+  };
+  stage();
+  ResetDiskWriteCount();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  const std::uint64_t writes = DiskWriteCount();
+  EXPECT_EQ(Contents("book"), patched(old));
+  EXPECT_EQ(Contents("fresh"), patched(""));
+  for (bool kill : {false, true}) {
+    for (std::uint64_t n = 1; n <= writes; ++n) {
+      SCOPED_TRACE("write " + std::to_string(n) + (kill ? " killed" : " failed"));
+      stage();
+      FailDiskWrite(n, kill);
+      const CommitResult result = CommitFileTransaction(Journal());
+      FailDiskWrite(0);
+      ReplayFileJournal(Journal());
+      if (result.outcome == CommitOutcome::NotWritten) {
+        EXPECT_EQ(Contents("book"), old);
+      } else {
+        EXPECT_EQ(Contents("book"), patched(old));
+        EXPECT_EQ(Contents("fresh"), patched(""));
+      }
+    }
+  }
+}
+
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
   ASSERT_TRUE(WriteFileAtomically(Journal(), "HALJRNL1 and no end"));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_transaction.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -36,6 +37,40 @@ TEST(RecordFile, WriteCoversTheImageOnlyAndShortTailReadsZero) {
   f.Read(3, back);
   EXPECT_EQ(back[2], 9);
   EXPECT_EQ(back[3], 0);
+}
+
+// A range is the same bytes as its records one by one, on disk and staged:
+// the past-the-end part reads zero and a staged write is seen before the commit.
+TEST(RecordFile, RangesMatchRecordByRecordOnDiskAndStaged) {
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "on disk");
+    testing::TempDrive drive;
+    const auto path = drive.Drive('C') / "r";
+    {
+      RecordFile f(path, 4);
+      const std::uint8_t first[8] = {1, 1, 1, 1, 2, 2, 2, 2};
+      ASSERT_TRUE(f.WriteRange(1, first));
+    }
+    if (staged) BeginFileTransaction();
+    RecordFile f(path, 4);
+    const std::uint8_t two[8] = {7, 7, 7, 7, 8, 8, 8, 8};
+    ASSERT_TRUE(f.WriteRange(2, two));
+    std::uint8_t back[16];
+    std::fill(std::begin(back), std::end(back), 0xAA);
+    ASSERT_TRUE(f.ReadRange(1, back));
+    const std::uint8_t want[16] = {1, 1, 1, 1, 7, 7, 7, 7, 8, 8, 8, 8, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(back), std::end(back), std::begin(want)));
+    EXPECT_EQ(f.Length(), 12u);
+    // Not whole records, or no record 0.
+    EXPECT_FALSE(f.ReadRange(1, std::span(back).first(6)));
+    EXPECT_FALSE(f.WriteRange(1, std::span<const std::uint8_t>(two).first(6)));
+    EXPECT_FALSE(f.WriteRange(0, two));
+    if (staged) {
+      f.Close();
+      ASSERT_EQ(CommitFileTransaction(drive.Drive('C') / "j").outcome, CommitOutcome::Committed);
+    }
+    EXPECT_EQ(*ReadWholeFile(path), std::string("\1\1\1\1\7\7\7\7\b\b\b\b", 12));
+  }
 }
 
 TEST(WholeFile, AtomicRewriteReplacesContents) {

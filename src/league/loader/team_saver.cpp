@@ -2,6 +2,8 @@
 // loaded club and after every game.
 #include "league/loader/team_saver.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "league/files/program_files.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
@@ -100,10 +103,17 @@ std::optional<platform::RecordFile> OpenForSave(const SaveFile& f, int n) {
 class FileWriter {
  public:
   FileWriter(const SaveFile& f, int n) : file_(OpenForSave(f, n)), word_(f.word), club_(n) {}
+  FileWriter(std::optional<platform::RecordFile> opened, const SaveFile& f, int n)
+      : file_(std::move(opened)), word_(f.word), club_(n) {}
   bool IsOpen() const { return file_.has_value(); }
   bool Write(std::int64_t number, std::span<const std::uint8_t> image) {
     if (!file_) return false;
     if (file_->Write(number, image)) return true;
+    return Failed(number);
+  }
+  // The open file; nullptr once a write failed.
+  platform::RecordFile* File() { return file_ ? &*file_ : nullptr; }
+  bool Failed(std::int64_t number) {
     Report("Record " + std::to_string(number) + " of the file " +
            platform::JoinWindows(League().folders.LeagueFolder, word_) + " could not be written. " +
            ClubName(club_) + " has been saved only in part: the files before it hold the new records.");
@@ -116,6 +126,62 @@ class FileWriter {
   std::string_view word_;
   int club_;
 };
+
+// The bytes a club's records are gathered in before each run of them is written.
+struct SaveScratch {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::pair<int, std::size_t>> entries;  // (record number, roster place)
+};
+
+SaveScratch& Scratch() {
+  static SaveScratch scratch;
+  return scratch;
+}
+
+// Writes the records of `places` (roster place, record number) in one call for
+// every run of consecutive record numbers instead of one call a record. A
+// record whose image is shorter than the file's record keeps the rest of the
+// record as it was (and the file's end where it was). Two places at one record: the later place's image is kept,
+// as writing them in roster order would leave it.
+template <class Table>
+bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<int, std::size_t>>& entries) {
+  platform::RecordFile* file = w.File();
+  if (!file) return false;
+  const std::size_t length = file->RecordLength();
+  using Record = typename Table::value_type;
+  constexpr std::size_t kImage = Record::kSize;
+  if (length == 0 || kImage > length) {
+    for (const auto& [entry, place] : entries)
+      if (!w.Write(entry, table[place].span())) return false;
+    return true;
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto& bytes = Scratch().bytes;
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t j = i + 1;
+    while (j < entries.size() && entries[j].first <= entries[j - 1].first + 1) ++j;
+    const int first = entries[i].first;
+    const auto count = static_cast<std::size_t>(entries[j - 1].first - first + 1);
+    bytes.resize(count * length);
+    const std::span<std::uint8_t> run(bytes.data(), count * length);
+    if (kImage < length && !file->ReadRange(first, run)) return w.Failed(first);
+    for (std::size_t k = i; k < j; ++k) {
+      const auto image = table[entries[k].second].span();
+      std::memcpy(run.data() + static_cast<std::size_t>(entries[k].first - first) * length, image.data(), kImage);
+    }
+    // The last record's bytes past its image are left unwritten past the end
+    // of the file, as a write of the image alone leaves the file.
+    const auto last = static_cast<std::size_t>(count - 1) * length;
+    if (kImage < length && (static_cast<std::uint64_t>(first - 1) + count) * length > file->Length()) {
+      if (last > 0 && !file->WriteRange(first, run.first(last))) return w.Failed(first);
+      if (!file->Write(first + static_cast<int>(count) - 1, run.subspan(last, kImage))) return w.Failed(first);
+    } else if (!file->WriteRange(first, run)) {
+      return w.Failed(first);
+    }
+    i = j;
+  }
+  return true;
+}
 
 // Step 6: a city whose trimmed text ends in "*" ends in "x" instead.
 void MarkCity(records::TeamRecord& r) {
@@ -141,11 +207,13 @@ void CapGameEarnedRuns(int slot) {
 template <class Table>
 bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& table) {
   TeamLoaderState& s = TeamLoader();
+  auto& entries = Scratch().entries;
+  entries.clear();
   for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
     const int entry = r.Get(team::RosterRecordNumbers, static_cast<std::size_t>(s.PlayerIndex));
-    if (entry > 0 && !w.Write(entry, table[static_cast<std::size_t>(s.PlayerIndex)].span())) return false;
+    if (entry > 0) entries.emplace_back(entry, static_cast<std::size_t>(s.PlayerIndex));
   }
-  return true;
+  return WriteRecordRuns(w, table, entries);
 }
 
 }  // namespace
@@ -198,8 +266,10 @@ bool SaveTeam() {
   };
 
   // Every file must be there to be written before the game is posted or a record changes on disk.
-  for (const auto& f : kFiles)
-    if (!OpenForSave(f, n)) return finish(false);
+  std::array<std::optional<platform::RecordFile>, std::size(kFiles)> opened;
+  const bool stagedAtCheck = platform::FileTransactionOpen();
+  for (std::size_t k = 0; k < std::size(kFiles); ++k)
+    if (!(opened[k] = OpenForSave(kFiles[k], n))) return finish(false);
 
   if (posting) {
     if (chain.BeginPosting && !chain.BeginPosting()) return finish(false);
@@ -209,39 +279,49 @@ bool SaveTeam() {
     Run(chain.RecordPlayerGameLogs);
     if (chain.PostingHolds && !chain.PostingHolds()) return finish(false);
   }
+  // The files opened for the check are written through unless a transaction
+  // was open then or is now: a staged file belongs to its transaction, and a
+  // file opened before one opened would write around it.
+  const bool reopen = stagedAtCheck || platform::FileTransactionOpen();
+  auto writer = [&](std::size_t k) {
+    return reopen ? FileWriter(kFiles[k], n) : FileWriter(std::move(opened[k]), kFiles[k], n);
+  };
 
   const auto slotIndex = static_cast<std::size_t>(slot);
   bool saved = [&] {
     {
-      FileWriter w(kFiles[0], n);
+      FileWriter w = writer(0);
       if (!w.Write(n, r.span())) return false;
     }
     {
-      FileWriter w(kFiles[1], n);
+      FileWriter w = writer(1);
       if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex])) return false;
     }
     {
-      FileWriter w(kFiles[2], n);
+      FileWriter w = writer(2);
       if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex])) return false;
     }
     {
       // During a game, the pitch counts of players who are not the club's stay as they are.
-      FileWriter w(kFiles[3], n);
+      FileWriter w = writer(3);
+      auto& entries = Scratch().entries;
+      entries.clear();
       for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
         const auto i = static_cast<std::size_t>(s.PlayerIndex);
         const int entry = r.Get(team::RosterRecordNumbers, i);
         if (entry <= 0) continue;
         if (inGame && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
-        if (!w.Write(entry, s.PitchCountRecords[slotIndex][i].span())) return false;
+        entries.emplace_back(entry, i);
       }
+      if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries)) return false;
     }
     {
       for (std::size_t i = 1; i <= kRosterPlaceCount; ++i)
         if (r.Get(team::RosterRecordNumbers, i) <= 0) r.Set(team::RosterRecordNumbers, i, 0);
-      FileWriter w(kFiles[4], n);
+      FileWriter w = writer(4);
       if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex])) return false;
     }
-    FileWriter w(kFiles[5], n);
+    FileWriter w = writer(5);
     return w.Write(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span()) &&
            w.Write(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span());
   }();
@@ -251,6 +331,7 @@ bool SaveTeam() {
 namespace {
 const platform::StateResetRegistrar kStateReset1{"team saver", &ResetTeamSaver};
 const platform::StateResetRegistrar kStateReset2{"post-game chain", [] { Chain() = PostGameChain{}; }};
+const platform::StateResetRegistrar kStateReset3{"team saver scratch", [] { Scratch() = SaveScratch{}; }};
 }  // namespace
 
 }  // namespace halvar::league
