@@ -302,11 +302,10 @@ StagedFile* Stage(const fs::path& path) {
   if (!slot) {
     slot = std::make_unique<StagedFile>();
     slot->path = path.lexically_normal();
-    std::error_code ec;
-    slot->onDisk = fs::is_regular_file(path, ec);
+    struct stat st {};
+    slot->onDisk = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     slot->exists = slot->onDisk;
-    slot->diskLength = slot->onDisk ? fs::file_size(path, ec) : 0;
-    if (ec) slot->diskLength = 0;
+    slot->diskLength = slot->onDisk ? static_cast<std::uint64_t>(st.st_size) : 0;
     slot->length = slot->diskLength;
   }
   return slot.get();
@@ -431,6 +430,7 @@ void Create(StagedFile& f) {
 }
 
 bool Exists(const StagedFile& f) { return f.exists; }
+bool OnDisk(const StagedFile& f) { return f.onDisk; }
 std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
 
 std::optional<std::string> ReadAll(StagedFile& f) {

@@ -54,16 +54,22 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // The folder is made only for a file not there yet.
+  auto makeFolder = [&] {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  };
   if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path)) return;
+    if (!staging::Exists(*staged)) makeFolder();
+    const bool writable = staging::OnDisk(*staged) ? access(path.c_str(), R_OK | W_OK) == 0 : Writable(path);
+    if (!writable) return;
     staging::Create(*staged);
     staged_ = staged;
     return;
   }
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) {
+    makeFolder();
     staging::CountChange();
     file_ = std::fopen(path.c_str(), "w+b");
   }

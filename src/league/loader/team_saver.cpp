@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/files/program_files.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -75,34 +77,66 @@ constexpr SaveFile kFiles[] = {
     {manager::kFileName, records::ManagerRecord::kRecordLength},
 };
 
-// Opens one of the files for record writes. The league folder must be there
-// (a record open would make it), and a file that cannot be read is never
-// opened: the open could empty it.
-std::optional<platform::RecordFile> OpenForSave(const SaveFile& f, int n) {
+// The six files' paths, worked out once a save.
+using SavePaths = std::array<leaguefile::FilePath, std::size(kFiles)>;
+
+// The league folder must be there (a record open would make it).
+bool LeagueFolderThere(const SavePaths& paths, int n) {
   const std::string& folder = League().folders.LeagueFolder;
-  const auto file = leaguefile::InFolder(folder, f.word);
-  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) {
-    Report("The league folder " + folder + " could not be found. " + ClubName(n) + " has not been saved.");
-    return std::nullopt;
-  }
-  if (ExistsButUnreadable(file.host)) {
-    Report("The file " + file.windowsPath + " could not be read, so it has been left as it was. " + ClubName(n) +
-           " has not been saved.");
-    return std::nullopt;
-  }
+  if (IsLeagueFolderPath(folder) && platform::DirectoryExists(paths[0].host.parent_path())) return true;
+  Report("The league folder " + folder + " could not be found. " + ClubName(n) + " has not been saved.");
+  return false;
+}
+
+void ReportNotOpened(const leaguefile::FilePath& file, int n) {
+  Report("The file " + file.windowsPath + " could not be opened for writing. " + ClubName(n) + " has not been saved.");
+}
+
+std::optional<platform::RecordFile> Open(const SaveFile& f, const leaguefile::FilePath& file, int n) {
   platform::RecordFile opened(file.host, f.recordLength);
-  if (!opened.IsOpen()) {
-    Report("The file " + file.windowsPath + " could not be opened for writing. " + ClubName(n) +
-           " has not been saved.");
-    return std::nullopt;
+  if (opened.IsOpen()) return opened;
+  ReportNotOpened(file, n);
+  return std::nullopt;
+}
+
+enum class Access { Fine, Missing, Unreadable, Unwritable };
+
+// What an open of the file for record writes would meet, from one look at it.
+Access AccessOf(const std::filesystem::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return Access::Missing;
+  if (!S_ISREG(st.st_mode) || ::access(host.c_str(), R_OK) != 0) return Access::Unreadable;
+  return ::access(host.c_str(), W_OK) == 0 ? Access::Fine : Access::Unwritable;
+}
+
+// Checks one of the files before anything is written; opens it when `keep`
+// (the save writes through it) or when it is missing (the open makes it). A
+// file that cannot be read is never opened: the open could empty it.
+bool CheckForSave(const SaveFile& f, const leaguefile::FilePath& file, int n, bool keep,
+                  std::optional<platform::RecordFile>& opened) {
+  switch (AccessOf(file.host)) {
+    case Access::Unreadable:
+      Report("The file " + file.windowsPath + " could not be read, so it has been left as it was. " + ClubName(n) +
+             " has not been saved.");
+      return false;
+    case Access::Unwritable:
+      ReportNotOpened(file, n);
+      return false;
+    case Access::Fine:
+      if (!keep) return true;
+      break;
+    case Access::Missing:
+      break;
   }
-  return opened;
+  opened = Open(f, file, n);
+  if (!opened) return false;
+  if (!keep) opened.reset();
+  return true;
 }
 
 // Writes records into one file; reports the first record that could not be written.
 class FileWriter {
  public:
-  FileWriter(const SaveFile& f, int n) : file_(OpenForSave(f, n)), word_(f.word), club_(n) {}
   FileWriter(std::optional<platform::RecordFile> opened, const SaveFile& f, int n)
       : file_(std::move(opened)), word_(f.word), club_(n) {}
   bool IsOpen() const { return file_.has_value(); }
@@ -266,10 +300,18 @@ bool SaveTeam() {
   };
 
   // Every file must be there to be written before the game is posted or a record changes on disk.
-  std::array<std::optional<platform::RecordFile>, std::size(kFiles)> opened;
-  const bool stagedAtCheck = platform::FileTransactionOpen();
+  SavePaths paths;
   for (std::size_t k = 0; k < std::size(kFiles); ++k)
-    if (!(opened[k] = OpenForSave(kFiles[k], n))) return finish(false);
+    paths[k] = leaguefile::InFolder(League().folders.LeagueFolder, kFiles[k].word);
+  if (!LeagueFolderThere(paths, n)) return finish(false);
+  // The files checked are kept open for the writes unless a transaction is
+  // open now or the posting opens one: a staged file belongs to its
+  // transaction, and a file opened before one opened would write around it.
+  const bool stagedAtCheck = platform::FileTransactionOpen();
+  const bool keep = !stagedAtCheck && !(posting && chain.BeginPosting);
+  std::array<std::optional<platform::RecordFile>, std::size(kFiles)> opened;
+  for (std::size_t k = 0; k < std::size(kFiles); ++k)
+    if (!CheckForSave(kFiles[k], paths[k], n, keep, opened[k])) return finish(false);
 
   if (posting) {
     if (chain.BeginPosting && !chain.BeginPosting()) return finish(false);
@@ -279,12 +321,10 @@ bool SaveTeam() {
     Run(chain.RecordPlayerGameLogs);
     if (chain.PostingHolds && !chain.PostingHolds()) return finish(false);
   }
-  // The files opened for the check are written through unless a transaction
-  // was open then or is now: a staged file belongs to its transaction, and a
-  // file opened before one opened would write around it.
   const bool reopen = stagedAtCheck || platform::FileTransactionOpen();
   auto writer = [&](std::size_t k) {
-    return reopen ? FileWriter(kFiles[k], n) : FileWriter(std::move(opened[k]), kFiles[k], n);
+    if (reopen || !opened[k]) opened[k] = Open(kFiles[k], paths[k], n);
+    return FileWriter(std::move(opened[k]), kFiles[k], n);
   };
 
   const auto slotIndex = static_cast<std::size_t>(slot);
