@@ -105,8 +105,9 @@ enum class Access { Fine, Missing, Unreadable, Unwritable };
 Access AccessOf(const std::filesystem::path& host) {
   struct stat st {};
   if (::stat(host.c_str(), &st) != 0) return Access::Missing;
-  if (!S_ISREG(st.st_mode) || ::access(host.c_str(), R_OK) != 0) return Access::Unreadable;
-  return ::access(host.c_str(), W_OK) == 0 ? Access::Fine : Access::Unwritable;
+  if (!S_ISREG(st.st_mode)) return Access::Unreadable;
+  if (::access(host.c_str(), R_OK | W_OK) == 0) return Access::Fine;
+  return ::access(host.c_str(), R_OK) != 0 ? Access::Unreadable : Access::Unwritable;
 }
 
 // Checks one of the files before anything is written; opens it when `keep`
@@ -203,15 +204,7 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       const auto image = table[entries[k].second].span();
       std::memcpy(run.data() + static_cast<std::size_t>(entries[k].first - first) * length, image.data(), kImage);
     }
-    // The last record's bytes past its image are left unwritten past the end
-    // of the file, as a write of the image alone leaves the file.
-    const auto last = static_cast<std::size_t>(count - 1) * length;
-    if (kImage < length && (static_cast<std::uint64_t>(first - 1) + count) * length > file->Length()) {
-      if (last > 0 && !file->WriteRange(first, run.first(last))) return w.Failed(first);
-      if (!file->Write(first + static_cast<int>(count) - 1, run.subspan(last, kImage))) return w.Failed(first);
-    } else if (!file->WriteRange(first, run)) {
-      return w.Failed(first);
-    }
+    if (!leaguefile::WriteRecordImages(*file, first, run, kImage)) return w.Failed(first);
     i = j;
   }
   return true;
