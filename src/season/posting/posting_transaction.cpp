@@ -21,6 +21,22 @@ using namespace posting_detail;
 
 namespace {
 
+// Moves a team table's manager and line-up tables out for as long as it lives,
+// then puts them back.
+struct TablesAside {
+  explicit TablesAside(league::TeamTableState& t)
+      : table(t), managers(std::move(t.ManagerTable)), lineups(std::move(t.LineupTable)) {}
+  ~TablesAside() {
+    table.ManagerTable = std::move(managers);
+    table.LineupTable = std::move(lineups);
+  }
+  TablesAside(const TablesAside&) = delete;
+  TablesAside& operator=(const TablesAside&) = delete;
+  league::TeamTableState& table;
+  std::vector<records::ManagerRecord> managers;
+  std::vector<records::LineupRecord> lineups;
+};
+
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
   struct Slot {
@@ -30,7 +46,16 @@ struct MemoryBefore {
     league::SlotTable<records::PitchCountRecord, league::kStatusPlaces> pitchCounts;
   };
   std::array<Slot, 3> slots;
+  // All of the team table but its manager and line-up records, of which only
+  // the two clubs' are kept: those are all the posting writes, and the whole
+  // tables are megabytes a game.
   league::TeamTableState teams;
+  struct ClubManager {
+    int team = 0;
+    records::ManagerRecord manager;
+    records::LineupRecord lineup;
+  };
+  std::array<ClubManager, 3> managers;
   league::PlayoffState playoffs;
   std::vector<records::LeagueRecordsEntry> book;
   std::string recordsFolder;
@@ -52,7 +77,21 @@ struct MemoryBefore {
       slot.pitchCounts = loader.PitchCountRecords[At(s)];
     }
     auto& lg = league::League();
-    teams = lg.teams;
+    {
+      // The big tables step aside while the rest is copied.
+      TablesAside aside(lg.teams);
+      teams = lg.teams;
+    }
+    for (int s = 1; s <= 2; ++s) {
+      ClubManager& m = managers[At(s)];
+      m.team = SideTeam(s);
+      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size()) {
+        m.team = -1;
+        continue;
+      }
+      m.manager = lg.teams.ManagerTable[At(m.team)];
+      m.lineup = lg.teams.LineupTable[At(m.team)];
+    }
     playoffs = lg.playoffs;
     book = lg.records.LeagueRecordsTable;
     recordsFolder = lg.records.RecordsFolder;
@@ -74,7 +113,16 @@ struct MemoryBefore {
       loader.PitchCountRecords[At(s)] = slots[At(s)].pitchCounts;
     }
     auto& lg = league::League();
-    lg.teams = teams;
+    {
+      TablesAside aside(lg.teams);
+      lg.teams = teams;
+    }
+    for (const ClubManager& m : managers) {
+      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
+        continue;
+      lg.teams.ManagerTable[At(m.team)] = m.manager;
+      lg.teams.LineupTable[At(m.team)] = m.lineup;
+    }
     lg.playoffs = playoffs;
     lg.records.LeagueRecordsTable = book;
     lg.records.RecordsFolder = recordsFolder;
