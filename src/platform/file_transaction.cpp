@@ -348,8 +348,26 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   if (data.empty()) return;
   std::uint64_t start = offset;
   std::uint64_t end = offset + data.size();
-  // Patches that overlap or touch the new one are merged into it.
   auto first = f.patches.lower_bound(start);
+  // Bytes inside one patch are written over in place, and bytes just past the
+  // end of the last one extend it: no stretch is built anew for either.
+  if (first != f.patches.begin()) {
+    auto before = std::prev(first);
+    const std::uint64_t beforeEnd = before->first + before->second.size();
+    if (end <= beforeEnd) {
+      std::memcpy(before->second.data() + (start - before->first), data.data(), data.size());
+      return;
+    }
+    if (start == beforeEnd && (first == f.patches.end() || first->first > end)) {
+      before->second.append(reinterpret_cast<const char*>(data.data()), data.size());
+      return;
+    }
+  }
+  if (first != f.patches.end() && first->first == start && end <= start + first->second.size()) {
+    std::memcpy(first->second.data(), data.data(), data.size());
+    return;
+  }
+  // Patches that overlap or touch the new one are merged into it.
   if (first != f.patches.begin()) {
     auto before = std::prev(first);
     if (before->first + before->second.size() >= start) first = before;

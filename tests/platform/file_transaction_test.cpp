@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/state_reset.h"
@@ -188,6 +189,30 @@ TEST_F(FileTransactionTest, RecordsWithGapsKeepTheBytesBetweenThem) {
         EXPECT_EQ(Contents("fresh"), patched(""));
       }
     }
+  }
+}
+
+// Staged writes that land inside a patch, extend one, touch or overlap several
+// or fall in a gap all read back, and commit, as the same writes made in place.
+TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
+  std::mt19937 draw(1927);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::string model(100, 'o');
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", model));
+    BeginFileTransaction();
+    RecordFile f(dir_ / "book", 1);
+    for (int w = 0; w < 40; ++w) {
+      const std::size_t at = draw() % 140, size = 1 + draw() % 12;
+      std::vector<std::uint8_t> bytes(size, static_cast<std::uint8_t>('a' + w % 26));
+      ASSERT_TRUE(f.WriteRange(static_cast<std::int64_t>(at) + 1, bytes));
+      if (model.size() < at + size) model.resize(at + size, '\0');
+      model.replace(at, size, std::string(size, static_cast<char>('a' + w % 26)));
+      ASSERT_EQ(Contents("book"), model) << "write " << w;
+    }
+    f.Close();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("book"), model);
   }
 }
 
