@@ -166,6 +166,7 @@ class FileWriter {
 struct SaveScratch {
   std::vector<std::uint8_t> bytes;
   std::vector<std::pair<int, std::size_t>> entries;  // (record number, roster place)
+  std::vector<bool> changed;                          // by place in the run
 };
 
 SaveScratch& Scratch() {
@@ -173,11 +174,12 @@ SaveScratch& Scratch() {
   return scratch;
 }
 
-// Writes the records of `places` (roster place, record number) in one call for
+// Writes the records of `entries` (record number, roster place) in one call for
 // every run of consecutive record numbers instead of one call a record. A
 // record whose image is shorter than the file's record keeps the rest of the
-// record as it was (and the file's end where it was). Two places at one record: the later place's image is kept,
-// as writing them in roster order would leave it.
+// record as it was (and the file's end where it was). Two places at one
+// record: the later place's image is kept, as writing them in roster order
+// would leave it.
 template <class Table>
 bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<int, std::size_t>>& entries) {
   platform::RecordFile* file = w.File();
@@ -199,12 +201,37 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
     const auto count = static_cast<std::size_t>(entries[j - 1].first - first + 1);
     bytes.resize(count * length);
     const std::span<std::uint8_t> run(bytes.data(), count * length);
-    if (kImage < length && !file->ReadRange(first, run)) return w.Failed(first);
+    // With the file's bytes read for the tails, a record that would not change
+    // them (wholly inside the file) is left out of the write.
+    const bool read = kImage < length;
+    if (read && !file->ReadRange(first, run)) return w.Failed(first);
+    const std::uint64_t fileLength = read ? file->Length() : 0;
+    auto& changed = Scratch().changed;
+    changed.assign(count, !read);
     for (std::size_t k = i; k < j; ++k) {
+      // Of two places at one record the later one's image is the one kept.
+      if (k + 1 < j && entries[k + 1].first == entries[k].first) continue;
       const auto image = table[entries[k].second].span();
-      std::memcpy(run.data() + static_cast<std::size_t>(entries[k].first - first) * length, image.data(), kImage);
+      const auto position = static_cast<std::size_t>(entries[k].first - first);
+      std::uint8_t* at = run.data() + position * length;
+      if (read && std::memcmp(at, image.data(), kImage) == 0 &&
+          (static_cast<std::uint64_t>(entries[k].first - 1) * length + kImage <= fileLength))
+        continue;
+      changed[position] = true;
+      std::memcpy(at, image.data(), kImage);
     }
-    if (!leaguefile::WriteRecordImages(*file, first, run, kImage)) return w.Failed(first);
+    for (std::size_t a = 0; a < count;) {
+      if (!changed[a]) {
+        ++a;
+        continue;
+      }
+      std::size_t b = a + 1;
+      while (b < count && changed[b]) ++b;
+      const int from = first + static_cast<int>(a);
+      if (!leaguefile::WriteRecordImages(*file, from, run.subspan(a * length, (b - a) * length), kImage))
+        return w.Failed(from);
+      a = b;
+    }
     i = j;
   }
   return true;

@@ -177,12 +177,22 @@ TEST_F(TeamSaverTest, CityEndingInAStarIsSavedWithAnX) {
 
 // Roster entries out of order, two places at one record and one past the end
 // of the files: each record is what a save record by record in roster order
-// leaves, and a file grown by a short-image record ends at that image.
+// leaves, and a file grown by a short-image record ends at that image, even an
+// image of zero bytes.
 TEST_F(TeamSaverTest, EntriesOutOfOrderSharedOrPastTheEndLandAsRecordByRecord) {
   Club().Set(team::RosterRecordNumbers, 3, 2);
   Club().Set(team::RosterRecordNumbers, 4, 20);
   for (int place = 1; place <= 5; ++place)
     S().GamePlayers2[1][static_cast<std::size_t>(place)].Set(extra::Nickname, "'Place " + std::to_string(place) + "'");
+  {
+    // The zero image past the end alone first.
+    const auto kept = S().GamePlayers2[1][4];
+    S().GamePlayers2[1][4].Clear();
+    ASSERT_TRUE(SaveTeam());
+    EXPECT_EQ(FixtureLeague::Contents(extra::kFileName).size(),
+              19 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
+    S().GamePlayers2[1][4] = kept;
+  }
   ASSERT_TRUE(SaveTeam());
   constexpr auto kLength = records::PlayerExtraRecord::kRecordLength;
   const std::string extras = FixtureLeague::Contents(extra::kFileName);
