@@ -4,10 +4,13 @@
 # per plate appearance, runs and the running game per team game, pitcher
 # usage, and each club's winning share, with the spread over the replays.
 #
-#   tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED]
+#   tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]
 #
 # LEAGUE is NL or AL (none: the whole season). Defaults: 3 replays, 2 at a
-# time, the build folder "build" beside the sources, seeds 1, 2, 3...
+# time, the build folder "build" beside the sources, seeds 1, 2, 3... The
+# spread of runs from game to game has its real figures from the season's
+# game log (tools/gamelog_runs.sh) when the game log folder holds it (-g,
+# by default ../shared/data/gamelogs beside the clone).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +18,7 @@ replays=3
 jobs=2
 build="$here/build"
 first=1
+gamelogs="$here/../shared/data/gamelogs"
 year=
 league=
 while [ $# -gt 0 ]; do
@@ -23,13 +27,14 @@ while [ $# -gt 0 ]; do
     -j) jobs=$2; shift 2 ;;
     -b) build=$2; shift 2 ;;
     -s) first=$2; shift 2 ;;
+    -g) gamelogs=$2; shift 2 ;;
     -*) echo "replay_season: unknown option $1" >&2; exit 2 ;;
     *) if [ -z "$year" ]; then year=$1; elif [ -z "$league" ]; then league=$1; else
          echo "replay_season: too many arguments" >&2; exit 2; fi; shift ;;
   esac
 done
 if [ -z "$year" ]; then
-  echo "usage: tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED]" >&2
+  echo "usage: tools/replay_season.sh YEAR [LEAGUE] [-n REPLAYS] [-j JOBS] [-b BUILD] [-s FIRST_SEED] [-g GAME_LOGS]" >&2
   exit 2
 fi
 for v in "$replays" "$jobs" "$first"; do
@@ -91,11 +96,18 @@ if [ -n "$pids" ]; then
   wait $pids || { echo "replay_season: a replay failed" >&2; exit 1; }
 fi
 
+# The real spread of runs comes from the game log; without one it reads "-".
+: >"$work/gamelog.txt"
+if [ -r "$gamelogs/GL$year.TXT" ]; then
+  "$here/tools/gamelog_runs.sh" "$year" "$league" "$gamelogs" >"$work/gamelog.txt" ||
+    echo "replay_season: the game log of $year gave no runs figures" >&2
+fi
+
 echo "$year ${league:-both leagues}: $replays replays, seeds $first to $last"
 awk -F '\t' '
-  FNR == 1 { file++ }
+  FILENAME == gamelog { logged[$1] = $2; next }
   {
-    if (!($1 in real)) { order[++n] = $1; real[$1] = $2 }
+    if (!($1 in real)) { order[++n] = $1; real[$1] = ($2 == "-" && ($1 in logged)) ? logged[$1] : $2 }
     if ($3 != "-") {
       v = $3 + 0; sum[$1] += v; count[$1]++
       if (!($1 in lo) || v < lo[$1]) lo[$1] = v
@@ -113,7 +125,7 @@ awk -F '\t' '
       if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
       else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
     }
-  }' "$work"/figures*.txt
+  }' gamelog="$work/gamelog.txt" "$work/gamelog.txt" "$work"/figures*.txt
 # The public data holds no intentional walks before 1955: the loader estimates
 # each batter's from his hitting, and that estimate is what the real column shows.
 case "$year" in

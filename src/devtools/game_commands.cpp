@@ -50,14 +50,14 @@ void PrintPlayLines() {
 int PlayPrintingLines(int maxPitches) {
   auto& next = engine::NextPlay();
   int pitches = 0;
-  bool pitchDue = engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue;
+  bool pitchDue = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
   while (pitchDue && pitches < maxPitches) {
     const int stepsBefore = next.SetUpsRun;
     engine::PlayNextPitch();
     ++pitches;
     PrintPlayLines();
     if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
-    else pitchDue = engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue;
+    else pitchDue = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
   }
   return engine::TheGame().GameOver == "Y" ? pitches : -1;
 }

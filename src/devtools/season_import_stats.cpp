@@ -286,17 +286,36 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
   }
 }
 
-void ApplyOutfieldInnings(PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows) {
-  bool known = false;  // once a row has innings, a position without one was not played
+void ApplyOutfieldSplit(PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows) {
+  namespace c = fielding;
+  bool lines = false;   // the first row's lines replace the estimate at all three positions
+  bool innings = false; // likewise the first row with outs for the innings
   for (std::int64_t row : rows) {
-    const int position = FieldingPositionOf(split.Field(row, fielding::kPosition));
-    if (position < 7 || position > 9 || split.Field(row, fielding::kInningOuts).empty()) continue;
-    if (!known) {
-      for (std::size_t p : {7u, 8u, 9u}) player.Set(player::InningsAtPosition, p, 0);
-      known = true;
+    const int position = FieldingPositionOf(split.Field(row, c::kPosition));
+    if (position < 7 || position > 9) continue;
+    if (!lines) {
+      for (int p : {7, 8, 9}) {
+        const auto line = player.Fielding(p, stat_set::kReal);
+        Put(line, fl::Games, 0);
+        Put(line, fl::Putouts, 0);
+        Put(line, fl::Assists, 0);
+        Put(line, fl::Errors, 0);
+        Put(line, fl::DoublePlays, 0);
+      }
+      lines = true;
     }
-    const auto innings = Fit<std::int16_t>(RowInnings(split, row));
-    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), innings);
+    const auto line = player.Fielding(position, stat_set::kReal);
+    Put(line, fl::Games, Num(split, row, c::kGames));
+    Put(line, fl::Putouts, Num(split, row, c::kPutouts));
+    Put(line, fl::Assists, Num(split, row, c::kAssists));
+    Put(line, fl::Errors, Num(split, row, c::kErrors));
+    Put(line, fl::DoublePlays, Num(split, row, c::kDoublePlays));
+    if (split.Field(row, c::kInningOuts).empty()) continue;
+    if (!innings) {
+      for (std::size_t p : {7u, 8u, 9u}) player.Set(player::InningsAtPosition, p, 0);
+      innings = true;
+    }
+    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(RowInnings(split, row)));
   }
 }
 

@@ -25,10 +25,11 @@ void SplitPitcher(records::PlayerRecord& player);
 // order, a later row of a position replacing an earlier one), then the
 // outfield split of "OF"-only players, their innings split as their games.
 void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows);
-// His innings at left, centre and right field from his rows of the outfield
-// split file, where they have outs; they replace the estimated split whole (a
-// position with no row gets none).
-void ApplyOutfieldInnings(records::PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows);
+// His real lines at left, centre and right field from his rows of the outfield
+// split file (kept from 1954 on, while the fielding file has only "OF" rows):
+// they replace the estimated split whole, a position with no row getting an
+// empty line; likewise his innings there, from the rows that have outs.
+void ApplyOutfieldSplit(records::PlayerRecord& player, const CsvTable& split, const std::vector<std::int64_t>& rows);
 
 // Fielding position of a position code: "P" 1 ... "RF" 9, "OF" 10; 0 for anything else.
 int FieldingPositionOf(std::string_view code);

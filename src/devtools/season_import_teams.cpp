@@ -168,7 +168,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       auto it = rows.fieldingByPlayerTeam.find(key);
       ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second);
       auto split = rows.outfieldByPlayerTeam.find(key);
-      ApplyOutfieldInnings(p, in.outfieldSplit, split == rows.outfieldByPlayerTeam.end() ? kNone : split->second);
+      ApplyOutfieldSplit(p, in.outfieldSplit, split == rows.outfieldByPlayerTeam.end() ? kNone : split->second);
     }
     for (int place = 1; place <= team::kRosterPlaces; ++place) {
       sel.GamePlayers2[1][static_cast<std::size_t>(place)].Set(player_extra::ImportKey, "");

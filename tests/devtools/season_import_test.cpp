@@ -223,26 +223,30 @@ TEST(SeasonImportStatsTest, InningsComeFromTheOutsInTheField) {
   EXPECT_EQ(p.Get(player::InningsAtPosition, 8), 102);
   EXPECT_EQ(p.Get(player::InningsAtPosition, 9), 99);
 
-  // The outfield split file's innings replace the estimate; a position without a row gets none.
+  // The outfield split file's lines and innings replace the estimate; a position
+  // without a row gets an empty line, and rows without outs keep the innings estimate.
   struct Case {
     std::vector<std::vector<std::string>> split;
-    int left, centre, right;
+    int games[3], putouts[3], innings[3];
   };
   const Case cases[] = {
-      {{withOuts(FieldingRow("LF", 70), "601"), withOuts(FieldingRow("RF", 30), "300")}, 200, 0, 100},
-      {{withOuts(FieldingRow("CF", 70), "")}, 99, 102, 99},  // rows without outs keep the estimate
-      {{}, 99, 102, 99},
+      {{withOuts(FieldingRow("LF", 70, 140), "601"), withOuts(FieldingRow("RF", 30, 55), "300")},
+       {70, 0, 30}, {140, 0, 55}, {200, 0, 100}},
+      {{withOuts(FieldingRow("CF", 70, 190), "")}, {0, 70, 0}, {0, 190, 0}, {99, 102, 99}},
+      {{withOuts(FieldingRow("SS", 5), "30")}, {33, 34, 33}, {0, 0, 0}, {99, 102, 99}},  // not an outfield row
+      {{}, {33, 34, 33}, {0, 0, 0}, {99, 102, 99}},
   };
   for (const auto& c : cases) {
     PlayerRecord q = p;
     const auto split = Table(kFieldingFields, c.split);
     std::vector<std::int64_t> rows;
     for (std::int64_t r = 1; r <= split.RowCount(); ++r) rows.push_back(r);
-    ApplyOutfieldInnings(q, split, rows);
-    EXPECT_EQ(q.Get(player::InningsAtPosition, 7), c.left);
-    EXPECT_EQ(q.Get(player::InningsAtPosition, 8), c.centre);
-    EXPECT_EQ(q.Get(player::InningsAtPosition, 9), c.right);
-    EXPECT_EQ(q.Fielding(8, 1).Get(fl::Games), 34);  // games stay the estimate
+    ApplyOutfieldSplit(q, split, rows);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(q.Fielding(7 + k, 1).Get(fl::Games), c.games[k]);
+      EXPECT_EQ(q.Fielding(7 + k, 1).Get(fl::Putouts), c.putouts[k]);
+      EXPECT_EQ(q.Get(player::InningsAtPosition, static_cast<std::size_t>(7 + k)), c.innings[k]);
+    }
   }
 }
 

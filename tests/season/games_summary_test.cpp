@@ -103,5 +103,29 @@ TEST_F(GamesSummaryTest, TheReportAndTheBoxOfAChosenLine) {
   EXPECT_EQ(GamesSummaryReport(BuildGamesSummary(scores_, 0, false)), std::vector<std::string>{GamesSummaryHeader()});
 }
 
+TEST(GamesSummaryTeamsFieldTest, LongCitiesGiveWayBeforeTheScores) {
+  const struct {
+    const char* visitor;
+    const char* visitorText;
+    int visitorRuns;
+    const char* home;
+    const char* homeText;
+    int homeRuns;
+    std::string field;  // trimmed of the padding
+  } cases[] = {
+      {"Boston", "45-32", 1, "Chicago", "32-45", 2, "Boston(45-32) 1, Chicago(32-45) 2"},
+      // 52 characters as they stand: the home runs used to be cut off.
+      {"St. Louis Cardi", "22-14", 10, "Philadelphia Ph", "18-19", 4, "St. Louis Card(22-14) 10, Philadelphia Ph(18-19) 4"},
+      {"Cincinnati Reds", "75-62", 12, "Philadelphia Ph", "65-74", 11, "Cincinnati Red(75-62) 12, Philadelphia P(65-74) 11"},
+      {"San Francisco G", "86-75", 12, "Cincinnati Reds", "88-73", 10, "San Francisco (86-75) 12, Cincinnati Red(88-73) 10"},
+  };
+  for (const auto& c : cases) {
+    const std::string field = TeamsField(c.visitor, c.visitorText, c.visitorRuns, c.home, c.homeText, c.homeRuns);
+    EXPECT_EQ(field.size(), 50u) << c.field;
+    EXPECT_EQ(field.substr(0, c.field.size()), c.field);
+    EXPECT_EQ(field.find_first_not_of(' ', c.field.size()), std::string::npos) << c.field;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::season

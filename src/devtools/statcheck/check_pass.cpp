@@ -113,6 +113,12 @@ void AddUsage(CheckSums& s, const PlayerRecord& p, const records::PlayerExtraRec
       const std::int64_t atBats = BothHands(p, set, bl::AtBats);
       (InFirstLeague(team) ? s.NlPitcherAtBats : s.AlPitcherAtBats)[set].Add(atBats);
     }
+    if (real.Get(pl::Games) > 0 && real.Get(pl::GamesStarted) == 0 && line.Get(pl::GamesStarted) == 0) {
+      s.NeverStarterGames[set].Add(line.Get(pl::Games));
+      s.NeverStarterOuts[set].Add(line.Get(pl::OutsPitched));
+    }
+    if (2 * real.Get(pl::GamesStarted) > real.Get(pl::Games))
+      s.StarterReliefGames[set].Add(line.Get(pl::Games) - line.Get(pl::GamesStarted));
     if (bucket > 0) {
       s.CgBucketStarts[bucket][set].Add(line.Get(pl::GamesStarted));
       s.CgBucketCompleteGames[bucket][set].Add(line.Get(pl::CompleteGames));

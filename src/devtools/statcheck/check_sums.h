@@ -68,6 +68,11 @@ struct CheckSums {
   std::array<BySet<Count>, kCgBuckets + 1> CgBucketStarts{}, CgBucketCompleteGames{};
   BySet<Amount> FiveInningStarterInnings{};
   BySet<Count> FiveInningStarts{}, NlFiveInningGames{};
+  // Who relieves and how long: pitchers who never started in real life (their
+  // games and outs in a set without starts), and the relief games of those
+  // who started most of their real games.
+  BySet<Count> NeverStarterGames{}, StarterReliefGames{};
+  BySet<Amount> NeverStarterOuts{};
 
   // League averages and double plays.
   BySetHand HitsVsHand{}, AtBatsVsHand{};

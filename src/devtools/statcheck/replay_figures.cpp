@@ -1,6 +1,7 @@
 // The replay's league figures beside the real ones.
 #include "devtools/statcheck/replay_figures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "devtools/statcheck/report_writer.h"
@@ -88,12 +89,77 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
     }
     out.push_back({"Scoreless/G", std::nullopt, Quotient(scoreless, games)});
   }
+  // How runs spread from game to game: each club's variance about its own
+  // mean, pooled, and the share of team games by runs scored. The real game
+  // logs are not in the league folder, so these have no real figure here.
+  {
+    double squares = 0, freedom = 0, games = 0;
+    std::vector<double> byRuns(kRunsShareTop + 1, 0.0);
+    for (const auto& c : clubs) {
+      if (c.ReplayRuns.empty()) continue;
+      double sum = 0;
+      for (int r : c.ReplayRuns) sum += r;
+      const double mean = sum / static_cast<double>(c.ReplayRuns.size());
+      for (int r : c.ReplayRuns) {
+        squares += (r - mean) * (r - mean);
+        byRuns[static_cast<std::size_t>(std::clamp(r, 0, kRunsShareTop))] += 1;
+      }
+      freedom += static_cast<double>(c.ReplayRuns.size()) - 1;
+      games += static_cast<double>(c.ReplayRuns.size());
+    }
+    out.push_back({"RunsVar", std::nullopt, Quotient(squares, freedom)});
+    for (int k = 0; k <= kRunsShareTop; ++k) {
+      const std::string name = k < kRunsShareTop ? "G(R=" + std::to_string(k) + ")" : "G(R>=" + std::to_string(k) + ")";
+      out.push_back({name, std::nullopt, Quotient(byRuns[static_cast<std::size_t>(k)], games)});
+    }
+  }
+  // Runs by inning: the shares of batted innings by runs, and how much the
+  // innings of one game go together (the correlation of two innings of the
+  // same club in the same game, over the games it batted all nine): the
+  // opposing pitcher's day, the park and the lineup are shared by the game's
+  // innings, so too little of it spreads runs too evenly.
+  {
+    std::vector<double> byRuns(kInningShareTop + 1, 0.0);
+    double innings = 0, fullGames = 0, sum = 0, squares = 0, crossed = 0;
+    for (const auto& c : clubs) {
+      for (const auto& game : c.ReplayInnings) {
+        double s9 = 0, q9 = 0;
+        for (int r : game) {
+          byRuns[static_cast<std::size_t>(std::clamp(r, 0, kInningShareTop))] += 1;
+          innings += 1;
+          s9 += r;
+          q9 += static_cast<double>(r) * r;
+        }
+        if (game.size() != static_cast<std::size_t>(kRegulationInnings)) continue;
+        fullGames += 1;
+        sum += s9;
+        squares += q9;
+        crossed += s9 * s9 - q9;
+      }
+    }
+    for (int k = 0; k <= kInningShareTop; ++k) {
+      const std::string name = k < kInningShareTop ? "Inn(R=" + std::to_string(k) + ")" : "Inn(R>=" + std::to_string(k) + ")";
+      out.push_back({name, std::nullopt, Quotient(byRuns[static_cast<std::size_t>(k)], innings)});
+    }
+    std::optional<double> correlation;
+    if (fullGames > 0) {
+      const double n = fullGames * kRegulationInnings;
+      const double mean = sum / n, variance = squares / n - mean * mean;
+      const double pairs = fullGames * kRegulationInnings * (kRegulationInnings - 1);
+      if (variance > 0) correlation = (crossed / pairs - mean * mean) / variance;
+    }
+    out.push_back({"InnCorr", std::nullopt, correlation});
+  }
   add("CG/G", [&](int set) { return Quotient(s.CompleteGameTotal[set].D(), TeamGames(s, set)); });
   add("SV/G", perGame(s.SaveTotal));
   add("P/G", perGame(s.PitchingGameTotal));
   add("StarterIP/GS", [&](int set) {
     return Quotient(s.FiveInningStarterInnings[set].value, s.FiveInningStarts[set].D());
   });
+  // The length of a relief outing, from the pitchers who only relieved, and how
+  // often starters relieve: together they tell the pitchers a game apart.
+  add("RPOuts/G", [&](int set) { return Quotient(s.NeverStarterOuts[set].value, s.NeverStarterGames[set].D()); });
+  add("SPRelief/G", perGame(s.StarterReliefGames));
   // The clubs' won-lost as a winning share, and the spread from the real one.
   for (const auto& c : clubs) {
     const auto real = Quotient(c.RealWins, c.RealWins + c.RealLosses);

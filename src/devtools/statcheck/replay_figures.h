@@ -23,7 +23,17 @@ struct ClubRecord {
   int RealWins = 0, RealLosses = 0, Wins = 0, Losses = 0;
   // Replay games the club held the other side scoreless, whoever pitched.
   int ReplayScoreless = 0;
+  // The club's runs in each of its posted replay league games.
+  std::vector<int> ReplayRuns{};
+  // Its runs in each inning it batted of the first nine, one list a game.
+  std::vector<std::vector<int>> ReplayInnings{};
 };
+
+// Shares of team games with 0 to 9 runs, then 10 or more.
+inline constexpr int kRunsShareTop = 10;
+// Shares of batted innings with 0 to 2 runs, then 3 or more.
+inline constexpr int kInningShareTop = 3;
+inline constexpr int kRegulationInnings = 9;
 
 // The figures of a finished pass (after FinishPass) and the clubs.
 std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& sums, const std::vector<ClubRecord>& clubs);

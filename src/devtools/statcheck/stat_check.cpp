@@ -2,14 +2,18 @@
 // out-of-position notices, the report in its section order and its file.
 #include "devtools/statcheck/stat_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/results/common/result_tallies.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/box/box_file.h"
 
 namespace halvar::devtools::statcheck {
 
@@ -160,13 +164,47 @@ StatCheckOutcome RunLeagueFigures() {
   StatCheckOutcome outcome;
   if (!ReadLeaguePlayers(check, outcome)) return outcome;
   std::vector<ClubRecord> clubs;
+  std::vector<int> clubOfTeam(kLastTeam + 1, -1);
   for (int n = 1; n <= kLastTeam; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     const std::string abbreviation = platform::Trim(t.Get(records::team::Abbreviation));
     if (abbreviation.empty() || t.Get(records::team::Active) == 0) continue;
+    clubOfTeam[static_cast<std::size_t>(n)] = static_cast<int>(clubs.size());
     clubs.push_back({abbreviation, t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
                      t.Get(records::team::Wins), t.Get(records::team::Losses),
-                     t.TeamPitching(records::team::kReplaySet).Get(records::team_pitching::Shutouts)});
+                     t.TeamPitching(records::team::kReplaySet).Get(records::team_pitching::Shutouts), {}});
+  }
+  // Each club's runs game by game, from the posted league games.
+  league::LoadScores();
+  const auto& schedule = lg.schedule;
+  auto box = std::make_unique<season::BoxState>();
+  namespace gs = records::game_score;
+  for (int g = 1; g <= schedule.ScoresCount; ++g) {
+    const auto& score = schedule.ScoresTable[static_cast<std::size_t>(g)];
+    if (score.Get(gs::GameKind) != "L") continue;
+    const int teams[2] = {score.Get(gs::VisitorTeam), score.Get(gs::HomeTeam)};
+    const int runs[2] = {score.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns),
+                         score.Get(gs::TeamTotals, records::schedule_game::kHomeRuns)};
+    // The innings come from the game's box; a game without a readable box has none.
+    const std::string boxName = platform::Trim(score.Get(gs::BoxFileName));
+    const bool boxRead = boxName.rfind("BOX", 0) == 0 && platform::IsPlainFileName(boxName) &&
+                         season::ReadBoxFile({boxName}, *box).fault == season::BoxFileFault::None;
+    const int innings = score.Get(gs::Innings);
+    for (int side = 0; side < 2; ++side) {
+      if (teams[side] < 1 || teams[side] > kLastTeam) continue;
+      const int club = clubOfTeam[static_cast<std::size_t>(teams[side])];
+      if (club < 0) continue;
+      clubs[static_cast<std::size_t>(club)].ReplayRuns.push_back(runs[side]);
+      if (!boxRead) continue;
+      std::vector<int> batted;
+      for (int i = 1; i <= std::min(innings, kRegulationInnings); ++i) {
+        const int r = box->BoxSummary.Get(records::box_summary::RunsByInning(i, side + 1));
+        // The home side that led after the visitors' last inning did not bat it.
+        if (side == 1 && i == innings && runs[1] > runs[0] && r == 0) break;
+        batted.push_back(r);
+      }
+      clubs[static_cast<std::size_t>(club)].ReplayInnings.push_back(std::move(batted));
+    }
   }
   outcome.Report = ReplayFiguresText(check.Figures(clubs));
   outcome.CountedPlayers = check.CountedPlayers();

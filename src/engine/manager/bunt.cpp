@@ -7,11 +7,16 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics_decisions.h"
+#include "engine/pitch/scoring.h"
 
 namespace halvar::engine {
 namespace {
 
 using namespace tactics;
+
+// The league's sacrifice-bunt correction: the replay balance of sacrifice hits
+// worked out before the game (1 when the sample was too small).
+double LeagueBuntFactor() { return BuntBalance(); }
 
 struct Batter {
   const records::PlayerRecord* rec = nullptr;
@@ -112,7 +117,7 @@ void SacrificePath(const Batter& b, int s, double& score) {
   }
   const int era = g.GameEraCode;
   if (s == 3 && (era == 0 || (era >= 2 && b.year == Finder().GameEraYear)))
-    bScore *= ComputerManager().settings.SacrificeBuntFactor;
+    bScore *= LeagueBuntFactor();
   if (g.Outs == 0) {
     if (RN(85) <= bScore) g.SacrificeBuntOn = "Y";
   } else {
@@ -142,7 +147,7 @@ void SacrificePath(const Batter& b, int s, double& score) {
   const double u1 = Rnd(), u2 = Rnd();
   const int minHits = RN(4);
   if (!(0.02 * u1 < abpi || (0.131 + 0.4 * u2 < b.avg && b.hits >= 4 + minHits))) return;
-  const double a = ComputerManager().settings.SacrificeBuntFactor - 1;
+  const double a = LeagueBuntFactor() - 1;
   auto clear = [&](bool yes) {
     if (yes) g.SacrificeBuntOn = "N";
   };

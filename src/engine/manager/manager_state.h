@@ -110,8 +110,6 @@ struct ComputerManagerSettings {
   // "Warn Before Computer:" pinch runner and defensive sub: ask the human opponent first.
   bool WarnBeforePinchRunner = false;
   bool WarnBeforeDefensiveSub = false;
-  // The league's sacrifice-bunt correction, 1 unless a league-tendency routine sets it.
-  double SacrificeBuntFactor = 1.0;
 };
 
 struct ComputerManagerState {

@@ -162,7 +162,8 @@ void RunComputerDefenseTurn() {
   NextPlay().AlignmentFlag = 0;
   Consult(ManagerSeams().SetDefensiveAlignment);
   g.PitchingMode = "NORMAL";
-  ConsiderPitchingChange();
+  // A change due from a delay or the roster window is still the step's to make.
+  if (!EngineDecidesThisStep() || NextPlay().PitcherChangeDue == 1) ConsiderPitchingChange();
   g.PlayCallTurn = "OFFENSE";
   if (g.DefenseDecider == "C") g.PlayCall = "1 Pitch";
 }

@@ -133,7 +133,8 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::Return;
   }
   if (g.PlayCallTurn == "OFFENSE") {
-    if (g.OffenseDecider == "C" && (g.ManagerKind[Index(g.BattingSide)] == "C" || g.NoComputerSubs == 0)) {
+    if (g.OffenseDecider == "C" && (g.ManagerKind[Index(g.BattingSide)] == "C" || g.NoComputerSubs == 0) &&
+        !EngineDecidesThisStep()) {
       if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
     }
     if (g.OffenseDecider != "C") {
@@ -238,6 +239,11 @@ void RepairFieldingBattingOrder() {
   }
 }
 
+bool EngineDecidesThisStep() {
+  const auto& g = G();
+  return NextPlay().ChainStep == 1 && (Screenless() || g.QuickPlayOn == 1) && g.DefenceAnswersPinchHitter == 0;
+}
+
 NextPlayOutcome SetUpNextPlay() {
   auto& next = NextPlay();
   ++next.SetUpsRun;
@@ -246,18 +252,27 @@ NextPlayOutcome SetUpNextPlay() {
   return outcome;
 }
 
+// Whole when the pitch handed the defence its answer to a pinch hitter.
+NextPlayOutcome ChainStep() {
+  NextPlay().ChainStep = 1;
+  const NextPlayOutcome outcome = SetUpNextPlay();
+  NextPlay().ChainStep = 0;
+  G().DefenceAnswersPinchHitter = 0;
+  return outcome;
+}
+
 int PlayOnUntilTheChainStops(int maxPitches) {
   auto& next = NextPlay();
   int pitches = 0;
   if (G().GameUnderway != "Y" && BothComputer()) PrepareComputerLineups();
-  bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  bool pitchDue = ChainStep() == NextPlayOutcome::PitchDue;
   while (pitchDue && pitches < maxPitches) {
     const int stepsBefore = next.SetUpsRun;
     PlayNextPitch();
     ++pitches;
     // The pitch may have run the step between plays itself (a watched game).
     if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
-    else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+    else pitchDue = ChainStep() == NextPlayOutcome::PitchDue;
   }
   return pitches;
 }

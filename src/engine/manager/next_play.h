@@ -28,6 +28,14 @@ NextPlayOutcome SetUpNextPlay();
 // game) or `maxPitches` are played. Returns the pitches played.
 int PlayOnUntilTheChainStops(int maxPitches);
 
+// The step between plays that a game's chain takes itself, before the first
+// pitch and after a pitch that did not take it. In quick play the pitch asks
+// for the pitching change and the pinch hitter itself, once at the end of each
+// plate appearance; such a step leaves both decisions alone, or each would be
+// asked twice.
+NextPlayOutcome ChainStep();
+bool EngineDecidesThisStep();
+
 // --- pieces of the step, exposed for their tests ---
 
 // The quick zoom is due to stop (ZoomTarget "N" is never due). `afterGame`

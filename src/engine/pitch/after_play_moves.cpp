@@ -162,6 +162,7 @@ bool QuickPinchHitter() {
   // Handed to the defence once: the step between plays that takes the call
   // clears the mark too, but a chain without it would end every later play here.
   g.PinchHitResponse[1] = 0;
+  g.DefenceAnswersPinchHitter = 1;
   CallHook(TheAfterPlayHooks().SetUpNextPlay);
   return true;
 }

@@ -52,6 +52,7 @@ struct StepState {
   std::int32_t RunnerToReplace = 0;
   std::int32_t PinchHitDecisionMark = 0;  // set by the computer's pinch-hitter decision
   std::array<std::int32_t, 3> PinchHitResponse{};  // element 1: a pinch hitter the defence may answer
+  std::int32_t DefenceAnswersPinchHitter = 0;      // a quick pitch handed the defence its answer
 
   // --- pitch call resolution ---
   std::int32_t StealLeadBase = 0;

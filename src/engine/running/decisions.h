@@ -48,8 +48,8 @@ void ResolveSingleThrow();       // the throw on the lead runner after a single
 void ResolveSingleCutoff();      // the throw home cut off for the trailing runner
 void PhraseRelayThrow();         // the cut-off man's relay line
 // The sacrifice the era's rule gives a fly ball on which the lead runner
-// advanced (scored: he came from third). The tag-up without a throw also
-// takes a scored sacrifice of 1908 to 1925 off the batter's month at bats.
-void CreditFlySacrifice(bool scored, bool monthAtBatBack = false);
+// advanced (scored: he came from third). A sacrifice hit is left for the
+// credit after the play, which also takes the at bat back.
+void CreditFlySacrifice(bool scored);
 
 }  // namespace halvar::engine

@@ -326,7 +326,7 @@ void NoThrow(int lead) {
     g.BaseNumber = 4;
     RecordScoringPlay();
   }
-  CreditFlySacrifice(lead == 3, true);
+  CreditFlySacrifice(lead == 3);
   SecondRunnerFollows(lead);
   g.ContinuationCode = ResultCode::None;
 }

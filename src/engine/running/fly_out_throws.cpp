@@ -8,7 +8,6 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/batting_events.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/decisions.h"
@@ -131,7 +130,7 @@ void LeadRunnerOut(int lead) {
 
 }  // namespace
 
-void CreditFlySacrifice(bool scored, bool monthAtBatBack) {
+void CreditFlySacrifice(bool scored) {
   RunningState& s = S();
   const int mode = SacrificeFlyRuleMode();
   if (mode == 0) s.SacrificeRuleYear = BattingTeamYear();
@@ -153,14 +152,10 @@ void CreditFlySacrifice(bool scored, bool monthAtBatBack) {
     Mark("/SH");
   } else if (year >= 1908 && year <= 1925) {
     if (!scored) return;
+    // The sacrifice credit after the play takes the whole at bat back, the
+    // month's count with it.
     f.SacrificePlay = 1;
     Mark("/SH");
-    const GameState& g = G();
-    if (monthAtBatBack && !scoring::PlayoffGame() && scoring::IsPlayer(g.CurrentBatter)) {
-      const int month = g.SeasonMonthIndex;
-      if (month >= 1 && month <= 6)
-        scoring::Drop(scoring::Player(g.BattingSide, g.CurrentBatter), records::player::MonthAtBats[Z(month)]);
-    }
   }
 }
 

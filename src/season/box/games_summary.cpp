@@ -16,6 +16,7 @@ namespace gs = records::game_score;
 constexpr int kRegulationInnings = 9;
 constexpr std::size_t kDashedLine = 150;
 constexpr int kMaxGameOfDay = 5;
+constexpr std::size_t kTeamsFieldWidth = 50;
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -29,6 +30,20 @@ std::string CityOf(int team) {
 
 }  // namespace
 
+std::string TeamsField(std::string visitorCity, const std::string& visitorText, int visitorRuns, std::string homeCity,
+                       const std::string& homeText, int homeRuns) {
+  const std::string visitorTail = "(" + visitorText + ") " + std::to_string(visitorRuns) + ", ";
+  const std::string homeTail = "(" + homeText + ") " + std::to_string(homeRuns);
+  // Cutting the field's end would cut the home score: long cities give way
+  // first, the longer one a letter at a time, so both scores stay in sight.
+  while (visitorCity.size() + homeCity.size() + visitorTail.size() + homeTail.size() > kTeamsFieldWidth &&
+         !(visitorCity.empty() && homeCity.empty())) {
+    std::string& longer = visitorCity.size() >= homeCity.size() ? visitorCity : homeCity;
+    longer.pop_back();
+  }
+  return Padded(visitorCity + visitorTail + homeCity + homeTail, kTeamsFieldWidth);
+}
+
 std::string GamesSummaryHeader() {
   return "  Date " + std::string(61, ' ') + "Win" + std::string(16, ' ') + "Loss" + std::string(15, ' ') + "Save";
 }
@@ -41,12 +56,11 @@ std::string GamesSummaryLine(const records::GameScoreRecord& game) {
           RightAligned(std::to_string(game.Get(gs::Day)), 2) + " ";
   const int innings = game.Get(gs::Innings);
   line += innings == kRegulationInnings ? std::string(7, ' ') : RightAligned(std::to_string(innings), 2) + " Inn ";
-  const std::string teams =
-      CityOf(game.Get(gs::VisitorTeam)) + "(" + platform::Trim(game.Get(gs::TeamTexts, 1)) + ") " +
-      std::to_string(game.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns)) + ", " +
-      CityOf(game.Get(gs::HomeTeam)) + "(" + platform::Trim(game.Get(gs::TeamTexts, 2)) + ") " +
-      std::to_string(game.Get(gs::TeamTotals, records::schedule_game::kHomeRuns));
-  line += Padded(teams, 50) + "  ";
+  line += TeamsField(CityOf(game.Get(gs::VisitorTeam)), platform::Trim(game.Get(gs::TeamTexts, 1)),
+                     game.Get(gs::TeamTotals, records::schedule_game::kVisitorRuns), CityOf(game.Get(gs::HomeTeam)),
+                     platform::Trim(game.Get(gs::TeamTexts, 2)),
+                     game.Get(gs::TeamTotals, records::schedule_game::kHomeRuns)) +
+          "  ";
   for (std::size_t k = 1; k <= 3; ++k) line += Padded(game.Get(gs::PitcherLines, k), 18) + " ";
   return line;
 }

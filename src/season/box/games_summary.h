@@ -15,6 +15,11 @@ std::string GamesSummaryHeader();
 // The 125-character line of one posted game.
 std::string GamesSummaryLine(const records::GameScoreRecord& game);
 
+// The line's 50 characters of clubs and runs: "City(text) runs, City(text) runs".
+// When that is longer, the cities are shortened rather than the scores cut.
+std::string TeamsField(std::string visitorCity, const std::string& visitorText, int visitorRuns, std::string homeCity,
+                       const std::string& homeText, int homeRuns);
+
 struct GamesSummary {
   std::vector<std::string> lines;
   std::vector<int> gameOfLine;  // the scores entry of each line; 0 for a dashed line

@@ -102,5 +102,62 @@ TEST(ReplayFiguresTest, ScorelessGamesCountEveryClubsShutoutsOverItsGames) {
   EXPECT_DOUBLE_EQ(*f.at("Scoreless/G").Replay, 0.25);
 }
 
+TEST(ReplayFiguresTest, RunsSpreadPoolsEachClubsVarianceAboutItsOwnMean) {
+  CheckSums s;
+  // Club means 2 and 6: pooling about one league mean would read the gap
+  // between the clubs as spread. Squares 2 + 8 over 2 + 2 degrees of freedom.
+  ClubRecord low{"LOW", 0, 0, 0, 0, 0, {1, 2, 3}};
+  ClubRecord high{"HIGH", 0, 0, 0, 0, 0, {4, 6, 8}};
+  ClubRecord idle{"IDLE", 0, 0, 0, 0, 0, {}};
+  const auto f = ByName(LeagueReplayFigures(s, {low, high, idle}));
+  EXPECT_FALSE(f.at("RunsVar").Real.has_value());
+  EXPECT_DOUBLE_EQ(*f.at("RunsVar").Replay, 2.5);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=2)").Replay, 1.0 / 6);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=0)").Replay, 0.0);
+  EXPECT_DOUBLE_EQ(*f.at("G(R=8)").Replay, 1.0 / 6);
+
+  // Ten runs or more share the last line.
+  const auto big = ByName(LeagueReplayFigures(s, {{"BIG", 0, 0, 0, 0, 0, {10, 17, 0, 9}}}));
+  EXPECT_DOUBLE_EQ(*big.at("G(R>=10)").Replay, 0.5);
+  EXPECT_DOUBLE_EQ(*big.at("G(R=9)").Replay, 0.25);
+  EXPECT_DOUBLE_EQ(*big.at("G(R=0)").Replay, 0.25);
+
+  // No games: no figure rather than a zero.
+  const auto none = ByName(LeagueReplayFigures(s, {idle}));
+  EXPECT_FALSE(none.at("RunsVar").Replay.has_value());
+  EXPECT_FALSE(none.at("G(R=0)").Replay.has_value());
+}
+
+TEST(ReplayFiguresTest, InningsShareTheirRunsAndTheGamesInningsGoTogether) {
+  CheckSums s;
+  ClubRecord club{"ONE", 0, 0, 0, 0, 0, {}};
+  // Nine innings each, one game with a run in every inning and one without any:
+  // the innings of a game are alike, so they correlate fully.
+  club.ReplayInnings = {std::vector<int>(9, 1), std::vector<int>(9, 0)};
+  // Eight innings batted (the home side's ninth was not): shares only.
+  club.ReplayInnings.push_back({4, 0, 0, 0, 0, 0, 0, 2});
+  const auto f = ByName(LeagueReplayFigures(s, {club}));
+  EXPECT_DOUBLE_EQ(*f.at("Inn(R=0)").Replay, 15.0 / 26);
+  EXPECT_DOUBLE_EQ(*f.at("Inn(R=1)").Replay, 9.0 / 26);
+  EXPECT_DOUBLE_EQ(*f.at("Inn(R=2)").Replay, 1.0 / 26);
+  EXPECT_DOUBLE_EQ(*f.at("Inn(R>=3)").Replay, 1.0 / 26);
+  EXPECT_NEAR(*f.at("InnCorr").Replay, 1.0, 1e-12);
+  EXPECT_FALSE(f.at("InnCorr").Real.has_value());
+
+  // Runs in one inning only: the other innings of the game stay at nothing.
+  ClubRecord lone{"LONE", 0, 0, 0, 0, 0, {}};
+  lone.ReplayInnings = {{3, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 3}};
+  const auto g = ByName(LeagueReplayFigures(s, {lone}));
+  EXPECT_NEAR(*g.at("InnCorr").Replay, -0.125, 1e-12);
+
+  // No game batted all nine, or no run at all: no correlation to show.
+  ClubRecord short_{"SHORT", 0, 0, 0, 0, 0, {}};
+  short_.ReplayInnings = {{1, 2, 0, 0, 0, 0, 0}};
+  EXPECT_FALSE(ByName(LeagueReplayFigures(s, {short_})).at("InnCorr").Replay.has_value());
+  ClubRecord blank{"BLANK", 0, 0, 0, 0, 0, {}};
+  blank.ReplayInnings = {std::vector<int>(9, 0)};
+  EXPECT_FALSE(ByName(LeagueReplayFigures(s, {blank})).at("InnCorr").Replay.has_value());
+}
+
 }  // namespace
 }  // namespace halvar::devtools::statcheck

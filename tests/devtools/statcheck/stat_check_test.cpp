@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -601,6 +602,39 @@ TEST(StatCheckPitchers, TheRealSetChoosesTheBucketAndTheFiveInningStarters) {
         fiveInning = line;
     EXPECT_EQ(fiveInning, c.fiveInningLine) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace halvar::devtools::statcheck
+
+namespace halvar::devtools::statcheck {
+namespace {
+
+// How long relievers go and how often starters relieve: the outs a game of
+// pitchers who never started (left out of a set in which they started), and
+// the relief games of pitchers who started most of their real games.
+TEST(StatCheckPitchers, ReliefOutingsAndStartersInRelief) {
+  StatCheck check = ACheck();
+  PlayerRecord closer = Named("Shut", 1, "R", "R", 1);
+  SetPitching(closer, 1, {60, 0, 0, 3, 3, 0, 0, 180, 0, 0, 0, 0});
+  SetPitching(closer, 2, {40, 0, 0, 2, 2, 0, 0, 100, 0, 0, 0, 0});
+  check.Add(closer, PlayerExtraRecord{}, 1);
+  // Never started in real life, started once in the replay: his replay set is left out.
+  PlayerRecord swing = Named("Swing", 1, "R", "R", 2);
+  SetPitching(swing, 1, {20, 0, 0, 1, 1, 0, 0, 60, 0, 0, 0, 0});
+  SetPitching(swing, 2, {10, 1, 0, 1, 1, 0, 0, 45, 0, 0, 0, 0});
+  check.Add(swing, PlayerExtraRecord{}, 2);
+  PlayerRecord starter = Named("Ace", 1, "R", "R", 3);
+  SetPitching(starter, 1, {32, 30, 2, 10, 10, 0, 0, 600, 0, 0, 0, 0});
+  SetPitching(starter, 2, {33, 28, 1, 8, 6, 0, 0, 520, 0, 0, 0, 0});
+  check.Add(starter, PlayerExtraRecord{}, 3);
+  std::map<std::string, ReplayFigure> f;
+  for (auto& figure : check.Figures({})) f[figure.Name] = figure;
+  EXPECT_DOUBLE_EQ(*f.at("RPOuts/G").Real, 240.0 / 80);
+  EXPECT_DOUBLE_EQ(*f.at("RPOuts/G").Replay, 100.0 / 40);
+  // The decisions count the team games: 28 real, 20 replay.
+  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Real, 2.0 / 28);
+  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Replay, 5.0 / 20);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     std::string lineScore;
     int alignments = 0;
   };
-  Played PlaySeeded(std::uint64_t seed) {
+  // `watched`: the computer's plays are shown, so no step is a quick one.
+  Played PlaySeeded(std::uint64_t seed, bool watched = false) {
     // Seeded before the set-up: the team loads draw the day's pitch counts,
     // which the computer manager's lineups read.
     formulas::SeedRandom(seed);
@@ -51,6 +52,7 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     Played played;
     ManagerSeams().SetDefensiveAlignment = [&played] { ++played.alignments; };
     gPitches = gPitchesAfterTheEnd = 0;
+    if (watched) TheGame().ShowComputerPlays = 1;
     played.steps = PlayHeadlessGame(2000);
     played.lineScore = LineScoreText();
     return played;
@@ -78,6 +80,36 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
   PlayNextPitch();
   EXPECT_EQ(gPitches, played.steps);
+}
+
+// In quick play the pitch itself asks for the pitching change at the end of a
+// plate appearance; the chain's own step between plays asking again would make
+// every draw of the decision twice. The step still asks when the pitch hands
+// the defence its answer to a pinch hitter, and in a watched game.
+TEST_F(GameChainTest, QuickPlayAsksForThePitchingChangeOncePerPlateAppearance) {
+  ASSERT_TRUE(season_.Installed());
+  for (const bool quick : {true, false}) {
+    SCOPED_TRACE(quick ? "quick play" : "watched game");
+    PlaySeeded(5, !quick);  // the clubs' first loads and the manager's seams
+    const auto engineAsk = TheAfterPlayHooks().DecidePitchingChange;
+    const auto stepAsk = ManagerSeams().DecidePitchingChange;
+    ASSERT_TRUE(engineAsk && stepAsk);
+    int byThePitch = 0, byTheStep = 0;
+    TheAfterPlayHooks().DecidePitchingChange = [&] {
+      ++byThePitch;
+      engineAsk();
+    };
+    ManagerSeams().DecidePitchingChange = [&] {
+      if (TheGame().DefenceAnswersPinchHitter == 0) ++byTheStep;
+      stepAsk();
+    };
+    const Played played = PlaySeeded(7, !quick);
+    TheAfterPlayHooks().DecidePitchingChange = engineAsk;
+    ManagerSeams().DecidePitchingChange = stepAsk;
+    ASSERT_GT(played.steps, 0) << played.lineScore;
+    EXPECT_EQ(byThePitch > 0, quick);
+    EXPECT_EQ(byTheStep > 0, !quick);
+  }
 }
 
 TEST_F(GameChainTest, TheSameSeedPlaysTheSameGame) {

@@ -4,6 +4,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/step_stages.h"
 #include "engine/running/running_fixture.h"
 
 namespace halvar::engine {
@@ -150,16 +151,26 @@ TEST_F(FlyOutRunners, TheSacrificeOfTheBattingClubsEra) {
   }
 }
 
-TEST_F(FlyOutRunners, ATagUpWithoutAThrowInTheOldDaysTakesTheMonthsAtBatBack) {
-  Given({.third = 3, .outs = 1});
-  CaughtFly("M");
-  league::League().rules.LeagueRules.Set(records::league_rules::SacrificeOption, std::uint8_t{0});
-  ClubYear(1, 1920);
-  const int month = G().SeasonMonthIndex;
-  const int before = P(1, 4).Get(records::player::MonthAtBats[Z(month)]);
-  CreditFlySacrifice(true, true);
-  EXPECT_EQ(P(1, 4).Get(records::player::MonthAtBats[Z(month)]), before - 1);
-  EXPECT_EQ(Finder().SacrificePlay, 1);
+// In the old days a run scored on a caught fly is a sacrifice: the at bat the
+// catch counted is taken back once, in the month's count as in the season's.
+TEST_F(FlyOutRunners, AnOldDaysSacrificeOnAFlyTakesTheAtBatBackOnce) {
+  for (int year : {1920, 1927}) {
+    Given({.third = 3, .outs = 1});
+    league::League().rules.LeagueRules.Set(records::league_rules::SacrificeOption, std::uint8_t{0});
+    ClubYear(1, year);
+    const int month = G().SeasonMonthIndex;
+    const auto monthAtBats = records::player::MonthAtBats[Z(month)];
+    P(1, 4).Set(monthAtBats, std::uint8_t{40});
+    CaughtFly("L+");
+    Script({Fill(kMiddle)});
+    DecideFlyOutRunners();
+    EXPECT_EQ(Runs(1), 1) << year;
+    EXPECT_EQ(Finder().SacrificePlay, 1) << year;
+    RunPlayNotesStage();
+    EXPECT_EQ(BatterLine(bl::SacrificeHits), 1) << year;
+    EXPECT_EQ(BatterLine(bl::AtBats), 0) << year;
+    EXPECT_EQ(P(1, 4).Get(monthAtBats), 40) << year;
+  }
 }
 
 // --- the fielder who loses track of the outs ---------------------------------------

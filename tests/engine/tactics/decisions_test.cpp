@@ -4,6 +4,7 @@
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
+#include "engine/pitch/scoring.h"
 #include "engine/results/common/play_values.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
@@ -105,6 +106,34 @@ TEST_F(DecisionsTest, NoBuntWithTheBasesEmptyOrANeverSetting) {
       EXPECT_EQ(G().SacrificeBuntOn, "N");
     }
   }
+}
+
+// The league's replay balance of sacrifice hits steers the computer's bunts:
+// a league bunting too much bunts less, one bunting too little more.
+TEST_F(DecisionsTest, BuntFollowsTheLeaguesSacrificeBalance) {
+  namespace bl = records::batting_line;
+  auto bunts = [&](double balance) {
+    int called = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      InGame({.first = 3, .inning = 3});
+      AllSettings(3);
+      engine::BuntBalance() = balance;
+      // A 1960 second baseman who bunted now and then: 6 sacrifices in 200 at bats.
+      P(1, 4).Set(pr::Year, std::int16_t{1960});
+      P(1, 4).Set(pr::BuntSacRating, std::uint8_t{106});
+      P(1, 4).Batting(1).Set(bl::AtBats, std::int16_t{200});
+      P(1, 4).Batting(1).Set(bl::SacrificeHits, std::uint8_t{6});
+      RealBatting(1, 4, 200, 40);
+      P(1, 4).RealBattingTotals().Set(bl::SacrificeHits, std::uint8_t{6});
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideBunt();
+      if (G().SacrificeBuntOn == "Y") ++called;
+    }
+    return called;
+  };
+  const int few = bunts(0.5), even = bunts(1.0), many = bunts(1.5);
+  EXPECT_LT(few + 30, even);
+  EXPECT_LT(even + 30, many);
 }
 
 TEST_F(DecisionsTest, NoIntentionalWalk) {
