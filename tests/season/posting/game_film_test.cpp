@@ -43,7 +43,9 @@ TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
     std::memcpy(r.bytes.data(), film->data() + at, fe::kSize);
     EXPECT_EQ(r.Get(fe::EntryCount), count);
     EXPECT_EQ(r.Get(fe::Heading), platform::FixedText(G().GameFilm[At(k)].Heading, 55));
-    if (k < count) EXPECT_EQ(film->substr(at + fe::kSize, fe::kRecordLength - fe::kSize), std::string(73, '\0'));
+    if (k < count) {
+      EXPECT_EQ(film->substr(at + fe::kSize, fe::kRecordLength - fe::kSize), std::string(73, '\0'));
+    }
   }
 }
 
