@@ -201,20 +201,21 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
     const auto count = static_cast<std::size_t>(entries[j - 1].first - first + 1);
     bytes.resize(count * length);
     const std::span<std::uint8_t> run(bytes.data(), count * length);
-    // With the file's bytes read for the tails, a record that would not change
-    // them (wholly inside the file) is left out of the write.
-    const bool read = kImage < length;
-    if (read && !file->ReadRange(first, run)) return w.Failed(first);
-    const std::uint64_t fileLength = read ? file->Length() : 0;
+    // The file's bytes are read for the records' tails, and so that a record
+    // that would not change them (wholly inside the file) is left out of the
+    // write: most of a club's pitch counts and many of its players come out of
+    // a game as they went in.
+    if (!file->ReadRange(first, run)) return w.Failed(first);
+    const std::uint64_t fileLength = file->Length();
     auto& changed = Scratch().changed;
-    changed.assign(count, !read);
+    changed.assign(count, false);
     for (std::size_t k = i; k < j; ++k) {
       // Of two places at one record the later one's image is the one kept.
       if (k + 1 < j && entries[k + 1].first == entries[k].first) continue;
       const auto image = table[entries[k].second].span();
       const auto position = static_cast<std::size_t>(entries[k].first - first);
       std::uint8_t* at = run.data() + position * length;
-      if (read && std::memcmp(at, image.data(), kImage) == 0 &&
+      if (std::memcmp(at, image.data(), kImage) == 0 &&
           (static_cast<std::uint64_t>(entries[k].first - 1) * length + kImage <= fileLength))
         continue;
       changed[position] = true;
