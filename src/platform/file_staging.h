@@ -27,8 +27,6 @@ void Append(StagedFile& file, std::string_view data);
 // The file exists from now on (an open that creates it).
 void Create(StagedFile& file);
 bool Exists(const StagedFile& file);
-// The file was a regular file on the disk when the transaction first touched it.
-bool OnDisk(const StagedFile& file);
 std::uint64_t Length(const StagedFile& file);
 std::optional<std::string> ReadAll(StagedFile& file);
 

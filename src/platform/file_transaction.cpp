@@ -448,7 +448,6 @@ void Create(StagedFile& f) {
 }
 
 bool Exists(const StagedFile& f) { return f.exists; }
-bool OnDisk(const StagedFile& f) { return f.onDisk; }
 std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
 
 std::optional<std::string> ReadAll(StagedFile& f) {
