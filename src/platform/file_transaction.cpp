@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
@@ -50,6 +51,9 @@ struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
+  // The journal's write buffer, kept between commits (a stream given no buffer
+  // of its own takes one of a disk block and writes a few kilobytes a call).
+  std::vector<char> journalBuffer;
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
@@ -171,8 +175,10 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
   if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
   // A buffer wide enough that the many small patches go out in few writes.
-  static constexpr std::size_t kBuffer = 1 << 18;
-  std::setvbuf(out, nullptr, _IOFBF, kBuffer);
+  static constexpr std::size_t kBuffer = 1 << 20;
+  auto& buffer = State().journalBuffer;
+  buffer.resize(kBuffer);
+  std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
   std::uint64_t total = 0;
   auto piece = [&](const std::string& bytes) {
     if (!staging::CountDiskWrite()) return false;
@@ -212,10 +218,35 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   if (!(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
   if (created) newNames.push_back(FolderOf(path));
-  for (const auto& [offset, bytes] : f.patches) {
-    if (!staging::CountDiskWrite() ||
-        !WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
-      return false;
+  // Patches with no whole page between them go out in one write, the bytes
+  // between them read first (zero in a file written anew): a write a record
+  // costs a call each, and the merged write dirties no page the patches do not.
+  constexpr std::uint64_t kPage = 4096;
+  const auto& patches = f.patches;
+  std::vector<std::uint8_t> run;
+  for (std::size_t i = 0; i < patches.size();) {
+    std::size_t j = i + 1;
+    while (j < patches.size()) {
+      const std::uint64_t lastByte = patches[j - 1].first + patches[j - 1].second.size() - 1;
+      if (patches[j - 1].second.empty() || patches[j].first <= lastByte || patches[j].first / kPage > lastByte / kPage + 1)
+        break;
+      ++j;
+    }
+    if (!staging::CountDiskWrite()) return false;
+    const auto& [offset, bytes] = patches[i];
+    if (j == i + 1) {
+      if (!WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+        return false;
+      i = j;
+      continue;
+    }
+    const std::uint64_t end = patches[j - 1].first + patches[j - 1].second.size();
+    run.assign(static_cast<std::size_t>(end - offset), 0);
+    if (!f.replaced && !ReadAt(fileno(file), offset, run)) return false;
+    for (std::size_t k = i; k < j; ++k)
+      std::memcpy(run.data() + (patches[k].first - offset), patches[k].second.data(), patches[k].second.size());
+    if (!WriteAt(fileno(file), offset, run)) return false;
+    i = j;
   }
   // A length beyond the last patch is zero bytes, as a record write past the end leaves.
   struct stat st {};
@@ -271,11 +302,10 @@ StagedFile* Stage(const fs::path& path) {
   if (!slot) {
     slot = std::make_unique<StagedFile>();
     slot->path = path.lexically_normal();
-    std::error_code ec;
-    slot->onDisk = fs::is_regular_file(path, ec);
+    struct stat st {};
+    slot->onDisk = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     slot->exists = slot->onDisk;
-    slot->diskLength = slot->onDisk ? fs::file_size(path, ec) : 0;
-    if (ec) slot->diskLength = 0;
+    slot->diskLength = slot->onDisk ? static_cast<std::uint64_t>(st.st_size) : 0;
     slot->length = slot->diskLength;
   }
   return slot.get();
@@ -318,8 +348,26 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   if (data.empty()) return;
   std::uint64_t start = offset;
   std::uint64_t end = offset + data.size();
-  // Patches that overlap or touch the new one are merged into it.
   auto first = f.patches.lower_bound(start);
+  // Bytes inside one patch are written over in place, and bytes just past the
+  // end of the last one extend it: no stretch is built anew for either.
+  if (first != f.patches.begin()) {
+    auto before = std::prev(first);
+    const std::uint64_t beforeEnd = before->first + before->second.size();
+    if (end <= beforeEnd) {
+      std::memcpy(before->second.data() + (start - before->first), data.data(), data.size());
+      return;
+    }
+    if (start == beforeEnd && (first == f.patches.end() || first->first > end)) {
+      before->second.append(reinterpret_cast<const char*>(data.data()), data.size());
+      return;
+    }
+  }
+  if (first != f.patches.end() && first->first == start && end <= start + first->second.size()) {
+    std::memcpy(first->second.data(), data.data(), data.size());
+    return;
+  }
+  // Patches that overlap or touch the new one are merged into it.
   if (first != f.patches.begin()) {
     auto before = std::prev(first);
     if (before->first + before->second.size() >= start) first = before;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/state_reset.h"
@@ -142,6 +143,76 @@ TEST_F(FileTransactionTest, WholeFileRewritesEndAsTheNewContents) {
     ASSERT_TRUE(WriteFileAtomically(dir_ / "book", c.after));
     ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
     EXPECT_EQ(Contents("book"), c.after);
+  }
+}
+
+// Short images of records close together reach the disk in one write with the
+// bytes between them read back, so those stay as they were (zero in a new file);
+// a record pages away is written on its own. Cut off at any write, the replay
+// still ends with exactly those bytes.
+TEST_F(FileTransactionTest, RecordsWithGapsKeepTheBytesBetweenThem) {
+  constexpr int kRecords[] = {1, 2, 3, 512, 1125};  // bytes 0, 8, 16, 4088 and 8992
+  const std::string old(3 * 4096, 'o');
+  auto patched = [&](std::string s) {
+    s.resize(std::max<std::size_t>(s.size(), 8992 + 3), '\0');
+    for (const int r : kRecords) s.replace(static_cast<std::size_t>(r - 1) * 8, 3, "new");
+    return s;
+  };
+  auto stage = [&] {
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", old));
+    fs::remove(dir_ / "fresh");
+    BeginFileTransaction();
+    for (const char* name : {"book", "fresh"}) {
+      RecordFile f(dir_ / name, 8);
+      const std::array<std::uint8_t, 3> image{'n', 'e', 'w'};
+      for (const int r : kRecords) ASSERT_TRUE(f.Write(r, image));
+    }
+  };
+  stage();
+  ResetDiskWriteCount();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  const std::uint64_t writes = DiskWriteCount();
+  EXPECT_EQ(Contents("book"), patched(old));
+  EXPECT_EQ(Contents("fresh"), patched(""));
+  for (bool kill : {false, true}) {
+    for (std::uint64_t n = 1; n <= writes; ++n) {
+      SCOPED_TRACE("write " + std::to_string(n) + (kill ? " killed" : " failed"));
+      stage();
+      FailDiskWrite(n, kill);
+      const CommitResult result = CommitFileTransaction(Journal());
+      FailDiskWrite(0);
+      ReplayFileJournal(Journal());
+      if (result.outcome == CommitOutcome::NotWritten) {
+        EXPECT_EQ(Contents("book"), old);
+      } else {
+        EXPECT_EQ(Contents("book"), patched(old));
+        EXPECT_EQ(Contents("fresh"), patched(""));
+      }
+    }
+  }
+}
+
+// Staged writes that land inside a patch, extend one, touch or overlap several
+// or fall in a gap all read back, and commit, as the same writes made in place.
+TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
+  std::mt19937 draw(1927);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::string model(100, 'o');
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", model));
+    BeginFileTransaction();
+    RecordFile f(dir_ / "book", 1);
+    for (int w = 0; w < 40; ++w) {
+      const std::size_t at = draw() % 140, size = 1 + draw() % 12;
+      std::vector<std::uint8_t> bytes(size, static_cast<std::uint8_t>('a' + w % 26));
+      ASSERT_TRUE(f.WriteRange(static_cast<std::int64_t>(at) + 1, bytes));
+      if (model.size() < at + size) model.resize(at + size, '\0');
+      model.replace(at, size, std::string(size, static_cast<char>('a' + w % 26)));
+      ASSERT_EQ(Contents("book"), model) << "write " << w;
+    }
+    f.Close();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("book"), model);
   }
 }
 

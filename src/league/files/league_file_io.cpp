@@ -25,6 +25,17 @@ std::string ParentOf(const std::string& windowsPath) {
 
 }  // namespace
 
+bool WriteRecordImages(platform::RecordFile& file, std::int64_t first, std::span<const std::uint8_t> records,
+                       std::size_t imageLength) {
+  const std::size_t length = file.RecordLength();
+  if (length == 0 || records.empty() || records.size() % length != 0) return false;
+  const std::size_t last = records.size() - length;
+  if (imageLength >= length || static_cast<std::uint64_t>(first - 1) * length + records.size() <= file.Length())
+    return file.WriteRange(first, records);
+  return (last == 0 || file.WriteRange(first, records.first(last))) &&
+         file.Write(first + static_cast<std::int64_t>(last / length), records.subspan(last, imageLength));
+}
+
 FilePath InFolder(std::string_view folder, std::string_view name) {
   FilePath f;
   f.windowsPath = platform::JoinWindows(folder, name);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace halvar::league::leaguefile {
 
 struct FilePath {
@@ -45,6 +47,13 @@ void GetRecord(const std::string& contents, std::size_t recordLength, std::int64
 // random-access write would; the rest of the record is left as it is.
 void PutRecord(std::string& contents, std::size_t recordLength, std::int64_t number,
                std::span<const std::uint8_t> image);
+
+// Writes `records` (whole records from record `first`, each holding an image of
+// `imageLength` bytes at its start and past it what the file holds there) in
+// one or two calls, leaving the file as writing each image alone would: a last
+// record past the end of the file ends at its image. False on an I/O error.
+bool WriteRecordImages(platform::RecordFile& file, std::int64_t first, std::span<const std::uint8_t> records,
+                       std::size_t imageLength);
 
 // Sets the shared message text and shows it.
 void Report(std::string text);

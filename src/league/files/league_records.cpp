@@ -1,6 +1,7 @@
 // Loading and saving the record book and the address book, and loading the news.
 #include "league/files/league_records.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -75,24 +76,50 @@ bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file
 // The records file's bytes as they were last read or written, with the stamp
 // they held then: the book is loaded and saved twice a game for each club, and
 // a stamp that still matches spares reading the file again, and lets a save
-// write only the records that changed.
+// write only the records that changed. Two are kept: a game checks the
+// league's book and then the all-time one.
 struct KnownBook {
   std::string host;
   platform::FileStamp stamp;
   std::string contents;
   bool known = false;
+  std::uint64_t used = 0;  // when it was last looked up or kept
 };
-KnownBook gKnownBook;
-const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBook = KnownBook{}; }};
+struct KnownBooks {
+  std::array<KnownBook, 2> books;
+  std::uint64_t uses = 0;
+};
+KnownBooks gKnownBooks;
+const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBooks = KnownBooks{}; }};
 
-const std::string* KnownContents(const leaguefile::FilePath& file) {
-  const KnownBook& k = gKnownBook;
-  if (!k.known || k.host != file.host.string() || platform::StampOf(file.host) != k.stamp) return nullptr;
-  return &k.contents;
+// The copy kept of `file`, known or not; nullptr when none is.
+KnownBook* CopyOf(const leaguefile::FilePath& file) {
+  for (KnownBook& k : gKnownBooks.books)
+    if (k.known && k.host == file.host.native()) return &k;
+  return nullptr;
 }
 
-void Remember(const leaguefile::FilePath& file, const platform::FileStamp& stamp, std::string contents) {
-  gKnownBook = KnownBook{file.host.string(), stamp, std::move(contents), true};
+void Forget(const leaguefile::FilePath& file) {
+  if (KnownBook* k = CopyOf(file)) k->known = false;
+}
+
+const std::string* KnownContents(const leaguefile::FilePath& file) {
+  KnownBook* k = CopyOf(file);
+  if (!k || platform::StampOf(file.host) != k->stamp) return nullptr;
+  k->used = ++gKnownBooks.uses;
+  return &k->contents;
+}
+
+// Keeps the copy of `file` in its own place, else in the place least lately used.
+KnownBook& Remember(const leaguefile::FilePath& file, const platform::FileStamp& stamp, std::string contents) {
+  KnownBook* slot = CopyOf(file);
+  if (!slot) {
+    slot = &gKnownBooks.books[0];
+    for (KnownBook& k : gKnownBooks.books)
+      if (!k.known || (slot->known && k.used < slot->used)) slot = &k;
+  }
+  *slot = KnownBook{file.host.native(), stamp, std::move(contents), true, ++gKnownBooks.uses};
+  return *slot;
 }
 
 leaguefile::FilePath RecordsFile() {
@@ -146,11 +173,10 @@ void LoadLeagueRecords() {
     const platform::FileStamp stamp = platform::StampOf(file.host);
     read = ReadLeagueFile(r.RecordsFolder, file, "records file");
     if (!read) {
-      gKnownBook.known = false;
+      Forget(file);
       return;
     }
-    Remember(file, stamp, std::move(*read));
-    contents = &gKnownBook.contents;
+    contents = &Remember(file, stamp, std::move(*read)).contents;
   }
   for (int c = 1; c <= entry::kCategories; ++c) {
     for (int set = 1; set <= entry::kSets; ++set) {
@@ -184,7 +210,8 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
     return false;
   const std::string* known = KnownContents(file);
   if (!known || known->size() < kFull) return false;
-  std::string& contents = gKnownBook.contents;
+  KnownBook& book = *CopyOf(file);
+  std::string& contents = book.contents;
   platform::RecordFile out(file.host, entry::kRecordLength);
   written = out.IsOpen();
   for (int c = 1; c <= entry::kCategories && written; ++c) {
@@ -199,15 +226,15 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
   }
   out.Close();
   if (!written) {
-    gKnownBook.known = false;
+    book.known = false;
     leaguefile::Report("The records file " + file.windowsPath + " could not be written. It has been left as it was.");
     return true;
   }
   // The disk's part of the stamp stays the one checked above: a change by
   // another program since then shows at the next look.
   const platform::FileStamp now = platform::StampOf(file.host);
-  gKnownBook.stamp.scope = now.scope;
-  gKnownBook.stamp.changes = now.changes;
+  book.stamp.scope = now.scope;
+  book.stamp.changes = now.changes;
   return true;
 }
 
@@ -220,7 +247,7 @@ bool SaveLeagueRecords() {
   if (SaveChangedRecords(file, written)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
-  gKnownBook.known = false;
+  Forget(file);
   written = RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
     for (int c = 1; c <= entry::kCategories; ++c) {
       for (int set = 1; set <= entry::kSets; ++set) {
@@ -232,13 +259,19 @@ bool SaveLeagueRecords() {
 }
 
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
-  KnownBook& k = gKnownBook;
-  const bool current = k.known && platform::StampOf(k.host) == k.stamp;
+  std::array<bool, 2> current{};
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    const KnownBook& k = gKnownBooks.books[i];
+    current[i] = k.known && platform::StampOf(k.host) == k.stamp;
+  }
   platform::CommitResult result = platform::CommitFileTransaction(journal);
-  if (current && result.outcome == platform::CommitOutcome::Committed) {
-    k.stamp = platform::StampOf(k.host);
-  } else {
-    k.known = false;
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    KnownBook& k = gKnownBooks.books[i];
+    if (current[i] && result.outcome == platform::CommitOutcome::Committed) {
+      k.stamp = platform::StampOf(k.host);
+    } else {
+      k.known = false;
+    }
   }
   return result;
 }

@@ -2,6 +2,8 @@
 // loaded club and after every game.
 #include "league/loader/team_saver.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,13 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/files/program_files.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
@@ -72,38 +77,78 @@ constexpr SaveFile kFiles[] = {
     {manager::kFileName, records::ManagerRecord::kRecordLength},
 };
 
-// Opens one of the files for record writes. The league folder must be there
-// (a record open would make it), and a file that cannot be read is never
-// opened: the open could empty it.
-std::optional<platform::RecordFile> OpenForSave(const SaveFile& f, int n) {
+// The six files' paths, worked out once a save.
+using SavePaths = std::array<leaguefile::FilePath, std::size(kFiles)>;
+
+// The league folder must be there (a record open would make it).
+bool LeagueFolderThere(const SavePaths& paths, int n) {
   const std::string& folder = League().folders.LeagueFolder;
-  const auto file = leaguefile::InFolder(folder, f.word);
-  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) {
-    Report("The league folder " + folder + " could not be found. " + ClubName(n) + " has not been saved.");
-    return std::nullopt;
-  }
-  if (ExistsButUnreadable(file.host)) {
-    Report("The file " + file.windowsPath + " could not be read, so it has been left as it was. " + ClubName(n) +
-           " has not been saved.");
-    return std::nullopt;
-  }
+  if (IsLeagueFolderPath(folder) && platform::DirectoryExists(paths[0].host.parent_path())) return true;
+  Report("The league folder " + folder + " could not be found. " + ClubName(n) + " has not been saved.");
+  return false;
+}
+
+void ReportNotOpened(const leaguefile::FilePath& file, int n) {
+  Report("The file " + file.windowsPath + " could not be opened for writing. " + ClubName(n) + " has not been saved.");
+}
+
+std::optional<platform::RecordFile> Open(const SaveFile& f, const leaguefile::FilePath& file, int n) {
   platform::RecordFile opened(file.host, f.recordLength);
-  if (!opened.IsOpen()) {
-    Report("The file " + file.windowsPath + " could not be opened for writing. " + ClubName(n) +
-           " has not been saved.");
-    return std::nullopt;
+  if (opened.IsOpen()) return opened;
+  ReportNotOpened(file, n);
+  return std::nullopt;
+}
+
+enum class Access { Fine, Missing, Unreadable, Unwritable };
+
+// What an open of the file for record writes would meet, from one look at it.
+Access AccessOf(const std::filesystem::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return Access::Missing;
+  if (!S_ISREG(st.st_mode)) return Access::Unreadable;
+  if (::access(host.c_str(), R_OK | W_OK) == 0) return Access::Fine;
+  return ::access(host.c_str(), R_OK) != 0 ? Access::Unreadable : Access::Unwritable;
+}
+
+// Checks one of the files before anything is written; opens it when `keep`
+// (the save writes through it) or when it is missing (the open makes it). A
+// file that cannot be read is never opened: the open could empty it.
+bool CheckForSave(const SaveFile& f, const leaguefile::FilePath& file, int n, bool keep,
+                  std::optional<platform::RecordFile>& opened) {
+  switch (AccessOf(file.host)) {
+    case Access::Unreadable:
+      Report("The file " + file.windowsPath + " could not be read, so it has been left as it was. " + ClubName(n) +
+             " has not been saved.");
+      return false;
+    case Access::Unwritable:
+      ReportNotOpened(file, n);
+      return false;
+    case Access::Fine:
+      if (!keep) return true;
+      break;
+    case Access::Missing:
+      break;
   }
-  return opened;
+  opened = Open(f, file, n);
+  if (!opened) return false;
+  if (!keep) opened.reset();
+  return true;
 }
 
 // Writes records into one file; reports the first record that could not be written.
 class FileWriter {
  public:
-  FileWriter(const SaveFile& f, int n) : file_(OpenForSave(f, n)), word_(f.word), club_(n) {}
+  FileWriter(std::optional<platform::RecordFile> opened, const SaveFile& f, int n)
+      : file_(std::move(opened)), word_(f.word), club_(n) {}
   bool IsOpen() const { return file_.has_value(); }
   bool Write(std::int64_t number, std::span<const std::uint8_t> image) {
     if (!file_) return false;
     if (file_->Write(number, image)) return true;
+    return Failed(number);
+  }
+  // The open file; nullptr once a write failed.
+  platform::RecordFile* File() { return file_ ? &*file_ : nullptr; }
+  bool Failed(std::int64_t number) {
     Report("Record " + std::to_string(number) + " of the file " +
            platform::JoinWindows(League().folders.LeagueFolder, word_) + " could not be written. " +
            ClubName(club_) + " has been saved only in part: the files before it hold the new records.");
@@ -116,6 +161,82 @@ class FileWriter {
   std::string_view word_;
   int club_;
 };
+
+// The bytes a club's records are gathered in before each run of them is written.
+struct SaveScratch {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::pair<int, std::size_t>> entries;  // (record number, roster place)
+  std::vector<bool> changed;                          // by place in the run
+};
+
+SaveScratch& Scratch() {
+  static SaveScratch scratch;
+  return scratch;
+}
+
+// Writes the records of `entries` (record number, roster place) in one call for
+// every run of consecutive record numbers instead of one call a record. A
+// record whose image is shorter than the file's record keeps the rest of the
+// record as it was (and the file's end where it was). Two places at one
+// record: the later place's image is kept, as writing them in roster order
+// would leave it.
+template <class Table>
+bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<int, std::size_t>>& entries) {
+  platform::RecordFile* file = w.File();
+  if (!file) return false;
+  const std::size_t length = file->RecordLength();
+  using Record = typename Table::value_type;
+  constexpr std::size_t kImage = Record::kSize;
+  if (length == 0 || kImage > length) {
+    for (const auto& [entry, place] : entries)
+      if (!w.Write(entry, table[place].span())) return false;
+    return true;
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto& bytes = Scratch().bytes;
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t j = i + 1;
+    while (j < entries.size() && entries[j].first <= entries[j - 1].first + 1) ++j;
+    const int first = entries[i].first;
+    const auto count = static_cast<std::size_t>(entries[j - 1].first - first + 1);
+    bytes.resize(count * length);
+    const std::span<std::uint8_t> run(bytes.data(), count * length);
+    // The file's bytes are read for the records' tails, and so that a record
+    // that would not change them (wholly inside the file) is left out of the
+    // write: most of a club's pitch counts and many of its players come out of
+    // a game as they went in.
+    if (!file->ReadRange(first, run)) return w.Failed(first);
+    const std::uint64_t fileLength = file->Length();
+    auto& changed = Scratch().changed;
+    changed.assign(count, false);
+    for (std::size_t k = i; k < j; ++k) {
+      // Of two places at one record the later one's image is the one kept.
+      if (k + 1 < j && entries[k + 1].first == entries[k].first) continue;
+      const auto image = table[entries[k].second].span();
+      const auto position = static_cast<std::size_t>(entries[k].first - first);
+      std::uint8_t* at = run.data() + position * length;
+      if (std::memcmp(at, image.data(), kImage) == 0 &&
+          (static_cast<std::uint64_t>(entries[k].first - 1) * length + kImage <= fileLength))
+        continue;
+      changed[position] = true;
+      std::memcpy(at, image.data(), kImage);
+    }
+    for (std::size_t a = 0; a < count;) {
+      if (!changed[a]) {
+        ++a;
+        continue;
+      }
+      std::size_t b = a + 1;
+      while (b < count && changed[b]) ++b;
+      const int from = first + static_cast<int>(a);
+      if (!leaguefile::WriteRecordImages(*file, from, run.subspan(a * length, (b - a) * length), kImage))
+        return w.Failed(from);
+      a = b;
+    }
+    i = j;
+  }
+  return true;
+}
 
 // Step 6: a city whose trimmed text ends in "*" ends in "x" instead.
 void MarkCity(records::TeamRecord& r) {
@@ -141,11 +262,13 @@ void CapGameEarnedRuns(int slot) {
 template <class Table>
 bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& table) {
   TeamLoaderState& s = TeamLoader();
+  auto& entries = Scratch().entries;
+  entries.clear();
   for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
     const int entry = r.Get(team::RosterRecordNumbers, static_cast<std::size_t>(s.PlayerIndex));
-    if (entry > 0 && !w.Write(entry, table[static_cast<std::size_t>(s.PlayerIndex)].span())) return false;
+    if (entry > 0) entries.emplace_back(entry, static_cast<std::size_t>(s.PlayerIndex));
   }
-  return true;
+  return WriteRecordRuns(w, table, entries);
 }
 
 }  // namespace
@@ -198,8 +321,18 @@ bool SaveTeam() {
   };
 
   // Every file must be there to be written before the game is posted or a record changes on disk.
-  for (const auto& f : kFiles)
-    if (!OpenForSave(f, n)) return finish(false);
+  SavePaths paths;
+  for (std::size_t k = 0; k < std::size(kFiles); ++k)
+    paths[k] = leaguefile::InFolder(League().folders.LeagueFolder, kFiles[k].word);
+  if (!LeagueFolderThere(paths, n)) return finish(false);
+  // The files checked are kept open for the writes unless a transaction is
+  // open now or the posting opens one: a staged file belongs to its
+  // transaction, and a file opened before one opened would write around it.
+  const bool stagedAtCheck = platform::FileTransactionOpen();
+  const bool keep = !stagedAtCheck && !(posting && chain.BeginPosting);
+  std::array<std::optional<platform::RecordFile>, std::size(kFiles)> opened;
+  for (std::size_t k = 0; k < std::size(kFiles); ++k)
+    if (!CheckForSave(kFiles[k], paths[k], n, keep, opened[k])) return finish(false);
 
   if (posting) {
     if (chain.BeginPosting && !chain.BeginPosting()) return finish(false);
@@ -209,39 +342,47 @@ bool SaveTeam() {
     Run(chain.RecordPlayerGameLogs);
     if (chain.PostingHolds && !chain.PostingHolds()) return finish(false);
   }
+  const bool reopen = stagedAtCheck || platform::FileTransactionOpen();
+  auto writer = [&](std::size_t k) {
+    if (reopen || !opened[k]) opened[k] = Open(kFiles[k], paths[k], n);
+    return FileWriter(std::move(opened[k]), kFiles[k], n);
+  };
 
   const auto slotIndex = static_cast<std::size_t>(slot);
   bool saved = [&] {
     {
-      FileWriter w(kFiles[0], n);
+      FileWriter w = writer(0);
       if (!w.Write(n, r.span())) return false;
     }
     {
-      FileWriter w(kFiles[1], n);
+      FileWriter w = writer(1);
       if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex])) return false;
     }
     {
-      FileWriter w(kFiles[2], n);
+      FileWriter w = writer(2);
       if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex])) return false;
     }
     {
       // During a game, the pitch counts of players who are not the club's stay as they are.
-      FileWriter w(kFiles[3], n);
+      FileWriter w = writer(3);
+      auto& entries = Scratch().entries;
+      entries.clear();
       for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
         const auto i = static_cast<std::size_t>(s.PlayerIndex);
         const int entry = r.Get(team::RosterRecordNumbers, i);
         if (entry <= 0) continue;
         if (inGame && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
-        if (!w.Write(entry, s.PitchCountRecords[slotIndex][i].span())) return false;
+        entries.emplace_back(entry, i);
       }
+      if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries)) return false;
     }
     {
       for (std::size_t i = 1; i <= kRosterPlaceCount; ++i)
         if (r.Get(team::RosterRecordNumbers, i) <= 0) r.Set(team::RosterRecordNumbers, i, 0);
-      FileWriter w(kFiles[4], n);
+      FileWriter w = writer(4);
       if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex])) return false;
     }
-    FileWriter w(kFiles[5], n);
+    FileWriter w = writer(5);
     return w.Write(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span()) &&
            w.Write(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span());
   }();
@@ -251,6 +392,7 @@ bool SaveTeam() {
 namespace {
 const platform::StateResetRegistrar kStateReset1{"team saver", &ResetTeamSaver};
 const platform::StateResetRegistrar kStateReset2{"post-game chain", [] { Chain() = PostGameChain{}; }};
+const platform::StateResetRegistrar kStateReset3{"team saver scratch", [] { Scratch() = SaveScratch{}; }};
 }  // namespace
 
 }  // namespace halvar::league

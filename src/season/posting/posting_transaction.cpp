@@ -2,6 +2,8 @@
 // in memory and on disk when any part of it fails.
 #include "season/posting/posting_transaction.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,16 +23,64 @@ using namespace posting_detail;
 
 namespace {
 
+// Moves a team table's manager and line-up tables out for as long as it lives,
+// then puts them back.
+struct TablesAside {
+  explicit TablesAside(league::TeamTableState& t)
+      : table(t), managers(std::move(t.ManagerTable)), lineups(std::move(t.LineupTable)) {}
+  ~TablesAside() {
+    table.ManagerTable = std::move(managers);
+    table.LineupTable = std::move(lineups);
+  }
+  TablesAside(const TablesAside&) = delete;
+  TablesAside& operator=(const TablesAside&) = delete;
+  league::TeamTableState& table;
+  std::vector<records::ManagerRecord> managers;
+  std::vector<records::LineupRecord> lineups;
+};
+
+// A slot table as it was: the places holding anything are copied, the empty
+// ones only marked (most of a roster's places are empty).
+template <class Record, std::size_t Places = league::kPlacesPerSlot>
+struct Kept {
+  std::array<bool, Places> used{};
+  league::SlotTable<Record, Places> records;
+
+  static bool Empty(const Record& r) {
+    const auto bytes = r.span();
+    return bytes[0] == 0 && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
+  }
+  void Take(const league::SlotTable<Record, Places>& live) {
+    for (std::size_t i = 0; i < Places; ++i)
+      if ((used[i] = !Empty(live[i]))) records[i] = live[i];
+  }
+  void Restore(league::SlotTable<Record, Places>& live) const {
+    for (std::size_t i = 0; i < Places; ++i) {
+      if (used[i]) live[i] = records[i];
+      else live[i].Clear();
+    }
+  }
+};
+
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
   struct Slot {
-    league::SlotTable<records::PlayerRecord> players;
-    league::SlotTable<records::PlayerExtraRecord> extras;
-    league::SlotTable<records::PlayoffStatsRecord> playoff;
-    league::SlotTable<records::PitchCountRecord, league::kStatusPlaces> pitchCounts;
+    Kept<records::PlayerRecord> players;
+    Kept<records::PlayerExtraRecord> extras;
+    Kept<records::PlayoffStatsRecord> playoff;
+    Kept<records::PitchCountRecord, league::kStatusPlaces> pitchCounts;
   };
   std::array<Slot, 3> slots;
+  // All of the team table but its manager and line-up records, of which only
+  // the two clubs' are kept: those are all the posting writes, and the whole
+  // tables are megabytes a game.
   league::TeamTableState teams;
+  struct ClubManager {
+    int team = 0;
+    records::ManagerRecord manager;
+    records::LineupRecord lineup;
+  };
+  std::array<ClubManager, 3> managers;
   league::PlayoffState playoffs;
   std::vector<records::LeagueRecordsEntry> book;
   std::string recordsFolder;
@@ -46,13 +96,27 @@ struct MemoryBefore {
     for (int s = 1; s <= 2; ++s) {
       // Member by member: a braced slot would be built aside and copied twice.
       Slot& slot = slots[At(s)];
-      slot.players = loader.GamePlayers[At(s)];
-      slot.extras = loader.GamePlayers2[At(s)];
-      slot.playoff = loader.GamePlayoffStats[At(s)];
-      slot.pitchCounts = loader.PitchCountRecords[At(s)];
+      slot.players.Take(loader.GamePlayers[At(s)]);
+      slot.extras.Take(loader.GamePlayers2[At(s)]);
+      slot.playoff.Take(loader.GamePlayoffStats[At(s)]);
+      slot.pitchCounts.Take(loader.PitchCountRecords[At(s)]);
     }
     auto& lg = league::League();
-    teams = lg.teams;
+    {
+      // The big tables step aside while the rest is copied.
+      TablesAside aside(lg.teams);
+      teams = lg.teams;
+    }
+    for (int s = 1; s <= 2; ++s) {
+      ClubManager& m = managers[At(s)];
+      m.team = SideTeam(s);
+      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size()) {
+        m.team = -1;
+        continue;
+      }
+      m.manager = lg.teams.ManagerTable[At(m.team)];
+      m.lineup = lg.teams.LineupTable[At(m.team)];
+    }
     playoffs = lg.playoffs;
     book = lg.records.LeagueRecordsTable;
     recordsFolder = lg.records.RecordsFolder;
@@ -68,13 +132,22 @@ struct MemoryBefore {
   void Restore() const {
     auto& loader = L();
     for (int s = 1; s <= 2; ++s) {
-      loader.GamePlayers[At(s)] = slots[At(s)].players;
-      loader.GamePlayers2[At(s)] = slots[At(s)].extras;
-      loader.GamePlayoffStats[At(s)] = slots[At(s)].playoff;
-      loader.PitchCountRecords[At(s)] = slots[At(s)].pitchCounts;
+      slots[At(s)].players.Restore(loader.GamePlayers[At(s)]);
+      slots[At(s)].extras.Restore(loader.GamePlayers2[At(s)]);
+      slots[At(s)].playoff.Restore(loader.GamePlayoffStats[At(s)]);
+      slots[At(s)].pitchCounts.Restore(loader.PitchCountRecords[At(s)]);
     }
     auto& lg = league::League();
-    lg.teams = teams;
+    {
+      TablesAside aside(lg.teams);
+      lg.teams = teams;
+    }
+    for (const ClubManager& m : managers) {
+      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
+        continue;
+      lg.teams.ManagerTable[At(m.team)] = m.manager;
+      lg.teams.LineupTable[At(m.team)] = m.lineup;
+    }
     lg.playoffs = playoffs;
     lg.records.LeagueRecordsTable = book;
     lg.records.RecordsFolder = recordsFolder;

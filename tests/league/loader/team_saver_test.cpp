@@ -175,6 +175,42 @@ TEST_F(TeamSaverTest, CityEndingInAStarIsSavedWithAnX) {
   }
 }
 
+// Roster entries out of order, two places at one record and one past the end
+// of the files: each record is what a save record by record in roster order
+// leaves, and a file grown by a short-image record ends at that image, even an
+// image of zero bytes.
+TEST_F(TeamSaverTest, EntriesOutOfOrderSharedOrPastTheEndLandAsRecordByRecord) {
+  Club().Set(team::RosterRecordNumbers, 3, 2);
+  Club().Set(team::RosterRecordNumbers, 4, 20);
+  for (int place = 1; place <= 5; ++place)
+    S().GamePlayers2[1][static_cast<std::size_t>(place)].Set(extra::Nickname, "'Place " + std::to_string(place) + "'");
+  {
+    // The zero image past the end alone first.
+    const auto kept = S().GamePlayers2[1][4];
+    S().GamePlayers2[1][4].Clear();
+    ASSERT_TRUE(SaveTeam());
+    EXPECT_EQ(FixtureLeague::Contents(extra::kFileName).size(),
+              19 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
+    S().GamePlayers2[1][4] = kept;
+  }
+  ASSERT_TRUE(SaveTeam());
+  constexpr auto kLength = records::PlayerExtraRecord::kRecordLength;
+  const std::string extras = FixtureLeague::Contents(extra::kFileName);
+  EXPECT_EQ(extras.size(), 19 * kLength + records::PlayerExtraRecord::kSize);
+  struct Case {
+    int record;
+    const char* nickname;
+  } const cases[] = {{1, "'Place 1'"}, {2, "'Place 3'"}, {5, "'Place 5'"}, {20, "'Place 4'"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    EXPECT_EQ(OnDisk<records::PlayerExtraRecord>(extra::kFileName, c.record).Get(extra::Nickname),
+              platform::FixedText(c.nickname, 25));
+  }
+  EXPECT_EQ(OnDisk<records::PlayerExtraRecord>(extra::kFileName, 3), league_.Extra(3));
+  EXPECT_EQ(extras[2 * kLength + records::PlayerExtraRecord::kSize], 0x5A);
+  EXPECT_EQ(extras[14 * kLength], 0);  // the gap before record 20
+}
+
 TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   Club().Set(team::RosterRecordNumbers, 5, -5);
   Place(5).Set(player::Age, 77);

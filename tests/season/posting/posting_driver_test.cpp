@@ -157,5 +157,44 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
   }
 }
 
+// A posting whose commit cannot write its journal is undone in memory: the
+// team tables, every club's manager and line-up records among them, and both
+// slots' records are as before it, and the files as well.
+TEST_F(PostingDriverTest, APostingThatCannotBeWrittenIsUndoneInMemory) {
+  constexpr std::uint64_t kSeed = 1927;
+  struct NoSync {
+    NoSync() { platform::SetDiskSync(false); }
+    ~NoSync() { platform::SetDiskSync(true); }
+  } noSync;
+  PlayGame(kSeed);
+  PlayGame(kSeed);
+  const Files before = Snapshot();
+  const auto& teams = league::League().teams;
+  const auto& loader = league::TeamLoader();
+  const auto clubs = teams.TeamTable;
+  const auto managers = teams.ManagerTable;
+  const auto lineups = teams.LineupTable;
+  const auto players = loader.GamePlayers;
+  const auto extras = loader.GamePlayers2;
+  const auto playoff = loader.GamePlayoffStats;
+  const auto pitchCounts = loader.PitchCountRecords;
+  platform::FailDiskWrite(1);  // the journal: nothing is written
+  formulas::SeedRandom(kSeed);
+  EXPECT_FALSE(PostBothClubs());
+  platform::FailDiskWrite(0);
+  EXPECT_TRUE(clubs == teams.TeamTable);
+  EXPECT_TRUE(managers == teams.ManagerTable);
+  EXPECT_TRUE(lineups == teams.LineupTable);
+  for (int slot = 1; slot <= 2; ++slot) {
+    SCOPED_TRACE(slot);
+    const auto at = static_cast<std::size_t>(slot);
+    EXPECT_TRUE(players[at] == loader.GamePlayers[at]);
+    EXPECT_TRUE(extras[at] == loader.GamePlayers2[at]);
+    EXPECT_TRUE(playoff[at] == loader.GamePlayoffStats[at]);
+    EXPECT_TRUE(pitchCounts[at] == loader.PitchCountRecords[at]);
+  }
+  EXPECT_TRUE(Snapshot() == before);
+}
+
 }  // namespace
 }  // namespace halvar::season

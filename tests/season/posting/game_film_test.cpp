@@ -1,0 +1,53 @@
+// The film of a posted game: one record an entry, each entry's image at the
+// start of its record with zero bytes after it, and the file ending at the
+// last entry's image.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/film_entry_record.h"
+#include "records/league_rules_record.h"
+#include "season/posting/posting_internal.h"
+#include "season/posting/posting_state.h"
+#include "support/posted_league.h"
+
+namespace halvar::season {
+namespace {
+
+using namespace posting_detail;
+namespace fe = records::film_entry;
+
+class GameFilmTest : public testing::PostedLeagueTest {};
+
+TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
+  PlayGame(1927);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
+  const int count = G().FilmEntryCount;
+  ASSERT_GT(count, 2);
+  ASSERT_TRUE(PostBothClubs());
+
+  const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, Posting().FilmFileName).host;
+  const auto film = platform::ReadWholeFile(path);
+  ASSERT_TRUE(film);
+  ASSERT_EQ(film->size(), static_cast<std::size_t>(count - 1) * fe::kRecordLength + fe::kSize);
+  for (int k = 1; k <= count; ++k) {
+    SCOPED_TRACE(k);
+    const std::size_t at = static_cast<std::size_t>(k - 1) * fe::kRecordLength;
+    records::FilmEntryRecord r;
+    std::memcpy(r.bytes.data(), film->data() + at, fe::kSize);
+    EXPECT_EQ(r.Get(fe::EntryCount), count);
+    EXPECT_EQ(r.Get(fe::Heading), platform::FixedText(G().GameFilm[At(k)].Heading, 55));
+    if (k < count) {
+      EXPECT_EQ(film->substr(at + fe::kSize, fe::kRecordLength - fe::kSize), std::string(73, '\0'));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season
