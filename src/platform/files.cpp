@@ -18,12 +18,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether a staged open could have opened the file for writing.
-bool Writable(const fs::path& path) {
+void MakeFolderOf(const fs::path& path) {
   std::error_code ec;
-  if (fs::exists(path, ec)) return fs::is_regular_file(path, ec) && access(path.c_str(), R_OK | W_OK) == 0;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+}
+
+// The file's status, its folder made first when the file is not there (a file
+// that is there has its folder: no need to look at that too).
+fs::file_status StatusMakingFolder(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) MakeFolderOf(path);
+  return status;
+}
+
+// Whether a staged open could have opened the file for writing; `status` is
+// the file's as `StatusMakingFolder` gave it.
+bool Writable(const fs::path& path, const fs::file_status& status) {
+  std::error_code ec;
+  if (fs::exists(status)) return fs::is_regular_file(status) && access(path.c_str(), R_OK | W_OK) == 0;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
+}
+
+// Opens `path` with `mode`, making its folder first when the open fails for
+// want of it: most files are opened where they already are.
+std::FILE* OpenMakingFolder(const fs::path& path, const char* mode) {
+  std::FILE* f = std::fopen(path.c_str(), mode);
+  if (f || errno != ENOENT) return f;
+  MakeFolderOf(path);
+  return std::fopen(path.c_str(), mode);
 }
 
 }  // namespace
@@ -54,10 +78,8 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path)) return;
+    if (!Writable(path, StatusMakingFolder(path))) return;
     staging::Create(*staged);
     staged_ = staged;
     return;
@@ -65,7 +87,7 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) {
     staging::CountChange();
-    file_ = std::fopen(path.c_str(), "w+b");
+    file_ = OpenMakingFolder(path, "w+b");
   }
 }
 
@@ -121,6 +143,25 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
   return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
+bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
+  std::memset(images.data(), 0, images.size());
+  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  if (staged_) return staging::Read(*staged_, offset, images);
+  return ReadAt(fileno(file_), offset, images);
+}
+
+bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> images) {
+  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  if (staged_) {
+    staging::Write(*staged_, offset, images);
+    return true;
+  }
+  if (!staging::CountDiskWrite()) return false;
+  return WriteAt(fileno(file_), offset, images);
+}
+
 std::uint64_t RecordFile::Length() const {
   if (staged_) return staging::Length(*staged_);
   // The open descriptor, not the path: every read and write goes through it,
@@ -132,13 +173,26 @@ std::uint64_t RecordFile::Length() const {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  // A file the open transaction has not touched is read as it stands.
-  if (staging::Find(path)) return staging::ReadAll(*staging::Stage(path));
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   std::string contents;
+  if (!ReadWholeFileInto(path, contents)) return std::nullopt;
+  return contents;
+}
+
+bool ReadWholeFileInto(const fs::path& path, std::string& contents) {
+  // A file the open transaction has not touched is read as it stands.
+  if (staging::Find(path)) {
+    auto staged = staging::ReadAll(*staging::Stage(path));
+    if (!staged) return false;
+    contents = std::move(*staged);
+    return true;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) contents.resize(static_cast<std::size_t>(st.st_size));
+  // A byte more than the file holds, so the read that meets its end needs no
+  // larger buffer (growing it would copy the whole file once more).
+  const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
+  contents.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 0);
   // Read to the end even when the file has grown since the size was taken.
   std::size_t got = 0;
   bool ok = true;
@@ -151,9 +205,9 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (!ok) return std::nullopt;
+  if (!ok) return false;
   contents.resize(got);
-  return contents;
+  return true;
 }
 
 namespace {
@@ -228,9 +282,8 @@ bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const fs::path
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path)) return false;
+    if (!Writable(path, StatusMakingFolder(path))) return false;
     staging::Replace(*staged, contents);
     return true;
   }
@@ -238,7 +291,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
   temp += ".tmp" + std::to_string(names() % 1000000);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == ENOENT) {
+    MakeFolderOf(path);
+    fd = ::open(temp.c_str(), kFlags, 0644);
+  }
   if (fd < 0) return false;
   bool written = WriteAndSync(fd, contents);
   if (::close(fd) != 0) written = false;
@@ -256,30 +314,26 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
 }
 
 bool TouchFile(const fs::path& path) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path)) return false;
+    if (!Writable(path, StatusMakingFolder(path))) return false;
     staging::Create(*staged);
     return true;
   }
   staging::CountChange();
-  std::FILE* f = std::fopen(path.c_str(), "ab");
+  std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
   std::fclose(f);
   return true;
 }
 
 bool AppendToFile(const fs::path& path, std::string_view text) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path)) return false;
+    if (!Writable(path, StatusMakingFolder(path))) return false;
     staging::Append(*staged, text);
     return true;
   }
   if (!staging::CountDiskWrite()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "ab");
+  std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
   const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   return std::fclose(f) == 0 && ok;
@@ -305,6 +359,8 @@ FileStamp StampOf(const fs::path& path) {
   stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return stamp;
 }
+
+std::uint64_t ChangeCountOfLayer() { return staging::ChangeCount(); }
 
 bool FileExists(const fs::path& path) {
   if (const staging::StagedFile* staged = staging::Find(path)) return staging::Exists(*staged);

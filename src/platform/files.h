@@ -41,6 +41,11 @@ class RecordFile {
   bool Read(std::int64_t number, std::span<std::uint8_t> image);
   // Writes `image` at record `number`; false on an I/O error.
   bool Write(std::int64_t number, std::span<const std::uint8_t> image);
+  // Consecutive whole records from `first` in one call: `images` holds a whole
+  // number of records (false when it does not). Reading past the end gives
+  // zero bytes; both see and stage through an open transaction as Read and Write do.
+  bool ReadRange(std::int64_t first, std::span<std::uint8_t> images);
+  bool WriteRange(std::int64_t first, std::span<const std::uint8_t> images);
   // Length of the file in bytes.
   std::uint64_t Length() const;
   void Close();
@@ -59,6 +64,9 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data);
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same into `contents`, whose memory is used again (a file read over and
+// over costs no new buffer); false when it cannot be read.
+bool ReadWholeFileInto(const std::filesystem::path& path, std::string& contents);
 
 // Whole-file writes wait for the disk unless this is turned off: only tests
 // that write thousands of files do, since a lost sync there loses nothing.
@@ -102,6 +110,10 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const std::filesystem::path& path);
+// The count of changes made through this layer (staged or written, to any
+// file); bytes read at one count are what a read would give at the same
+// count, as far as this process goes.
+std::uint64_t ChangeCountOfLayer();
 bool FileExists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 bool MakeDirectory(const std::filesystem::path& path);  // every error ignored; true if it exists after

@@ -125,16 +125,43 @@ struct FolderCache {
 FolderCache gFolders;
 const StateResetRegistrar kFolderCacheReset{"resolved folders", [] { gFolders.found.clear(); }};
 
-fs::path AppendFolder(const fs::path& base, const std::string& part) {
+// `found` says whether the folder is there (and so kept).
+fs::path AppendFolder(const fs::path& base, const std::string& part, bool& found) {
   std::string key = base.native();
   key += '\0';
   key += UCase(part);
+  found = true;
   if (auto it = gFolders.found.find(key); it != gFolders.found.end()) return it->second;
   fs::path resolved = AppendComponent(base, part);
   std::error_code ec;
-  if (fs::is_directory(resolved, ec)) gFolders.found.emplace(std::move(key), resolved);
+  found = fs::is_directory(resolved, ec);
+  if (found) gFolders.found.emplace(std::move(key), resolved);
   return resolved;
 }
+
+fs::path AppendFolder(const fs::path& base, const std::string& part) {
+  bool found = false;
+  return AppendFolder(base, part, found);
+}
+
+// The folder part of Windows-form paths as resolved, by the drive's folder key
+// and the text up to the last separator, when every folder of it was there:
+// most paths differ only in their last name, and resolving the folders again
+// cost more than the look-up of the file.
+struct FolderTextCache {
+  std::unordered_map<std::string, fs::path> folders;
+};
+FolderTextCache gFolderTexts;
+const StateResetRegistrar kFolderTextReset{"resolved folder texts", [] { gFolderTexts.folders.clear(); }};
+
+// A folder kept above is gone (removed or renamed, perhaps by another program):
+// every kept folder is looked up afresh.
+void ForgetKeptFolders() {
+  gFolders.found.clear();
+  gFolderTexts.folders.clear();
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsHostPath(std::string_view path) { return !path.empty() && path[0] == '/'; }
 
@@ -248,16 +275,17 @@ std::string DriveDirectoryKeyOf(std::string_view windowsPath) {
   return key;
 }
 
-fs::path HostPath(std::string_view windowsPath) {
-  std::string text(windowsPath);
-  if (IsHostPath(text)) return ResolveCase(fs::path(text));
-  const std::string drive = DriveOf(text);
-  text = text.substr(NamedDrive(text).size());
-  const fs::path driveDirectory = DriveDirectory(drive);
+namespace {
+
+// Resolves `text` (a Windows-form path without its drive) from the drive's
+// folder, component by component; `allFound` says whether every folder of it
+// was there.
+fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text, bool& allFound) {
   fs::path result = driveDirectory;
+  allFound = true;
   std::vector<std::string> parts(1);
   for (char c : text) {
-    if (c == '\\' || c == '/') parts.emplace_back();
+    if (IsSeparator(c)) parts.emplace_back();
     else parts.back() += c;
   }
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -268,9 +296,48 @@ fs::path HostPath(std::string_view windowsPath) {
       if (result != driveDirectory) result = result.parent_path();
       continue;
     }
-    result = i + 1 < parts.size() ? AppendFolder(result, part) : AppendComponent(result, part);
+    if (i + 1 < parts.size()) {
+      bool found = false;
+      result = AppendFolder(result, part, found);
+      allFound = allFound && found;
+    } else {
+      result = AppendComponent(result, part);
+    }
   }
   return result;
+}
+
+}  // namespace
+
+fs::path HostPath(std::string_view windowsPath) {
+  if (IsHostPath(windowsPath)) return ResolveCase(fs::path(std::string(windowsPath)));
+  const std::string_view text = windowsPath.substr(NamedDrive(windowsPath).size());
+  std::size_t cut = text.size();
+  while (cut > 0 && !IsSeparator(text[cut - 1])) --cut;
+  const std::string_view folderText = text.substr(0, cut);
+  const std::string name(text.substr(cut));
+  bool allFound = false;
+  // A path ending in a folder word is resolved whole, as it always was.
+  if (name.empty() || name == "." || name == "..")
+    return ResolveFromDrive(DriveDirectory(DriveOf(windowsPath)), text, allFound);
+  std::string key = DriveDirectoryKeyOf(windowsPath);
+  key += '\0';
+  key += folderText;
+  if (auto it = gFolderTexts.folders.find(key); it != gFolderTexts.folders.end()) {
+    const fs::path& folder = it->second;
+    fs::path exact = folder / name;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    if (const FolderListing* listing = ListingOf(folder)) {
+      if (auto found = listing->names.find(FoldCase(name)); found != listing->names.end())
+        return folder / found->second.first;
+      return exact;
+    }
+    ForgetKeptFolders();
+  }
+  const fs::path folder = ResolveFromDrive(DriveDirectory(DriveOf(windowsPath)), folderText, allFound);
+  if (allFound) gFolderTexts.folders.emplace(std::move(key), folder);
+  return AppendComponent(folder, name);
 }
 
 std::string JoinWindows(std::string_view folder, std::string_view name) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/file_transaction.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -36,6 +41,85 @@ TEST(RecordFile, WriteCoversTheImageOnlyAndShortTailReadsZero) {
   f.Read(3, back);
   EXPECT_EQ(back[2], 9);
   EXPECT_EQ(back[3], 0);
+}
+
+// A range reads what single reads would, zero past the end, and sees and
+// stages through an open transaction; a part of a record is refused.
+TEST(RecordFile, RangesReadAndWriteConsecutiveRecords) {
+  testing::TempDrive drive;
+  const auto path = drive.Drive('C') / "f";
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "on disk");
+    RemoveFile(path);
+    if (staged) BeginFileTransaction();
+    RecordFile f(path, 4);
+    const std::uint8_t two[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(f.WriteRange(2, two));
+    EXPECT_EQ(f.Length(), 12u);
+    std::uint8_t back[16];
+    std::fill(std::begin(back), std::end(back), 0xAA);
+    ASSERT_TRUE(f.ReadRange(1, back));
+    const std::uint8_t want[16] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(back), std::end(back), std::begin(want)));
+    std::uint8_t one[4];
+    ASSERT_TRUE(f.Read(3, one));
+    EXPECT_EQ(one[0], 5);
+    std::uint8_t ragged[6];
+    EXPECT_FALSE(f.ReadRange(1, ragged));
+    EXPECT_FALSE(f.WriteRange(1, std::span<const std::uint8_t>(two, 6)));
+    EXPECT_FALSE(f.ReadRange(0, back));
+    f.Close();
+    if (staged) {
+      EXPECT_EQ(FileLength(path), 12u);
+      AbortFileTransaction();
+      EXPECT_FALSE(FileExists(path));
+    }
+  }
+}
+
+// Every way of making a file makes the folders it lies in, on disk and staged.
+TEST(WholeFile, EveryWriteMakesTheFoldersOfANewFile) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> make;
+    std::string contents;
+  };
+  const std::vector<Case> cases = {
+      {"record file", [](const auto& p) { return RecordFile(p, 4).IsOpen(); }, ""},
+      {"touch", [](const auto& p) { return TouchFile(p); }, ""},
+      {"append", [](const auto& p) { return AppendToFile(p, "ab"); }, "ab"},
+      {"rewrite", [](const auto& p) { return WriteFileAtomically(p, "cd"); }, "cd"},
+  };
+  for (const bool staged : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (staged ? ", staged" : ", on disk"));
+      testing::TempDrive drive;
+      const auto path = drive.Drive('C') / "new" / "deeper" / "file";
+      if (staged) BeginFileTransaction();
+      ASSERT_TRUE(c.make(path));
+      EXPECT_TRUE(DirectoryExists(path.parent_path()));
+      if (staged) {
+        ASSERT_EQ(CommitFileTransaction(drive.Drive('C') / "journal").outcome, CommitOutcome::Committed);
+      }
+      EXPECT_EQ(ReadWholeFile(path), c.contents);
+    }
+  }
+}
+
+// A buffer read into again holds only the file now read, longer or shorter.
+TEST(WholeFile, AReadIntoABufferHoldsOnlyThatFile) {
+  testing::TempDrive drive;
+  const auto c = drive.Drive('C');
+  ASSERT_TRUE(WriteFileAtomically(c / "long", std::string(5000, 'L')));
+  ASSERT_TRUE(WriteFileAtomically(c / "short", "short"));
+  ASSERT_TRUE(TouchFile(c / "empty"));
+  std::string buffer;
+  for (const char* name : {"long", "short", "empty", "long"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ReadWholeFileInto(c / name, buffer));
+    EXPECT_EQ(buffer, *ReadWholeFile(c / name));
+  }
+  EXPECT_FALSE(ReadWholeFileInto(c / "missing", buffer));
 }
 
 TEST(WholeFile, AtomicRewriteReplacesContents) {

@@ -52,6 +52,27 @@ TEST(Paths, AFileMadeUnderAnotherCaseAfterALookupIsFound) {
   EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "FILM.FLM");
 }
 
+// Folders are looked up once; one renamed or removed since, by anyone, is
+// looked up again when a name in it is not found.
+TEST(Paths, AFolderRenamedOrRemovedAfterALookupIsLookedUpAgain) {
+  testing::TempDrive drive;
+  const auto c = drive.Drive('C');
+  std::filesystem::create_directories(c / "Seasons" / "League");
+  std::ofstream(c / "Seasons" / "League" / "a.dat") << "x";
+  EXPECT_EQ(HostPath("C:\\seasons\\league\\a.dat"), c / "Seasons" / "League" / "a.dat");
+  std::filesystem::rename(c / "Seasons" / "League", c / "Seasons" / "LEAGUE");
+  EXPECT_EQ(HostPath("C:\\seasons\\league\\a.dat"), c / "Seasons" / "LEAGUE" / "a.dat");
+  EXPECT_EQ(HostPath("C:\\seasons\\league\\new.dat"), c / "Seasons" / "LEAGUE" / "new.dat");
+  std::filesystem::remove_all(c / "Seasons" / "LEAGUE");
+  EXPECT_EQ(HostPath("C:\\seasons\\league\\new.dat"), c / "Seasons" / "league" / "new.dat");
+  // The same folder text on another drive folder is another folder.
+  MapDrive("C:", drive.Root() / "other");
+  std::filesystem::create_directories(drive.Root() / "other" / "SEASONS");
+  EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), drive.Root() / "other" / "SEASONS" / "x.dat");
+  ClearDriveMappings();
+  EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), c / "Seasons" / "x.dat");
+}
+
 TEST(Paths, ThePathsDriveFolder) {
   testing::TempDrive drive;
   MapDrive("Q:", drive.Root() / "elsewhere");

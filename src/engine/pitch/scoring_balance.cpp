@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/finder/ball_in_play.h"
 #include "formulas/random.h"
@@ -102,6 +105,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
   }
 }
 
+// Player records read in one call while sampling (about 77 KB).
+constexpr std::int64_t kSampleBlockRecords = 64;
+
 // Reads the sampled records of the league's player file; an empty sample when
 // the file is missing, short or cannot be read.
 Sample ReadSample(int gameLeague) {
@@ -119,8 +125,23 @@ Sample ReadSample(int gameLeague) {
   const int start = formulas::RandomNumber(5);
   const auto& teams = league::League().teams.TeamTable;
   records::PlayerRecord player;
+  // The records are read a block at a time, not one by one; after a block that
+  // cannot be read, one by one again, so the sample stops where it always did.
+  constexpr std::size_t kLength = records::player::kRecordLength;
+  std::vector<std::uint8_t> block(kSampleBlockRecords * kLength);
+  std::int64_t blockFirst = 0, blockCount = 0;
+  bool singly = false;
   for (std::int64_t n = start; n <= records; n += step) {
-    if (!file.Read(n, player.bytes)) break;
+    if (!singly && n >= blockFirst + blockCount) {
+      blockFirst = n;
+      blockCount = std::min<std::int64_t>(kSampleBlockRecords, records - n + 1);
+      singly = !file.ReadRange(blockFirst, std::span(block).first(static_cast<std::size_t>(blockCount) * kLength));
+    }
+    if (singly) {
+      if (!file.Read(n, player.bytes)) break;
+    } else {
+      std::memcpy(player.bytes.data(), block.data() + static_cast<std::size_t>(n - blockFirst) * kLength, kLength);
+    }
     const int team = player.Get(records::player::TeamNumber);
     if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;

@@ -32,24 +32,36 @@ FilePath InFolder(std::string_view folder, std::string_view name) {
   return f;
 }
 
-std::optional<std::string> ReadIfPresent(const fs::path& path) {
+bool ReadIfPresent(const fs::path& path, std::string& contents) {
   // Through the file layer, so a file an open transaction has staged reads as staged.
-  if (platform::FileExists(path)) return platform::ReadWholeFile(path);
+  if (platform::FileExists(path)) return platform::ReadWholeFileInto(path, contents);
   std::error_code ec;
-  if (!fs::exists(path, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
-  return std::nullopt;  // there, but not a file
+  if (fs::exists(path, ec) || ec) return false;  // there, but not a file; or not to be told
+  contents.clear();
+  return true;
+}
+
+bool ReadOrCreate(const fs::path& path, std::string& contents) {
+  if (platform::FileExists(path)) return platform::ReadWholeFileInto(path, contents);
+  std::error_code ec;
+  if (fs::exists(path, ec) || ec) return false;
+  // A missing folder (no league chosen) is not made here: the file cannot be opened.
+  if (!fs::is_directory(path.parent_path(), ec)) return false;
+  if (!platform::TouchFile(path)) return false;
+  contents.clear();
+  return true;
+}
+
+std::optional<std::string> ReadIfPresent(const fs::path& path) {
+  std::string contents;
+  if (!ReadIfPresent(path, contents)) return std::nullopt;
+  return contents;
 }
 
 std::optional<std::string> ReadOrCreate(const fs::path& path) {
-  if (platform::FileExists(path)) return platform::ReadWholeFile(path);
-  std::error_code ec;
-  if (!fs::exists(path, ec) && !ec) {
-    // A missing folder (no league chosen) is not made here: the file cannot be opened.
-    if (!fs::is_directory(path.parent_path(), ec)) return std::nullopt;
-    if (!platform::TouchFile(path)) return std::nullopt;
-    return std::string();
-  }
-  return std::nullopt;
+  std::string contents;
+  if (!ReadOrCreate(path, contents)) return std::nullopt;
+  return contents;
 }
 
 std::int64_t CountHalfEven(std::uint64_t length, std::size_t recordLength) {

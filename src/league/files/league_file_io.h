@@ -30,6 +30,9 @@ std::optional<std::string> ReadOrCreate(const std::filesystem::path& path);
 // The whole file when it exists and can be read; an empty text when it is missing;
 // nullopt when it cannot be read. Creates nothing.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
+// Both into `contents`, whose memory is used again; false where they give nullopt.
+bool ReadOrCreate(const std::filesystem::path& path, std::string& contents);
+bool ReadIfPresent(const std::filesystem::path& path, std::string& contents);
 
 // Record counts from a file length, each with the rounding its file has always used.
 std::int64_t CountHalfEven(std::uint64_t length, std::size_t recordLength);   // nearest, halves to even

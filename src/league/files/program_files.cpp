@@ -28,11 +28,14 @@ bool ExistsButUnreadable(const std::filesystem::path& path) {
 
 std::optional<std::string> ReadTableFile(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  // One look at the file: a table is read at every game set-up.
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) {
     platform::TouchFile(path);
     return std::string();
   }
-  if (ExistsButUnreadable(path)) return std::nullopt;
+  if (std::filesystem::is_directory(status)) return std::nullopt;
+  // A file that cannot be opened cannot be read: nullopt either way.
   return platform::ReadWholeFile(path);
 }
 

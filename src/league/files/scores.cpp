@@ -1,6 +1,7 @@
 // Loading "BBSCORES": the upgrade of old records and the correction of which
 // posted games count as playoff games.
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 
@@ -10,6 +11,7 @@
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 namespace gs = records::game_score;
@@ -66,6 +68,27 @@ void CorrectGameKinds() {
   }
 }
 
+// The scores file's bytes at the last load, kept for their memory: the file is
+// read at every game set-up, and a new buffer of its size was made and zeroed
+// each time.
+struct ScoresFileBuffer {
+  std::string bytes;
+};
+ScoresFileBuffer gScoresFile;
+const platform::StateResetRegistrar kScoresFileReset{"scores file buffer", [] { gScoresFile.bytes = std::string(); }};
+
+// True when writing the table's scores over `contents` would change it: a
+// score that differs, or one the file ends inside (its write would lengthen it).
+bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
+  for (int n = 1; n <= s.ScoresCount; ++n) {
+    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
+    const auto& bytes = s.ScoresTable[static_cast<std::size_t>(n)].bytes;
+    if (start + bytes.size() > contents.size() || std::memcmp(contents.data() + start, bytes.data(), bytes.size()) != 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void LoadScores() {
@@ -73,11 +96,13 @@ void LoadScores() {
   int leagueYear = LeagueYearFromTeams();
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
   const bool existed = platform::FileExists(file.host);
-  std::optional<std::string> contents;
+  const std::string* contents = nullptr;
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    contents = held ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+    std::string& bytes = gScoresFile.bytes;
+    if (held ? leaguefile::ReadIfPresent(file.host, bytes) : leaguefile::ReadOrCreate(file.host, bytes))
+      contents = &bytes;
   }
   // A last record cut inside its data would lose the rest of that game's score.
   std::optional<std::string> damage;
@@ -111,24 +136,41 @@ void LoadScores() {
   const std::size_t used = std::max(s.ScoresClearedAbove, static_cast<std::size_t>(std::max(s.ScoresCount, 0)) + 1);
   s.ScoresCount = static_cast<std::int32_t>(count);
   s.ScoresTable.resize(static_cast<std::size_t>(std::max<std::int64_t>(kMaxScores, count)) + 1);
-  for (std::size_t n = 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n) s.ScoresTable[n].Clear();
+  // Entries 1 to `count` are filled from the file below, the rest cleared here.
+  for (std::size_t n = static_cast<std::size_t>(count) + 1; n <= std::min(used, s.ScoresTable.size() - 1); ++n)
+    s.ScoresTable[n].Clear();
   s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
+  // Whether a score may now differ from its bytes in the file.
+  bool touched = false;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
-    leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
-    if (r.Get(gs::Year) == 0) r.Set(gs::Year, leagueYear);
-    if (r.Get(gs::FormatMark) != gs::kExtendedLayout) UpgradeOldLayout(r);
+    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
+    if (start + r.bytes.size() <= contents->size()) std::memcpy(r.bytes.data(), contents->data() + start, r.bytes.size());
+    else leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    if (r.Get(gs::Year) == 0) {
+      r.Set(gs::Year, leagueYear);
+      touched = true;
+    }
+    if (r.Get(gs::FormatMark) != gs::kExtendedLayout) {
+      UpgradeOldLayout(r);
+      touched = true;
+    }
   }
 
   LoadPlayoffFile();
-  if (PlayoffsSetUp()) CorrectGameKinds();
+  if (PlayoffsSetUp()) {
+    CorrectGameKinds();
+    touched = true;
+  }
 
+  // The kinds and years come from the team table and the schedule: not while either is left damaged.
+  if (damage || held || !s.UnreadScheduleFile.empty()) return;
+  // Most loads change no score: the file is copied and compared only when one would be written.
+  if (!touched || !ScoresDifferFromFile(*contents, s)) return;
   std::string updated = *contents;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     leaguefile::PutRecord(updated, gs::kRecordLength, n, s.ScoresTable[static_cast<std::size_t>(n)].span());
   }
-  // The kinds and years come from the team table and the schedule: not while either is left damaged.
-  if (damage || held || !s.UnreadScheduleFile.empty()) return;
   leaguefile::WriteLoadedFile(file, "scores file", *contents, updated,
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, gs::kRecordLength) +

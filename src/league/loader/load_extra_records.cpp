@@ -400,6 +400,7 @@ bool LoadExtraRecordsStage() {
     context.gameInProgress = Game().GameInProgress == "Y";
     context.currentMonth = Session().CurrentMonth;
     context.currentDay = Session().CurrentDay;
+    ReadRosterAhead(*file, club);
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       PlayerRecord& p = s.GamePlayers[At(slot)][At(k)];
       PlayerExtraRecord& e = s.GamePlayers2[At(slot)][At(k)];

@@ -145,6 +145,7 @@ bool LoadPitchCountsStage() {
   {
     auto file = OpenLeagueRecordFile(pc::kFileName, records::PitchCountRecord::kRecordLength);
     if (!file) return false;
+    ReadRosterAhead(*file, club);
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       const int number = club.Get(team::RosterRecordNumbers, At(k));
       if (number <= 0) continue;

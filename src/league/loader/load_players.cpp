@@ -384,6 +384,7 @@ bool LoadPlayersStage() {
     s.PlayerIdCorrections.fill(0);
     s.UnusablePlaces.clear();
     s.TeamNumberClearedForMissingId.fill(false);
+    ReadRosterAhead(*file, club);
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       s.PlayerIndex = k;
       PlayerRecord& p = slot[At(k)];

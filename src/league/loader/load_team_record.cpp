@@ -196,6 +196,7 @@ bool LoadPlayoffStatsStage() {
   if (!file) return false;
   ClearNegativeRosterEntries(r);
   auto& slot = s.GamePlayoffStats[static_cast<std::size_t>(s.TeamSlot)];
+  ReadRosterAhead(*file, r);
   for (std::size_t k = 1; k <= kRosterPlaceCount; ++k) {
     const int number = r.Get(team::RosterRecordNumbers, k);
     if (number > 0 && !ReadLeagueRecord(*file, number, slot[k].span())) return false;

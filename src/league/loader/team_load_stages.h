@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "records/player_record.h"
@@ -24,9 +25,21 @@ namespace halvar::league {
 // An open file never gets shorter under us (records are written in place and
 // whole files are replaced under a new name, which leaves the open one as it
 // was), so a record inside that length needs no new look at the file.
+// The file is one kept open between loads (`held`) or opened for this one.
 struct LeagueRecordFile {
-  platform::RecordFile file;
+  platform::RecordFile own;
+  platform::RecordFile* held = nullptr;
+  platform::RecordFile& File() { return held ? *held : own; }
   std::uint64_t knownLength = 0;
+  // Records read ahead in runs, each run in one call; good while nothing has
+  // changed through the file layer since (`aheadChanges`).
+  struct Run {
+    std::int64_t first = 0, count = 0;
+    std::size_t at = 0;  // offset in `ahead`
+  };
+  std::vector<Run> runs;
+  std::vector<std::uint8_t> ahead;
+  std::uint64_t aheadChanges = 0;
 };
 
 // Opens `fileWord` of the league folder for random access; a missing file is
@@ -36,6 +49,10 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
 // Reads record `number`; reports the file and gives false on a read error or
 // when the file ends inside the record.
 bool ReadLeagueRecord(LeagueRecordFile& file, std::int64_t number, std::span<std::uint8_t> image);
+// Reads the records of the club's roster places ahead, near neighbours in one
+// call, for the `ReadLeagueRecord` calls of a stage's loop over the places.
+// A read that fails here is left to those calls to meet and report.
+void ReadRosterAhead(LeagueRecordFile& file, const records::TeamRecord& club);
 // Writes record `number` of `fileWord` by rewriting the whole file in one step,
 // so a failed write leaves the file as it was. Reports and gives false when the
 // file could not be read or written.

@@ -2,6 +2,11 @@
 #include "league/loader/team_loader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include <sys/stat.h>
 
 #include "league/loader/finish_roster_services.h"
 #include "league/files/folders.h"
@@ -11,8 +16,10 @@
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_saver.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -22,12 +29,74 @@ std::string FileShownAs(const platform::RecordFile& file) {
   return platform::JoinWindows(League().folders.LeagueFolder, file.Path().filename().string());
 }
 
+// League record files kept open between loads, by their drive, folder, name
+// and record length, with the identity of the file they opened.
+struct HeldRecordFile {
+  platform::RecordFile file;
+  struct stat seen {};
+};
+struct HeldFiles {
+  std::unordered_map<std::string, HeldRecordFile> files;
+};
+HeldFiles gHeldFiles;
+const platform::StateResetRegistrar kHeldFilesReset{"league record files held open",
+                                                    [] { gHeldFiles.files.clear(); }};
+
+std::string HeldFileKey(const std::string& folder, std::string_view fileWord, std::size_t recordLength) {
+  const std::string windowsPath = platform::JoinWindows(folder, fileWord);
+  std::string key = platform::DriveDirectoryKeyOf(windowsPath);
+  key += '\0';
+  key += windowsPath;
+  key += '\0';
+  key += std::to_string(recordLength);
+  return key;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Roster records this close together are read in one call with the few
+// records between them: a club's players mostly sit side by side in a file.
+constexpr std::int64_t kNearRecords = 8;
+
+// The bytes of record `number` read ahead, while still what a read would give.
+const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t number) {
+  if (opened.runs.empty()) return nullptr;
+  if (platform::ChangeCountOfLayer() != opened.aheadChanges) {
+    opened.runs.clear();
+    return nullptr;
+  }
+  for (const auto& run : opened.runs) {
+    if (number >= run.first && number < run.first + run.count)
+      return opened.ahead.data() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ReportLoadProblem(std::string text) { leaguefile::Report(std::move(text)); }
 
 std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, std::size_t recordLength) {
   const std::string& folder = League().folders.LeagueFolder;
+  // A file held open since an earlier load, still the one under its name, is
+  // used again: the open, the look-ups of its path and the folder checks cost
+  // many calls a stage, every game.
+  const bool holdable = IsLeagueFolderPath(folder) && !platform::FileTransactionOpen();
+  std::string key;
+  if (holdable) {
+    key = HeldFileKey(folder, fileWord, recordLength);
+    if (auto it = gHeldFiles.files.find(key); it != gHeldFiles.files.end()) {
+      struct stat now {};
+      HeldRecordFile& h = it->second;
+      if (::stat(h.file.Path().c_str(), &now) == 0 && S_ISREG(now.st_mode) && SameFile(now, h.seen)) {
+        LeagueRecordFile opened;
+        opened.held = &h.file;
+        opened.knownLength = static_cast<std::uint64_t>(now.st_size);
+        return opened;
+      }
+      gHeldFiles.files.erase(it);
+    }
+  }
   auto file = leaguefile::InFolder(folder, fileWord);
   // The record file would create a missing folder; a league that is not there
   // is reported instead.
@@ -36,17 +105,61 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
                       file.windowsPath + ".");
     return std::nullopt;
   }
-  LeagueRecordFile opened{platform::RecordFile(file.host, recordLength)};
-  if (!opened.file.IsOpen()) {
+  // The file under the name before and after the open is the one opened.
+  struct stat before {};
+  const bool seenBefore = holdable && ::stat(file.host.c_str(), &before) == 0;
+  LeagueRecordFile opened;
+  opened.own = platform::RecordFile(file.host, recordLength);
+  if (!opened.own.IsOpen()) {
     ReportLoadProblem("The file " + file.windowsPath + " could not be opened. The team has not been loaded.");
     return std::nullopt;
   }
-  opened.knownLength = opened.file.Length();
+  opened.knownLength = opened.own.Length();
+  struct stat after {};
+  // Held only under its own spelling: a name found without case could later
+  // be met by a file of the exact spelling, which a look-up would then pick.
+  if (seenBefore && file.host.filename().native() == fileWord && ::stat(file.host.c_str(), &after) == 0 &&
+      S_ISREG(after.st_mode) && SameFile(before, after)) {
+    HeldRecordFile& h = gHeldFiles.files[key];
+    h.file = std::move(opened.own);
+    h.seen = after;
+    opened.held = &h.file;
+  }
   return opened;
 }
 
+void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) {
+  opened.runs.clear();
+  std::vector<std::int64_t> numbers;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    const int number = club.Get(records::team::RosterRecordNumbers, static_cast<std::size_t>(k));
+    if (number > 0) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  const std::size_t length = opened.File().RecordLength();
+  std::vector<LeagueRecordFile::Run> runs;
+  std::size_t bytes = 0;
+  for (const std::int64_t number : numbers) {
+    if (!runs.empty() && number - (runs.back().first + runs.back().count) < kNearRecords) {
+      bytes += static_cast<std::size_t>(number - (runs.back().first + runs.back().count) + 1) * length;
+      runs.back().count = number - runs.back().first + 1;
+      continue;
+    }
+    runs.push_back({number, 1, bytes});
+    bytes += length;
+  }
+  opened.ahead.resize(bytes);
+  for (const auto& run : runs) {
+    const auto span = std::span(opened.ahead).subspan(run.at, static_cast<std::size_t>(run.count) * length);
+    if (!opened.File().ReadRange(run.first, span)) return;
+  }
+  opened.runs = std::move(runs);
+  opened.aheadChanges = platform::ChangeCountOfLayer();
+}
+
 bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<std::uint8_t> image) {
-  platform::RecordFile& file = opened.file;
+  platform::RecordFile& file = opened.File();
   // A record the file ends inside is not read as if its missing bytes were zeros.
   const std::uint64_t start = number >= 1 ? static_cast<std::uint64_t>(number - 1) * file.RecordLength() : 0;
   const std::uint64_t data = std::min<std::uint64_t>(image.size(), file.RecordLength());
@@ -59,6 +172,12 @@ bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<s
                                          std::to_string(number) + " (" + std::to_string(length) +
                                          " bytes). The team has not been loaded and the file has been left as it is.");
     return false;
+  }
+  if (const std::uint8_t* bytes = RecordReadAhead(opened, number)) {
+    const std::size_t want = std::min(image.size(), file.RecordLength());
+    std::memcpy(image.data(), bytes, want);
+    std::memset(image.data() + want, 0, image.size() - want);
+    return true;
   }
   if (file.Read(number, image)) return true;
   ReportLoadProblem("Record " + std::to_string(number) + " of the file " + FileShownAs(file) +

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,9 +15,12 @@
 
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {
@@ -135,6 +140,77 @@ TEST(TeamLoadTest, ARecordReadJudgesTheFileAsItIsNowNotAsItWasOpened) {
   ASSERT_TRUE(other.Write(3, std::span<const std::uint8_t>(written).first(3)));
   EXPECT_FALSE(ReadLeagueRecord(*opened, 3, image));
   EXPECT_TRUE(league.dialogs.Mentions("ends inside record 3"));
+}
+
+// A file kept open between loads is given up when another file takes its name
+// (a replace by another program) and while a transaction stages changes; the
+// records read ahead are given up after a write through the layer.
+TEST(TeamLoadTest, LaterLoadsReadTheFilesAsTheyAreNow) {
+  struct Case {
+    const char* name;
+    std::function<void(FixtureLeague&)> change;
+    const char* lastName;
+  };
+  const auto rename = [](FixtureLeague& league) {
+    league.Player(2).Set(player::LastName, "Renamed");
+  };
+  const std::vector<Case> cases = {
+      {"replaced under its name",
+       [&](FixtureLeague& league) {
+         rename(league);
+         const auto path = FixtureLeague::File(player::kFileName);
+         std::string bytes = FixtureLeague::Contents(player::kFileName);
+         leaguefile::PutRecord(bytes, PlayerRecord::kRecordLength, 2, league.Player(2).span());
+         std::filesystem::path temp = path;
+         temp += ".new";
+         { std::ofstream(temp, std::ios::binary) << bytes; }
+         std::filesystem::rename(temp, path);
+       },
+       "Renamed"},
+      {"written in place", [&](FixtureLeague& league) {
+         rename(league);
+         platform::RecordFile other(FixtureLeague::File(player::kFileName), PlayerRecord::kRecordLength);
+         ASSERT_TRUE(other.Write(2, league.Player(2).span()));
+       },
+       "Renamed"},
+      {"staged in an open transaction",
+       [&](FixtureLeague& league) {
+         rename(league);
+         platform::BeginFileTransaction();
+         platform::RecordFile staged(FixtureLeague::File(player::kFileName), PlayerRecord::kRecordLength);
+         ASSERT_TRUE(staged.Write(2, league.Player(2).span()));
+       },
+       "Renamed"},
+      {"removed", [](FixtureLeague&) { std::filesystem::remove(FixtureLeague::File(player::kFileName)); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureLeague league;
+    league.Write();
+    ASSERT_TRUE(league.LoadPlayerStages(1));
+    ASSERT_EQ(platform::Trim(FixtureLeague::Loaded(2).Get(player::LastName)), "Moskby");
+    c.change(league);
+    league.LoadPlayerStages(1);
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(2).Get(player::LastName)), c.lastName);
+    platform::AbortFileTransaction();
+  }
+}
+
+TEST(TeamLoadTest, RecordsReadAheadGiveWayToAWriteThroughTheLayer) {
+  FixtureLeague league;
+  league.Write();
+  auto opened = OpenLeagueRecordFile(player::kFileName, PlayerRecord::kRecordLength);
+  ASSERT_TRUE(opened);
+  ReadRosterAhead(*opened, league.Team(1));
+  PlayerRecord p = league.Player(3);
+  p.Set(player::LastName, "Later");
+  platform::RecordFile other(FixtureLeague::File(player::kFileName), PlayerRecord::kRecordLength);
+  ASSERT_TRUE(other.Write(3, p.span()));
+  PlayerRecord read;
+  ASSERT_TRUE(ReadLeagueRecord(*opened, 3, read.span()));
+  EXPECT_EQ(read, p);
+  ASSERT_TRUE(ReadLeagueRecord(*opened, 14, read.span()));  // never read ahead
+  EXPECT_EQ(read, league.Player(14));
 }
 
 // --- the team record --------------------------------------------------------------
