@@ -12,7 +12,8 @@ namespace halvar::engine {
 struct BallInPlayState {
   // --- read here, kept by the stages that set them ---
   // The league's share of outfield putouts among the putouts that are not
-  // strikeouts (0 when too few); set by the opening news page.
+  // strikeouts (0 when too few); set before each game from the league's
+  // player file (SettleLeagueFlyOutShare).
   double LeagueFlyOutShare = 0;
   // The developer form's forced result word; set by the developer diagnostics.
   std::string AltFakeText;

@@ -68,6 +68,7 @@ int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
 // play: a factor left at 0 would wipe out the chances it multiplies.
 void SetBalanceFactorsByHand(GameState& g) {
   ResetReplayBalanceFactors();
+  SettleLeagueFlyOutShare();
   g.BatterHand = 3;
   g.PitcherHand = 3;
 }

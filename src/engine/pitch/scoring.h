@@ -47,6 +47,11 @@ inline double& SacrificeFlyBalance() { return SingleBalance(kSacrificeFlyFactor)
 
 // Every factor back to 1.0 (no correction).
 void ResetReplayBalanceFactors();
+// The result finder's league fly-out share: outfield putouts over the
+// outfield's and the pitchers', catchers', first and second basemen's
+// putouts less strikeouts, from the real lines of every record of the
+// league's player file; 0 when either sum is 500 or less or there is no file.
+void SettleLeagueFlyOutShare();
 
 // --- the current game's situational tallies ------------------------------------------
 // The count of `event` in `situation` for a side's player; a spare zero

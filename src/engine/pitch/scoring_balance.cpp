@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/finder/ball_in_play.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/files/folders.h"
@@ -16,6 +19,7 @@
 #include "league/files/teams.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -235,6 +239,64 @@ void ComputeReplayBalanceFactors() {
         Ratio(real.sacrificeFlies, real.atBats, replay.sacrificeFlies, replay.atBats, r))
       SacrificeFlyBalance() = Band(r, 2, 0.5, 1.5);
   }
+}
+
+namespace {
+
+// The league's share of outfield putouts, kept per player file: the real
+// lines it sums do not change while a season is played, and reading the
+// whole file before every game would cost more than the game.
+struct FlyOutShareCache {
+  std::string path;
+  std::uintmax_t size = 0;
+  double share = 0;
+};
+FlyOutShareCache& FlyOutShareState() {
+  static FlyOutShareCache state;
+  return state;
+}
+void ResetFlyOutShareCache() { platform::ResetInPlace(FlyOutShareState()); }
+const platform::StateResetRegistrar kFlyOutShareReset{"league fly-out share", &ResetFlyOutShareCache};
+
+constexpr double kFlyOutShareLeast = 500;
+
+double ReadLeagueFlyOutShare(const std::filesystem::path& path) {
+  platform::RecordFile file(path, records::player::kRecordLength);
+  if (!file.IsOpen()) return 0;
+  const auto count = static_cast<std::int64_t>(file.Length() / records::player::kRecordLength);
+  double outfield = 0, others = 0;
+  records::PlayerRecord player;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    if (!file.Read(n, player.bytes)) break;
+    for (int position = 7; position <= 9; ++position) outfield += player.Fielding(position, 1).Get(fl::Putouts);
+    for (int position = 1; position <= 4; ++position) others += player.Fielding(position, 1).Get(fl::Putouts);
+    others -= player.RealBattingTotals().Get(bl::Strikeouts);
+  }
+  if (outfield > kFlyOutShareLeast && others > kFlyOutShareLeast) return outfield / (outfield + others);
+  return 0;
+}
+
+}  // namespace
+
+void SettleLeagueFlyOutShare() {
+  auto& cache = FlyOutShareState();
+  double share = 0;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (!folder.empty()) {
+    const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec) {
+      const std::string key = path.string();
+      if (cache.path != key || cache.size != size) {
+        cache.path = key;
+        cache.size = size;
+        cache.share = ReadLeagueFlyOutShare(path);
+      }
+      share = cache.share;
+    }
+  }
+  ball_in_play::Ball().LeagueFlyOutShare = share;
 }
 
 }  // namespace halvar::engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/finder/ball_in_play.h"
+#include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
@@ -197,6 +199,75 @@ TEST_F(BalanceFactorReset, EveryFactorStartsAtOneWhateverTheClubs) {
   for (int position = 7; position <= 9; ++position) EXPECT_EQ(OutfieldChanceBalance(position), 1.0);
   EXPECT_EQ(StealSuccessBalance(), 1.0);
   EXPECT_EQ(SacrificeFlyBalance(), 1.0);
+}
+
+// The result finder's league fly-out share, from the real lines of every
+// record of the player file: outfield putouts against the putouts of
+// positions 1 to 4 less the batters' strikeouts.
+class LeagueFlyOutShare : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    league::League().folders.LeagueFolder = "C:\\League\\";
+    std::filesystem::create_directories(platform::HostPath("C:\\League\\"));
+  }
+  struct Fielder {
+    int position = 8;
+    int putouts = 0;
+    int strikeouts = 0;
+  };
+  // Each file of a test has its own number of records.
+  static void WritePlayers(const std::vector<Fielder>& players) {
+    std::filesystem::remove(platform::HostPath("C:\\League\\BBPLAYER"));
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    std::int64_t n = 0;
+    for (const Fielder& f : players) {
+      records::PlayerRecord p;
+      p.Set(records::player::TeamNumber, 99);  // free agents count too
+      p.Fielding(f.position, 1).Set(records::fielding_line::Putouts, static_cast<std::int16_t>(f.putouts));
+      p.Fielding(f.position, 2).Set(records::fielding_line::Putouts, 999);  // the replay line is not read
+      p.RealBattingTotals().Set(bl::Strikeouts, static_cast<std::int16_t>(f.strikeouts));
+      ASSERT_TRUE(file.Write(++n, p.bytes));
+    }
+  }
+  static double Settled() {
+    ResetGameState();
+    return ball_in_play::Ball().LeagueFlyOutShare;
+  }
+  testing::TempDrive drive_;
+};
+
+TEST_F(LeagueFlyOutShare, OutfieldOverOutfieldAndBatteryAndRightSideLessStrikeouts) {
+  struct Case {
+    const char* what;
+    std::vector<Fielder> players;
+    double share;
+  };
+  const std::vector<Case> cases = {
+      {"catcher's strikeouts taken off, third base and short left out",
+       {{8, 400}, {9, 200}, {2, 800, 100}, {5, 300}, {6, 400}},
+       600.0 / 1300.0},
+      {"first and second base and the pitcher count", {{7, 501}, {3, 300}, {4, 150}, {1, 51}}, 501.0 / 1002.0},
+      {"outfield at 500 is too few", {{7, 500}, {3, 900}}, 0.0},
+      {"the others at 500 after strikeouts are too few", {{7, 900}, {3, 600, 100}, {8, 0}}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePlayers(c.players);
+    EXPECT_DOUBLE_EQ(Settled(), c.share);
+  }
+}
+
+TEST_F(LeagueFlyOutShare, NoPlayerFileLeavesItAtZero) { EXPECT_EQ(Settled(), 0.0); }
+
+// The finder's state is cleared with each game's set-up; the share is set
+// after that, and a player file written anew is read anew.
+TEST_F(LeagueFlyOutShare, SurvivesTheGameSetUpAndFollowsANewPlayerFile) {
+  WritePlayers({{8, 600}, {3, 600}});
+  EXPECT_DOUBLE_EQ(Settled(), 0.5);
+  ClearFinderState();
+  EXPECT_DOUBLE_EQ(Settled(), 0.5);
+  WritePlayers({{8, 600}, {3, 600}, {4, 600}});
+  EXPECT_DOUBLE_EQ(Settled(), 600.0 / 1800.0);
 }
 
 }  // namespace

@@ -93,16 +93,16 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   const std::vector<std::string> pinned = {
       "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
       "FO draws 93 outs 1 bases  [  Fd8,3H/SH ] Myer flied to deep center, sacrifice, Todt scored",
-      "FO draws 87 outs 1 bases  [2>Fvd7 ] Dugan flied to very deep left",
-      "LO draws 84 outs 2 bases 1 [  L4 ] Hartley lined to second",
-      "FO draws 68 outs 1 bases  [3>Fs9 ] Wiltse flied to shallow right",
-      "FOUL draws 22 outs 1 bases 3 [  ] ",
-      "FO draws 90 outs 2 bases  [  F8,3H/SH ] Flagstead flied to right center, sacrifice, Regan scored",
-      "FO draws 67 outs 1 bases  [4>Fd8 ] Tobin flied to deep center",
-      "FO draws 114 outs 2 bases 1 [  Fd7 ] Rogell flied to deep left",
-      "FO draws 62 outs 1 bases  [5>F9 ] Todt flied to right",
-      "FO draws 74 outs 1 bases  [6>Fd9 ] Koenig flied to deep right",
-      "FO draws 79 outs 3 bases  [  Fs7 ] Dugan flied to shallow left center",
+      "FO draws 59 outs 1 bases  [2>F8 ] Shaner flied to right center",
+      "FOUL draws 13 outs 0 bases 1 [  ] ",
+      "LO draws 72 outs 3 bases 123 [  L6 ] Meusel lined to short",
+      "LO draws 70 outs 3 bases 1 [  L8 ] Regan lined to center",
+      "FO draws 80 outs 1 bases  [4>Fs9 ] Dugan flied to shallow right",
+      "FOE draws 35 outs 1 bases 12 [  Es8,12,B1 ] Hoyt flied to shallow center, Hoyt safe at 1st on an error",
+      "PO draws 24 outs 3 bases 123 [  P3 ] Lazzeri popped to first",
+      "FO draws 74 outs 1 bases  [4>Fd8 ] Flagstead flied to deep left center",
+      "LO draws 208 outs 1 bases  [5>L3 ] Ruth lined to first",
+      "LO draws 84 outs 2 bases  [  L4 ] Koenig lined to second",
   };
   EXPECT_EQ(first, pinned);
 }

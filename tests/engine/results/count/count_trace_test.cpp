@@ -30,9 +30,9 @@ bool PlayedHere(ResultCode code) {
 
 // The first pitches of the game, then five of the tenth and eleventh innings:
 // the side struck out and a batter's fourth strikeout of the day.
-constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 329: | strike three called | Combs was crossed up there | that's a strikeout
-STRIKE 0-1 1 out [] 0-0 draws 203: | on the outside half of the plate | strike one
-K 0-0 2 out [] 0-0 draws 284: | in there, at the knees | sits him down Wiltse
+constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rings him up Wiltse
+STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
+K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sits him down Wiltse
 STRIKE 0-1 2 out [] 0-0 draws 167: | he got a piece of it | foul ball | strike one
 STRIKE 0-2 2 out [] 0-0 draws 176: | strike 2 called
 BALL 1-2 2 out [] 0-0 draws 170: | outside and low | ball one
@@ -51,11 +51,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(STRIKE 1-1 2 out [] 0-0 draws 221: | outside corner | strike one
-STRIKE 1-2 2 out [] 0-0 draws 218: | on the outer half | strike two
-K 0-0 0 out [] 0-0 draws 299: | and he misses | three out | and Wiltse strikes out the side in the 10th
-BALL 1-0 0 out [] 0-0 draws 238: | up and away | ball one
-K 0-0 1 out [] 0-0 draws 309: | on the inside corner | one out | Myer has struck out 4 times today!
+constexpr const char* kLaterPitches = R"(BALL 3-0 1 out [] 0-0 draws 197: | low and outside | ball three
+STRIKE 3-1 1 out [] 0-0 draws 174: | strike one called
+STRIKE 3-2 1 out [] 0-0 draws 179: | and misses | strike two
+K 0-0 2 out [] 0-0 draws 216: | in there, at the knees | two out | Combs has fanned 5 times today!
+STRIKE 0-1 2 out [] 0-0 draws 227: | in there, at the knees | strike one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

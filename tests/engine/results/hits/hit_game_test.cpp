@@ -72,8 +72,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "T [3] 0-0 | Combs hits a liner | hit well | into the gap | that will be extra bases | all the way to the wall | Combs rounding second | they have a chance to get him | here comes the peg from Shaner | Combs slides | .. | safe! | triple",
-      "HR [] 1-0 | Ruth sends a long fly | hugging the line in right | very deep | it's got a chance to go | Tobin racing back | .. | on the track | gone! | his first of the season | 330 foot homer | ",
+      "HR [] 2-0 | Ruth sends a long fly down the line in right | way back there | Tobin back pedaling | .. | Home Run! | Ruth's first Home Run | that one measured 335 feet | ",
+      "S [1] 2-0 | Koenig rips a liner | that's a hit | Shaner tosses it back to the infield",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }
