@@ -1,7 +1,10 @@
 // Speed of the autoplay: a whole bundled season played and posted on one
 // core (every game set up, played through the step between plays and both
-// clubs saved), in games a second. The posting is the tests' stand-in until
-// the real one is installed.
+// clubs saved), in games a second. The "Posted" runs post every game as the
+// program does (lines, leaders, record books, box and film files, each game
+// committed through its journal and waited for on the disk); the others use
+// the tests' stand-in posting, which keeps only the schedule and won-lost, to
+// show the game and the saves alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "platform/state_reset.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "season/posting/posting_driver.h"
 #include "support/stand_in_posting.h"
 #include "support/test_dialogs.h"
 
@@ -24,7 +28,7 @@ namespace {
 
 using namespace halvar;
 
-void PlaySeason(benchmark::State& state, const char* year, const char* folder) {
+void PlaySeason(benchmark::State& state, const char* year, const char* folder, bool posted) {
   std::int64_t games = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -35,6 +39,7 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder) {
     platform::SetDriveRoot(root);
     halvar::testing::TestDialogs dialogs;
     platform::SetDialogs(&dialogs);
+    if (posted) season::InstallPostGameChain();  // before any club is saved, as the program does
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", year}, HALVAR_SOURCE_DATA "/seasons") != 0 ||
@@ -43,7 +48,7 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder) {
       platform::SetDialogs(nullptr);
       break;
     }
-    halvar::testing::InstallStandInPosting();
+    if (!posted) halvar::testing::InstallStandInPosting();
     season::Autoplay().Seeded = true;
     season::Autoplay().Seed = 1;
     state.ResumeTiming();
@@ -65,10 +70,16 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder) {
   state.counters["games_a_second"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 
-void BM_AutoplaySeason1927(benchmark::State& state) { PlaySeason(state, "1927", "BB1927MajorLeagues"); }
+void BM_AutoplaySeason1927(benchmark::State& state) { PlaySeason(state, "1927", "BB1927MajorLeagues", false); }
 BENCHMARK(BM_AutoplaySeason1927)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-void BM_AutoplaySeason2019(benchmark::State& state) { PlaySeason(state, "2019", "BB2019MajorLeagues"); }
+void BM_AutoplaySeason2019(benchmark::State& state) { PlaySeason(state, "2019", "BB2019MajorLeagues", false); }
 BENCHMARK(BM_AutoplaySeason2019)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_AutoplaySeason1927Posted(benchmark::State& state) { PlaySeason(state, "1927", "BB1927MajorLeagues", true); }
+BENCHMARK(BM_AutoplaySeason1927Posted)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_AutoplaySeason2019Posted(benchmark::State& state) { PlaySeason(state, "2019", "BB2019MajorLeagues", true); }
+BENCHMARK(BM_AutoplaySeason2019Posted)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
