@@ -44,7 +44,8 @@ inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std
 // Where the compiler can pick the widest vectors at run time, the refill is
 // made twice and the machine's own is chosen; the arithmetic is exact integer
 // and power-of-two work, so both give the same values.
-#if defined(__x86_64__) && defined(__has_attribute)
+// GCC only: the clang release on our machines fails on the attribute.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define HALVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #endif
@@ -53,16 +54,21 @@ inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std
 #define HALVAR_WIDE_VECTORS
 #endif
 
-HALVAR_WIDE_VECTORS void Twister::Refill() {
+namespace {
+// A free function rather than the member: a function is made in two versions
+// only where nothing has called it yet, and the member is called inline in the
+// header.
+HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
+  constexpr int kWords = Twister::kWords;
   // Each half reads only words the other half has finished with or not yet
   // reached, so no iteration waits on another and the loops vectorize. The
   // word past the end repeats the first, new, word that the last one reads.
-  for (int i = 0; i < kWords - kMiddle; ++i) words_[i] = TwistedWord(words_[i], words_[i + 1], words_[i + kMiddle]);
-  words_[kWords] = words_[0];
+  for (int i = 0; i < kWords - kMiddle; ++i) words[i] = TwistedWord(words[i], words[i + 1], words[i + kMiddle]);
+  words[kWords] = words[0];
   for (int i = kWords - kMiddle; i < kWords; ++i)
-    words_[i] = TwistedWord(words_[i], words_[i + 1], words_[i - (kWords - kMiddle)]);
+    words[i] = TwistedWord(words[i], words[i + 1], words[i - (kWords - kMiddle)]);
   for (int k = 0; k < kWords; ++k) {
-    std::uint64_t z = words_[k];
+    std::uint64_t z = words[k];
     z ^= (z >> 29) & 0x5555555555555555ull;
     z ^= (z << 17) & 0x71D67FFFEDA60000ull;
     z ^= (z << 37) & 0xFFF7EEE000000000ull;
@@ -73,8 +79,13 @@ HALVAR_WIDE_VECTORS void Twister::Refill() {
     const std::uint64_t top = z >> 11;
     const double high = std::bit_cast<double>((top >> 32) | 0x4530000000000000ull) - 0x1.00000001p84;
     const double low = std::bit_cast<double>((top & 0xFFFFFFFFull) | 0x4330000000000000ull);
-    values_[k] = (high + low) * 0x1.0p-53;
+    values[k] = (high + low) * 0x1.0p-53;
   }
+}
+}  // namespace
+
+void Twister::Refill() {
+  RefillBlock(words_, values_);
   next_ = 0;
 }
 

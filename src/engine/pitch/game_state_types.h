@@ -41,7 +41,7 @@ class MadeOnWrite {
   }
   // The element to read: a default one where nothing was written.
   const T& operator[](std::size_t k) const {
-    static const T kDefault{};
+    static const T kDefault;  // static: zeroed, then made as a default T
     return values_[k] ? *values_[k] : kDefault;
   }
   static constexpr std::size_t size() { return N; }
