@@ -42,6 +42,14 @@ using testing::SaveSlot;
 Files Snapshot() { return testing::SnapshotLeague(); }
 std::uint64_t Length(std::string_view name) { return testing::LeagueFileLength(name); }
 
+// Turns the disk syncs off for a test that posts many times; a lost sync there loses nothing.
+struct NoDiskSync {
+  NoDiskSync() { platform::SetDiskSync(false); }
+  ~NoDiskSync() { platform::SetDiskSync(true); }
+  NoDiskSync(const NoDiskSync&) = delete;
+  NoDiskSync& operator=(const NoDiskSync&) = delete;
+};
+
 class PostingDriverTest : public testing::PostedLeagueTest {};
 
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
@@ -110,11 +118,7 @@ TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
 // leaves it.
 TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
   constexpr std::uint64_t kSeed = 1927;
-  // Hundreds of postings: the disk syncs would only make the test wait.
-  struct NoSync {
-    NoSync() { platform::SetDiskSync(false); }
-    ~NoSync() { platform::SetDiskSync(true); }
-  } noSync;
+  const NoDiskSync noSync;  // hundreds of postings: the disk syncs would only make the test wait
   // The first game of a run settles manager defaults the later ones find set;
   // every run below is a later one.
   PlayGame(kSeed);
@@ -162,10 +166,7 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
 // slots' records are as before it, and the files as well.
 TEST_F(PostingDriverTest, APostingThatCannotBeWrittenIsUndoneInMemory) {
   constexpr std::uint64_t kSeed = 1927;
-  struct NoSync {
-    NoSync() { platform::SetDiskSync(false); }
-    ~NoSync() { platform::SetDiskSync(true); }
-  } noSync;
+  const NoDiskSync noSync;
   PlayGame(kSeed);
   PlayGame(kSeed);
   const Files before = Snapshot();
