@@ -89,12 +89,14 @@ std::int64_t CountWithSlack(std::uint64_t length, std::size_t recordLength, std:
 
 void GetRecord(const std::string& contents, std::size_t recordLength, std::int64_t number,
                std::span<std::uint8_t> image) {
-  std::fill(image.begin(), image.end(), std::uint8_t{0});
-  if (number < 1) return;
-  std::size_t start = static_cast<std::size_t>(number - 1) * recordLength;
-  if (start >= contents.size()) return;
-  std::size_t n = std::min({image.size(), recordLength, contents.size() - start});
-  std::memcpy(image.data(), contents.data() + start, n);
+  std::size_t n = 0;
+  if (number >= 1) {
+    const std::size_t start = static_cast<std::size_t>(number - 1) * recordLength;
+    if (start < contents.size()) n = std::min({image.size(), recordLength, contents.size() - start});
+    if (n > 0) std::memcpy(image.data(), contents.data() + start, n);
+  }
+  // Only the part the file does not hold is zeroed: records are read often.
+  std::fill(image.begin() + static_cast<std::ptrdiff_t>(n), image.end(), std::uint8_t{0});
 }
 
 void PutRecord(std::string& contents, std::size_t recordLength, std::int64_t number,

@@ -144,9 +144,7 @@ void LoadScores() {
   bool touched = false;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
-    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
-    if (start + r.bytes.size() <= contents->size()) std::memcpy(r.bytes.data(), contents->data() + start, r.bytes.size());
-    else leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
     if (r.Get(gs::Year) == 0) {
       r.Set(gs::Year, leagueYear);
       touched = true;
