@@ -1,10 +1,14 @@
 // The staged changes of an open file transaction, its journal and its commit.
 #include "platform/file_transaction.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -47,17 +51,53 @@ namespace {
 
 using staging::StagedFile;
 
+// The journal file, kept open from one commit to the next. Each commit writes
+// its journal over the last one and then marks it spent, rather than making a
+// new file and removing it: on a file system without a journal of its own a new
+// file's inode is looked for past every one freed in the last half minute, so a
+// journal made and removed every game made each box and film file slower to
+// create than the one before.
+struct KeptJournal {
+  fs::path path;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::uint64_t length = 0;    // the bytes the file holds
+  bool pending = false;        // it holds a whole journal not yet applied
+  bool spentUnsynced = false;  // its spent mark may not be on the disk yet
+};
+
+// Closes the kept journal; a spent one is removed, once its spent mark is on
+// the disk (should the removal be lost, what comes back is a spent journal).
+void CloseKept(KeptJournal& k, bool remove) {
+  if (k.fd < 0) return;
+  if (remove && !k.pending) {
+    if (k.spentUnsynced) staging::SyncDataToDisk(k.fd);
+    struct stat st {};
+    if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
+  }
+  ::close(k.fd);
+  k = KeptJournal{};
+}
+
 struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
-  // The journal's write buffer, kept between commits (a stream given no buffer
-  // of its own takes one of a disk block and writes a few kilobytes a call).
-  std::vector<char> journalBuffer;
+  KeptJournal journal;
+  // The journal's pieces, kept between commits.
+  std::string journalHeads;
+  std::vector<std::pair<std::size_t, std::size_t>> journalHeadSpans;
+  std::vector<iovec> journalPieces;
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
   bool failLater = false;
+
+  TransactionState() = default;
+  TransactionState(const TransactionState&) = delete;
+  TransactionState& operator=(const TransactionState&) = delete;
+  ~TransactionState() { CloseKept(journal, true); }
 };
 
 TransactionState& State() {
@@ -109,31 +149,6 @@ struct JournalFile {
   std::vector<std::pair<std::uint64_t, std::string>> patches;
 };
 
-// One file's entry of the journal, written straight from its staged bytes.
-bool PutFileEntry(std::FILE* out, const StagedFile& f, std::uint64_t& total) {
-  std::string head;
-  const std::string path = f.path.string();
-  head.reserve(path.size() + 17);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(path.size()));
-  head += path;
-  Put<std::uint8_t>(head, f.replaced ? 1 : 0);
-  Put<std::uint64_t>(head, f.length);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(f.patches.size()));
-  auto put = [&](const char* data, std::size_t n) {
-    total += n;
-    return std::fwrite(data, 1, n, out) == n;
-  };
-  if (!put(head.data(), head.size())) return false;
-  for (const auto& [offset, bytes] : f.patches) {
-    char patchHead[sizeof(std::uint64_t) + sizeof(std::uint32_t)];
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    std::memcpy(patchHead, &offset, sizeof(std::uint64_t));
-    std::memcpy(patchHead + sizeof(std::uint64_t), &size, sizeof size);
-    if (!put(patchHead, sizeof patchHead) || !put(bytes.data(), bytes.size())) return false;
-  }
-  return true;
-}
-
 // The files of a complete journal; false for one cut off or damaged.
 bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
   if (in.size() < sizeof kMagic + sizeof kEnd + 8 || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
@@ -166,39 +181,165 @@ bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-// Writes the journal file piece by piece (each piece one counted write), so a
-// failure can cut it off anywhere.
-bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
+// Whether `journal` names the kept journal file (and not one put in its place).
+bool IsKept(const fs::path& journal) {
+  KeptJournal& k = State().journal;
+  if (k.fd < 0 || k.path != journal) return false;
+  struct stat st {};
+  if (::stat(journal.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) return true;
+  CloseKept(k, false);  // removed or replaced by someone else: the path is not ours
+  return false;
+}
+
+// Whether the file holds a whole journal (one cut off or spent does not count).
+bool HoldsWholeJournal(const fs::path& journal);
+
+// Opens `journal` to be written over and keeps it. A file that holds a whole
+// journal, not yet applied, is not written over: false.
+bool KeepJournal(const fs::path& journal, bool& created) {
+  KeptJournal& k = State().journal;
+  created = false;
+  if (IsKept(journal)) return !k.pending;
+  CloseKept(k, true);  // another league's
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
-  std::FILE* out = nullptr;
-  auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
-  if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
-  // A buffer wide enough that the many small patches go out in few writes.
-  static constexpr std::size_t kBuffer = 1 << 20;
-  auto& buffer = State().journalBuffer;
-  buffer.resize(kBuffer);
-  std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
-  std::uint64_t total = 0;
-  auto piece = [&](const std::string& bytes) {
-    if (!staging::CountDiskWrite()) return false;
-    total += bytes.size();
-    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  };
-  std::string head(kMagic, sizeof kMagic);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(files.size()));
-  bool ok = piece(head);
-  for (const StagedFile* f : files)
-    if (ok) ok = staging::CountDiskWrite() && PutFileEntry(out, *f, total);
-  if (ok) {
-    std::string end(kEnd, sizeof kEnd);
-    Put<std::uint64_t>(end, total + end.size() + 8);
-    ok = piece(end);
+  int fd = -1;
+  if (fs::exists(journal, ec)) {
+    if (HoldsWholeJournal(journal)) return false;
+    fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
+    // One cut off keeps its mark until now: the mark goes first, so no cut of
+    // this journal reads as a whole one.
+    static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
+    if (fd >= 0 && !WriteAt(fd, 0, kSpent)) {
+      ::close(fd);
+      return false;
+    }
+  } else {
+    created = true;
+    ChangeNameKeepingListing(journal, NameChange::Created,
+                             [&] { return (fd = ::open(journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) >= 0; });
   }
+  struct stat st {};
+  if (fd < 0) return false;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return false;
+  }
+  k.path = journal;
+  k.fd = fd;
+  k.device = st.st_dev;
+  k.inode = st.st_ino;
+  k.length = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+// Writes all of `pieces` at `offset`, as few calls as the system allows.
+bool WritePieces(int fd, std::uint64_t offset, std::span<iovec> pieces) {
+  std::size_t i = 0;
+  while (i < pieces.size()) {
+    const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - i, IOV_MAX));
+    const ssize_t n = ::pwritev(fd, pieces.data() + i, count, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    offset += static_cast<std::uint64_t>(n);
+    for (auto left = static_cast<std::size_t>(n); left > 0;) {
+      if (left >= pieces[i].iov_len) {
+        left -= pieces[i].iov_len;
+        ++i;
+      } else {
+        pieces[i].iov_base = static_cast<char*>(pieces[i].iov_base) + left;
+        pieces[i].iov_len -= left;
+        left = 0;
+      }
+    }
+    while (i < pieces.size() && pieces[i].iov_len == 0) ++i;
+  }
+  return true;
+}
+
+// Writes the journal over the kept file, straight from the staged bytes. Its
+// mark comes last: cut off anywhere before that (each piece is one counted
+// write), the file holds the spent mark of the journal before it, and bytes of
+// two journals never read as one. The journal is on the disk before any file
+// changes.
+bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
+  bool created = false;
+  if (!KeepJournal(journal, created)) return false;
+  TransactionState& s = State();
+  KeptJournal& k = s.journal;
+  // The kept file's mark is spent (or the file is new); the mark's bytes stay
+  // zero until the rest is written.
+  std::string& heads = s.journalHeads;
+  auto& spans = s.journalHeadSpans;  // a piece's head: where it starts in `heads` and its length
+  auto& pieces = s.journalPieces;
+  heads.clear();
+  spans.clear();
+  pieces.clear();
+  // Pieces are heads (a null base, resolved once `heads` stops growing) or staged bytes.
+  auto head = [&](std::size_t from) {
+    spans.emplace_back(from, heads.size() - from);
+    pieces.push_back(iovec{nullptr, spans.size() - 1});
+  };
+  std::vector<std::size_t> ends;  // the pieces each counted write ends with
+  std::size_t from = heads.size();
+  Put<std::uint32_t>(heads, static_cast<std::uint32_t>(files.size()));
+  head(from);
+  ends.push_back(pieces.size());
+  std::uint64_t total = sizeof kMagic + sizeof(std::uint32_t);
+  for (const StagedFile* f : files) {
+    const std::string path = f->path.string();
+    from = heads.size();
+    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(path.size()));
+    heads += path;
+    Put<std::uint8_t>(heads, f->replaced ? 1 : 0);
+    Put<std::uint64_t>(heads, f->length);
+    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(f->patches.size()));
+    head(from);
+    total += heads.size() - from;
+    for (const auto& [offset, bytes] : f->patches) {
+      from = heads.size();
+      Put<std::uint64_t>(heads, offset);
+      Put<std::uint32_t>(heads, static_cast<std::uint32_t>(bytes.size()));
+      head(from);
+      pieces.push_back(iovec{const_cast<char*>(bytes.data()), bytes.size()});
+      total += heads.size() - from + bytes.size();
+    }
+    ends.push_back(pieces.size());
+  }
+  from = heads.size();
+  heads.append(kEnd, sizeof kEnd);
+  total += sizeof kEnd + sizeof(std::uint64_t);
+  Put<std::uint64_t>(heads, total);
+  head(from);
+  ends.push_back(pieces.size());
+  for (iovec& piece : pieces)
+    if (!piece.iov_base) {
+      const auto [at, size] = spans[piece.iov_len];
+      piece.iov_base = heads.data() + at;
+      piece.iov_len = size;
+    }
+  // The pieces up to the first counted write that fails.
+  std::size_t cut = pieces.size();
+  bool ok = true;
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    if (!staging::CountDiskWrite()) {
+      cut = i == 0 ? 0 : ends[i - 1];
+      ok = false;
+      break;
+    }
+  if (!WritePieces(k.fd, sizeof kMagic, std::span(pieces).first(cut))) ok = false;
+  // A longer journal before leaves its tail: the file ends where this one does.
+  if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
+  struct stat st {};
+  k.length = ::fstat(k.fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::max(k.length, total);
+  if (ok) ok = staging::CountDiskWrite() &&
+               WriteAt(k.fd, 0, std::span(reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic));
   // The journal must be on the disk, under its name, before any file changes.
-  if (!SyncFileToDisk(out)) ok = false;
-  if (std::fclose(out) != 0) ok = false;
-  return ok && SyncFolder(FolderOf(journal));
+  if (!staging::SyncDataToDisk(k.fd)) ok = false;
+  k.spentUnsynced = false;
+  if (ok && created && !SyncFolder(FolderOf(journal))) ok = false;
+  k.pending = ok;
+  return ok;
 }
 
 // Brings one file to what the journal says; each step is a counted write. The
@@ -254,7 +395,21 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   return static_cast<std::uint64_t>(st.st_size) >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
+// Marks the kept journal spent: its mark is zeroed. The mark reaches the disk
+// with the next journal, or before the next change made straight to a file
+// (`BeforeDirectChange`), or when the journal is closed.
+bool MarkSpent() {
+  KeptJournal& k = State().journal;
+  if (!staging::CountDiskWrite()) return false;
+  static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
+  if (!WriteAt(k.fd, 0, kSpent)) return false;
+  k.pending = false;
+  k.spentUnsynced = true;
+  return true;
+}
+
 bool RemoveJournal(const fs::path& journal) {
+  if (IsKept(journal)) return MarkSpent();
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
   ChangeNameKeepingListing(journal, NameChange::Removed, [&] { return fs::remove(journal, ec); });
@@ -263,6 +418,12 @@ bool RemoveJournal(const fs::path& journal) {
   // file is gone either way, so a folder that cannot be synced is no failure.
   SyncFolder(FolderOf(journal));
   return true;
+}
+
+bool HoldsWholeJournal(const fs::path& journal) {
+  const auto contents = ReadWholeFile(journal);
+  std::vector<JournalFile> files;
+  return contents && DecodeJournal(*contents, files);
 }
 
 // Applies the files in order, then waits once until all of them (and the names
@@ -286,6 +447,7 @@ std::string ApplyJournal(const std::vector<JournalFile>& files) {
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
                                         DropStaged();
+                                        CloseKept(State().journal, true);
                                         State().writes = 0;
                                         State().failAt = 0;
                                         State().failLater = false;
@@ -472,6 +634,13 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
 }
 void CountChange() { ++gChanges; }
 
+void BeforeDirectChange() {
+  KeptJournal& k = State().journal;
+  if (!k.spentUnsynced) return;
+  staging::SyncDataToDisk(k.fd);
+  k.spentUnsynced = false;
+}
+
 bool CountDiskWrite() {
   TransactionState& s = State();
   ++gChanges;
@@ -529,7 +698,9 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   }
   DropStaged();
   if (!written) {
-    RemoveJournal(journal);  // a piece left behind is discarded by the replay
+    // A piece left behind is spent. A whole journal of an earlier commit, not
+    // yet applied, stays for its replay.
+    if (IsKept(journal) && !State().journal.pending) MarkSpent();
     result.outcome = CommitOutcome::NotWritten;
     result.failedPath = journal.string();
     return result;
@@ -540,6 +711,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
 }
 
 ReplayOutcome ReplayFileJournal(const fs::path& journal) {
+  if (IsKept(journal) && !State().journal.pending) return ReplayOutcome::NoJournal;
   std::error_code ec;
   if (!fs::is_regular_file(journal, ec)) return ReplayOutcome::NoJournal;
   const auto contents = ReadWholeFile(journal);
@@ -552,6 +724,14 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   if (!ApplyJournal(files).empty()) return ReplayOutcome::Failed;
   return RemoveJournal(journal) ? ReplayOutcome::Applied : ReplayOutcome::Failed;
 }
+
+bool FileJournalPending(const fs::path& journal) {
+  if (IsKept(journal)) return State().journal.pending;
+  std::error_code ec;
+  return fs::is_regular_file(journal, ec) && HoldsWholeJournal(journal);
+}
+
+void CloseFileJournal() { CloseKept(State().journal, true); }
 
 void FailDiskWrite(std::uint64_t n, bool andEveryLater) {
   State().failAt = n == 0 ? 0 : State().writes + n;

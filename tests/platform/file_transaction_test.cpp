@@ -55,23 +55,53 @@ class FileTransactionTest : public ::testing::Test {
   void ExpectCommitted() const {
     EXPECT_EQ(Contents("scores"), "01ab456789XY");
     EXPECT_EQ(Contents("film/game"), "film");
-    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_FALSE(FileJournalPending(Journal()));
   }
   void ExpectUntouched() const {
     EXPECT_EQ(Contents("scores"), "0123456789");
     EXPECT_FALSE(fs::exists(dir_ / "film" / "game"));
-    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_FALSE(FileJournalPending(Journal()));
   }
 
   fs::path dir_;
 };
 
-TEST_F(FileTransactionTest, CommitLandsEveryChangeAndRemovesTheJournal) {
+// The journal file stays, spent, for the next commit; the close removes it.
+TEST_F(FileTransactionTest, CommitLandsEveryChangeAndTheCloseRemovesTheJournal) {
   StageChanges();
   const CommitResult result = CommitFileTransaction(Journal());
   EXPECT_EQ(result.outcome, CommitOutcome::Committed);
   ExpectCommitted();
   EXPECT_FALSE(FileTransactionOpen());
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::NoJournal);
+  CloseFileJournal();
+  EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A commit whose journal is written but not applied leaves it pending; the
+// next commit must not write over it, or the first one's changes were lost.
+TEST_F(FileTransactionTest, APendingJournalIsNotWrittenOverByTheNextCommit) {
+  CommitResult first;
+  for (std::uint64_t n = 1; first.outcome != CommitOutcome::Pending; ++n) {
+    ASSERT_LT(n, 100u) << "no write leaves the journal pending";
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+    fs::remove_all(dir_ / "film");
+    StageChanges();
+    FailDiskWrite(n, true);
+    first = CommitFileTransaction(Journal());
+    FailDiskWrite(0);
+  }
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "journal closed" : "journal kept");
+    if (closed) CloseFileJournal();  // as a later run of the program finds it
+    EXPECT_TRUE(FileJournalPending(Journal()));
+    BeginFileTransaction();
+    ASSERT_TRUE(AppendToFile(dir_ / "other", "later"));
+    EXPECT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::NotWritten);
+    EXPECT_FALSE(fs::exists(dir_ / "other"));
+  }
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  ExpectCommitted();
 }
 
 TEST_F(FileTransactionTest, AbortLeavesTheFilesAsTheyWere) {
