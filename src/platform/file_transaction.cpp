@@ -89,6 +89,9 @@ struct TransactionState {
   std::string journalHeads;
   std::vector<std::pair<std::size_t, std::size_t>> journalHeadSpans;
   std::vector<iovec> journalPieces;
+  // The files the commit wrote beside their places, and kept open for the sync.
+  std::vector<fs::path> besideWritten;
+  std::vector<std::FILE*> besideOpen;
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
@@ -116,7 +119,13 @@ void DropStaged() {
 
 // --- journal ---------------------------------------------------------------------
 
-constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+// A journal of the first kind holds every file's bytes; the second may name a
+// new file written whole beside its place, under its name and `kBesideSuffix`,
+// and moved there by the commit.
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
+constexpr char kFirstMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+constexpr std::string_view kBesideSuffix = ".posting-new";
+enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
 
 template <class T>
@@ -145,28 +154,28 @@ bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::stri
 struct JournalFile {
   std::string path;
   bool replaced = false;
+  bool beside = false;  // written whole beside its place: only moved
   std::uint64_t length = 0;
   std::vector<std::pair<std::uint64_t, std::string>> patches;
 };
 
 // The files of a complete journal; false for one cut off or damaged.
-bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
-  if (in.size() < sizeof kMagic + sizeof kEnd + 8 || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
-  const std::size_t tail = in.size() - sizeof kEnd - 8;
-  std::uint64_t total = 0;
-  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
-  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
-  std::size_t pos = sizeof kMagic;
+// The entries of a journal's body from `pos` on, as far as they go whole; false
+// when one is cut off or damaged. `second` is the journal's kind.
+bool DecodeEntries(const std::string& in, std::size_t& pos, bool second, std::vector<JournalFile>& files) {
   std::uint32_t count = 0;
   if (!Take(in, pos, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     JournalFile f;
     std::uint32_t pathLength = 0, patches = 0;
-    std::uint8_t replaced = 0;
-    if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, replaced) ||
+    std::uint8_t kind = 0;
+    if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, kind) ||
         !Take(in, pos, f.length) || !Take(in, pos, patches))
       return false;
-    f.replaced = replaced != 0;
+    if (second && kind > static_cast<std::uint8_t>(EntryKind::Beside)) return false;
+    f.beside = second && kind == static_cast<std::uint8_t>(EntryKind::Beside);
+    f.replaced = kind != 0 && !f.beside;
+    if (f.beside && patches != 0) return false;
     for (std::uint32_t k = 0; k < patches; ++k) {
       std::uint64_t offset = 0;
       std::uint32_t size = 0;
@@ -176,7 +185,41 @@ bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
     }
     files.push_back(std::move(f));
   }
-  return pos == tail;
+  return true;
+}
+
+// The files of a complete journal; false for one cut off, damaged or spent.
+bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
+  if (in.size() < sizeof kMagic + sizeof kEnd + 8) return false;
+  const bool second = std::memcmp(in.data(), kMagic, sizeof kMagic) == 0;
+  if (!second && std::memcmp(in.data(), kFirstMagic, sizeof kFirstMagic) != 0) return false;
+  const std::size_t tail = in.size() - sizeof kEnd - 8;
+  std::uint64_t total = 0;
+  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
+  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
+  std::size_t pos = sizeof kMagic;
+  return DecodeEntries(in, pos, second, files) && pos == tail;
+}
+
+fs::path BesidePath(const fs::path& path) {
+  fs::path beside = path;
+  beside += std::string(kBesideSuffix);
+  return beside;
+}
+
+// Removes the files a journal that is not whole (cut off or spent) wrote beside
+// their places: its body is read as far as it goes whole. Only names with the
+// suffix are removed, so stale entries of an older journal do no harm.
+void RemoveBesideFiles(const std::string& in) {
+  std::vector<JournalFile> files;
+  std::size_t pos = sizeof kMagic;
+  DecodeEntries(in, pos, true, files);
+  for (const JournalFile& f : files) {
+    if (!f.beside) continue;
+    const fs::path beside = BesidePath(f.path);
+    std::error_code ec;
+    if (fs::exists(beside, ec)) ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
+  }
 }
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
@@ -193,6 +236,8 @@ bool IsKept(const fs::path& journal) {
 
 // Whether the file holds a whole journal (one cut off or spent does not count).
 bool HoldsWholeJournal(const fs::path& journal);
+// A journal that is not whole is let go: what it wrote beside is removed.
+void ForgetBrokenJournal(const fs::path& journal);
 
 // Opens `journal` to be written over and keeps it. A file that holds a whole
 // journal, not yet applied, is not written over: false.
@@ -206,6 +251,7 @@ bool KeepJournal(const fs::path& journal, bool& created) {
   int fd = -1;
   if (fs::exists(journal, ec)) {
     if (HoldsWholeJournal(journal)) return false;
+    ForgetBrokenJournal(journal);
     fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
     // One cut off keeps its mark until now: the mark goes first, so no cut of
     // this journal reads as a whole one.
@@ -231,6 +277,46 @@ bool KeepJournal(const fs::path& journal, bool& created) {
   k.inode = st.st_ino;
   k.length = static_cast<std::uint64_t>(st.st_size);
   return true;
+}
+
+// A file the transaction makes (it was not there when first touched) is written
+// whole beside its place before the journal is marked: the journal then names
+// it only, instead of holding all its bytes, and the commit moves it.
+bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.filename().empty(); }
+
+// Writes a new file beside its place; each file is one counted write.
+bool WriteBeside(const StagedFile& f) {
+  TransactionState& s = State();
+  if (!staging::CountDiskWrite()) return false;
+  const fs::path beside = BesidePath(f.path);
+  std::error_code ec;
+  if (beside.has_parent_path()) fs::create_directories(beside.parent_path(), ec);
+  std::FILE* file = nullptr;
+  const bool existed = fs::exists(beside, ec);
+  auto open = [&] { return (file = std::fopen(beside.c_str(), "wb")) != nullptr; };
+  if (!(existed ? open() : ChangeNameKeepingListing(beside, NameChange::Created, open))) return false;
+  s.besideWritten.push_back(beside);
+  s.besideOpen.push_back(file);
+  for (const auto& [offset, bytes] : f.patches)
+    if (!WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+      return false;
+  // A length past the last patch is zero bytes, as a record write past the end leaves.
+  struct stat st {};
+  if (::fstat(fileno(file), &st) != 0) return false;
+  return static_cast<std::uint64_t>(st.st_size) >= f.length || ::ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+}
+
+// Closes the files written beside; with `remove` (the commit did not go ahead) they go too.
+void DropBeside(bool remove) {
+  TransactionState& s = State();
+  for (std::FILE* file : s.besideOpen) std::fclose(file);
+  if (remove)
+    for (const fs::path& beside : s.besideWritten) {
+      std::error_code ec;
+      ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
+    }
+  s.besideOpen.clear();
+  s.besideWritten.clear();
 }
 
 // Writes all of `pieces` at `offset`, as few calls as the system allows.
@@ -291,11 +377,17 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     from = heads.size();
     Put<std::uint32_t>(heads, static_cast<std::uint32_t>(path.size()));
     heads += path;
-    Put<std::uint8_t>(heads, f->replaced ? 1 : 0);
+    const bool beside = IsBeside(*f);
+    const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
+    Put<std::uint8_t>(heads, static_cast<std::uint8_t>(kind));
     Put<std::uint64_t>(heads, f->length);
-    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(f->patches.size()));
+    Put<std::uint32_t>(heads, beside ? 0 : static_cast<std::uint32_t>(f->patches.size()));
     head(from);
     total += heads.size() - from;
+    if (beside) {
+      ends.push_back(pieces.size());
+      continue;
+    }
     for (const auto& [offset, bytes] : f->patches) {
       from = heads.size();
       Put<std::uint64_t>(heads, offset);
@@ -328,14 +420,33 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       break;
     }
   if (!WritePieces(k.fd, sizeof kMagic, std::span(pieces).first(cut))) ok = false;
+  // The new files go beside their places once the journal's body names them, so
+  // that a cut journal still tells which to remove.
+  for (const StagedFile* f : files)
+    if (ok && IsBeside(*f) && !WriteBeside(*f)) ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
   struct stat st {};
   k.length = ::fstat(k.fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::max(k.length, total);
   if (ok) ok = staging::CountDiskWrite() &&
                WriteAt(k.fd, 0, std::span(reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic));
-  // The journal must be on the disk, under its name, before any file changes.
-  if (!staging::SyncDataToDisk(k.fd)) ok = false;
+  // The journal, and the files beside, must be on the disk, under their names,
+  // before any file changes: one wait for both where they share a file system.
+  auto& besideOpen = s.besideOpen;
+  if (besideOpen.empty()) {
+    if (!staging::SyncDataToDisk(k.fd)) ok = false;
+  } else if (ok) {
+    std::vector<fs::path> folders;
+    if (created) folders.push_back(FolderOf(journal));
+    for (const fs::path& beside : s.besideWritten) {
+      const fs::path folder = FolderOf(beside);
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    struct stat js {}, bs {};
+    const bool shared = ::fstat(k.fd, &js) == 0 && ::fstat(fileno(besideOpen.front()), &bs) == 0 && js.st_dev == bs.st_dev;
+    if (!SyncFilesToDisk(besideOpen, folders) || (!shared && !staging::SyncDataToDisk(k.fd))) ok = false;
+    created = false;
+  }
   k.spentUnsynced = false;
   if (ok && created && !SyncFolder(FolderOf(journal))) ok = false;
   k.pending = ok;
@@ -347,6 +458,18 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
 bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames) {
   const fs::path path(f.path);
   std::error_code ec;
+  if (f.beside) {
+    if (!staging::CountDiskWrite()) return false;
+    const fs::path beside = BesidePath(path);
+    // Gone from beside: a replay after the move.
+    if (!fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
+    auto move = [&] {
+      return ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; });
+    };
+    if (!(fs::exists(path, ec) ? move() : ChangeNameKeepingListing(path, NameChange::Created, move))) return false;
+    newNames.push_back(FolderOf(path));
+    return true;
+  }
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (!staging::CountDiskWrite()) return false;
   const bool created = !fs::exists(path, ec);
@@ -426,22 +549,31 @@ bool HoldsWholeJournal(const fs::path& journal) {
   return contents && DecodeJournal(*contents, files);
 }
 
+void ForgetBrokenJournal(const fs::path& journal) {
+  if (const auto contents = ReadWholeFile(journal)) RemoveBesideFiles(*contents);
+}
+
+
 // Applies the files in order, then waits once until all of them (and the names
 // of new ones) are on the disk, before the journal that could redo them goes.
 // The path of the first file that fails, or "".
 std::string ApplyJournal(const std::vector<JournalFile>& files) {
   std::vector<std::FILE*> open;
+  std::vector<std::size_t> owners;  // open[i] is the file of files[owners[i]]
   std::vector<fs::path> newNames;
   std::string failed;
-  for (const JournalFile& f : files)
-    if (!ApplyFile(f, open, newNames)) {
-      failed = f.path;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::size_t before = open.size();
+    const bool applied = ApplyFile(files[i], open, newNames);
+    if (open.size() > before) owners.push_back(i);
+    if (!applied) {
+      failed = files[i].path;
       break;
     }
+  }
   if (failed.empty() && !files.empty() && !SyncFilesToDisk(open, newNames)) failed = files.front().path;
-  // open[i] is the file of files[i].
   for (std::size_t i = 0; i < open.size(); ++i)
-    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[i].path;
+    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[owners[i]].path;
   return failed;
 }
 
@@ -679,6 +811,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     return result;
   }
   const bool written = WriteJournal(journal, changed);
+  DropBeside(!written);
   // The staged bytes move into what is applied rather than being copied.
   std::vector<JournalFile> files;
   if (written) {
@@ -686,7 +819,12 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
       JournalFile j;
       j.path = f->path.string();
       j.replaced = f->replaced;
+      j.beside = IsBeside(*f);
       j.length = f->length;
+      if (j.beside) {
+        files.push_back(std::move(j));
+        continue;
+      }
       auto& patches = f->patches;
       j.patches.reserve(patches.size());
       while (!patches.empty()) {
@@ -719,6 +857,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   std::vector<JournalFile> files;
   if (!DecodeJournal(*contents, files)) {
     // Cut off while it was written: the commit had not touched a file yet.
+    RemoveBesideFiles(*contents);
     return RemoveJournal(journal) ? ReplayOutcome::Discarded : ReplayOutcome::Failed;
   }
   if (!ApplyJournal(files).empty()) return ReplayOutcome::Failed;
