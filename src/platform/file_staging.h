@@ -38,6 +38,9 @@ void BeforeDirectChange();
 // Waits until the data of the open file `fd` (and its length) is on the disk;
 // nothing while the syncs are off.
 bool SyncDataToDisk(int fd);
+// Starts writing the data of `fd` to the disk without waiting (where the system
+// can), so that the syncs of several files wait together.
+void StartWritingToDisk(int fd);
 
 // Counts one write to disk; false when the failure seam says it fails.
 bool CountDiskWrite();

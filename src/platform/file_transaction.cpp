@@ -431,22 +431,24 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   if (ok) ok = staging::CountDiskWrite() &&
                WriteAt(k.fd, 0, std::span(reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic));
   // The journal, and the files beside, must be on the disk, under their names,
-  // before any file changes: one wait for both where they share a file system.
+  // before any file changes. Their own syncs, not the whole file system's: that
+  // would wait for every other program's writes too.
   auto& besideOpen = s.besideOpen;
-  if (besideOpen.empty()) {
-    if (!staging::SyncDataToDisk(k.fd)) ok = false;
-  } else if (ok) {
+  if (ok && !besideOpen.empty()) {
+    // All of their writes under way at once, then the waits.
+    for (std::FILE* f : besideOpen) staging::StartWritingToDisk(fileno(f));
+    staging::StartWritingToDisk(k.fd);
     std::vector<fs::path> folders;
-    if (created) folders.push_back(FolderOf(journal));
-    for (const fs::path& beside : s.besideWritten) {
-      const fs::path folder = FolderOf(beside);
-      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
-    struct stat js {}, bs {};
-    const bool shared = ::fstat(k.fd, &js) == 0 && ::fstat(fileno(besideOpen.front()), &bs) == 0 && js.st_dev == bs.st_dev;
-    if (!SyncFilesToDisk(besideOpen, folders) || (!shared && !staging::SyncDataToDisk(k.fd))) ok = false;
-    created = false;
+    for (std::FILE* f : besideOpen)
+      if (!staging::SyncDataToDisk(fileno(f))) ok = false;
+    for (const fs::path& beside : s.besideWritten)
+      if (const fs::path folder = FolderOf(beside); std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
+    for (const fs::path& folder : folders)
+      if (ok && !SyncFolder(folder)) ok = false;
+    if (std::find(folders.begin(), folders.end(), FolderOf(journal)) != folders.end()) created = false;
   }
+  if (!staging::SyncDataToDisk(k.fd)) ok = false;
   k.spentUnsynced = false;
   if (ok && created && !SyncFolder(FolderOf(journal))) ok = false;
   k.pending = ok;

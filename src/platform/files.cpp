@@ -237,6 +237,12 @@ void SetDiskSync(bool on) { gDiskSync = on; }
 
 bool staging::SyncDataToDisk(int fd) { return !gDiskSync || ::fdatasync(fd) == 0; }
 
+void staging::StartWritingToDisk([[maybe_unused]] int fd) {
+#ifdef __linux__
+  if (gDiskSync) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool SyncFileToDisk(std::FILE* file) {
   if (!file || std::fflush(file) != 0) return false;
   return !gDiskSync || ::fsync(fileno(file)) == 0;
