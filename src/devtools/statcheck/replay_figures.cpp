@@ -39,6 +39,11 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("Outs/G", [&](int set) { return Quotient(s.OutsTotal[set].value, TeamGames(s, set)); });
   add("BB/PA", perPa(s.WalkTotal));
   add("IBB/PA", perPa(s.IntentionalWalkTotal));
+  // The walks the pitcher and batter make between them: the manager issues the
+  // intentional ones by rules of his own, so the two strays are told apart.
+  add("uBB/PA", [&](int set) {
+    return Quotient(s.WalkTotal[set].D() - s.IntentionalWalkTotal[set].D(), PlateAppearances(s, set));
+  });
   add("K/PA", perPa(s.StrikeoutTotal));
   add("HBP/PA", perPa(s.HitByPitchTotal));
   add("H/PA", [&](int set) { return Quotient(Hits(s, set), PlateAppearances(s, set)); });

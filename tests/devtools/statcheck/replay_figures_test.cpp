@@ -45,6 +45,18 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   EXPECT_DOUBLE_EQ(*f.at("PA/G").Real, 50.0);
 }
 
+TEST(ReplayFiguresTest, UnintentionalWalksLeaveOutTheIntentionalOnes) {
+  CheckSums s;
+  // 90 at bats and 10 walks, 3 of them intentional: 7 unintentional in 100.
+  s.AtBatTotal[kReal].Add(90);
+  s.WalkTotal[kReal].Add(10);
+  s.IntentionalWalkTotal[kReal].Add(3);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("BB/PA").Real, 0.1);
+  EXPECT_DOUBLE_EQ(*f.at("uBB/PA").Real, 0.07);
+  EXPECT_FALSE(f.at("uBB/PA").Replay.has_value());
+}
+
 TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   CheckSums s;
   // Left-handed batters (group 1): 3 + 1 triples in 100 + 300 at bats; right-handed (2): 2 in 200.
