@@ -59,6 +59,11 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   };
   add("3B/AB:LHB", triplesByBats(1));
   add("3B/AB:RHB", triplesByBats(2));
+  static constexpr const char* kSpeedNames[] = {"", "3B/AB:BR0-4", "3B/AB:BR5-6", "3B/AB:BR7+"};
+  for (int group = 1; group <= kSpeedGroups; ++group) {
+    const auto g = static_cast<std::size_t>(group);
+    add(kSpeedNames[group], [&s, g](int set) { return Quotient(s.TriplesBySpeed[set][g].D(), s.AtBatsBySpeed[set][g].D()); });
+  }
   add("AVG", [&](int set) { return Quotient(Hits(s, set), s.AtBatTotal[set].D()); });
   add("R/G", perGame(s.RunTotal));
   // Earned runs a game: what the runs owe to errors shows beside R/G.

@@ -72,6 +72,25 @@ TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   EXPECT_FALSE(f.at("3B/AB:LHB").Replay.has_value());
 }
 
+TEST(ReplayFiguresTest, TriplesByRunningGroup) {
+  CheckSums s;
+  s.TriplesBySpeed[kReal][1].Add(1);
+  s.AtBatsBySpeed[kReal][1].Add(500);
+  s.TriplesBySpeed[kReplay][3].Add(6);
+  s.AtBatsBySpeed[kReplay][3].Add(400);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:BR0-4").Real, 0.002);
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:BR7+").Replay, 0.015);
+  EXPECT_FALSE(f.at("3B/AB:BR5-6").Real.has_value());
+}
+
+TEST(ReplayFiguresTest, RunningGroupsSplitAtFiveAndSeven) {
+  const struct {
+    int rating, group;
+  } cases[] = {{0, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}, {10, 3}};
+  for (const auto& c : cases) EXPECT_EQ(SpeedGroup(c.rating), c.group) << "rating " << c.rating;
+}
+
 TEST(ReplayFiguresTest, ErrorsAndPutoutsByPositionPerTeamGame) {
   CheckSums s;
   s.GameDecisions[kReal].Add(4);
