@@ -89,26 +89,6 @@ bool BookTakesThisGame();
 // Whether the book loaded is the all-time book rather than the league's own.
 bool AllTimeBook();
 
-// A record book's category names (trimmed, upper case) and whether it is the
-// all-time book, worked out once for one check of a book: neither changes while
-// it runs, and the check asks for them thousands of times a game.
-struct RecordCheckCache {
-  bool held = false;
-  bool allTime = false;
-  std::vector<std::string> categoryNames;
-  std::vector<std::string> categorySource;  // the league's names they were made from
-  bool categoriesResolved = false;  // the player categories' lookups checked against the names
-};
-RecordCheckCache& CheckCache();
-// Holds the cache for its lifetime.
-class HeldRecordCheck {
- public:
-  HeldRecordCheck();
-  ~HeldRecordCheck();
-  HeldRecordCheck(const HeldRecordCheck&) = delete;
-  HeldRecordCheck& operator=(const HeldRecordCheck&) = delete;
-};
-
 // The year of the game: its schedule entry's, else the league's season, else the home club's.
 int GameYear();
 
