@@ -449,6 +449,12 @@ RecordFigures SlotRecordFigures() {
   f.teamSeasonTexts = TextsOf(city, "", opponent, seasonDate);
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
+  std::vector<bool> entered(re::kCategories + 1);
+  for (const PlayerLineFigures& line : f.players)
+    for (const auto [c, value] : line.figures) entered[At(c)] = true;
+  for (const TeamFigure& t : f.team) entered[At(t.category)] = true;
+  for (int c = 1; c <= re::kCategories; ++c)
+    if (entered[At(c)]) f.categories.push_back(c);
   return f;
 }
 

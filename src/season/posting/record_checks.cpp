@@ -161,7 +161,8 @@ bool CheckRecordBook(const RecordFigures& figures) {
   auto& loader = L();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
-  return league::SaveLeagueRecords();
+  // Only the figures' categories can have changed since the load.
+  return league::SaveLeagueRecordsChangedIn(figures.categories);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

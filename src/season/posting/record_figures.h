@@ -70,6 +70,7 @@ struct RecordFigures {
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;
+  std::vector<int> categories;  // every category the figures can enter, in order
 };
 
 // The figures of the slot at `TeamSlot`.
