@@ -159,11 +159,15 @@ void CheckRecordsFolder() {
 void LoadLeagueRecords() {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
-  for (int set = 1; set <= entry::kSets; ++set) {
-    for (int c = 1; c <= entry::kCategories; ++c) {
-      for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+  // A book that cannot be read is shown with no marks; a read one overwrites
+  // every entry whole below.
+  auto clearValues = [&] {
+    for (int set = 1; set <= entry::kSets; ++set) {
+      for (int c = 1; c <= entry::kCategories; ++c) {
+        for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+      }
     }
-  }
+  };
   std::optional<std::string> read;
   const std::string* contents = IsLeagueFolderPath(FolderKey(r.RecordsFolder)) ? KnownContents(file) : nullptr;
   if (contents) {
@@ -174,6 +178,7 @@ void LoadLeagueRecords() {
     read = ReadLeagueFile(r.RecordsFolder, file, "records file");
     if (!read) {
       Forget(file);
+      clearValues();
       return;
     }
     contents = &Remember(file, stamp, std::move(*read)).contents;

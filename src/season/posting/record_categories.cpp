@@ -385,6 +385,7 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
                               const records::TeamRecord& club, int set) {
   PlayerLineFigures line;
   line.set = set;
+  line.figures.reserve(kPlayerLastCategory);
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
   const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(set).Get(be::StolenBases) > 0;
   for (int c = batted ? 1 : 100; c <= kPlayerLastCategory; ++c) {

@@ -62,21 +62,10 @@ void SwapDown(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> fiel
   std::swap_ranges(FieldAt(e, field, place), FieldAt(e, field, place) + L, FieldAt(e, field, place + 1));
 }
 
-// Whether the field, trimmed, reads `text` (itself trimmed), without making a
-// string of it: the lists are searched thousands of times a game.
-bool TrimmedIs(const std::uint8_t* field, std::size_t width, std::string_view text) {
-  std::size_t from = 0;
-  while (from < width && field[from] == ' ') ++from;
-  if (!text.empty() && (from == width || field[from] != static_cast<std::uint8_t>(text.front()))) return false;
-  std::size_t to = width;
-  while (to > from && (field[to - 1] == ' ' || field[to - 1] == '\0')) --to;
-  return to - from == text.size() && (text.empty() || std::memcmp(field + from, text.data(), text.size()) == 0);
-}
-
 template <std::size_t L, std::size_t C, std::size_t F>
-bool TrimmedIs(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
+bool HoldsTrimmed(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
                std::string_view text) {
-  return TrimmedIs(e.bytes.data() + field[place].offset, L, text);
+  return posting_detail::TrimmedIs({reinterpret_cast<const char*>(e.bytes.data() + field[place].offset), L}, text);
 }
 
 }  // namespace
@@ -125,9 +114,9 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
   if (value < e.Get(re::Values, kLastPlace)) return;
   std::size_t match = 0;
   for (std::size_t p = 1; p <= kLastPlace; ++p) {
-    if (!TrimmedIs(e, re::Holders, p, key.who)) continue;
-    if (key.matchTeam && !TrimmedIs(e, re::Teams, p, key.club)) continue;
-    if (allTime && !TrimmedIs(e, re::Dates, p, key.year)) continue;
+    if (!HoldsTrimmed(e, re::Holders, p, key.who)) continue;
+    if (key.matchTeam && !HoldsTrimmed(e, re::Teams, p, key.club)) continue;
+    if (allTime && !HoldsTrimmed(e, re::Dates, p, key.year)) continue;
     match = p;
   }
   if (match == 0) {
