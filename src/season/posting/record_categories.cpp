@@ -217,6 +217,12 @@ struct ResolvedCategories {
   std::vector<const PlayerValue*> values;
   std::vector<int> teamSeason;  // place in the club's season table; -1 none
   std::vector<GameFielding> teamFielding;
+  // The player categories that have a name, in the order a check walks them.
+  struct PlayerCategory {
+    std::int16_t category;
+    const PlayerValue* value;  // nullptr: a fielding count or nothing
+  };
+  std::vector<PlayerCategory> player;
 };
 ResolvedCategories gResolved;
 const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
@@ -244,15 +250,21 @@ const ResolvedCategories& ResolvedNames() {
     r.teamSeason.push_back(season == kTeamSeasonNames.end() ? -1 : static_cast<int>(season - kTeamSeasonNames.begin()));
     r.teamFielding.push_back(FieldingOfName(name));
   }
+  for (int c = 1; c <= kPlayerLastCategory && At(c) < r.names.size(); ++c) {
+    if (c == 53) c = 100;
+    if (c == 129) c = 200;
+    if (At(c) < r.names.size() && !r.names[At(c)].empty())
+      r.player.push_back({static_cast<std::int16_t>(c), r.values[At(c)]});
+  }
   gResolved = std::move(r);
   return gResolved;
 }
 
-// The value of a player's line in a category; nullopt for a category not checked.
-std::optional<int> PlayerCategoryValue(const ResolvedCategories& resolved, const PlayerView& v, int category) {
-  if (category < 0 || At(category) >= resolved.names.size() || resolved.names[At(category)].empty()) return std::nullopt;
-  if (const PlayerValue* value = resolved.values[At(category)]) return (*value)(v);
-  if (category >= kFieldingBase + kFieldingStride && category <= kPlayerLastCategory) return FieldingValue(v.p, category, v.set);
+// The value of a player's line in a category that has a name.
+int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v) {
+  if (c.value) return (*c.value)(v);
+  if (c.category >= kFieldingBase + kFieldingStride && c.category <= kPlayerLastCategory)
+    return FieldingValue(v.p, c.category, v.set);
   return 0;
 }
 
@@ -388,13 +400,13 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   line.figures.reserve(kPlayerLastCategory);
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
   const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(set).Get(be::StolenBases) > 0;
-  for (int c = batted ? 1 : 100; c <= kPlayerLastCategory; ++c) {
-    if (c == 53) c = 100;
-    if (c == 129) c = 200;
-    const auto value = PlayerCategoryValue(resolved, v, c);
-    line.lastValue = value ? Held<std::int16_t>(*value) : 0;
-    if (value) line.figures.push_back({static_cast<std::int16_t>(c), Held<std::int16_t>(*value)});
+  constexpr int kFirstPitching = 100;
+  for (const auto& c : resolved.player) {
+    if (!batted && c.category < kFirstPitching) continue;
+    line.figures.push_back({c.category, Held<std::int16_t>(PlayerCategoryValue(c, v))});
   }
+  // The walk ends on the last category, which leaves its value as the candidate.
+  line.lastValue = !line.figures.empty() && line.figures.back().category == kPlayerLastCategory ? line.figures.back().value : 0;
   return line;
 }
 
