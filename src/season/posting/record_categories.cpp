@@ -397,16 +397,16 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
                               const records::TeamRecord& club, int set) {
   PlayerLineFigures line;
   line.set = set;
-  line.figures.reserve(kPlayerLastCategory);
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
   const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(set).Get(be::StolenBases) > 0;
   constexpr int kFirstPitching = 100;
-  for (const auto& c : resolved.player) {
-    if (!batted && c.category < kFirstPitching) continue;
-    line.figures.push_back({c.category, Held<std::int16_t>(PlayerCategoryValue(c, v))});
-  }
+  const auto& categories = resolved.player;
+  while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
+  line.values.resize(categories.size());
+  for (std::size_t k = line.first; k < categories.size(); ++k)
+    line.values[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
   // The walk ends on the last category, which leaves its value as the candidate.
-  line.lastValue = !line.figures.empty() && line.figures.back().category == kPlayerLastCategory ? line.figures.back().value : 0;
+  if (line.first < categories.size() && categories.back().category == kPlayerLastCategory) line.lastValue = line.values.back();
   return line;
 }
 
@@ -462,9 +462,10 @@ RecordFigures SlotRecordFigures() {
   f.teamSeasonTexts = TextsOf(city, "", opponent, seasonDate);
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
+  for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
   std::vector<bool> entered(re::kCategories + 1);
-  for (const PlayerLineFigures& line : f.players)
-    for (const auto [c, value] : line.figures) entered[At(c)] = true;
+  if (!f.players.empty())
+    for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
   for (const TeamFigure& t : f.team) entered[At(t.category)] = true;
   for (int c = 1; c <= re::kCategories; ++c)
     if (entered[At(c)]) f.categories.push_back(c);
@@ -476,20 +477,25 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime) {
   PostingState& s = S();
   auto& book = league::League().records;
   constexpr std::size_t kLast = re::kPlaces;
-  for (const PlayerLineFigures& line : f.players) {
-    if (line.set == records::stat_set::kGame) {
-      for (const auto [c, value] : line.figures) {
-        auto& e = book.Entry(c, 2);
-        if (value >= e.Get(re::Values, kLast)) EnterMark(e, value, line.texts, true);
-      }
-    } else {
-      for (const auto [c, value] : line.figures) {
-        auto& e = book.Entry(c, 1);
-        if (value >= e.Get(re::Values, kLast)) EnterSeasonMark(e, value, line.key, allTime, line.texts);
+  // Category by category: an entry takes only its own category's marks, so
+  // each is worked through for all the lines while it is at hand, in the
+  // lines' order.
+  for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
+    auto& season = book.Entry(f.playerCategories[k], 1);
+    auto& game = book.Entry(f.playerCategories[k], 2);
+    for (const PlayerLineFigures& line : f.players) {
+      if (k < line.first) continue;
+      const std::int16_t value = line.values[k];
+      if (line.set == records::stat_set::kGame) {
+        if (value >= game.Get(re::Values, kLast)) EnterMark(game, value, line.texts, true);
+      } else if (value >= season.Get(re::Values, kLast)) {
+        EnterSeasonMark(season, value, line.key, allTime, line.texts);
       }
     }
+  }
+  if (!f.players.empty()) {
     s.RecordCategory = kPlayerLastCategory;
-    s.RecordCandidateValue = line.lastValue;
+    s.RecordCandidateValue = f.players.back().lastValue;
   }
   s.RecordHolderKind = "TEAM";
   for (const TeamFigure& t : f.team) {

@@ -43,16 +43,13 @@ struct HolderKey {
 void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const HolderKey& key, bool allTime,
                      const MarkTexts& texts);
 
-struct CategoryFigure {
-  std::int16_t category;
-  std::int16_t value;
-};
-
-// One player's season (set 2) or game (set 3) line in every category checked,
-// in the order the check goes through them.
+// One player's season (set 2) or game (set 3) line in every player category
+// checked: `values` follows `RecordFigures::playerCategories`, from `first`
+// on (the batting categories are left out for a player who did not bat).
 struct PlayerLineFigures {
   int set = 0;
-  std::vector<CategoryFigure> figures;
+  std::size_t first = 0;
+  std::vector<std::int16_t> values;
   int lastValue = 0;  // the candidate value the walk of the categories ends on
   MarkTexts texts;
   HolderKey key;
@@ -66,7 +63,8 @@ struct TeamFigure {
 
 struct RecordFigures {
   bool takesGame = false;
-  std::vector<PlayerLineFigures> players;  // by roster place, the season line before the game line
+  std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
+  std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;
