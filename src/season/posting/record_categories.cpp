@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "league/files/names.h"
 #include "platform/basic.h"
