@@ -1,6 +1,7 @@
 // The play set-up of a real play: first-pitch duties, runner charges,
 // deciders, the own steal of a runner on first, substitution notes, the
 // highlight snapshot, the save candidate and the phrase variants.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -59,6 +60,27 @@ int PitchesSoFar(const GameState& g, int side, int pitcher) {
 }
 
 bool ValidPlayer(int player) { return player > 0 && player < league::kPlacesPerSlot; }
+
+// A new pitcher starts his own reconstruction of the inning; the outs errors
+// prevented before he came in stay with the pitcher he replaced, so that the
+// runners left to that pitcher still score unearned for him. Done once for each
+// change: the plays before the new man's first pitch must not store it again
+// over the first store.
+void HandOverReconstruction(GameState& g, std::size_t fs) {
+  const int place = std::min(g.PitchersUsedCount[fs], static_cast<int>(g.PitchersUsed[fs].size()) - 1);
+  if (g.ReconstructionHandedOver[fs] == place) return;
+  g.ReconstructionHandedOver[fs] = place;
+  const int replaced = g.PitchersUsed[fs][Z(place - 1)];
+  if (replaced > 0 && Z(replaced) < g.ExitOuts.size()) {
+    g.ExitOuts[Z(replaced)] = g.Outs;
+    g.ExitOutsWithoutErrors[Z(replaced)] = g.OutsWithoutErrors;
+  }
+  g.OutsWithoutErrors = g.Outs;
+  g.ReachedOnError.fill(0);
+  const int pitcher = g.CurrentPitcher;
+  if (league::Session().PlayoffGame != "Y" && ValidPlayer(pitcher) && pitcher <= kLineupPlayers)
+    g.RelieverFlag[fs][Z(pitcher)] = 1;
+}
 
 // Step 7: each relief entry adds its inherited runners once.
 void CountInheritedRunners(FinderState& f, const GameState& g) {
@@ -343,7 +365,7 @@ void RunPlaySetUp() {
       if (g.RunnerOnBase[b] > 0 && g.ResponsiblePitcher[b] == g.CurrentPitcher && f.UnearnedRunnerPitcher[b] != 0)
         g.ResponsiblePitcher[b] = 0;
   if (PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher) == 0 && g.PitchersUsedCount[fs] > 1)
-    g.OutsWithoutErrors = g.Outs;
+    HandOverReconstruction(g, fs);
   // 19.
   if (g.ScreenlessPlay == 1) g.PitchByPitchMode = 0;
   ++f.PlateAppearancePitchCount;

@@ -55,6 +55,7 @@ void ResetScoringForNewGame() {
   g.RelieverFlag = {};
   g.ExitOuts = {};
   g.ExitOutsWithoutErrors = {};
+  g.ReconstructionHandedOver = {};
 }
 
 void ResetScoringForPlay() {

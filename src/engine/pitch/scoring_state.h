@@ -44,7 +44,8 @@ struct ScoringState {
   // Set by the result finder when a pitcher is replaced: by player 0..100.
   std::array<std::int32_t, 101> ExitOutsWithoutErrors{};
   std::array<std::int32_t, 101> ExitOuts{};
-  SidePlayerCounts RelieverFlag{};  // 1 for a pitcher who came on in relief; set by the bullpen
+  SidePlayerCounts RelieverFlag{};  // 1 for a pitcher who came on in relief
+  BySide<std::int32_t> ReconstructionHandedOver{};  // the PitchersUsed place whose handover is stored
 
   // --- written by the scoring rules ---
   std::int32_t RbiCredited = 0;

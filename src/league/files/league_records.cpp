@@ -159,11 +159,15 @@ void CheckRecordsFolder() {
 void LoadLeagueRecords() {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
-  for (int set = 1; set <= entry::kSets; ++set) {
-    for (int c = 1; c <= entry::kCategories; ++c) {
-      for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+  // A book that cannot be read is shown with no marks; a read one overwrites
+  // every entry whole below.
+  auto clearValues = [&] {
+    for (int set = 1; set <= entry::kSets; ++set) {
+      for (int c = 1; c <= entry::kCategories; ++c) {
+        for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+      }
     }
-  }
+  };
   std::optional<std::string> read;
   const std::string* contents = IsLeagueFolderPath(FolderKey(r.RecordsFolder)) ? KnownContents(file) : nullptr;
   if (contents) {
@@ -174,6 +178,7 @@ void LoadLeagueRecords() {
     read = ReadLeagueFile(r.RecordsFolder, file, "records file");
     if (!read) {
       Forget(file);
+      clearValues();
       return;
     }
     contents = &Remember(file, stamp, std::move(*read)).contents;
@@ -200,8 +205,9 @@ namespace {
 
 // Inside a file transaction, with the file's bytes known and reaching every
 // record, only the records that differ are written: the file ends as the whole
-// rewrite would leave it. False when this road cannot be taken.
-bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
+// rewrite would leave it. Given `categories`, only theirs are compared (the
+// others are as loaded). False when this road cannot be taken.
+bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written, const std::span<const int>* categories) {
   auto& r = R();
   constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
                                   entry::kSize;
@@ -214,7 +220,7 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
   std::string& contents = book.contents;
   platform::RecordFile out(file.host, entry::kRecordLength);
   written = out.IsOpen();
-  for (int c = 1; c <= entry::kCategories && written; ++c) {
+  auto save = [&](int c) {
     for (int set = 1; set <= entry::kSets && written; ++set) {
       const auto image = r.Entry(c, set).span();
       const std::int64_t number = entry::RecordNumber(c, set);
@@ -223,6 +229,12 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
       written = out.Write(number, image);
       if (written) std::memcpy(at, image.data(), image.size());
     }
+  };
+  if (categories) {
+    for (const int c : *categories)
+      if (c >= 1 && c <= entry::kCategories && written) save(c);
+  } else {
+    for (int c = 1; c <= entry::kCategories && written; ++c) save(c);
   }
   out.Close();
   if (!written) {
@@ -238,13 +250,11 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written) {
   return true;
 }
 
-}  // namespace
-
-bool SaveLeagueRecords() {
+bool SaveRecords(const std::span<const int>* categories) {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
   bool written = false;
-  if (SaveChangedRecords(file, written)) return written;
+  if (SaveChangedRecords(file, written, categories)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
   Forget(file);
@@ -257,6 +267,12 @@ bool SaveLeagueRecords() {
   });
   return written;
 }
+
+}  // namespace
+
+bool SaveLeagueRecords() { return SaveRecords(nullptr); }
+
+bool SaveLeagueRecordsChangedIn(std::span<const int> categories) { return SaveRecords(&categories); }
 
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
   std::array<bool, 2> current{};

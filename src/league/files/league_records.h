@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ void LoadLeagueRecords();
 // Writes categories 1 to 600 of both sets to the records file of `RecordsFolder`;
 // false after a message when it could not be written.
 bool SaveLeagueRecords();
+// The same for a book loaded by LoadLeagueRecords whose entries have changed
+// since only in `categories` (either set): the others are not compared again.
+bool SaveLeagueRecordsChangedIn(std::span<const int> categories);
 
 // Commits the open file transaction (platform::CommitFileTransaction) and
 // keeps the copy of the records file the loads and saves hold: when the copy

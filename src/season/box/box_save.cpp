@@ -502,7 +502,8 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   auto& box = Box();
   box.BoxSaveInProgress = 1;
   const auto lines = BoxScoreLines(box.Preferences, false);
-  WriteReportFile(lines);
+  // The report file is the scorecard's, written below: the box score's own
+  // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
   auto fresh = std::make_unique<BoxState>();
   fresh->GameYear = box.GameYear;

@@ -2,6 +2,8 @@
 // of a player by name and club, and the sort of a category.
 #include "season/posting/league_leaders.h"
 
+#include <algorithm>
+
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -39,6 +41,12 @@ void Initialise(records::LeadersRecord& r) {
       r.Set(ld::Teams, ld::Entry(c, rank), "0");
       r.Set(ld::Values, ld::Entry(c, rank), 0);
     }
+}
+
+// A text field as it stands in the record, without a copy.
+template <std::size_t L, std::size_t C, std::size_t F>
+std::string_view FieldText(const records::LeadersRecord& r, records::TextArrayAt<L, C, F> field, std::size_t e) {
+  return {reinterpret_cast<const char*>(r.bytes.data() + field[e].offset), L};
 }
 
 }  // namespace
@@ -89,18 +97,19 @@ std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
 
 void SortLeaderCategory(int category) {
   records::LeadersRecord& r = S().LeadersTable;
+  // Two entries change places byte for byte, as reading and writing back each field would.
+  auto exchange = [&](auto field, std::size_t a, std::size_t b) {
+    constexpr std::size_t width = decltype(field[a])::kWidth;
+    std::uint8_t* x = r.bytes.data() + field[a].offset;
+    std::swap_ranges(x, x + width, r.bytes.data() + field[b].offset);
+  };
   for (int i = 1; i <= kLastRank; ++i)
     for (int j = i; j <= kLastRank; ++j) {
       const auto a = ld::Entry(category, i), b = ld::Entry(category, j);
       if (r.Get(ld::Values, b) <= r.Get(ld::Values, a)) continue;
-      const std::string name = r.Get(ld::Names, a), team = r.Get(ld::Teams, a);
-      const std::int16_t value = r.Get(ld::Values, a);
-      r.Set(ld::Names, a, r.Get(ld::Names, b));
-      r.Set(ld::Teams, a, r.Get(ld::Teams, b));
-      r.Set(ld::Values, a, r.Get(ld::Values, b));
-      r.Set(ld::Names, b, name);
-      r.Set(ld::Teams, b, team);
-      r.Set(ld::Values, b, value);
+      exchange(ld::Names, a, b);
+      exchange(ld::Teams, a, b);
+      exchange(ld::Values, a, b);
     }
 }
 
@@ -130,8 +139,8 @@ void UpdateLeagueLeaders() {
       // His own entry among ranks 1 to 9 (the last one found), else rank 10.
       int target = kLastRank;
       for (int rank = 1; rank < kLastRank; ++rank)
-        if (platform::Trim(r.Get(ld::Names, ld::Entry(c, rank))) == name &&
-            platform::Trim(r.Get(ld::Teams, ld::Entry(c, rank))) == code)
+        if (TrimmedIs(FieldText(r, ld::Names, ld::Entry(c, rank)), name) &&
+            TrimmedIs(FieldText(r, ld::Teams, ld::Entry(c, rank)), code))
           target = rank;
       r.Set(ld::Values, ld::Entry(c, target), value);
       r.Set(ld::Teams, ld::Entry(c, target), code);

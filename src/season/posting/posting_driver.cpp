@@ -28,6 +28,7 @@
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_transaction.h"
 #include "season/posting/record_checks.h"
+#include "season/posting/record_figures.h"
 #include "season/posting/result_headline.h"
 #include "season/posting/score_record.h"
 #include "season/posting/season_totals.h"
@@ -89,9 +90,9 @@ void ShiftLastTen(int slot) {
   club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
 }
 
-void CheckBook(const std::string& folder) {
+void CheckBook(const std::string& folder, const RecordFigures& figures) {
   league::League().records.RecordsFolder = folder;
-  if (!CheckRecordBook()) throw std::runtime_error("the record book in " + folder + " could not be written");
+  if (!CheckRecordBook(figures)) throw std::runtime_error("the record book in " + folder + " could not be written");
 }
 
 // Step 22: the league's book, then the all-time book when the rules keep one.
@@ -104,8 +105,9 @@ void CheckRecordBooks() {
     std::string value;
     ~Restore() { folder = value; }
   } restore{records.RecordsFolder, league};
-  CheckBook(league);
-  if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder());
+  const RecordFigures figures = SlotRecordFigures();
+  CheckBook(league, figures);
+  if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder(), figures);
 }
 
 // Step 25: the ticker's final record carries this game's number, which the

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pitch/game_state.h"
@@ -89,26 +90,6 @@ bool BookTakesThisGame();
 // Whether the book loaded is the all-time book rather than the league's own.
 bool AllTimeBook();
 
-// A record book's category names (trimmed, upper case) and whether it is the
-// all-time book, worked out once for one check of a book: neither changes while
-// it runs, and the check asks for them thousands of times a game.
-struct RecordCheckCache {
-  bool held = false;
-  bool allTime = false;
-  std::vector<std::string> categoryNames;
-  std::vector<std::string> categorySource;  // the league's names they were made from
-  bool categoriesResolved = false;  // the player categories' lookups checked against the names
-};
-RecordCheckCache& CheckCache();
-// Holds the cache for its lifetime.
-class HeldRecordCheck {
- public:
-  HeldRecordCheck();
-  ~HeldRecordCheck();
-  HeldRecordCheck(const HeldRecordCheck&) = delete;
-  HeldRecordCheck& operator=(const HeldRecordCheck&) = delete;
-};
-
 // The year of the game: its schedule entry's, else the league's season, else the home club's.
 int GameYear();
 
@@ -129,6 +110,18 @@ template <class V, class F>
 void AddHeld(V&& view, F field, std::size_t index, long long delta) {
   using T = decltype(view.Get(field, index));
   view.Set(field, index, Held<T>(static_cast<long long>(view.Get(field, index)) + delta));
+}
+
+// Whether `field`, trimmed as platform::Trim trims (blanks at both ends, NULs
+// at the end), reads `text`, itself trimmed; no string is made, for lists
+// searched thousands of times a game.
+inline bool TrimmedIs(std::string_view field, std::string_view text) {
+  std::size_t from = 0;
+  while (from < field.size() && field[from] == ' ') ++from;
+  if (!text.empty() && (from == field.size() || field[from] != text.front())) return false;
+  std::size_t to = field.size();
+  while (to > from && (field[to - 1] == ' ' || field[to - 1] == '\0')) --to;
+  return field.substr(from, to - from) == text;
 }
 
 // Decimal digits of a whole number with no blanks ("12", "-3").

@@ -1,10 +1,10 @@
 // A player's and a club's value in each record-book category, and the entry
 // rules of the season and single-game lists.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -13,6 +13,7 @@
 #include "records/league_rules_record.h"
 #include "season/posting/posting_internal.h"
 #include "season/posting/record_checks.h"
+#include "season/posting/record_figures.h"
 
 namespace halvar::season {
 
@@ -41,14 +42,6 @@ constexpr double kEraCodeLimit = 100.0;
 constexpr int kTeamEarnedRunsCap = 3500;
 
 const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
-
-std::string CategoryName(int c) {
-  if (const RecordCheckCache& held = CheckCache(); held.held)
-    return c < 0 || At(c) >= held.categoryNames.size() ? std::string() : held.categoryNames[At(c)];
-  const auto& names = league::League().names.RecordCategoryNames;
-  if (c < 0 || At(c) >= names.size()) return {};
-  return platform::UCase(platform::RTrim(names[At(c)]));
-}
 
 int Thousandths(double value) { return static_cast<int>(std::floor(value * 1000 + 0.5)); }
 
@@ -197,22 +190,51 @@ PlayerView ViewOf(const records::PlayerRecord& p, int set, bool qualified, int g
                     One(p.PitchingAllowedVsRight(set))};
 }
 
-// Each category's name and its entry in the player table, looked up once for
-// the league's category names rather than by name for every category of every
-// player; made again whenever those names are not the ones it was made from.
+// --- the club's categories ----------------------------------------------------
+
+// The club's season categories by name, in the order `TeamSeasonValues` fills them.
+constexpr std::array kTeamSeasonNames = {
+    "WINS", "LOSSES", "WINNING STREAK", "LOSING STREAK", "HOME WINS", "HOME LOSSES", "ROAD WINS", "ROAD LOSSES",
+    "BATTING AVERAGE", "ON BASE PERCENTAGE", "SLUGGING PERCENTAGE", "AT BATS", "HITS", "RUNS", "RUNS BATTED IN",
+    "BASE ON BALLS", "STRIKEOUTS", "DOUBLES", "TRIPLES", "HOME RUNS", "STOLEN BASES", "CAUGHT STEALING", "GRAND SLAMS",
+    "SACRIFICE HITS", "SACRIFICE FLIES", "INTENTIONAL BB", "ERA", "BATTERS FACED", "HITS ALLOWED", "RUNS ALLOWED",
+    "BASE ON BALLS ALLOWED", "STRIKEOUTS ALLOWED", "DOUBLES ALLOWED", "TRIPLES ALLOWED", "HOME RUNS ALLOWED",
+    "SACRIFICE HITS ALLOWED", "SACRIFICE FLIES ALLOWED", "ERRORS", "ASSISTS", "PUTOUTS", "GREAT PLAYS",
+    "OUTFIELD ASSISTS"};
+using TeamSeasonTable = std::array<int, kTeamSeasonNames.size()>;
+
+// A club's game value in a category: the players' sum of a player category, or
+// of one fielding count over the positions.
+enum class GameFielding : std::uint8_t { None, Errors, Assists, Putouts, GreatPlays };
+
+// Each category's name and what it reads, looked up once for the league's
+// category names rather than by name for every category of every player;
+// made again whenever those names are not the ones it was made from.
 struct ResolvedCategories {
   std::vector<std::string> source;  // the league's names as they were
   std::vector<std::string> names;
   std::vector<const PlayerValue*> values;
+  std::vector<int> teamSeason;  // place in the club's season table; -1 none
+  std::vector<GameFielding> teamFielding;
+  // The player categories that have a name, in the order a check walks them.
+  struct PlayerCategory {
+    std::int16_t category;
+    const PlayerValue* value;  // nullptr: a fielding count or nothing
+  };
+  std::vector<PlayerCategory> player;
 };
 ResolvedCategories gResolved;
 const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
 
-const ResolvedCategories& ResolvedPlayerCategories() {
-  // The names stay as they are while a check is held: one comparison a check.
-  RecordCheckCache& held = CheckCache();
-  if (held.held && held.categoriesResolved) return gResolved;
-  held.categoriesResolved = held.held;
+GameFielding FieldingOfName(const std::string& name) {
+  if (name == "ERRORS") return GameFielding::Errors;
+  if (name == "ASSISTS") return GameFielding::Assists;
+  if (name == "PUTOUTS") return GameFielding::Putouts;
+  if (name == "GREAT PLAYS") return GameFielding::GreatPlays;
+  return GameFielding::None;
+}
+
+const ResolvedCategories& ResolvedNames() {
   const auto& source = league::League().names.RecordCategoryNames;
   if (gResolved.source.size() == source.size() && std::equal(source.begin(), source.end(), gResolved.source.begin()))
     return gResolved;
@@ -220,59 +242,29 @@ const ResolvedCategories& ResolvedPlayerCategories() {
   r.source.assign(source.begin(), source.end());
   const auto& table = PlayerCategories();
   for (std::size_t c = 0; c < source.size(); ++c) {
-    r.names.push_back(platform::UCase(platform::RTrim(source[c])));
-    const auto it = table.find(r.names.back());
+    const std::string& name = r.names.emplace_back(platform::UCase(platform::RTrim(source[c])));
+    const auto it = table.find(name);
     r.values.push_back(it == table.end() ? nullptr : &it->second);
+    const auto season = std::find(kTeamSeasonNames.begin(), kTeamSeasonNames.end(), name);
+    r.teamSeason.push_back(season == kTeamSeasonNames.end() ? -1 : static_cast<int>(season - kTeamSeasonNames.begin()));
+    r.teamFielding.push_back(FieldingOfName(name));
+  }
+  for (int c = 1; c <= kPlayerLastCategory && At(c) < r.names.size(); ++c) {
+    if (c == 53) c = 100;
+    if (c == 129) c = 200;
+    if (At(c) < r.names.size() && !r.names[At(c)].empty())
+      r.player.push_back({static_cast<std::int16_t>(c), r.values[At(c)]});
   }
   gResolved = std::move(r);
   return gResolved;
 }
 
-// The value of a player's line in a category; nullopt for a category not checked.
-std::optional<int> PlayerCategoryValue(const ResolvedCategories& resolved, const PlayerView& v, int category) {
-  if (category < 0 || At(category) >= resolved.names.size() || resolved.names[At(category)].empty()) return std::nullopt;
-  if (const PlayerValue* value = resolved.values[At(category)]) return (*value)(v);
-  if (category >= kFieldingBase + kFieldingStride && category <= kPlayerLastCategory) return FieldingValue(v.p, category, v.set);
+// The value of a player's line in a category that has a name.
+int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v) {
+  if (c.value) return (*c.value)(v);
+  if (c.category >= kFieldingBase + kFieldingStride && c.category <= kPlayerLastCategory)
+    return FieldingValue(v.p, c.category, v.set);
   return 0;
-}
-
-// Trim's result, without making a string of it.
-std::string_view Trimmed(std::string_view t) {
-  std::size_t n = t.size();
-  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\0')) --n;
-  t = t.substr(0, n);
-  std::size_t i = 0;
-  while (i < t.size() && t[i] == ' ') ++i;
-  return t.substr(i);
-}
-
-// A text field of an entry as it stands in the image, without a copy.
-template <std::size_t L, std::size_t C, std::size_t F>
-std::string_view FieldText(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t p) {
-  return {reinterpret_cast<const char*>(e.bytes.data() + field[p].offset), L};
-}
-
-// The season rule: a holder already listed has his value raised in place.
-void EnterSeasonValue(const std::string& holder, const std::string& teamText, int year, bool matchTeam) {
-  PostingState& s = S();
-  auto& e = league::League().records.Entry(s.RecordCategory, 1);
-  if (s.RecordCandidateValue < e.Get(re::Values, re::kPlaces)) return;
-  const bool allTime = AllTimeBook();
-  const std::string yearText = allTime ? Digits(year) : std::string();
-  const std::string_view who = Trimmed(holder), club = Trimmed(teamText), when = Trimmed(yearText);
-  std::size_t match = 0;
-  for (std::size_t p = 1; p <= re::kPlaces; ++p) {
-    if (Trimmed(FieldText(e, re::Holders, p)) != who) continue;
-    if (matchTeam && Trimmed(FieldText(e, re::Teams, p)) != club) continue;
-    if (allTime && Trimmed(FieldText(e, re::Dates, p)) != when) continue;
-    match = p;
-  }
-  if (match == 0) {
-    EnterRecordCandidate();
-    return;
-  }
-  e.Set(re::Values, match, Held<std::int16_t>(s.RecordCandidateValue));
-  ReorderRecordEntries();
 }
 
 bool PlayerQualifies(const records::TeamRecord& club, int set) {
@@ -281,44 +273,6 @@ bool PlayerQualifies(const records::TeamRecord& club, int set) {
   const int games = TeamGames(club), real = RealGames(club);
   return (games >= real && real > kPlayerQualifyingRealGames) || games >= season;
 }
-
-}  // namespace
-
-void CheckPlayerGameRecords() {
-  if (!BookTakesThisGame()) return;
-  PostingState& s = S();
-  auto& loader = L();
-  const int slot = loader.TeamSlot;
-  const int k = loader.ItemIndex;
-  s.RecordHolderKind = "PLAYER";
-  const auto& p = Player(slot, loader.PlayerIndex);
-  if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) return;
-  const auto& club = SideClub(slot);
-  const PlayerView v = ViewOf(p, k, PlayerQualifies(club, k), TeamGames(club));
-
-  const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(k).Get(be::StolenBases) > 0;
-  const std::string holder = platform::Trim(p.Get(pr::ShortName));
-  const std::string clubText = club.Get(team::Abbreviation);
-  const ResolvedCategories& resolved = ResolvedPlayerCategories();
-  for (int c = batted ? 1 : 100; c <= kPlayerLastCategory; ++c) {
-    if (c == 53) c = 100;
-    if (c == 129) c = 200;
-    s.RecordCategory = c;
-    s.RecordCandidateValue = 0;
-    const auto value = PlayerCategoryValue(resolved, v, c);
-    if (!value) continue;
-    s.RecordCandidateValue = Held<std::int16_t>(*value);
-    if (k == records::stat_set::kGame) {
-      if (s.RecordCandidateValue >= league::League().records.Entry(c, 2).Get(re::Values, re::kPlaces)) EnterRecordCandidate();
-      continue;
-    }
-    EnterSeasonValue(holder, clubText, p.Get(pr::Year), true);
-  }
-}
-
-namespace {
-
-// --- the club's categories ----------------------------------------------------
 
 bool InGameLine(int slot, int place) {
   if (!SlotPlayer(slot, place)) return false;
@@ -330,30 +284,6 @@ bool InGameLine(int slot, int place) {
          p.BattingVsRight(k).Get(bl::AtBats) != 0;
 }
 
-int GameValue(int slot, const std::string& name) {
-  int total = 0;
-  constexpr int k = records::stat_set::kGame;
-  auto& loader = L();
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    if (!InGameLine(slot, loader.PlayerIndex)) continue;
-    const auto& p = Player(slot, loader.PlayerIndex);
-    // The batting and pitching categories bear the player categories' names.
-    const auto& table = PlayerCategories();
-    if (auto it = table.find(name); it != table.end()) {
-      total += it->second(ViewOf(p, k, false, 0));
-      continue;
-    }
-    for (int position = 1; position <= 9; ++position) {
-      const auto f = p.Fielding(position, k);
-      if (name == "ERRORS") total += f.Get(fl::Errors);
-      if (name == "ASSISTS") total += f.Get(fl::Assists);
-      if (name == "PUTOUTS") total += f.Get(fl::Putouts);
-      if (name == "GREAT PLAYS") total += f.Get(fl::GreatPlays);
-    }
-  }
-  return total;
-}
-
 int SplitTotal(const records::TeamRecord& club, bool allowed, int column) {
   int total = 0;
   for (int hand = 1; hand <= 2; ++hand)
@@ -362,9 +292,8 @@ int SplitTotal(const records::TeamRecord& club, bool allowed, int column) {
   return total;
 }
 
-// The club's season value in every category that has one, by name: worked out
-// once for all the categories of a check (the club does not change during it).
-std::map<std::string, int> SeasonValues(records::TeamRecord& club, bool qualified) {
+// The club's season value in each of `kTeamSeasonNames`.
+TeamSeasonTable TeamSeasonValues(const records::TeamRecord& club, bool qualified) {
   using enum team::SplitItem;
   const int wins = club.Get(team::Wins), losses = club.Get(team::Losses), streak = club.Get(team::Streak);
   const auto batting = club.TeamBattingTotals(team::kReplaySet);
@@ -376,60 +305,55 @@ std::map<std::string, int> SeasonValues(records::TeamRecord& club, bool qualifie
   c.atBats = split(kSplitAtBats), c.hits = split(kSplitHits), c.doubles = split(kSplitDoubles);
   c.triples = split(kSplitTriples), c.homeRuns = split(kSplitHomeRuns), c.walks = split(kSplitWalks);
   c.hitByPitch = split(kSplitHitByPitch), c.sacrificeFlies = split(kSplitSacrificeFlies);
-  const std::map<std::string, std::function<int()>> table = {
-      {"WINS", [&] { return wins; }},
-      {"LOSSES", [&] { return losses; }},
-      {"WINNING STREAK", [&] { return streak > 0 ? streak : 0; }},
-      {"LOSING STREAK", [&] { return streak < 0 ? -streak : 0; }},
-      {"HOME WINS", [&] { return static_cast<int>(club.Get(team::HomeWins)); }},
-      {"HOME LOSSES", [&] { return static_cast<int>(club.Get(team::HomeLosses)); }},
-      {"ROAD WINS", [&] { return wins - club.Get(team::HomeWins); }},
-      {"ROAD LOSSES", [&] { return losses - club.Get(team::HomeLosses); }},
-      {"BATTING AVERAGE", [&] { return qualified ? Thousandths(static_cast<double>(c.hits) / std::max(c.atBats, 1)) : 0; }},
-      {"ON BASE PERCENTAGE", [&] { return qualified ? Average(c, 1) : 0; }},
-      {"SLUGGING PERCENTAGE", [&] { return qualified ? Average(c, 2) : 0; }},
-      {"AT BATS", [&] { return c.atBats; }},
-      {"HITS", [&] { return c.hits; }},
-      {"RUNS", [&] { return static_cast<int>(batting.Get(records::team_batting::Runs)); }},
-      {"RUNS BATTED IN", [&] { return split(kSplitRunsBattedIn); }},
-      {"BASE ON BALLS", [&] { return c.walks; }},
-      {"STRIKEOUTS", [&] { return split(kSplitStrikeouts); }},
-      {"DOUBLES", [&] { return c.doubles; }},
-      {"TRIPLES", [&] { return c.triples; }},
-      {"HOME RUNS", [&] { return c.homeRuns; }},
-      {"STOLEN BASES", [&] { return static_cast<int>(batting.Get(records::team_batting::StolenBases)); }},
-      {"CAUGHT STEALING", [&] { return static_cast<int>(batting.Get(records::team_batting::CaughtStealing)); }},
-      {"GRAND SLAMS", [&] { return static_cast<int>(batting.Get(records::team_batting::GrandSlams)); }},
-      {"SACRIFICE HITS", [&] { return split(kSplitSacrificeHits); }},
-      {"SACRIFICE FLIES", [&] { return c.sacrificeFlies; }},
-      {"INTENTIONAL BB", [&] { return split(kSplitIntentionalWalks); }},
-      {"ERA",
-       [&] {
-         const int outs = pitching.Get(records::team_pitching::OutsPitched);
-         if (!qualified || outs <= 0) return 0;
-         // The cap is the ERA's own: the club's stored earned runs stay as they are.
-         const int earned = std::min<int>(pitching.Get(records::team_pitching::EarnedRuns), kTeamEarnedRunsCap);
-         return EraCode(earned, outs);
-       }},
-      {"BATTERS FACED", [&] { return static_cast<int>(pitching.Get(records::team_pitching::BattersFaced)); }},
-      {"HITS ALLOWED", [&] { return allowed(kSplitHits); }},
-      {"RUNS ALLOWED", [&] { return static_cast<int>(pitching.Get(records::team_pitching::RunsAllowed)); }},
-      {"BASE ON BALLS ALLOWED", [&] { return allowed(kSplitWalks); }},
-      {"STRIKEOUTS ALLOWED", [&] { return allowed(kSplitStrikeouts); }},
-      {"DOUBLES ALLOWED", [&] { return allowed(kSplitDoubles); }},
-      {"TRIPLES ALLOWED", [&] { return allowed(kSplitTriples); }},
-      {"HOME RUNS ALLOWED", [&] { return allowed(kSplitHomeRuns); }},
-      {"SACRIFICE HITS ALLOWED", [&] { return allowed(kSplitSacrificeHits); }},
-      {"SACRIFICE FLIES ALLOWED", [&] { return allowed(kSplitSacrificeFlies); }},
-      {"ERRORS", [&] { return static_cast<int>(fielding.Get(records::team_fielding::Errors)); }},
-      {"ASSISTS", [&] { return static_cast<int>(fielding.Get(records::team_fielding::Assists)); }},
-      {"PUTOUTS", [&] { return static_cast<int>(fielding.Get(records::team_fielding::Putouts)); }},
-      {"GREAT PLAYS", [&] { return static_cast<int>(fielding.Get(records::team_fielding::GreatPlays)); }},
-      {"OUTFIELD ASSISTS", [&] { return static_cast<int>(club.Get(team::FieldingExtras(team::kReplaySet, team::kOutfieldAssists))); }},
+  auto era = [&] {
+    const int outs = pitching.Get(records::team_pitching::OutsPitched);
+    if (!qualified || outs <= 0) return 0;
+    // The cap is the ERA's own: the club's stored earned runs stay as they are.
+    const int earned = std::min<int>(pitching.Get(records::team_pitching::EarnedRuns), kTeamEarnedRunsCap);
+    return EraCode(earned, outs);
   };
-  std::map<std::string, int> values;
-  for (const auto& [name, value] : table) values.emplace(name, value());
-  return values;
+  return {wins,
+          losses,
+          streak > 0 ? streak : 0,
+          streak < 0 ? -streak : 0,
+          club.Get(team::HomeWins),
+          club.Get(team::HomeLosses),
+          wins - club.Get(team::HomeWins),
+          losses - club.Get(team::HomeLosses),
+          qualified ? Thousandths(static_cast<double>(c.hits) / std::max(c.atBats, 1)) : 0,
+          qualified ? Average(c, 1) : 0,
+          qualified ? Average(c, 2) : 0,
+          c.atBats,
+          c.hits,
+          batting.Get(records::team_batting::Runs),
+          split(kSplitRunsBattedIn),
+          c.walks,
+          split(kSplitStrikeouts),
+          c.doubles,
+          c.triples,
+          c.homeRuns,
+          batting.Get(records::team_batting::StolenBases),
+          batting.Get(records::team_batting::CaughtStealing),
+          batting.Get(records::team_batting::GrandSlams),
+          split(kSplitSacrificeHits),
+          c.sacrificeFlies,
+          split(kSplitIntentionalWalks),
+          era(),
+          pitching.Get(records::team_pitching::BattersFaced),
+          allowed(kSplitHits),
+          pitching.Get(records::team_pitching::RunsAllowed),
+          allowed(kSplitWalks),
+          allowed(kSplitStrikeouts),
+          allowed(kSplitDoubles),
+          allowed(kSplitTriples),
+          allowed(kSplitHomeRuns),
+          allowed(kSplitSacrificeHits),
+          allowed(kSplitSacrificeFlies),
+          fielding.Get(records::team_fielding::Errors),
+          fielding.Get(records::team_fielding::Assists),
+          fielding.Get(records::team_fielding::Putouts),
+          fielding.Get(records::team_fielding::GreatPlays),
+          club.Get(team::FieldingExtras(team::kReplaySet, team::kOutfieldAssists))};
 }
 
 // The club categories that have a single-game value.
@@ -437,42 +361,151 @@ bool HasGameValue(int category) {
   return (category >= 401 && category <= 416) || (category >= 501 && category <= 512) || (category >= 590 && category <= 593);
 }
 
+// The club's value of the finished game in a category: its players' lines added.
+int TeamGameValue(const ResolvedCategories& resolved, const std::vector<PlayerView>& lines, int category) {
+  int total = 0;
+  const PlayerValue* value = resolved.values[At(category)];
+  const GameFielding fielding = resolved.teamFielding[At(category)];
+  for (const PlayerView& v : lines) {
+    // The batting and pitching categories bear the player categories' names.
+    if (value) {
+      total += (*value)(v);
+      continue;
+    }
+    if (fielding == GameFielding::None) continue;
+    for (int position = 1; position <= 9; ++position) {
+      const auto f = v.p.Fielding(position, records::stat_set::kGame);
+      switch (fielding) {
+        case GameFielding::Errors: total += f.Get(fl::Errors); break;
+        case GameFielding::Assists: total += f.Get(fl::Assists); break;
+        case GameFielding::Putouts: total += f.Get(fl::Putouts); break;
+        default: total += f.Get(fl::GreatPlays); break;
+      }
+    }
+  }
+  return total;
+}
+
+std::string DateOfGame() {
+  return Digits(league::Session().CurrentMonth) + "/" + Digits(league::Session().CurrentDay) + "/" + Digits(GameYear());
+}
+
+// A player's line in every category the check reads, from the first of the
+// batting ones when he batted, else from the pitching ones.
+PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
+                              const records::TeamRecord& club, int set) {
+  PlayerLineFigures line;
+  line.set = set;
+  const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
+  const bool batted = v.both.PlateAppearances() > 0 || p.BattingExtra(set).Get(be::StolenBases) > 0;
+  constexpr int kFirstPitching = 100;
+  const auto& categories = resolved.player;
+  while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
+  line.values.resize(categories.size());
+  for (std::size_t k = line.first; k < categories.size(); ++k)
+    line.values[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
+  // The walk ends on the last category, which leaves its value as the candidate.
+  if (line.first < categories.size() && categories.back().category == kPlayerLastCategory) line.lastValue = line.values.back();
+  return line;
+}
+
 }  // namespace
 
-void CheckTeamGameRecords() {
-  if (!BookTakesThisGame()) return;
-  PostingState& s = S();
-  auto& loader = L();
-  const int slot = loader.TeamSlot;
-  s.RecordHolderKind = "TEAM";
-  auto& club = SideClub(slot);
+namespace posting_detail {
+
+RecordFigures SlotRecordFigures() {
+  RecordFigures f;
+  f.takesGame = BookTakesThisGame();
+  if (!f.takesGame) return f;
+  const int slot = L().TeamSlot;
+  const auto& club = SideClub(slot);
+  const std::string opponent = SideClub(Other(slot)).Get(team::Abbreviation);
+  const std::string seasonDate = Digits(GameYear()), gameDate = DateOfGame();
+  const ResolvedCategories& resolved = ResolvedNames();
+
+  const std::string clubText = club.Get(team::Abbreviation);
+  const std::string clubKey = platform::Trim(clubText);
+  std::vector<PlayerView> inGame;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
+    if (!SlotPlayer(slot, place)) continue;
+    const auto& p = Player(slot, place);
+    for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
+      if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
+      if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
+      PlayerLineFigures& line = f.players.emplace_back(LineFigures(resolved, p, club, k));
+      const std::string name = p.Get(pr::ShortName);
+      line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
+      line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
+    }
+    if (InGameLine(slot, place)) inGame.push_back(ViewOf(p, records::stat_set::kGame, false, 0));
+  }
+
   const int season = Rules().Get(records::league_rules::SeasonGames);
   const int games = TeamGames(club), real = RealGames(club);
   const bool qualified = (games >= real && real > kTeamQualifyingRealGames) || games >= season;
-  const auto seasonValues = SeasonValues(club, qualified);
-  auto seasonValue = [&](const std::string& name) {
-    const auto it = seasonValues.find(name);
-    return it == seasonValues.end() ? 0 : it->second;
-  };
+  const TeamSeasonTable seasonValues = TeamSeasonValues(club, qualified);
   for (int c = 301; c <= 600; ++c) {
     if (c == 309) c = 340;
     if (c == 353) c = 401;
     if (c == 417) c = 500;
     if (c == 513) c = 590;
-    s.RecordCategory = c;
-    const std::string name = CategoryName(c);
-    if (name.empty()) continue;
+    if (At(c) >= resolved.names.size() || resolved.names[At(c)].empty()) continue;
     const bool known = c != 412 && c != 510 && c != 594 && !(c >= 345 && c <= 352);
-    loader.ItemIndex = 2;
-    s.RecordCandidateValue = known ? Held<std::int16_t>(seasonValue(name)) : 0;
-    EnterSeasonValue(platform::RTrim(club.Get(team::City)), "", club.Get(team::Year), false);
-    loader.ItemIndex = 3;
-    s.RecordCandidateValue = known && HasGameValue(c) ? Held<std::int16_t>(GameValue(slot, name)) : 0;
-    if (s.RecordCandidateValue > 0 &&
-        s.RecordCandidateValue >= league::League().records.Entry(c, 2).Get(re::Values, re::kPlaces))
-      EnterRecordCandidate();
+    const int seasonAt = resolved.teamSeason[At(c)];
+    TeamFigure t{static_cast<std::int16_t>(c), 0, 0};
+    if (known && seasonAt >= 0) t.season = Held<std::int16_t>(seasonValues[At(seasonAt)]);
+    if (known && HasGameValue(c)) t.game = Held<std::int16_t>(TeamGameValue(resolved, inGame, c));
+    f.team.push_back(t);
   }
-  loader.ItemIndex = 4;
+  const std::string city = platform::RTrim(club.Get(team::City));
+  f.teamSeasonTexts = TextsOf(city, "", opponent, seasonDate);
+  f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
+  f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
+  for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
+  std::vector<bool> entered(re::kCategories + 1);
+  if (!f.players.empty())
+    for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
+  for (const TeamFigure& t : f.team) entered[At(t.category)] = true;
+  for (int c = 1; c <= re::kCategories; ++c)
+    if (entered[At(c)]) f.categories.push_back(c);
+  return f;
 }
+
+void EnterRecordFigures(const RecordFigures& f, bool allTime) {
+  if (!f.takesGame) return;
+  PostingState& s = S();
+  auto& book = league::League().records;
+  constexpr std::size_t kLast = re::kPlaces;
+  // Category by category: an entry takes only its own category's marks, so
+  // each is worked through for all the lines while it is at hand, in the
+  // lines' order.
+  for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
+    auto& season = book.Entry(f.playerCategories[k], 1);
+    auto& game = book.Entry(f.playerCategories[k], 2);
+    for (const PlayerLineFigures& line : f.players) {
+      if (k < line.first) continue;
+      const std::int16_t value = line.values[k];
+      if (line.set == records::stat_set::kGame) {
+        if (value >= game.Get(re::Values, kLast)) EnterMark(game, value, line.texts, true);
+      } else if (value >= season.Get(re::Values, kLast)) {
+        EnterSeasonMark(season, value, line.key, allTime, line.texts);
+      }
+    }
+  }
+  if (!f.players.empty()) {
+    s.RecordCategory = kPlayerLastCategory;
+    s.RecordCandidateValue = f.players.back().lastValue;
+  }
+  s.RecordHolderKind = "TEAM";
+  for (const TeamFigure& t : f.team) {
+    EnterSeasonMark(book.Entry(t.category, 1), t.season, f.teamKey, allTime, f.teamSeasonTexts);
+    auto& e = book.Entry(t.category, 2);
+    if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
+    s.RecordCandidateValue = t.game;
+  }
+  s.RecordCategory = 600;
+}
+
+}  // namespace posting_detail
 
 }  // namespace halvar::season

@@ -2,14 +2,16 @@
 #include "season/posting/record_checks.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
 #include "records/league_records_entry.h"
 #include "records/playoff_record.h"
 #include "season/posting/posting_internal.h"
+#include "season/posting/record_figures.h"
 
 namespace halvar::season {
 
@@ -31,80 +33,128 @@ std::string DateText() {
   return Digits(league::Session().CurrentMonth) + "/" + Digits(league::Session().CurrentDay) + "/" + Digits(GameYear());
 }
 
+template <std::size_t N>
+void Fill(std::array<char, N>& field, std::string_view text) {
+  const std::size_t n = std::min(N, text.size());
+  if (n > 0) std::memcpy(field.data(), text.data(), n);
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
+}
+
+template <std::size_t L, std::size_t C, std::size_t F>
+std::uint8_t* FieldAt(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place) {
+  return e.bytes.data() + field[place].offset;
+}
+
+template <std::size_t L, std::size_t C, std::size_t F>
+bool Holds(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
+           const std::array<char, L>& text) {
+  return std::memcmp(e.bytes.data() + field[place].offset, text.data(), L) == 0;
+}
+
+template <std::size_t L, std::size_t C, std::size_t F>
+void Put(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
+         const std::array<char, L>& text) {
+  std::memcpy(FieldAt(e, field, place), text.data(), L);
+}
+
+template <std::size_t L, std::size_t C, std::size_t F>
+void SwapDown(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place) {
+  std::swap_ranges(FieldAt(e, field, place), FieldAt(e, field, place) + L, FieldAt(e, field, place + 1));
+}
+
+template <std::size_t L, std::size_t C, std::size_t F>
+bool HoldsTrimmed(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
+               std::string_view text) {
+  return posting_detail::TrimmedIs({reinterpret_cast<const char*>(e.bytes.data() + field[place].offset), L}, text);
+}
+
 }  // namespace
 
-void ReorderRecordEntries() {
-  records::LeagueRecordsEntry& e = Entry();
+namespace posting_detail {
+
+MarkTexts TextsOf(std::string_view holder, std::string_view team, std::string_view opponent, std::string_view date) {
+  MarkTexts t;
+  Fill(t.holder, holder);
+  Fill(t.team, team);
+  Fill(t.opponent, opponent);
+  Fill(t.date, date);
+  return t;
+}
+
+void ReorderMarks(records::LeagueRecordsEntry& e) {
   for (std::size_t i = kLastPlace - 1; i >= 1; --i) {
     if (e.Get(re::Values, i + 1) <= e.Get(re::Values, i)) continue;
     const auto value = e.Get(re::Values, i);
-    const std::string holder = e.Get(re::Holders, i), team = e.Get(re::Teams, i), opponent = e.Get(re::Opponents, i),
-                      date = e.Get(re::Dates, i);
     e.Set(re::Values, i, e.Get(re::Values, i + 1));
-    e.Set(re::Holders, i, e.Get(re::Holders, i + 1));
-    e.Set(re::Teams, i, e.Get(re::Teams, i + 1));
-    e.Set(re::Opponents, i, e.Get(re::Opponents, i + 1));
-    e.Set(re::Dates, i, e.Get(re::Dates, i + 1));
     e.Set(re::Values, i + 1, value);
-    e.Set(re::Holders, i + 1, holder);
-    e.Set(re::Teams, i + 1, team);
-    e.Set(re::Opponents, i + 1, opponent);
-    e.Set(re::Dates, i + 1, date);
+    SwapDown(e, re::Holders, i);
+    SwapDown(e, re::Teams, i);
+    SwapDown(e, re::Opponents, i);
+    SwapDown(e, re::Dates, i);
   }
 }
+
+void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts, bool once) {
+  if (once) {
+    for (std::size_t p = 1; p <= kLastPlace; ++p)
+      if (e.Get(re::Values, p) == value && Holds(e, re::Holders, p, texts.holder) && Holds(e, re::Teams, p, texts.team) &&
+          Holds(e, re::Opponents, p, texts.opponent) && Holds(e, re::Dates, p, texts.date))
+        return;
+  }
+  e.Set(re::Values, kLastPlace, value);
+  Put(e, re::Holders, kLastPlace, texts.holder);
+  Put(e, re::Dates, kLastPlace, texts.date);
+  Put(e, re::Teams, kLastPlace, texts.team);
+  Put(e, re::Opponents, kLastPlace, texts.opponent);
+  ReorderMarks(e);
+}
+
+void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const HolderKey& key, bool allTime,
+                     const MarkTexts& texts) {
+  if (value < e.Get(re::Values, kLastPlace)) return;
+  std::size_t match = 0;
+  for (std::size_t p = 1; p <= kLastPlace; ++p) {
+    if (!HoldsTrimmed(e, re::Holders, p, key.who)) continue;
+    if (key.matchTeam && !HoldsTrimmed(e, re::Teams, p, key.club)) continue;
+    if (allTime && !HoldsTrimmed(e, re::Dates, p, key.year)) continue;
+    match = p;
+  }
+  if (match == 0) {
+    EnterMark(e, value, texts, false);
+    return;
+  }
+  e.Set(re::Values, match, value);
+  ReorderMarks(e);
+}
+
+}  // namespace posting_detail
+
+void ReorderRecordEntries() { ReorderMarks(Entry()); }
 
 void EnterRecordCandidate() {
   const PostingState& s = S();
   const auto& loader = L();
   const int slot = loader.TeamSlot;
-  records::LeagueRecordsEntry& e = Entry();
   const bool team = s.RecordHolderKind == "TEAM";
   std::string holder = team ? std::string() : platform::RTrim(Player(slot, loader.PlayerIndex).Get(pr::ShortName));
   if (s.RecordCategory >= kFirstTeamCategory) holder = platform::RTrim(SideClub(slot).Get(records::team::City));
   const std::string club = team ? std::string() : SideClub(slot).Get(records::team::Abbreviation);
   const std::string opponent = SideClub(Other(slot)).Get(records::team::Abbreviation);
-  const std::string date = DateText();
-
-  if (loader.ItemIndex == 3) {
-    records::LeagueRecordsEntry mark;
-    mark.Set(re::Holders, 1, holder);
-    mark.Set(re::Teams, 1, club);
-    mark.Set(re::Opponents, 1, opponent);
-    mark.Set(re::Dates, 1, date);
-    for (std::size_t p = 1; p <= kLastPlace; ++p)
-      if (e.Get(re::Values, p) == s.RecordCandidateValue && e.Get(re::Holders, p) == mark.Get(re::Holders, 1) &&
-          e.Get(re::Teams, p) == mark.Get(re::Teams, 1) && e.Get(re::Opponents, p) == mark.Get(re::Opponents, 1) &&
-          e.Get(re::Dates, p) == mark.Get(re::Dates, 1))
-        return;
-  }
-  e.Set(re::Values, kLastPlace, s.RecordCandidateValue);
-  e.Set(re::Holders, kLastPlace, holder);
-  e.Set(re::Dates, kLastPlace, date);
-  e.Set(re::Teams, kLastPlace, club);
-  e.Set(re::Opponents, kLastPlace, opponent);
-  ReorderRecordEntries();
+  EnterMark(Entry(), static_cast<std::int16_t>(s.RecordCandidateValue), TextsOf(holder, club, opponent, DateText()),
+            loader.ItemIndex == 3);
 }
 
-bool CheckRecordBook() {
-  auto& loader = L();
-  const int slot = loader.TeamSlot;
+bool CheckRecordBook(const RecordFigures& figures) {
   league::LoadLeagueRecords();
-  const HeldRecordCheck held;
-  for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
-    if (!SlotPlayer(slot, loader.PlayerIndex)) continue;
-    const auto& p = Player(slot, loader.PlayerIndex);
-    for (loader.ItemIndex = 2; loader.ItemIndex <= 3; ++loader.ItemIndex) {
-      const int k = loader.ItemIndex;
-      if (p.Pitching(k).Get(records::pitching_line::Games) != 0 ||
-          p.BattingExtra(k).Get(records::batting_extras::Games) >= 1)
-        CheckPlayerGameRecords();
-    }
-  }
-  CheckTeamGameRecords();
+  EnterRecordFigures(figures, AllTimeBook());
+  auto& loader = L();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
-  return league::SaveLeagueRecords();
+  // Only the figures' categories can have changed since the load.
+  return league::SaveLeagueRecordsChangedIn(figures.categories);
 }
+
+bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }
 
 namespace posting_detail {
 
@@ -117,36 +167,9 @@ bool BookTakesThisGame() {
 }
 
 bool AllTimeBook() {
-  if (CheckCache().held) return CheckCache().allTime;
   return !platform::EqualsIgnoreCase(platform::Trim(league::League().records.RecordsFolder),
                                      platform::Trim(league::League().folders.LeagueFolder));
 }
-
-RecordCheckCache& CheckCache() {
-  static RecordCheckCache cache;
-  return cache;
-}
-
-HeldRecordCheck::HeldRecordCheck() {
-  RecordCheckCache& c = CheckCache();
-  c.held = false;
-  c.categoriesResolved = false;
-  c.allTime = AllTimeBook();
-  // Made again only when the league's names are not the ones they came from.
-  const auto& names = league::League().names.RecordCategoryNames;
-  if (c.categorySource.size() != names.size() || !std::equal(names.begin(), names.end(), c.categorySource.begin())) {
-    c.categorySource.assign(names.begin(), names.end());
-    c.categoryNames.clear();
-    for (const std::string& name : names) c.categoryNames.push_back(platform::UCase(platform::RTrim(name)));
-  }
-  c.held = true;
-}
-
-HeldRecordCheck::~HeldRecordCheck() { CheckCache().held = false; }
-
-namespace {
-const platform::StateResetRegistrar kCheckCacheReset{"record check cache", [] { CheckCache() = RecordCheckCache{}; }};
-}  // namespace
 
 }  // namespace posting_detail
 

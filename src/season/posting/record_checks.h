@@ -3,13 +3,11 @@
 // single-game records, with the list routines both share.
 #pragma once
 
-namespace halvar::season {
+namespace halvar::season::posting_detail {
+struct RecordFigures;
+}
 
-// For the player at `TeamSlot`, `PlayerIndex` and statistic set `ItemIndex`
-// (2 his season against record set 1, 3 his game against record set 2).
-void CheckPlayerGameRecords();
-// For the club of `TeamSlot`, both sets.
-void CheckTeamGameRecords();
+namespace halvar::season {
 
 // Place 5 of entry (`RecordCategory`, `ItemIndex` - 1) takes
 // `RecordCandidateValue` and its holder, team, opponent and date; the entry is
@@ -21,7 +19,9 @@ void ReorderRecordEntries();
 
 // The whole check of one book for the slot: its players (sets 2 and 3) and the
 // club, between the book's load and save. False after a message when the book
-// could not be written.
+// could not be written. The figures are the slot's (`SlotRecordFigures`): a
+// game checks two books against the same.
+bool CheckRecordBook(const posting_detail::RecordFigures& figures);
 bool CheckRecordBook();
 
 }  // namespace halvar::season

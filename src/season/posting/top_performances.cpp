@@ -3,6 +3,8 @@
 #include "season/posting/top_performances.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
@@ -54,25 +56,48 @@ void Initialise(records::TopPerformancesRecord& r) {
     }
 }
 
-// The two entries' bytes change places field by field: the same as reading
-// and writing back each value, without building them.
-void Exchange(records::TopPerformancesRecord& r, std::size_t a, std::size_t b) {
-  if (a == b) return;
-  auto swapField = [&](auto field) {
-    constexpr std::size_t width = decltype(field[a])::kWidth;
-    std::uint8_t* x = r.bytes.data() + field[a].offset;
-    std::uint8_t* y = r.bytes.data() + field[b].offset;
-    std::swap_ranges(x, x + width, y);
-  };
-  swapField(tp::Values);
-  swapField(tp::TeamNumbers);
-  swapField(tp::OpponentNumbers);
-  swapField(tp::Codes);
-  swapField(tp::PlayerIndexes);
-  swapField(tp::Names);
-  swapField(tp::GameNumbers);
-  swapField(tp::Months);
-  swapField(tp::Days);
+template <class F>
+constexpr void EachField(F&& f) {
+  f(tp::Values);
+  f(tp::TeamNumbers);
+  f(tp::OpponentNumbers);
+  f(tp::Codes);
+  f(tp::PlayerIndexes);
+  f(tp::Names);
+  f(tp::GameNumbers);
+  f(tp::Months);
+  f(tp::Days);
+}
+
+constexpr std::size_t EntryWidth() {
+  std::size_t width = 0;
+  EachField([&](auto field) { width += decltype(field[0])::kWidth; });
+  return width;
+}
+
+// The bytes of an entry, field by field.
+struct EntryBytes {
+  std::array<std::uint8_t, EntryWidth()> bytes{};
+};
+
+EntryBytes Gather(const records::TopPerformancesRecord& r, std::size_t e) {
+  EntryBytes out;
+  std::size_t at = 0;
+  EachField([&](auto field) {
+    constexpr std::size_t width = decltype(field[e])::kWidth;
+    std::memcpy(out.bytes.data() + at, r.bytes.data() + field[e].offset, width);
+    at += width;
+  });
+  return out;
+}
+
+void Scatter(records::TopPerformancesRecord& r, std::size_t e, const EntryBytes& in) {
+  std::size_t at = 0;
+  EachField([&](auto field) {
+    constexpr std::size_t width = decltype(field[e])::kWidth;
+    std::memcpy(r.bytes.data() + field[e].offset, in.bytes.data() + at, width);
+    at += width;
+  });
 }
 
 }  // namespace
@@ -183,10 +208,27 @@ int PitchingGameScore(int side, int place) {
 
 void SortTopPerformanceCategory(int category) {
   records::TopPerformancesRecord& r = S().TopPerformancesTable;
+  // The exchange sort moves equal values about, so its exact order is kept:
+  // it is run on the values and ranks alone, and each entry then moved once.
+  std::array<std::uint8_t, kLastRank + 1> value{};
+  std::array<int, kLastRank + 1> from{};
+  for (int i = 1; i <= kLastRank; ++i) {
+    value[At(i)] = r.Get(tp::Values, tp::Entry(category, i));
+    from[At(i)] = i;
+  }
+  bool moved = false;
+  for (std::size_t i = 1; i <= kLastRank; ++i)
+    for (std::size_t j = i + 1; j <= kLastRank; ++j)
+      if (value[j] >= value[i]) {
+        std::swap(value[i], value[j]);
+        std::swap(from[i], from[j]);
+        moved = true;
+      }
+  if (!moved) return;
+  std::array<EntryBytes, kLastRank + 1> before;
+  for (int i = 1; i <= kLastRank; ++i) before[At(i)] = Gather(r, tp::Entry(category, i));
   for (int i = 1; i <= kLastRank; ++i)
-    for (int j = i; j <= kLastRank; ++j)
-      if (r.Get(tp::Values, tp::Entry(category, j)) >= r.Get(tp::Values, tp::Entry(category, i)))
-        Exchange(r, tp::Entry(category, i), tp::Entry(category, j));
+    if (from[At(i)] != i) Scatter(r, tp::Entry(category, i), before[At(from[At(i)])]);
 }
 
 void UpdateTopPerformances() {

@@ -118,6 +118,35 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpCountsInheritedRunnersOnce) {
   EXPECT_EQ(Finder().UnearnedRunnerPitcher[3], 1);
 }
 
+// A reliever comes in after an error kept the inning going: the outs the
+// error took away stay with the starter (stored once, however many plays come
+// before the reliever's first pitch) and the reliever's own count starts at
+// the real outs.
+TEST_F(FinderPlaySetUpTest, PlaySetUpHandsTheInningsReconstructionToTheNewPitcher) {
+  GameState& g = TheGame();
+  constexpr int kStarter = 7;
+  g.PitchersUsed[2][1] = kStarter;
+  g.PitchersUsed[2][2] = 1;
+  g.PitchersUsedCount[2] = 2;
+  g.Outs = 1;
+  g.OutsWithoutErrors = 2;
+  g.RunnerOnBase[1] = 4;
+  g.ReachedOnError[1] = 1;
+  for (int i = 0; i < 2; ++i) RunPlaySetUp();
+  EXPECT_EQ(g.ExitOuts[kStarter], 1);
+  EXPECT_EQ(g.ExitOutsWithoutErrors[kStarter], 2);
+  EXPECT_EQ(g.OutsWithoutErrors, 1);
+  EXPECT_EQ(g.ReachedOnError[1], 0);
+  EXPECT_EQ(g.RelieverFlag[2][1], 1);
+
+  // Once he has pitched, his own reconstruction is left alone.
+  g.PitchesThrown[2][1] = 3;
+  g.OutsWithoutErrors = 2;
+  RunPlaySetUp();
+  EXPECT_EQ(g.OutsWithoutErrors, 2);
+  EXPECT_EQ(g.ExitOutsWithoutErrors[kStarter], 2);
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;

@@ -1,0 +1,80 @@
+// A slot's figures in the record-book categories, worked out once a game and
+// checked against each book it posts to, and the list routines that enter them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/league_records_entry.h"
+
+namespace halvar::season::posting_detail {
+
+// A mark's texts as an entry's fields hold them: cut to the width or padded
+// with blanks.
+struct MarkTexts {
+  std::array<char, 20> holder{};
+  std::array<char, 3> team{};
+  std::array<char, 3> opponent{};
+  std::array<char, 12> date{};
+};
+MarkTexts TextsOf(std::string_view holder, std::string_view team, std::string_view opponent, std::string_view date);
+
+// Place 5 of the entry takes the mark, which is then carried up to its place.
+// With `once`, a mark standing with the same value and texts is not entered
+// again (a single-game mark of a game posted twice).
+void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts, bool once);
+// One pass that carries a raised place up to where it belongs.
+void ReorderMarks(records::LeagueRecordsEntry& e);
+
+// What a season list matches to find a holder already on it (all trimmed):
+// his name, his club when `matchTeam`, and the year in the all-time book.
+struct HolderKey {
+  std::string who;
+  std::string club;
+  std::string year;
+  bool matchTeam = true;
+};
+
+// The season rule: a value below the list's last is not entered; a holder
+// already listed has his value raised in place; anyone else takes place 5.
+void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const HolderKey& key, bool allTime,
+                     const MarkTexts& texts);
+
+// One player's season (set 2) or game (set 3) line in every player category
+// checked: `values` follows `RecordFigures::playerCategories`, from `first`
+// on (the batting categories are left out for a player who did not bat).
+struct PlayerLineFigures {
+  int set = 0;
+  std::size_t first = 0;
+  std::vector<std::int16_t> values;
+  int lastValue = 0;  // the candidate value the walk of the categories ends on
+  MarkTexts texts;
+  HolderKey key;
+};
+
+struct TeamFigure {
+  std::int16_t category;
+  std::int16_t season;
+  std::int16_t game;
+};
+
+struct RecordFigures {
+  bool takesGame = false;
+  std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
+  std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
+  std::vector<TeamFigure> team;            // the club's categories that have a name
+  MarkTexts teamSeasonTexts, teamGameTexts;
+  HolderKey teamKey;
+  std::vector<int> categories;  // every category the figures can enter, in order
+};
+
+// The figures of the slot at `TeamSlot`.
+RecordFigures SlotRecordFigures();
+// Enters the figures into the book in memory, as the checks of the players
+// and then the club would; `allTime` when it is the all-time book.
+void EnterRecordFigures(const RecordFigures& figures, bool allTime);
+
+}  // namespace halvar::season::posting_detail

@@ -1,0 +1,104 @@
+// The record book's list rules on an entry's bytes: where a mark lands, what
+// moves with it, and when a holder's mark is raised instead of added.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/basic.h"
+#include "records/league_records_entry.h"
+#include "season/posting/record_figures.h"
+
+namespace halvar::season::posting_detail {
+namespace {
+
+namespace re = records::league_records_entry;
+
+struct Mark {
+  int value;
+  std::string holder, team = "NYA", date = "1927";
+};
+
+records::LeagueRecordsEntry EntryOf(const std::vector<Mark>& marks) {
+  records::LeagueRecordsEntry e;
+  for (std::size_t p = 1; p <= re::kPlaces; ++p) {
+    const Mark m = p <= marks.size() ? marks[p - 1] : Mark{0, ""};
+    e.Set(re::Values, p, m.value);
+    e.Set(re::Holders, p, m.holder);
+    e.Set(re::Teams, p, m.team);
+    e.Set(re::Opponents, p, "BOS");
+    e.Set(re::Dates, p, m.date);
+  }
+  return e;
+}
+
+// "value holder/team/date" for each place.
+std::vector<std::string> Places(const records::LeagueRecordsEntry& e) {
+  std::vector<std::string> out;
+  for (std::size_t p = 1; p <= re::kPlaces; ++p)
+    out.push_back(std::to_string(e.Get(re::Values, p)) + " " + platform::Trim(e.Get(re::Holders, p)) + "/" +
+                  platform::Trim(e.Get(re::Teams, p)) + "/" + platform::Trim(e.Get(re::Dates, p)));
+  return out;
+}
+
+const std::vector<Mark> kList = {{9, "Ruth"}, {7, "Gehrig"}, {5, "Lazzeri"}, {3, "Meusel"}, {1, "Combs"}};
+
+TEST(RecordMarks, AMarkTakesItsPlaceWithItsTexts) {
+  struct Case {
+    const char* name;
+    int value;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"above all", 10, {"10 Koenig/NYA/1927", "9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927"}},
+      {"between", 6, {"9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "6 Koenig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927"}},
+      // A standing mark keeps its place over an equal new one.
+      {"tie", 5, {"9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "5 Koenig/NYA/1927", "3 Meusel/NYA/1927"}},
+      {"last", 0, {"9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927", "0 Koenig/NYA/1927"}},
+  };
+  for (const Case& c : cases) {
+    auto e = EntryOf(kList);
+    EnterMark(e, static_cast<std::int16_t>(c.value), TextsOf("Koenig", "NYA", "BOS", "1927"), false);
+    EXPECT_EQ(Places(e), c.expected) << c.name;
+  }
+}
+
+TEST(RecordMarks, AGameMarkStandingAlreadyIsNotEnteredTwice) {
+  auto e = EntryOf(kList);
+  const MarkTexts texts = TextsOf("Koenig", "NYA", "BOS", "5/30/1927");
+  EnterMark(e, 6, texts, true);
+  const auto once = e;
+  EnterMark(e, 6, texts, true);
+  EXPECT_TRUE(e == once);
+  EnterMark(e, 6, texts, false);
+  EXPECT_EQ(Places(e)[3], "6 Koenig/NYA/5/30/1927");
+}
+
+TEST(RecordMarks, ASeasonHolderListedHasHisMarkRaised) {
+  struct Case {
+    const char* name;
+    int value;
+    HolderKey key;
+    bool allTime;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"raised and carried up", 8, {"Meusel", "NYA", "1927", true}, false,
+       {"9 Ruth/NYA/1927", "8 Meusel/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "1 Combs/NYA/1927"}},
+      {"another club is another holder", 8, {"Meusel", "WS1", "1927", true}, false,
+       {"9 Ruth/NYA/1927", "8 Meusel/WS1/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927"}},
+      {"a club's list ignores the club", 8, {"Meusel", "WS1", "1927", false}, false,
+       {"9 Ruth/NYA/1927", "8 Meusel/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "1 Combs/NYA/1927"}},
+      {"another year in the all-time book", 8, {"Meusel", "NYA", "1928", true}, true,
+       {"9 Ruth/NYA/1927", "8 Meusel/NYA/1928", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927"}},
+      {"below the last", 0, {"Koenig", "NYA", "1927", true}, false,
+       {"9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "5 Lazzeri/NYA/1927", "3 Meusel/NYA/1927", "1 Combs/NYA/1927"}},
+  };
+  for (const Case& c : cases) {
+    auto e = EntryOf(kList);
+    const std::string club = c.key.matchTeam ? c.key.club : "NYA";
+    EnterSeasonMark(e, static_cast<std::int16_t>(c.value), c.key, c.allTime, TextsOf(c.key.who, club, "BOS", c.key.year));
+    EXPECT_EQ(Places(e), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season::posting_detail
