@@ -1,7 +1,7 @@
 // The one instance of the team loader's globals.
 #include "league/loader/team_slots.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -28,17 +28,17 @@ void ResetTeamLoader() { platform::ResetInPlace(*Instance()); }
 
 namespace {
 
-// True when the bytes are all zero. Read a word at a time: reading a clean
-// record costs less than writing it over.
+// Zero bytes as long as the longest record image, to compare records with.
+constexpr std::size_t kZeroBytes = 8192;
+const unsigned char kZero[kZeroBytes]{};
+
+// True when the bytes are all zero: reading a clean record costs less than
+// writing it over.
 bool AllZero(const unsigned char* bytes, std::size_t size) {
-  std::size_t k = 0;
-  for (; k + sizeof(std::uint64_t) <= size; k += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + k, sizeof word);
-    if (word != 0) return false;
+  for (std::size_t k = 0; k < size; k += kZeroBytes) {
+    const std::size_t n = std::min(kZeroBytes, size - k);
+    if (std::memcmp(bytes + k, kZero, n) != 0) return false;
   }
-  for (; k < size; ++k)
-    if (bytes[k] != 0) return false;
   return true;
 }
 
