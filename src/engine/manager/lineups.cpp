@@ -218,8 +218,11 @@ int ChooseStarter(int side) {
     if (!daily && played + 1 > 30) {
       const double pace = played / eg;
       const int park = league::League().teams.TeamTable[Z(team)].Get(records::team::ParkNumber);
-      const bool home = rec.Get(pr::HomePark) == park && PlayerAt(side, BO(side, 1)).Get(pr::HomePark) == park &&
-                        PlayerAt(side, BO(side, 2)).Get(pr::HomePark) == park;
+      // An empty slot holds nobody to test. The quick play clears the lineups
+      // before the starter is chosen, and read as a player the blank place's
+      // park kept this pace from ever counting in a season played through.
+      auto atHome = [&](int player) { return player == 0 || PlayerAt(side, player).Get(pr::HomePark) == park; };
+      const bool home = rec.Get(pr::HomePark) == park && atHome(BO(side, 1)) && atHome(BO(side, 2));
       if (target >= 1 && pace > 0.15 && pace < 1.01 && home && played > 0) {
         const double q = (Starts(rec, kReplaySet) / static_cast<double>(played)) / (target / std::max(psg, 1.0));
         for (double bound : {1.05, 1.1, 1.15, 1.2})

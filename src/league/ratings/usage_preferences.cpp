@@ -247,7 +247,7 @@ void SetDefaultPlayerUsagePreferences() {
     if (fromTable >= 0) until = fromTable;
   }
   if (row == 3) {
-    // A pure reliever who pitched in much of his club's season comes in earlier.
+    // A pure reliever who pitched in much of his club's season is kept for later innings.
     double seasonGames = 162;
     if (slot < kExtraSlots && place < kStatusPlaces) {
       auto& stored = DailyStatus().UsageSeasonGames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];

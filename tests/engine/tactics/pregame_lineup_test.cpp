@@ -155,5 +155,55 @@ TEST_F(PregameLineupTest, TheStarterIsTheRestedManOfTheRotation) {
   }
 }
 
+// Two rested starters of a historical club 100 games into its season: the first
+// in the rotation has made all his 30 real starts already, the second is on his
+// pace. The real pace puts the second one in unless a batter of the lineup that
+// stands before the game is from another park; an empty lineup (the quick play
+// clears it before the starter is chosen) is no such batter.
+TEST_F(PregameLineupTest, AStarterAheadOfHisRealPaceWaitsWhateverTheEmptyLineupHolds) {
+  struct Case {
+    const char* name;
+    int leadOffPark;  // 0: the lineup is empty
+    int starter;
+  };
+  constexpr int kPark = 7;
+  const Case cases[] = {
+      {"an empty lineup", 0, 10},
+      {"a lineup of the club", kPark, 10},
+      {"a lineup led off from another park", kPark + 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clubs();
+    Clear(1);
+    Clear(2);
+    auto& club = league::League().teams.TeamTable[1];
+    club.Set(records::team::Wins, std::int16_t{50});
+    club.Set(records::team::Losses, std::int16_t{50});
+    club.Set(records::team::ParkNumber, std::int16_t{kPark});
+    const struct {
+      int p, priority, replayStarts;
+    } starters[] = {{1, 13, 30}, {10, 12, 18}};
+    for (const auto& s : starters) {
+      RealPitching(1, s.p, 30, 600, 30);
+      P(1, s.p).Pitching(2).Set(records::pitching_line::GamesStarted, static_cast<std::uint8_t>(s.replayStarts));
+      P(1, s.p).Set(pr::GamesStartedTarget, std::uint8_t{30});
+      P(1, s.p).Set(pr::RotationSlot, static_cast<std::uint8_t>(s.priority));
+      P(1, s.p).Set(pr::HomePark, std::int16_t{kPark});
+      league::DailyStatus().PermanentEPC[1][Z(s.p)] = 100;
+    }
+    if (c.leadOffPark != 0) {
+      for (int slot = 1; slot <= 2; ++slot) {
+        G().BattingOrder[1][Z(slot)] = slot + 1;
+        P(1, slot + 1).Set(pr::HomePark, std::int16_t{kPark});
+      }
+      P(1, 2).Set(pr::HomePark, static_cast<std::int16_t>(c.leadOffPark));
+    }
+    engine::tactics::SelectSide(1);
+    engine::SetComputerDailyLineup();
+    EXPECT_EQ(G().FieldersByPosition[1][1], c.starter);
+  }
+}
+
 }  // namespace
 }  // namespace halvar
