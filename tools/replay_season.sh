@@ -131,6 +131,6 @@ awk -F '\t' '
 case "$year" in
   ''|*[!0-9]*) ;;
   *) if [ "$year" -lt 1955 ]; then
-       echo "IBB/PA real: the loader's estimate (no intentional walks in the public data before 1955)"
+       echo "IBB/PA and uBB/PA real: the loader's estimate of the intentional walks (none in the public data before 1955)"
      fi ;;
 esac

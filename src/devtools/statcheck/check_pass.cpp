@@ -243,6 +243,16 @@ void AddHandedness(CheckSums& s, const PlayerRecord& p) {
   }
 }
 
+// Triples by the batter's running: the result finder trims the triples of a
+// batter by his running rating and leaves the stretch of a double to make them.
+void AddSpeed(CheckSums& s, const PlayerRecord& p) {
+  const int group = SpeedGroup(p.Get(records::player::BaseRunningRating));
+  for (int set = kReal; set <= kReplay; ++set) {
+    s.TriplesBySpeed[set][static_cast<std::size_t>(group)].Add(BothHands(p, set, bl::Triples));
+    s.AtBatsBySpeed[set][static_cast<std::size_t>(group)].Add(BothHands(p, set, bl::AtBats));
+  }
+}
+
 }  // namespace
 
 int SplitBucket(const PlayerRecord& p) {
@@ -262,6 +272,7 @@ void AddCountedPlayer(CheckSums& sums, const PlayerRecord& player, const records
   AddUsage(sums, player, extra, recordNumber);
   AddAverages(sums, player);
   AddHandedness(sums, player);
+  AddSpeed(sums, player);
 }
 
 void FinishPass(CheckSums& s) {

@@ -17,6 +17,10 @@ inline constexpr int kFirstLeagueLastTeam = 40;  // teams 1-40 "NL", 41-80 "AL"
 inline constexpr int kLastTeam = 80;
 inline constexpr int kCgBuckets = 7;
 inline constexpr int kSplitBucketLimit = 15;  // split buckets run -15 to 15
+inline constexpr int kSpeedGroups = 3;
+
+// The running group of a base-running rating: 1 slow (0-4), 2 middling (5-6), 3 fast (7 up).
+constexpr int SpeedGroup(int rating) { return rating <= 4 ? 1 : rating <= 6 ? 2 : 3; }
 
 // A sum of a table: empty until something is added to it. An empty sum counts
 // as 0 but is written as nothing. Counts are 64-bit, so adding byte and 16-bit
@@ -100,6 +104,8 @@ struct CheckSums {
   // [bucket + 15][hand][set]
   std::array<std::array<BySet<Count>, 3>, 2 * kSplitBucketLimit + 1> SplitBucketHits{}, SplitBucketAtBats{};
   BySetHandBats HomeRunsByBats{}, DoublesByBats{}, TriplesByBats{}, WalksByBats{}, StrikeoutsByBats{};
+  // [set][running group 1 slow (rating 0-4), 2 middling (5-6), 3 fast (7-10)]
+  BySet<std::array<Count, 4>> TriplesBySpeed{}, AtBatsBySpeed{};
   // The replay at-bats by hand and bats group as the pass left them, before
   // the divisor guards (the matchup table prints them).
   std::array<std::array<std::int64_t, 4>, 3> ReplayAtBatsByBatsGathered{};

@@ -39,6 +39,11 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("Outs/G", [&](int set) { return Quotient(s.OutsTotal[set].value, TeamGames(s, set)); });
   add("BB/PA", perPa(s.WalkTotal));
   add("IBB/PA", perPa(s.IntentionalWalkTotal));
+  // The walks the pitcher and batter make between them: the manager issues the
+  // intentional ones by rules of his own, so the two strays are told apart.
+  add("uBB/PA", [&](int set) {
+    return Quotient(s.WalkTotal[set].D() - s.IntentionalWalkTotal[set].D(), PlateAppearances(s, set));
+  });
   add("K/PA", perPa(s.StrikeoutTotal));
   add("HBP/PA", perPa(s.HitByPitchTotal));
   add("H/PA", [&](int set) { return Quotient(Hits(s, set), PlateAppearances(s, set)); });
@@ -54,6 +59,11 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   };
   add("3B/AB:LHB", triplesByBats(1));
   add("3B/AB:RHB", triplesByBats(2));
+  static constexpr const char* kSpeedNames[] = {"", "3B/AB:BR0-4", "3B/AB:BR5-6", "3B/AB:BR7+"};
+  for (int group = 1; group <= kSpeedGroups; ++group) {
+    const auto g = static_cast<std::size_t>(group);
+    add(kSpeedNames[group], [&s, g](int set) { return Quotient(s.TriplesBySpeed[set][g].D(), s.AtBatsBySpeed[set][g].D()); });
+  }
   add("AVG", [&](int set) { return Quotient(Hits(s, set), s.AtBatTotal[set].D()); });
   add("R/G", perGame(s.RunTotal));
   // Earned runs a game: what the runs owe to errors shows beside R/G.

@@ -20,6 +20,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_manager_records.h"
+#include "league/loader/pitcher_roles.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
@@ -563,6 +564,9 @@ bool FinishRosterStage() {
   ShortNames(g);
   DailyLineupCorrections(g);
   g.Call(CleanSavedLineupEntries);
+  // Role ratings follow the real line at every load; the finder's hit factor
+  // for a pitcher out of his role reads them.
+  g.Call(DerivePitcherRoles);
   Salaries(g);
   g.Call(services.ResetTeamDailyFields);
   Nicknames(g);

@@ -45,6 +45,18 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   EXPECT_DOUBLE_EQ(*f.at("PA/G").Real, 50.0);
 }
 
+TEST(ReplayFiguresTest, UnintentionalWalksLeaveOutTheIntentionalOnes) {
+  CheckSums s;
+  // 90 at bats and 10 walks, 3 of them intentional: 7 unintentional in 100.
+  s.AtBatTotal[kReal].Add(90);
+  s.WalkTotal[kReal].Add(10);
+  s.IntentionalWalkTotal[kReal].Add(3);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("BB/PA").Real, 0.1);
+  EXPECT_DOUBLE_EQ(*f.at("uBB/PA").Real, 0.07);
+  EXPECT_FALSE(f.at("uBB/PA").Replay.has_value());
+}
+
 TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   CheckSums s;
   // Left-handed batters (group 1): 3 + 1 triples in 100 + 300 at bats; right-handed (2): 2 in 200.
@@ -58,6 +70,25 @@ TEST(ReplayFiguresTest, TriplesByTheBattersSideAddBothPitcherHands) {
   EXPECT_DOUBLE_EQ(*f.at("3B/AB:LHB").Real, 0.01);
   EXPECT_DOUBLE_EQ(*f.at("3B/AB:RHB").Real, 0.01);
   EXPECT_FALSE(f.at("3B/AB:LHB").Replay.has_value());
+}
+
+TEST(ReplayFiguresTest, TriplesByRunningGroup) {
+  CheckSums s;
+  s.TriplesBySpeed[kReal][1].Add(1);
+  s.AtBatsBySpeed[kReal][1].Add(500);
+  s.TriplesBySpeed[kReplay][3].Add(6);
+  s.AtBatsBySpeed[kReplay][3].Add(400);
+  const auto f = ByName(LeagueReplayFigures(s, {}));
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:BR0-4").Real, 0.002);
+  EXPECT_DOUBLE_EQ(*f.at("3B/AB:BR7+").Replay, 0.015);
+  EXPECT_FALSE(f.at("3B/AB:BR5-6").Real.has_value());
+}
+
+TEST(ReplayFiguresTest, RunningGroupsSplitAtFiveAndSeven) {
+  const struct {
+    int rating, group;
+  } cases[] = {{0, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}, {10, 3}};
+  for (const auto& c : cases) EXPECT_EQ(SpeedGroup(c.rating), c.group) << "rating " << c.rating;
 }
 
 TEST(ReplayFiguresTest, ErrorsAndPutoutsByPositionPerTeamGame) {

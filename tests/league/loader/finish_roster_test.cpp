@@ -277,6 +277,31 @@ TEST(RosterFinishTest, SavesRaiseTheClutchRatingAndAnEditedRatingStays) {
   }
 }
 
+TEST(RosterFinishTest, TheLoadDerivesPitcherRolesFromTheRealLine) {
+  Finish league;
+  // Place 1 starts all his 30 games; place 2 is a reliever made a part-time
+  // starter with one save. Both carry stale ratings the load must replace.
+  records::PitchingLineView real = league.Player(2).Pitching(1);
+  real.Set(pl::Games, 40);
+  real.Set(pl::GamesStarted, 8);
+  real.Set(pl::Saves, 1);
+  for (int number : {1, 2}) {
+    league.Player(number).Set(player::StarterRating, 0);
+    league.Player(number).Set(player::ReliefRating, 0);
+    league.Player(number).Set(player::CloserRating, 2);
+  }
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  const PlayerRecord& starter = FixtureLeague::Loaded(1);
+  EXPECT_EQ(starter.Get(player::StarterRating), 2);
+  EXPECT_EQ(starter.Get(player::ReliefRating), 0);
+  EXPECT_EQ(starter.Get(player::CloserRating), 0);
+  const PlayerRecord& reliever = FixtureLeague::Loaded(2);
+  EXPECT_EQ(reliever.Get(player::StarterRating), 1);
+  EXPECT_EQ(reliever.Get(player::ReliefRating), 2);
+  EXPECT_EQ(reliever.Get(player::CloserRating), 0);
+}
+
 TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
   struct Case {
     const char* name;

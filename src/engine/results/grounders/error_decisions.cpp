@@ -141,15 +141,17 @@ void DecideThrowingError() {
   const league::EraSeason fielderSeason = SeasonOf(fielder);
   c *= EraErrorFactor(SeasonOf(batter), fielderSeason);
 
+  // The thrower's own lines at the position he plays: on a relay the ball's
+  // first fielder played another, where the pivot man has no lines of his own.
   if (g.GameEraCode == kStandardEra || (seasonEra && fielderYear == chosen.Year))
-    c = ReplayAgainstRating(*fielder, p.ThrowerIndex, g.BallFielder, c);
+    c = ReplayAgainstRating(*fielder, p.ThrowerIndex, position, c);
 
   double chance = (c / kChanceScale * kChanceScale + 1) * kThrowShare;
   if (Sacrifice()) {
     chance = chance * 3 + 1;
     if (g.BallFielder == 2) chance *= 1.5;
     if (g.BallFielder == 1) chance *= 2;
-    const int realErrors = fielder->Fielding(g.BallFielder, records::stat_set::kReal).Get(fl::Errors);
+    const int realErrors = fielder->Fielding(position, records::stat_set::kReal).Get(fl::Errors);
     if (realErrors >= R(3)) chance += 3;
   }
   if (seasonEra) {
@@ -157,7 +159,7 @@ void DecideThrowingError() {
     const double own = EraFigure(fielderSeason, records::era::Errors);
     if (own > 0) chance *= EraFigure(chosen, records::era::Errors) / own;
   }
-  if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, g.BallFielder, chance);
+  if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, position, chance);
   chance = std::clamp(chance, 1.0, kMaxThrowingChance);
   // The developer's forced-results frame, shown, forces the error off, or on with its box ticked.
   if (!Unwatched() && F().FakeResultsVisible) chance = Running().ForcedThrowingError ? kChanceScale : 0;

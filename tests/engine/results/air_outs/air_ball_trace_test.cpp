@@ -93,16 +93,16 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   const std::vector<std::string> pinned = {
       "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
       "FO draws 93 outs 1 bases  [  Fd8,3H/SH ] Myer flied to deep center, sacrifice, Todt scored",
-      "FO draws 59 outs 1 bases  [2>F8 ] Shaner flied to right center",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "LO draws 72 outs 3 bases 123 [  L6 ] Meusel lined to short",
-      "LO draws 70 outs 3 bases 1 [  L8 ] Regan lined to center",
-      "FO draws 80 outs 1 bases  [4>Fs9 ] Dugan flied to shallow right",
-      "FOE draws 35 outs 1 bases 12 [  Es8,12,B1 ] Hoyt flied to shallow center, Hoyt safe at 1st on an error",
-      "PO draws 24 outs 3 bases 123 [  P3 ] Lazzeri popped to first",
-      "FO draws 74 outs 1 bases  [4>Fd8 ] Flagstead flied to deep left center",
-      "LO draws 208 outs 1 bases  [5>L3 ] Ruth lined to first",
-      "LO draws 84 outs 2 bases  [  L4 ] Koenig lined to second",
+      "FO draws 74 outs 2 bases  [  Fs7 ] Collins flied to shallow left center",
+      "LO draws 84 outs 2 bases 1 [  L4 ] Hartley lined to second",
+      "FO draws 64 outs 3 bases  [  Fd7 ] Lazzeri flied to deep left",
+      "FO draws 80 outs 3 bases 123 [  Fd8 ] Shaner flied to deep left center",
+      "FO draws 91 outs 2 bases 1 [  Fd8,3H/SH ] Collins flied to deep center, sacrifice, Meusel scored",
+      "FO draws 64 outs 3 bases 1 [  F8 ] Hoyt flied to right center",
+      "FO draws 104 outs 2 bases 1 [  F9,3H/SH ] Wiltse flied to right, sacrifice, Tobin scored",
+      "FOUL draws 33 outs 2 bases 12 [  ] ",
+      "FO draws 65 outs 3 bases 12 [  F8 ] Myer flied to left center",
+      "FO draws 64 outs 1 bases  [5>F7 ] Combs flied to left center",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -51,11 +51,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(BALL 3-0 1 out [] 0-0 draws 197: | low and outside | ball three
-STRIKE 3-1 1 out [] 0-0 draws 174: | strike one called
-STRIKE 3-2 1 out [] 0-0 draws 179: | and misses | strike two
-K 0-0 2 out [] 0-0 draws 216: | in there, at the knees | two out | Combs has fanned 5 times today!
-STRIKE 0-1 2 out [] 0-0 draws 227: | in there, at the knees | strike one
+constexpr const char* kLaterPitches = R"(STRIKE 0-1 1 out [] 0-0 draws 232: | Regan swung at a bad pitch | strike one
+BALL 1-1 1 out [] 0-0 draws 196: | high and outside | ball one
+BALL 2-1 1 out [] 0-0 draws 199: | ball two
+K 0-0 2 out [] 0-0 draws 294: | and misses | he's out on strikes | Regan has K'ed 4 times today!
+BALL 1-0 2 out [] 0-0 draws 214: | high and outside | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

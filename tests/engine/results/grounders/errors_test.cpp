@@ -61,6 +61,27 @@ TEST_F(GrounderErrorTest, ALeftHandedInfielderWithNoRealAssistsThereErrsThreeTim
   EXPECT_FALSE(ThrowingErrorOn(6, 12));
 }
 
+TEST_F(GrounderErrorTest, ThePivotMansRelayIsJudgedOnHisOwnLinesAtHisPosition) {
+  // A 6-4-3 relay: the second baseman, who fields better in the replay (1.000
+  // in 10 games) than his rating (.990), errs 1.4 times as often; his lines
+  // at short, the first fielder's position, hold nothing to compare.
+  // (101 x 2.7 x 1.4 + 1) x 0.3 x 0.95 = 109.1
+  FieldingValue(4, 0.99);
+  auto replay = P(2, 4).Fielding(4, 2);
+  replay.Set(fl::Games, std::int16_t{10});
+  replay.Set(fl::Putouts, std::int16_t{40});
+  replay.Set(fl::Assists, std::int16_t{40});
+  for (const auto& [draw, error] : {std::pair{109, true}, std::pair{110, false}}) {
+    Ball(6, 6);
+    Play().ThrowerPosition = 4;
+    Play().ThrowerIndex = 4;
+    Script({R(10, 5), R(10000, draw)});
+    DecideThrowingError();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Play().ThrowingError == "Y", error) << draw;
+  }
+}
+
 TEST_F(GrounderErrorTest, TheChanceIsBoundedBeforeTheLastFactor) {
   Situation({.outs = 2});
   FieldingValue(2, 0);
