@@ -1,6 +1,7 @@
 #include "platform/basic.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -13,10 +14,21 @@ namespace halvar::platform {
 
 namespace {
 
+// 10 to the power k, for k up to 15: a whole number below it has fewer than k + 1 digits.
+constexpr double kWholeLimit[16] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Number text in the shortest form with at most `digits` significant digits,
 // no leading zero before the point (".5"), exponent form for very large/small.
 std::string BasicNumber(double value, int digits) {
   if (value == 0 || std::isnan(value)) return "0";
+  // A whole number of fewer than `digits` digits is its plain digits, as %G
+  // prints it; game texts format counts and scores on every pitch.
+  if (std::abs(value) < kWholeLimit[digits < 16 ? digits : 15] && value == std::trunc(value)) {
+    char buf[24];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
+    return std::string(buf, end);
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*G", digits, value);
   std::string s(buf);

@@ -16,6 +16,22 @@ TEST(Basic, StrHasALeadingBlankForPositives) {
   EXPECT_EQ(StrSingle(0.1f), " .1");
 }
 
+// Whole numbers take a shorter road than the general form; at the edge of the
+// significant digits the exponent form must still take over.
+TEST(Basic, WholeNumbersKeepTheirDigitsUpToTheExponentForm) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{999999999999999, " 999999999999999"}, {-999999999999999, "-999999999999999"},
+               {1e15, " 1E+15"},                     {-1e15, "-1E+15"},
+               {-0.0, " 0"},                          {123456789012.0, " 123456789012"},
+               {42.5, " 42.5"}};
+  for (const auto& c : cases) EXPECT_EQ(Str(c.v), c.text) << c.v;
+  EXPECT_EQ(StrSingle(9999999.0f), " 9999999");
+  EXPECT_EQ(StrSingle(10000000.0f), " 1E+07");
+  EXPECT_EQ(NumberText(-7), "-7");
+}
+
 TEST(Basic, ValStopsAtTheFirstNonNumber) {
   struct Case {
     const char* text;

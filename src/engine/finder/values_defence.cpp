@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
+#include "league/loader/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -37,7 +38,9 @@ int Range(int position, int slot, int player) {
 
 bool PlayingHurt(int side, int player) {
   if (player < 0 || player > kLineupPlayers) return false;
-  return platform::Val(TheGame().PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]) == 1;
+  const std::string& mark = TheGame().PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+  // Nearly every mark is empty, which reads as 0: no number to parse.
+  return !mark.empty() && platform::Val(mark) == 1;
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
@@ -46,8 +49,10 @@ double UsualDefence(int side) {
   const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
   double a = 0;
   long long b = 0;
+  // The side's slot looked up once: this runs on every pitch over the whole roster.
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
   for (int i = 1; i <= 100; ++i) {
-    const records::PlayerRecord& player = values::SidePlayer(side, i);
+    const records::PlayerRecord& player = players[static_cast<std::size_t>(i)];
     if (player.Get(pr::TeamNumber) != club) continue;
     double games = 0;
     for (int p = 2; p <= 9; ++p) games += player.Fielding(p, 1).Get(fl::Games);

@@ -408,7 +408,8 @@ void ResetGameState() {
 
   g.SpectatorPaused = "N";
   if (g.RestoringLastPlay != 1) {
-    g.PlayLog = {};
+    // In place: a fresh log of a thousand entries is a large temporary to build and move.
+    for (auto& entry : g.PlayLog) entry = PlayLogEntry{};
     g.PlayLogCount = 0;
     g.FilmEntryCount = 0;
   }

@@ -181,12 +181,13 @@ void ClearSplitLines(PlayerExtraRecord& e) {
 }
 
 bool OpponentStatsImplausible(const PlayerExtraRecord& e) {
+  // The largest count of each array, without stopping early: every load
+  // tests every player, and a sound record is read to its end anyway.
+  std::uint8_t most = 0;
   for (const auto& array : kTestedOpponentArrays) {
-    for (int t = 1; t <= extra::kOpponents; ++t) {
-      if (e.Get(array(t)) > kHighestOpponentCount) return true;
-    }
+    for (int t = 1; t <= extra::kOpponents; ++t) most = std::max<std::uint8_t>(most, e.Get(array(t)));
   }
-  return false;
+  return most > kHighestOpponentCount;
 }
 
 void ClearGameLog(PlayerExtraRecord& e) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,7 +39,8 @@ struct LeagueRecordFile {
     std::size_t at = 0;  // offset in `ahead`
   };
   std::vector<Run> runs;
-  std::vector<std::uint8_t> ahead;
+  // Not zeroed when made: the runs' reads fill every byte the runs cover.
+  std::unique_ptr<std::uint8_t[]> ahead;
   std::uint64_t aheadChanges = 0;
 };
 

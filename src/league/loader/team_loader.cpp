@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -67,7 +68,7 @@ const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t numbe
   }
   for (const auto& run : opened.runs) {
     if (number >= run.first && number < run.first + run.count)
-      return opened.ahead.data() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
+      return opened.ahead.get() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
   }
   return nullptr;
 }
@@ -149,9 +150,9 @@ void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) 
     runs.push_back({number, 1, bytes});
     bytes += length;
   }
-  opened.ahead.resize(bytes);
+  opened.ahead = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
   for (const auto& run : runs) {
-    const auto span = std::span(opened.ahead).subspan(run.at, static_cast<std::size_t>(run.count) * length);
+    const auto span = std::span(opened.ahead.get() + run.at, static_cast<std::size_t>(run.count) * length);
     if (!opened.File().ReadRange(run.first, span)) return;
   }
   opened.runs = std::move(runs);

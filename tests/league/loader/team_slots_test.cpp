@@ -1,0 +1,67 @@
+// Emptying a team slot between games.
+#include "league/loader/team_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "platform/state_reset.h"
+
+namespace halvar::league {
+namespace {
+
+template <class Record>
+bool IsZero(const Record& record) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+  for (std::size_t k = 0; k < sizeof(Record); ++k)
+    if (bytes[k] != 0) return false;
+  return true;
+}
+
+template <class Record>
+void SetByte(Record& record, std::size_t at) {
+  reinterpret_cast<unsigned char*>(&record)[at] = 7;
+}
+
+class TeamSlotsTest : public testing::Test {
+ protected:
+  void SetUp() override { platform::ResetAllState(); }
+  void TearDown() override { platform::ResetAllState(); }
+};
+
+// A record may hold a single byte anywhere, the last one too, and any place of
+// the slot may have been filled: none of it may reach the next club's load.
+TEST_F(TeamSlotsTest, ClearingEmptiesEveryFilledPlaceAndLeavesTheOtherSlots) {
+  auto& t = TeamLoader();
+  struct Case {
+    std::size_t place;
+    std::size_t byte;
+  } cases[] = {{0, 0}, {1, 45}, {57, records::PlayerRecord::kSize - 1}, {kPlacesPerSlot - 1, 600}};
+  for (const int slot : {1, 2}) {
+    for (const auto& c : cases) {
+      SetByte(t.GamePlayers[slot][c.place], c.byte);
+      SetByte(t.GamePlayers2[slot][c.place], c.byte % records::PlayerExtraRecord::kSize);
+      SetByte(t.GamePlayoffStats[slot][c.place], c.byte % records::PlayoffStatsRecord::kSize);
+    }
+    SetByte(t.PitchCountRecords[slot][kStatusPlaces - 1], records::PitchCountRecord::kSize - 1);
+    t.OutOfGame[slot][3] = 1;
+    t.LoadedTeam[slot] = 9;
+  }
+
+  ClearTeamSlot(1);
+
+  for (std::size_t p = 0; p < kPlacesPerSlot; ++p) {
+    EXPECT_TRUE(IsZero(t.GamePlayers[1][p])) << p;
+    EXPECT_TRUE(IsZero(t.GamePlayers2[1][p])) << p;
+    EXPECT_TRUE(IsZero(t.GamePlayoffStats[1][p])) << p;
+  }
+  for (const auto& record : t.PitchCountRecords[1]) EXPECT_TRUE(IsZero(record));
+  EXPECT_EQ(t.OutOfGame[1][3], 0);
+  EXPECT_EQ(t.LoadedTeam[1], 0);
+  for (const auto& c : cases) EXPECT_FALSE(IsZero(t.GamePlayers[2][c.place])) << c.place;
+  EXPECT_FALSE(IsZero(t.PitchCountRecords[2][kStatusPlaces - 1]));
+  EXPECT_EQ(t.LoadedTeam[2], 9);
+}
+
+}  // namespace
+}  // namespace halvar::league
