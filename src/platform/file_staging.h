@@ -30,6 +30,18 @@ bool Exists(const StagedFile& file);
 std::uint64_t Length(const StagedFile& file);
 std::optional<std::string> ReadAll(StagedFile& file);
 
+// Before a change to a file made straight on the disk (outside a transaction):
+// the kept journal's mark that it is spent must be on the disk first, or a
+// power cut could bring the journal back to be applied over that change.
+void BeforeDirectChange();
+
+// Waits until the data of the open file `fd` (and its length) is on the disk;
+// nothing while the syncs are off.
+bool SyncDataToDisk(int fd);
+// Starts writing the data of `fd` to the disk without waiting (where the system
+// can), so that the syncs of several files wait together.
+void StartWritingToDisk(int fd);
+
 // Counts one write to disk; false when the failure seam says it fails.
 bool CountDiskWrite();
 

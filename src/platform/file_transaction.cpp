@@ -1,10 +1,14 @@
 // The staged changes of an open file transaction, its journal and its commit.
 #include "platform/file_transaction.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -47,17 +51,56 @@ namespace {
 
 using staging::StagedFile;
 
+// The journal file, kept open from one commit to the next. Each commit writes
+// its journal over the last one and then marks it spent, rather than making a
+// new file and removing it: on a file system without a journal of its own a new
+// file's inode is looked for past every one freed in the last half minute, so a
+// journal made and removed every game made each box and film file slower to
+// create than the one before.
+struct KeptJournal {
+  fs::path path;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::uint64_t length = 0;    // the bytes the file holds
+  bool pending = false;        // it holds a whole journal not yet applied
+  bool spentUnsynced = false;  // its spent mark may not be on the disk yet
+};
+
+// Closes the kept journal; a spent one is removed, once its spent mark is on
+// the disk (should the removal be lost, what comes back is a spent journal).
+void CloseKept(KeptJournal& k, bool remove) {
+  if (k.fd < 0) return;
+  if (remove && !k.pending) {
+    if (k.spentUnsynced) staging::SyncDataToDisk(k.fd);
+    struct stat st {};
+    if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
+  }
+  ::close(k.fd);
+  k = KeptJournal{};
+}
+
 struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
-  // The journal's write buffer, kept between commits (a stream given no buffer
-  // of its own takes one of a disk block and writes a few kilobytes a call).
-  std::vector<char> journalBuffer;
+  KeptJournal journal;
+  // The journal's pieces, kept between commits.
+  std::string journalHeads;
+  std::vector<std::pair<std::size_t, std::size_t>> journalHeadSpans;
+  std::vector<iovec> journalPieces;
+  // The files the commit wrote beside their places, and kept open for the sync.
+  std::vector<fs::path> besideWritten;
+  std::vector<std::FILE*> besideOpen;
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
   bool failLater = false;
+
+  TransactionState() = default;
+  TransactionState(const TransactionState&) = delete;
+  TransactionState& operator=(const TransactionState&) = delete;
+  ~TransactionState() { CloseKept(journal, true); }
 };
 
 TransactionState& State() {
@@ -76,7 +119,13 @@ void DropStaged() {
 
 // --- journal ---------------------------------------------------------------------
 
-constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+// A journal of the first kind holds every file's bytes; the second may name a
+// new file written whole beside its place, under its name and `kBesideSuffix`,
+// and moved there by the commit.
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
+constexpr char kFirstMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+constexpr std::string_view kBesideSuffix = ".posting-new";
+enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
 
 template <class T>
@@ -105,53 +154,28 @@ bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::stri
 struct JournalFile {
   std::string path;
   bool replaced = false;
+  bool beside = false;  // written whole beside its place: only moved
   std::uint64_t length = 0;
   std::vector<std::pair<std::uint64_t, std::string>> patches;
 };
 
-// One file's entry of the journal, written straight from its staged bytes.
-bool PutFileEntry(std::FILE* out, const StagedFile& f, std::uint64_t& total) {
-  std::string head;
-  const std::string path = f.path.string();
-  head.reserve(path.size() + 17);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(path.size()));
-  head += path;
-  Put<std::uint8_t>(head, f.replaced ? 1 : 0);
-  Put<std::uint64_t>(head, f.length);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(f.patches.size()));
-  auto put = [&](const char* data, std::size_t n) {
-    total += n;
-    return std::fwrite(data, 1, n, out) == n;
-  };
-  if (!put(head.data(), head.size())) return false;
-  for (const auto& [offset, bytes] : f.patches) {
-    char patchHead[sizeof(std::uint64_t) + sizeof(std::uint32_t)];
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    std::memcpy(patchHead, &offset, sizeof(std::uint64_t));
-    std::memcpy(patchHead + sizeof(std::uint64_t), &size, sizeof size);
-    if (!put(patchHead, sizeof patchHead) || !put(bytes.data(), bytes.size())) return false;
-  }
-  return true;
-}
-
 // The files of a complete journal; false for one cut off or damaged.
-bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
-  if (in.size() < sizeof kMagic + sizeof kEnd + 8 || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
-  const std::size_t tail = in.size() - sizeof kEnd - 8;
-  std::uint64_t total = 0;
-  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
-  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
-  std::size_t pos = sizeof kMagic;
+// The entries of a journal's body from `pos` on, as far as they go whole; false
+// when one is cut off or damaged. `second` is the journal's kind.
+bool DecodeEntries(const std::string& in, std::size_t& pos, bool second, std::vector<JournalFile>& files) {
   std::uint32_t count = 0;
   if (!Take(in, pos, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     JournalFile f;
     std::uint32_t pathLength = 0, patches = 0;
-    std::uint8_t replaced = 0;
-    if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, replaced) ||
+    std::uint8_t kind = 0;
+    if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, kind) ||
         !Take(in, pos, f.length) || !Take(in, pos, patches))
       return false;
-    f.replaced = replaced != 0;
+    if (second && kind > static_cast<std::uint8_t>(EntryKind::Beside)) return false;
+    f.beside = second && kind == static_cast<std::uint8_t>(EntryKind::Beside);
+    f.replaced = kind != 0 && !f.beside;
+    if (f.beside && patches != 0) return false;
     for (std::uint32_t k = 0; k < patches; ++k) {
       std::uint64_t offset = 0;
       std::uint32_t size = 0;
@@ -161,44 +185,274 @@ bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
     }
     files.push_back(std::move(f));
   }
-  return pos == tail;
+  return true;
+}
+
+// The files of a complete journal; false for one cut off, damaged or spent.
+bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
+  if (in.size() < sizeof kMagic + sizeof kEnd + 8) return false;
+  const bool second = std::memcmp(in.data(), kMagic, sizeof kMagic) == 0;
+  if (!second && std::memcmp(in.data(), kFirstMagic, sizeof kFirstMagic) != 0) return false;
+  const std::size_t tail = in.size() - sizeof kEnd - 8;
+  std::uint64_t total = 0;
+  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
+  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
+  std::size_t pos = sizeof kMagic;
+  return DecodeEntries(in, pos, second, files) && pos == tail;
+}
+
+fs::path BesidePath(const fs::path& path) {
+  fs::path beside = path;
+  beside += std::string(kBesideSuffix);
+  return beside;
+}
+
+// Removes the files a journal that is not whole (cut off or spent) wrote beside
+// their places: its body is read as far as it goes whole. Only names with the
+// suffix are removed, so stale entries of an older journal do no harm.
+void RemoveBesideFiles(const std::string& in) {
+  std::vector<JournalFile> files;
+  std::size_t pos = sizeof kMagic;
+  DecodeEntries(in, pos, true, files);
+  for (const JournalFile& f : files) {
+    if (!f.beside) continue;
+    const fs::path beside = BesidePath(f.path);
+    std::error_code ec;
+    if (fs::exists(beside, ec)) ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
+  }
 }
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-// Writes the journal file piece by piece (each piece one counted write), so a
-// failure can cut it off anywhere.
-bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
+// Whether `journal` names the kept journal file (and not one put in its place).
+bool IsKept(const fs::path& journal) {
+  KeptJournal& k = State().journal;
+  if (k.fd < 0 || k.path != journal) return false;
+  struct stat st {};
+  if (::stat(journal.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) return true;
+  CloseKept(k, false);  // removed or replaced by someone else: the path is not ours
+  return false;
+}
+
+// Whether the file holds a whole journal (one cut off or spent does not count).
+bool HoldsWholeJournal(const fs::path& journal);
+// A journal that is not whole is let go: what it wrote beside is removed.
+void ForgetBrokenJournal(const fs::path& journal);
+
+// Opens `journal` to be written over and keeps it. A file that holds a whole
+// journal, not yet applied, is not written over: false.
+bool KeepJournal(const fs::path& journal, bool& created) {
+  KeptJournal& k = State().journal;
+  created = false;
+  if (IsKept(journal)) return !k.pending;
+  CloseKept(k, true);  // another league's
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
-  std::FILE* out = nullptr;
-  auto open = [&] { return (out = std::fopen(journal.c_str(), "wb")) != nullptr; };
-  if (!(fs::exists(journal, ec) ? open() : ChangeNameKeepingListing(journal, NameChange::Created, open))) return false;
-  // A buffer wide enough that the many small patches go out in few writes.
-  static constexpr std::size_t kBuffer = 1 << 20;
-  auto& buffer = State().journalBuffer;
-  buffer.resize(kBuffer);
-  std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
-  std::uint64_t total = 0;
-  auto piece = [&](const std::string& bytes) {
-    if (!staging::CountDiskWrite()) return false;
-    total += bytes.size();
-    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  };
-  std::string head(kMagic, sizeof kMagic);
-  Put<std::uint32_t>(head, static_cast<std::uint32_t>(files.size()));
-  bool ok = piece(head);
-  for (const StagedFile* f : files)
-    if (ok) ok = staging::CountDiskWrite() && PutFileEntry(out, *f, total);
-  if (ok) {
-    std::string end(kEnd, sizeof kEnd);
-    Put<std::uint64_t>(end, total + end.size() + 8);
-    ok = piece(end);
+  int fd = -1;
+  if (fs::exists(journal, ec)) {
+    if (HoldsWholeJournal(journal)) return false;
+    ForgetBrokenJournal(journal);
+    fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
+    // One cut off keeps its mark until now: the mark goes first, so no cut of
+    // this journal reads as a whole one.
+    static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
+    if (fd >= 0 && !WriteAt(fd, 0, kSpent)) {
+      ::close(fd);
+      return false;
+    }
+  } else {
+    created = true;
+    ChangeNameKeepingListing(journal, NameChange::Created,
+                             [&] { return (fd = ::open(journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) >= 0; });
   }
-  // The journal must be on the disk, under its name, before any file changes.
-  if (!SyncFileToDisk(out)) ok = false;
-  if (std::fclose(out) != 0) ok = false;
-  return ok && SyncFolder(FolderOf(journal));
+  struct stat st {};
+  if (fd < 0) return false;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return false;
+  }
+  k.path = journal;
+  k.fd = fd;
+  k.device = st.st_dev;
+  k.inode = st.st_ino;
+  k.length = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+// A file the transaction makes (it was not there when first touched) is written
+// whole beside its place before the journal is marked: the journal then names
+// it only, instead of holding all its bytes, and the commit moves it.
+bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.filename().empty(); }
+
+// Writes a new file beside its place; each file is one counted write.
+bool WriteBeside(const StagedFile& f) {
+  TransactionState& s = State();
+  if (!staging::CountDiskWrite()) return false;
+  const fs::path beside = BesidePath(f.path);
+  std::error_code ec;
+  if (beside.has_parent_path()) fs::create_directories(beside.parent_path(), ec);
+  std::FILE* file = nullptr;
+  const bool existed = fs::exists(beside, ec);
+  auto open = [&] { return (file = std::fopen(beside.c_str(), "wb")) != nullptr; };
+  if (!(existed ? open() : ChangeNameKeepingListing(beside, NameChange::Created, open))) return false;
+  s.besideWritten.push_back(beside);
+  s.besideOpen.push_back(file);
+  for (const auto& [offset, bytes] : f.patches)
+    if (!WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+      return false;
+  // A length past the last patch is zero bytes, as a record write past the end leaves.
+  struct stat st {};
+  if (::fstat(fileno(file), &st) != 0) return false;
+  return static_cast<std::uint64_t>(st.st_size) >= f.length || ::ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+}
+
+// Closes the files written beside; with `remove` (the commit did not go ahead) they go too.
+void DropBeside(bool remove) {
+  TransactionState& s = State();
+  for (std::FILE* file : s.besideOpen) std::fclose(file);
+  if (remove)
+    for (const fs::path& beside : s.besideWritten) {
+      std::error_code ec;
+      ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
+    }
+  s.besideOpen.clear();
+  s.besideWritten.clear();
+}
+
+// Writes all of `pieces` at `offset`, as few calls as the system allows.
+bool WritePieces(int fd, std::uint64_t offset, std::span<iovec> pieces) {
+  std::size_t i = 0;
+  while (i < pieces.size()) {
+    const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - i, IOV_MAX));
+    const ssize_t n = ::pwritev(fd, pieces.data() + i, count, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    offset += static_cast<std::uint64_t>(n);
+    for (auto left = static_cast<std::size_t>(n); left > 0;) {
+      if (left >= pieces[i].iov_len) {
+        left -= pieces[i].iov_len;
+        ++i;
+      } else {
+        pieces[i].iov_base = static_cast<char*>(pieces[i].iov_base) + left;
+        pieces[i].iov_len -= left;
+        left = 0;
+      }
+    }
+    while (i < pieces.size() && pieces[i].iov_len == 0) ++i;
+  }
+  return true;
+}
+
+// Writes the journal over the kept file, straight from the staged bytes. Its
+// mark comes last: cut off anywhere before that (each piece is one counted
+// write), the file holds the spent mark of the journal before it, and bytes of
+// two journals never read as one. The journal is on the disk before any file
+// changes.
+bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
+  bool created = false;
+  if (!KeepJournal(journal, created)) return false;
+  TransactionState& s = State();
+  KeptJournal& k = s.journal;
+  // The kept file's mark is spent (or the file is new); the mark's bytes stay
+  // zero until the rest is written.
+  std::string& heads = s.journalHeads;
+  auto& spans = s.journalHeadSpans;  // a piece's head: where it starts in `heads` and its length
+  auto& pieces = s.journalPieces;
+  heads.clear();
+  spans.clear();
+  pieces.clear();
+  // Pieces are heads (a null base, resolved once `heads` stops growing) or staged bytes.
+  auto head = [&](std::size_t from) {
+    spans.emplace_back(from, heads.size() - from);
+    pieces.push_back(iovec{nullptr, spans.size() - 1});
+  };
+  std::vector<std::size_t> ends;  // the pieces each counted write ends with
+  std::size_t from = heads.size();
+  Put<std::uint32_t>(heads, static_cast<std::uint32_t>(files.size()));
+  head(from);
+  ends.push_back(pieces.size());
+  std::uint64_t total = sizeof kMagic + sizeof(std::uint32_t);
+  for (const StagedFile* f : files) {
+    const std::string path = f->path.string();
+    from = heads.size();
+    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(path.size()));
+    heads += path;
+    const bool beside = IsBeside(*f);
+    const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
+    Put<std::uint8_t>(heads, static_cast<std::uint8_t>(kind));
+    Put<std::uint64_t>(heads, f->length);
+    Put<std::uint32_t>(heads, beside ? 0 : static_cast<std::uint32_t>(f->patches.size()));
+    head(from);
+    total += heads.size() - from;
+    if (beside) {
+      ends.push_back(pieces.size());
+      continue;
+    }
+    for (const auto& [offset, bytes] : f->patches) {
+      from = heads.size();
+      Put<std::uint64_t>(heads, offset);
+      Put<std::uint32_t>(heads, static_cast<std::uint32_t>(bytes.size()));
+      head(from);
+      pieces.push_back(iovec{const_cast<char*>(bytes.data()), bytes.size()});
+      total += heads.size() - from + bytes.size();
+    }
+    ends.push_back(pieces.size());
+  }
+  from = heads.size();
+  heads.append(kEnd, sizeof kEnd);
+  total += sizeof kEnd + sizeof(std::uint64_t);
+  Put<std::uint64_t>(heads, total);
+  head(from);
+  ends.push_back(pieces.size());
+  for (iovec& piece : pieces)
+    if (!piece.iov_base) {
+      const auto [at, size] = spans[piece.iov_len];
+      piece.iov_base = heads.data() + at;
+      piece.iov_len = size;
+    }
+  // The pieces up to the first counted write that fails.
+  std::size_t cut = pieces.size();
+  bool ok = true;
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    if (!staging::CountDiskWrite()) {
+      cut = i == 0 ? 0 : ends[i - 1];
+      ok = false;
+      break;
+    }
+  if (!WritePieces(k.fd, sizeof kMagic, std::span(pieces).first(cut))) ok = false;
+  // The new files go beside their places once the journal's body names them, so
+  // that a cut journal still tells which to remove.
+  for (const StagedFile* f : files)
+    if (ok && IsBeside(*f) && !WriteBeside(*f)) ok = false;
+  // A longer journal before leaves its tail: the file ends where this one does.
+  if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
+  struct stat st {};
+  k.length = ::fstat(k.fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::max(k.length, total);
+  if (ok) ok = staging::CountDiskWrite() &&
+               WriteAt(k.fd, 0, std::span(reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic));
+  // The journal, and the files beside, must be on the disk, under their names,
+  // before any file changes. Their own syncs, not the whole file system's: that
+  // would wait for every other program's writes too.
+  auto& besideOpen = s.besideOpen;
+  if (ok && !besideOpen.empty()) {
+    // All of their writes under way at once, then the waits.
+    for (std::FILE* f : besideOpen) staging::StartWritingToDisk(fileno(f));
+    staging::StartWritingToDisk(k.fd);
+    std::vector<fs::path> folders;
+    for (std::FILE* f : besideOpen)
+      if (!staging::SyncDataToDisk(fileno(f))) ok = false;
+    for (const fs::path& beside : s.besideWritten)
+      if (const fs::path folder = FolderOf(beside); std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
+    for (const fs::path& folder : folders)
+      if (ok && !SyncFolder(folder)) ok = false;
+    if (std::find(folders.begin(), folders.end(), FolderOf(journal)) != folders.end()) created = false;
+  }
+  if (!staging::SyncDataToDisk(k.fd)) ok = false;
+  k.spentUnsynced = false;
+  if (ok && created && !SyncFolder(FolderOf(journal))) ok = false;
+  k.pending = ok;
+  return ok;
 }
 
 // Brings one file to what the journal says; each step is a counted write. The
@@ -206,6 +460,18 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
 bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames) {
   const fs::path path(f.path);
   std::error_code ec;
+  if (f.beside) {
+    if (!staging::CountDiskWrite()) return false;
+    const fs::path beside = BesidePath(path);
+    // Gone from beside: a replay after the move.
+    if (!fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
+    auto move = [&] {
+      return ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; });
+    };
+    if (!(fs::exists(path, ec) ? move() : ChangeNameKeepingListing(path, NameChange::Created, move))) return false;
+    newNames.push_back(FolderOf(path));
+    return true;
+  }
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (!staging::CountDiskWrite()) return false;
   const bool created = !fs::exists(path, ec);
@@ -254,7 +520,21 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   return static_cast<std::uint64_t>(st.st_size) >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
+// Marks the kept journal spent: its mark is zeroed. The mark reaches the disk
+// with the next journal, or before the next change made straight to a file
+// (`BeforeDirectChange`), or when the journal is closed.
+bool MarkSpent() {
+  KeptJournal& k = State().journal;
+  if (!staging::CountDiskWrite()) return false;
+  static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
+  if (!WriteAt(k.fd, 0, kSpent)) return false;
+  k.pending = false;
+  k.spentUnsynced = true;
+  return true;
+}
+
 bool RemoveJournal(const fs::path& journal) {
+  if (IsKept(journal)) return MarkSpent();
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
   ChangeNameKeepingListing(journal, NameChange::Removed, [&] { return fs::remove(journal, ec); });
@@ -265,27 +545,43 @@ bool RemoveJournal(const fs::path& journal) {
   return true;
 }
 
+bool HoldsWholeJournal(const fs::path& journal) {
+  const auto contents = ReadWholeFile(journal);
+  std::vector<JournalFile> files;
+  return contents && DecodeJournal(*contents, files);
+}
+
+void ForgetBrokenJournal(const fs::path& journal) {
+  if (const auto contents = ReadWholeFile(journal)) RemoveBesideFiles(*contents);
+}
+
+
 // Applies the files in order, then waits once until all of them (and the names
 // of new ones) are on the disk, before the journal that could redo them goes.
 // The path of the first file that fails, or "".
 std::string ApplyJournal(const std::vector<JournalFile>& files) {
   std::vector<std::FILE*> open;
+  std::vector<std::size_t> owners;  // open[i] is the file of files[owners[i]]
   std::vector<fs::path> newNames;
   std::string failed;
-  for (const JournalFile& f : files)
-    if (!ApplyFile(f, open, newNames)) {
-      failed = f.path;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::size_t before = open.size();
+    const bool applied = ApplyFile(files[i], open, newNames);
+    if (open.size() > before) owners.push_back(i);
+    if (!applied) {
+      failed = files[i].path;
       break;
     }
+  }
   if (failed.empty() && !files.empty() && !SyncFilesToDisk(open, newNames)) failed = files.front().path;
-  // open[i] is the file of files[i].
   for (std::size_t i = 0; i < open.size(); ++i)
-    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[i].path;
+    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[owners[i]].path;
   return failed;
 }
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
                                         DropStaged();
+                                        CloseKept(State().journal, true);
                                         State().writes = 0;
                                         State().failAt = 0;
                                         State().failLater = false;
@@ -472,6 +768,13 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
 }
 void CountChange() { ++gChanges; }
 
+void BeforeDirectChange() {
+  KeptJournal& k = State().journal;
+  if (!k.spentUnsynced) return;
+  staging::SyncDataToDisk(k.fd);
+  k.spentUnsynced = false;
+}
+
 bool CountDiskWrite() {
   TransactionState& s = State();
   ++gChanges;
@@ -510,6 +813,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     return result;
   }
   const bool written = WriteJournal(journal, changed);
+  DropBeside(!written);
   // The staged bytes move into what is applied rather than being copied.
   std::vector<JournalFile> files;
   if (written) {
@@ -517,7 +821,12 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
       JournalFile j;
       j.path = f->path.string();
       j.replaced = f->replaced;
+      j.beside = IsBeside(*f);
       j.length = f->length;
+      if (j.beside) {
+        files.push_back(std::move(j));
+        continue;
+      }
       auto& patches = f->patches;
       j.patches.reserve(patches.size());
       while (!patches.empty()) {
@@ -529,7 +838,9 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   }
   DropStaged();
   if (!written) {
-    RemoveJournal(journal);  // a piece left behind is discarded by the replay
+    // A piece left behind is spent. A whole journal of an earlier commit, not
+    // yet applied, stays for its replay.
+    if (IsKept(journal) && !State().journal.pending) MarkSpent();
     result.outcome = CommitOutcome::NotWritten;
     result.failedPath = journal.string();
     return result;
@@ -540,6 +851,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
 }
 
 ReplayOutcome ReplayFileJournal(const fs::path& journal) {
+  if (IsKept(journal) && !State().journal.pending) return ReplayOutcome::NoJournal;
   std::error_code ec;
   if (!fs::is_regular_file(journal, ec)) return ReplayOutcome::NoJournal;
   const auto contents = ReadWholeFile(journal);
@@ -547,11 +859,20 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   std::vector<JournalFile> files;
   if (!DecodeJournal(*contents, files)) {
     // Cut off while it was written: the commit had not touched a file yet.
+    RemoveBesideFiles(*contents);
     return RemoveJournal(journal) ? ReplayOutcome::Discarded : ReplayOutcome::Failed;
   }
   if (!ApplyJournal(files).empty()) return ReplayOutcome::Failed;
   return RemoveJournal(journal) ? ReplayOutcome::Applied : ReplayOutcome::Failed;
 }
+
+bool FileJournalPending(const fs::path& journal) {
+  if (IsKept(journal)) return State().journal.pending;
+  std::error_code ec;
+  return fs::is_regular_file(journal, ec) && HoldsWholeJournal(journal);
+}
+
+void CloseFileJournal() { CloseKept(State().journal, true); }
 
 void FailDiskWrite(std::uint64_t n, bool andEveryLater) {
   State().failAt = n == 0 ? 0 : State().writes + n;

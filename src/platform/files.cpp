@@ -86,6 +86,7 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
   }
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) {
+    staging::BeforeDirectChange();
     staging::CountChange();
     file_ = OpenMakingFolder(path, "w+b");
   }
@@ -138,6 +139,7 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
     staging::Write(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
     return true;
   }
+  staging::BeforeDirectChange();
   if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
   return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
@@ -158,6 +160,7 @@ bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> im
     staging::Write(*staged_, offset, images);
     return true;
   }
+  staging::BeforeDirectChange();
   if (!staging::CountDiskWrite()) return false;
   return WriteAt(fileno(file_), offset, images);
 }
@@ -232,6 +235,14 @@ bool WriteAndSync(int fd, std::string_view contents) {
 
 void SetDiskSync(bool on) { gDiskSync = on; }
 
+bool staging::SyncDataToDisk(int fd) { return !gDiskSync || ::fdatasync(fd) == 0; }
+
+void staging::StartWritingToDisk([[maybe_unused]] int fd) {
+#ifdef __linux__
+  if (gDiskSync) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool SyncFileToDisk(std::FILE* file) {
   if (!file || std::fflush(file) != 0) return false;
   return !gDiskSync || ::fsync(fileno(file)) == 0;
@@ -287,6 +298,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     staging::Replace(*staged, contents);
     return true;
   }
+  staging::BeforeDirectChange();
   if (!staging::CountDiskWrite()) return false;
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
@@ -319,6 +331,7 @@ bool TouchFile(const fs::path& path) {
     staging::Create(*staged);
     return true;
   }
+  staging::BeforeDirectChange();
   staging::CountChange();
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
@@ -332,6 +345,7 @@ bool AppendToFile(const fs::path& path, std::string_view text) {
     staging::Append(*staged, text);
     return true;
   }
+  staging::BeforeDirectChange();
   if (!staging::CountDiskWrite()) return false;
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
@@ -380,6 +394,7 @@ bool MakeDirectory(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
+  staging::BeforeDirectChange();
   staging::CountChange();
   std::error_code ec;
   return fs::remove(path, ec);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <random>
@@ -52,26 +53,65 @@ class FileTransactionTest : public ::testing::Test {
     EXPECT_EQ(StagedFileCount(), 2u);
   }
 
+  // The names in a folder of the test's (none when it is not there).
+  std::vector<std::string> Names(const fs::path& folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   void ExpectCommitted() const {
     EXPECT_EQ(Contents("scores"), "01ab456789XY");
     EXPECT_EQ(Contents("film/game"), "film");
-    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"game"});  // nothing left beside it
+    EXPECT_FALSE(FileJournalPending(Journal()));
   }
   void ExpectUntouched() const {
     EXPECT_EQ(Contents("scores"), "0123456789");
-    EXPECT_FALSE(fs::exists(dir_ / "film" / "game"));
-    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{});
+    EXPECT_FALSE(FileJournalPending(Journal()));
   }
 
   fs::path dir_;
 };
 
-TEST_F(FileTransactionTest, CommitLandsEveryChangeAndRemovesTheJournal) {
+// The journal file stays, spent, for the next commit; the close removes it.
+TEST_F(FileTransactionTest, CommitLandsEveryChangeAndTheCloseRemovesTheJournal) {
   StageChanges();
   const CommitResult result = CommitFileTransaction(Journal());
   EXPECT_EQ(result.outcome, CommitOutcome::Committed);
   ExpectCommitted();
   EXPECT_FALSE(FileTransactionOpen());
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::NoJournal);
+  CloseFileJournal();
+  EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A commit whose journal is written but not applied leaves it pending; the
+// next commit must not write over it, or the first one's changes were lost.
+TEST_F(FileTransactionTest, APendingJournalIsNotWrittenOverByTheNextCommit) {
+  CommitResult first;
+  for (std::uint64_t n = 1; first.outcome != CommitOutcome::Pending; ++n) {
+    ASSERT_LT(n, 100u) << "no write leaves the journal pending";
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+    fs::remove_all(dir_ / "film");
+    StageChanges();
+    FailDiskWrite(n, true);
+    first = CommitFileTransaction(Journal());
+    FailDiskWrite(0);
+  }
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "journal closed" : "journal kept");
+    if (closed) CloseFileJournal();  // as a later run of the program finds it
+    EXPECT_TRUE(FileJournalPending(Journal()));
+    BeginFileTransaction();
+    ASSERT_TRUE(AppendToFile(dir_ / "other", "later"));
+    EXPECT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::NotWritten);
+    EXPECT_FALSE(fs::exists(dir_ / "other"));
+  }
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  ExpectCommitted();
 }
 
 TEST_F(FileTransactionTest, AbortLeavesTheFilesAsTheyWere) {
@@ -214,6 +254,30 @@ TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
     ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
     EXPECT_EQ(Contents("book"), model);
   }
+}
+
+// A journal of the first kind, which holds every file's bytes, as an earlier
+// version of the program leaves it, is still applied.
+TEST_F(FileTransactionTest, AJournalOfTheFirstKindIsApplied) {
+  std::string journal = "HALJRNL1";
+  auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  const std::string path = (dir_ / "scores").string();
+  put(std::uint32_t{1});
+  put(static_cast<std::uint32_t>(path.size()));
+  journal += path;
+  put(std::uint8_t{0});
+  put(std::uint64_t{12});
+  put(std::uint32_t{1});
+  put(std::uint64_t{10});
+  put(std::uint32_t{2});
+  journal += "XY";
+  journal += "END!";
+  put(static_cast<std::uint64_t>(journal.size() + 8));
+  ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
+  EXPECT_TRUE(FileJournalPending(Journal()));
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("scores"), "0123456789XY");
+  EXPECT_FALSE(fs::exists(Journal()));
 }
 
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {

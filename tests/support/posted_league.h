@@ -17,8 +17,10 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/loader/team_saver.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "season/box/box_state.h"
@@ -33,10 +35,13 @@ using LeagueFiles = std::map<std::string, std::string>;
 
 inline std::filesystem::path LeagueDir() { return platform::HostPath(league::League().folders.LeagueFolder); }
 
+// The posting's journal file counts only while it holds a posting not yet
+// applied: a spent one is kept open from one posting to the next.
 inline LeagueFiles SnapshotLeague() {
   LeagueFiles files;
   for (const auto& e : std::filesystem::directory_iterator(LeagueDir()))
-    if (e.is_regular_file()) files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
+    if (e.is_regular_file() && (e.path().filename() != league::kPostingJournalFileName || platform::FileJournalPending(e.path())))
+      files[e.path().filename().string()] = *platform::ReadWholeFile(e.path());
   return files;
 }
 

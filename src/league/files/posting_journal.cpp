@@ -23,6 +23,8 @@ bool ReplayPostingJournal() {
   const std::string& folder = League().folders.LeagueFolder;
   if (!IsLeagueFolderPath(folder)) return true;
   const auto journal = leaguefile::InFolder(folder, kPostingJournalFileName);
+  // The journal kept by the postings so far (this league's or the last one's) is let go first.
+  platform::CloseFileJournal();
   if (platform::ReplayFileJournal(journal.host) != platform::ReplayOutcome::Failed) return true;
   leaguefile::Report("The last game posted was not written to all of its files, and they could not be completed now. "
                      "The journal " + journal.windowsPath + " is kept; it is applied the next time the league is opened.");

@@ -1,6 +1,7 @@
 // The journal a game posting leaves while it commits ("Posting.jnl" in the
-// league folder), and the replay that finishes a posting cut off after its
-// journal was written, run before the league's files are read.
+// league folder; kept, spent, from one posting to the next of a run), and the
+// replay that finishes a posting cut off after its journal was written, run
+// before the league's files are read.
 #pragma once
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "platform/dialogs.h"
+#include "platform/file_transaction.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
 #include "season/autoplay/queue.h"
@@ -104,6 +105,8 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   a.AutoplayOn = "N";
   a.CalledFromTimer = "N";
   league::Game().GameInProgress = "N";
+  // The run's postings kept their journal file open from game to game.
+  platform::CloseFileJournal();
   return report;
 }
 

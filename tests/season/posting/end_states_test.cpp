@@ -19,6 +19,7 @@
 #include "league/files/schedule.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "records/game_score_record.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
@@ -351,7 +352,7 @@ TEST_P(EndStateTest, LeavesTheFilesAndDecisionsOfItsKind) {
   for (const auto& [name, contents] : p.after)
     if (platform::UCase(name).starts_with("BOX" + std::to_string(n)) && !p.before.contains(name)) box = true;
   EXPECT_TRUE(box) << "no box file";
-  EXPECT_FALSE(platform::FileExists(league::PostingJournalPath()));
+  EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
   EXPECT_EQ(G().GameDoneShown, "Y");
   EXPECT_EQ(league::Game().GameInProgress, "N");
 

@@ -64,7 +64,7 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(Posting().GameNumber, 1);
   EXPECT_EQ(engine::TheGame().BoxFileName, "BOX1");
-  EXPECT_FALSE(platform::FileExists(league::PostingJournalPath()));
+  EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
   EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
   EXPECT_EQ(league::Game().GameInProgress, "N");
 
@@ -155,7 +155,7 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
                           << " now " << int(static_cast<unsigned char>(now[name][at])) << " clean " << int(static_cast<unsigned char>(contents[at]));
           }
       }
-      EXPECT_FALSE(platform::FileExists(league::PostingJournalPath())) << "write " << n;
+      EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath())) << "write " << n;
       EXPECT_FALSE(GamePostingOpen());
     }
   }
