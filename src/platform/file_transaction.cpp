@@ -609,8 +609,9 @@ const StateResetRegistrar kStateReset{"file transaction", [] {
 
 namespace staging {
 
-StagedFile* Stage(const fs::path& path) {
+StagedFile* Stage(const fs::path& path, bool* lookedNow) {
   TransactionState& s = State();
+  if (lookedNow) *lookedNow = false;
   if (!s.open) return nullptr;
   auto& slot = s.files[Key(path)];
   if (!slot) {
@@ -621,6 +622,7 @@ StagedFile* Stage(const fs::path& path) {
     slot->exists = slot->onDisk;
     slot->diskLength = slot->onDisk ? static_cast<std::uint64_t>(st.st_size) : 0;
     slot->length = slot->diskLength;
+    if (lookedNow) *lookedNow = slot->onDisk;
   }
   return slot.get();
 }
