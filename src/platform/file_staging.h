@@ -50,6 +50,10 @@ bool CountDiskWrite();
 // never reset, so a stamp taken before a change never matches one after it.
 std::uint64_t ChangeCount();
 void CountChange();
+// The changes written to `path` on the disk through the file layer (counted in
+// the layer's count too): a copy of one file stays good while others change.
+std::uint64_t ChangeCountOf(const std::filesystem::path& path);
+void CountChange(const std::filesystem::path& path);
 // For a file the open transaction has touched: the transaction's serial and the
 // file's own count of staged changes (other files' changes leave it alone).
 bool StagedChanges(const std::filesystem::path& path, std::uint64_t& scope, std::uint64_t& changes);

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -51,6 +53,21 @@ namespace {
 
 using staging::StagedFile;
 
+// The layer's changes, all and by file. Never reset: a stamp taken before a
+// change must never match one after it.
+struct ChangeCounts {
+  std::uint64_t all = 0;
+  std::unordered_map<std::string, std::uint64_t> byFile;
+};
+ChangeCounts gChanges;
+
+// Counts a change to the file under `key` (a path already in its normal form:
+// the commit's files are, and normalizing each costs more than the count).
+void CountChangeOfKey(const std::string& key) {
+  ++gChanges.all;
+  ++gChanges.byFile[key];
+}
+
 // The journal file, kept open from one commit to the next. Each commit writes
 // its journal over the last one and then marks it spent, rather than making a
 // new file and removing it: on a file system without a journal of its own a new
@@ -59,6 +76,7 @@ using staging::StagedFile;
 // create than the one before.
 struct KeptJournal {
   fs::path path;
+  std::string key;  // the path as counted
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
@@ -74,6 +92,7 @@ void CloseKept(KeptJournal& k, bool remove) {
   if (remove && !k.pending) {
     if (k.spentUnsynced) staging::SyncDataToDisk(k.fd);
     struct stat st {};
+    CountChangeOfKey(k.key);
     if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
   }
   ::close(k.fd);
@@ -217,6 +236,7 @@ void RemoveBesideFiles(const std::string& in) {
   for (const JournalFile& f : files) {
     if (!f.beside) continue;
     const fs::path beside = BesidePath(f.path);
+    CountChangeOfKey(beside.native());
     std::error_code ec;
     if (fs::exists(beside, ec)) ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
   }
@@ -246,6 +266,7 @@ bool KeepJournal(const fs::path& journal, bool& created) {
   created = false;
   if (IsKept(journal)) return !k.pending;
   CloseKept(k, true);  // another league's
+  staging::CountChange(journal);
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
   int fd = -1;
@@ -272,6 +293,7 @@ bool KeepJournal(const fs::path& journal, bool& created) {
     return false;
   }
   k.path = journal;
+  k.key = Key(journal);
   k.fd = fd;
   k.device = st.st_dev;
   k.inode = st.st_ino;
@@ -289,6 +311,7 @@ bool WriteBeside(const StagedFile& f) {
   TransactionState& s = State();
   if (!staging::CountDiskWrite()) return false;
   const fs::path beside = BesidePath(f.path);
+  CountChangeOfKey(beside.native());
   std::error_code ec;
   if (beside.has_parent_path()) fs::create_directories(beside.parent_path(), ec);
   std::FILE* file = nullptr;
@@ -314,6 +337,7 @@ void DropBeside(bool remove) {
   if (remove)
     for (const fs::path& beside : s.besideWritten) {
       std::error_code ec;
+      CountChangeOfKey(beside.native());
       ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
     }
   s.besideOpen.clear();
@@ -354,6 +378,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   if (!KeepJournal(journal, created)) return false;
   TransactionState& s = State();
   KeptJournal& k = s.journal;
+  CountChangeOfKey(k.key);
   // The kept file's mark is spent (or the file is new); the mark's bytes stay
   // zero until the rest is written.
   std::string& heads = s.journalHeads;
@@ -463,9 +488,11 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
                std::vector<fs::path>& made) {
   const fs::path path(f.path);
   std::error_code ec;
+  CountChangeOfKey(f.path);
   if (f.beside) {
     if (!staging::CountDiskWrite()) return false;
     const fs::path beside = BesidePath(path);
+    CountChangeOfKey(beside.native());
     // Gone from beside: a replay after the move.
     if (!fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
     auto move = [&] {
@@ -542,6 +569,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
 // (`BeforeDirectChange`), or when the journal is closed.
 bool MarkSpent() {
   KeptJournal& k = State().journal;
+  CountChangeOfKey(k.key);
   if (!staging::CountDiskWrite()) return false;
   static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
   if (!WriteAt(k.fd, 0, kSpent)) return false;
@@ -552,6 +580,7 @@ bool MarkSpent() {
 
 bool RemoveJournal(const fs::path& journal) {
   if (IsKept(journal)) return MarkSpent();
+  staging::CountChange(journal);
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
   ChangeNameKeepingListing(journal, NameChange::Removed, [&] { return fs::remove(journal, ec); });
@@ -773,11 +802,12 @@ std::optional<std::string> ReadAll(StagedFile& f) {
   return out;
 }
 
-namespace {
-std::uint64_t gChanges = 0;
-}  // namespace
+std::uint64_t ChangeCount() { return gChanges.all; }
 
-std::uint64_t ChangeCount() { return gChanges; }
+std::uint64_t ChangeCountOf(const fs::path& path) {
+  auto it = gChanges.byFile.find(Key(path));
+  return it == gChanges.byFile.end() ? 0 : it->second;
+}
 
 bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& changes) {
   const StagedFile* f = Find(path);
@@ -786,7 +816,8 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
   changes = f->changes;
   return true;
 }
-void CountChange() { ++gChanges; }
+void CountChange() { ++gChanges.all; }
+void CountChange(const fs::path& path) { CountChangeOfKey(Key(path)); }
 
 void BeforeDirectChange() {
   KeptJournal& k = State().journal;
@@ -797,7 +828,7 @@ void BeforeDirectChange() {
 
 bool CountDiskWrite() {
   TransactionState& s = State();
-  ++gChanges;
+  ++gChanges.all;
   ++s.writes;
   if (s.failAt == 0) return true;
   if (s.writes == s.failAt) return false;

@@ -93,7 +93,7 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) {
     staging::BeforeDirectChange();
-    staging::CountChange();
+    staging::CountChange(path);
     file_ = OpenMakingFolder(path, "w+b");
   }
 }
@@ -146,6 +146,7 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
     return true;
   }
   staging::BeforeDirectChange();
+  staging::CountChange(path_);
   if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
   return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
@@ -167,6 +168,7 @@ bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> im
     return true;
   }
   staging::BeforeDirectChange();
+  staging::CountChange(path_);
   if (!staging::CountDiskWrite()) return false;
   return WriteAt(fileno(file_), offset, images);
 }
@@ -306,6 +308,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     return true;
   }
   staging::BeforeDirectChange();
+  staging::CountChange(path);
   if (!staging::CountDiskWrite()) return false;
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
@@ -340,7 +343,7 @@ bool TouchFile(const fs::path& path) {
     return true;
   }
   staging::BeforeDirectChange();
-  staging::CountChange();
+  staging::CountChange(path);
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
   std::fclose(f);
@@ -355,6 +358,7 @@ bool AppendToFile(const fs::path& path, std::string_view text) {
     return true;
   }
   staging::BeforeDirectChange();
+  staging::CountChange(path);
   if (!staging::CountDiskWrite()) return false;
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
@@ -371,7 +375,7 @@ std::uint64_t FileLength(const fs::path& path) {
 
 FileStamp StampOf(const fs::path& path) {
   FileStamp stamp;
-  if (!staging::StagedChanges(path, stamp.scope, stamp.changes)) stamp.changes = staging::ChangeCount();
+  if (!staging::StagedChanges(path, stamp.scope, stamp.changes)) stamp.changes = staging::ChangeCountOf(path);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return stamp;
   stamp.exists = true;
@@ -404,7 +408,7 @@ bool MakeDirectory(const fs::path& path) {
 
 bool RemoveFile(const fs::path& path) {
   staging::BeforeDirectChange();
-  staging::CountChange();
+  staging::CountChange(path);
   std::error_code ec;
   return fs::remove(path, ec);
 }

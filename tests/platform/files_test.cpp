@@ -131,6 +131,43 @@ TEST(WholeFile, AtomicRewriteReplacesContents) {
   EXPECT_FALSE(ReadWholeFile(drive.Drive('C') / "missing"));
 }
 
+// A copy kept by its stamp must go stale with every change to its own file,
+// and only then: other files' writes leave it good.
+TEST(FileStamp, ChangesOnlyWithItsOwnFile) {
+  testing::TempDrive drive;
+  const auto kept = drive.Drive('C') / "kept";
+  const auto other = drive.Drive('C') / "other";
+  const std::uint8_t bytes[4] = {1, 2, 3, 4};
+  auto commitWrite = [&](const std::filesystem::path& path) {
+    BeginFileTransaction();
+    ASSERT_TRUE(RecordFile(path, 4).Write(1, bytes));
+    ASSERT_EQ(CommitFileTransaction(drive.Drive('C') / "Posting.jnl").outcome, CommitOutcome::Committed);
+  };
+  struct Case {
+    const char* how;
+    std::function<void(const std::filesystem::path&)> change;
+  };
+  const Case cases[] = {
+      {"a record write", [&](const auto& path) { ASSERT_TRUE(RecordFile(path, 4).Write(1, bytes)); }},
+      {"a whole rewrite", [&](const auto& path) { ASSERT_TRUE(WriteFileAtomically(path, "abcd")); }},
+      {"an append", [&](const auto& path) { ASSERT_TRUE(AppendToFile(path, "x")); }},
+      {"a committed transaction", commitWrite},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileAtomically(kept, "0000"));
+    ASSERT_TRUE(WriteFileAtomically(other, "0000"));
+    const FileStamp before = StampOf(kept);
+    c.change(other);
+    EXPECT_EQ(StampOf(kept), before) << c.how;
+    c.change(kept);
+    EXPECT_NE(StampOf(kept), before) << c.how;
+  }
+  const FileStamp before = StampOf(kept);
+  ASSERT_TRUE(RemoveFile(kept));
+  ASSERT_TRUE(WriteFileAtomically(kept, "0000"));
+  EXPECT_NE(StampOf(kept), before) << "removed and made again";
+}
+
 TEST(Values, QuotedTextAndBareNumbers) {
   ValueWriter w;
   w.Text("C:").EndLine().Number(2021LL).EndLine().Text("a").Number(1.5).EndLine();

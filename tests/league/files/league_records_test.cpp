@@ -102,6 +102,14 @@ TEST_F(LeagueRecordsTest, AChangedRecordsFileIsReadAgain) {
          platform::RecordFile out(path, entry::kRecordLength);
          ASSERT_TRUE(out.Write(13, std::span(reinterpret_cast<const std::uint8_t*>(changed.data()), 2)));
        }},
+      {"a committed record write", false,
+       [&](const auto& path) {
+         platform::BeginFileTransaction();
+         ASSERT_TRUE(platform::RecordFile(path, entry::kRecordLength)
+                         .Write(13, std::span(reinterpret_cast<const std::uint8_t*>(changed.data()), 2)));
+         ASSERT_EQ(platform::CommitFileTransaction(LeagueFile("Posting.jnl")).outcome,
+                   platform::CommitOutcome::Committed);
+       }},
       {"another program", false,
        [&](const auto& path) {
          const auto temp = path.string() + ".other";
