@@ -14,8 +14,9 @@ namespace halvar::platform::staging {
 struct StagedFile;
 
 // The staged state of `path`, taken from the disk when first touched; nullptr
-// while no transaction is open.
-StagedFile* Stage(const std::filesystem::path& path);
+// while no transaction is open. `lookedNow`, when given, tells whether the
+// disk was looked at just now and held a plain file there.
+StagedFile* Stage(const std::filesystem::path& path, bool* lookedNow = nullptr);
 // The staged state only if the file was touched already (no disk access).
 const StagedFile* Find(const std::filesystem::path& path);
 

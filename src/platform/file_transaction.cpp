@@ -320,13 +320,14 @@ bool WriteBeside(const StagedFile& f) {
   if (!(existed ? open() : ChangeNameKeepingListing(beside, NameChange::Created, open))) return false;
   s.besideWritten.push_back(beside);
   s.besideOpen.push_back(file);
-  for (const auto& [offset, bytes] : f.patches)
+  std::uint64_t reached = 0;  // the file was opened empty: its length is where the writes end
+  for (const auto& [offset, bytes] : f.patches) {
     if (!WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
       return false;
+    if (!bytes.empty()) reached = std::max<std::uint64_t>(reached, offset + bytes.size());
+  }
   // A length past the last patch is zero bytes, as a record write past the end leaves.
-  struct stat st {};
-  if (::fstat(fileno(file), &st) != 0) return false;
-  return static_cast<std::uint64_t>(st.st_size) >= f.length || ::ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+  return reached >= f.length || ::ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
 }
 
 // Closes the files written beside; with `remove` (the commit did not go ahead) they go too.
@@ -482,7 +483,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
 
 // Brings one file to what the journal says; each step is a counted write. The
 // file is left open (in `open`) for the one sync of all the files.
-bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames) {
+// `made` holds the folders this apply has made sure of already.
+bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames,
+               std::vector<fs::path>& made) {
   const fs::path path(f.path);
   std::error_code ec;
   CountChangeOfKey(f.path);
@@ -499,18 +502,27 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     newNames.push_back(FolderOf(path));
     return true;
   }
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (path.has_parent_path() && std::find(made.begin(), made.end(), path.parent_path()) == made.end()) {
+    fs::create_directories(path.parent_path(), ec);
+    made.push_back(path.parent_path());
+  }
   if (!staging::CountDiskWrite()) return false;
-  const bool created = !fs::exists(path, ec);
-  std::FILE* file = nullptr;
+  // A file to patch is most often there: its open tells, with no look first.
+  std::FILE* file = f.replaced ? nullptr : std::fopen(path.c_str(), "r+b");
+  const bool created = !file && !fs::exists(path, ec);
+  bool emptied = f.replaced;  // opened empty, so its length is where the writes end
   auto openFile = [&] {
     file = std::fopen(path.c_str(), f.replaced ? "wb" : "r+b");
-    if (!file && !f.replaced) file = std::fopen(path.c_str(), "w+b");
+    if (!file && !f.replaced) {
+      file = std::fopen(path.c_str(), "w+b");
+      emptied = true;
+    }
     return file != nullptr;
   };
-  if (!(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
+  if (!file && !(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
   if (created) newNames.push_back(FolderOf(path));
+  std::uint64_t reached = 0;
   // Patches with no whole page between them go out in one write, the bytes
   // between them read first (zero in a file written anew): a write a record
   // costs a call each, and the merged write dirties no page the patches do not.
@@ -530,6 +542,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     if (j == i + 1) {
       if (!WriteAt(fileno(file), offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
         return false;
+      if (!bytes.empty()) reached = std::max<std::uint64_t>(reached, offset + bytes.size());
       i = j;
       continue;
     }
@@ -539,9 +552,13 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     for (std::size_t k = i; k < j; ++k)
       std::memcpy(run.data() + (patches[k].first - offset), patches[k].second.data(), patches[k].second.size());
     if (!WriteAt(fileno(file), offset, run)) return false;
+    if (!run.empty()) reached = std::max<std::uint64_t>(reached, end);
     i = j;
   }
   // A length beyond the last patch is zero bytes, as a record write past the end leaves.
+  // The writes made the file at least as long as where they end: no need to ask.
+  if (reached >= f.length) return true;
+  if (emptied) return ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
   struct stat st {};
   if (::fstat(fileno(file), &st) != 0) return true;
   return static_cast<std::uint64_t>(st.st_size) >= f.length || ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
@@ -592,10 +609,11 @@ std::string ApplyJournal(const std::vector<JournalFile>& files) {
   std::vector<std::FILE*> open;
   std::vector<std::size_t> owners;  // open[i] is the file of files[owners[i]]
   std::vector<fs::path> newNames;
+  std::vector<fs::path> made;
   std::string failed;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::size_t before = open.size();
-    const bool applied = ApplyFile(files[i], open, newNames);
+    const bool applied = ApplyFile(files[i], open, newNames, made);
     if (open.size() > before) owners.push_back(i);
     if (!applied) {
       failed = files[i].path;
@@ -620,8 +638,9 @@ const StateResetRegistrar kStateReset{"file transaction", [] {
 
 namespace staging {
 
-StagedFile* Stage(const fs::path& path) {
+StagedFile* Stage(const fs::path& path, bool* lookedNow) {
   TransactionState& s = State();
+  if (lookedNow) *lookedNow = false;
   if (!s.open) return nullptr;
   auto& slot = s.files[Key(path)];
   if (!slot) {
@@ -632,6 +651,7 @@ StagedFile* Stage(const fs::path& path) {
     slot->exists = slot->onDisk;
     slot->diskLength = slot->onDisk ? static_cast<std::uint64_t>(st.st_size) : 0;
     slot->length = slot->diskLength;
+    if (lookedNow) *lookedNow = slot->onDisk;
   }
   return slot.get();
 }

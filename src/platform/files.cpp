@@ -32,6 +32,11 @@ fs::file_status StatusMakingFolder(const fs::path& path) {
   return status;
 }
 
+// As `StatusMakingFolder`, but a plain file just seen there by the staging is not looked at again.
+fs::file_status StatusMakingFolder(const fs::path& path, bool seenAsFile) {
+  return seenAsFile ? fs::file_status(fs::file_type::regular) : StatusMakingFolder(path);
+}
+
 // Whether a staged open could have opened the file for writing; `status` is
 // the file's as `StatusMakingFolder` gave it.
 bool Writable(const fs::path& path, const fs::file_status& status) {
@@ -78,8 +83,9 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
-  if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path, StatusMakingFolder(path))) return;
+  bool seen = false;
+  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
+    if (!Writable(path, StatusMakingFolder(path, seen))) return;
     staging::Create(*staged);
     staged_ = staged;
     return;
@@ -295,8 +301,9 @@ bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const fs::path
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
-  if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path, StatusMakingFolder(path))) return false;
+  bool seen = false;
+  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
+    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
     staging::Replace(*staged, contents);
     return true;
   }
@@ -329,8 +336,9 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
 }
 
 bool TouchFile(const fs::path& path) {
-  if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path, StatusMakingFolder(path))) return false;
+  bool seen = false;
+  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
+    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
     staging::Create(*staged);
     return true;
   }
@@ -343,8 +351,9 @@ bool TouchFile(const fs::path& path) {
 }
 
 bool AppendToFile(const fs::path& path, std::string_view text) {
-  if (staging::StagedFile* staged = staging::Stage(path)) {
-    if (!Writable(path, StatusMakingFolder(path))) return false;
+  bool seen = false;
+  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
+    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
     staging::Append(*staged, text);
     return true;
   }

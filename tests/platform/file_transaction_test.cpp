@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_staging.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
 
@@ -230,6 +231,43 @@ TEST_F(FileTransactionTest, RecordsWithGapsKeepTheBytesBetweenThem) {
       }
     }
   }
+}
+
+// A staged length past the last byte written ends the file in zero bytes, for a
+// file made anew, one patched in place and one written over shorter.
+TEST_F(FileTransactionTest, ALengthPastTheLastWriteEndsInZeroBytes) {
+  struct Case {
+    const char* name;
+    const char* before;  // nullptr: not there
+    const char* replaceWith;  // nullptr: patched at 0 with "ab"
+    std::uint64_t length;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"fresh", nullptr, nullptr, 6, std::string("ab\0\0\0\0", 6)},
+      {"patched", "0123", nullptr, 7, std::string("ab23\0\0\0", 7)},
+      {"patched-within", "0123456789", nullptr, 8, "ab23456789"},
+      {"shortened", "0123456789", "xy", 5, std::string("xy\0\0\0", 5)},
+      {"emptied", "0123456789", "", 3, std::string(3, '\0')},
+  };
+  for (const Case& c : cases) {
+    if (!c.before) continue;
+    ASSERT_TRUE(WriteFileAtomically(dir_ / c.name, c.before));
+  }
+  BeginFileTransaction();
+  for (const Case& c : cases) {
+    staging::StagedFile* f = staging::Stage(dir_ / c.name);
+    ASSERT_NE(f, nullptr);
+    const std::array<std::uint8_t, 2> ab{'a', 'b'};
+    if (c.replaceWith) {
+      staging::Replace(*f, c.replaceWith);
+    } else {
+      staging::Write(*f, 0, ab);
+    }
+    staging::Write(*f, c.length, std::span<const std::uint8_t>());
+  }
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  for (const Case& c : cases) EXPECT_EQ(Contents(c.name), c.after) << c.name;
 }
 
 // Staged writes that land inside a patch, extend one, touch or overlap several
