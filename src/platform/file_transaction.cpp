@@ -255,9 +255,11 @@ bool IsKept(const fs::path& journal) {
 }
 
 // Whether the file holds a whole journal (one cut off or spent does not count).
-bool HoldsWholeJournal(const fs::path& journal);
-// A journal that is not whole is let go: what it wrote beside is removed.
-void ForgetBrokenJournal(const fs::path& journal);
+bool HoldsWholeJournal(const fs::path& journal) {
+  const auto contents = ReadWholeFile(journal);
+  std::vector<JournalFile> files;
+  return contents && DecodeJournal(*contents, files);
+}
 
 // Opens `journal` to be written over and keeps it. A file that holds a whole
 // journal, not yet applied, is not written over: false.
@@ -271,8 +273,13 @@ bool KeepJournal(const fs::path& journal, bool& created) {
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
   int fd = -1;
   if (fs::exists(journal, ec)) {
-    if (HoldsWholeJournal(journal)) return false;
-    ForgetBrokenJournal(journal);
+    // Read once: a whole journal stays; one that is not whole is let go, with
+    // what it wrote beside.
+    if (const auto contents = ReadWholeFile(journal)) {
+      std::vector<JournalFile> files;
+      if (DecodeJournal(*contents, files)) return false;
+      RemoveBesideFiles(*contents);
+    }
     fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
     // One cut off keeps its mark until now: the mark goes first, so no cut of
     // this journal reads as a whole one.
@@ -590,17 +597,6 @@ bool RemoveJournal(const fs::path& journal) {
   SyncFolder(FolderOf(journal));
   return true;
 }
-
-bool HoldsWholeJournal(const fs::path& journal) {
-  const auto contents = ReadWholeFile(journal);
-  std::vector<JournalFile> files;
-  return contents && DecodeJournal(*contents, files);
-}
-
-void ForgetBrokenJournal(const fs::path& journal) {
-  if (const auto contents = ReadWholeFile(journal)) RemoveBesideFiles(*contents);
-}
-
 
 // Applies the files in order, then waits once until all of them (and the names
 // of new ones) are on the disk, before the journal that could redo them goes.
