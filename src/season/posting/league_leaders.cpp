@@ -43,12 +43,6 @@ void Initialise(records::LeadersRecord& r) {
     }
 }
 
-// A text field as it stands in the record, without a copy.
-template <std::size_t L, std::size_t C, std::size_t F>
-std::string_view FieldText(const records::LeadersRecord& r, records::TextArrayAt<L, C, F> field, std::size_t e) {
-  return {reinterpret_cast<const char*>(r.bytes.data() + field[e].offset), L};
-}
-
 }  // namespace
 
 std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {

@@ -124,6 +124,12 @@ inline bool TrimmedIs(std::string_view field, std::string_view text) {
   return field.substr(from, to - from) == text;
 }
 
+// A text field of a record as it stands in its bytes, without a copy.
+template <class R, std::size_t L, std::size_t C, std::size_t F>
+std::string_view FieldText(const R& r, records::TextArrayAt<L, C, F> field, std::size_t index) {
+  return {reinterpret_cast<const char*>(r.bytes.data() + field[index].offset), L};
+}
+
 // Decimal digits of a whole number with no blanks ("12", "-3").
 inline std::string Digits(long long n) { return std::to_string(n); }
 

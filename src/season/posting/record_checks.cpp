@@ -65,7 +65,7 @@ void SwapDown(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> fiel
 template <std::size_t L, std::size_t C, std::size_t F>
 bool HoldsTrimmed(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
                std::string_view text) {
-  return posting_detail::TrimmedIs({reinterpret_cast<const char*>(e.bytes.data() + field[place].offset), L}, text);
+  return posting_detail::TrimmedIs(posting_detail::FieldText(e, field, place), text);
 }
 
 }  // namespace
