@@ -91,19 +91,13 @@ std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
 
 void SortLeaderCategory(int category) {
   records::LeadersRecord& r = S().LeadersTable;
-  // Two entries change places byte for byte, as reading and writing back each field would.
-  auto exchange = [&](auto field, std::size_t a, std::size_t b) {
-    constexpr std::size_t width = decltype(field[a])::kWidth;
-    std::uint8_t* x = r.bytes.data() + field[a].offset;
-    std::swap_ranges(x, x + width, r.bytes.data() + field[b].offset);
-  };
   for (int i = 1; i <= kLastRank; ++i)
     for (int j = i; j <= kLastRank; ++j) {
       const auto a = ld::Entry(category, i), b = ld::Entry(category, j);
       if (r.Get(ld::Values, b) <= r.Get(ld::Values, a)) continue;
-      exchange(ld::Names, a, b);
-      exchange(ld::Teams, a, b);
-      exchange(ld::Values, a, b);
+      SwapFieldBytes(r, ld::Names, a, b);
+      SwapFieldBytes(r, ld::Teams, a, b);
+      SwapFieldBytes(r, ld::Values, a, b);
     }
 }
 

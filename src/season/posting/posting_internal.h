@@ -130,6 +130,15 @@ std::string_view FieldText(const R& r, records::TextArrayAt<L, C, F> field, std:
   return {reinterpret_cast<const char*>(r.bytes.data() + field[index].offset), L};
 }
 
+// Two entries of a record's field change places byte for byte, as reading and
+// writing back each value would.
+template <class R, class Field>
+void SwapFieldBytes(R& r, Field field, std::size_t a, std::size_t b) {
+  constexpr std::size_t width = decltype(field[a])::kWidth;
+  std::uint8_t* x = r.bytes.data() + field[a].offset;
+  std::swap_ranges(x, x + width, r.bytes.data() + field[b].offset);
+}
+
 // Decimal digits of a whole number with no blanks ("12", "-3").
 inline std::string Digits(long long n) { return std::to_string(n); }
 

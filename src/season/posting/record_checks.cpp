@@ -59,7 +59,7 @@ void Put(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, st
 
 template <std::size_t L, std::size_t C, std::size_t F>
 void SwapDown(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place) {
-  std::swap_ranges(FieldAt(e, field, place), FieldAt(e, field, place) + L, FieldAt(e, field, place + 1));
+  posting_detail::SwapFieldBytes(e, field, place, place + 1);
 }
 
 template <std::size_t L, std::size_t C, std::size_t F>
