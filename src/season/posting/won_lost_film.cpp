@@ -109,9 +109,11 @@ void SaveGameFilm() {
   if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
   if (count == 0) return;
-  // The entries gathered over what the file holds and written in one go.
+  // The entries gathered over what the file holds and written in one go. The
+  // film is most often a new file: its bytes are all zero, as read would give.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * fe::kRecordLength);
-  if (!file.ReadRange(1, bytes)) throw std::runtime_error("the film " + path.string() + " could not be read");
+  if (file.Length() > 0 && !file.ReadRange(1, bytes))
+    throw std::runtime_error("the film " + path.string() + " could not be read");
   records::FilmEntryRecord r;
   for (int k = 1; k <= count; ++k) {
     const engine::FilmEntry& entry = g.GameFilm[At(k)];
