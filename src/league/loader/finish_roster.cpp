@@ -5,8 +5,10 @@
 #include "league/loader/finish_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,13 +101,18 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 void ShortNames(const Stage& g) {
   const std::vector<std::string>& common = RosterFinish().corrections.commonSurnames;
+  // Each club player's surname read once: every player is compared with every
+  // other, and only short names change on the way.
+  std::array<std::optional<std::string>, kRosterPlaceCount + 1> surnames;
+  for (int k = 1; k <= kRosterPlaceCount; ++k)
+    if (g.IsClubPlayer(k)) surnames[At(k)] = g.Player(k).Get(player::LastName);
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    if (!g.IsClubPlayer(k)) continue;
+    if (!surnames[At(k)]) continue;
     PlayerRecord& p = g.Player(k);
-    const std::string last = p.Get(player::LastName);
+    const std::string& last = *surnames[At(k)];
     bool needed = std::find(common.begin(), common.end(), Trim(last)) != common.end();
     for (int j = 1; j <= kRosterPlaceCount && !needed; ++j)
-      needed = j != k && g.IsClubPlayer(j) && g.Player(j).Get(player::LastName) == last;
+      needed = j != k && surnames[At(j)] && *surnames[At(j)] == last;
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }
