@@ -188,15 +188,21 @@ struct Remembered {
 
 struct HandInputsHash {
   std::size_t operator()(const HandInputs& in) const {
-    // FNV-1a over every input byte: a miss is rare, a wrong match impossible
-    // (the map still compares the whole key).
-    std::uint64_t h = 14695981039346656037ull;
+    // Eight bytes a step: a miss is rare but each one is hashed, and the map
+    // still compares the whole key, so a collision costs only a compare.
+    std::uint64_t h = in.flags;
     auto mix = [&h](const std::uint8_t* p, std::size_t n) {
-      for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+      }
+      for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
     };
     mix(in.lines.bytes.data(), in.lines.bytes.size());
     mix(in.playoff.bytes.data(), in.playoff.bytes.size());
-    h = (h ^ in.flags) * 1099511628211ull;
     return static_cast<std::size_t>(h);
   }
 };
