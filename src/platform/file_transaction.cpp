@@ -3,11 +3,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -41,10 +41,10 @@ struct StagedFile {
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
   std::map<std::uint64_t, std::string> patches;  // by offset, neither overlapping nor touching
-  // Once trimmed for the commit, `patches` hold the changed bytes only and
-  // these the writes that bring the file to them.
+  // Once trimmed for the commit: the changed bytes, for the journal, and the
+  // writes that bring the file to them.
   bool trimmed = false;
-  std::map<std::uint64_t, std::string> applyPatches;
+  std::vector<std::pair<std::uint64_t, std::string>> journalPatches, applyPatches;
   bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
 
@@ -111,10 +111,10 @@ struct TransactionState {
   // disk, and the folders where it made names.
   std::vector<std::FILE*> unsynced;
   std::vector<fs::path> unsyncedFolders;
-  // The journal's pieces, kept between commits.
-  std::string journalHeads;
-  std::vector<std::pair<std::size_t, std::size_t>> journalHeadSpans;
-  std::vector<iovec> journalPieces;
+  // The journal's body and the bytes of a run being trimmed, whose memory
+  // serves from one commit to the next.
+  std::string journalBody;
+  std::string trimRun;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
@@ -162,20 +162,37 @@ constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
 constexpr std::size_t kThirdTail = sizeof kEnd + 3 * sizeof(std::uint64_t);
 
 // A quick check of bytes fed in pieces: whether a journal or a file beside is
-// the one that was written, not what a cut left.
+// the one that was written, not what a cut left. Words go to four lanes in
+// turn, so the long files beside cost little.
 class Check {
  public:
   void Add(const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     length_ += n;
-    while (fill_ > 0 && fill_ < 8 && n > 0) {
+    while (fill_ > 0 && n > 0) {
       word_ |= static_cast<std::uint64_t>(*p++) << (8 * fill_++);
       --n;
-      if (fill_ == 8) Mix();
+      if (fill_ == 8) TakeWord();
+    }
+    for (; n >= 8 && (words_ & 3) != 0; p += 8, n -= 8) {
+      std::memcpy(&word_, p, 8);
+      TakeWord();
+    }
+    if (n >= 32) {
+      std::uint64_t h0 = lanes_[0], h1 = lanes_[1], h2 = lanes_[2], h3 = lanes_[3];
+      for (; n >= 32; p += 32, n -= 32, words_ += 4) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, 32);
+        h0 = Step(h0, w[0]);
+        h1 = Step(h1, w[1]);
+        h2 = Step(h2, w[2]);
+        h3 = Step(h3, w[3]);
+      }
+      lanes_[0] = h0, lanes_[1] = h1, lanes_[2] = h2, lanes_[3] = h3;
     }
     for (; n >= 8; p += 8, n -= 8) {
       std::memcpy(&word_, p, 8);
-      Mix();
+      TakeWord();
     }
     for (; n > 0; --n) word_ |= static_cast<std::uint64_t>(*p++) << (8 * fill_++);
   }
@@ -188,20 +205,26 @@ class Check {
     }
   }
   std::uint64_t Value() const {
-    std::uint64_t h = hash_ ^ (word_ * 0x9E3779B97F4A7C15ull) ^ (length_ * 0xC2B2AE3D27D4EB4Full);
+    std::uint64_t h = (word_ * 0x9E3779B97F4A7C15ull) ^ (length_ * 0xC2B2AE3D27D4EB4Full);
+    for (std::uint64_t lane : lanes_) h = Step(h, lane);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 32);
   }
 
  private:
-  void Mix() {
-    hash_ ^= word_ * 0x87C37B91114253D5ull;
-    hash_ = ((hash_ << 31) | (hash_ >> 33)) * 0x4CF5AD432745937Full;
+  static std::uint64_t Step(std::uint64_t h, std::uint64_t w) {
+    h ^= w * 0x87C37B91114253D5ull;
+    return ((h << 31) | (h >> 33)) * 0x4CF5AD432745937Full;
+  }
+  void TakeWord() {
+    std::uint64_t& lane = lanes_[words_++ & 3];
+    lane = Step(lane, word_);
     word_ = 0;
     fill_ = 0;
   }
-  std::uint64_t hash_ = 0x6A09E667F3BCC909ull, word_ = 0, length_ = 0;
+  std::uint64_t lanes_[4] = {0x6A09E667F3BCC909ull, 0xBB67AE8584CAA73Bull, 0x3C6EF372FE94F82Bull, 0xA54FF53A5F1D36F1ull};
+  std::uint64_t word_ = 0, length_ = 0, words_ = 0;
   unsigned fill_ = 0;
 };
 
@@ -567,30 +590,6 @@ void DropBeside(bool remove) {
   s.besideWritten.clear();
 }
 
-// Writes all of `pieces` at `offset`, as few calls as the system allows.
-bool WritePieces(int fd, std::uint64_t offset, std::span<iovec> pieces) {
-  std::size_t i = 0;
-  while (i < pieces.size()) {
-    const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - i, IOV_MAX));
-    const ssize_t n = ::pwritev(fd, pieces.data() + i, count, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    offset += static_cast<std::uint64_t>(n);
-    for (auto left = static_cast<std::size_t>(n); left > 0;) {
-      if (left >= pieces[i].iov_len) {
-        left -= pieces[i].iov_len;
-        ++i;
-      } else {
-        pieces[i].iov_base = static_cast<char*>(pieces[i].iov_base) + left;
-        pieces[i].iov_len -= left;
-        left = 0;
-      }
-    }
-    while (i < pieces.size() && pieces[i].iov_len == 0) ++i;
-  }
-  return true;
-}
-
 // The check of a file written beside: its bytes as the staging holds them,
 // zero between and after the patches.
 std::uint64_t ContentCheck(const StagedFile& f) {
@@ -625,69 +624,45 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     if (!staging::CountDiskWrite() || !WriteAt(k.fd, 0, kSpent)) return false;
     k.live = false;
   }
-  std::string& heads = s.journalHeads;
-  auto& spans = s.journalHeadSpans;  // a piece's head: where it starts in `heads` and its length
-  auto& pieces = s.journalPieces;
-  heads.clear();
-  spans.clear();
-  pieces.clear();
-  // Pieces are heads (a null base, resolved once `heads` stops growing) or staged bytes.
-  auto head = [&](std::size_t from) {
-    spans.emplace_back(from, heads.size() - from);
-    pieces.push_back(iovec{nullptr, spans.size() - 1});
-  };
-  std::vector<std::size_t> ends;  // the pieces each counted write ends with
-  std::size_t from = heads.size();
-  Put<std::uint32_t>(heads, static_cast<std::uint32_t>(files.size()));
-  head(from);
-  ends.push_back(pieces.size());
-  std::uint64_t total = sizeof kMagic + sizeof(std::uint32_t);
+  // The body after the mark, laid out whole: it is small (changed bytes only),
+  // and one write and one pass of the check cost less than a piece each.
+  std::string& body = s.journalBody;
+  body.clear();
+  std::vector<std::size_t> ends;  // where each counted write ends in `body`
+  Put<std::uint32_t>(body, static_cast<std::uint32_t>(files.size()));
+  ends.push_back(body.size());
   for (const StagedFile* f : files) {
     const std::string path = f->path.string();
-    from = heads.size();
-    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(path.size()));
-    heads += path;
+    Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
+    body += path;
     const bool beside = IsBeside(*f);
     const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
-    Put<std::uint8_t>(heads, static_cast<std::uint8_t>(kind));
-    Put<std::uint64_t>(heads, f->length);
-    Put<std::uint32_t>(heads, beside ? 0 : static_cast<std::uint32_t>(f->patches.size()));
-    if (beside) Put<std::uint64_t>(heads, ContentCheck(*f));
-    head(from);
-    total += heads.size() - from;
-    if (beside) {
-      ends.push_back(pieces.size());
-      continue;
-    }
-    for (const auto& [offset, bytes] : f->patches) {
-      from = heads.size();
-      Put<std::uint64_t>(heads, offset);
-      Put<std::uint32_t>(heads, static_cast<std::uint32_t>(bytes.size()));
-      head(from);
-      pieces.push_back(iovec{const_cast<char*>(bytes.data()), bytes.size()});
-      total += heads.size() - from + bytes.size();
-    }
-    ends.push_back(pieces.size());
+    Put<std::uint8_t>(body, static_cast<std::uint8_t>(kind));
+    Put<std::uint64_t>(body, f->length);
+    const std::size_t patchCount = f->trimmed ? f->journalPatches.size() : f->patches.size();
+    Put<std::uint32_t>(body, beside ? 0 : static_cast<std::uint32_t>(patchCount));
+    if (beside) Put<std::uint64_t>(body, ContentCheck(*f));
+    auto put = [&](const auto& patches) {
+      for (const auto& [offset, bytes] : patches) {
+        Put<std::uint64_t>(body, offset);
+        Put<std::uint32_t>(body, static_cast<std::uint32_t>(bytes.size()));
+        body += bytes;
+      }
+    };
+    if (!beside && f->trimmed) put(f->journalPatches);
+    else if (!beside) put(f->patches);
+    ends.push_back(body.size());
   }
-  from = heads.size();
-  heads.append(kEnd, sizeof kEnd);
-  total += kThirdTail;
-  Put<std::uint64_t>(heads, sequence);
-  Put<std::uint64_t>(heads, total);
-  head(from);
-  for (iovec& piece : pieces)
-    if (!piece.iov_base) {
-      const auto [at, size] = spans[piece.iov_len];
-      piece.iov_base = heads.data() + at;
-      piece.iov_len = size;
-    }
+  const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
+  body.append(kEnd, sizeof kEnd);
+  Put<std::uint64_t>(body, sequence);
+  Put<std::uint64_t>(body, total);
   Check check;
-  for (const iovec& piece : pieces) check.Add(piece.iov_base, piece.iov_len);
-  const std::uint64_t checkValue = check.Value();
-  pieces.push_back(iovec{const_cast<std::uint64_t*>(&checkValue), sizeof checkValue});
-  ends.push_back(pieces.size());
-  // The pieces up to the first counted write that fails.
-  std::size_t cut = pieces.size();
+  check.Add(body.data(), body.size());
+  Put<std::uint64_t>(body, check.Value());
+  ends.push_back(body.size());
+  // The bytes up to the first counted write that fails.
+  std::size_t cut = body.size();
   bool ok = true;
   for (std::size_t i = 0; i < ends.size(); ++i)
     if (!staging::CountDiskWrite()) {
@@ -695,7 +670,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       ok = false;
       break;
     }
-  if (!WritePieces(k.fd, sizeof kMagic, std::span(pieces).first(cut))) ok = false;
+  if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
   // that a cut journal still tells which to remove.
   for (const StagedFile* f : files)
@@ -878,19 +853,38 @@ void CloseAll(std::vector<std::FILE*>& open) {
   open.clear();
 }
 
+// The first place from `i` on, before `n`, where `a` and `b` differ; `n` when none.
+std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::size_t n) {
+  // Long equal stretches go by in blocks (the library's compare is wide), then words.
+  constexpr std::size_t kBlock = 256;
+  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x == y) continue;
+    const std::uint64_t d = x ^ y;
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(d) : std::countl_zero(d);
+    return i + static_cast<std::size_t>(bit / 8);
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return i;
+  return n;
+}
+
 // Calls `stretch(from, to)` for each stretch where `a` and `b` differ, in
 // order; equal runs shorter than `join` between two are taken along.
 template <class Stretch>
 void ForEachDifference(const char* a, const char* b, std::size_t n, std::size_t join, Stretch stretch) {
-  std::size_t i = 0;
-  while (i < n) {
-    while (i + 16 <= n && std::memcmp(a + i, b + i, 16) == 0) i += 16;
-    while (i < n && a[i] == b[i]) ++i;
-    if (i >= n) break;
+  for (std::size_t i = FirstDifference(a, b, 0, n); i < n; i = FirstDifference(a, b, i, n)) {
     const std::size_t start = i;
     std::size_t end = i + 1;  // one past the last differing byte
-    for (std::size_t k = end; k < n && k - end < join; ++k)
-      if (a[k] != b[k]) end = k + 1;
+    for (;;) {
+      const std::size_t limit = std::min(n, end + join);
+      const std::size_t next = FirstDifference(a, b, end, limit);
+      if (next >= limit) break;
+      end = next + 1;
+    }
     stretch(start, end);
     i = end;
   }
@@ -905,15 +899,15 @@ void ForEachDifference(const char* a, const char* b, std::size_t n, std::size_t 
 // longer changed. On a read error the patches stay whole.
 void TrimToChanges(StagedFile& f) {
   f.trimmed = false;
+  f.journalPatches.clear();
   f.applyPatches.clear();
   if (f.replaced || !f.onDisk || f.patches.empty()) return;
   constexpr std::uint64_t kPage = 4096;
   // Equal stretches shorter than a patch's head in the journal cost less kept.
   constexpr std::size_t kJoin = 16;
   auto noPageBetween = [&](std::uint64_t lastByte, std::uint64_t next) { return next / kPage <= lastByte / kPage + 1; };
-  std::map<std::uint64_t, std::string> journal, apply;
-  std::string final;
-  std::vector<std::uint8_t> disk;
+  std::vector<std::pair<std::uint64_t, std::string>> journal, apply;
+  std::string& run = State().trimRun;  // the disk's bytes of a run, then the run as the commit leaves it
   std::vector<std::pair<std::size_t, std::size_t>> stretches;
   for (auto it = f.patches.begin(); it != f.patches.end();) {
     // A run of patches with no whole page between them, read in one call.
@@ -926,39 +920,55 @@ void TrimToChanges(StagedFile& f) {
     }
     const auto length = static_cast<std::size_t>(stop - start);
     const auto held = static_cast<std::size_t>(std::min(stop, std::max(f.diskLength, start)) - start);
-    disk.assign(held, 0);
+    run.resize(length);
+    std::size_t got = 0;
     if (held > 0) {
       if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
-      if (!f.reader || !ReadAt(fileno(f.reader), start, disk)) return;
+      if (!f.reader) return;
+      while (got < held) {
+        const ssize_t n = ::pread(fileno(f.reader), run.data() + got, held - got, static_cast<off_t>(start + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+      }
     }
-    final.assign(length, '\0');
-    if (held > 0) std::memcpy(final.data(), disk.data(), held);
-    for (auto k = it; k != end; ++k) final.replace(static_cast<std::size_t>(k->first - start), k->second.size(), k->second);
+    // Past what the disk holds the file reads as zero.
+    std::memset(run.data() + got, 0, length - got);
     stretches.clear();
-    ForEachDifference(final.data(), reinterpret_cast<const char*>(disk.data()), held, kJoin,
-                      [&](std::size_t from, std::size_t to) { stretches.emplace_back(from, to); });
-    // Bytes past the disk's end are all new: they join a stretch that ends close before them.
-    if (held < length) {
-      if (!stretches.empty() && held - stretches.back().second < kJoin) stretches.back().second = length;
-      else stretches.emplace_back(held, length);
+    for (auto k = it; k != end; ++k) {
+      const auto at = static_cast<std::size_t>(k->first - start);
+      const std::string& bytes = k->second;
+      const std::size_t within = at < held ? std::min(bytes.size(), held - at) : 0;
+      ForEachDifference(bytes.data(), run.data() + at, within, kJoin,
+                        [&](std::size_t from, std::size_t to) { stretches.emplace_back(at + from, at + to); });
+      // Bytes past the disk's end are all new.
+      if (within < bytes.size()) stretches.emplace_back(at + within, at + bytes.size());
+      std::memcpy(run.data() + at, bytes.data(), bytes.size());
     }
+    // Stretches close together (across two patches, or up to the disk's end) join.
+    std::size_t joined = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      if (joined > 0 && stretches[i].first - stretches[joined - 1].second < kJoin) stretches[joined - 1].second = stretches[i].second;
+      else stretches[joined++] = stretches[i];
+    }
+    stretches.resize(joined);
     for (std::size_t i = 0; i < stretches.size();) {
-      journal.emplace(start + stretches[i].first, final.substr(stretches[i].first, stretches[i].second - stretches[i].first));
+      journal.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[i].second - stretches[i].first));
       std::size_t j = i + 1;
       while (j < stretches.size() && noPageBetween(start + stretches[j - 1].second - 1, start + stretches[j].first)) {
-        journal.emplace(start + stretches[j].first, final.substr(stretches[j].first, stretches[j].second - stretches[j].first));
+        journal.emplace_back(start + stretches[j].first, run.substr(stretches[j].first, stretches[j].second - stretches[j].first));
         ++j;
       }
-      apply.emplace(start + stretches[i].first,
-                    final.substr(stretches[i].first, stretches[j - 1].second - stretches[i].first));
+      apply.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[j - 1].second - stretches[i].first));
       i = j;
     }
     it = end;
   }
-  f.patches = std::move(journal);
+  f.journalPatches = std::move(journal);
   f.applyPatches = std::move(apply);
   f.trimmed = true;
-  if (f.patches.empty() && f.length == f.diskLength) f.changed = false;
+  if (f.journalPatches.empty() && f.length == f.diskLength) f.changed = false;
 }
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
@@ -1218,7 +1228,12 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
         files.push_back(std::move(j));
         continue;
       }
-      auto& patches = f->trimmed ? f->applyPatches : f->patches;
+      if (f->trimmed) {
+        j.patches = std::move(f->applyPatches);
+        files.push_back(std::move(j));
+        continue;
+      }
+      auto& patches = f->patches;
       j.patches.reserve(patches.size());
       while (!patches.empty()) {
         auto node = patches.extract(patches.begin());

@@ -375,10 +375,11 @@ TEST_F(FileTransactionTest, AJournalWhoseFileBesideIsNotWholeIsDiscarded) {
   const auto left = JournalFiles(dir_);
   CloseFileJournal();
   // As the disk holds it after the loss: the first commit whole, the second's
-  // film short beside its place and nothing of it applied.
+  // film torn beside its place and nothing of it applied.
   ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "ab--"));
   fs::remove(dir_ / "film" / "aXYZ");
-  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "aXYZ.posting-new", std::string(4096, 'X')));
+  // Its length reached the disk, its last bytes did not.
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "aXYZ.posting-new", std::string(4096, 'X') + std::string(904, '\0')));
   for (const auto& [path, contents] : left) ASSERT_TRUE(WriteFileAtomically(path, contents));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
   EXPECT_EQ(Contents("book"), "ab--");
