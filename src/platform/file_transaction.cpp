@@ -853,11 +853,9 @@ void CloseAll(std::vector<std::FILE*>& open) {
   open.clear();
 }
 
-// The first place from `i` on, before `n`, where `a` and `b` differ; `n` when none.
-std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::size_t n) {
-  // Long equal stretches go by in blocks (the library's compare is wide), then words.
-  constexpr std::size_t kBlock = 256;
-  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+// The first place from `i` on, before `n`, where `a` and `b` differ; `n` when
+// none. A word at a time: for the few bytes after a change.
+inline std::size_t FirstDifferenceNear(const char* a, const char* b, std::size_t i, std::size_t n) {
   for (; i + 8 <= n; i += 8) {
     std::uint64_t x = 0, y = 0;
     std::memcpy(&x, a + i, 8);
@@ -872,6 +870,13 @@ std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::si
   return n;
 }
 
+// The same for a long stretch: equal blocks go by in the library's wide compare first.
+std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::size_t n) {
+  constexpr std::size_t kBlock = 256;
+  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+  return FirstDifferenceNear(a, b, i, n);
+}
+
 // Calls `stretch(from, to)` for each stretch where `a` and `b` differ, in
 // order; equal runs shorter than `join` between two are taken along.
 template <class Stretch>
@@ -881,7 +886,7 @@ void ForEachDifference(const char* a, const char* b, std::size_t n, std::size_t 
     std::size_t end = i + 1;  // one past the last differing byte
     for (;;) {
       const std::size_t limit = std::min(n, end + join);
-      const std::size_t next = FirstDifference(a, b, end, limit);
+      const std::size_t next = FirstDifferenceNear(a, b, end, limit);
       if (next >= limit) break;
       end = next + 1;
     }
