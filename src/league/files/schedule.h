@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,5 +76,14 @@ bool SaveSchedule();
 // A file that cannot be read is reported and left as it is, with `ScoresCount` 0;
 // one that ends inside a score is shown as far as it goes and left as it is.
 void LoadScores();
+
+// The copy of the scores file `LoadScores` keeps between loads, for the
+// posting's own writes: whether it matches the file now; the record `number`
+// just written (with the copy current before the write); dropping it; and,
+// after a commit that put the staged file on the disk, its new stamp.
+bool ScoresCopyCurrent();
+void KeepScoreWritten(std::int64_t number, std::span<const std::uint8_t> image);
+void ForgetScoresCopy();
+void RestampScoresCopy();
 
 }  // namespace halvar::league

@@ -68,14 +68,17 @@ void CorrectGameKinds() {
   }
 }
 
-// The scores file's bytes at the last load, kept for their memory: the file is
-// read at every game set-up, and a new buffer of its size was made and zeroed
-// each time.
-struct ScoresFileBuffer {
+// The scores file's bytes as last read or written, with the stamp they held
+// then: game set-up loads the scores at every game, and between two games the
+// posting only adds one score, written here as well.
+struct ScoresFileCopy {
+  std::string host;
+  platform::FileStamp stamp;
   std::string bytes;
+  bool known = false;
 };
-ScoresFileBuffer gScoresFile;
-const platform::StateResetRegistrar kScoresFileReset{"scores file buffer", [] { gScoresFile.bytes = std::string(); }};
+ScoresFileCopy gScoresFile;
+const platform::StateResetRegistrar kScoresFileReset{"scores file copy", [] { gScoresFile = ScoresFileCopy{}; }};
 
 // True when writing the table's scores over `contents` would change it: a
 // score that differs, or one the file ends inside (its write would lengthen it).
@@ -100,9 +103,20 @@ void LoadScores() {
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    std::string& bytes = gScoresFile.bytes;
-    if (held ? leaguefile::ReadIfPresent(file.host, bytes) : leaguefile::ReadOrCreate(file.host, bytes))
-      contents = &bytes;
+    ScoresFileCopy& kept = gScoresFile;
+    if (kept.known && kept.host == file.host.native() && platform::StampOf(file.host) == kept.stamp) {
+      contents = &kept.bytes;
+    } else {
+      // The stamp before the read: a change made while it reads shows at the next look.
+      const platform::FileStamp stamp = platform::StampOf(file.host);
+      kept.known = false;
+      if (held ? leaguefile::ReadIfPresent(file.host, kept.bytes) : leaguefile::ReadOrCreate(file.host, kept.bytes)) {
+        contents = &kept.bytes;
+        kept.host = file.host.native();
+        kept.stamp = stamp;
+        kept.known = stamp.exists;
+      }
+    }
   }
   // A last record cut inside its data would lose the rest of that game's score.
   std::optional<std::string> damage;
@@ -144,7 +158,11 @@ void LoadScores() {
   bool touched = false;
   for (int n = 1; n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
-    leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
+    // Most entries already hold their record from the last load.
+    const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
+    if (start + r.bytes.size() > contents->size() ||
+        std::memcmp(contents->data() + start, r.bytes.data(), r.bytes.size()) != 0)
+      leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
     if (r.Get(gs::Year) == 0) {
       r.Set(gs::Year, leagueYear);
       touched = true;
@@ -173,6 +191,35 @@ void LoadScores() {
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, gs::kRecordLength) +
                                   " upgraded or given their game kind or year");
+}
+
+bool ScoresCopyCurrent() {
+  const ScoresFileCopy& kept = gScoresFile;
+  if (!kept.known) return false;
+  return kept.host == leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName).host.native() &&
+         platform::StampOf(kept.host) == kept.stamp;
+}
+
+void KeepScoreWritten(std::int64_t number, std::span<const std::uint8_t> image) {
+  ScoresFileCopy& kept = gScoresFile;
+  if (!kept.known || number < 1) return;
+  const std::size_t start = static_cast<std::size_t>(number - 1) * gs::kRecordLength;
+  const std::size_t length = std::min(image.size(), gs::kRecordLength);
+  // A write past the end leaves a zero-filled gap.
+  if (kept.bytes.size() < start + length) kept.bytes.resize(start + length, '\0');
+  std::memcpy(kept.bytes.data() + start, image.data(), length);
+  // The disk's part of the stamp stays the one checked before the write: a
+  // change by another program since then shows at the next look.
+  const platform::FileStamp now = platform::StampOf(kept.host);
+  kept.stamp.scope = now.scope;
+  kept.stamp.changes = now.changes;
+}
+
+void ForgetScoresCopy() { gScoresFile.known = false; }
+
+void RestampScoresCopy() {
+  ScoresFileCopy& kept = gScoresFile;
+  if (kept.known) kept.stamp = platform::StampOf(kept.host);
 }
 
 }  // namespace halvar::league

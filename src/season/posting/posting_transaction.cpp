@@ -10,6 +10,7 @@
 
 #include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
+#include "league/files/schedule.h"
 #include "league/loader/daily_status.h"
 #include "platform/file_transaction.h"
 #include "platform/state_reset.h"
@@ -266,7 +267,13 @@ bool FinishGamePosting(bool written) {
     t.visitorsSaved = true;
     return true;
   }
+  // The kept scores copy, when it was the staged file, is what the commit puts on the disk.
+  const bool scoresCurrent = league::ScoresCopyCurrent();
   const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
+  if (scoresCurrent && result.outcome == platform::CommitOutcome::Committed)
+    league::RestampScoresCopy();
+  else
+    league::ForgetScoresCopy();
   t.open = t.visitorsSaved = false;
   switch (result.outcome) {
     case platform::CommitOutcome::Committed:

@@ -140,9 +140,16 @@ void AppendScoreRecord() {
   g.BoxFileName = "BOX" + Digits(n);
   r.Set(gs::BoxFileName, g.BoxFileName);
 
+  const bool keptCurrent = league::ScoresCopyCurrent();
   platform::RecordFile file(ScoresFile().host, gs::kRecordLength);
-  if (!file.IsOpen() || !file.Write(n, r.span()))
+  if (!file.IsOpen() || !file.Write(n, r.span())) {
+    league::ForgetScoresCopy();
     throw std::runtime_error("the scores file " + ScoresFile().windowsPath + " could not be written");
+  }
+  if (keptCurrent)
+    league::KeepScoreWritten(n, r.span());
+  else
+    league::ForgetScoresCopy();
   if (At(n) >= schedule.ScoresTable.size()) schedule.ScoresTable.resize(At(n) + 1);
   schedule.ScoresTable[At(n)] = r;
   schedule.ScoresCount = n;

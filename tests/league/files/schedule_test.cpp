@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule_internal.h"
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
@@ -358,6 +364,62 @@ TEST_F(ScoresTest, AReloadOfFewerScoresLeavesNoEarlierScoreBehind) {
   EXPECT_EQ(Schedule().ScoresTable[1].Get(gs::VisitorTeam), 3);
   for (int n : {2, 3, 4}) EXPECT_EQ(Schedule().ScoresTable[n], GameScoreRecord{}) << n;
   EXPECT_GE(Schedule().ScoresTable.size(), 20001u);
+}
+
+TEST_F(ScoresTest, TheKeptCopyServesAnUnchangedFileUntilItChanges) {
+  const GameScoreRecord fourth = Score(9, 8, 6, 4);
+  auto postFourth = [&](bool commit) {
+    platform::BeginFileTransaction();
+    ASSERT_TRUE(league::ScoresCopyCurrent());
+    platform::RecordFile file(ScoresFile(), gs::kRecordLength);
+    ASSERT_TRUE(file.Write(4, fourth.span()));
+    file.Close();
+    league::KeepScoreWritten(4, fourth.span());
+    if (!commit) {
+      platform::AbortFileTransaction();
+      return;
+    }
+    ASSERT_EQ(platform::CommitFileTransaction(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed);
+    league::RestampScoresCopy();
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> change;
+    bool keptAfter;
+    int scores;  // at the next load
+    int lastVisitor;
+  };
+  const Case cases[] = {
+      {"left alone", [] {}, true, 3, 3},
+      {"a score posted and committed", [&] { postFourth(true); }, true, 4, 9},
+      {"a posted score dropped", [&] { postFourth(false); }, false, 3, 3},
+      {"written by another program", [&] { WriteFile(ScoresFile(), ScoresImage({Score(7, 6, 5, 1)})); }, false, 1, 7},
+      {"state reset",
+       [] {
+         const auto folders = league::League().folders;
+         const auto teams = league::League().teams;
+         platform::ResetAllState();
+         league::League().folders = folders;
+         league::League().teams = teams;
+       },
+       false, 3, 3},
+  };
+  for (const Case& c : cases) {
+    WriteFile(ScoresFile(), ScoresImage({Score(1, 2, 5, 1), Score(2, 1, 5, 2), Score(3, 4, 5, 3)}));
+    league::LoadScores();
+    ASSERT_TRUE(league::ScoresCopyCurrent()) << c.how;
+    c.change();
+    EXPECT_EQ(league::ScoresCopyCurrent(), c.keptAfter) << c.how;
+    league::LoadScores();
+    ASSERT_EQ(Schedule().ScoresCount, c.scores) << c.how;
+    EXPECT_EQ(Schedule().ScoresTable[static_cast<std::size_t>(c.scores)].Get(gs::VisitorTeam), c.lastVisitor) << c.how;
+    // What the copy gave is what a fresh read gives.
+    const std::vector<GameScoreRecord> kept(Schedule().ScoresTable.begin(), Schedule().ScoresTable.begin() + c.scores + 2);
+    league::ForgetScoresCopy();
+    league::LoadScores();
+    for (int n = 1; n <= c.scores + 1; ++n)
+      EXPECT_EQ(Schedule().ScoresTable[static_cast<std::size_t>(n)], kept[static_cast<std::size_t>(n)]) << c.how << " " << n;
+  }
 }
 
 TEST_F(ScoresTest, OldRecordsAreUpgradedInMemoryAndInTheFile) {
