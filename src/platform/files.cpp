@@ -71,6 +71,28 @@ bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
   return true;
 }
 
+namespace {
+
+// As ReadAt into bytes not cleared first: what no read filled is zeroed after,
+// so a long range of records is not written twice.
+bool ReadAtThenZeroRest(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  bool ok = true;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  std::memset(out.data() + done, 0, out.size() - done);
+  return ok;
+}
+
+}  // namespace
+
 bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
   std::size_t done = 0;
   while (done < data.size()) {
@@ -153,11 +175,13 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
 }
 
 bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
-  std::memset(images.data(), 0, images.size());
-  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0 || staged_) {
+    std::memset(images.data(), 0, images.size());
+    if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
+  }
   const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
   if (staged_) return staging::Read(*staged_, offset, images);
-  return ReadAt(fileno(file_), offset, images);
+  return ReadAtThenZeroRest(fileno(file_), offset, images);
 }
 
 bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> images) {

@@ -178,6 +178,7 @@ bool ApplyCorrectionChainToTeam(bool teamPreparedForGame) {
   TeamLoaderState& s = TeamLoader();
   // The two sides of the game being played keep their records as the game has them.
   if (Game().GameInProgress == "Y" && teamPreparedForGame) return true;
+  const corrections::lists::HeldListSource heldLists;
   try {
     for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
       if (corrections::CurrentPlayer().Get(records::player::TeamNumber) != s.CurrentTeamNumber) continue;

@@ -195,6 +195,19 @@ std::string ListSource() {
   return folder + "|" + platform::DriveDirectoryKeyOf(folder);
 }
 
+struct HeldSource {
+  int depth = 0;
+  std::string source;
+};
+HeldSource gHeldSource;
+const platform::StateResetRegistrar kHeldSourceReset{"correction-list source held", [] { gHeldSource = {}; }};
+
+const std::string& CurrentListSource(std::string& own) {
+  if (gHeldSource.depth > 0) return gHeldSource.source;
+  own = ListSource();
+  return own;
+}
+
 }  // namespace
 
 const std::vector<Entry>& CorrectionList::Entries(std::string_view section) const {
@@ -246,7 +259,8 @@ CorrectionList ParseCorrectionList(std::string_view utf8Text, const ListShape& s
 }
 
 const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
-  const std::string source = ListSource();
+  std::string own;
+  const std::string& source = CurrentListSource(own);
   auto& cache = Cache();
   auto it = cache.find(shape.fileName);
   if (it != cache.end() && it->second.source == source) return it->second.list;
@@ -270,6 +284,14 @@ const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
 }
 
 void ResetCorrectionLists() { Cache().clear(); }
+
+HeldListSource::HeldListSource() {
+  if (gHeldSource.depth++ == 0) gHeldSource.source = ListSource();
+}
+
+HeldListSource::~HeldListSource() {
+  if (gHeldSource.depth > 0) --gHeldSource.depth;
+}
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"correction-list cache", &ResetCorrectionLists};

@@ -76,6 +76,18 @@ const CorrectionList& ProgramCorrectionList(const ListShape& shape);
 // Forgets every list read (tests, or after the lists were replaced).
 void ResetCorrectionLists();
 
+// While one is alive, the lists are taken from the program folder as it was
+// when the first of them began: a club's correction chain asks for its lists
+// several times a player, and working out where they come from each time cost
+// more than the corrections.
+class HeldListSource {
+ public:
+  HeldListSource();
+  ~HeldListSource();
+  HeldListSource(const HeldListSource&) = delete;
+  HeldListSource& operator=(const HeldListSource&) = delete;
+};
+
 // --- checks of table rows ---
 
 // A whole number within [low, high] written in a value (blanks round it

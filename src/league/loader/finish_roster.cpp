@@ -99,13 +99,26 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 void ShortNames(const Stage& g) {
   const std::vector<std::string>& common = RosterFinish().corrections.commonSurnames;
+  // Each club player's surname read and hashed once: every player is compared
+  // with every other, and only short names change on the way.
+  struct Surname {
+    int place;
+    std::size_t hash;
+    std::string text;
+  };
+  std::vector<Surname> surnames;
+  surnames.reserve(kRosterPlaceCount);
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!g.IsClubPlayer(k)) continue;
-    PlayerRecord& p = g.Player(k);
-    const std::string last = p.Get(player::LastName);
-    bool needed = std::find(common.begin(), common.end(), Trim(last)) != common.end();
-    for (int j = 1; j <= kRosterPlaceCount && !needed; ++j)
-      needed = j != k && g.IsClubPlayer(j) && g.Player(j).Get(player::LastName) == last;
+    std::string last = g.Player(k).Get(player::LastName);
+    const std::size_t hash = std::hash<std::string>{}(last);
+    surnames.push_back({k, hash, std::move(last)});
+  }
+  for (const Surname& own : surnames) {
+    PlayerRecord& p = g.Player(own.place);
+    bool needed = std::find(common.begin(), common.end(), Trim(own.text)) != common.end();
+    for (std::size_t j = 0; j < surnames.size() && !needed; ++j)
+      needed = surnames[j].place != own.place && surnames[j].hash == own.hash && surnames[j].text == own.text;
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }

@@ -402,6 +402,7 @@ bool LoadExtraRecordsStage() {
     context.currentMonth = Session().CurrentMonth;
     context.currentDay = Session().CurrentDay;
     ReadRosterAhead(*file, club);
+    const HeldPlayerNotesSource heldNotes;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       PlayerRecord& p = s.GamePlayers[At(slot)][At(k)];
       PlayerExtraRecord& e = s.GamePlayers2[At(slot)][At(k)];

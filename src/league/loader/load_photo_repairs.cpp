@@ -95,10 +95,11 @@ void ApplyTwoWordSurnameFix(PlayerRecord& p, std::span<const TwoWordSurnameFix> 
 
 bool PhotoFileUsable(std::string_view photoFile) {
   const std::string t = Trim(photoFile);
-  const std::string upper = UCase(t);
-  const std::string four = platform::Right(upper, 4);
+  // Only the ending is compared, so only it is upper-cased (a load checks every player's name).
+  const std::string ending = UCase(platform::Right(t, 5));
+  const std::string four = platform::Right(ending, 4);
   const bool picture =
-      four == ".JPG" || four == ".BMP" || four == ".GIF" || four == ".WMF" || platform::Right(upper, 5) == ".JPEG";
+      four == ".JPG" || four == ".BMP" || four == ".GIF" || four == ".WMF" || ending == ".JPEG";
   if (!picture) return false;
   if (HasSeparator(t) || photoFile.empty() || photoFile.front() == ' ' || t.size() < 6) return false;
   // The name is joined to the photo folder: nothing but a plain file name will do.

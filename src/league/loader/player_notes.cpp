@@ -144,7 +144,36 @@ std::unordered_map<std::string, std::vector<std::size_t>> IndexNotesRows(const s
   return rows;
 }
 
+namespace {
+
+struct HeldNotesSource {
+  int depth = 0;
+  bool checked = false;
+};
+HeldNotesSource gHeldNotes;
+const platform::StateResetRegistrar kHeldNotesReset{"player notes source held", [] { gHeldNotes = {}; }};
+
+void CheckPlayerNotesTable();
+
+}  // namespace
+
 void FillPlayerNotesTable() {
+  if (gHeldNotes.depth > 0 && gHeldNotes.checked && PlayerNotes().Loaded) return;
+  CheckPlayerNotesTable();
+  if (gHeldNotes.depth > 0) gHeldNotes.checked = true;
+}
+
+HeldPlayerNotesSource::HeldPlayerNotesSource() {
+  if (gHeldNotes.depth++ == 0) gHeldNotes.checked = false;
+}
+
+HeldPlayerNotesSource::~HeldPlayerNotesSource() {
+  if (gHeldNotes.depth > 0 && --gHeldNotes.depth == 0) gHeldNotes.checked = false;
+}
+
+namespace {
+
+void CheckPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
   const std::string& folder = League().folders.ProgramFolder;
   const std::string key = folder + '\0' + platform::DriveDirectoryKeyOf(folder);
@@ -187,6 +216,8 @@ void FillPlayerNotesTable() {
       break;
   }
 }
+
+}  // namespace
 
 void AttachPlayerNotes() {
   TeamLoaderState& tl = TeamLoader();

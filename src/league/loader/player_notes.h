@@ -58,6 +58,17 @@ std::unordered_map<std::string, std::vector<std::size_t>> IndexNotesRows(const s
 // cannot be read is reported.
 void FillPlayerNotesTable();
 
+// While one is alive, the notes table is checked against the program folder
+// only at the first `FillPlayerNotesTable`: a club's load attaches notes to
+// every player, and nothing in a load moves the program folder.
+class HeldPlayerNotesSource {
+ public:
+  HeldPlayerNotesSource();
+  ~HeldPlayerNotesSource();
+  HeldPlayerNotesSource(const HeldPlayerNotesSource&) = delete;
+  HeldPlayerNotesSource& operator=(const HeldPlayerNotesSource&) = delete;
+};
+
 // Sets `PlayerExtraRecord.Notes` of player `PlayerIndex` of `TeamSlot` (slots 0
 // to 3) from the table; leaves `MessageText` holding the untrimmed notes text.
 // Players of a restricted name pair outside its seasons keep their notes.

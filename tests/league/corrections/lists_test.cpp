@@ -524,6 +524,28 @@ TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
   platform::ClearDriveMappings();
 }
 
+TEST_F(CorrectionListTest, AHeldSourceKeepsItsFolderUntilItEnds) {
+  Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
+  Named("Abel", "Stone", 1936);
+  std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
+  {
+    const corrections::lists::HeldListSource held;
+    P().Set(player::Bats, "R");
+    ApplyListedSwitchHitters();
+    EXPECT_EQ(P().Get(player::Bats), "S");
+    // Moved while held: the lists read stay the ones of the folder the hold began with.
+    platform::MapDrive("C:", drive_.Root() / "other");
+    P().Set(player::Bats, "R");
+    ApplyListedSwitchHitters();
+    EXPECT_EQ(P().Get(player::Bats), "S");
+  }
+  // Once the hold ends, the moved drive's folder (no list) is the one read.
+  P().Set(player::Bats, "R");
+  ApplyListedSwitchHitters();
+  EXPECT_EQ(P().Get(player::Bats), "R");
+  platform::ClearDriveMappings();
+}
+
 // --- through the chain ------------------------------------------------------------------------------
 
 TEST_F(NicknameTest, TheChainAppliesTheNameCorrectionsOncePerRecord) {

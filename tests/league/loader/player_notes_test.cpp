@@ -163,6 +163,31 @@ TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
   EXPECT_EQ(Notes(), "ROY-1979");
 }
 
+TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  SetPlayer("Ann", "Lee", 1980);
+  const std::string first = League().folders.ProgramFolder;
+  {
+    const HeldPlayerNotesSource held;
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), "MVP-1980");
+    League().folders.ProgramFolder = "C:\\Other Program";
+    std::filesystem::create_directories(ProgramFile(""));
+    WriteTable("Ann - Lee - ROY - 1979\r\n");
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), "MVP-1980");
+    // A reset while held forgets the table: it is read again, from the new folder.
+    ResetPlayerNotes();
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), "ROY-1979");
+    League().folders.ProgramFolder = first;
+    AttachPlayerNotes();
+    EXPECT_EQ(Notes(), "ROY-1979");
+  }
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "MVP-1980");
+}
+
 TEST_F(PlayerNotesTest, SlotsWithoutExtraRecordsAreLeftAlone) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   TeamLoader().TeamSlot = 4;
