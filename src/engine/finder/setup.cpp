@@ -2,10 +2,12 @@
 // the working statistic lines, the samples, and the pitcher-role factor.
 #include "engine/finder/setup.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
@@ -94,6 +96,18 @@ void AlternateSeason(const records::PlayerRecord& p, int& year, int& league) {
 }
 
 char FirstLetter(const std::string& text) { return text.empty() || text[0] == '\0' ? ' ' : text[0]; }
+
+// The folder's name ends in "projection", any case, with or without the
+// closing backslash. Only the ending is upper-cased: this is asked every pitch.
+bool IsProjectionFolder(std::string_view folder) {
+  if (folder.ends_with('\\')) folder.remove_suffix(1);
+  constexpr std::string_view kWord = "PROJECTION";
+  if (folder.size() < kWord.size()) return false;
+  folder = folder.substr(folder.size() - kWord.size());
+  for (std::size_t i = 0; i < kWord.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(folder[i])) != kWord[i]) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -257,8 +271,7 @@ void SetMatchupInputs() {
   f.PitcherHomePark = pitcher.Get(records::player::HomePark);
 
   // 4. A projection league's players carry the year before the club's.
-  const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
-  if (f.BatterYear <= 2015 && (folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION"))) {
+  if (f.BatterYear <= 2015 && IsProjectionFolder(league::League().folders.LeagueFolder)) {
     --f.BatterYear;
     --f.PitcherYear;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/manager/manager_common.h"
+#include "engine/manager/real_batting_line.h"
 #include "engine/manager/tactics.h"
 #include "formulas/state.h"
 #include "league/loader/current_stat_lines.h"
@@ -35,7 +36,8 @@ Figures RealFigures(int side, int p, int hand) {
   loader.TeamSlot = side;
   loader.PlayerIndex = p;
   loader.ItemIndex = 1;
-  league::FormatBattingLine();
+  // The remembered line: the same players' real lines come back every game.
+  FormatRealBattingLine();
   const auto& f = formulas::Formulas();
   const std::size_t h = Z(hand - 1);
   return {TextNumber(f.AverageTexts[2]), TextNumber(f.OnBaseTexts[2]), TextNumber(f.RunsCreatedTexts[2]),

@@ -80,13 +80,14 @@ ReliefContext MakeReliefContext(int slot, bool inGame) {
 // emergency says yes to the rest; otherwise a resting arm waits for the late
 // innings and a planned starter stays out. Nothing here draws, so the tests
 // may be taken cheapest first.
-bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, const ReliefContext& c) {
+bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, const ReliefContext& c,
+                         const SlotMarks& marks) {
   if (rec.Get(pr::DontPitchInRelief) == 1) return false;
   if (rec.Get(pr::DontPitchWhenBehind) == 1 && c.inGame && c.fieldingSlot && c.trailing) return false;
   if (!c.emergency) {
-    if (PermanentEPC(slot, p) <= 9) return false;
+    if (marks.Epc(p) <= 9) return false;
     if (c.inGame) {
-      if (ComputedEPC(slot, p) && !(c.late || c.homeTrailingLastButOne)) return false;
+      if (marks.Rest(p) == 1 && !(c.late || c.homeTrailingLastButOne)) return false;
       if (c.checkPlannedStarts) {
         const int starts = Starts(rec);
         const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
@@ -178,11 +179,11 @@ void BuildAvailableBench() {
     return;
   }
   const auto& players = loader.GamePlayers[Z(slot)];
+  const SlotMarks marks(slot);
   // Who has not been used in this game: the only places the second pass looks
   // at, and a condition of the first. The first pass changes none of it.
   auto unused = [&](int p, const records::PlayerRecord& rec) {
-    return !(LineupEntry(slot, p) > 0 || OutOfGame(slot, p) == 1 || BattingGames(rec, kGameSet) > 0 ||
-             PitchesThrown(slot, p) > 0);
+    return !(marks.Entry(p) > 0 || marks.Out(p) == 1 || BattingGames(rec, kGameSet) > 0 || marks.Pitches(p) > 0);
   };
   // Places of the second pass with their real games at each position.
   struct Unused {
@@ -244,11 +245,11 @@ void BuildAvailableBench() {
         gameSums[Z(pos)] += games;
       }
     }
-    if (countRelievers && IsRelieverCandidate(slot, p, rec, relief)) {
+    if (countRelievers && IsRelieverCandidate(slot, p, rec, relief, marks)) {
       g.NoRelieverAvailable = 0;
       if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
       if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
-      if (ComputedEPC(slot, p)) t.ComputedEPCRelieverCounted = 1;
+      if (marks.Rest(p) == 1) t.ComputedEPCRelieverCounted = 1;
     }
     if (IsPinchHitterCandidate(rec, hand, inGame, gamesAt[2], main)) ++t.AvailablePinchHitters;
   }

@@ -50,6 +50,23 @@ bool ComputedEPC(int slot, int player) {
   return EmergencyOnly(slot, player) == 1;
 }
 
+SlotMarks::SlotMarks(int slot) {
+  const auto& g = G();
+  const auto& loader = league::TeamLoader();
+  const auto& daily = league::DailyStatus();
+  if (IsSide(slot)) {
+    pitches_ = g.PitchesThrown[Z(slot)].data();
+    entry_ = g.LineupEntryByPlayer[Z(slot)].data();
+    over_ = daily.UsageTargetExceeded[Z(slot)].data();
+    form_ = loader.HotColdPitching[Z(slot)].data();
+  }
+  if (IsExtraSlot(slot)) {
+    out_ = loader.OutOfGame[Z(slot)].data();
+    epc_ = daily.PermanentEPC[Z(slot)].data();
+    rest_ = daily.EmergencyOnly[Z(slot)].data();
+  }
+}
+
 int GamePlateAppearances(const records::PlayerRecord& p) {
   int n = 0;
   for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {

@@ -77,6 +77,31 @@ inline int PitchesThrown(int side, int player);
 // day's reduced emergency count instead: a reliever only late or in need.
 bool ComputedEPC(int slot, int player);
 
+// The day and game marks of one slot's places, each row looked up once for a
+// loop over the roster rather than per place. A slot outside a table reads 0
+// there (1 for the form of the day), as the reads above do. Places 0 to 101.
+class SlotMarks {
+ public:
+  explicit SlotMarks(int slot);
+  int Pitches(int p) const { return At(pitches_, p); }  // PitchesThrown
+  int Entry(int p) const { return At(entry_, p); }      // LineupEntry
+  int Out(int p) const { return At(out_, p); }          // OutOfGame
+  int Epc(int p) const { return At(epc_, p); }          // PermanentEPC
+  int Rest(int p) const { return At(rest_, p); }        // EmergencyOnly
+  int Over(int p) const { return At(over_, p); }        // past his usage targets
+  double Form(int p) const { return form_ ? form_[p] : 1.0; }
+
+ private:
+  static int At(const std::int32_t* row, int p) { return row ? row[p] : 0; }
+  const std::int32_t* pitches_ = nullptr;
+  const std::int32_t* entry_ = nullptr;
+  const std::int32_t* out_ = nullptr;
+  const std::int32_t* epc_ = nullptr;
+  const std::int32_t* rest_ = nullptr;
+  const std::int32_t* over_ = nullptr;
+  const double* form_ = nullptr;
+};
+
 // --- real lines ---
 
 inline int GamesAt(const records::PlayerRecord& p, int pos, int set = kRealSet) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "formulas/inputs.h"
 #include "formulas/stat_lines.h"
@@ -137,6 +138,19 @@ HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffSt
   return in;
 }
 
+// True when the kept inputs are the record's as they stand, compared in place:
+// asked on every call, the copy is only made when they differ.
+bool StillHolds(const HandInputs& in, const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff,
+                unsigned flags) {
+  if (in.flags != flags || in.playoff.bytes != playoff.bytes) return false;
+  const std::uint8_t* kept = in.lines.bytes.data();
+  for (const auto line : {p.Batting(1), p.Batting(4), p.RealBattingTotals()}) {
+    if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
+    kept += kLine;
+  }
+  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0;
+}
+
 // The situations part reads the pinch, clutch and home lines, the replay
 // lines by hand (the road line is those less the home one) and the extra
 // record's day and night lines.
@@ -153,6 +167,16 @@ SituationInputs SituationInputsOf(const records::PlayerRecord& p, const records:
   return in;
 }
 
+bool StillHolds(const SituationInputs& in, const records::PlayerRecord& p, const records::PlayerExtraRecord& extra) {
+  const std::uint8_t* kept = in.bytes.data();
+  for (const auto line : {p.PinchHitting(), p.ClutchBatting(), p.BattingHome(), p.Batting(2), p.Batting(5),
+                          extra.BattingDayNight(1), extra.BattingDayNight(2)}) {
+    if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
+    kept += kLine;
+  }
+  return true;
+}
+
 struct Remembered {
   bool handsFilled = false;
   HandInputs handInputs;
@@ -162,8 +186,35 @@ struct Remembered {
   SituationTexts situations;
 };
 
+struct HandInputsHash {
+  std::size_t operator()(const HandInputs& in) const {
+    // Eight bytes a step: a miss is rare but each one is hashed, and the map
+    // still compares the whole key, so a collision costs only a compare.
+    std::uint64_t h = in.flags;
+    auto mix = [&h](const std::uint8_t* p, std::size_t n) {
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+      }
+      for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+    };
+    mix(in.lines.bytes.data(), in.lines.bytes.size());
+    mix(in.playoff.bytes.data(), in.playoff.bytes.size());
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// Hands parts worked out earlier in the run, by everything they read. The
+// places' memory is per game; a club's players come back game after game
+// with the same real lines, so their first line of a game is found here.
+constexpr std::size_t kKnownHandsLimit = 4096;  // bounds the memory; a clear costs only a recount
+
 struct RealLineMemory {
   std::unique_ptr<std::array<std::array<Remembered, kLastPlace + 1>, kSides + 1>> places;
+  std::unordered_map<HandInputs, HandTexts, HandInputsHash> knownHands;
 };
 
 RealLineMemory& Memory() {
@@ -212,26 +263,35 @@ void FormatRealBattingLine() {
   // The hands part changes no line it reads; the day-line repair comes first
   // either way, as it does in a fresh line. During a game only the replay
   // and situational lines move, so the hands part is nearly always kept.
-  HandInputs handInputs = HandInputsOf(player, playoff, FlagBits(flags));
-  if (kept.handsFilled && kept.handInputs == handInputs) {
+  const unsigned flagBits = FlagBits(flags);
+  if (kept.handsFilled && StillHolds(kept.handInputs, player, playoff, flagBits)) {
     formulas::RepairBattingDayLine(who);
     PutBack(kept.hands, f);
   } else {
+    HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
     kept.handsFilled = false;
-    if (!formulas::FormatBattingLineHands(selection, who, flags)) {
-      // Cut short: what was written stays, as a fresh line leaves it.
-      kept.situationsFilled = false;
-      loader.ItemIndex = selection.ItemIndex;
-      loader.SideIndex = f.SideIndex;
-      return;
+    if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
+      formulas::RepairBattingDayLine(who);
+      PutBack(known->second, f);
+      kept.hands = known->second;
+    } else {
+      if (!formulas::FormatBattingLineHands(selection, who, flags)) {
+        // Cut short: what was written stays, as a fresh line leaves it.
+        kept.situationsFilled = false;
+        loader.ItemIndex = selection.ItemIndex;
+        loader.SideIndex = f.SideIndex;
+        return;
+      }
+      kept.hands = CaptureHands(f);
+      if (memory.knownHands.size() >= kKnownHandsLimit) memory.knownHands.clear();
+      memory.knownHands.emplace(handInputs, kept.hands);
     }
     kept.handsFilled = true;
     kept.handInputs = std::move(handInputs);
-    kept.hands = CaptureHands(f);
   }
 
   // Read after the part runs: it repairs a damaged night line as it goes.
-  if (kept.situationsFilled && kept.situationInputs == SituationInputsOf(player, extra)) {
+  if (kept.situationsFilled && StillHolds(kept.situationInputs, player, extra)) {
     PutBack(kept.situations, f);
   } else {
     kept.situationsFilled = false;
@@ -246,7 +306,10 @@ void FormatRealBattingLine() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] { Memory().places.reset(); }};
+const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] {
+  Memory().places.reset();
+  Memory().knownHands.clear();
+}};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -8,7 +8,8 @@ namespace halvar::engine {
 // times a game, so the texts and totals it leaves are kept with a copy of
 // every input they come from (the player's records and the stat-line flags);
 // a later call with the same inputs puts them back instead of writing them
-// anew. Any other set or place goes straight through.
+// anew. The hands part is also remembered across games by its inputs alone.
+// Any other set or place goes straight through.
 void FormatRealBattingLine();
 
 }  // namespace halvar::engine

@@ -86,7 +86,11 @@ int GiveCurrentLineCue(int cue) {
 void ClearPlayLines() {
   auto& game = TheGame();
   game.PlayLineCount = 0;
-  game.PlayLines.fill(PlayLine{});
+  // Cleared in place: each play clears all the lines and nearly all are empty.
+  for (auto& line : game.PlayLines) {
+    line.Text.clear();
+    line.Cue = 0;
+  }
   game.BattedBallLine = 0;
   game.LineFieldingBanner.fill(0);
   game.LineFielderToBall.fill(0);

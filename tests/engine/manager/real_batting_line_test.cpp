@@ -111,6 +111,33 @@ TEST_F(RememberedRealBattingLine, MatchesAFreshLineAndFollowsEveryInput) {
   }
 }
 
+// Next game the same player may stand at another slot and place: his hand
+// lines are found by their inputs, and must still leave what a fresh line does.
+TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
+  const auto first = Remembered();
+  auto& loader = league::TeamLoader();
+  loader.GamePlayers[1][3] = Player();
+  loader.GamePlayers2[1][3] = Extra();
+  loader.GamePlayers2[1][3].BattingDayNight(1).Set(bl::AtBats, 1500);  // damaged: repaired on the way
+  auto atOtherPlace = [](void (*format)()) {
+    Scribble();
+    Select(1);
+    league::TeamLoader().TeamSlot = 1;
+    league::TeamLoader().PlayerIndex = 3;
+    format();
+    return LineState();
+  };
+  const auto found = atOtherPlace(&FormatRealBattingLine);
+  EXPECT_EQ(loader.GamePlayers2[1][3].BattingDayNight(1).Get(bl::AtBats), 0);
+  EXPECT_EQ(found, atOtherPlace(&league::FormatBattingLine));
+
+  // A real line changed and changed back reads as it first did.
+  Player().Batting(4).Set(bl::HomeRuns, 7);
+  EXPECT_NE(Remembered(), first);
+  Player().Batting(4).Set(bl::HomeRuns, 0);
+  EXPECT_EQ(Remembered(), first);
+}
+
 TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {
   Extra().BattingDayNight(1).Set(bl::AtBats, 1500);
   Extra().BattingDayNight(1).Set(bl::Hits, 400);

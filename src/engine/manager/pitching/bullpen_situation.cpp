@@ -55,21 +55,28 @@ void SetHands(int pitcher) {
   }
 }
 
+// What stays the same for every reliever of one scan.
+struct ScanContext {
+  const tactics::SlotMarks& marks;
+  int inning;     // the situation's inning
+  int clubYear;   // the fielding club's season
+};
+
 // One reliever of the scan; `best` holds the best setup and closer scores.
-void ScanReliever(int p, double& bestSetup, double& bestCloser) {
+void ScanReliever(const ScanContext& sc, int p, double& bestSetup, double& bestCloser) {
   auto& g = G();
   auto& m = M();
-  const int fs = g.FieldingSide, inning = SituationInning();
+  const int fs = g.FieldingSide, inning = sc.inning;
   const auto& r = Rec(fs, p);
   const double b = RealFaced(r) / (RealOuts(r) + 1.0);
   const double i = InningsPerGame(r);
   m.LastInningsPerAppearance = i;
-  const int epc = PermanentEPC(fs, p);
-  const double factor = GameFactor(fs, p);
+  const int epc = sc.marks.Epc(p);
+  const double factor = sc.marks.Form(p);
 
   int t = 5;
   const int first = RN(2), second = RN(6);
-  const int clubYear = ClubYearOf(fs);
+  const int clubYear = sc.clubYear;
   if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
   if (Closer(r, 1) >= t && Closer(r, 2) >= t && epc >= m.ReliefPitchThreshold) {
     if ((inning == 7 || inning == 8) && r.Get(pr::OneInningMax) == 0) m.LateReliefCandidate = p;
@@ -114,9 +121,11 @@ void ScanReliever(int p, double& bestSetup, double& bestCloser) {
   }
 }
 
-bool Scanned(int side, int p) {
-  return OnClub(side, p) && PitchesThrown(side, p) == 0 && GameEntry(side, p) == 0 && OutOfGame(side, p) == 0 &&
-         PermanentEPC(side, p) >= kMinimumReliefCount && NeedsRest(side, p) == 0 && OverInningsTarget(side, p) == 0;
+// A place of the club (its club already matched) who may come in: no pitch
+// and no entry yet today, still in the game, rested and within his targets.
+bool Scanned(const tactics::SlotMarks& marks, int p) {
+  return marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 && marks.Epc(p) >= kMinimumReliefCount &&
+         marks.Rest(p) == 0 && marks.Over(p) == 0;
 }
 
 ReliefRole DecideRole() {
@@ -199,8 +208,10 @@ void AssessBullpenSituation() {
   const int team = tactics::SlotTeam(fs);
   if (tactics::IsSlot(fs) && team > 0) {
     const auto& players = loader.GamePlayers[Index(fs)];
+    const tactics::SlotMarks marks(fs);
+    const ScanContext sc{marks, inning, ClubYearOf(fs)};
     for (int p = 1; p <= kRosterPlaces; ++p)
-      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(fs, p)) ScanReliever(p, bestSetup, bestCloser);
+      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
   }
 
   m.ReliefRoleNeeded = DecideRole();
