@@ -28,6 +28,13 @@ void Append(StagedFile& file, std::string_view data);
 // The file exists from now on (an open that creates it).
 void Create(StagedFile& file);
 bool Exists(const StagedFile& file);
+// Whether an open for writing has found the file (or its folder) writable in
+// this transaction: the look is not made again for the same transaction.
+bool CheckedWritable(const StagedFile& file);
+void MarkWritable(StagedFile& file);
+// Whether the open transaction holds `path` and the disk held a plain file
+// there when it was first touched.
+bool KnownOnDisk(const std::filesystem::path& path);
 std::uint64_t Length(const StagedFile& file);
 std::optional<std::string> ReadAll(StagedFile& file);
 
@@ -39,6 +46,8 @@ void BeforeDirectChange();
 // Waits until the data of the open file `fd` (and its length) is on the disk;
 // nothing while the syncs are off.
 bool SyncDataToDisk(int fd);
+// Whether the waits for the disk are on (`SetDiskSync`).
+bool DiskSyncOn();
 // Starts writing the data of `fd` to the disk without waiting (where the system
 // can), so that the syncs of several files wait together.
 void StartWritingToDisk(int fd);

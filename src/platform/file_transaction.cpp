@@ -3,10 +3,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -40,6 +41,11 @@ struct StagedFile {
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
   std::map<std::uint64_t, std::string> patches;  // by offset, neither overlapping nor touching
+  // Once trimmed for the commit: the changed bytes, for the journal, and the
+  // writes that bring the file to them.
+  bool trimmed = false;
+  std::vector<std::pair<std::uint64_t, std::string>> journalPatches, applyPatches;
+  bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
 
   ~StagedFile() {
@@ -68,12 +74,18 @@ void CountChangeOfKey(const std::string& key) {
   ++gChanges.byFile[key];
 }
 
-// The journal file, kept open from one commit to the next. Each commit writes
-// its journal over the last one and then marks it spent, rather than making a
-// new file and removing it: on a file system without a journal of its own a new
-// file's inode is looked for past every one freed in the last half minute, so a
-// journal made and removed every game made each box and film file slower to
-// create than the one before.
+// The two journal files, kept open from one commit to the next and written in
+// turn. A commit's journal goes over the one of two commits back, whose changes
+// the last commit's sync has put on the disk: so one wait a commit puts its
+// journal, its new files and the last commit's changes on the disk together,
+// and the changed files need no wait of their own. Up to two whole journals
+// stay on the disk; the replay applies them oldest first (their patches are
+// absolute bytes, so applying one again is harmless), and before any change
+// made to a file outside a transaction both are marked spent.
+// The files are kept rather than made and removed: on a file system without a
+// journal of its own a new file's inode is looked for past every one freed in
+// the last half minute, so a journal made and removed every game made each box
+// and film file slower to create than the one before.
 struct KeptJournal {
   fs::path path;
   std::string key;  // the path as counted
@@ -81,33 +93,28 @@ struct KeptJournal {
   dev_t device = 0;
   ino_t inode = 0;
   std::uint64_t length = 0;    // the bytes the file holds
+  std::uint64_t sequence = 0;  // of the whole journal it holds
   bool pending = false;        // it holds a whole journal not yet applied
-  bool spentUnsynced = false;  // its spent mark may not be on the disk yet
+  bool live = false;           // it holds a whole journal that has been applied
 };
 
-// Closes the kept journal; a spent one is removed, once its spent mark is on
-// the disk (should the removal be lost, what comes back is a spent journal).
-void CloseKept(KeptJournal& k, bool remove) {
-  if (k.fd < 0) return;
-  if (remove && !k.pending) {
-    if (k.spentUnsynced) staging::SyncDataToDisk(k.fd);
-    struct stat st {};
-    CountChangeOfKey(k.key);
-    if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
-  }
-  ::close(k.fd);
-  k = KeptJournal{};
-}
+struct TransactionState;
+void CloseJournals(TransactionState& s, bool remove);
 
 struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
-  KeptJournal journal;
-  // The journal's pieces, kept between commits.
-  std::string journalHeads;
-  std::vector<std::pair<std::size_t, std::size_t>> journalHeadSpans;
-  std::vector<iovec> journalPieces;
+  std::array<KeptJournal, 2> journals;
+  int last = -1;  // the slot of the last commit's journal
+  // The last commit's changed files, open until a wait has put them on the
+  // disk, and the folders where it made names.
+  std::vector<std::FILE*> unsynced;
+  std::vector<fs::path> unsyncedFolders;
+  // The journal's body and the bytes of a run being trimmed, whose memory
+  // serves from one commit to the next.
+  std::string journalBody;
+  std::string trimRun;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
@@ -119,7 +126,7 @@ struct TransactionState {
   TransactionState() = default;
   TransactionState(const TransactionState&) = delete;
   TransactionState& operator=(const TransactionState&) = delete;
-  ~TransactionState() { CloseKept(journal, true); }
+  ~TransactionState() { CloseJournals(*this, true); }
 };
 
 TransactionState& State() {
@@ -140,12 +147,86 @@ void DropStaged() {
 
 // A journal of the first kind holds every file's bytes; the second may name a
 // new file written whole beside its place, under its name and `kBesideSuffix`,
-// and moved there by the commit.
-constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
+// and moved there by the commit. The third, one of the pair written in turn,
+// carries its sequence number, a check of its bytes and of each file written
+// beside (a wait cut off by a power loss may have put some of them on the disk
+// and not others), and ends in them: END!, the sequence, the length, the check.
+// A spent journal's mark is zero but for its last byte, which keeps the kind.
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '3'};
+constexpr char kSecondMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
 constexpr char kFirstMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
+constexpr std::uint8_t kSpent[8] = {0, 0, 0, 0, 0, 0, 0, '3'};
 constexpr std::string_view kBesideSuffix = ".posting-new";
 enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
+constexpr std::size_t kThirdTail = sizeof kEnd + 3 * sizeof(std::uint64_t);
+
+// A quick check of bytes fed in pieces: whether a journal or a file beside is
+// the one that was written, not what a cut left. Words go to four lanes in
+// turn, so the long files beside cost little.
+class Check {
+ public:
+  void Add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    length_ += n;
+    while (fill_ > 0 && n > 0) {
+      word_ |= static_cast<std::uint64_t>(*p++) << (8 * fill_++);
+      --n;
+      if (fill_ == 8) TakeWord();
+    }
+    for (; n >= 8 && (words_ & 3) != 0; p += 8, n -= 8) {
+      std::memcpy(&word_, p, 8);
+      TakeWord();
+    }
+    if (n >= 32) {
+      std::uint64_t h0 = lanes_[0], h1 = lanes_[1], h2 = lanes_[2], h3 = lanes_[3];
+      for (; n >= 32; p += 32, n -= 32, words_ += 4) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, 32);
+        h0 = Step(h0, w[0]);
+        h1 = Step(h1, w[1]);
+        h2 = Step(h2, w[2]);
+        h3 = Step(h3, w[3]);
+      }
+      lanes_[0] = h0, lanes_[1] = h1, lanes_[2] = h2, lanes_[3] = h3;
+    }
+    for (; n >= 8; p += 8, n -= 8) {
+      std::memcpy(&word_, p, 8);
+      TakeWord();
+    }
+    for (; n > 0; --n) word_ |= static_cast<std::uint64_t>(*p++) << (8 * fill_++);
+  }
+  void AddZeros(std::uint64_t n) {
+    static constexpr unsigned char kZeros[4096] = {};
+    for (; n > 0;) {
+      const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof kZeros));
+      Add(kZeros, step);
+      n -= step;
+    }
+  }
+  std::uint64_t Value() const {
+    std::uint64_t h = (word_ * 0x9E3779B97F4A7C15ull) ^ (length_ * 0xC2B2AE3D27D4EB4Full);
+    for (std::uint64_t lane : lanes_) h = Step(h, lane);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+  }
+
+ private:
+  static std::uint64_t Step(std::uint64_t h, std::uint64_t w) {
+    h ^= w * 0x87C37B91114253D5ull;
+    return ((h << 31) | (h >> 33)) * 0x4CF5AD432745937Full;
+  }
+  void TakeWord() {
+    std::uint64_t& lane = lanes_[words_++ & 3];
+    lane = Step(lane, word_);
+    word_ = 0;
+    fill_ = 0;
+  }
+  std::uint64_t lanes_[4] = {0x6A09E667F3BCC909ull, 0xBB67AE8584CAA73Bull, 0x3C6EF372FE94F82Bull, 0xA54FF53A5F1D36F1ull};
+  std::uint64_t word_ = 0, length_ = 0, words_ = 0;
+  unsigned fill_ = 0;
+};
 
 template <class T>
 void Put(std::string& out, T value) {
@@ -175,13 +256,22 @@ struct JournalFile {
   bool replaced = false;
   bool beside = false;  // written whole beside its place: only moved
   std::uint64_t length = 0;
+  std::uint64_t check = 0;  // of a file beside, in a journal of the third kind
   std::vector<std::pair<std::uint64_t, std::string>> patches;
 };
 
-// The files of a complete journal; false for one cut off or damaged.
+struct Journal {
+  int kind = 0;
+  std::uint64_t sequence = 0;  // 0 for the first two kinds, which came one at a time
+  std::vector<JournalFile> files;
+};
+
+// The kind a journal's mark (whole or spent) tells: the third, else the second.
+int KindOf(const std::string& in) { return in.size() >= sizeof kMagic && in[sizeof kMagic - 1] == '3' ? 3 : 2; }
+
 // The entries of a journal's body from `pos` on, as far as they go whole; false
-// when one is cut off or damaged. `second` is the journal's kind.
-bool DecodeEntries(const std::string& in, std::size_t& pos, bool second, std::vector<JournalFile>& files) {
+// when one is cut off or damaged.
+bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std::vector<JournalFile>& files) {
   std::uint32_t count = 0;
   if (!Take(in, pos, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -191,10 +281,11 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, bool second, std::ve
     if (!Take(in, pos, pathLength) || !TakeBytes(in, pos, pathLength, f.path) || !Take(in, pos, kind) ||
         !Take(in, pos, f.length) || !Take(in, pos, patches))
       return false;
-    if (second && kind > static_cast<std::uint8_t>(EntryKind::Beside)) return false;
-    f.beside = second && kind == static_cast<std::uint8_t>(EntryKind::Beside);
+    if (journalKind > 1 && kind > static_cast<std::uint8_t>(EntryKind::Beside)) return false;
+    f.beside = journalKind > 1 && kind == static_cast<std::uint8_t>(EntryKind::Beside);
     f.replaced = kind != 0 && !f.beside;
     if (f.beside && patches != 0) return false;
+    if (f.beside && journalKind == 3 && !Take(in, pos, f.check)) return false;
     for (std::uint32_t k = 0; k < patches; ++k) {
       std::uint64_t offset = 0;
       std::uint32_t size = 0;
@@ -207,17 +298,34 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, bool second, std::ve
   return true;
 }
 
-// The files of a complete journal; false for one cut off, damaged or spent.
-bool DecodeJournal(const std::string& in, std::vector<JournalFile>& files) {
+// A complete journal; false for one cut off, damaged or spent.
+bool DecodeJournal(const std::string& in, Journal& journal) {
   if (in.size() < sizeof kMagic + sizeof kEnd + 8) return false;
-  const bool second = std::memcmp(in.data(), kMagic, sizeof kMagic) == 0;
-  if (!second && std::memcmp(in.data(), kFirstMagic, sizeof kFirstMagic) != 0) return false;
-  const std::size_t tail = in.size() - sizeof kEnd - 8;
+  if (std::memcmp(in.data(), kMagic, sizeof kMagic) == 0) journal.kind = 3;
+  else if (std::memcmp(in.data(), kSecondMagic, sizeof kMagic) == 0) journal.kind = 2;
+  else if (std::memcmp(in.data(), kFirstMagic, sizeof kMagic) == 0) journal.kind = 1;
+  else return false;
+  std::size_t tail = 0;
   std::uint64_t total = 0;
-  std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
-  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0 || total != in.size()) return false;
+  if (journal.kind == 3) {
+    if (in.size() < sizeof kMagic + kThirdTail) return false;
+    tail = in.size() - kThirdTail;
+    std::uint64_t check = 0;
+    std::memcpy(&journal.sequence, in.data() + tail + sizeof kEnd, 8);
+    std::memcpy(&total, in.data() + tail + sizeof kEnd + 8, 8);
+    std::memcpy(&check, in.data() + tail + sizeof kEnd + 16, 8);
+    if (total != in.size()) return false;
+    Check c;
+    c.Add(in.data() + sizeof kMagic, in.size() - sizeof kMagic - 8);
+    if (c.Value() != check) return false;
+  } else {
+    tail = in.size() - sizeof kEnd - 8;
+    std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
+    if (total != in.size()) return false;
+  }
+  if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0) return false;
   std::size_t pos = sizeof kMagic;
-  return DecodeEntries(in, pos, second, files) && pos == tail;
+  return DecodeEntries(in, pos, journal.kind, journal.files) && pos == tail;
 }
 
 fs::path BesidePath(const fs::path& path) {
@@ -226,15 +334,43 @@ fs::path BesidePath(const fs::path& path) {
   return beside;
 }
 
+// The second file of the pair: "Posting.jnl" goes with "Posting-2.jnl".
+fs::path PartnerPath(const fs::path& journal) {
+  return journal.parent_path() / (journal.stem().string() + "-2" + journal.extension().string());
+}
+
+// Whether every file a journal of the third kind wrote beside is whole: the
+// one written (its check agrees) or moved to its place already. One that is not
+// means the journal's wait was cut off, so none of its changes has been made.
+bool BesideFilesWhole(const Journal& journal) {
+  if (journal.kind != 3) return true;
+  for (const JournalFile& f : journal.files) {
+    if (!f.beside) continue;
+    const fs::path beside = BesidePath(f.path);
+    std::error_code ec;
+    if (!fs::exists(beside, ec)) {
+      if (fs::is_regular_file(f.path, ec)) continue;
+      return false;
+    }
+    const auto contents = ReadWholeFile(beside);
+    if (!contents) return false;
+    Check c;
+    c.Add(contents->data(), contents->size());
+    if (contents->size() != f.length || c.Value() != f.check) return false;
+  }
+  return true;
+}
+
 // Removes the files a journal that is not whole (cut off or spent) wrote beside
 // their places: its body is read as far as it goes whole. Only names with the
 // suffix are removed, so stale entries of an older journal do no harm.
-void RemoveBesideFiles(const std::string& in) {
+// A file a whole journal names beside (`keep`) is its, and stays.
+void RemoveBesideFiles(const std::string& in, const std::vector<std::string>& keep = {}) {
   std::vector<JournalFile> files;
   std::size_t pos = sizeof kMagic;
-  DecodeEntries(in, pos, true, files);
+  DecodeEntries(in, pos, KindOf(in), files);
   for (const JournalFile& f : files) {
-    if (!f.beside) continue;
+    if (!f.beside || std::find(keep.begin(), keep.end(), f.path) != keep.end()) continue;
     const fs::path beside = BesidePath(f.path);
     CountChangeOfKey(beside.native());
     std::error_code ec;
@@ -244,67 +380,170 @@ void RemoveBesideFiles(const std::string& in) {
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-// Whether `journal` names the kept journal file (and not one put in its place).
-bool IsKept(const fs::path& journal) {
-  KeptJournal& k = State().journal;
-  if (k.fd < 0 || k.path != journal) return false;
-  struct stat st {};
-  if (::stat(journal.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) return true;
-  CloseKept(k, false);  // removed or replaced by someone else: the path is not ours
-  return false;
+// Waits once until the data of every file in `fds` and the names made in
+// `folders` are on the disk: one sync of each file system where the system has
+// it, else each file and folder in turn. Nothing while the syncs are off.
+bool SyncTogether(const std::vector<int>& fds, const std::vector<fs::path>& folders) {
+  if (!staging::DiskSyncOn()) return true;
+#ifdef __linux__
+  std::vector<dev_t> devices;
+  for (int fd : fds) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    if (std::find(devices.begin(), devices.end(), st.st_dev) != devices.end()) continue;
+    devices.push_back(st.st_dev);
+    if (::syncfs(fd) != 0) return false;
+  }
+  for (const fs::path& folder : folders) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    if (std::find(devices.begin(), devices.end(), st.st_dev) == devices.end() && !SyncFolder(folder)) return false;
+  }
+  return true;
+#else
+  for (int fd : fds)
+    if (!staging::SyncDataToDisk(fd)) return false;
+  for (const fs::path& folder : folders)
+    if (!SyncFolder(folder)) return false;
+  return true;
+#endif
 }
+
+void CloseUnsynced(TransactionState& s) {
+  for (std::FILE* f : s.unsynced) std::fclose(f);
+  s.unsynced.clear();
+  s.unsyncedFolders.clear();
+}
+
+// Puts the last commit's changes on the disk; false when the wait fails.
+bool SyncUnsynced(TransactionState& s) {
+  if (s.unsynced.empty() && s.unsyncedFolders.empty()) return true;
+  std::vector<int> fds;
+  for (std::FILE* f : s.unsynced) fds.push_back(fileno(f));
+  const bool ok = SyncTogether(fds, s.unsyncedFolders);
+  if (ok) CloseUnsynced(s);
+  return ok;
+}
+
+// Marks the applied journals spent, once the changes they could redo are on
+// the disk; with the marks on the disk too, no replay can bring them back over a
+// later change. False when a wait or a write fails: they stay as they are.
+bool MarkAppliedSpent(TransactionState& s) {
+  if (!s.journals[0].live && !s.journals[1].live) return SyncUnsynced(s);
+  if (!SyncUnsynced(s)) return false;
+  bool ok = true;
+  for (KeptJournal& k : s.journals) {
+    if (k.fd < 0 || !k.live) continue;
+    CountChangeOfKey(k.key);
+    if (!WriteAt(k.fd, 0, kSpent) || !staging::SyncDataToDisk(k.fd)) {
+      ok = false;
+      continue;
+    }
+    k.live = false;
+  }
+  return ok;
+}
+
+// Closes the kept journals; with `remove` the ones neither pending nor live
+// are removed (an applied one is marked spent first, so should the removal be
+// lost, what comes back is a spent journal).
+void CloseJournals(TransactionState& s, bool remove) {
+  if (remove) MarkAppliedSpent(s);
+  CloseUnsynced(s);
+  for (KeptJournal& k : s.journals) {
+    if (k.fd < 0) continue;
+    if (remove && !k.pending && !k.live) {
+      struct stat st {};
+      CountChangeOfKey(k.key);
+      if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
+    }
+    ::close(k.fd);
+    k = KeptJournal{};
+  }
+  s.last = -1;
+}
+
+// Whether `journal` names the first of the kept pair (and neither was put in
+// its place by someone else).
+bool IsKept(const fs::path& journal) {
+  TransactionState& s = State();
+  if (s.journals[0].fd < 0 || s.journals[0].path != journal) return false;
+  for (const KeptJournal& k : s.journals) {
+    struct stat st {};
+    if (k.fd < 0 || ::stat(k.path.c_str(), &st) != 0 || st.st_dev != k.device || st.st_ino != k.inode) {
+      CloseJournals(s, false);  // removed or replaced: the paths are not ours
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AnyPending() { return State().journals[0].pending || State().journals[1].pending; }
 
 // Whether the file holds a whole journal (one cut off or spent does not count).
 bool HoldsWholeJournal(const fs::path& journal) {
   const auto contents = ReadWholeFile(journal);
-  std::vector<JournalFile> files;
-  return contents && DecodeJournal(*contents, files);
+  Journal j;
+  return contents && DecodeJournal(*contents, j);
 }
 
-// Opens `journal` to be written over and keeps it. A file that holds a whole
-// journal, not yet applied, is not written over: false.
-bool KeepJournal(const fs::path& journal, bool& created) {
-  KeptJournal& k = State().journal;
+// Opens the pair of journal files of `journal` to be written over and keeps
+// them. Neither is written over while either holds a whole journal (one not yet
+// applied, or one a run cut off left): false. `created` tells whether a file
+// of the pair was made, so its name must reach the disk.
+bool KeepJournals(const fs::path& journal, bool& created) {
+  TransactionState& s = State();
   created = false;
-  if (IsKept(journal)) return !k.pending;
-  CloseKept(k, true);  // another league's
-  staging::CountChange(journal);
+  if (IsKept(journal)) return !AnyPending();
+  CloseJournals(s, true);  // another league's
+  const std::array<fs::path, 2> paths{journal, PartnerPath(journal)};
   std::error_code ec;
   if (journal.has_parent_path()) fs::create_directories(journal.parent_path(), ec);
-  int fd = -1;
-  if (fs::exists(journal, ec)) {
-    // Read once: a whole journal stays; one that is not whole is let go, with
-    // what it wrote beside.
-    if (const auto contents = ReadWholeFile(journal)) {
-      std::vector<JournalFile> files;
-      if (DecodeJournal(*contents, files)) return false;
-      RemoveBesideFiles(*contents);
-    }
-    fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
-    // One cut off keeps its mark until now: the mark goes first, so no cut of
-    // this journal reads as a whole one.
-    static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
-    if (fd >= 0 && !WriteAt(fd, 0, kSpent)) {
-      ::close(fd);
-      return false;
-    }
-  } else {
-    created = true;
-    ChangeNameKeepingListing(journal, NameChange::Created,
-                             [&] { return (fd = ::open(journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) >= 0; });
+  // Read once each: a whole journal stays; one that is not whole is let go,
+  // with what it wrote beside.
+  std::array<bool, 2> there{};
+  std::array<std::optional<std::string>, 2> contents;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    staging::CountChange(paths[i]);
+    there[i] = fs::exists(paths[i], ec);
+    if (!there[i]) continue;
+    contents[i] = ReadWholeFile(paths[i]);
+    Journal j;
+    if (contents[i] && DecodeJournal(*contents[i], j)) return false;
   }
-  struct stat st {};
-  if (fd < 0) return false;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
+  for (const auto& c : contents)
+    if (c) RemoveBesideFiles(*c);
+  std::array<int, 2> fds{-1, -1};
+  auto fail = [&] {
+    for (int fd : fds)
+      if (fd >= 0) ::close(fd);
     return false;
+  };
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    int& fd = fds[i];
+    if (there[i]) {
+      fd = ::open(paths[i].c_str(), O_RDWR | O_CLOEXEC);
+      // One cut off keeps its mark until now: the mark goes first, so no cut of
+      // this journal reads as a whole one.
+      if (fd >= 0 && !WriteAt(fd, 0, kSpent)) return fail();
+    } else {
+      created = true;
+      ChangeNameKeepingListing(paths[i], NameChange::Created,
+                               [&] { return (fd = ::open(paths[i].c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) >= 0; });
+    }
+    if (fd < 0) return fail();
   }
-  k.path = journal;
-  k.key = Key(journal);
-  k.fd = fd;
-  k.device = st.st_dev;
-  k.inode = st.st_ino;
-  k.length = static_cast<std::uint64_t>(st.st_size);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    struct stat st {};
+    if (::fstat(fds[i], &st) != 0) return fail();
+    KeptJournal& k = s.journals[i];
+    k.path = paths[i];
+    k.key = Key(paths[i]);
+    k.fd = fds[i];
+    k.device = st.st_dev;
+    k.inode = st.st_ino;
+    k.length = static_cast<std::uint64_t>(st.st_size);
+  }
   return true;
 }
 
@@ -351,100 +590,79 @@ void DropBeside(bool remove) {
   s.besideWritten.clear();
 }
 
-// Writes all of `pieces` at `offset`, as few calls as the system allows.
-bool WritePieces(int fd, std::uint64_t offset, std::span<iovec> pieces) {
-  std::size_t i = 0;
-  while (i < pieces.size()) {
-    const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - i, IOV_MAX));
-    const ssize_t n = ::pwritev(fd, pieces.data() + i, count, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    offset += static_cast<std::uint64_t>(n);
-    for (auto left = static_cast<std::size_t>(n); left > 0;) {
-      if (left >= pieces[i].iov_len) {
-        left -= pieces[i].iov_len;
-        ++i;
-      } else {
-        pieces[i].iov_base = static_cast<char*>(pieces[i].iov_base) + left;
-        pieces[i].iov_len -= left;
-        left = 0;
-      }
-    }
-    while (i < pieces.size() && pieces[i].iov_len == 0) ++i;
+// The check of a file written beside: its bytes as the staging holds them,
+// zero between and after the patches.
+std::uint64_t ContentCheck(const StagedFile& f) {
+  Check c;
+  std::uint64_t at = 0;
+  for (const auto& [offset, bytes] : f.patches) {
+    if (bytes.empty()) continue;
+    c.AddZeros(offset - at);
+    c.Add(bytes.data(), bytes.size());
+    at = offset + bytes.size();
   }
-  return true;
+  c.AddZeros(f.length > at ? f.length - at : 0);
+  return c.Value();
 }
 
-// Writes the journal over the kept file, straight from the staged bytes. Its
-// mark comes last: cut off anywhere before that (each piece is one counted
-// write), the file holds the spent mark of the journal before it, and bytes of
-// two journals never read as one. The journal is on the disk before any file
-// changes.
+// Writes the journal over the older of the kept pair, straight from the staged
+// bytes. Its mark comes last: cut off anywhere before that (each piece is one
+// counted write), the file holds a spent mark, and its check tells a journal
+// torn by a power loss. Then one wait puts it, the files beside and the last
+// commit's changes on the disk, before any file changes.
 bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
   bool created = false;
-  if (!KeepJournal(journal, created)) return false;
+  if (!KeepJournals(journal, created)) return false;
   TransactionState& s = State();
-  KeptJournal& k = s.journal;
+  const int slot = s.last == 0 ? 1 : 0;
+  KeptJournal& k = s.journals[static_cast<std::size_t>(slot)];
+  const std::uint64_t sequence = std::max(s.journals[0].sequence, s.journals[1].sequence) + 1;
   CountChangeOfKey(k.key);
-  // The kept file's mark is spent (or the file is new); the mark's bytes stay
-  // zero until the rest is written.
-  std::string& heads = s.journalHeads;
-  auto& spans = s.journalHeadSpans;  // a piece's head: where it starts in `heads` and its length
-  auto& pieces = s.journalPieces;
-  heads.clear();
-  spans.clear();
-  pieces.clear();
-  // Pieces are heads (a null base, resolved once `heads` stops growing) or staged bytes.
-  auto head = [&](std::size_t from) {
-    spans.emplace_back(from, heads.size() - from);
-    pieces.push_back(iovec{nullptr, spans.size() - 1});
-  };
-  std::vector<std::size_t> ends;  // the pieces each counted write ends with
-  std::size_t from = heads.size();
-  Put<std::uint32_t>(heads, static_cast<std::uint32_t>(files.size()));
-  head(from);
-  ends.push_back(pieces.size());
-  std::uint64_t total = sizeof kMagic + sizeof(std::uint32_t);
+  // The journal written over is spent first. Its changes are on the disk: the
+  // wait of the commit after it put them there.
+  if (k.live) {
+    if (!staging::CountDiskWrite() || !WriteAt(k.fd, 0, kSpent)) return false;
+    k.live = false;
+  }
+  // The body after the mark, laid out whole: it is small (changed bytes only),
+  // and one write and one pass of the check cost less than a piece each.
+  std::string& body = s.journalBody;
+  body.clear();
+  std::vector<std::size_t> ends;  // where each counted write ends in `body`
+  Put<std::uint32_t>(body, static_cast<std::uint32_t>(files.size()));
+  ends.push_back(body.size());
   for (const StagedFile* f : files) {
     const std::string path = f->path.string();
-    from = heads.size();
-    Put<std::uint32_t>(heads, static_cast<std::uint32_t>(path.size()));
-    heads += path;
+    Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
+    body += path;
     const bool beside = IsBeside(*f);
     const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
-    Put<std::uint8_t>(heads, static_cast<std::uint8_t>(kind));
-    Put<std::uint64_t>(heads, f->length);
-    Put<std::uint32_t>(heads, beside ? 0 : static_cast<std::uint32_t>(f->patches.size()));
-    head(from);
-    total += heads.size() - from;
-    if (beside) {
-      ends.push_back(pieces.size());
-      continue;
-    }
-    for (const auto& [offset, bytes] : f->patches) {
-      from = heads.size();
-      Put<std::uint64_t>(heads, offset);
-      Put<std::uint32_t>(heads, static_cast<std::uint32_t>(bytes.size()));
-      head(from);
-      pieces.push_back(iovec{const_cast<char*>(bytes.data()), bytes.size()});
-      total += heads.size() - from + bytes.size();
-    }
-    ends.push_back(pieces.size());
+    Put<std::uint8_t>(body, static_cast<std::uint8_t>(kind));
+    Put<std::uint64_t>(body, f->length);
+    const std::size_t patchCount = f->trimmed ? f->journalPatches.size() : f->patches.size();
+    Put<std::uint32_t>(body, beside ? 0 : static_cast<std::uint32_t>(patchCount));
+    if (beside) Put<std::uint64_t>(body, ContentCheck(*f));
+    auto put = [&](const auto& patches) {
+      for (const auto& [offset, bytes] : patches) {
+        Put<std::uint64_t>(body, offset);
+        Put<std::uint32_t>(body, static_cast<std::uint32_t>(bytes.size()));
+        body += bytes;
+      }
+    };
+    if (!beside && f->trimmed) put(f->journalPatches);
+    else if (!beside) put(f->patches);
+    ends.push_back(body.size());
   }
-  from = heads.size();
-  heads.append(kEnd, sizeof kEnd);
-  total += sizeof kEnd + sizeof(std::uint64_t);
-  Put<std::uint64_t>(heads, total);
-  head(from);
-  ends.push_back(pieces.size());
-  for (iovec& piece : pieces)
-    if (!piece.iov_base) {
-      const auto [at, size] = spans[piece.iov_len];
-      piece.iov_base = heads.data() + at;
-      piece.iov_len = size;
-    }
-  // The pieces up to the first counted write that fails.
-  std::size_t cut = pieces.size();
+  const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
+  body.append(kEnd, sizeof kEnd);
+  Put<std::uint64_t>(body, sequence);
+  Put<std::uint64_t>(body, total);
+  Check check;
+  check.Add(body.data(), body.size());
+  Put<std::uint64_t>(body, check.Value());
+  ends.push_back(body.size());
+  // The bytes up to the first counted write that fails.
+  std::size_t cut = body.size();
   bool ok = true;
   for (std::size_t i = 0; i < ends.size(); ++i)
     if (!staging::CountDiskWrite()) {
@@ -452,7 +670,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       ok = false;
       break;
     }
-  if (!WritePieces(k.fd, sizeof kMagic, std::span(pieces).first(cut))) ok = false;
+  if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
   // that a cut journal still tells which to remove.
   for (const StagedFile* f : files)
@@ -463,35 +681,32 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   k.length = ::fstat(k.fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::max(k.length, total);
   if (ok) ok = staging::CountDiskWrite() &&
                WriteAt(k.fd, 0, std::span(reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic));
-  // The journal, and the files beside, must be on the disk, under their names,
-  // before any file changes. Their own syncs, not the whole file system's: that
-  // would wait for every other program's writes too.
-  auto& besideOpen = s.besideOpen;
-  if (ok && !besideOpen.empty()) {
-    // All of their writes under way at once, then the waits.
-    for (std::FILE* f : besideOpen) staging::StartWritingToDisk(fileno(f));
-    staging::StartWritingToDisk(k.fd);
-    std::vector<fs::path> folders;
-    for (std::FILE* f : besideOpen)
-      if (!staging::SyncDataToDisk(fileno(f))) ok = false;
-    for (const fs::path& beside : s.besideWritten)
-      if (const fs::path folder = FolderOf(beside); std::find(folders.begin(), folders.end(), folder) == folders.end())
-        folders.push_back(folder);
-    for (const fs::path& folder : folders)
-      if (ok && !SyncFolder(folder)) ok = false;
-    if (std::find(folders.begin(), folders.end(), FolderOf(journal)) != folders.end()) created = false;
-  }
-  if (!staging::SyncDataToDisk(k.fd)) ok = false;
-  k.spentUnsynced = false;
-  if (ok && created && !SyncFolder(FolderOf(journal))) ok = false;
-  k.pending = ok;
-  return ok;
+  if (!ok) return false;
+  // The one wait: the journal, the files beside and their names, and the last
+  // commit's changes, which need be on the disk only before its journal is
+  // written over, all reach the disk together.
+  std::vector<int> fds{k.fd};
+  std::vector<fs::path> folders = s.unsyncedFolders;
+  for (std::FILE* f : s.besideOpen) fds.push_back(fileno(f));
+  for (std::FILE* f : s.unsynced) fds.push_back(fileno(f));
+  for (const fs::path& beside : s.besideWritten)
+    if (const fs::path folder = FolderOf(beside); std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  if (created && std::find(folders.begin(), folders.end(), FolderOf(journal)) == folders.end())
+    folders.push_back(FolderOf(journal));
+  if (!SyncTogether(fds, folders)) return false;
+  CloseUnsynced(s);
+  k.pending = true;
+  k.sequence = sequence;
+  s.last = slot;
+  return true;
 }
 
 // Brings one file to what the journal says; each step is a counted write. The
 // file is left open (in `open`) for the one sync of all the files.
 // `made` holds the folders this apply has made sure of already.
-bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& newNames,
+bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& openFolders,
+               std::vector<fs::path>& newNames,
                std::vector<fs::path>& made) {
   const fs::path path(f.path);
   std::error_code ec;
@@ -528,6 +743,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
   };
   if (!file && !(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
+  openFolders.push_back(FolderOf(path));
   if (created) newNames.push_back(FolderOf(path));
   std::uint64_t reached = 0;
   // Patches with no whole page between them go out in one write, the bytes
@@ -574,19 +790,17 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
 // Marks the kept journal spent: its mark is zeroed. The mark reaches the disk
 // with the next journal, or before the next change made straight to a file
 // (`BeforeDirectChange`), or when the journal is closed.
-bool MarkSpent() {
-  KeptJournal& k = State().journal;
+bool MarkSpent(KeptJournal& k) {
   CountChangeOfKey(k.key);
   if (!staging::CountDiskWrite()) return false;
-  static constexpr std::uint8_t kSpent[sizeof kMagic] = {};
   if (!WriteAt(k.fd, 0, kSpent)) return false;
   k.pending = false;
-  k.spentUnsynced = true;
+  k.live = false;
   return true;
 }
 
+// Removes a journal that is not kept.
 bool RemoveJournal(const fs::path& journal) {
-  if (IsKept(journal)) return MarkSpent();
   staging::CountChange(journal);
   if (!staging::CountDiskWrite()) return false;
   std::error_code ec;
@@ -598,33 +812,173 @@ bool RemoveJournal(const fs::path& journal) {
   return true;
 }
 
-// Applies the files in order, then waits once until all of them (and the names
-// of new ones) are on the disk, before the journal that could redo them goes.
-// The path of the first file that fails, or "".
-std::string ApplyJournal(const std::vector<JournalFile>& files) {
-  std::vector<std::FILE*> open;
-  std::vector<std::size_t> owners;  // open[i] is the file of files[owners[i]]
-  std::vector<fs::path> newNames;
-  std::vector<fs::path> made;
+// Applies the files in order, leaving them open in `open` (and the folders
+// where names were made in `newNames`) for a wait. The path of the first file
+// that fails, or "".
+std::string ApplyFiles(const std::vector<JournalFile>& files, std::vector<std::FILE*>& open,
+                       std::vector<fs::path>& newNames) {
+  // Files `open` holds already (an earlier journal's) have no folder known here.
+  std::vector<fs::path> made, openFolders(open.size());
   std::string failed;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::size_t before = open.size();
-    const bool applied = ApplyFile(files[i], open, newNames, made);
-    if (open.size() > before) owners.push_back(i);
-    if (!applied) {
-      failed = files[i].path;
+  for (const JournalFile& f : files)
+    if (!ApplyFile(f, open, openFolders, newNames, made)) {
+      failed = f.path;
       break;
     }
+#ifdef __linux__
+  // A sync of a file system takes one open file on it: the rest close now.
+  std::vector<std::pair<fs::path, dev_t>> folders;
+  std::vector<dev_t> devices;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    auto it = openFolders[i].empty() ? folders.end()
+                                     : std::find_if(folders.begin(), folders.end(),
+                                                    [&](const auto& e) { return e.first == openFolders[i]; });
+    struct stat st {};
+    if (it == folders.end() && ::fstat(fileno(open[i]), &st) == 0) it = folders.insert(folders.end(), {openFolders[i], st.st_dev});
+    if (it != folders.end() && std::find(devices.begin(), devices.end(), it->second) != devices.end()) {
+      std::fclose(open[i]);
+      continue;
+    }
+    if (it != folders.end()) devices.push_back(it->second);
+    open[kept++] = open[i];
   }
-  if (failed.empty() && !files.empty() && !SyncFilesToDisk(open, newNames)) failed = files.front().path;
-  for (std::size_t i = 0; i < open.size(); ++i)
-    if (std::fclose(open[i]) != 0 && failed.empty()) failed = files[owners[i]].path;
+  open.resize(kept);
+#endif
   return failed;
+}
+
+void CloseAll(std::vector<std::FILE*>& open) {
+  for (std::FILE* f : open) std::fclose(f);
+  open.clear();
+}
+
+// The first place from `i` on, before `n`, where `a` and `b` differ; `n` when
+// none. A word at a time: for the few bytes after a change.
+inline std::size_t FirstDifferenceNear(const char* a, const char* b, std::size_t i, std::size_t n) {
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x == y) continue;
+    const std::uint64_t d = x ^ y;
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(d) : std::countl_zero(d);
+    return i + static_cast<std::size_t>(bit / 8);
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return i;
+  return n;
+}
+
+// The same for a long stretch: equal blocks go by in the library's wide compare first.
+std::size_t FirstDifference(const char* a, const char* b, std::size_t i, std::size_t n) {
+  constexpr std::size_t kBlock = 256;
+  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+  return FirstDifferenceNear(a, b, i, n);
+}
+
+// Calls `stretch(from, to)` for each stretch where `a` and `b` differ, in
+// order; equal runs shorter than `join` between two are taken along.
+template <class Stretch>
+void ForEachDifference(const char* a, const char* b, std::size_t n, std::size_t join, Stretch stretch) {
+  for (std::size_t i = FirstDifference(a, b, 0, n); i < n; i = FirstDifference(a, b, i, n)) {
+    const std::size_t start = i;
+    std::size_t end = i + 1;  // one past the last differing byte
+    for (;;) {
+      const std::size_t limit = std::min(n, end + join);
+      const std::size_t next = FirstDifferenceNear(a, b, end, limit);
+      if (next >= limit) break;
+      end = next + 1;
+    }
+    stretch(start, end);
+    i = end;
+  }
+}
+
+// Cuts the file's patches down to the bytes that differ from the disk's: the
+// posting rewrites whole records for a few figures, and every unchanged byte
+// kept would go to the journal. The file itself gets the changed stretches
+// with no whole page between them joined into one write each, the bytes
+// between taken from the read made here, so the apply reads nothing and
+// dirties no page the changes do not. A file left with nothing to do is no
+// longer changed. On a read error the patches stay whole.
+void TrimToChanges(StagedFile& f) {
+  f.trimmed = false;
+  f.journalPatches.clear();
+  f.applyPatches.clear();
+  if (f.replaced || !f.onDisk || f.patches.empty()) return;
+  constexpr std::uint64_t kPage = 4096;
+  // Equal stretches shorter than a patch's head in the journal cost less kept.
+  constexpr std::size_t kJoin = 16;
+  auto noPageBetween = [&](std::uint64_t lastByte, std::uint64_t next) { return next / kPage <= lastByte / kPage + 1; };
+  std::vector<std::pair<std::uint64_t, std::string>> journal, apply;
+  std::string& run = State().trimRun;  // the disk's bytes of a run, then the run as the commit leaves it
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  for (auto it = f.patches.begin(); it != f.patches.end();) {
+    // A run of patches with no whole page between them, read in one call.
+    const std::uint64_t start = it->first;
+    std::uint64_t stop = start + it->second.size();
+    auto end = std::next(it);
+    while (end != f.patches.end() && stop > start && noPageBetween(stop - 1, end->first)) {
+      stop = end->first + end->second.size();
+      ++end;
+    }
+    const auto length = static_cast<std::size_t>(stop - start);
+    const auto held = static_cast<std::size_t>(std::min(stop, std::max(f.diskLength, start)) - start);
+    run.resize(length);
+    std::size_t got = 0;
+    if (held > 0) {
+      if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
+      if (!f.reader) return;
+      while (got < held) {
+        const ssize_t n = ::pread(fileno(f.reader), run.data() + got, held - got, static_cast<off_t>(start + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+    }
+    // Past what the disk holds the file reads as zero.
+    std::memset(run.data() + got, 0, length - got);
+    stretches.clear();
+    for (auto k = it; k != end; ++k) {
+      const auto at = static_cast<std::size_t>(k->first - start);
+      const std::string& bytes = k->second;
+      const std::size_t within = at < held ? std::min(bytes.size(), held - at) : 0;
+      ForEachDifference(bytes.data(), run.data() + at, within, kJoin,
+                        [&](std::size_t from, std::size_t to) { stretches.emplace_back(at + from, at + to); });
+      // Bytes past the disk's end are all new.
+      if (within < bytes.size()) stretches.emplace_back(at + within, at + bytes.size());
+      std::memcpy(run.data() + at, bytes.data(), bytes.size());
+    }
+    // Stretches close together (across two patches, or up to the disk's end) join.
+    std::size_t joined = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      if (joined > 0 && stretches[i].first - stretches[joined - 1].second < kJoin) stretches[joined - 1].second = stretches[i].second;
+      else stretches[joined++] = stretches[i];
+    }
+    stretches.resize(joined);
+    for (std::size_t i = 0; i < stretches.size();) {
+      journal.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[i].second - stretches[i].first));
+      std::size_t j = i + 1;
+      while (j < stretches.size() && noPageBetween(start + stretches[j - 1].second - 1, start + stretches[j].first)) {
+        journal.emplace_back(start + stretches[j].first, run.substr(stretches[j].first, stretches[j].second - stretches[j].first));
+        ++j;
+      }
+      apply.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[j - 1].second - stretches[i].first));
+      i = j;
+    }
+    it = end;
+  }
+  f.journalPatches = std::move(journal);
+  f.applyPatches = std::move(apply);
+  f.trimmed = true;
+  if (f.journalPatches.empty() && f.length == f.diskLength) f.changed = false;
 }
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
                                         DropStaged();
-                                        CloseKept(State().journal, true);
+                                        CloseJournals(State(), true);
                                         State().writes = 0;
                                         State().failAt = 0;
                                         State().failLater = false;
@@ -789,6 +1143,13 @@ void Create(StagedFile& f) {
 }
 
 bool Exists(const StagedFile& f) { return f.exists; }
+bool CheckedWritable(const StagedFile& f) { return f.writable; }
+void MarkWritable(StagedFile& f) { f.writable = true; }
+
+bool KnownOnDisk(const fs::path& path) {
+  const StagedFile* f = Find(path);
+  return f && f->onDisk;
+}
 std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
 
 std::optional<std::string> ReadAll(StagedFile& f) {
@@ -815,12 +1176,7 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
 void CountChange() { ++gChanges.all; }
 void CountChange(const fs::path& path) { CountChangeOfKey(Key(path)); }
 
-void BeforeDirectChange() {
-  KeptJournal& k = State().journal;
-  if (!k.spentUnsynced) return;
-  staging::SyncDataToDisk(k.fd);
-  k.spentUnsynced = false;
-}
+void BeforeDirectChange() { MarkAppliedSpent(State()); }
 
 bool CountDiskWrite() {
   TransactionState& s = State();
@@ -852,8 +1208,11 @@ std::size_t StagedFileCount() {
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
   std::vector<StagedFile*> changed;
-  for (const auto& [key, f] : State().files)
-    if (f->changed && f->exists) changed.push_back(f.get());
+  for (const auto& [key, f] : State().files) {
+    if (!f->changed || !f->exists) continue;
+    TrimToChanges(*f);
+    if (f->changed) changed.push_back(f.get());
+  }
   CommitResult result;
   if (changed.empty()) {
     DropStaged();
@@ -874,6 +1233,11 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
         files.push_back(std::move(j));
         continue;
       }
+      if (f->trimmed) {
+        j.patches = std::move(f->applyPatches);
+        files.push_back(std::move(j));
+        continue;
+      }
       auto& patches = f->patches;
       j.patches.reserve(patches.size());
       while (!patches.empty()) {
@@ -884,42 +1248,94 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     }
   }
   DropStaged();
+  TransactionState& s = State();
   if (!written) {
     // A piece left behind is spent. A whole journal of an earlier commit, not
     // yet applied, stays for its replay.
-    if (IsKept(journal) && !State().journal.pending) MarkSpent();
+    if (IsKept(journal) && !AnyPending()) {
+      KeptJournal& k = s.journals[s.last == 0 ? 1 : 0];
+      if (!k.live) MarkSpent(k);
+    }
     result.outcome = CommitOutcome::NotWritten;
     result.failedPath = journal.string();
     return result;
   }
-  result.failedPath = ApplyJournal(files);
-  if (!result.failedPath.empty() || !RemoveJournal(journal)) result.outcome = CommitOutcome::Pending;
+  KeptJournal& k = s.journals[static_cast<std::size_t>(s.last)];
+  std::vector<std::FILE*> open;
+  std::vector<fs::path> newNames;
+  result.failedPath = ApplyFiles(files, open, newNames);
+  if (!result.failedPath.empty()) {
+    CloseAll(open);
+    result.outcome = CommitOutcome::Pending;
+    return result;
+  }
+  // On the disk with the next commit's journal, or before a change made straight to a file.
+  s.unsynced = std::move(open);
+  s.unsyncedFolders = std::move(newNames);
+  k.pending = false;
+  k.live = true;
   return result;
 }
 
 ReplayOutcome ReplayFileJournal(const fs::path& journal) {
-  if (IsKept(journal) && !State().journal.pending) return ReplayOutcome::NoJournal;
-  std::error_code ec;
-  if (!fs::is_regular_file(journal, ec)) return ReplayOutcome::NoJournal;
-  const auto contents = ReadWholeFile(journal);
-  if (!contents) return ReplayOutcome::Failed;
-  std::vector<JournalFile> files;
-  if (!DecodeJournal(*contents, files)) {
-    // Cut off while it was written: the commit had not touched a file yet.
-    RemoveBesideFiles(*contents);
-    return RemoveJournal(journal) ? ReplayOutcome::Discarded : ReplayOutcome::Failed;
+  TransactionState& s = State();
+  if (IsKept(journal) && !AnyPending()) return ReplayOutcome::NoJournal;
+  // The kept pair is let go: an applied journal is marked spent once its
+  // changes are on the disk, a pending one stays for the replay below.
+  CloseJournals(s, true);
+  struct Found {
+    fs::path path;
+    std::string contents;
+    Journal journal;
+  };
+  std::vector<Found> whole, cut;
+  for (const fs::path& path : {journal, PartnerPath(journal)}) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) continue;
+    auto contents = ReadWholeFile(path);
+    if (!contents) return ReplayOutcome::Failed;
+    Found found{path, std::move(*contents), {}};
+    // Cut off while it was written or before its wait ended: the commit had
+    // not touched a file yet.
+    const bool isWhole = DecodeJournal(found.contents, found.journal) && BesideFilesWhole(found.journal);
+    (isWhole ? whole : cut).push_back(std::move(found));
   }
-  if (!ApplyJournal(files).empty()) return ReplayOutcome::Failed;
-  return RemoveJournal(journal) ? ReplayOutcome::Applied : ReplayOutcome::Failed;
+  std::vector<std::string> keep;
+  for (const Found& found : whole)
+    for (const JournalFile& f : found.journal.files)
+      if (f.beside) keep.push_back(f.path);
+  for (const Found& found : cut) {
+    RemoveBesideFiles(found.contents, keep);
+    if (!RemoveJournal(found.path)) return ReplayOutcome::Failed;
+  }
+  if (whole.empty()) return cut.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
+  std::sort(whole.begin(), whole.end(),
+            [](const Found& a, const Found& b) { return a.journal.sequence < b.journal.sequence; });
+  std::vector<std::FILE*> open;
+  std::vector<fs::path> newNames;
+  bool ok = true;
+  for (const Found& found : whole)
+    if (ok && !ApplyFiles(found.journal.files, open, newNames).empty()) ok = false;
+  // Every file on the disk before a journal that could redo it goes.
+  if (ok && !SyncFilesToDisk(open, newNames)) ok = false;
+  CloseAll(open);
+  if (!ok) return ReplayOutcome::Failed;
+  for (const Found& found : whole)
+    if (!RemoveJournal(found.path)) return ReplayOutcome::Failed;
+  return ReplayOutcome::Applied;
 }
 
 bool FileJournalPending(const fs::path& journal) {
-  if (IsKept(journal)) return State().journal.pending;
+  TransactionState& s = State();
+  if (IsKept(journal)) return AnyPending();
+  if (s.journals[1].fd >= 0 && s.journals[1].path == journal && IsKept(s.journals[0].path)) return AnyPending();
   std::error_code ec;
-  return fs::is_regular_file(journal, ec) && HoldsWholeJournal(journal);
+  for (const fs::path& path : {journal, PartnerPath(journal)})
+    if (fs::is_regular_file(path, ec) && HoldsWholeJournal(path)) return true;
+  return false;
 }
 
-void CloseFileJournal() { CloseKept(State().journal, true); }
+void CloseFileJournal() { CloseJournals(State(), true); }
 
 void FailDiskWrite(std::uint64_t n, bool andEveryLater) {
   State().failAt = n == 0 ? 0 : State().writes + n;

@@ -1,20 +1,23 @@
 // Staged file writes: while a transaction is open, every change the file layer
 // makes (record writes, whole-file replacements, appends) is held in memory and
 // every read through the layer sees it. The commit first writes a journal of the
-// changes, then applies them in place and marks the journal spent; a commit cut
+// changes, then applies them in place; a commit cut
 // off part way is finished by replaying the journal. So each file ends either as
 // it was or as the whole transaction left it, never with a half record.
 //
-// The journal file is kept open from one commit to the next and written over,
-// its mark (the first bytes) last; `CloseFileJournal` removes it. Two waits for
-// the disk make a commit survive a lost power supply as well as a killed
-// process: the journal before any file changes; all the changed files together
-// (one sync) before the journal is marked spent. The spent mark reaches the disk
-// with the next journal, or before any change made to a file outside a
-// transaction, or at the close. A cut before the first wait leaves every file as
-// it was (a journal without its mark is discarded); a cut after it and before
-// the spent mark is on the disk leaves a whole journal that the replay applies
-// again (its patches are absolute bytes, so applying twice is harmless).
+// Only the bytes that differ from the disk's go into the journal and the files.
+// The journal is one of a pair of files ("Posting.jnl" and "Posting-2.jnl"),
+// kept open and written in turn, each with a sequence number; `CloseFileJournal`
+// removes them. One wait for the disk a commit makes it survive a lost power
+// supply as well as a killed process: its journal, the new files it writes
+// beside their places and the changes of the commit before it reach the disk
+// together, before any file changes; its own changes need be on the disk only
+// before its journal is written over, two commits later. A cut before the wait
+// leaves every file as it was (a journal without its mark, or whose check
+// fails, is discarded); after it, the replay applies the whole journals
+// oldest first (their patches are absolute bytes, so applying one again is
+// harmless). Before any change made to a file outside a transaction, and at the
+// close, the applied journals are marked spent once their changes are on the disk.
 // `SetDiskSync(false)` skips the waits.
 #pragma once
 
@@ -39,8 +42,8 @@ struct CommitResult {
   CommitOutcome outcome = CommitOutcome::Committed;
   std::string failedPath;  // the file that could not be written, when one could not
 };
-// Writes the journal at `journal`, applies it and removes it. The transaction
-// is closed in every case.
+// Writes the journal at `journal` (or its partner), and applies it. The
+// transaction is closed in every case.
 CommitResult CommitFileTransaction(const std::filesystem::path& journal);
 
 enum class ReplayOutcome {
@@ -49,11 +52,12 @@ enum class ReplayOutcome {
   Discarded,  // an incomplete journal (cut off while written): nothing of it had been applied
   Failed,     // a file could not be changed; the journal stays for the next try
 };
-// Finishes a commit that was cut off after its journal was written.
+// Finishes a commit that was cut off after its journal was written: the whole
+// journals of the pair, oldest first.
 ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal);
-// Whether `journal` holds a whole journal not yet applied.
+// Whether `journal` (or its partner) holds a whole journal not yet applied.
 bool FileJournalPending(const std::filesystem::path& journal);
-// Closes the journal file kept between commits, and removes it unless it is
+// Closes the journal files kept between commits, and removes them unless
 // pending. Also done at the exit and by `ResetAllState`.
 void CloseFileJournal();
 

@@ -107,7 +107,8 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
   bool seen = false;
   if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!Writable(path, StatusMakingFolder(path, seen))) return;
+    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return;
+    staging::MarkWritable(*staged);
     staging::Create(*staged);
     staged_ = staged;
     return;
@@ -267,6 +268,8 @@ bool WriteAndSync(int fd, std::string_view contents) {
 
 void SetDiskSync(bool on) { gDiskSync = on; }
 
+bool staging::DiskSyncOn() { return gDiskSync; }
+
 bool staging::SyncDataToDisk(int fd) { return !gDiskSync || ::fdatasync(fd) == 0; }
 
 void staging::StartWritingToDisk([[maybe_unused]] int fd) {
@@ -327,7 +330,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
   bool seen = false;
   if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
+    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
+    staging::MarkWritable(*staged);
     staging::Replace(*staged, contents);
     return true;
   }
@@ -362,7 +366,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
 bool TouchFile(const fs::path& path) {
   bool seen = false;
   if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
+    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
+    staging::MarkWritable(*staged);
     staging::Create(*staged);
     return true;
   }
@@ -377,7 +382,8 @@ bool TouchFile(const fs::path& path) {
 bool AppendToFile(const fs::path& path, std::string_view text) {
   bool seen = false;
   if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!Writable(path, StatusMakingFolder(path, seen))) return false;
+    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
+    staging::MarkWritable(*staged);
     staging::Append(*staged, text);
     return true;
   }
@@ -412,6 +418,11 @@ FileStamp StampOf(const fs::path& path) {
 }
 
 std::uint64_t ChangeCountOfLayer() { return staging::ChangeCount(); }
+
+bool StagedAndWritable(const fs::path& path) {
+  const staging::StagedFile* staged = staging::Find(path);
+  return staged && staging::CheckedWritable(*staged);
+}
 
 bool FileExists(const fs::path& path) {
   if (const staging::StagedFile* staged = staging::Find(path)) return staging::Exists(*staged);

@@ -114,6 +114,9 @@ FileStamp StampOf(const std::filesystem::path& path);
 // file); bytes read at one count are what a read would give at the same
 // count, as far as this process goes.
 std::uint64_t ChangeCountOfLayer();
+// Whether the open transaction holds the file and has found it can be written
+// (an open for writing went through): a second save in one posting need not look again.
+bool StagedAndWritable(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 bool MakeDirectory(const std::filesystem::path& path);  // every error ignored; true if it exists after

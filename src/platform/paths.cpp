@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/basic.h"
+#include "platform/file_staging.h"
 #include "platform/state_reset.h"
 
 namespace halvar::platform {
@@ -326,6 +327,8 @@ fs::path HostPath(std::string_view windowsPath) {
   if (auto it = gFolderTexts.folders.find(key); it != gFolderTexts.folders.end()) {
     const fs::path& folder = it->second;
     fs::path exact = folder / name;
+    // A file the open transaction found there needs no look: a posting opens each many times.
+    if (staging::KnownOnDisk(exact)) return exact;
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
     if (const FolderListing* listing = ListingOf(folder)) {

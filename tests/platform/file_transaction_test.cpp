@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -294,28 +295,141 @@ TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
   }
 }
 
-// A journal of the first kind, which holds every file's bytes, as an earlier
-// version of the program leaves it, is still applied.
-TEST_F(FileTransactionTest, AJournalOfTheFirstKindIsApplied) {
-  std::string journal = "HALJRNL1";
-  auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
-  const std::string path = (dir_ / "scores").string();
-  put(std::uint32_t{1});
-  put(static_cast<std::uint32_t>(path.size()));
-  journal += path;
-  put(std::uint8_t{0});
-  put(std::uint64_t{12});
-  put(std::uint32_t{1});
-  put(std::uint64_t{10});
-  put(std::uint32_t{2});
-  journal += "XY";
-  journal += "END!";
-  put(static_cast<std::uint64_t>(journal.size() + 8));
-  ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
-  EXPECT_TRUE(FileJournalPending(Journal()));
+// A journal of the first or second kind, as an earlier version of the program
+// leaves it (one file, no sequence, no check), is still applied.
+TEST_F(FileTransactionTest, AJournalOfAnEarlierKindIsApplied) {
+  for (const char* magic : {"HALJRNL1", "HALJRNL2"}) {
+    SCOPED_TRACE(magic);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+    std::string journal = magic;
+    auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const std::string path = (dir_ / "scores").string();
+    put(std::uint32_t{1});
+    put(static_cast<std::uint32_t>(path.size()));
+    journal += path;
+    put(std::uint8_t{0});
+    put(std::uint64_t{12});
+    put(std::uint32_t{1});
+    put(std::uint64_t{10});
+    put(std::uint32_t{2});
+    journal += "XY";
+    journal += "END!";
+    put(static_cast<std::uint64_t>(journal.size() + 8));
+    ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
+    EXPECT_TRUE(FileJournalPending(Journal()));
+    EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+    EXPECT_EQ(Contents("scores"), "0123456789XY");
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+}
+
+// The journal files as a run killed now would leave them on the disk.
+std::map<fs::path, std::string> JournalFiles(const fs::path& dir) {
+  std::map<fs::path, std::string> files;
+  for (const char* name : {"Posting.jnl", "Posting-2.jnl"})
+    if (auto contents = ReadWholeFile(dir / name)) files[dir / name] = *contents;
+  return files;
+}
+
+// Two commits in a row leave both journals whole; a run killed then, with the
+// second commit's changes not yet on the disk, ends as the second left the
+// files: the replay goes by the journals' sequence, not by their names.
+TEST_F(FileTransactionTest, TwoWholeJournalsAreReplayedOldestFirst) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "names swapped" : "as written");
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+    for (const char* image : {"ab--", "aXYZ"}) {
+      BeginFileTransaction();
+      RecordFile f(dir_ / "book", 4);
+      ASSERT_TRUE(f.Write(1, std::span(reinterpret_cast<const std::uint8_t*>(image), 4)));
+      f.Close();
+      ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    }
+    auto left = JournalFiles(dir_);
+    ASSERT_EQ(left.size(), 2u);
+    CloseFileJournal();
+    // The second commit's change lost, and the book as it was before the first.
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+    if (swapped) std::swap(left.begin()->second, std::next(left.begin())->second);
+    for (const auto& [path, contents] : left) ASSERT_TRUE(WriteFileAtomically(path, contents));
+    EXPECT_TRUE(FileJournalPending(Journal()));
+    EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+    EXPECT_EQ(Contents("book"), "aXYZ");
+    EXPECT_TRUE(JournalFiles(dir_).empty());
+  }
+}
+
+// A power loss in the middle of a commit's wait can leave its journal whole
+// on the disk and the file it wrote beside not: that journal is discarded (no
+// file had been changed yet), and the one before it is still applied.
+TEST_F(FileTransactionTest, AJournalWhoseFileBesideIsNotWholeIsDiscarded) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+  for (const char* image : {"ab--", "aXYZ"}) {
+    BeginFileTransaction();
+    RecordFile f(dir_ / "book", 4);
+    ASSERT_TRUE(f.Write(1, std::span(reinterpret_cast<const std::uint8_t*>(image), 4)));
+    f.Close();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / image, std::string(5000, image[1])));
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  }
+  const auto left = JournalFiles(dir_);
+  CloseFileJournal();
+  // As the disk holds it after the loss: the first commit whole, the second's
+  // film torn beside its place and nothing of it applied.
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "ab--"));
+  fs::remove(dir_ / "film" / "aXYZ");
+  // Its length reached the disk, its last bytes did not.
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "aXYZ.posting-new", std::string(4096, 'X') + std::string(904, '\0')));
+  for (const auto& [path, contents] : left) ASSERT_TRUE(WriteFileAtomically(path, contents));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
-  EXPECT_EQ(Contents("scores"), "0123456789XY");
-  EXPECT_FALSE(fs::exists(Journal()));
+  EXPECT_EQ(Contents("book"), "ab--");
+  EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"ab--"});
+  EXPECT_TRUE(JournalFiles(dir_).empty());
+}
+
+// A change made straight to a file after a commit marks the journals spent
+// first: a run killed after it does not bring the commit back over the change.
+TEST_F(FileTransactionTest, AChangeOutsideATransactionSpendsTheJournals) {
+  StageChanges();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "direct"));
+  const auto left = JournalFiles(dir_);
+  EXPECT_FALSE(left.empty());
+  CloseFileJournal();
+  for (const auto& [path, contents] : left) ASSERT_TRUE(WriteFileAtomically(path, contents));
+  EXPECT_FALSE(FileJournalPending(Journal()));
+  EXPECT_NE(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("scores"), "direct");
+}
+
+// Records written again with the bytes they hold change nothing: no journal,
+// no write; a record with one byte changed carries only that byte.
+TEST_F(FileTransactionTest, OnlyChangedBytesAreCommitted) {
+  const std::string old(4000, 'o');
+  for (bool oneChanged : {false, true}) {
+    SCOPED_TRACE(oneChanged ? "one byte changed" : "the same bytes");
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", old));
+    CloseFileJournal();
+    BeginFileTransaction();
+    RecordFile f(dir_ / "book", 1000);
+    std::string image(1000, 'o');
+    if (oneChanged) image[700] = 'x';
+    for (int r = 1; r <= 4; ++r)
+      ASSERT_TRUE(f.Write(r, std::span(reinterpret_cast<const std::uint8_t*>(image.data()), image.size())));
+    f.Close();
+    ResetDiskWriteCount();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    std::string expected = old;
+    if (oneChanged)
+      for (int r = 0; r < 4; ++r) expected[static_cast<std::size_t>(r) * 1000 + 700] = 'x';
+    EXPECT_EQ(Contents("book"), expected);
+    EXPECT_EQ(fs::exists(Journal()), oneChanged);
+    if (oneChanged) {
+      EXPECT_LT(fs::file_size(Journal()), 500u);
+    } else {
+      EXPECT_EQ(DiskWriteCount(), 0u);
+    }
+  }
 }
 
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {

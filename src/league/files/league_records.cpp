@@ -78,16 +78,28 @@ bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file
 // a stamp that still matches spares reading the file again, and lets a save
 // write only the records that changed. Two are kept: a game checks the
 // league's book and then the all-time one.
+using Table = std::vector<records::LeagueRecordsEntry>;
+
+records::LeagueRecordsEntry& EntryIn(Table& table, int category, int set) {
+  return table[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+}
+
 struct KnownBook {
   std::string host;
   platform::FileStamp stamp;
   std::string contents;
   bool known = false;
   std::uint64_t used = 0;  // when it was last looked up or kept
+  // The posting's entries of the book: the contents' entries once saved
+  // through them, so the next game's posting needs no load.
+  Table posting;
+  bool postingCurrent = false;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
   std::uint64_t uses = 0;
+  // A posting book being loaded, or one of a file that could not be read.
+  Table loose = Table(2 * (kRecordCategories + 1));
 };
 KnownBooks gKnownBooks;
 const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBooks = KnownBooks{}; }};
@@ -118,7 +130,8 @@ KnownBook& Remember(const leaguefile::FilePath& file, const platform::FileStamp&
     for (KnownBook& k : gKnownBooks.books)
       if (!k.known || (slot->known && k.used < slot->used)) slot = &k;
   }
-  *slot = KnownBook{file.host.native(), stamp, std::move(contents), true, ++gKnownBooks.uses};
+  *slot = KnownBook{file.host.native(), stamp, std::move(contents), true, ++gKnownBooks.uses, std::move(slot->posting),
+                    false};
   return *slot;
 }
 
@@ -156,7 +169,9 @@ void CheckRecordsFolder() {
   folder = folders.LeagueFolder;
 }
 
-void LoadLeagueRecords() {
+namespace {
+
+void LoadInto(Table& table) {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
   // A book that cannot be read is shown with no marks; a read one overwrites
@@ -164,7 +179,7 @@ void LoadLeagueRecords() {
   auto clearValues = [&] {
     for (int set = 1; set <= entry::kSets; ++set) {
       for (int c = 1; c <= entry::kCategories; ++c) {
-        for (std::size_t p = 1; p <= entry::kPlaces; ++p) r.Entry(c, set).Set(entry::Values, p, 0);
+        for (std::size_t p = 1; p <= entry::kPlaces; ++p) EntryIn(table, c, set).Set(entry::Values, p, 0);
       }
     }
   };
@@ -185,7 +200,7 @@ void LoadLeagueRecords() {
   }
   for (int c = 1; c <= entry::kCategories; ++c) {
     for (int set = 1; set <= entry::kSets; ++set) {
-      records::LeagueRecordsEntry& e = r.Entry(c, set);
+      records::LeagueRecordsEntry& e = EntryIn(table, c, set);
       std::int64_t number = entry::RecordNumber(c, set);
       leaguefile::GetRecord(*contents, entry::kRecordLength, number, e.span());
       // A category the file does not reach yet is an empty one: no marks, blank texts.
@@ -201,13 +216,36 @@ void LoadLeagueRecords() {
   }
 }
 
+}  // namespace
+
+void LoadLeagueRecords() { LoadInto(R().LeagueRecordsTable); }
+
+std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
+  leaguefile::FilePath file = RecordsFile();
+  KnownBook* kept = IsLeagueFolderPath(FolderKey(R().RecordsFolder)) && KnownContents(file) ? CopyOf(file) : nullptr;
+  if (kept && kept->postingCurrent) {
+    R().UnreadFiles.erase(file.host.string());
+  } else {
+    Table& loose = gKnownBooks.loose;
+    LoadInto(loose);
+    kept = CopyOf(file);
+    if (!kept) return loose;
+    std::swap(kept->posting, loose);
+    if (loose.size() != kept->posting.size()) loose = Table(kept->posting.size());
+  }
+  // Until the save, the entries may differ from the file.
+  kept->postingCurrent = false;
+  return kept->posting;
+}
+
 namespace {
 
 // Inside a file transaction, with the file's bytes known and reaching every
 // record, only the records that differ are written: the file ends as the whole
 // rewrite would leave it. Given `categories`, only theirs are compared (the
 // others are as loaded). False when this road cannot be taken.
-bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written, const std::span<const int>* categories) {
+bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& written,
+                        const std::span<const int>* categories) {
   auto& r = R();
   constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
                                   entry::kSize;
@@ -222,7 +260,7 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written, const s
   written = out.IsOpen();
   auto save = [&](int c) {
     for (int set = 1; set <= entry::kSets && written; ++set) {
-      const auto image = r.Entry(c, set).span();
+      const auto image = EntryIn(table, c, set).span();
       const std::int64_t number = entry::RecordNumber(c, set);
       char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
       if (std::memcmp(at, image.data(), image.size()) == 0) continue;
@@ -237,6 +275,8 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written, const s
     for (int c = 1; c <= entry::kCategories && written; ++c) save(c);
   }
   out.Close();
+  // The posting's entries stay the contents' only when saved from them.
+  book.postingCurrent = written && &table == &book.posting;
   if (!written) {
     book.known = false;
     leaguefile::Report("The records file " + file.windowsPath + " could not be written. It has been left as it was.");
@@ -250,18 +290,18 @@ bool SaveChangedRecords(const leaguefile::FilePath& file, bool& written, const s
   return true;
 }
 
-bool SaveRecords(const std::span<const int>* categories) {
+bool SaveRecords(Table& table, const std::span<const int>* categories) {
   auto& r = R();
   leaguefile::FilePath file = RecordsFile();
   bool written = false;
-  if (SaveChangedRecords(file, written, categories)) return written;
+  if (SaveChangedRecords(table, file, written, categories)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
   Forget(file);
   written = RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
     for (int c = 1; c <= entry::kCategories; ++c) {
       for (int set = 1; set <= entry::kSets; ++set) {
-        leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), r.Entry(c, set).span());
+        leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), EntryIn(table, c, set).span());
       }
     }
   });
@@ -270,9 +310,13 @@ bool SaveRecords(const std::span<const int>* categories) {
 
 }  // namespace
 
-bool SaveLeagueRecords() { return SaveRecords(nullptr); }
+bool SaveLeagueRecords() { return SaveRecords(R().LeagueRecordsTable, nullptr); }
 
-bool SaveLeagueRecordsChangedIn(std::span<const int> categories) { return SaveRecords(&categories); }
+bool SaveLeagueRecordsChangedIn(std::span<const int> categories) { return SaveRecords(R().LeagueRecordsTable, &categories); }
+
+bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const int> categories) {
+  return SaveRecords(book, &categories);
+}
 
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
   std::array<bool, 2> current{};

@@ -70,6 +70,15 @@ bool SaveLeagueRecords();
 // since only in `categories` (either set): the others are not compared again.
 bool SaveLeagueRecordsChangedIn(std::span<const int> categories);
 
+// The book of `RecordsFolder` for a game's posting, in the layout of
+// `LeagueRecordsTable` (which it leaves alone): loaded as LoadLeagueRecords
+// loads, or kept from the last posting's save while the file has not changed
+// since. The posting enters its marks and saves them through
+// SaveRecordBookForPosting; until then the entries count as changed.
+std::vector<records::LeagueRecordsEntry>& RecordBookForPosting();
+// SaveLeagueRecordsChangedIn for the book RecordBookForPosting gave.
+bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const int> categories);
+
 // Commits the open file transaction (platform::CommitFileTransaction) and
 // keeps the copy of the records file the loads and saves hold: when the copy
 // was the file's staged contents, the commit puts exactly those on the disk.

@@ -1,5 +1,6 @@
-// The journal a game posting leaves while it commits ("Posting.jnl" in the
-// league folder; kept, spent, from one posting to the next of a run), and the
+// The journals a game posting leaves while it commits ("Posting.jnl" and
+// "Posting-2.jnl" in the league folder, written in turn and kept from one
+// posting to the next of a run), and the
 // replay that finishes a posting cut off after its journal was written, run
 // before the league's files are read.
 #pragma once
@@ -10,6 +11,7 @@
 namespace halvar::league {
 
 inline constexpr std::string_view kPostingJournalFileName = "Posting.jnl";
+inline constexpr std::string_view kSecondPostingJournalFileName = "Posting-2.jnl";
 
 // The journal of the current league folder.
 std::filesystem::path PostingJournalPath();

@@ -115,6 +115,8 @@ Access AccessOf(const std::filesystem::path& host) {
 // file that cannot be read is never opened: the open could empty it.
 bool CheckForSave(const SaveFile& f, const leaguefile::FilePath& file, int n, bool keep,
                   std::optional<platform::RecordFile>& opened) {
+  // The visitors' save of this posting has opened it for writing already.
+  if (!keep && platform::StagedAndWritable(file.host)) return true;
   switch (AccessOf(file.host)) {
     case Access::Unreadable:
       Report("The file " + file.windowsPath + " could not be read, so it has been left as it was. " + ClubName(n) +

@@ -25,9 +25,13 @@ void Take(const std::string& image, int record, Rec& into) {
 }
 
 template <class Rec>
-void Put(std::string& image, int record, const Rec& from) {
-  std::memcpy(image.data() + kRecord * static_cast<std::size_t>(record - 1), from.bytes.data(), kRecord);
+void Append(std::string& image, const Rec& from) {
+  static_assert(sizeof(from.bytes) >= kRecord);
+  image.append(reinterpret_cast<const char*>(from.bytes.data()), kRecord);
 }
+static_assert(bf::kSummaryRecord == 1 && bf::kHeaderRecord == 2 && bf::kVisitorTeamRecord == 3 &&
+              bf::kHomeTeamRecord == 4 && bf::kFirstPlayLogRecord == 5 && bf::kSecondPlayLogRecord == 6 &&
+              bf::kRecords == 6);
 
 // Team numbers of a box are league clubs; anything else is not a box.
 bool HoldsABox(const records::BoxSummaryRecord& summary) {
@@ -82,13 +86,16 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
 }
 
 std::string BoxFileImage(const BoxState& box) {
-  std::string image(kImage, '\0');
-  Put(image, bf::kSummaryRecord, box.BoxSummary);
-  Put(image, bf::kHeaderRecord, box.BoxHeader);
-  Put(image, bf::kVisitorTeamRecord, box.BoxTeams[1]);
-  Put(image, bf::kHomeTeamRecord, box.BoxTeams[2]);
-  Put(image, bf::kFirstPlayLogRecord, box.BoxPlayLog[1]);
-  Put(image, bf::kSecondPlayLogRecord, box.BoxPlayLog[2]);
+  // The records one after the other, in the file's order: nothing is cleared
+  // first that a record would write over at once.
+  std::string image;
+  image.reserve(kImage);
+  Append(image, box.BoxSummary);
+  Append(image, box.BoxHeader);
+  Append(image, box.BoxTeams[1]);
+  Append(image, box.BoxTeams[2]);
+  Append(image, box.BoxPlayLog[1]);
+  Append(image, box.BoxPlayLog[2]);
   return image;
 }
 

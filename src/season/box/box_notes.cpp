@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
@@ -370,13 +372,16 @@ void WriteLobBatters(ReportText& out) {
   for (int side = 1; side <= 2; ++side) {
     out.Tab(5).Add(TeamLabel(side) + "(" + std::to_string(g.LeftOnBase[Z(side)]) + ") ");
     int written = 0;
+    // Most left on base first (1 to 50 are listed), by roster place within a count.
+    std::vector<std::pair<int, int>> listed;  // count, place
     if (totals[side] > 0)
-      for (int v = 50; v >= 1; --v)
-        for (int p = 1; p <= 100; ++p) {
-          if (LeftOnBaseOf(side, p) != v) continue;
-          out.Add(written++ == 0 ? " - " : ", ");
-          out.Add(platform::RTrim(Player(side, p).Get(pr::ShortName)) + (v > 1 ? " " + std::to_string(v) : ""));
-        }
+      for (int p = 1; p <= 100; ++p)
+        if (const int v = LeftOnBaseOf(side, p); v >= 1 && v <= 50) listed.emplace_back(v, p);
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [v, p] : listed) {
+      out.Add(written++ == 0 ? " - " : ", ");
+      out.Add(platform::RTrim(Player(side, p).Get(pr::ShortName)) + (v > 1 ? " " + std::to_string(v) : ""));
+    }
     out.End();
   }
 }

@@ -29,8 +29,6 @@ using records::player::ShortName;
 using records::player::TeamNumber;
 
 constexpr int kStarterKeys[] = {21, 41, 61, 81, 101, 121, 141, 161, 181};
-constexpr int kFirstKey = 11;
-constexpr int kLastKey = 250;
 constexpr int kLobShownLimit = 20;  // a game count above this is a stale value
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
@@ -225,9 +223,7 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact) {
 std::vector<std::string> SideBattingLines(int side, const BoxPreferences& pref, bool compact) {
   auto& g = engine::TheGame();
   std::vector<std::string> lines;
-  for (int key = kFirstKey; key <= kLastKey; ++key)
-    for (int p = 1; p <= 100; ++p)
-      if (g.LineupEntryByPlayer[Z(side)][Z(p)] == key) lines.push_back(BattingLine(side, p, key, pref, compact));
+  for (const int p : PlayersInLineupOrder(side)) lines.push_back(BattingLine(side, p, g.LineupEntryByPlayer[Z(side)][Z(p)], pref, compact));
   lines.push_back(BattingTotals(side, pref, compact));
   return lines;
 }

@@ -116,6 +116,16 @@ std::vector<std::string> PlayByPlayLines() {
   return out.Lines();
 }
 
+std::vector<int> PlayersInLineupOrder(int side) {
+  const auto& keys = engine::TheGame().LineupEntryByPlayer[Z(side)];
+  std::vector<int> players;
+  for (int p = 1; p <= 100; ++p)
+    if (keys[Z(p)] >= kFirstKey && keys[Z(p)] <= kLastKey) players.push_back(p);
+  // Stable: places sharing a key keep their roster order.
+  std::stable_sort(players.begin(), players.end(), [&](int a, int b) { return keys[Z(a)] < keys[Z(b)]; });
+  return players;
+}
+
 std::vector<std::string> ScorecardLines() {
   auto& g = engine::TheGame();
   auto& players = league::TeamLoader().GamePlayers;
@@ -135,6 +145,7 @@ std::vector<std::string> ScorecardLines() {
                     20))
         .Tab(kGridColumn);
     const int pages = (columns + kColumnsPerPage - 1) / kColumnsPerPage;
+    const std::vector<int> batters = PlayersInLineupOrder(side);
     for (int page = 1; page <= pages; ++page) {
       const int first = kColumnsPerPage * (page - 1) + 1;
       const int last = std::min(first + kColumnsPerPage - 1, columns);
@@ -142,18 +153,17 @@ std::vector<std::string> ScorecardLines() {
       for (int c = first; c <= last; ++c)
         out.Add("  Ab" + std::to_string(c)).Tab(kGridColumn + kCellWidth * Z(c - first + 1));
       out.End();
-      for (int key = kFirstKey; key <= kLastKey; ++key)
-        for (int p = 1; p <= 100; ++p) {
-          if (g.LineupEntryByPlayer[Z(side)][Z(p)] != key) continue;
-          std::string name = platform::RTrim(players[Z(side)][Z(p)].Get(records::player::ShortName)) + " " +
-                             g.PositionsPlayedByPlayer[Z(side)][Z(p)] + std::string(50, ' ');
-          name = (IsStarterKey(key) ? std::to_string(key / 20) + " " : "   ") + name;
-          out.Add(LeftCut(name, 20)).Tab(kGridColumn);
-          for (int c = first; c <= last; ++c)
-            out.Add(LeftCut(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)], 20))
-                .Tab(kGridColumn + kCellWidth * Z(c - first + 1));
-          out.End();
-        }
+      for (const int p : batters) {
+        const int key = g.LineupEntryByPlayer[Z(side)][Z(p)];
+        std::string name = platform::RTrim(players[Z(side)][Z(p)].Get(records::player::ShortName)) + " " +
+                           g.PositionsPlayedByPlayer[Z(side)][Z(p)] + std::string(50, ' ');
+        name = (IsStarterKey(key) ? std::to_string(key / 20) + " " : "   ") + name;
+        out.Add(LeftCut(name, 20)).Tab(kGridColumn);
+        for (int c = first; c <= last; ++c)
+          out.Add(LeftCut(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)], 20))
+              .Tab(kGridColumn + kCellWidth * Z(c - first + 1));
+        out.End();
+      }
     }
     out.End();
   }

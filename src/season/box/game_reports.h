@@ -22,6 +22,11 @@ std::vector<std::string> PlayByPlayLines();
 // went out. Closes the last pitcher's exit text with "End".
 std::vector<std::string> ScorecardLines();
 
+// The side's players (roster places 1 to 100) whose line-up key is 11 to 250,
+// in the keys' order and by place within a key: the order of the box score's
+// and the scorecard's batting lines.
+std::vector<int> PlayersInLineupOrder(int side);
+
 bool WritePlayByPlayReport();
 bool WriteScorecardReport();
 

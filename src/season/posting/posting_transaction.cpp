@@ -82,7 +82,8 @@ struct MemoryBefore {
   };
   std::array<ClubManager, 3> managers;
   league::PlayoffState playoffs;
-  std::vector<records::LeagueRecordsEntry> book;
+  // The record books are posted through their own entries (the league's
+  // records table is left alone): only the folder is set and put back.
   std::string recordsFolder;
   std::int32_t newsCount = 0;
   std::int32_t scoresCount = 0;
@@ -118,7 +119,6 @@ struct MemoryBefore {
       m.lineup = lg.teams.LineupTable[At(m.team)];
     }
     playoffs = lg.playoffs;
-    book = lg.records.LeagueRecordsTable;
     recordsFolder = lg.records.RecordsFolder;
     newsCount = lg.records.NewsCount;
     scoresCount = lg.schedule.ScoresCount;
@@ -149,7 +149,6 @@ struct MemoryBefore {
       lg.teams.LineupTable[At(m.team)] = m.lineup;
     }
     lg.playoffs = playoffs;
-    lg.records.LeagueRecordsTable = book;
     lg.records.RecordsFolder = recordsFolder;
     lg.records.NewsCount = newsCount;
     lg.schedule.ScoresCount = scoresCount;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
@@ -471,17 +472,19 @@ RecordFigures SlotRecordFigures() {
   return f;
 }
 
-void EnterRecordFigures(const RecordFigures& f, bool allTime) {
+void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries) {
   if (!f.takesGame) return;
   PostingState& s = S();
-  auto& book = league::League().records;
+  const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
+    return entries[At((set - 1) * (league::kRecordCategories + 1) + category)];
+  };
   constexpr std::size_t kLast = re::kPlaces;
   // Category by category: an entry takes only its own category's marks, so
   // each is worked through for all the lines while it is at hand, in the
   // lines' order.
   for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
-    auto& season = book.Entry(f.playerCategories[k], 1);
-    auto& game = book.Entry(f.playerCategories[k], 2);
+    auto& season = entry(f.playerCategories[k], 1);
+    auto& game = entry(f.playerCategories[k], 2);
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
       const std::int16_t value = line.values[k];
@@ -498,8 +501,8 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime) {
   }
   s.RecordHolderKind = "TEAM";
   for (const TeamFigure& t : f.team) {
-    EnterSeasonMark(book.Entry(t.category, 1), t.season, f.teamKey, allTime, f.teamSeasonTexts);
-    auto& e = book.Entry(t.category, 2);
+    EnterSeasonMark(entry(t.category, 1), t.season, f.teamKey, allTime, f.teamSeasonTexts);
+    auto& e = entry(t.category, 2);
     if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
     s.RecordCandidateValue = t.game;
   }

@@ -145,13 +145,13 @@ void EnterRecordCandidate() {
 }
 
 bool CheckRecordBook(const RecordFigures& figures) {
-  league::LoadLeagueRecords();
-  EnterRecordFigures(figures, AllTimeBook());
+  auto& book = league::RecordBookForPosting();
+  EnterRecordFigures(figures, AllTimeBook(), book);
   auto& loader = L();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
   // Only the figures' categories can have changed since the load.
-  return league::SaveLeagueRecordsChangedIn(figures.categories);
+  return league::SaveRecordBookForPosting(book, figures.categories);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

@@ -73,8 +73,9 @@ struct RecordFigures {
 
 // The figures of the slot at `TeamSlot`.
 RecordFigures SlotRecordFigures();
-// Enters the figures into the book in memory, as the checks of the players
-// and then the club would; `allTime` when it is the all-time book.
-void EnterRecordFigures(const RecordFigures& figures, bool allTime);
+// Enters the figures into a book's entries (in the layout of the league's
+// records table), as the checks of the players and then the club would;
+// `allTime` when it is the all-time book.
+void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries);
 
 }  // namespace halvar::season::posting_detail

@@ -29,12 +29,16 @@ long long LineItem(records::ConstBattingLineView line, std::size_t item) {
                                           : records::LoadLE<std::uint8_t>(line.Data() + f.offset);
 }
 
-// The twelve items of a batting line added into a split block, in the line's order.
+// The twelve items of a batting line added into a split block, in the line's
+// order. An item of 0 leaves its total as it is: most of a roster's lines are
+// empty after a game.
 void AddSplit(records::TeamRecord& club, bool allowed, int hand, records::ConstBattingLineView line) {
   for (std::size_t item = 0; item < bl::kLayout.size(); ++item) {
+    const long long value = LineItem(line, item);
+    if (value == 0) continue;
     const int column = static_cast<int>(item) + 1;
     const auto field = allowed ? team::PitchingSplits(column, kReplay, hand) : team::BattingSplits(column, kReplay, hand);
-    AddHeld(club, field, LineItem(line, item));
+    AddHeld(club, field, value);
   }
 }
 

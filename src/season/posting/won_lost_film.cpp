@@ -1,7 +1,6 @@
 // The won-lost file and the game film.
 #include "season/posting/won_lost_film.h"
 
-#include <cstring>
 #include <vector>
 
 #include "league/files/league_file_io.h"
@@ -109,16 +108,18 @@ void SaveGameFilm() {
   if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
   if (count == 0) return;
-  // The entries gathered over what the file holds and written in one go.
+  // The entries gathered over what the file holds and written in one go. The
+  // film is most often a new file: its bytes are all zero, as read would give.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * fe::kRecordLength);
-  if (!file.ReadRange(1, bytes)) throw std::runtime_error("the film " + path.string() + " could not be read");
-  records::FilmEntryRecord r;
+  if (file.Length() > 0 && !file.ReadRange(1, bytes))
+    throw std::runtime_error("the film " + path.string() + " could not be read");
+  // Each entry's fields cover its 1927 bytes whole, so they are set in place.
   for (int k = 1; k <= count; ++k) {
     const engine::FilmEntry& entry = g.GameFilm[At(k)];
+    const records::View r(bytes.data() + At(k - 1) * fe::kRecordLength);
     r.Set(fe::Heading, entry.Heading);
     for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
     r.Set(fe::EntryCount, count);
-    std::memcpy(bytes.data() + At(k - 1) * fe::kRecordLength, r.bytes.data(), fe::kSize);
   }
   if (!league::leaguefile::WriteRecordImages(file, 1, bytes, fe::kSize))
     throw std::runtime_error("the film " + path.string() + " could not be written");

@@ -129,6 +129,58 @@ TEST_F(LeagueRecordsTest, AChangedRecordsFileIsReadAgain) {
   }
 }
 
+// A posting's book is kept from its save to the next game only while nothing
+// has changed the file or the entries since.
+TEST_F(LeagueRecordsTest, APostingBookIsKeptOnlyWhileItIsTheFilesBook) {
+  const std::string other(1200 * entry::kRecordLength, '\x22');
+  auto post = [](int value, bool save) {
+    auto& book = league::RecordBookForPosting();
+    book[7].Set(entry::Values, 1, value);  // category 7, season set
+    const int categories[] = {7};
+    if (save) {
+      ASSERT_TRUE(league::SaveRecordBookForPosting(book, categories));
+    }
+  };
+  auto commit = [&] {
+    ASSERT_EQ(league::CommitKeepingRecordsCopy(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed);
+  };
+  struct Case {
+    const char* how;
+    int expected;  // the first season value of category 7 at the next posting
+    std::function<void()> before;  // in a transaction
+  };
+  const Case cases[] = {
+      {"saved and committed", 321, [&] { post(321, true); commit(); }},
+      {"saved, then the transaction dropped", 0x1111, [&] { post(321, true); platform::AbortFileTransaction(); }},
+      {"changed after a save but not saved", 5, [&] { post(5, true); post(321, false); }},
+      {"the league's table saved over it", 55,
+       [&] {
+         post(321, true);
+         league::LoadLeagueRecords();
+         Records().Entry(7, 1).Set(entry::Values, 1, 55);
+         ASSERT_TRUE(league::SaveLeagueRecords());
+       }},
+      {"another program", 0x2222,
+       [&] {
+         post(321, true);
+         commit();
+         const auto temp = LeagueFile("BBRECORDS").string() + ".other";
+         std::ofstream(temp, std::ios::binary) << other;
+         std::filesystem::rename(temp, LeagueFile("BBRECORDS"));
+       }},
+  };
+  for (const Case& c : cases) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    platform::BeginFileTransaction();
+    c.before();
+    EXPECT_EQ(league::RecordBookForPosting()[7].Get(entry::Values, 1), c.expected) << c.how;
+    // The league's table is the loads' own: a posting leaves it alone.
+    league::LoadLeagueRecords();
+    EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), c.expected) << c.how;
+    platform::AbortFileTransaction();
+  }
+}
+
 TEST_F(LeagueRecordsTest, RecordsFolderIsTheLeagueOrTheAllTimeFolder) {
   EXPECT_EQ(league::AllTimeRecordsFolder(), "C:\\vantrel-data\\baseball\\");
   struct Case { const char* folder; const char* used; bool reported; };
