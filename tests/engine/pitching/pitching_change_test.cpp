@@ -8,6 +8,7 @@
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
+#include "engine/results/common/play_values.h"
 #include "formulas/random.h"
 #include "pitching_fixture.h"
 #include "records/game_setup_record.h"
@@ -232,6 +233,40 @@ TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
     league::TeamLoader().TeamSlot = 2;
     ChooseComputerReliever();
     EXPECT_EQ(Mound(2), c.chosen) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, AfterARainDelayThePitcherWhoFacedNobodyIsWeighedAgain) {
+  // Past his count but he has faced nobody: a pitcher who came in normally is
+  // kept at once; after a rain delay or an entry without a warm-up the rest of
+  // the chain weighs him (more draws), and the bullpen still lets him face a
+  // batter first.
+  struct Case {
+    const char* name;
+    bool rainDelay, noWarmUp;
+    bool weighed;
+  } cases[] = {
+      {"came in normally", false, false, false},
+      {"rain delay on the play", true, false, true},
+      {"in without a warm-up", false, true, true},
+  };
+  std::uint64_t keptAtOnce = 0;
+  for (const auto& c : cases) {
+    Ready({.inning = 7, .battingSide = 1, .visitorRuns = 2, .homeRuns = 3});
+    OnMound(2, 10, 2);
+    Epc(2, 10, 30);
+    Thrown(2, 10, 48);
+    GameLine(2, 10, 0, 0, 0);
+    G().HitsByInning[1][2] = 1;
+    SharedPlay().RainDelayOnPlay = c.rainDelay ? 1 : 0;
+    G().ReliefWithoutWarmUp = c.noWarmUp ? "Y" : "N";
+    formulas::SeedRandom(1);
+    const std::uint64_t before = formulas::RandomDrawCount();
+    DecidePitchingChange();
+    const std::uint64_t draws = formulas::RandomDrawCount() - before;
+    EXPECT_EQ(Mound(2), 10) << c.name;
+    if (!c.weighed) keptAtOnce = draws;
+    else EXPECT_GT(draws, keptAtOnce) << c.name;
   }
 }
 
