@@ -4,6 +4,7 @@
 // empty mound, and the human opponent's say.
 #include <gtest/gtest.h>
 
+#include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/pitching/pitching_common.h"
@@ -13,6 +14,7 @@
 #include "pitching_fixture.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -267,6 +269,45 @@ TEST_F(PitchingChangeTest, AfterARainDelayThePitcherWhoFacedNobodyIsWeighedAgain
     EXPECT_EQ(Mound(2), 10) << c.name;
     if (!c.weighed) keptAtOnce = draws;
     else EXPECT_GT(draws, keptAtOnce) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, TheEarlyEraKeepReadsTheTeamNumberedLikeTheFieldingSide) {
+  // The home club is league team 5; team 2 of the table is another club.
+  struct Case {
+    const char* name;
+    int team2Year, ownYear;
+    pitching::Verdict verdict;
+  } cases[] = {
+      {"team 2 before 1901", 1895, 1927, pitching::Verdict::Keep},
+      {"own club before 1901", 1927, 1895, pitching::Verdict::Next},
+      {"both before 1901", 1895, 1895, pitching::Verdict::Keep},
+  };
+  for (const auto& c : cases) {
+    Ready({.inning = 9, .battingSide = 1, .visitorRuns = 1, .homeRuns = 0});
+    league::Game().SideTeamNumber[2] = 5;
+    auto& teams = league::League().teams.TeamTable;
+    teams[2].Set(records::team::Year, static_cast<std::int16_t>(c.team2Year));
+    teams[5].Set(records::team::Year, static_cast<std::int16_t>(c.ownYear));
+    G().HitsByInning[1][2] = 1;
+    PM().ReliefRoleNeeded = ReliefRole::Long;
+    // A starter who finishes what he starts, a little past his count late in the game.
+    pitching::ChangeContext ctx;
+    ctx.side = 2;
+    ctx.other = 1;
+    ctx.pitcher = 1;
+    ctx.rec = &P(2, 1);
+    ctx.starter = true;
+    ctx.mine = 0;
+    ctx.theirs = 1;
+    ctx.margin = 1;
+    ctx.PL = -12;
+    ctx.W = 1;
+    ctx.line.BF = 30;
+    ctx.epc = 100;
+    ctx.thrown = 112;
+    formulas::SeedRandom(4);
+    EXPECT_EQ(pitching::RoleRules(ctx), c.verdict) << c.name;
   }
 }
 
