@@ -10,7 +10,10 @@
 # time, the build folder "build" beside the sources, seeds 1, 2, 3... The
 # spread of runs from game to game has its real figures from the season's
 # game log (tools/gamelog_runs.sh) when the game log folder holds it (-g,
-# by default ../shared/data/gamelogs beside the clone).
+# by default ../shared/data/gamelogs beside the clone). The whole season is
+# printed three times: both leagues, then the NL's and the AL's players and
+# clubs alone (with the games between the leagues, whose runs the real game
+# log figures of one league leave out).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,6 +49,14 @@ if [ ! -x "$sim" ]; then
   exit 1
 fi
 
+# The tables printed: one for a league installed alone, three for the whole season.
+if [ -n "$league" ]; then parts=one; else parts="both NL AL"; fi
+figures_of() {
+  case "$1" in
+    NL|AL) echo "$1" ;;
+  esac
+}
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
@@ -70,10 +81,13 @@ replay() {
     tail -n 20 "$work/autoplay$seed.txt" >&2
     return 1
   }
-  "$sim" --drive-root "$root" --league "$folder" check --figures >"$work/figures$seed.txt" || {
-    echo "replay_season: the figures of the replay with seed $seed could not be read" >&2
-    return 1
-  }
+  for part in $parts; do
+    # shellcheck disable=SC2046
+    "$sim" --drive-root "$root" --league "$folder" check --figures $(figures_of "$part") >"$work/figures-$part-$seed.txt" || {
+      echo "replay_season: the figures of the replay with seed $seed could not be read" >&2
+      return 1
+    }
+  done
   rm -rf "$root"
 }
 
@@ -96,36 +110,50 @@ if [ -n "$pids" ]; then
   wait $pids || { echo "replay_season: a replay failed" >&2; exit 1; }
 fi
 
-# The real spread of runs comes from the game log; without one it reads "-".
-: >"$work/gamelog.txt"
-if [ -r "$gamelogs/GL$year.TXT" ]; then
-  "$here/tools/gamelog_runs.sh" "$year" "$league" "$gamelogs" >"$work/gamelog.txt" ||
-    echo "replay_season: the game log of $year gave no runs figures" >&2
+# One table: the real spread of runs comes from the game log; without one it reads "-".
+table() {
+  part=$1
+  title=$2
+  gamelog_league=$league
+  case "$part" in NL|AL) gamelog_league=$part ;; esac
+  : >"$work/gamelog.txt"
+  if [ -r "$gamelogs/GL$year.TXT" ]; then
+    "$here/tools/gamelog_runs.sh" "$year" "$gamelog_league" "$gamelogs" >"$work/gamelog.txt" ||
+      echo "replay_season: the game log of $year gave no runs figures" >&2
+  fi
+  echo "$year $title: $replays replays, seeds $first to $last"
+  awk -F '\t' '
+    FILENAME == gamelog { logged[$1] = $2; next }
+    {
+      if (!($1 in real)) { order[++n] = $1; real[$1] = ($2 == "-" && ($1 in logged)) ? logged[$1] : $2 }
+      if ($3 != "-") {
+        v = $3 + 0; sum[$1] += v; count[$1]++
+        if (!($1 in lo) || v < lo[$1]) lo[$1] = v
+        if (!($1 in hi) || v > hi[$1]) hi[$1] = v
+      }
+    }
+    END {
+      printf "%-14s %10s %10s %10s %10s %8s\n", "figure", "real", "replay", "lowest", "highest", "off"
+      for (i = 1; i <= n; i++) {
+        k = order[i]
+        if (count[k] == 0) { printf "%-14s %10s %10s\n", k, real[k], "-"; continue }
+        mean = sum[k] / count[k]
+        off = (real[k] != "-" && real[k] + 0 != 0) ? sprintf("%+7.1f%%", (mean / real[k] - 1) * 100) : ""
+        # A figure the real lines cannot give shows its replay alone.
+        if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
+        else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
+      }
+    }' gamelog="$work/gamelog.txt" "$work/gamelog.txt" "$work"/figures-"$part"-*.txt
+}
+if [ -n "$league" ]; then
+  table one "$league"
+else
+  table both "both leagues"
+  echo
+  table NL "NL (its players and clubs, with the games between the leagues)"
+  echo
+  table AL "AL (its players and clubs, with the games between the leagues)"
 fi
-
-echo "$year ${league:-both leagues}: $replays replays, seeds $first to $last"
-awk -F '\t' '
-  FILENAME == gamelog { logged[$1] = $2; next }
-  {
-    if (!($1 in real)) { order[++n] = $1; real[$1] = ($2 == "-" && ($1 in logged)) ? logged[$1] : $2 }
-    if ($3 != "-") {
-      v = $3 + 0; sum[$1] += v; count[$1]++
-      if (!($1 in lo) || v < lo[$1]) lo[$1] = v
-      if (!($1 in hi) || v > hi[$1]) hi[$1] = v
-    }
-  }
-  END {
-    printf "%-14s %10s %10s %10s %10s %8s\n", "figure", "real", "replay", "lowest", "highest", "off"
-    for (i = 1; i <= n; i++) {
-      k = order[i]
-      if (count[k] == 0) { printf "%-14s %10s %10s\n", k, real[k], "-"; continue }
-      mean = sum[k] / count[k]
-      off = (real[k] != "-" && real[k] + 0 != 0) ? sprintf("%+7.1f%%", (mean / real[k] - 1) * 100) : ""
-      # A figure the real lines cannot give shows its replay alone.
-      if (real[k] == "-") printf "%-14s %10s %10.4f %10.4f %10.4f\n", k, "-", mean, lo[k], hi[k]
-      else printf "%-14s %10.4f %10.4f %10.4f %10.4f %8s\n", k, real[k], mean, lo[k], hi[k], off
-    }
-  }' gamelog="$work/gamelog.txt" "$work/gamelog.txt" "$work"/figures*.txt
 # The public data holds no intentional walks before 1955: the loader estimates
 # each batter's from his hitting, and that estimate is what the real column shows.
 case "$year" in

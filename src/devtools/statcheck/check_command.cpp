@@ -9,13 +9,22 @@
 namespace halvar::devtools {
 
 int CheckCommand(const std::vector<std::string>& args) {
-  const bool figures = args.size() == 2 && args[1] == "--figures";
+  const bool figures = args.size() >= 2 && args.size() <= 3 && args[1] == "--figures";
+  auto only = statcheck::CountedLeague::Both;
+  if (figures && args.size() == 3) {
+    if (args[2] == "NL") only = statcheck::CountedLeague::First;
+    else if (args[2] == "AL") only = statcheck::CountedLeague::Second;
+    else {
+      std::fprintf(stderr, "halvar-sim: check --figures takes NL or AL\n");
+      return 2;
+    }
+  }
   if (args.size() > 1 && !figures) {
-    std::fprintf(stderr, "halvar-sim: check takes no arguments but --figures\n");
+    std::fprintf(stderr, "halvar-sim: check takes no arguments but --figures [NL|AL]\n");
     return 2;
   }
   if (figures) {
-    const auto outcome = statcheck::RunLeagueFigures();
+    const auto outcome = statcheck::RunLeagueFigures(only);
     if (!outcome.Written) {
       std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(outcome.Problem).c_str());
       return 1;

@@ -123,6 +123,15 @@ struct CheckSums {
 constexpr bool InFirstLeague(int team) { return team <= kFirstLeagueLastTeam; }
 constexpr bool IsCountedTeam(int team) { return team >= 1 && team <= kLastTeam; }
 
+// The league a pass counts: in a whole-season folder the two play each other,
+// so one league's figures are read apart from the other's.
+enum class CountedLeague { Both, First, Second };
+constexpr bool CountsTeam(CountedLeague only, int team) {
+  if (!IsCountedTeam(team)) return false;
+  if (only == CountedLeague::Both) return true;
+  return InFirstLeague(team) == (only == CountedLeague::First);
+}
+
 // The split bucket of a batter from his real averages against left- and
 // right-handed pitchers: ten points a step, half a step going up, -15 to 15.
 int SplitBucket(const records::PlayerRecord& player);

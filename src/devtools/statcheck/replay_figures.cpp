@@ -71,6 +71,10 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   add("SB/G", perGame(s.StolenBaseTotal));
   add("CS/G", perGame(s.CaughtStealingTotal));
   add("SH/G", perGame(s.SacrificeHitTotal));
+  // Pitchers' at bats: none in a game with the designated hitter.
+  add("PitcherAB/G", [&](int set) {
+    return Quotient(s.NlPitcherAtBats[set].D() + s.AlPitcherAtBats[set].D(), TeamGames(s, set));
+  });
   add("SF/G", perGame(s.SacrificeFlyTotal));
   add("E/G", perGame(s.ErrorTotal));
   // Errors by the position charged, to tell the outfield's from the infield's.

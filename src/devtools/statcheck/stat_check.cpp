@@ -36,7 +36,7 @@ std::int64_t CheckRecordCount(std::uint64_t fileLength) {
 void StatCheck::Add(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra,
                     std::int64_t recordNumber) {
   const int team = player.Get(records::player::TeamNumber);
-  if (!IsCountedTeam(team)) return;
+  if (!CountsTeam(only_, team)) return;
   ++counted_;
   AddCountedPlayer(sums_, player, extra, recordNumber);
   if (player.Get(records::player::RecordNumber) != recordNumber) return;
@@ -83,14 +83,14 @@ RunCounters EngineRunCounters() {
 
 namespace {
 
-StatCheck NewCheck() {
+StatCheck NewCheck(CountedLeague only = CountedLeague::Both) {
   auto& lg = league::League();
   std::array<std::string, kLastTeam + 1> teams{};
   for (int n = 1; n <= kLastTeam; ++n)
     teams[static_cast<std::size_t>(n)] = lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Abbreviation);
   auto positions = lg.names.PositionNames;
   if (positions[1].empty()) positions = league::BuiltInPositionNames();
-  return StatCheck(teams, positions);
+  return StatCheck(teams, positions, only);
 }
 
 // Reads the league's player files record by record into the check (and into
@@ -158,9 +158,9 @@ StatCheckOutcome RunLeagueStatCheck() {
   return outcome;
 }
 
-StatCheckOutcome RunLeagueFigures() {
+StatCheckOutcome RunLeagueFigures(CountedLeague only) {
   auto& lg = league::League();
-  StatCheck check = NewCheck();
+  StatCheck check = NewCheck(only);
   StatCheckOutcome outcome;
   if (!ReadLeaguePlayers(check, outcome)) return outcome;
   std::vector<ClubRecord> clubs;
@@ -168,7 +168,7 @@ StatCheckOutcome RunLeagueFigures() {
   for (int n = 1; n <= kLastTeam; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     const std::string abbreviation = platform::Trim(t.Get(records::team::Abbreviation));
-    if (abbreviation.empty() || t.Get(records::team::Active) == 0) continue;
+    if (abbreviation.empty() || t.Get(records::team::Active) == 0 || !CountsTeam(only, n)) continue;
     clubOfTeam[static_cast<std::size_t>(n)] = static_cast<int>(clubs.size());
     clubs.push_back({abbreviation, t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
                      t.Get(records::team::Wins), t.Get(records::team::Losses),

@@ -38,9 +38,11 @@ std::int64_t CheckRecordCount(std::uint64_t fileLength);
 class StatCheck {
  public:
   // `teamAbbreviations` by team 1 to 80 as stored; `positionNames` 1 to 9.
-  StatCheck(std::array<std::string, kLastTeam + 1> teamAbbreviations, std::array<std::string, 13> positionNames)
-      : teams_(std::move(teamAbbreviations)), positions_(std::move(positionNames)) {}
-  // Adds the record read at `recordNumber`; players outside teams 1 to 80 add nothing.
+  StatCheck(std::array<std::string, kLastTeam + 1> teamAbbreviations, std::array<std::string, 13> positionNames,
+            CountedLeague only = CountedLeague::Both)
+      : teams_(std::move(teamAbbreviations)), positions_(std::move(positionNames)), only_(only) {}
+  // Adds the record read at `recordNumber`; players outside teams 1 to 80, or
+  // outside the league counted, add nothing.
   void Add(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra, std::int64_t recordNumber);
   // The report's text; call once, after the last record.
   std::string Report(const RunCounters& counters);
@@ -52,6 +54,7 @@ class StatCheck {
  private:
   std::array<std::string, kLastTeam + 1> teams_;
   std::array<std::string, 13> positions_;
+  CountedLeague only_;
   CheckSums sums_;
   std::string notices_;
   std::int64_t counted_ = 0;
@@ -64,8 +67,9 @@ class StatCheck {
 StatCheckOutcome RunLeagueStatCheck();
 
 // The same pass giving the league figures (replay_figures.h) of the current
-// league; writes no file. `Report` holds the figures' text.
-StatCheckOutcome RunLeagueFigures();
+// league, or of one of its two leagues and its clubs; writes no file.
+// `Report` holds the figures' text.
+StatCheckOutcome RunLeagueFigures(CountedLeague only = CountedLeague::Both);
 
 // The desktop button: nothing at all (nullopt) when the developer folder is
 // missing, else the check's outcome.

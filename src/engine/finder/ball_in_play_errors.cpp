@@ -32,13 +32,15 @@ double EraExponent() {
   return 1;
 }
 
-// The balancing factor of a position for this ball: raised to the era
-// exponent while it lies strictly between 0.5 and 1.5. The game's table is
-// left as it is, so the factor does not compound from ball to ball.
-double BalancingFactor(int position, double exponent) {
-  const double f = ErrorFactor(position);
-  if (exponent > 1 && f > 0.5 && f < 1.5) return std::pow(f, exponent);
-  return f;
+// Early-era batters sharpen the game's error balancing: each of their balls
+// raises every factor still inside 0.5..1.5 to the era exponent, in the table
+// itself, so the factors drift out of that band over a game and then stay.
+void SharpenErrorBalancing(double exponent) {
+  if (exponent <= 1) return;
+  for (int position = 1; position <= 9; ++position) {
+    double& f = ErrorFactor(position);
+    if (f > 0.5 && f < 1.5) f = std::pow(f, exponent);
+  }
 }
 
 // The fielder's error chance per 10000 before the position factors: his rated
@@ -69,7 +71,7 @@ double RatedErrorChance(const records::PlayerRecord& fielder, double fieldingVal
   return c * target / own;
 }
 
-void DecideGroundBallError(double exponent) {
+void DecideGroundBallError() {
   GameState& g = TheGame();
   const int position = BallFielder();
   const int player = FielderIndex(position);
@@ -85,7 +87,7 @@ void DecideGroundBallError(double exponent) {
   const int era = Core().ActiveGameEra;
   const int yearGap = std::abs(Batter().Get(pr::Year) - Pitcher().Get(pr::Year));
   if (era == 0 || (era > 1 && fielder.Get(pr::Year) == Core().GameEraYear) || yearGap < 30)
-    c *= BalancingFactor(position, exponent);
+    c *= ErrorFactor(position);
 
   double p = std::clamp(2.01 * c, 1.0, 2000.0);
   if (position == 2) p = std::min(p, 1000.0);
@@ -95,7 +97,7 @@ void DecideGroundBallError(double exponent) {
   }
 }
 
-void DecideFlyBallError(double exponent) {
+void DecideFlyBallError() {
   GameState& g = TheGame();
   const int position = BallFielder();
   const int player = FielderIndex(position);
@@ -106,7 +108,7 @@ void DecideFlyBallError(double exponent) {
   double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player), 2020);
   const int era = Core().ActiveGameEra;
   if (era == 0 || (era > 1 && fielder.Get(pr::Year) == Core().GameEraYear))
-    c *= BalancingFactor(position, exponent);
+    c *= ErrorFactor(position);
 
   const double p = std::clamp(0.5 * c, 1.0, 500.0);
   if (formulas::RandomNumber(10000) <= p) {
@@ -159,12 +161,12 @@ void DecideDroppedThirdStrike() {
 
 void DecideFieldingError() {
   const ResultCode code = TheGame().ResultCode;
-  const double exponent = EraExponent();
+  SharpenErrorBalancing(EraExponent());
   const int position = BallFielder();
   const bool fielded = position >= 1 && position <= 9;
   // A ball without a fielder (nothing placed it) cannot be misplayed.
-  if (code == ResultCode::GroundBall && fielded) DecideGroundBallError(exponent);
-  else if (code == ResultCode::FlyOut && fielded) DecideFlyBallError(exponent);
+  if (code == ResultCode::GroundBall && fielded) DecideGroundBallError();
+  else if (code == ResultCode::FlyOut && fielded) DecideFlyBallError();
   else if (code == ResultCode::PopOut && fielded) DecidePopUpError();
   else if (code == ResultCode::Strikeout) DecideDroppedThirdStrike();
 }

@@ -16,6 +16,8 @@
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/ratings/default_manager.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -130,6 +132,25 @@ void BringInPitcher() {
   if (FielderAt(g.FieldingSide, 1) == 0 && ComputerSubs(g.FieldingSide)) CallHook(StepHooks().ManageBullpenWarmups);
 }
 
+// Whether the inning of a manager's inning-list setting ("9th or later" is 1,
+// "2nd or later" 8) has come; 0 and anything above 8 never come.
+bool ManagerInningCome(int side, int setting) {
+  const auto& g = TheGame();
+  const auto& managers = league::League().teams.ManagerTable;
+  const int team = league::Game().SideTeamNumber[Index(side)];
+  if (team < 1 || static_cast<std::size_t>(team) >= managers.size()) return false;
+  const int k = managers[Index(team)].Get(records::manager::OffenseSettings, Index(setting));
+  if (k < 1 || k > 8) return false;
+  return g.Inning >= (k <= 5 ? g.RegulationInnings - (k - 1) : 10 - k);
+}
+
+// The batter's real on-base rate against a pitcher's hand.
+double RealOnBaseVersus(const records::PlayerRecord& batter, int hand) {
+  const auto& line = batter.Batting(hand == 1 ? 1 : 4);
+  const double ab = line.Get(records::batting_line::AtBats), bb = line.Get(records::batting_line::Walks);
+  return (line.Get(records::batting_line::Hits) + bb) / (ab + bb + 1);
+}
+
 // True when the quick step's pinch-hitter stage hands the next play on.
 bool QuickPinchHitter() {
   auto& g = TheGame();
@@ -140,14 +161,21 @@ bool QuickPinchHitter() {
   bool consider = due == 0;
   if (!consider) {
     const bool pitcherDue = g.SlotPositions[Index(side)][Index(std::clamp(g.BattingSlot[Index(side)], 0, 10))] == 1;
-    // wired later: the manager's "PH For Pitchers" and "PH For Batters" innings
+    const auto* batter = SidePlayer(side, due);
+    if (pitcherDue && ManagerInningCome(side, league::strategy::kPinchHitForPitchers)) consider = true;
+    // A weak hitter late in the game, by the hand the last play was pitched with.
+    if (!pitcherDue && batter && g.Inning > 5 && RealOnBaseVersus(*batter, g.PitcherHand) < 0.321 &&
+        ManagerInningCome(side, league::strategy::kPinchHitForBatters))
+      consider = true;
     const auto* pitcher = SidePlayer(g.FieldingSide, FielderAt(g.FieldingSide, 1));
     g.PitcherHand = pitcher && pitcher->Get(records::player::Throws) == "L" ? 1 : 2;
-    const auto* batter = SidePlayer(side, due);
     const std::string bats = batter ? batter->Get(records::player::Bats) : std::string();
     g.BatterHand = bats == "L" ? 1 : bats == "R" ? 2 : (g.PitcherHand == 1 ? 2 : 1);
     if (g.PinchHitterBatting == 1) consider = false;
     if (g.BatterHand == g.PitcherHand && g.Inning > 4) consider = true;
+    if (batter && ((g.PitcherHand == 1 && batter->Get(records::player::NeverHitVsLefty) == 1) ||
+                   (g.PitcherHand == 2 && batter->Get(records::player::NeverHitVsRighty) == 1)))
+      consider = true;
     if (pitcherDue) {
       const int left = league::DailyStatus().PermanentEPC[Index(side)][Index(std::clamp(due, 0, kLineupPlayers))] -
                        g.PitchesThrown[Index(side)][Index(std::clamp(due, 0, kLineupPlayers))];

@@ -13,6 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
@@ -136,6 +137,10 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     for (int side = 1; side <= kSides; ++side)
       if (!LoadGameClub(side, clubs[side])) return Fault(GameSetUpFault::ClubNotLoaded, side, clubs[side]);
   }
+  // From now on a load of either club during a game keeps its records as the
+  // game has them instead of running the corrections again.
+  for (int side = 1; side <= kSides; ++side)
+    league::RosterFinish().TeamPreparedForGame[Index(clubs[side])] = 1;
 
   auto& globals = league::Game();
   globals.ParkIndex = setUp.park > 0

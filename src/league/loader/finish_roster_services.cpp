@@ -11,6 +11,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/loader/team_checks.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/manager_record.h"
@@ -21,10 +22,7 @@ namespace halvar::league {
 
 namespace {
 namespace player = records::player;
-namespace manager = records::manager;
-namespace team = records::team;
 namespace pl = records::pitching_line;
-namespace fl = records::fielding_line;
 using records::PlayerRecord;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -59,45 +57,11 @@ PlayerRecord* SelectedPlayer() {
   return &TeamLoader().GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
 }
 
-records::TeamRecord& ClubRecord(int club) { return League().teams.TeamTable[At(club)]; }
-records::ManagerRecord& ClubManager(int club) { return League().teams.ManagerTable[At(club)]; }
-
 void CountLineupSlots() {
   auto sel = CurrentSelection();
   if (!sel) return;
   auto& sizes = RosterFinish().SavedLineupSize[At(sel->slot)];
   for (int k = 1; k <= kSavedLineups; ++k) sizes[At(k)] = SavedLineupSlotsFilled(sel->slot, sel->club, k);
-}
-
-// The players of the one-season league's folder play in league 4.
-void EarlySeasonTeam() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  const std::string folder = platform::UCase(League().folders.LeagueFolder);
-  const int year = ClubRecord(sel->club).Get(team::Year);
-  auto endsWith = [&](std::string_view tail) {
-    return folder.size() >= tail.size() && folder.compare(folder.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  if (!((endsWith("UNIONASSOCIATION") && year == 1884) || endsWith("UNIONASSOCIATION\\"))) return;
-  auto& slot = TeamLoader().GamePlayers[At(sel->slot)];
-  for (int k = 1; k <= kRosterPlaceCount; ++k) slot[At(k)].Set(player::League, 4);
-}
-
-void PositionDepthReview() {
-  auto sel = CurrentSelection();
-  if (!sel) return;
-  const auto& slot = TeamLoader().GamePlayers[At(sel->slot)];
-  for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    const PlayerRecord& p = slot[At(k)];
-    if (p.Get(player::TeamNumber) != sel->club) continue;
-    for (int pos = 2; pos <= 9; ++pos) {
-      if (p.Fielding(pos, records::stat_set::kReal).Get(fl::Games) > 3) continue;
-      if (p.Get(player::PositionDepth(pos, 1)) > 3 || p.Get(player::PositionDepth(pos, 2)) > 3) {
-        ClubManager(sel->club).Set(manager::DepthReviewMarker, 99);
-        return;
-      }
-    }
-  }
 }
 
 double ShownEarnedRunAverage() {
@@ -187,10 +151,10 @@ RosterServices DefaultRosterServices() {
   r.AssignUniformNumbers = Nothing;
   r.SetSalaryValue = Nothing;
   r.ResetTeamDailyFields = Nothing;
-  r.CorrectTeamParkBySeason = Nothing;
-  r.RepairEarlySeasonTeam = EarlySeasonTeam;
-  r.ReviewPositionDepth = PositionDepthReview;
-  r.SumTeamExtraTotal = Nothing;
+  r.CorrectTeamParkBySeason = ApplyHistoricTeamFixes;
+  r.RepairEarlySeasonTeam = ApplyEarlyEraFixes;
+  r.ReviewPositionDepth = CheckPositionDepthChart;
+  r.SumTeamExtraTotal = SumTeamPoorPlays;
   r.CorrectPlayerIdInBoxFiles = CorrectPlayerIds;
   r.CorrectBoxFilePlayerNumbers = Nothing;
   return r;

@@ -220,11 +220,13 @@ void ApplyHistoricTeamFixes() {
   const Club c = Selected();
   if (c.team.Get(team::ParkNumber) < 1) c.team.Set(team::ParkNumber, 1);
   ParkNameMoves(c);
-  if (c.team.Get(team::ParkNumber) == 156 && c.Year() == 2003) c.team.Set(team::ParkNumber, 143);
+  const bool numbered = HistoricParkNameData().NumberedMovesApply;
+  if (numbered && c.team.Get(team::ParkNumber) == 156 && c.Year() == 2003) c.team.Set(team::ParkNumber, 143);
   TextCorrections(c);
   RealRecords1949(c);
   PoloGrounds(c);
   if (c.n == 41 && c.City() == "Boston (N)" && c.Year() == 1946) c.team.Set(team::City, "Boston (A)");
+  if (!numbered) return;
   ApplyMoves(c, kFixedMoves);
   ApplyMoves(c, kConditionalMoves);
 }

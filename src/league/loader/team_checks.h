@@ -16,6 +16,7 @@ namespace halvar::league {
 
 // Home-park moves by park name, city, season and team number; city and
 // nickname spelling fixes; two real won-lost records of 1949. Runs at every load.
+// The moves to numbered parks wait for `NumberedMovesApply` (below).
 void ApplyHistoricTeamFixes();
 
 // For a club without any real doubles or triples allowed, estimates them from
@@ -51,6 +52,11 @@ struct HistoricParkNames {
   // The five-letter word that the park of a 1950 club in a park whose name
   // begins "Marlins" moves to begins with; empty: no move.
   std::string Marlins1950ParkPrefix;
+  // The moves to fixed park numbers were written for a park file numbered
+  // otherwise than ours (its park 71 is a 1982 dome, ours an old ballpark),
+  // so they would send clubs to unrelated parks; they apply only when the
+  // park data says it numbers its parks as they expect.
+  bool NumberedMovesApply = false;
 };
 HistoricParkNames& HistoricParkNameData();
 

@@ -120,7 +120,9 @@ TEST(BundledSeasonCheck, AnAutoplayedSeasonHoldsEverySectionInOrder) {
   std::string plain = outcome.Report;
   plain.erase(std::remove(plain.begin(), plain.end(), '\r'), plain.end());
   EXPECT_EQ(printed, plain);
-  EXPECT_EQ(CheckCommand({"check", "extra"}), 2);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"check", "extra"}, {"check", "--figures", "XL"}, {"check", "--figures", "NL", "AL"}})
+    EXPECT_EQ(CheckCommand(args), 2) << args.back();
 }
 
 }  // namespace

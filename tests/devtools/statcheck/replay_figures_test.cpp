@@ -28,6 +28,9 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   s.TripleTotal[kReal].Add(3);
   s.GameDecisions[kReal].Add(2);
   s.RunTotal[kReal].Add(9);
+  // Pitchers' at bats of both leagues: 4 in the 2 team games.
+  s.NlPitcherAtBats[kReal].Add(3);
+  s.AlPitcherAtBats[kReal].Add(1);
   // Replay: 180 at-bats, 20 walks in 4 team games.
   s.AtBatTotal[kReplay].Add(180);
   s.WalkTotal[kReplay].Add(20);
@@ -43,6 +46,7 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   EXPECT_DOUBLE_EQ(*f.at("R/G").Real, 4.5);
   EXPECT_DOUBLE_EQ(*f.at("R/G").Replay, 5.0);
   EXPECT_DOUBLE_EQ(*f.at("PA/G").Real, 50.0);
+  EXPECT_DOUBLE_EQ(*f.at("PitcherAB/G").Real, 2.0);
 }
 
 TEST(ReplayFiguresTest, UnintentionalWalksLeaveOutTheIntentionalOnes) {

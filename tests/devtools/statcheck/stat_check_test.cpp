@@ -451,6 +451,41 @@ TEST_F(StatCheckTest, TheReportReplacesTheOldOneOnlyWhenWrittenWhole) {
   EXPECT_EQ(platform::ReadWholeFile(report), first.Report);
 }
 
+// A whole-season folder holds both leagues: the figures of one count its
+// players and clubs alone, so the two can be told apart.
+TEST_F(StatCheckTest, TheFiguresOfOneLeagueCountItsPlayersAndClubsAlone) {
+  auto& teams = league::League().teams.TeamTable;
+  for (int n : {1, 41}) {
+    teams[n].Set(records::team::Active, 1);
+    teams[n].Set(records::team::Wins, 50);
+    teams[n].Set(records::team::Losses, 50);
+  }
+  PlayerRecord first = Named("Nat", 1, "R", "R", 1);
+  SetBatting(first.Batting(5), {90, 30, 0, 0, 0, 10, 0, 0});
+  PlayerRecord second = Named("Am", 41, "R", "R", 2);
+  SetBatting(second.Batting(5), {80, 20, 0, 0, 0, 20, 0, 0});
+  WritePlayers({first, second});
+  struct Case {
+    CountedLeague only;
+    const char* walks;  // replay BB/PA
+    bool firstClub, secondClub;
+  };
+  for (const Case& c : {Case{CountedLeague::Both, "0.15000", true, true}, Case{CountedLeague::First, "0.10000", true, false},
+                        Case{CountedLeague::Second, "0.20000", false, true}}) {
+    const auto outcome = RunLeagueFigures(c.only);
+    ASSERT_TRUE(outcome.Written) << outcome.Problem;
+    std::map<std::string, std::string> replay;
+    std::istringstream lines(outcome.Report);
+    for (std::string line; std::getline(lines, line);) {
+      const auto tab = line.find('\t'), last = line.rfind('\t');
+      if (tab != std::string::npos) replay[line.substr(0, tab)] = line.substr(last + 1);
+    }
+    EXPECT_EQ(replay["BB/PA"], c.walks);
+    EXPECT_EQ(replay.count("W%:NYA"), c.firstClub ? 1u : 0u);
+    EXPECT_EQ(replay.count("W%:BOS"), c.secondClub ? 1u : 0u);
+  }
+}
+
 TEST_F(StatCheckTest, TheButtonDoesNothingWithoutTheDeveloperFolder) {
   WritePlayers({Shortstop()});
   EXPECT_FALSE(LeagueStatCheckButton().has_value());

@@ -113,30 +113,48 @@ TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
   }
 }
 
-TEST_F(FieldingErrorTest, BalancingFactorCountsMoreForEarlyBattersButDoesNotCompound) {
+TEST_F(FieldingErrorTest, EarlyBattersRaiseTheBalancingTableUntilItLeavesTheBand) {
   FieldingValue(6, 6) = 0.99;
-  TheGame().PositionBalanceFactors[6] = 1.2;
-  // A batter of 2000: exponent 1, p = 2.01 x 38 x 1.2 = 91.66.
+  auto& table = TheGame().PositionBalanceFactors;
+  table[6] = 1.2;
+  // A batter of 2000: exponent 1, the table stays, p = 2.01 x 38 x 1.2 = 91.66.
   EXPECT_EQ(ErrorAfter(GroundBall, 6, 91), GroundBallError);
   EXPECT_EQ(ErrorAfter(GroundBall, 6, 92), GroundBall);
+  EXPECT_DOUBLE_EQ(table[6], 1.2);
 
-  // A batter of 1890: the first era test holds (one draw), exponent 1.4.
+  // A batter of 1890 (the first era test holds on one draw): exponent 1.4 on
+  // every entry strictly inside 0.5..1.5, in the table, on every ball.
   Batter().Set(pr::Year, 1890);
-  const double p = 2.01 * 38 * std::pow(1.2, 1.4);
-  for (int round = 0; round < 3; ++round) {
-    for (int roll : {static_cast<int>(p), static_cast<int>(p) + 1}) {
-      TheGame().ResultCode = GroundBall;
-      ball_in_play::BallFielder() = 6;
-      Queue({Draw(1, 20), Draw(roll, 10000)});
-      DecideFieldingError();
-      EXPECT_EQ(TheGame().ResultCode, roll <= p ? GroundBallError : GroundBall) << "round " << round;
-    }
+  table[3] = 0.8;
+  table[5] = 1.6;
+  table[7] = 0.5;
+  const double raised = std::pow(1.2, 1.4);  // 1.291
+  const double p = 2.01 * 38 * raised;
+  for (int roll : {static_cast<int>(p), static_cast<int>(p) + 1}) {
+    table[6] = 1.2;
+    table[3] = 0.8;
+    TheGame().ResultCode = GroundBall;
+    ball_in_play::BallFielder() = 6;
+    Queue({Draw(1, 20), Draw(roll, 10000)});
+    DecideFieldingError();
+    EXPECT_EQ(TheGame().ResultCode, roll <= p ? GroundBallError : GroundBall) << roll;
   }
-  EXPECT_DOUBLE_EQ(TheGame().PositionBalanceFactors[6], 1.2);  // the game's table is left alone
-  for (int pos = 1; pos <= 9; ++pos)
-    if (pos != 6) {
-      EXPECT_DOUBLE_EQ(TheGame().PositionBalanceFactors[static_cast<std::size_t>(pos)], 1.0);
-    }
+  EXPECT_DOUBLE_EQ(table[6], raised);
+  EXPECT_DOUBLE_EQ(table[3], std::pow(0.8, 1.4));
+  EXPECT_DOUBLE_EQ(table[4], 1.0);
+  EXPECT_DOUBLE_EQ(table[5], 1.6);
+  EXPECT_DOUBLE_EQ(table[7], 0.5);
+
+  // Two more balls: 1.291 -> 1.429 -> 1.648, which is out of the band and stays.
+  for (int ball = 0; ball < 3; ++ball) {
+    TheGame().ResultCode = Strikeout;
+    TheGame().RunnerOnBase[1] = 1;  // no dropped third strike to draw for
+    Queue({Draw(1, 20)});
+    DecideFieldingError();
+  }
+  EXPECT_DOUBLE_EQ(table[6], std::pow(std::pow(raised, 1.4), 1.4));
+  EXPECT_GT(table[6], 1.5);
+  EXPECT_LT(table[3], 0.5);
 }
 
 TEST_F(FieldingErrorTest, BallWithoutAFielderIsNotMisplayed) {

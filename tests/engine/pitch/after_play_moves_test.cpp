@@ -7,6 +7,7 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "league/files/league_state.h"
 
 namespace halvar::engine {
 namespace {
@@ -82,6 +83,52 @@ TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOnOnce
   EXPECT_FALSE(RunAfterPlayStage());
   EXPECT_EQ(setUps, 1);
   EXPECT_EQ(g.PinchHitResponse[1], 0);
+}
+
+// The quick step asks about a pinch hitter for a weak hitter late in the
+// game, once his manager's "PH For Batters" inning has come, and for a batter
+// who never hits against this hand, whatever the inning.
+TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.RegulationInnings = 9;
+  g.PitcherHand = 2;
+  int asked = 0;
+  TheAfterPlayHooks().DecidePinchHitter = [&] { ++asked; };
+  g.BattingSlot[1] = 3;  // the first baseman
+  auto& batter = Player(1, 3);
+  batter.Set(records::player::Bats, "L");  // no platoon reason against the right-hander
+  struct Case {
+    int inning, hits, setting, neverVsRighty;
+    int asked;
+    const char* what;
+  };
+  const Case cases[] = {
+      {7, 20, 4, 0, 1, "on base .236 in the 7th, PH from the 6th"},
+      {6, 20, 4, 0, 1, "the 6th is after the 5th"},
+      {5, 20, 8, 0, 0, "not after the 5th inning"},
+      {7, 40, 4, 0, 0, "on base .425 is no weak hitter"},
+      {7, 20, 1, 0, 0, "PH only from the 9th"},
+      {7, 20, 0, 0, 0, "manager never pinch-hits for batters"},
+      {2, 40, 0, 1, 1, "never hits against right-handers"},
+  };
+  for (const auto& c : cases) {
+    asked = 0;
+    g.Inning = c.inning;
+    auto line = batter.Batting(4);
+    line.Set(records::batting_line::AtBats, std::int16_t{100});
+    line.Set(records::batting_line::Hits, static_cast<std::int16_t>(c.hits));
+    line.Set(records::batting_line::Walks, std::int16_t{5});
+    batter.Set(records::player::NeverHitVsRighty, static_cast<std::uint8_t>(c.neverVsRighty));
+    league::League().teams.ManagerTable[1].Set(records::manager::OffenseSettings, 8,
+                                               static_cast<std::uint8_t>(c.setting));
+    g.ResultCode = Single;
+    g.Balls = g.Strikes = 0;
+    RunAfterPlayStage();
+    EXPECT_EQ(asked, c.asked) << c.what;
+  }
 }
 
 TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {

@@ -13,6 +13,7 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/finish_roster_services.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -73,6 +74,21 @@ TEST_F(GameSetUpTest, BothClubsPitchersHaveTheirCountsForTheGame) {
   }
   const int starter = TheGame().FieldersByPosition[2][1];
   EXPECT_GT(daily.GameEPC[2][static_cast<std::size_t>(starter)], 0);
+}
+
+// Once set up for a game the two clubs count as prepared: a later load of
+// either during a game keeps the records the game has instead of correcting them
+// again; other clubs are not marked.
+TEST_F(GameSetUpTest, TheClubsOfAGameSetUpCountAsPrepared) {
+  const auto& prepared = league::RosterFinish().TeamPreparedForGame;
+  EXPECT_EQ(prepared[5], 0);
+  GameSetUp setUp;
+  setUp.visitor = 5;
+  setUp.home = 1;
+  ASSERT_TRUE(SetUpGame(setUp).Ok());
+  EXPECT_EQ(prepared[5], 1);
+  EXPECT_EQ(prepared[1], 1);
+  EXPECT_EQ(prepared[3], 0);
 }
 
 TEST_F(GameSetUpTest, AClubOutsideTheLeagueIsRefusedBeforeAnythingChanges) {

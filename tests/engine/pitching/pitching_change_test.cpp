@@ -4,14 +4,17 @@
 // empty mound, and the human opponent's say.
 #include <gtest/gtest.h>
 
+#include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
+#include "engine/results/common/play_values.h"
 #include "formulas/random.h"
 #include "pitching_fixture.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -232,6 +235,79 @@ TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
     league::TeamLoader().TeamSlot = 2;
     ChooseComputerReliever();
     EXPECT_EQ(Mound(2), c.chosen) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, AfterARainDelayThePitcherWhoFacedNobodyIsWeighedAgain) {
+  // Past his count but he has faced nobody: a pitcher who came in normally is
+  // kept at once; after a rain delay or an entry without a warm-up the rest of
+  // the chain weighs him (more draws), and the bullpen still lets him face a
+  // batter first.
+  struct Case {
+    const char* name;
+    bool rainDelay, noWarmUp;
+    bool weighed;
+  } cases[] = {
+      {"came in normally", false, false, false},
+      {"rain delay on the play", true, false, true},
+      {"in without a warm-up", false, true, true},
+  };
+  std::uint64_t keptAtOnce = 0;
+  for (const auto& c : cases) {
+    Ready({.inning = 7, .battingSide = 1, .visitorRuns = 2, .homeRuns = 3});
+    OnMound(2, 10, 2);
+    Epc(2, 10, 30);
+    Thrown(2, 10, 48);
+    GameLine(2, 10, 0, 0, 0);
+    G().HitsByInning[1][2] = 1;
+    SharedPlay().RainDelayOnPlay = c.rainDelay ? 1 : 0;
+    G().ReliefWithoutWarmUp = c.noWarmUp ? "Y" : "N";
+    formulas::SeedRandom(1);
+    const std::uint64_t before = formulas::RandomDrawCount();
+    DecidePitchingChange();
+    const std::uint64_t draws = formulas::RandomDrawCount() - before;
+    EXPECT_EQ(Mound(2), 10) << c.name;
+    if (!c.weighed) keptAtOnce = draws;
+    else EXPECT_GT(draws, keptAtOnce) << c.name;
+  }
+}
+
+TEST_F(PitchingChangeTest, TheEarlyEraKeepReadsTheTeamNumberedLikeTheFieldingSide) {
+  // The home club is league team 5; team 2 of the table is another club.
+  struct Case {
+    const char* name;
+    int team2Year, ownYear;
+    pitching::Verdict verdict;
+  } cases[] = {
+      {"team 2 before 1901", 1895, 1927, pitching::Verdict::Keep},
+      {"own club before 1901", 1927, 1895, pitching::Verdict::Next},
+      {"both before 1901", 1895, 1895, pitching::Verdict::Keep},
+  };
+  for (const auto& c : cases) {
+    Ready({.inning = 9, .battingSide = 1, .visitorRuns = 1, .homeRuns = 0});
+    league::Game().SideTeamNumber[2] = 5;
+    auto& teams = league::League().teams.TeamTable;
+    teams[2].Set(records::team::Year, static_cast<std::int16_t>(c.team2Year));
+    teams[5].Set(records::team::Year, static_cast<std::int16_t>(c.ownYear));
+    G().HitsByInning[1][2] = 1;
+    PM().ReliefRoleNeeded = ReliefRole::Long;
+    // A starter who finishes what he starts, a little past his count late in the game.
+    pitching::ChangeContext ctx;
+    ctx.side = 2;
+    ctx.other = 1;
+    ctx.pitcher = 1;
+    ctx.rec = &P(2, 1);
+    ctx.starter = true;
+    ctx.mine = 0;
+    ctx.theirs = 1;
+    ctx.margin = 1;
+    ctx.PL = -12;
+    ctx.W = 1;
+    ctx.line.BF = 30;
+    ctx.epc = 100;
+    ctx.thrown = 112;
+    formulas::SeedRandom(4);
+    EXPECT_EQ(pitching::RoleRules(ctx), c.verdict) << c.name;
   }
 }
 

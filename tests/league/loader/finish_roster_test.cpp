@@ -302,6 +302,23 @@ TEST(RosterFinishTest, TheLoadDerivesPitcherRolesFromTheRealLine) {
   EXPECT_EQ(reliever.Get(player::CloserRating), 0);
 }
 
+// The team checks near the end of the load: the club's misspelt city is put
+// right and its poor-plays total is built once from its players.
+TEST(RosterFinishTest, TheLoadRunsTheTeamChecks) {
+  Finish league;
+  league.Team(kClub).Set(team::City, "Cincinnatti");
+  for (int number : {1, 2}) league.Extra(number).Set(extra::PoorPlaysMarker, 99);
+  league.Extra(1).Set(extra::PoorPlays(4, records::stat_set::kReplay), 3);
+  league.Extra(2).Set(extra::PoorPlays(7, records::stat_set::kReplay), 2);
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  const records::TeamRecord& club = League().teams.TeamTable[kClub];
+  EXPECT_EQ(platform::Trim(club.Get(team::City)), "Cincinnati");
+  namespace tp = records::team_pitching;
+  EXPECT_EQ(club.TeamPitching(team::kRealSet).Get(tp::ExtraTotalMarker), 99);
+  EXPECT_EQ(club.TeamPitching(team::kRealSet).Get(tp::ExtraTotal), 5);
+}
+
 TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
   struct Case {
     const char* name;

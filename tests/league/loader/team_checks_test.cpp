@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -154,6 +155,7 @@ TEST_F(TeamChecksTest, ConfiguredParkNamesComeFromTheParkData) {
 }
 
 TEST_F(TeamChecksTest, Park156Of2003BecomesPark143WithoutTheHomeParks) {
+  HistoricParkNameData().NumberedMovesApply = true;
   Club(3, 2003, "Somewhere", 156);
   Place(1).Set(player::HomePark, 156);
   ApplyHistoricTeamFixes();
@@ -270,6 +272,7 @@ TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
   };
   for (const Case& c : cases) {
     Reset();
+    HistoricParkNameData().NumberedMovesApply = true;
     Club(c.n, c.year, c.city, c.park);
     Player(1, c.n);
     ApplyHistoricTeamFixes();
@@ -278,6 +281,28 @@ TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
       EXPECT_EQ(HomePark(1), c.expected) << c.city << " " << c.year;
     }
   }
+}
+
+// Our park file numbers its parks in its own order: without the park data's
+// word the numbered moves would put a club in an unrelated park.
+TEST_F(TeamChecksTest, NumberedMovesWaitForTheParkDataAndNamedOnesDoNot) {
+  for (const auto& [city, year, park] : {std::tuple{"Minnesota", 1982, 50}, std::tuple{"Somewhere", 2003, 156},
+                                         std::tuple{"Cincinnati", 1933, 87}}) {
+    Reset();
+    Club(5, year, city, park);
+    Player(1, 5).Set(player::HomePark, park);
+    ApplyHistoricTeamFixes();
+    EXPECT_EQ(Park(), park) << city;
+    EXPECT_EQ(HomePark(1), park) << city;
+  }
+  Reset();
+  NamePark(30, "Yankee Stadium II");
+  NamePark(31, "Yankee Stadium I");
+  Club(45, 1968, "New York (A)", 30);
+  Player(1, 45);
+  ApplyHistoricTeamFixes();
+  EXPECT_EQ(Park(), 31);
+  EXPECT_EQ(HomePark(1), 31);
 }
 
 // --- early-era fixes --------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/running/base_coach.h"
 #include "engine/finder/state.h"
+#include "engine/results/common/play_values.h"
 #include "league/files/game_session.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
@@ -173,7 +174,9 @@ Verdict EarlyRules(ChangeContext& c) {
   // 14. Before the first batter.
   SelectSide(c.side);
   const auto& f = Finder();
-  if (bf == 0 && g.ReliefWithoutWarmUp == "N" && f.PitcherInjuryRelief == 0 && f.RainDelaySide != c.side)
+  // After a rain delay every pitcher is weighed afresh, faced batter or not.
+  if (bf == 0 && SharedPlay().RainDelayOnPlay == 0 && g.ReliefWithoutWarmUp == "N" && f.PitcherInjuryRelief == 0 &&
+      f.RainDelaySide != c.side)
     return Verdict::Keep;
   // 15. No-hitter.
   if (c.starter && c.inning() >= c.si - 3 && !c.trailing() && !c.battingHit()) return Verdict::Keep;

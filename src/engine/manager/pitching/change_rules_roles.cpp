@@ -196,8 +196,9 @@ V RoleKeeps(ChangeContext& c) {
     if (i >= c.si && c.PL > 14 && c.bases + c.theirs + 3 < c.mine) return V::Keep;
     const double r = Rnd();
     const int n100 = RN(100);
-    // The era test reads the fielding club's own season.
-    const int year = ClubYearOf(c.side);
+    // The era test reads league team 1 or 2 by the fielding side's number, not
+    // the fielding club itself; in a one-season league both give the same year.
+    const int year = ClubYear(c.side);
     if (year < 1901 && n100 <= 99 && c.PL >= -14 && r * 0.5 + 0.25 < c.W) return V::Keep;
     if (c.role() != ReliefRole::Closer && i == c.si) {
       if (c.leading() && c.PL >= 1) return V::Keep;

@@ -26,6 +26,8 @@ class GroundBallGameTest : public halvar::testing::FreshStateTest {
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     halvar::testing::RegisterStubResultProcedures();
+    // A steal that nothing resolves is called again on every pitch of the count.
+    halvar::testing::RegisterStub(ResultCode::Steal, halvar::testing::stub_results::Out);
     RegisterGroundBallResults();
   }
   halvar::testing::SeasonGame season_;
