@@ -21,6 +21,7 @@ namespace er = records::era;
 constexpr int kFirstPlayer = 1;
 constexpr int kLastPlayer = 100;
 constexpr int kModernYear = 2015;          // seasons from this one on see fewer pitches per batter
+constexpr int kOutsideTableEraYear = 2009;  // the norms' season for a year the table does not hold
 constexpr double kModernFactor = 0.95;
 constexpr double kWalkWeight = 0.4;        // pull of the walk rate on the pitches seen
 constexpr double kStrikeoutWeight = 0.3;   // pull of the strikeout rate
@@ -57,7 +58,10 @@ struct EraNorm {
 
 EraNorm NormOf(const records::PlayerRecord& p) {
   const int year = p.Get(records::player::Year);
-  const EraSeason season = EraSeasonOf(year, p.Get(records::player::League));
+  EraSeason season = EraSeasonOf(year, p.Get(records::player::League));
+  // These norms read a year outside the table (an empty place's 0 too) as
+  // 2009, not as the era look-up's general fallback season.
+  if (year < records::era::kFirstYear || year > records::era::kLastYear) season.Year = kOutsideTableEraYear;
   EraNorm norm;
   norm.Walks = EraRowWith(season.Year, season.League, er::Walks).Get(er::Walks);
   norm.Strikeouts = EraRowWith(season.Year, season.League, er::Strikeouts).Get(er::Strikeouts);

@@ -23,14 +23,15 @@ namespace pl = records::pitching_line;
 namespace pr = records::player;
 
 constexpr int kSlot = 2;
-// The era row 2010 league 1 of these tests: 90 walks and 180 strikeouts per 1000 at bats.
+// The era rows 2009 and 2010 league 1 of these tests: 90 walks and 180
+// strikeouts per 1000 at bats.
 constexpr double kP0 = 3.7923903312444045;
 constexpr double kEmptyFigure = kP0 - 0.91;
 
 class PitchCountFiguresTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    for (int year : {1927, 2010, 2016}) {
+    for (int year : {1927, 2009, 2010, 2016}) {
       auto& row = League().era.At(year, 1);
       row.Set(records::era::Walks, 90.0);
       row.Set(records::era::Strikeouts, 180.0);
@@ -87,6 +88,18 @@ TEST_F(PitchCountFiguresTest, ALateSeasonSeesFewerPitchesAlsoPastTheEraTable) {
   Player(4).Set(pr::Year, std::int16_t{1850});  // before the table: the fallback season, no factor
   SetPitchCountData();
   EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
+}
+
+// A year the table does not hold, an empty place's included, reads the 2009
+// row, not the general fallback season's (2010) nor the table's nearest year.
+TEST_F(PitchCountFiguresTest, AYearOutsideTheTableReadsTheNormsOf2009) {
+  for (int year : {1876, 2010}) League().era.At(year, 1).Set(records::era::Walks, 300.0);
+  for (int year : {0, 1870, 1875}) {
+    SCOPED_TRACE(year);
+    Player(4).Set(pr::Year, static_cast<std::int16_t>(year));
+    SetPitchCountData();
+    EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
+  }
 }
 
 TEST_F(PitchCountFiguresTest, AnEraWithoutWalksOrStrikeoutsGivesSoundFigures) {
