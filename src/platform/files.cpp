@@ -55,20 +55,44 @@ std::FILE* OpenMakingFolder(const fs::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
+// The staged file of `path` while a transaction is open (null outside one),
+// and whether a write may go to it: its writability is looked at once a
+// transaction, as a direct open would have found it.
+staging::StagedFile* StageForWriting(const fs::path& path, bool& writable) {
+  bool seen = false;
+  staging::StagedFile* staged = staging::Stage(path, &seen);
+  if (!staged) return nullptr;
+  writable = staging::CheckedWritable(*staged) || Writable(path, StatusMakingFolder(path, seen));
+  if (writable) staging::MarkWritable(*staged);
+  return staged;
+}
+
+// Before a change made straight to the file, outside any transaction.
+void BeforeDirectWrite(const fs::path& path) {
+  staging::BeforeDirectChange();
+  staging::CountChange(path);
+}
+
+// Reads as much of the range as the file holds; `done` tells how much. False on a read error.
+bool ReadPart(int fd, std::uint64_t offset, std::span<std::uint8_t> out, std::size_t& done) {
+  done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // the end of the file
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 // Positioned reads and writes: the stream's buffer is never used, so a record
 // costs one system call instead of a seek, a buffer fill and a flush.
 bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
   std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;  // the end of the file: the rest stays zero
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return ReadPart(fd, offset, out, done);  // past the end of the file the rest stays as it was
 }
 
 namespace {
@@ -77,16 +101,7 @@ namespace {
 // so a long range of records is not written twice.
 bool ReadAtThenZeroRest(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
   std::size_t done = 0;
-  bool ok = true;
-  while (done < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const bool ok = ReadPart(fd, offset, out, done);
   std::memset(out.data() + done, 0, out.size() - done);
   return ok;
 }
@@ -105,18 +120,16 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordLength_(recordLength), path_(path) {
-  bool seen = false;
-  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return;
-    staging::MarkWritable(*staged);
+  bool writable = false;
+  if (staging::StagedFile* staged = StageForWriting(path, writable)) {
+    if (!writable) return;
     staging::Create(*staged);
     staged_ = staged;
     return;
   }
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_) {
-    staging::BeforeDirectChange();
-    staging::CountChange(path);
+    BeforeDirectWrite(path);
     file_ = OpenMakingFolder(path, "w+b");
   }
 }
@@ -168,18 +181,17 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
     staging::Write(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
     return true;
   }
-  staging::BeforeDirectChange();
-  staging::CountChange(path_);
+  BeforeDirectWrite(path_);
   if (!staging::CountDiskWrite()) return false;
   // Writing beyond the end leaves a zero-filled gap, as the record semantics expect.
   return WriteAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
-  if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0 || staged_) {
-    std::memset(images.data(), 0, images.size());
-    if (!IsOpen() || first < 1 || recordLength_ == 0 || images.size() % recordLength_ != 0) return false;
-  }
+  const bool usable = IsOpen() && first >= 1 && recordLength_ != 0 && images.size() % recordLength_ == 0;
+  // A read from the disk zeroes only what the file does not reach.
+  if (!usable || staged_) std::memset(images.data(), 0, images.size());
+  if (!usable) return false;
   const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
   if (staged_) return staging::Read(*staged_, offset, images);
   return ReadAtThenZeroRest(fileno(file_), offset, images);
@@ -192,8 +204,7 @@ bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> im
     staging::Write(*staged_, offset, images);
     return true;
   }
-  staging::BeforeDirectChange();
-  staging::CountChange(path_);
+  BeforeDirectWrite(path_);
   if (!staging::CountDiskWrite()) return false;
   return WriteAt(fileno(file_), offset, images);
 }
@@ -328,15 +339,13 @@ bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const fs::path
 
 bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   std::error_code ec;
-  bool seen = false;
-  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
-    staging::MarkWritable(*staged);
+  bool writable = false;
+  if (staging::StagedFile* staged = StageForWriting(path, writable)) {
+    if (!writable) return false;
     staging::Replace(*staged, contents);
     return true;
   }
-  staging::BeforeDirectChange();
-  staging::CountChange(path);
+  BeforeDirectWrite(path);
   if (!staging::CountDiskWrite()) return false;
   static std::mt19937_64 names{std::random_device{}()};
   fs::path temp = path;
@@ -364,15 +373,13 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
 }
 
 bool TouchFile(const fs::path& path) {
-  bool seen = false;
-  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
-    staging::MarkWritable(*staged);
+  bool writable = false;
+  if (staging::StagedFile* staged = StageForWriting(path, writable)) {
+    if (!writable) return false;
     staging::Create(*staged);
     return true;
   }
-  staging::BeforeDirectChange();
-  staging::CountChange(path);
+  BeforeDirectWrite(path);
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
   std::fclose(f);
@@ -380,15 +387,13 @@ bool TouchFile(const fs::path& path) {
 }
 
 bool AppendToFile(const fs::path& path, std::string_view text) {
-  bool seen = false;
-  if (staging::StagedFile* staged = staging::Stage(path, &seen)) {
-    if (!staging::CheckedWritable(*staged) && !Writable(path, StatusMakingFolder(path, seen))) return false;
-    staging::MarkWritable(*staged);
+  bool writable = false;
+  if (staging::StagedFile* staged = StageForWriting(path, writable)) {
+    if (!writable) return false;
     staging::Append(*staged, text);
     return true;
   }
-  staging::BeforeDirectChange();
-  staging::CountChange(path);
+  BeforeDirectWrite(path);
   if (!staging::CountDiskWrite()) return false;
   std::FILE* f = OpenMakingFolder(path, "ab");
   if (!f) return false;
@@ -442,8 +447,7 @@ bool MakeDirectory(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
-  staging::BeforeDirectChange();
-  staging::CountChange(path);
+  BeforeDirectWrite(path);
   std::error_code ec;
   return fs::remove(path, ec);
 }
