@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "league/loader/daily_status.h"
@@ -122,7 +123,16 @@ void CleanCalendar(records::PitchCountRecord& calendar, bool pitched, const Cale
   }
   if (!mask) return;
   std::uint8_t* days = calendar.bytes.data() + pc::PitchesByDate.offset;
-  for (std::size_t i = 0; i < mask->size(); ++i) days[i] &= (*mask)[i];
+  // Eight days at a time, then the rest one by one.
+  std::size_t i = 0;
+  for (; i + 8 <= mask->size(); i += 8) {
+    std::uint64_t day = 0, keep = 0;
+    std::memcpy(&day, days + i, 8);
+    std::memcpy(&keep, mask->data() + i, 8);
+    day &= keep;
+    std::memcpy(days + i, &day, 8);
+  }
+  for (; i < mask->size(); ++i) days[i] &= (*mask)[i];
 }
 
 }  // namespace
