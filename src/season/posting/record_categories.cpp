@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "league/files/league_records.h"
@@ -463,6 +464,13 @@ RecordFigures SlotRecordFigures() {
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
   for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
+  constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
+  f.seasonHighest.assign(f.playerCategories.size(), kNone);
+  f.gameHighest.assign(f.playerCategories.size(), kNone);
+  for (const PlayerLineFigures& line : f.players) {
+    auto& highest = line.set == records::stat_set::kGame ? f.gameHighest : f.seasonHighest;
+    for (std::size_t k = line.first; k < line.values.size(); ++k) highest[k] = std::max(highest[k], line.values[k]);
+  }
   std::vector<bool> entered(re::kCategories + 1);
   if (!f.players.empty())
     for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
@@ -485,6 +493,9 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
     auto& season = entry(f.playerCategories[k], 1);
     auto& game = entry(f.playerCategories[k], 2);
+    // No line enters below a list's last value, and a list no line enters
+    // keeps its last value: most lists are passed on this bound alone.
+    if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
       const std::int16_t value = line.values[k];
