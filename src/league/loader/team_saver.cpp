@@ -194,7 +194,9 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       if (!w.Write(entry, table[place].span())) return false;
     return true;
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Roster order is most often record order already: the sort is spared then.
+  const auto byRecord = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byRecord)) std::stable_sort(entries.begin(), entries.end(), byRecord);
   auto& bytes = Scratch().bytes;
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;

@@ -395,7 +395,7 @@ std::string DateOfGame() {
 // A player's line in every category the check reads, from the first of the
 // batting ones when he batted, else from the pitching ones.
 PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
-                              const records::TeamRecord& club, int set) {
+                              const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest) {
   PlayerLineFigures line;
   line.set = set;
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
@@ -404,8 +404,10 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   const auto& categories = resolved.player;
   while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
   line.values.resize(categories.size());
-  for (std::size_t k = line.first; k < categories.size(); ++k)
+  for (std::size_t k = line.first; k < categories.size(); ++k) {
     line.values[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
+    highest[k] = std::max(highest[k], line.values[k]);
+  }
   // The walk ends on the last category, which leaves its value as the candidate.
   if (line.first < categories.size() && categories.back().category == kPlayerLastCategory) line.lastValue = line.values.back();
   return line;
@@ -425,6 +427,9 @@ RecordFigures SlotRecordFigures() {
   const std::string seasonDate = Digits(GameYear()), gameDate = DateOfGame();
   const ResolvedCategories& resolved = ResolvedNames();
 
+  constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
+  f.seasonHighest.assign(resolved.player.size(), kNone);
+  f.gameHighest.assign(resolved.player.size(), kNone);
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
   std::vector<PlayerView> inGame;
@@ -434,7 +439,8 @@ RecordFigures SlotRecordFigures() {
     for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
       if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
       if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
-      PlayerLineFigures& line = f.players.emplace_back(LineFigures(resolved, p, club, k));
+      PlayerLineFigures& line = f.players.emplace_back(
+          LineFigures(resolved, p, club, k, k == records::stat_set::kGame ? f.gameHighest : f.seasonHighest));
       const std::string name = p.Get(pr::ShortName);
       line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
       line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
@@ -464,13 +470,6 @@ RecordFigures SlotRecordFigures() {
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
   for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
-  constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
-  f.seasonHighest.assign(f.playerCategories.size(), kNone);
-  f.gameHighest.assign(f.playerCategories.size(), kNone);
-  for (const PlayerLineFigures& line : f.players) {
-    auto& highest = line.set == records::stat_set::kGame ? f.gameHighest : f.seasonHighest;
-    for (std::size_t k = line.first; k < line.values.size(); ++k) highest[k] = std::max(highest[k], line.values[k]);
-  }
   std::vector<bool> entered(re::kCategories + 1);
   if (!f.players.empty())
     for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
