@@ -1,11 +1,9 @@
 // Loading and saving the record book and the address book, and loading the news.
 #include "league/files/league_records.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -105,13 +103,6 @@ struct KnownBooks {
 };
 KnownBooks gKnownBooks;
 const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBooks = KnownBooks{}; }};
-
-// The record numbers a save found changed, kept so that no save allocates them.
-std::vector<std::int64_t>& ChangedNumbers() {
-  static std::vector<std::int64_t> numbers;
-  return numbers;
-}
-const platform::StateResetRegistrar kChangedReset{"records save scratch", [] { ChangedNumbers() = {}; }};
 
 // The copy kept of `file`, known or not; nullptr when none is.
 KnownBook* CopyOf(const leaguefile::FilePath& file) {
@@ -267,42 +258,21 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& wr
   std::string& contents = book.contents;
   platform::RecordFile out(file.host, entry::kRecordLength);
   written = out.IsOpen();
-  // The records that differ are put into the copy first and then written from
-  // it in runs of neighbours: a category's two records are neighbours, and so
-  // are the categories a game changes most.
-  std::vector<std::int64_t>& changed = ChangedNumbers();
-  changed.clear();
-  auto compare = [&](int c) {
-    for (int set = 1; set <= entry::kSets; ++set) {
+  auto save = [&](int c) {
+    for (int set = 1; set <= entry::kSets && written; ++set) {
       const auto image = EntryIn(table, c, set).span();
       const std::int64_t number = entry::RecordNumber(c, set);
       char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
       if (std::memcmp(at, image.data(), image.size()) == 0) continue;
-      std::memcpy(at, image.data(), image.size());
-      changed.push_back(number);
+      written = out.Write(number, image);
+      if (written) std::memcpy(at, image.data(), image.size());
     }
   };
-  if (written) {
-    if (categories) {
-      for (const int c : *categories)
-        if (c >= 1 && c <= entry::kCategories) compare(c);
-    } else {
-      for (int c = 1; c <= entry::kCategories; ++c) compare(c);
-    }
-  }
-  std::sort(changed.begin(), changed.end());
-  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.data());
-  for (std::size_t i = 0; i < changed.size() && written;) {
-    std::size_t j = i + 1;
-    while (j < changed.size() && changed[j] == changed[j - 1] + 1) ++j;
-    const auto from = static_cast<std::size_t>(changed[i] - 1) * entry::kRecordLength;
-    const auto count = static_cast<std::size_t>(changed[j - 1] - changed[i] + 1);
-    // Past the copy's end only the last record's image is written, as a
-    // record's own write would.
-    written = leaguefile::WriteRecordImages(
-        out, changed[i], std::span<const std::uint8_t>(bytes + from, count * entry::kRecordLength), entry::kSize);
-    i = j;
+  if (categories) {
+    for (const int c : *categories)
+      if (c >= 1 && c <= entry::kCategories && written) save(c);
+  } else {
+    for (int c = 1; c <= entry::kCategories && written; ++c) save(c);
   }
   out.Close();
   // The posting's entries stay the contents' only when saved from them.
