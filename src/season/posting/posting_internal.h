@@ -124,10 +124,6 @@ inline bool TrimmedIs(std::string_view field, std::string_view text) {
     std::memcpy(&word, field.data() + from, sizeof word);
     if (word != kBlanks) break;
   }
-  if (std::uint32_t word; from + sizeof word <= field.size()) {
-    std::memcpy(&word, field.data() + from, sizeof word);
-    if (word == static_cast<std::uint32_t>(kBlanks)) from += sizeof word;
-  }
   while (from < field.size() && field[from] == ' ') ++from;
   if (!text.empty() && (from == field.size() || field[from] != text.front())) return false;
   std::size_t to = field.size();
