@@ -16,6 +16,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
 #include "season/autoplay/quick_game.h"
+#include "season/posting/posting_transaction.h"
 
 namespace halvar::season {
 
@@ -271,6 +272,8 @@ StepResult PlayCommandChosen() {
 
   const int game = NextQueuedGame();
   if (game == 0) {
+    // What the run's message and the schedule shown next tell must be on file.
+    EndPostingBatch();
     EndRun();
     return StepResult::RunEnded;
   }
@@ -304,8 +307,10 @@ StepResult PlayCommandChosen() {
     }
     return StepResult::GamePlayed;
   }
-  // The screen plays it; the run stops here with the rest still marked.
+  // The screen plays it; the run stops here with the rest still marked. The
+  // screen's game reads and writes the files as they are on the disk.
   a.AutoplayOn = "N";
+  if (!EndPostingBatch()) return StepResult::GameFailed;
   g.GameType = "L";
   league::League().teams.GameType = "L";
   window.GameHandedToScreen(game);
