@@ -190,7 +190,9 @@ void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText
   const auto path = platform::HostPath(platform::JoinWindows(folder, "BBInjuryHistory.txt"));
   // Appended, never rewritten: a line that cannot be written leaves the lines
   // already there. Through the file layer, so that it joins an open transaction.
-  if (!platform::AppendToFile(path, line + "\r\n")) platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
+  // A missing league folder is not made for it.
+  if (!platform::DirectoryExists(path.parent_path()) || !platform::AppendToFile(path, line + "\r\n"))
+    platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
 }
 
 void KeepGameInjuryLine(const std::string& line) {

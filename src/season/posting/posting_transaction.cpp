@@ -274,12 +274,16 @@ bool CommitBatch() {
     case platform::CommitOutcome::Committed:
       break;
     case platform::CommitOutcome::NotWritten:
+      // Changes the run made besides the postings are lost as well: never a success.
+      ok = false;
       if (t.batched > 0) {
         UndoBatchInMemory(t);
         t.undone += t.batched;
         Report("The last " + std::to_string(t.batched) + " games could not be posted: the file " + result.failedPath +
                " could not be written. No file of the league has been changed by them; they can be played again.");
-        ok = false;
+      } else {
+        Report("The league's latest changes could not be saved: the file " + result.failedPath +
+               " could not be written. No file of the league has been changed by them.");
       }
       break;
     case platform::CommitOutcome::Pending:
