@@ -215,9 +215,11 @@ void FindDoubleheader(int game) {
     if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
       a.DoubleheaderFirstGamePlayed = 1;
       // Box files are named "BOX<n>.BOX"; the name is found whatever its case.
+      // Spelled as the posting writes it, so that a box file still staged in
+      // the open transaction (the day's batch) is the one read.
       const std::string name = platform::Trim(ScheduledGame(j).Get(sg::BoxFileName));
       const auto path =
-          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".box"));
+          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".BOX"));
       if (auto bytes = platform::ReadWholeFile(path); bytes && !name.empty()) {
         a.DoubleheaderFirstGameSummary = bytes->substr(0, kBoxRecordLength);
       }
