@@ -258,9 +258,8 @@ platform::CommitResult CommitKeepingCopies() {
 
 // Commits the batch's games; false after a message when they could not be
 // written, and then they are undone in memory too, latest first, so memory
-// agrees with the files again.
-// While the batch goes on, its next transaction opens at once: what the run
-// writes before the next game's posting joins it.
+// agrees with the files again. While the batch goes on, its next transaction
+// opens at once: what the run writes before the next game's posting joins it.
 bool CommitBatch() {
   TransactionState& t = T();
   if (!platform::FileTransactionOpen()) {
