@@ -71,17 +71,22 @@ void ApplySlot(GameState& g, int side, int slot) {
   std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
   TrimInPlace(text);
   const bool inField = pos >= 1 && pos <= 10;
-  const std::string name = PositionName(pos);
+  // Read in place: this runs for every batting slot on every pitch.
+  const std::string_view name = PositionNameView(pos);
+  auto append = [&] {
+    text += '-';
+    text += name;
+  };
   if (text != name || pos == 0 || text.empty()) {
     if (text.empty()) {
       text = name;
     } else if (text.size() < 3 && inField) {
-      text += "-" + name;
+      append();
     }
     if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
   }
-  if ((text == "PR" || text == "PH") && inField) text += "-" + name;
-  if (IsSinglePosition(text, pos)) text += "-" + name;
+  if ((text == "PR" || text == "PH") && inField) append();
+  if (IsSinglePosition(text, pos)) append();
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
     const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
     g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/manager/pitching/pitching_common.h"
+#include "engine/pitch/club_summary.h"
 
 namespace halvar::engine {
 
@@ -123,8 +124,9 @@ void ScanReliever(const ScanContext& sc, int p, double& bestSetup, double& bestC
 
 // A place of the club (its club already matched) who may come in: no pitch
 // and no entry yet today, still in the game, rested and within his targets.
+// The pitch count first: it turns away every position player at once.
 bool Scanned(const tactics::SlotMarks& marks, int p) {
-  return marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 && marks.Epc(p) >= kMinimumReliefCount &&
+  return marks.Epc(p) >= kMinimumReliefCount && marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 &&
          marks.Rest(p) == 0 && marks.Over(p) == 0;
 }
 
@@ -210,8 +212,16 @@ void AssessBullpenSituation() {
     const auto& players = loader.GamePlayers[Index(fs)];
     const tactics::SlotMarks marks(fs);
     const ScanContext sc{marks, inning, ClubYearOf(fs)};
-    for (int p = 1; p <= kRosterPlaces; ++p)
-      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
+    if (const SideSummary* summary = ClubSummary(fs)) {
+      for (int k = 0; k < summary->clubCount; ++k) {
+        const int p = summary->clubPlaces[Index(k)];
+        if (Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
+      }
+    } else {
+      for (int p = 1; p <= kRosterPlaces; ++p)
+        if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p))
+          ScanReliever(sc, p, bestSetup, bestCloser);
+    }
   }
 
   m.ReliefRoleNeeded = DecideRole();
