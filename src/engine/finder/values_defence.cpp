@@ -48,9 +48,16 @@ bool PlayingHurt(int side, int player) {
 double UsualDefence(int side) {
   if (const SideSummary* summary = ClubSummary(side)) {
     long long b = 0;
+    int place = 0;
+    bool hurt = false;
     for (int k = 0; k < summary->defenceTermCount; ++k) {
       const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
-      const long long weight = PlayingHurt(side, t.place) ? t.hurtWeight : t.weight;
+      // A player's terms come together: his mark is read once for all of them.
+      if (t.place != place) {
+        place = t.place;
+        hurt = PlayingHurt(side, place);
+      }
+      const long long weight = hurt ? t.hurtWeight : t.weight;
       b += static_cast<long long>(Range(t.position, side, t.place)) * weight;
     }
     return static_cast<double>(b) / (summary->usualDefenceGames + 1) * 9;
