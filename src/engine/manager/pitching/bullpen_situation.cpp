@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/manager/pitching/pitching_common.h"
-#include "engine/pitch/club_summary.h"
 
 namespace halvar::engine {
 
@@ -212,16 +211,8 @@ void AssessBullpenSituation() {
     const auto& players = loader.GamePlayers[Index(fs)];
     const tactics::SlotMarks marks(fs);
     const ScanContext sc{marks, inning, ClubYearOf(fs)};
-    if (const SideSummary* summary = ClubSummary(fs)) {
-      for (int k = 0; k < summary->clubCount; ++k) {
-        const int p = summary->clubPlaces[Index(k)];
-        if (Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
-      }
-    } else {
-      for (int p = 1; p <= kRosterPlaces; ++p)
-        if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p))
-          ScanReliever(sc, p, bestSetup, bestCloser);
-    }
+    for (int p = 1; p <= kRosterPlaces; ++p)
+      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
   }
 
   m.ReliefRoleNeeded = DecideRole();
