@@ -11,6 +11,7 @@
 
 #include "league/loader/team_slots.h"
 #include "records/game_score_record.h"
+#include "records/park_layout_record.h"
 
 namespace halvar::platform {
 namespace {
@@ -58,6 +59,7 @@ TEST(ZeroFilledTable, TheRecordsKeptInItAreZeroWhenNew) {
     return std::all_of(bytes, bytes + sizeof *made, [](std::uint8_t b) { return b == 0; });
   };
   EXPECT_TRUE(zero(std::make_unique<records::GameScoreRecord>()));
+  EXPECT_TRUE(zero(std::make_unique<records::ParkLayoutRecord>()));
   EXPECT_TRUE(zero(std::make_unique<league::SlotTable<records::PlayerRecord>>()));
   EXPECT_TRUE(zero(std::make_unique<league::SlotTable<records::PlayerExtraRecord>>()));
   EXPECT_TRUE(zero(std::make_unique<league::SlotTable<records::PlayoffStatsRecord>>()));
