@@ -302,7 +302,7 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
 }  // namespace
 
 void TakePlayoffSnapshot(GameState& g) {
-  g.GameStatLines = {};
+  for (auto& side : g.GameStatLines) side.Clear();
   if (league::Session().PlayoffGame != "Y") return;
   const auto& stats = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= kSides; ++side)
@@ -408,8 +408,7 @@ void ResetGameState() {
 
   g.SpectatorPaused = "N";
   if (g.RestoringLastPlay != 1) {
-    // In place: a fresh log of a thousand entries is a large temporary to build and move.
-    for (auto& entry : g.PlayLog) entry = PlayLogEntry{};
+    g.PlayLog.Clear();
     g.PlayLogCount = 0;
     g.FilmEntryCount = 0;
   }
@@ -420,10 +419,7 @@ void ResetGameState() {
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 
-  // Emptied in place: the same empty texts, without a temporary of them all.
-  for (auto& side : g.PlateAppearanceTexts)
-    for (auto& column : side)
-      for (auto& text : column) text.clear();
+  for (auto& side : g.PlateAppearanceTexts) side.Clear();
   g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
   DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
   ClearCurrentGameGames();

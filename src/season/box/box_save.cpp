@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/scoring.h"
@@ -204,12 +205,14 @@ void StoreGame(BoxState& box) {
 
   h.SetManagerKinds(g.ManagerKind[1], g.ManagerKind[2]);
 
+  // Read only: a scorecard column reached for writing is one the next game clears.
+  const auto& cells = std::as_const(g).PlateAppearanceTexts;
   for (int side = 1; side <= 2; ++side) {
     for (int p = 1; p <= 100; ++p) {
       box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
       for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
-        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), g.PlateAppearanceTexts[Z(side)][Z(column)][Z(p)]);
+        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
     }
   }
 
