@@ -233,18 +233,6 @@ void SetRosterPositionRatings(int visitor, int home) {
   }
 }
 
-// The current game's games played, set 3, start at zero for both clubs.
-void ClearCurrentGameGames() {
-  auto& loader = league::TeamLoader();
-  for (int slot = 1; slot <= 2; ++slot) {
-    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
-      auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
-      record.BattingExtra(3).Set(records::batting_extras::Games, 0);
-      for (int position = 1; position <= 9; ++position) record.Fielding(position, 3).Set(records::fielding_line::Games, 0);
-    }
-  }
-}
-
 // The counting fields a playoff game's figures are measured from: the batting
 // and batting-against lines by hand, runs and steals, the pitching counts the
 // game's own line is formed of (runs, batters, outs, holds, pickoffs ...), the
@@ -422,7 +410,6 @@ void ResetGameState() {
   for (auto& side : g.PlateAppearanceTexts) side.Clear();
   g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
   DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  ClearCurrentGameGames();
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {
@@ -494,8 +481,9 @@ void ResetGameState() {
   g.PlayLineCount = 0;
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
   g.QuickPlayOn = 0;
-  // Every current-game figure of both clubs' players starts at zero: the
-  // posting adds them into the season and several plays read them.
+  // Every current-game figure of both clubs' players starts at zero, their
+  // games played by the bat and in the field with them: the posting adds them
+  // into the season and several plays read them.
   {
     auto& loader = league::TeamLoader();
     loader.ItemIndex = 3;
