@@ -395,9 +395,10 @@ void StoreGame(BoxState& box) {
 
   // The play log, 200 entries a record.
   box.BoxPlayLog[1].Set(records::box_play_log::EntryCount, Integer(g.PlayLogCount));
+  const auto& log = std::as_const(g).PlayLog;  // read only, as the cells above
   for (int rec = 1; rec <= 2; ++rec)
     for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
-      const auto& e = g.PlayLog[Z((rec - 1) * 200 + k)];
+      const auto& e = log[Z((rec - 1) * 200 + k)];
       namespace le = records::box_play_log_entry;
       auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
       dst.Set(le::Inning, Byte(e.Inning));
