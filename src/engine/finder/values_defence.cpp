@@ -6,6 +6,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/finder/values_inputs.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -22,8 +23,6 @@ namespace be = records::batting_extras;
 
 namespace {
 
-// Position weights, P to RF; they add up to 100.
-constexpr std::array<int, 10> kWeight = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
 // The weighted sum of a defence rated 5.5775 throughout: the neutral point.
 constexpr double kReferenceSum = 557.75;
 // Hits per 1000 added for a fielder with no rating at his position.
@@ -44,8 +43,25 @@ bool PlayingHurt(int side, int player) {
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
-// really played at each position.
+// really played at each position. In play the weights are the game's kept
+// terms; only the ratings and the playing-hurt marks are read each pitch.
 double UsualDefence(int side) {
+  if (const SideSummary* summary = ClubSummary(side)) {
+    long long b = 0;
+    int place = 0;
+    bool hurt = false;
+    for (int k = 0; k < summary->defenceTermCount; ++k) {
+      const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
+      // A player's terms come together: his mark is read once for all of them.
+      if (t.place != place) {
+        place = t.place;
+        hurt = PlayingHurt(side, place);
+      }
+      const long long weight = hurt ? t.hurtWeight : t.weight;
+      b += static_cast<long long>(Range(t.position, side, t.place)) * weight;
+    }
+    return static_cast<double>(b) / (summary->usualDefenceGames + 1) * 9;
+  }
   const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
   double a = 0;
   long long b = 0;
@@ -67,7 +83,7 @@ double UsualDefence(int side) {
       a += w;
       double n = platform::RoundHalfEven(w);
       if (hurt) n = platform::RoundHalfEven(n * 0.75);
-      b += static_cast<long long>(Range(p, side, i)) * kWeight[static_cast<std::size_t>(p)] *
+      b += static_cast<long long>(Range(p, side, i)) * kDefenceWeight[static_cast<std::size_t>(p)] *
            static_cast<long long>(n);
     }
   }
@@ -97,7 +113,7 @@ void ApplyDefenceAdjustments() {
 
   double onField = 0;
   for (int p = 1; p <= 9; ++p)
-    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kWeight[static_cast<std::size_t>(p)];
+    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kDefenceWeight[static_cast<std::size_t>(p)];
   f.HitsPer1000 += 0.1 * (kReferenceSum - onField);
 
   // Leagues of recent seasons: a lineup and defence drawn from one league
