@@ -9,6 +9,17 @@
 
 namespace halvar::engine {
 
+// A side's usual defence with every figure it was worked out from: player by
+// player, whether he belongs to the club, plays hurt, his real season games and
+// his real games and range rating at positions 2 to 9. The figures seldom change
+// in a game while the defence is asked for on every pitch.
+inline constexpr int kUsualDefenceFigures = 19;
+struct KeptUsualDefence {
+  bool kept = false;
+  std::array<std::int32_t, 101 * kUsualDefenceFigures> figures{};
+  double value = 0;
+};
+
 struct FinderValuesState {
   // The at-bat share of 1000 plate appearances once walks and hit batters are
   // taken out; the hits and strikeout baselines are built on it.
@@ -21,6 +32,8 @@ struct FinderValuesState {
   // set by the opening news page: the league's season offence level (0 none, 1 to 5)
   std::int32_t OffenceLevelOn = 0;
   std::int32_t OffenceLevel = 0;
+
+  BySide<KeptUsualDefence> UsualDefenceBySide{};
 };
 
 }  // namespace halvar::engine
