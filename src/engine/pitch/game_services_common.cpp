@@ -2,6 +2,7 @@
 // and month names, the saved-game name and the injury history line.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
@@ -62,9 +63,9 @@ int AddPaddedPlayLine(const std::string& text) {
   return SetPlayLine(g, line, platform::FixedText(text, kPlayLineWidth), 0) ? line : 0;
 }
 
-std::string PositionName(int position) {
-  static constexpr std::array<const char*, 13> kNames = {"",   "P",  "C",  "1B", "2B", "3B", "SS",
-                                                         "LF", "CF", "RF", "DH", "PH", "PR"};
+std::string_view PositionNameView(int position) {
+  static constexpr std::array<std::string_view, 13> kNames = {"",   "P",  "C",  "1B", "2B", "3B", "SS",
+                                                              "LF", "CF", "RF", "DH", "PH", "PR"};
   if (position < 1 || position > 12) return {};
   const auto& names = league::League().names.PositionNames;
   if (position < static_cast<int>(names.size())) {
@@ -73,6 +74,8 @@ std::string PositionName(int position) {
   }
   return kNames[static_cast<std::size_t>(position)];
 }
+
+std::string PositionName(int position) { return std::string(PositionNameView(position)); }
 
 std::string SavedGameName() {
   const auto& sides = league::Game().SideTeamNumber;

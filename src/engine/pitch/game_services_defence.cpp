@@ -49,12 +49,25 @@ void AddMoveNote(GameState& g, int side, int player, int pos) {
   entry.Description = ">" + ShortName(side, player) + " playing " + PositionName(pos);
 }
 
+// Two-character compares done by hand: these run for every batting slot on every pitch.
+bool IsText(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (text[k] != word[k]) return false;
+  return true;
+}
+
 bool IsSinglePosition(std::string_view text, int pos) {
   static constexpr std::string_view kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
   if (text.empty() || text.size() > 2) return false;
   for (int p = 2; p <= 10; ++p)
-    if (text == kSingle[p - 2]) return pos != p;
+    if (IsText(text, kSingle[p - 2])) return pos != p;
   return false;
+}
+
+void AddPositionAfterDash(std::string& text, std::string_view name) {
+  text += '-';
+  text += name;
 }
 
 // Trims in place: the text is nearly always trimmed already, and this runs
@@ -71,17 +84,17 @@ void ApplySlot(GameState& g, int side, int slot) {
   std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
   TrimInPlace(text);
   const bool inField = pos >= 1 && pos <= 10;
-  const std::string name = PositionName(pos);
-  if (text != name || pos == 0 || text.empty()) {
+  const std::string_view name = PositionNameView(pos);
+  if (!IsText(text, name) || pos == 0 || text.empty()) {
     if (text.empty()) {
       text = name;
     } else if (text.size() < 3 && inField) {
-      text += "-" + name;
+      AddPositionAfterDash(text, name);
     }
     if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
   }
-  if ((text == "PR" || text == "PH") && inField) text += "-" + name;
-  if (IsSinglePosition(text, pos)) text += "-" + name;
+  if ((IsText(text, "PR") || IsText(text, "PH")) && inField) AddPositionAfterDash(text, name);
+  if (IsSinglePosition(text, pos)) AddPositionAfterDash(text, name);
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
     const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
     g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;

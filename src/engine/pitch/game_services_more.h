@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace halvar::engine {
 
@@ -67,6 +68,8 @@ int AddPaddedPlayLine(const std::string& text);
 
 // The position's short name (1 "P" ... 9 "RF", 10 "DH", 11 "PH", 12 "PR").
 std::string PositionName(int position);
+// The same name without a copy; it lasts until the league's names are next loaded.
+std::string_view PositionNameView(int position);
 
 // The saved-game file name of the game in progress ("Boston at New York.hal",
 // "-2" for a doubleheader's second game, "Playoff-" in a playoff game).
