@@ -169,7 +169,12 @@ void RunStages() {
 
 }  // namespace
 
-FinderState& Finder() { return *Instance(); }
+constinit FinderState* theFinderState = nullptr;
+
+FinderState& MakeTheFinder() {
+  theFinderState = Instance().get();
+  return *theFinderState;
+}
 
 void ClearFinderState() { platform::ResetInPlace(*Instance()); }
 
