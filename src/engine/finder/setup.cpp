@@ -380,6 +380,7 @@ void ResetFinderGameValues() {
   f.GameStartWeather = StartWeather{};
   f.InningStarterSaid = {};
   f.RainDelaySide = 0;
+  f.UsualDefenceBySide = {};
 }
 
 FinderHooks& TheFinderHooks() {

@@ -2,6 +2,8 @@
 // now on the field, the league mix of recent seasons and unrated fielders.
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <cstring>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
@@ -43,50 +45,30 @@ bool PlayingHurt(int side, int player) {
   return !mark.empty() && platform::Val(mark) == 1;
 }
 
-// The figures the usual defence is worked out from, laid out as KeptUsualDefence keeps them.
-enum UsualDefenceFigure { kMember, kHurt, kSeasonGames, kGamesAtSecondBase = 3, kRangeAtSecondBase = 11 };
-
-void GatherUsualDefenceFigures(int side, std::array<std::int32_t, 101 * kUsualDefenceFigures>& figures) {
+// The club's usual defence: its players' ratings weighted by the games they
+// really played at each position.
+double UsualDefenceNow(int side) {
   const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  double a = 0;
+  long long b = 0;
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
-  const auto& range = league::PositionRatings().PositionRangeRatings;
-  figures.fill(0);
   for (int i = 1; i <= 100; ++i) {
     const records::PlayerRecord& player = players[static_cast<std::size_t>(i)];
     if (player.Get(pr::TeamNumber) != club) continue;
-    std::int32_t* row = &figures[static_cast<std::size_t>(i * kUsualDefenceFigures)];
-    row[kMember] = 1;
-    row[kHurt] = PlayingHurt(side, i) ? 1 : 0;
-    row[kSeasonGames] = player.BattingExtra(1).Get(be::Games);
-    for (int p = 2; p <= 9; ++p) {
-      row[kGamesAtSecondBase + p - 2] = player.Fielding(p, 1).Get(fl::Games);
-      // Sides and players here are always inside the ratings table.
-      row[kRangeAtSecondBase + p - 2] =
-          range[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
-    }
-  }
-}
-
-// The club's usual defence: its players' ratings weighted by the games they
-// really played at each position.
-double UsualDefenceOf(const std::array<std::int32_t, 101 * kUsualDefenceFigures>& figures) {
-  double a = 0;
-  long long b = 0;
-  for (int i = 1; i <= 100; ++i) {
-    const std::int32_t* row = &figures[static_cast<std::size_t>(i * kUsualDefenceFigures)];
-    if (row[kMember] == 0) continue;
     double games = 0;
-    for (int p = 2; p <= 9; ++p) games += row[kGamesAtSecondBase + p - 2];
+    for (int p = 2; p <= 9; ++p) games += player.Fielding(p, 1).Get(fl::Games);
     if (games < 1) games = 1;
-    const double seasonGames = row[kSeasonGames];
+    const double seasonGames = player.BattingExtra(1).Get(be::Games);
+    // His mark is read as a number once, not once for every position he played.
+    const bool hurt = PlayingHurt(side, i);
     for (int p = 2; p <= 9; ++p) {
-      const int atPosition = row[kGamesAtSecondBase + p - 2];
+      const int atPosition = player.Fielding(p, 1).Get(fl::Games);
       if (atPosition < 1) continue;
       const double w = atPosition / games * seasonGames;
       a += w;
       double n = platform::RoundHalfEven(w);
-      if (row[kHurt] != 0) n = platform::RoundHalfEven(n * 0.75);
-      b += static_cast<long long>(row[kRangeAtSecondBase + p - 2]) * kWeight[static_cast<std::size_t>(p)] *
+      if (hurt) n = platform::RoundHalfEven(n * 0.75);
+      b += static_cast<long long>(Range(p, side, i)) * kWeight[static_cast<std::size_t>(p)] *
            static_cast<long long>(n);
     }
   }
@@ -94,14 +76,32 @@ double UsualDefenceOf(const std::array<std::int32_t, 101 * kUsualDefenceFigures>
 }
 
 // Asked for on every pitch over the whole roster: worked out again only when
-// one of its figures differs from the last time.
+// the club's players, their hurt marks or the side's ratings differ from the
+// last time in this game.
 double UsualDefence(int side) {
   KeptUsualDefence& kept = Finder().UsualDefenceBySide[static_cast<std::size_t>(side)];
-  std::array<std::int32_t, 101 * kUsualDefenceFigures> figures;
-  GatherUsualDefenceFigures(side, figures);
-  if (!kept.kept || figures != kept.figures) {
-    kept.figures = figures;
-    kept.value = UsualDefenceOf(figures);
+  const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
+  std::bitset<101> members, hurt;
+  for (int i = 1; i <= 100; ++i) {
+    if (players[static_cast<std::size_t>(i)].Get(pr::TeamNumber) != club) continue;
+    members.set(static_cast<std::size_t>(i));
+    if (PlayingHurt(side, i)) hurt.set(static_cast<std::size_t>(i));
+  }
+  const auto& range = league::PositionRatings().PositionRangeRatings;
+  static_assert(sizeof kept.range[0] == sizeof range[0][0]);
+  bool sameRange = kept.kept;
+  for (int p = 2; p <= 9 && sameRange; ++p)
+    sameRange = std::memcmp(kept.range[static_cast<std::size_t>(p - 2)].data(),
+                            range[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)].data(),
+                            sizeof kept.range[0]) == 0;
+  if (!sameRange || members != kept.members || hurt != kept.hurt) {
+    kept.members = members;
+    kept.hurt = hurt;
+    for (int p = 2; p <= 9; ++p)
+      std::memcpy(kept.range[static_cast<std::size_t>(p - 2)].data(),
+                  range[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)].data(), sizeof kept.range[0]);
+    kept.value = UsualDefenceNow(side);
     kept.kept = true;
   }
   return kept.value;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -9,14 +10,16 @@
 
 namespace halvar::engine {
 
-// A side's usual defence with every figure it was worked out from: player by
-// player, whether he belongs to the club, plays hurt, his real season games and
-// his real games and range rating at positions 2 to 9. The figures seldom change
-// in a game while the defence is asked for on every pitch.
-inline constexpr int kUsualDefenceFigures = 19;
+// A side's usual defence kept for the game, with what can change while it is
+// played: who belongs to the club, who plays hurt, and the side's range
+// ratings at positions 2 to 9. The players' real lines, the rest of what it is
+// worked out from, change only when clubs are loaded, before a game; the game's
+// reset clears it.
 struct KeptUsualDefence {
   bool kept = false;
-  std::array<std::int32_t, 101 * kUsualDefenceFigures> figures{};
+  std::bitset<101> members;
+  std::bitset<101> hurt;
+  std::array<std::array<std::int32_t, 102>, 8> range{};
   double value = 0;
 };
 
