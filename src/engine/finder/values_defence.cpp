@@ -82,11 +82,14 @@ double UsualDefence(int side) {
   KeptUsualDefence& kept = Finder().UsualDefenceBySide[static_cast<std::size_t>(side)];
   const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
+  const auto& marks = TheGame().PlayingHurt[static_cast<std::size_t>(side)];
   std::bitset<101> members, hurt;
   for (int i = 1; i <= 100; ++i) {
     if (players[static_cast<std::size_t>(i)].Get(pr::TeamNumber) != club) continue;
     members.set(static_cast<std::size_t>(i));
-    if (PlayingHurt(side, i)) hurt.set(static_cast<std::size_t>(i));
+    // Nearly every mark is empty: the empty ones are passed over here.
+    if (i <= kLineupPlayers && !marks[static_cast<std::size_t>(i)].empty() && PlayingHurt(side, i))
+      hurt.set(static_cast<std::size_t>(i));
   }
   const auto& range = league::PositionRatings().PositionRangeRatings;
   static_assert(sizeof kept.range[0] == sizeof range[0][0]);
