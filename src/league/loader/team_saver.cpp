@@ -194,14 +194,18 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       if (!w.Write(entry, table[place].span())) return false;
     return true;
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Roster order is most often record order already: the sort is spared then.
+  const auto byRecord = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byRecord)) std::stable_sort(entries.begin(), entries.end(), byRecord);
   auto& bytes = Scratch().bytes;
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
     while (j < entries.size() && entries[j].first <= entries[j - 1].first + 1) ++j;
     const int first = entries[i].first;
     const auto count = static_cast<std::size_t>(entries[j - 1].first - first + 1);
-    bytes.resize(count * length);
+    // The scratch only grows: the read below fills every byte of the run, so
+    // clearing the bytes a longer earlier run left would be wasted.
+    if (bytes.size() < count * length) bytes.resize(count * length);
     const std::span<std::uint8_t> run(bytes.data(), count * length);
     // The file's bytes are read for the records' tails, and so that a record
     // that would not change them (wholly inside the file) is left out of the

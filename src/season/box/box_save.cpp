@@ -505,7 +505,9 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
-  auto fresh = std::make_unique<BoxState>();
+  // Default-made: every member has its own initial value (the records are
+  // zeroed once by theirs), where value-making would clear the whole state first.
+  std::unique_ptr<BoxState> fresh(new BoxState);
   fresh->GameYear = box.GameYear;
   fresh->BoxReportCaption = box.BoxReportCaption;
   StoreBoxScoreLines(*fresh, lines);

@@ -153,8 +153,14 @@ double EraStrength(const records::PlayerRecord& p) {
 void WritePlayerItems(NewsWriter& news, int side, int place) {
   const engine::GameState& g = G();
   const auto& p = Player(side, place);
-  const std::string prefix = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)) + " - " +
-                             platform::Trim(SideClub(side).Get(records::team::Abbreviation));
+  // The item's name part, made once the player has an item: most have none.
+  std::string prefixText;
+  auto prefix = [&]() -> const std::string& {
+    if (prefixText.empty())
+      prefixText = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)) + " - " +
+                   platform::Trim(SideClub(side).Get(records::team::Abbreviation));
+    return prefixText;
+  };
   const int number = p.Get(pr::RecordNumber);
   const double era = EraStrength(p);
   const BattingCounts b = Batting(p, kGame);
@@ -173,15 +179,15 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
     if (b.runsBattedIn >= 4) d += Digits(b.runsBattedIn) + " RBI ";
     if (slams == 1) d += " GS ";
     if (slams > 1) d += Digits(slams) + " GS ";
-    feat = news.Add(number, "P", prefix);
-    news.Rewrite(feat, prefix + kCr + platform::Trim(d));
+    feat = news.Add(number, "P", prefix());
+    news.Rewrite(feat, prefix() + kCr + platform::Trim(d));
   }
   // 2 to 5. Streaks and season milestones.
   auto part = [&](const std::string& text) {
     if (feat != 0)
       news.Extend(feat, text);
     else
-      news.Add(number, "P", prefix + kCr + text);
+      news.Add(number, "P", prefix() + kCr + text);
   };
   const int hitStreak = p.BattingExtra(kReplay).Get(be::CurrentHitStreak);
   if (b.hits >= 1 && OneOf(hitStreak, kStreakMarks)) part(Digits(hitStreak) + " game hitting streak");
@@ -199,7 +205,7 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
   const int ep = era > 250 ? 2 : era > 240 ? 1 : 0;
   int pitching = 0;
   if (allowed.strikeouts >= 10 || (ip >= tp && er <= ep && allowed.hits <= ep + 1) || (ip >= 9 && er == 0)) {
-    pitching = news.Add(number, "P", prefix);
+    pitching = news.Add(number, "P", prefix());
     std::string line;
     if (ip >= 7) line += " " + Digits(outs / 3) + "." + Digits(outs % 3) + " IP " + kCr;
     if (allowed.hits <= 4 && ip >= 7) line += Number(allowed.hits) + " H ";
@@ -207,7 +213,7 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
     if (allowed.strikeouts >= 5) line += Number(allowed.strikeouts) + " K's ";
     if (allowed.walks <= 2 && ip >= 7) line += Number(allowed.walks) + " BB ";
     if (allowed.hits == 0 && PitchersUsedCount(side) == 1) line = "No Hitter!";
-    news.Rewrite(pitching, platform::Trim(prefix) + kCr + line);
+    news.Rewrite(pitching, platform::Trim(prefix()) + kCr + line);
   }
   // 7. Twenty or thirty wins.
   const int wins = p.Pitching(kReplay).Get(pl::Wins);
@@ -216,7 +222,7 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
     if (pitching != 0)
       news.Extend(pitching, text);
     else
-      news.Add(number, "P", prefix + kCr + text);
+      news.Add(number, "P", prefix() + kCr + text);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -117,6 +118,12 @@ void AddHeld(V&& view, F field, std::size_t index, long long delta) {
 // searched thousands of times a game.
 inline bool TrimmedIs(std::string_view field, std::string_view text) {
   std::size_t from = 0;
+  // A list's empty places are all blanks: they are passed eight at a time.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  for (std::uint64_t word; from + sizeof word <= field.size(); from += sizeof word) {
+    std::memcpy(&word, field.data() + from, sizeof word);
+    if (word != kBlanks) break;
+  }
   while (from < field.size() && field[from] == ' ') ++from;
   if (!text.empty() && (from == field.size() || field[from] != text.front())) return false;
   std::size_t to = field.size();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "league/files/league_records.h"
@@ -394,7 +395,7 @@ std::string DateOfGame() {
 // A player's line in every category the check reads, from the first of the
 // batting ones when he batted, else from the pitching ones.
 PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
-                              const records::TeamRecord& club, int set) {
+                              const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest) {
   PlayerLineFigures line;
   line.set = set;
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
@@ -403,8 +404,10 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   const auto& categories = resolved.player;
   while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
   line.values.resize(categories.size());
-  for (std::size_t k = line.first; k < categories.size(); ++k)
+  for (std::size_t k = line.first; k < categories.size(); ++k) {
     line.values[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
+    highest[k] = std::max(highest[k], line.values[k]);
+  }
   // The walk ends on the last category, which leaves its value as the candidate.
   if (line.first < categories.size() && categories.back().category == kPlayerLastCategory) line.lastValue = line.values.back();
   return line;
@@ -424,6 +427,9 @@ RecordFigures SlotRecordFigures() {
   const std::string seasonDate = Digits(GameYear()), gameDate = DateOfGame();
   const ResolvedCategories& resolved = ResolvedNames();
 
+  constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
+  f.seasonHighest.assign(resolved.player.size(), kNone);
+  f.gameHighest.assign(resolved.player.size(), kNone);
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
   std::vector<PlayerView> inGame;
@@ -433,7 +439,8 @@ RecordFigures SlotRecordFigures() {
     for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
       if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
       if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
-      PlayerLineFigures& line = f.players.emplace_back(LineFigures(resolved, p, club, k));
+      PlayerLineFigures& line = f.players.emplace_back(
+          LineFigures(resolved, p, club, k, k == records::stat_set::kGame ? f.gameHighest : f.seasonHighest));
       const std::string name = p.Get(pr::ShortName);
       line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
       line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
@@ -485,6 +492,9 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
     auto& season = entry(f.playerCategories[k], 1);
     auto& game = entry(f.playerCategories[k], 2);
+    // No line enters below a list's last value, and a list no line enters
+    // keeps its last value: most lists are passed on this bound alone.
+    if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
       const std::int16_t value = line.values[k];

@@ -65,6 +65,10 @@ struct RecordFigures {
   bool takesGame = false;
   std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
   std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
+  // By player category, the highest value of the season lines and of the game
+  // lines (the type's lowest when no line has one): a list whose last value is
+  // above it takes none of them.
+  std::vector<std::int16_t> seasonHighest, gameHighest;
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;

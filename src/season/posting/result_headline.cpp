@@ -46,28 +46,29 @@ int BattingClause(std::string& clause, const std::string& headline, bool loserSc
   const int side = S().WinningSide;
   int best = 0;
   auto rbiPart = [](int rbi) { return rbi > 3 ? ", " + Digits(rbi) + " RBI's" : std::string(); };
-  auto offer = [&](int score, bool candidate, const std::string& text) {
+  // The text is made only for an offer taken: most players offer nothing.
+  auto offer = [&](int score, bool candidate, auto text) {
     if (candidate && score > best) {
       best = score;
-      clause = text;
+      clause = text();
     }
   };
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
     const int rbi = Batting(Player(side, p), records::stat_set::kGame).runsBattedIn;
-    offer(2 * rbi, 2 * rbi >= 10 && loserScored, LastName(side, p) + " " + Digits(rbi) + " RBI's");
+    offer(2 * rbi, 2 * rbi >= 10 && loserScored, [&] { return LastName(side, p) + " " + Digits(rbi) + " RBI's"; });
   }
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
     const BattingCounts b = Batting(Player(side, p), records::stat_set::kGame);
     offer(b.TotalBases(), b.hits >= 3 && loserScored && headline.size() < kClauseRoom,
-          LastName(side, p) + " " + Digits(b.hits) + " Hits" + rbiPart(b.runsBattedIn));
+          [&] { return LastName(side, p) + " " + Digits(b.hits) + " Hits" + rbiPart(b.runsBattedIn); });
   }
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
     const BattingCounts b = Batting(Player(side, p), records::stat_set::kGame);
     offer(10 * b.homeRuns + 1, b.homeRuns >= 2 && headline.size() < kClauseRoom,
-          LastName(side, p) + " " + Digits(b.homeRuns) + " HRs" + rbiPart(b.runsBattedIn));
+          [&] { return LastName(side, p) + " " + Digits(b.homeRuns) + " HRs" + rbiPart(b.runsBattedIn); });
   }
   return best;
 }

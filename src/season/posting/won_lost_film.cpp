@@ -1,12 +1,14 @@
 // The won-lost file and the game film.
 #include "season/posting/won_lost_film.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "league/files/league_file_io.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
@@ -27,6 +29,13 @@ namespace {
 
 constexpr int kFilmLinesWritten = 30;
 constexpr int kMaxFilmNameNumber = 99;
+
+// The film's bytes, kept from game to game so that they are not cleared anew.
+std::vector<std::uint8_t>& FilmBytes() {
+  static std::vector<std::uint8_t> bytes;
+  return bytes;
+}
+const platform::StateResetRegistrar kFilmBytesReset{"game film bytes", [] { FilmBytes() = {}; }};
 
 std::string TwoDigits(int n) { return platform::Right("0" + Digits(n), 2); }
 
@@ -109,10 +118,17 @@ void SaveGameFilm() {
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
   if (count == 0) return;
   // The entries gathered over what the file holds and written in one go. The
-  // film is most often a new file: its bytes are all zero, as read would give.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * fe::kRecordLength);
-  if (file.Length() > 0 && !file.ReadRange(1, bytes))
-    throw std::runtime_error("the film " + path.string() + " could not be read");
+  // film is most often a new file: its bytes are all zero, as read would give;
+  // the fields below cover an entry's image whole, so only the records' tails
+  // past it are zeroed then.
+  std::vector<std::uint8_t>& bytes = FilmBytes();
+  bytes.resize(static_cast<std::size_t>(count) * fe::kRecordLength);
+  if (file.Length() > 0) {
+    if (!file.ReadRange(1, bytes)) throw std::runtime_error("the film " + path.string() + " could not be read");
+  } else {
+    for (std::size_t at = fe::kSize; at < bytes.size(); at += fe::kRecordLength)
+      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), fe::kRecordLength - fe::kSize, 0);
+  }
   // Each entry's fields cover its 1927 bytes whole, so they are set in place.
   for (int k = 1; k <= count; ++k) {
     const engine::FilmEntry& entry = g.GameFilm[At(k)];

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "league/files/league_file_fixture.h"
 #include "platform/basic.h"
@@ -80,6 +82,29 @@ TEST_F(LeagueRecordsTest, ABookSavedTwiceInATransactionIsCommittedAsAWholeRewrit
   EXPECT_EQ(file.substr(rec1199 + 188, 4), "1999");
   EXPECT_EQ(file.substr(0, entry::kRecordLength), std::string(entry::kRecordLength, '\x11'));
   EXPECT_EQ(file.substr(rec14 + entry::kSize, 100), std::string(100, '\x11'));
+}
+
+// Changed neighbours are written together; a file that ends at the last
+// record's image must not grow past it.
+TEST_F(LeagueRecordsTest, NeighbouringChangesInATransactionLeaveTheFileAsAWholeRewrite) {
+  const std::size_t full = 1199 * entry::kRecordLength + entry::kSize;
+  auto save = [&](bool inTransaction) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(full, '\x11'));
+    league::ResetLeagueState();
+    league::League().folders.LeagueFolder = kLeagueFolder;
+    if (inTransaction) platform::BeginFileTransaction();
+    league::LoadLeagueRecords();
+    for (const auto& [category, set] : {std::pair{7, 1}, {7, 2}, {8, 1}, {599, 2}, {600, 1}, {600, 2}, {300, 2}})
+      Records().Entry(category, set).Set(entry::Holders, 2, "Holder " + std::to_string(category * 10 + set));
+    EXPECT_TRUE(league::SaveLeagueRecords());
+    if (inTransaction) {
+      EXPECT_EQ(league::CommitKeepingRecordsCopy(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed);
+    }
+    return Contents(LeagueFile("BBRECORDS"));
+  };
+  const std::string whole = save(false);
+  ASSERT_EQ(whole.size(), full);
+  EXPECT_EQ(save(true), whole);
 }
 
 // The book's bytes kept from one load to the next must never hide a change.

@@ -7,6 +7,7 @@
 
 #include "platform/basic.h"
 #include "records/league_records_entry.h"
+#include "season/posting/posting_internal.h"
 #include "season/posting/record_figures.h"
 
 namespace halvar::season::posting_detail {
@@ -98,6 +99,22 @@ TEST(RecordMarks, ASeasonHolderListedHasHisMarkRaised) {
     EnterSeasonMark(e, static_cast<std::int16_t>(c.value), c.key, c.allTime, TextsOf(c.key.who, club, "BOS", c.key.year));
     EXPECT_EQ(Places(e), c.expected) << c.name;
   }
+}
+
+// A holder is matched on his trimmed name in fields that are often wholly
+// blank, with blanks before the name or blanks and NULs after it.
+TEST(RecordMarks, AFieldReadsAsItsTrimmedText) {
+  using namespace std::string_literals;
+  const std::string fields[] = {std::string(20, ' '),         std::string(8, ' ') + "Ruth" + std::string(8, ' '),
+                                std::string(16, ' ') + "Ruth", "Ruth" + std::string(16, '\0'),
+                                std::string(9, ' ') + "Ruth Babe" + "\0\0"s,
+                                "  Ruth" + "\0 "s + std::string(12, ' '),
+                                std::string(19, ' ') + "R",   "Ruthless" + std::string(12, ' '),
+                                std::string(3, ' '),           "NYA"};
+  const char* texts[] = {"", "Ruth", "R", "Ruth Babe", "NYA"};
+  for (const std::string& field : fields)
+    for (const char* text : texts)
+      EXPECT_EQ(TrimmedIs(field, text), platform::Trim(field) == text) << "[" << field << "] " << text;
 }
 
 }  // namespace
