@@ -47,6 +47,7 @@ struct StagedFile {
   std::vector<std::pair<std::uint64_t, std::string>> journalPatches, applyPatches;
   bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
+  std::uint64_t savedIn = 0;  // the savepoint whose undo holds this file's state
 
   ~StagedFile() {
     if (reader) std::fclose(reader);
@@ -101,10 +102,30 @@ struct KeptJournal {
 struct TransactionState;
 void CloseJournals(TransactionState& s, bool remove);
 
+// One change since the savepoint, to undo: the file's flags and length
+// before it, and the bytes the staging held in its stretch then (the patches'
+// bytes there; what no patch covered read from the disk, and goes back to
+// it). A file first changed with nothing staged yet needs only its flags
+// (`fresh`), and no later change of it is kept: the common case of a file
+// this game alone touches. A whole rewrite keeps the patches it drops.
+struct UndoStep {
+  StagedFile* file = nullptr;
+  bool fresh = false, whole = false;
+  bool exists = false, replaced = false, changed = false;
+  std::uint64_t length = 0;
+  std::uint64_t from = 0, to = 0;  // the stretch changed
+  std::map<std::uint64_t, std::string> patches;  // the covered bytes, or all of them for `whole`
+};
+
 struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
   std::map<std::string, std::unique_ptr<StagedFile>> files;
+  // The savepoint: its number (0 for none, never used again) and the state of
+  // each file changed since, to go back to.
+  std::uint64_t savepoint = 0;
+  std::uint64_t savepoints = 0;
+  std::vector<UndoStep> undo;
   std::array<KeptJournal, 2> journals;
   int last = -1;  // the slot of the last commit's journal
   // The last commit's changed files, open until a wait has put them on the
@@ -139,8 +160,58 @@ std::string Key(const fs::path& path) { return path.lexically_normal().string();
 void DropStaged() {
   staging::CountChange();
   ++State().serial;
+  State().undo.clear();
+  State().savepoint = 0;
   State().files.clear();
   State().open = false;
+}
+
+// Keeps what a change of [from, to) of `f` (or of all of it, `whole`) is
+// about to overwrite, while a savepoint is set.
+void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole = false) {
+  TransactionState& s = State();
+  if (s.savepoint == 0 || f.savedIn == s.savepoint) return;
+  UndoStep& step = s.undo.emplace_back();
+  step.file = &f;
+  step.exists = f.exists;
+  step.replaced = f.replaced;
+  step.changed = f.changed;
+  step.length = f.length;
+  if (f.patches.empty() && !f.replaced) {
+    step.fresh = true;
+    f.savedIn = s.savepoint;
+    return;
+  }
+  step.whole = whole;
+  if (whole) {
+    step.patches = std::move(f.patches);  // the rewrite drops them
+    return;
+  }
+  step.from = from;
+  step.to = to;
+  auto it = f.patches.upper_bound(from);
+  if (it != f.patches.begin()) --it;
+  for (; it != f.patches.end() && it->first < to; ++it) {
+    const std::uint64_t start = std::max(from, it->first);
+    const std::uint64_t end = std::min(to, it->first + it->second.size());
+    if (start < end)
+      step.patches.emplace(start, it->second.substr(static_cast<std::size_t>(start - it->first), static_cast<std::size_t>(end - start)));
+  }
+}
+
+// Drops what the patches of `f` hold in [from, to): the disk's bytes show there again.
+void Uncover(StagedFile& f, std::uint64_t from, std::uint64_t to) {
+  if (from >= to) return;
+  auto it = f.patches.upper_bound(from);
+  if (it != f.patches.begin() && std::prev(it)->first + std::prev(it)->second.size() > from) --it;
+  std::vector<std::pair<std::uint64_t, std::string>> kept;
+  while (it != f.patches.end() && it->first < to) {
+    const std::uint64_t start = it->first, end = start + it->second.size();
+    if (start < from) kept.emplace_back(start, it->second.substr(0, static_cast<std::size_t>(from - start)));
+    if (end > to) kept.emplace_back(to, it->second.substr(static_cast<std::size_t>(to - start)));
+    it = f.patches.erase(it);
+  }
+  for (auto& piece : kept) f.patches.emplace(std::move(piece));
 }
 
 // --- journal ---------------------------------------------------------------------
@@ -1014,14 +1085,29 @@ const StagedFile* Find(const fs::path& path) {
 }
 
 bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
-  std::fill(out.begin(), out.end(), std::uint8_t{0});
   const std::uint64_t end = offset + out.size();
+  // Only what the disk does not give is zeroed: a long transaction's reads
+  // (the next game's loads) would clear every byte before reading it.
+  std::size_t got = 0;
   if (!f.replaced && f.onDisk && offset < f.diskLength) {
     if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
-    if (!f.reader) return false;
     const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
-    if (!ReadAt(fileno(f.reader), offset, out.first(want))) return false;
+    while (f.reader && got < want) {
+      const ssize_t n = ::pread(fileno(f.reader), out.data() + got, want - got, static_cast<off_t>(offset + got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        std::memset(out.data(), 0, out.size());
+        return false;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (!f.reader) {
+      std::memset(out.data(), 0, out.size());
+      return false;
+    }
   }
+  std::memset(out.data() + got, 0, out.size() - got);
   // Patches that reach into [offset, end).
   auto it = f.patches.upper_bound(offset);
   if (it != f.patches.begin()) --it;
@@ -1035,6 +1121,7 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
 }
 
 void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  SaveForUndo(f, offset, offset + data.size());
   CountChange();
   ++f.changes;
   f.exists = true;
@@ -1074,7 +1161,17 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
     ++last;
   }
   // Touching or overlapping intervals make one unbroken stretch: every byte of
-  // it comes from an old patch or from the new data.
+  // it comes from an old patch or from the new data. A patch where it starts
+  // grows in place: in a long transaction it can hold many records already.
+  if (first != last && first->first == start) {
+    std::string& merged = first->second;
+    merged.resize(static_cast<std::size_t>(end - start));
+    for (auto it = std::next(first); it != last; ++it)
+      std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
+    std::memcpy(merged.data() + (offset - start), data.data(), data.size());
+    f.patches.erase(std::next(first), last);
+    return;
+  }
   std::string merged(static_cast<std::size_t>(end - start), '\0');
   for (auto it = first; it != last; ++it) merged.replace(static_cast<std::size_t>(it->first - start), it->second.size(), it->second);
   std::memcpy(merged.data() + (offset - start), data.data(), data.size());
@@ -1121,6 +1218,7 @@ void Replace(StagedFile& f, std::string_view contents) {
   CountChange();
   ++f.changes;
   if (StageDifferences(f, contents)) return;
+  SaveForUndo(f, 0, 0, true);
   f.replaced = true;
   f.exists = true;
   f.changed = true;
@@ -1133,10 +1231,13 @@ void Append(StagedFile& f, std::string_view data) {
   Write(f, f.length, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
 }
 
+// Only an open that makes the file counts as a change: the opens of a file
+// that is there already (most of them reads) leave every stamp as it was.
 void Create(StagedFile& f) {
-  CountChange();
-  ++f.changes;
   if (!f.exists) {
+    SaveForUndo(f, 0, 0);
+    CountChange();
+    ++f.changes;
     f.exists = true;
     f.changed = true;
   }
@@ -1198,6 +1299,49 @@ void BeginFileTransaction() {
 }
 
 void AbortFileTransaction() { DropStaged(); }
+
+void SetFileSavepoint() {
+  TransactionState& s = State();
+  if (!s.open) return;
+  s.undo.clear();
+  s.savepoint = ++s.savepoints;
+}
+
+void RollBackToSavepoint() {
+  TransactionState& s = State();
+  if (!s.open || s.savepoint == 0) return;
+  s.savepoint = 0;  // the bytes put back are not kept again
+  for (auto it = s.undo.rbegin(); it != s.undo.rend(); ++it) {
+    UndoStep& step = *it;
+    StagedFile& f = *step.file;
+    if (step.fresh || step.whole) {
+      f.patches = std::move(step.patches);
+    } else {
+      Uncover(f, step.from, step.to);
+      for (auto& [offset, bytes] : step.patches)
+        staging::Write(f, offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    f.exists = step.exists;
+    f.replaced = step.replaced;
+    f.changed = step.changed;
+    f.length = step.length;
+    f.trimmed = false;
+    f.savedIn = 0;
+    // Counted on, never back: a stamp taken since must not match again.
+    ++f.changes;
+  }
+  s.undo.clear();
+  // Stamps of the files staged since the savepoint, or read then, go stale.
+  ++s.serial;
+  staging::CountChange();
+}
+
+void ReleaseFileSavepoint() {
+  State().undo.clear();
+  State().savepoint = 0;
+}
+
+bool FileSavepointSet() { return State().open && State().savepoint != 0; }
 
 std::size_t StagedFileCount() {
   std::size_t n = 0;

@@ -19,6 +19,14 @@
 // harmless). Before any change made to a file outside a transaction, and at the
 // close, the applied journals are marked spent once their changes are on the disk.
 // `SetDiskSync(false)` skips the waits.
+//
+// The commit unit is what the caller keeps open: one game's posting, or in a
+// headless autoplay run the games of one date (a bounded number at most),
+// together with whatever the run writes between them. A savepoint set inside
+// the transaction (one per game) lets a failed game's changes go back alone,
+// and the earlier games are still committed. A kill or a power cut loses at
+// most the changes since the last commit, never part of one; a seeded run
+// started again plays those games the same.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +40,14 @@ bool FileTransactionOpen();
 void BeginFileTransaction();
 // Drops every staged change; the files stay as they were.
 void AbortFileTransaction();
+// Marks the open transaction's present state; a later mark replaces it.
+void SetFileSavepoint();
+// Brings every staged file back to the mark and clears it; the transaction
+// stays open with the changes staged before the mark.
+void RollBackToSavepoint();
+// Forgets the mark: the changes since stay staged.
+void ReleaseFileSavepoint();
+bool FileSavepointSet();
 
 enum class CommitOutcome {
   Committed,   // every change is in its file and the journal is gone

@@ -189,8 +189,8 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
 
 bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
   const bool usable = IsOpen() && first >= 1 && recordLength_ != 0 && images.size() % recordLength_ == 0;
-  // A read from the disk zeroes only what the file does not reach.
-  if (!usable || staged_) std::memset(images.data(), 0, images.size());
+  // A read zeroes only what the file (or the staged file) does not reach.
+  if (!usable) std::memset(images.data(), 0, images.size());
   if (!usable) return false;
   const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
   if (staged_) return staging::Read(*staged_, offset, images);

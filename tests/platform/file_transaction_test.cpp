@@ -122,6 +122,66 @@ TEST_F(FileTransactionTest, AbortLeavesTheFilesAsTheyWere) {
   ExpectUntouched();
 }
 
+// The changes after a savepoint go back alone, whatever they did to a file
+// (changed before too, made, rewritten shorter, appended to); the commit then
+// lands only what came before it. A stamp taken after the mark never matches
+// one taken after the roll-back.
+TEST_F(FileTransactionTest, ARollBackToTheSavepointKeepsOnlyTheChangesBeforeIt) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "books", "abcdefgh"));
+  StageChanges();
+  SetFileSavepoint();
+  ASSERT_TRUE(FileSavepointSet());
+  RecordFile scores(dir_ / "scores", 2);
+  const std::array<std::uint8_t, 2> record{'z', 'z'};
+  ASSERT_TRUE(scores.Write(1, record));
+  ASSERT_TRUE(scores.Write(7, record));  // past the end
+  scores.Close();
+  ASSERT_TRUE(AppendToFile(dir_ / "film" / "game", "-more"));
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "books", "ab"));
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "news", "new"));
+  EXPECT_EQ(Contents("scores"), "zzab456789XYzz");
+  const FileStamp during = StampOf(dir_ / "scores");
+
+  RollBackToSavepoint();
+  EXPECT_TRUE(FileTransactionOpen());
+  EXPECT_FALSE(FileSavepointSet());
+  EXPECT_EQ(Contents("scores"), "01ab456789XY");
+  EXPECT_EQ(FileLength(dir_ / "scores"), 12u);
+  EXPECT_EQ(Contents("film/game"), "film");
+  EXPECT_EQ(Contents("books"), "abcdefgh");
+  EXPECT_FALSE(FileExists(dir_ / "news"));
+  EXPECT_EQ(StagedFileCount(), 2u);
+  // Written again to the same count of changes, the file is not the one stamped.
+  RecordFile again(dir_ / "scores", 2);
+  ASSERT_TRUE(again.Write(1, record));
+  ASSERT_TRUE(again.Write(7, record));
+  again.Close();
+  EXPECT_FALSE(StampOf(dir_ / "scores") == during);
+  RollBackToSavepoint();  // no mark: nothing goes
+  EXPECT_EQ(Contents("scores"), "zzab456789XYzz");
+
+  SetFileSavepoint();
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "news", "new"));
+  RollBackToSavepoint();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("scores"), "zzab456789XYzz");
+  EXPECT_EQ(Contents("film/game"), "film");
+  EXPECT_EQ(Contents("books"), "abcdefgh");
+  EXPECT_FALSE(fs::exists(dir_ / "news"));
+  EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"game"});
+}
+
+// A mark let go keeps the changes after it.
+TEST_F(FileTransactionTest, AReleasedSavepointKeepsTheChangesAfterIt) {
+  BeginFileTransaction();
+  SetFileSavepoint();
+  ASSERT_TRUE(AppendToFile(dir_ / "scores", "XY"));
+  ReleaseFileSavepoint();
+  RollBackToSavepoint();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("scores"), "0123456789XY");
+}
+
 // Each counted write of the commit fails in turn, as an error and as a kill;
 // after the replay the files are as before or as the commit leaves them.
 TEST_F(FileTransactionTest, ACommitCutOffAnywhereEndsWholeAfterTheReplay) {

@@ -8,10 +8,12 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
@@ -84,33 +86,41 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   EXPECT_GT(player.Get(records::player::RecordNumber), 700);
 }
 
+// Whatever the case of its name on the disk, and while the day's batch still
+// holds it staged.
 TEST_F(WholeSeasonTest, TheFirstGameOfADoubleheaderIsReadFromItsBoxWhateverTheCase) {
-  auto& lg = league::League();
-  lg.folders.LeagueFolder = "C:\\League\\";
-  platform::MakeDirectory(platform::HostPath("C:\\League"));
-  std::string summary(30000, '\0');
-  summary[0] = 7;
-  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath("C:\\League\\BOX12.BOX"), summary + summary));
-  auto& s = lg.schedule;
-  s.ScheduleCount = 2;
-  for (int i : {1, 2}) {
-    auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    g.Set(sg::Month, 6);
-    g.Set(sg::Day, 5);
-    g.Set(sg::VisitorTeam, 3);
-    g.Set(sg::HomeTeam, 4);
-    g.Set(sg::GameOfDay, i);
-    g.Set(sg::ManagerKinds, 1, "H");
-    g.Set(sg::ManagerKinds, 2, "C");
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged);
+    auto& lg = league::League();
+    lg.folders.LeagueFolder = staged ? "C:\\Staged\\" : "C:\\League\\";
+    platform::MakeDirectory(platform::HostPath(lg.folders.LeagueFolder));
+    std::string summary(30000, '\0');
+    summary[0] = 7;
+    if (staged) platform::BeginFileTransaction();
+    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(lg.folders.LeagueFolder + "BOX12.BOX"), summary + summary));
+    auto& s = lg.schedule;
+    s.ScheduleCount = 2;
+    for (int i : {1, 2}) {
+      auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+      g.Set(sg::Month, 6);
+      g.Set(sg::Day, 5);
+      g.Set(sg::VisitorTeam, 3);
+      g.Set(sg::HomeTeam, 4);
+      g.Set(sg::GameOfDay, i);
+      g.Set(sg::ManagerKinds, 1, "H");
+      g.Set(sg::ManagerKinds, 2, "C");
+    }
+    s.ScheduleTable[1].Set(sg::Status, "P");
+    s.ScheduleTable[1].Set(sg::BoxFileName, "BOX12");
+    s.ScheduleTable[2].Set(sg::Status, "N");
+    EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+    EXPECT_EQ(Autoplay().DoubleheaderFirstGamePlayed, 1);
+    ASSERT_EQ(Autoplay().DoubleheaderFirstGameSummary.size(), 30000u);
+    EXPECT_EQ(Autoplay().DoubleheaderFirstGameSummary[0], 7);
+    EXPECT_EQ(Autoplay().CurrentGameOfDay, 2);
+    platform::AbortFileTransaction();
+    league::Game().GameInProgress = "N";
   }
-  s.ScheduleTable[1].Set(sg::Status, "P");
-  s.ScheduleTable[1].Set(sg::BoxFileName, "BOX12");
-  s.ScheduleTable[2].Set(sg::Status, "N");
-  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
-  EXPECT_EQ(Autoplay().DoubleheaderFirstGamePlayed, 1);
-  ASSERT_EQ(Autoplay().DoubleheaderFirstGameSummary.size(), 30000u);
-  EXPECT_EQ(Autoplay().DoubleheaderFirstGameSummary[0], 7);
-  EXPECT_EQ(Autoplay().CurrentGameOfDay, 2);
 }
 
 }  // namespace

@@ -380,7 +380,6 @@ void ResetFinderGameValues() {
   f.GameStartWeather = StartWeather{};
   f.InningStarterSaid = {};
   f.RainDelaySide = 0;
-  f.UsualDefenceBySide = {};
 }
 
 FinderHooks& TheFinderHooks() {

@@ -2,12 +2,11 @@
 // now on the field, the league mix of recent seasons and unrated fielders.
 #include <algorithm>
 #include <array>
-#include <bitset>
-#include <cstring>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/finder/values_inputs.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -24,8 +23,6 @@ namespace be = records::batting_extras;
 
 namespace {
 
-// Position weights, P to RF; they add up to 100.
-constexpr std::array<int, 10> kWeight = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
 // The weighted sum of a defence rated 5.5775 throughout: the neutral point.
 constexpr double kReferenceSum = 557.75;
 // Hits per 1000 added for a fielder with no rating at his position.
@@ -46,11 +43,29 @@ bool PlayingHurt(int side, int player) {
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
-// really played at each position.
-double UsualDefenceNow(int side) {
+// really played at each position. In play the weights are the game's kept
+// terms; only the ratings and the playing-hurt marks are read each pitch.
+double UsualDefence(int side) {
+  if (const SideSummary* summary = ClubSummary(side)) {
+    long long b = 0;
+    int place = 0;
+    bool hurt = false;
+    for (int k = 0; k < summary->defenceTermCount; ++k) {
+      const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
+      // A player's terms come together: his mark is read once for all of them.
+      if (t.place != place) {
+        place = t.place;
+        hurt = PlayingHurt(side, place);
+      }
+      const long long weight = hurt ? t.hurtWeight : t.weight;
+      b += static_cast<long long>(Range(t.position, side, t.place)) * weight;
+    }
+    return static_cast<double>(b) / (summary->usualDefenceGames + 1) * 9;
+  }
   const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
   double a = 0;
   long long b = 0;
+  // The side's slot looked up once: this runs on every pitch over the whole roster.
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
   for (int i = 1; i <= 100; ++i) {
     const records::PlayerRecord& player = players[static_cast<std::size_t>(i)];
@@ -68,46 +83,11 @@ double UsualDefenceNow(int side) {
       a += w;
       double n = platform::RoundHalfEven(w);
       if (hurt) n = platform::RoundHalfEven(n * 0.75);
-      b += static_cast<long long>(Range(p, side, i)) * kWeight[static_cast<std::size_t>(p)] *
+      b += static_cast<long long>(Range(p, side, i)) * kDefenceWeight[static_cast<std::size_t>(p)] *
            static_cast<long long>(n);
     }
   }
   return static_cast<double>(b) / (a + 1) * 9;
-}
-
-// Asked for on every pitch over the whole roster: worked out again only when
-// the club's players, their hurt marks or the side's ratings differ from the
-// last time in this game.
-double UsualDefence(int side) {
-  KeptUsualDefence& kept = Finder().UsualDefenceBySide[static_cast<std::size_t>(side)];
-  const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
-  const auto& marks = TheGame().PlayingHurt[static_cast<std::size_t>(side)];
-  std::bitset<101> members, hurt;
-  for (int i = 1; i <= 100; ++i) {
-    if (players[static_cast<std::size_t>(i)].Get(pr::TeamNumber) != club) continue;
-    members.set(static_cast<std::size_t>(i));
-    // Nearly every mark is empty: the empty ones are passed over here.
-    if (i <= kLineupPlayers && !marks[static_cast<std::size_t>(i)].empty() && PlayingHurt(side, i))
-      hurt.set(static_cast<std::size_t>(i));
-  }
-  const auto& range = league::PositionRatings().PositionRangeRatings;
-  static_assert(sizeof kept.range[0] == sizeof range[0][0]);
-  bool sameRange = kept.kept;
-  for (int p = 2; p <= 9 && sameRange; ++p)
-    sameRange = std::memcmp(kept.range[static_cast<std::size_t>(p - 2)].data(),
-                            range[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)].data(),
-                            sizeof kept.range[0]) == 0;
-  if (!sameRange || members != kept.members || hurt != kept.hurt) {
-    kept.members = members;
-    kept.hurt = hurt;
-    for (int p = 2; p <= 9; ++p)
-      std::memcpy(kept.range[static_cast<std::size_t>(p - 2)].data(),
-                  range[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)].data(), sizeof kept.range[0]);
-    kept.value = UsualDefenceNow(side);
-    kept.kept = true;
-  }
-  return kept.value;
 }
 
 int LeagueMixAdded(int activeTeams) {
@@ -133,7 +113,7 @@ void ApplyDefenceAdjustments() {
 
   double onField = 0;
   for (int p = 1; p <= 9; ++p)
-    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kWeight[static_cast<std::size_t>(p)];
+    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kDefenceWeight[static_cast<std::size_t>(p)];
   f.HitsPer1000 += 0.1 * (kReferenceSum - onField);
 
   // Leagues of recent seasons: a lineup and defence drawn from one league

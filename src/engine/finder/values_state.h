@@ -2,26 +2,12 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 
 #include "engine/pitch/game_state_types.h"
 
 namespace halvar::engine {
-
-// A side's usual defence kept for the game, with what can change while it is
-// played: who belongs to the club, who plays hurt, and the side's range
-// ratings at positions 2 to 9. The players' real lines, the rest of what it is
-// worked out from, change only when clubs are loaded, before a game; the game's
-// reset clears it.
-struct KeptUsualDefence {
-  bool kept = false;
-  std::bitset<101> members;
-  std::bitset<101> hurt;
-  std::array<std::array<std::int32_t, 102>, 8> range{};
-  double value = 0;
-};
 
 struct FinderValuesState {
   // The at-bat share of 1000 plate appearances once walks and hit batters are
@@ -35,8 +21,6 @@ struct FinderValuesState {
   // set by the opening news page: the league's season offence level (0 none, 1 to 5)
   std::int32_t OffenceLevelOn = 0;
   std::int32_t OffenceLevel = 0;
-
-  BySide<KeptUsualDefence> UsualDefenceBySide{};
 };
 
 }  // namespace halvar::engine

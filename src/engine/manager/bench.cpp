@@ -6,6 +6,7 @@
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
+#include "engine/pitch/club_summary.h"
 #include "records/lineup_record.h"
 
 namespace halvar::engine {
@@ -80,40 +81,36 @@ ReliefContext MakeReliefContext(int slot, bool inGame) {
 // emergency says yes to the rest; otherwise a resting arm waits for the late
 // innings and a planned starter stays out. Nothing here draws, so the tests
 // may be taken cheapest first.
-bool IsRelieverCandidate(int slot, int p, const records::PlayerRecord& rec, const ReliefContext& c,
-                         const SlotMarks& marks) {
-  if (rec.Get(pr::DontPitchInRelief) == 1) return false;
-  if (rec.Get(pr::DontPitchWhenBehind) == 1 && c.inGame && c.fieldingSlot && c.trailing) return false;
+bool IsRelieverCandidate(int slot, int p, const PlaceSummary& s, const ReliefContext& c, const SlotMarks& marks) {
+  if (s.dontPitchInRelief) return false;
+  if (s.dontPitchWhenBehind && c.inGame && c.fieldingSlot && c.trailing) return false;
   if (!c.emergency) {
     if (marks.Epc(p) <= 9) return false;
     if (c.inGame) {
       if (marks.Rest(p) == 1 && !(c.late || c.homeTrailingLastButOne)) return false;
       if (c.checkPlannedStarts) {
-        const int starts = Starts(rec);
+        const int starts = s.starts;
         const int days = starts > 45 ? 2 : starts > 38 ? 3 : 4;
         if (SlatedToStartSoon(SlotTeam(slot), p, days)) return false;
       }
     }
   }
-  if (!(c.late || rec.Get(pr::OneBatterMax) != 1)) return false;
-  const int games = PitchingGames(rec);
-  return OutsPitched(rec) >= 10 || games >= 2 || (games == 1 && RealAtBats(rec) < 7) ||
-         (c.late && games >= 1 && c.trailing);
+  if (!(c.late || !s.oneBatterMax)) return false;
+  const int games = s.pitchingGames;
+  return s.outsPitched >= 10 || games >= 2 || (games == 1 && s.atBats < 7) || (c.late && games >= 1 && c.trailing);
 }
 
 // Yes on a pinch-hit choice or enough at bats, then every refusal; `main` is
 // his main position. Nothing here draws.
-bool IsPinchHitterCandidate(const records::PlayerRecord& rec, int hand, bool inGame, int catcherGames, int main) {
+bool IsPinchHitterCandidate(const PlaceSummary& s, int hand, bool inGame, int catcherGames, int main) {
   GameState& g = G();
-  const int ab = RealAtBats(rec);
-  if (ab < 10 || RealHits(rec) < 3) return false;
-  const int pg = PitchingGames(rec);
-  const bool yes = rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0 || pg == 0 || pg <= 2;
+  if (s.atBats < 10 || s.hits < 3) return false;
+  const int pg = s.pitchingGames;
+  const bool yes = s.pinchHitChoice || pg == 0 || pg <= 2;
   if (!yes) return false;
   if (catcherGames >= 3 && g.Inning <= Innings() - 1) return false;
   if (main == 2 && g.Inning <= Innings()) return false;
-  if (inGame && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
-    return false;
+  if (inGame && ((s.neverVsLefty && hand == 1) || (s.neverVsRighty && hand == 2))) return false;
   return true;
 }
 
@@ -180,84 +177,67 @@ void BuildAvailableBench() {
   }
   const auto& players = loader.GamePlayers[Z(slot)];
   const SlotMarks marks(slot);
+  // In play the club's places and their fixed figures are the game's summary;
+  // before a game each record is read as the loop meets it.
+  const SideSummary* summary = IsSide(slot) ? ClubSummary(slot) : nullptr;
   // Who has not been used in this game: the only places the second pass looks
   // at, and a condition of the first. The first pass changes none of it.
   auto unused = [&](int p, const records::PlayerRecord& rec) {
     return !(marks.Entry(p) > 0 || marks.Out(p) == 1 || BattingGames(rec, kGameSet) > 0 || marks.Pitches(p) > 0);
   };
-  // Places of the second pass with their real games at each position.
+  // Places of the second pass with their positions of 3 real games or more.
   struct Unused {
     int place;
-    std::array<int, 10> games;
+    std::array<std::int8_t, 9> positions;
+    int count;
   };
   std::array<Unused, kRosterPlaces> second;
   int secondCount = 0;
 
-  for (int p = 1; p <= kRosterPlaces; ++p) {
+  const int places = summary ? summary->clubCount : kRosterPlaces;
+  PlaceSummary read;
+  for (int k = 0; k < places; ++k) {
+    const int p = summary ? summary->clubPlaces[Z(k)] : k + 1;
     const records::PlayerRecord& rec = players[Z(p)];
-    if (rec.Get(pr::TeamNumber) != team) continue;
+    if (!summary && rec.Get(pr::TeamNumber) != team) continue;
     reserve[Z(p)] = 0;
-    if (inLineup[Z(p)]) {
-      if (unused(p, rec)) {
-        Unused& u = second[Z(secondCount++)];
-        u.place = p;
-        for (int pos = 1; pos <= 9; ++pos) u.games[Z(pos)] = GamesAt(rec, pos);
-      }
-      continue;
-    }
-    const bool restingRule = restRule && rec.Get(pr::InjuredUntilMonth) >= 99;
     if (!unused(p, rec)) continue;
-    Unused& u = second[Z(secondCount++)];
-    u.place = p;
-    std::array<int, 10>& gamesAt = u.games;
-    for (int pos = 1; pos <= 9; ++pos) gamesAt[Z(pos)] = GamesAt(rec, pos);
-    if (restingRule) continue;
+    if (!summary) read = SummarisePlace(rec);
+    const PlaceSummary& s = summary ? summary->places[Z(p)] : read;
+    second[Z(secondCount++)] = Unused{p, s.reservePositions, s.reservePositionCount};
+    if (inLineup[Z(p)]) continue;
+    if (restRule && rec.Get(pr::InjuredUntilMonth) >= 99) continue;
     if (inGame && RunnerOnBase(p)) continue;
-    const bool sitsAgainstHand = beforeLastInning && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) ||
-                                                      (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2));
-    const double battingGames = BattingGames(rec) + 1;
+    const bool sitsAgainstHand = beforeLastInning && ((s.neverVsLefty && hand == 1) || (s.neverVsRighty && hand == 2));
 
-    int main = 0, most = 0;
-    for (int pos = 1; pos <= 9; ++pos) {
-      const int games = gamesAt[Z(pos)];
-      if (games > most) {
-        most = games;
-        main = pos;
-      }
-      if (games < 2) continue;
-      if (pos == 1) {
-        ++g.BenchAtPosition[1];
-        continue;
-      }
-      const double share = static_cast<double>(games) / battingGames;
-      const int dl = Depth(rec, pos, 1), dr = Depth(rec, pos, 2);
-      bool yes = false;
-      if (dl >= 5 || dr >= 5) yes = true;
-      if (dl + dr >= 11) yes = true;
+    if (s.pitchedTwice) ++g.BenchAtPosition[1];
+    for (int j = 0; j < s.benchPositionCount; ++j) {
+      const PlaceSummary::BenchPosition& b = s.benchPositions[Z(j)];
+      bool yes = b.charted;
       const int r4 = RN(4);
-      if (games >= r4 + 1 && share >= 0.03) yes = true;
+      if (b.games >= r4 + 1 && b.share) yes = true;
       if (fieldingNow) yes = true;
       const int r3 = RN(3);
-      if (games <= r3 && dl < 4 && dr < 4) yes = false;
+      if (b.games <= r3 && b.lowOnCharts) yes = false;
       if (sitsAgainstHand) yes = false;
       if (yes) {
-        ++g.BenchAtPosition[Z(pos)];
-        gameSums[Z(pos)] += games;
+        ++g.BenchAtPosition[Z(b.position)];
+        gameSums[Z(b.position)] += b.games;
       }
     }
-    if (countRelievers && IsRelieverCandidate(slot, p, rec, relief, marks)) {
+    if (countRelievers && IsRelieverCandidate(slot, p, s, relief, marks)) {
       g.NoRelieverAvailable = 0;
       if (Z(slot) < t.AvailableRelievers.size()) ++t.AvailableRelievers[Z(slot)];
       if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
       if (marks.Rest(p) == 1) t.ComputedEPCRelieverCounted = 1;
     }
-    if (IsPinchHitterCandidate(rec, hand, inGame, gamesAt[2], main)) ++t.AvailablePinchHitters;
+    if (IsPinchHitterCandidate(s, hand, inGame, s.gamesAt[2], s.mainPosition)) ++t.AvailablePinchHitters;
   }
 
   for (int k = 0; k < secondCount; ++k) {
     const Unused& u = second[Z(k)];
-    for (int pos = 1; pos <= 9; ++pos) {
-      if (u.games[Z(pos)] < 3) continue;
+    for (int j = 0; j < u.count; ++j) {
+      const int pos = u.positions[Z(j)];
       if (g.BenchAtPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
       const int r10 = RN(10);
       if (g.BenchAtPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;

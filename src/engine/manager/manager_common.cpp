@@ -28,8 +28,6 @@ records::PlayerRecord& BlankPlayer() {
   return blank;
 }
 
-int OutOfGame(int slot, int player) { return StatusAt(league::TeamLoader().OutOfGame, slot, player); }
-int UnavailableToday(int slot, int player) { return StatusAt(league::TeamLoader().UnavailableToday, slot, player); }
 int PermanentEPC(int slot, int player) { return ExtraTable(league::DailyStatus().PermanentEPC, slot, player); }
 int EmergencyOnly(int slot, int player) { return ExtraTable(league::DailyStatus().EmergencyOnly, slot, player); }
 int CatcherNeedsRest(int slot, int player) {

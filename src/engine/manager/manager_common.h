@@ -64,8 +64,17 @@ inline bool OnClub(int slot, int player) {
 }
 
 // The per-player day and game marks, 0 outside their tables.
-int OutOfGame(int slot, int player);
-int UnavailableToday(int slot, int player);
+// Inline: the lineup and bench loops ask them for every place of the roster.
+inline int OutOfGame(int slot, int player) {
+  return slot >= 0 && slot < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
+             ? league::TeamLoader().OutOfGame[Z(slot)][Z(player)]
+             : 0;
+}
+inline int UnavailableToday(int slot, int player) {
+  return slot >= 0 && slot < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
+             ? league::TeamLoader().UnavailableToday[Z(slot)][Z(player)]
+             : 0;
+}
 int PermanentEPC(int slot, int player);
 int EmergencyOnly(int slot, int player);  // a pitcher who must rest today
 int CatcherNeedsRest(int slot, int player);

@@ -39,10 +39,13 @@ bool Available(int slot, int p, const records::PlayerRecord& rec) {
 
 // His role: the position of his most real games, 0 without any.
 int RoleOf(const records::PlayerRecord& rec) {
-  int role = 0;
+  int role = 0, most = 0;
   for (int pos = 9; pos >= 1; --pos) {
     const int games = GamesAt(rec, pos);
-    if ((role == 0 && games >= 1) || (role != 0 && games > GamesAt(rec, role))) role = pos;
+    if ((role == 0 && games >= 1) || (role != 0 && games > most)) {
+      role = pos;
+      most = games;
+    }
   }
   return role;
 }
@@ -114,13 +117,14 @@ void CountRosterByRole() {
       }
 
       if (OutsPitched(rec) < 30) {
+        // His at bats are the same for every position: read once.
+        c.BattingWorkload[0] = SplitAtBats(rec, kRealSet) + 1;
+        c.BattingWorkload[1] = SplitAtBats(rec, kReplaySet) + 1;
+        const double real = c.BattingWorkload[0], replay = c.BattingWorkload[1];
         for (int pos = 2; pos <= 9; ++pos) {
           const int threshold = RN(5) + (pos == 2 ? 5 : 0);
           const int g = GamesAt(rec, pos);
           if (g >= threshold) ++c.PositionDepth[Z(pos)];
-          c.BattingWorkload[0] = SplitAtBats(rec, kRealSet) + 1;
-          c.BattingWorkload[1] = SplitAtBats(rec, kReplaySet) + 1;
-          const double real = c.BattingWorkload[0], replay = c.BattingWorkload[1];
           double load = c.PositionLoad[Z(pos)];
           load += replay > Round(real * 0.8) ? replay / real * g : 0.2 * g;
           c.PositionLoad[Z(pos)] = Round(load);

@@ -49,11 +49,13 @@ void AddMoveNote(GameState& g, int side, int player, int pos) {
   entry.Description = ">" + ShortName(side, player) + " playing " + PositionName(pos);
 }
 
-// Two-character compares done by hand: these run for every batting slot on every pitch.
-bool IsText(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t k = 0; k < text.size(); ++k)
-    if (text[k] != word[k]) return false;
+// Equal texts, compared a character at a time: the position texts are a few
+// characters long and compared for every batting slot on every pitch, where a
+// library compare costs a call each.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
   return true;
 }
 
@@ -61,13 +63,8 @@ bool IsSinglePosition(std::string_view text, int pos) {
   static constexpr std::string_view kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
   if (text.empty() || text.size() > 2) return false;
   for (int p = 2; p <= 10; ++p)
-    if (IsText(text, kSingle[p - 2])) return pos != p;
+    if (Same(text, kSingle[p - 2])) return pos != p;
   return false;
-}
-
-void AddPositionAfterDash(std::string& text, std::string_view name) {
-  text += '-';
-  text += name;
 }
 
 // Trims in place: the text is nearly always trimmed already, and this runs
@@ -84,17 +81,22 @@ void ApplySlot(GameState& g, int side, int slot) {
   std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
   TrimInPlace(text);
   const bool inField = pos >= 1 && pos <= 10;
+  // Read in place: this runs for every batting slot on every pitch.
   const std::string_view name = PositionNameView(pos);
-  if (!IsText(text, name) || pos == 0 || text.empty()) {
+  auto append = [&] {
+    text += '-';
+    text += name;
+  };
+  if (!Same(text, name) || pos == 0 || text.empty()) {
     if (text.empty()) {
       text = name;
     } else if (text.size() < 3 && inField) {
-      AddPositionAfterDash(text, name);
+      append();
     }
     if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
   }
-  if ((IsText(text, "PR") || IsText(text, "PH")) && inField) AddPositionAfterDash(text, name);
-  if (IsSinglePosition(text, pos)) AddPositionAfterDash(text, name);
+  if ((Same(text, "PR") || Same(text, "PH")) && inField) append();
+  if (IsSinglePosition(text, pos)) append();
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
     const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
     g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;

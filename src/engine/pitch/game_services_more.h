@@ -68,7 +68,7 @@ int AddPaddedPlayLine(const std::string& text);
 
 // The position's short name (1 "P" ... 9 "RF", 10 "DH", 11 "PH", 12 "PR").
 std::string PositionName(int position);
-// The same name without a copy; it lasts until the league's names are next loaded.
+// The same without a copy, valid until the league's position names change.
 std::string_view PositionNameView(int position);
 
 // The saved-game file name of the game in progress ("Boston at New York.hal",

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/finder/state.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/roster_review.h"
 #include "engine/manager/tactics.h"
@@ -89,6 +90,7 @@ GameSetUpResult Fault(GameSetUpFault fault, int side, int team) {
 }  // namespace
 
 void ClearGameSetUp() {
+  NoteGameSetUp();
   ClearGameState();
   ClearFinderState();
   league::ResetGameGlobals();

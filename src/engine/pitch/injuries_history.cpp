@@ -1,6 +1,4 @@
 // Shared helpers of the injury stage and the injury history lines it appends.
-#include <fstream>
-
 #include <memory>
 
 #include "engine/pitch/injuries_internal.h"
@@ -9,6 +7,7 @@
 #include "league/files/names.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "platform/state_reset.h"
@@ -189,14 +188,11 @@ void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText
   if (line.empty()) return;
   const std::string folder = league::League().folders.LeagueFolder;
   const auto path = platform::HostPath(platform::JoinWindows(folder, "BBInjuryHistory.txt"));
-  // Appended, never rewritten: a line that cannot be written leaves the lines already there.
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (out) {
-    const std::string text = line + "\r\n";
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();  // a write the buffer held back is checked too
-  }
-  if (!out) platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
+  // Appended, never rewritten: a line that cannot be written leaves the lines
+  // already there. Through the file layer, so that it joins an open transaction.
+  // A missing league folder is not made for it.
+  if (!platform::DirectoryExists(path.parent_path()) || !platform::AppendToFile(path, line + "\r\n"))
+    platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
 }
 
 void KeepGameInjuryLine(const std::string& line) {

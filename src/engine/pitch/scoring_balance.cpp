@@ -284,9 +284,9 @@ void SettleLeagueFlyOutShare() {
   const std::string& folder = league::League().folders.LeagueFolder;
   if (!folder.empty()) {
     const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec) {
+    // The layer's length: a file an open transaction has staged counts as staged.
+    const std::uint64_t size = platform::FileLength(path);
+    if (size > 0) {
       const std::string key = path.string();
       if (cache.path != key || cache.size != size) {
         cache.path = key;

@@ -168,8 +168,9 @@ std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& 
   for (int n = 1; n <= 99; ++n) {
     const std::string copyName = n == 1 ? name : name + "-" + std::to_string(n);
     const FilePath copy{platform::JoinWindows(ParentOf(file.windowsPath), copyName), file.host.parent_path() / copyName};
+    // Through the file layer: a copy made earlier in an open transaction counts.
     std::error_code ec;
-    if (fs::exists(copy.host, ec)) {
+    if (platform::FileExists(copy.host) || fs::exists(copy.host, ec)) {
       if (platform::ReadWholeFile(copy.host) == contents) return copy;
       continue;
     }

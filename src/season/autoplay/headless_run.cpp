@@ -12,6 +12,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
 #include "season/autoplay/queue.h"
+#include "season/posting/posting_transaction.h"
 
 namespace halvar::season {
 
@@ -80,16 +81,23 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   }
   a.SingleGameRun = 0;
   a.CalledFromTimer = "N";
-  // The command's own call, then the clock's, as the window runs it.
-  StepResult step = PlayCommandChosen();
+  // The games of a date are committed together, once the next game is of
+  // another date (or none is left); every way out of the run commits too.
+  BeginPostingBatch();
+  const std::size_t undoneBefore = BatchedGamesUndone();
   auto count = [&](StepResult r) {
     if (r == StepResult::GamePlayed) {
       ++report.gamesPlayed;
       if (progress) progress(report);
+      const int date = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
+      const int next = NextQueuedGame();
+      if ((next == 0 || GameDateKey(next) != date) && !CommitPostingBatch()) report.failed = true;
     }
     if (r == StepResult::GameFailed) report.failed = true;
     if (r == StepResult::HandedToScreen) report.handedToScreen = true;
   };
+  // The command's own call, then the clock's, as the window runs it.
+  StepResult step = PlayCommandChosen();
   count(step);
   while (a.AutoplayOn == "Y" && !report.failed) {
     if (a.InterruptRequested != 0) {
@@ -100,6 +108,9 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
     count(step);
     if (step == StepResult::Refused) break;
   }
+  if (!EndPostingBatch()) report.failed = true;
+  // Games a failed commit undid were played but are posted nowhere.
+  report.gamesPlayed -= static_cast<int>(BatchedGamesUndone() - undoneBefore);
   // What is still marked is left for the next run.
   if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn == "Y") UnmarkAllGames();
   a.AutoplayOn = "N";

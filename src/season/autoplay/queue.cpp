@@ -16,6 +16,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
 #include "season/autoplay/quick_game.h"
+#include "season/posting/posting_transaction.h"
 
 namespace halvar::season {
 
@@ -214,9 +215,11 @@ void FindDoubleheader(int game) {
     if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
       a.DoubleheaderFirstGamePlayed = 1;
       // Box files are named "BOX<n>.BOX"; the name is found whatever its case.
+      // Spelled as the posting writes it, so that a box file still staged in
+      // the open transaction (the day's batch) is the one read.
       const std::string name = platform::Trim(ScheduledGame(j).Get(sg::BoxFileName));
       const auto path =
-          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".box"));
+          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".BOX"));
       if (auto bytes = platform::ReadWholeFile(path); bytes && !name.empty()) {
         a.DoubleheaderFirstGameSummary = bytes->substr(0, kBoxRecordLength);
       }
@@ -271,6 +274,8 @@ StepResult PlayCommandChosen() {
 
   const int game = NextQueuedGame();
   if (game == 0) {
+    // What the run's message and the schedule shown next tell must be on file.
+    EndPostingBatch();
     EndRun();
     return StepResult::RunEnded;
   }
@@ -304,8 +309,10 @@ StepResult PlayCommandChosen() {
     }
     return StepResult::GamePlayed;
   }
-  // The screen plays it; the run stops here with the rest still marked.
+  // The screen plays it; the run stops here with the rest still marked. The
+  // screen's game reads and writes the files as they are on the disk.
   a.AutoplayOn = "N";
+  if (!EndPostingBatch()) return StepResult::GameFailed;
   g.GameType = "L";
   league::League().teams.GameType = "L";
   window.GameHandedToScreen(game);

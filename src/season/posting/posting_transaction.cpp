@@ -167,14 +167,71 @@ struct TransactionState {
   bool visitorsSaved = false;
   std::string failure;
   std::unique_ptr<MemoryBefore> before;
-  // The snapshot's storage, kept between games: a fresh one each game would
+  // The snapshots' storage, kept between games: a fresh one each game would
   // clear and fault in its megabytes before the copy overwrote them.
-  std::unique_ptr<MemoryBefore> spare;
+  std::vector<std::unique_ptr<MemoryBefore>> spares;
+  // A batch: the memory as it was before the first game posted into the open
+  // file transaction since its last commit, and what each later game changed
+  // beyond the team table, to undo them all should the commit fail.
+  bool batching = false;
+  std::size_t batched = 0;
+  std::unique_ptr<MemoryBefore> batchStart;
+  struct GameBefore {
+    std::array<MemoryBefore::ClubManager, 3> managers;
+    std::int32_t scheduleIndex = 0;
+    records::ScheduleGameRecord scheduleEntry;
+  };
+  std::vector<GameBefore> laterGames;
+  std::size_t undone = 0;  // batched games undone by failed commits, ever
 };
 
-// Hands the snapshot back to be reused by the next game.
+// Hands the snapshot back to be reused by a later game.
 void DropSnapshot(TransactionState& t) {
-  if (t.before) t.spare = std::move(t.before);
+  if (t.before) t.spares.push_back(std::move(t.before));
+}
+
+std::unique_ptr<MemoryBefore> TakeSpare(TransactionState& t) {
+  if (t.spares.empty()) return std::make_unique<MemoryBefore>();
+  auto spare = std::move(t.spares.back());
+  t.spares.pop_back();
+  return spare;
+}
+
+// The game just posted joins the batch: the first one's whole snapshot is the
+// batch's; of a later one only what the first snapshot does not cover.
+void AddToBatch(TransactionState& t) {
+  if (!t.before) return;
+  if (t.batched++ == 0) {
+    if (t.batchStart) t.spares.push_back(std::move(t.batchStart));
+    t.batchStart = std::move(t.before);
+    return;
+  }
+  TransactionState::GameBefore& game = t.laterGames.emplace_back();
+  game.managers = t.before->managers;
+  game.scheduleIndex = t.before->scheduleIndex;
+  game.scheduleEntry = t.before->scheduleEntry;
+  DropSnapshot(t);
+}
+
+// Puts memory back as it was before the batch, the latest game first.
+void UndoBatchInMemory(TransactionState& t) {
+  auto& lg = league::League();
+  for (auto it = t.laterGames.rbegin(); it != t.laterGames.rend(); ++it) {
+    for (const MemoryBefore::ClubManager& m : it->managers) {
+      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
+        continue;
+      lg.teams.ManagerTable[At(m.team)] = m.manager;
+      lg.teams.LineupTable[At(m.team)] = m.lineup;
+    }
+    if (it->scheduleIndex > 0 && At(it->scheduleIndex) < lg.schedule.ScheduleTable.size())
+      lg.schedule.ScheduleTable[At(it->scheduleIndex)] = it->scheduleEntry;
+  }
+  if (t.batchStart) t.batchStart->Restore();
+}
+
+void ClearBatch(TransactionState& t) {
+  t.batched = 0;
+  t.laterGames.clear();
 }
 
 TransactionState& T() {
@@ -187,15 +244,78 @@ void Report(const std::string& text) {
   league::leaguefile::Report(text);
 }
 
+// Commits the open file transaction, keeping the records and scores copies
+// when they were its staged files.
+platform::CommitResult CommitKeepingCopies() {
+  const bool scoresCurrent = league::ScoresCopyCurrent();
+  const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
+  if (scoresCurrent && result.outcome == platform::CommitOutcome::Committed)
+    league::RestampScoresCopy();
+  else
+    league::ForgetScoresCopy();
+  return result;
+}
+
+// Commits the batch's games; false after a message when they could not be
+// written, and then they are undone in memory too, latest first, so memory
+// agrees with the files again. While the batch goes on, its next transaction
+// opens at once: what the run writes before the next game's posting joins it.
+bool CommitBatch() {
+  TransactionState& t = T();
+  if (!platform::FileTransactionOpen()) {
+    ClearBatch(t);
+    if (t.batching) platform::BeginFileTransaction();
+    return true;
+  }
+  const auto result = CommitKeepingCopies();
+  bool ok = true;
+  switch (result.outcome) {
+    case platform::CommitOutcome::Committed:
+      break;
+    case platform::CommitOutcome::NotWritten:
+      // Changes the run made besides the postings are lost as well: never a success.
+      ok = false;
+      if (t.batched > 0) {
+        UndoBatchInMemory(t);
+        t.undone += t.batched;
+        Report("The last " + std::to_string(t.batched) + " games could not be posted: the file " + result.failedPath +
+               " could not be written. No file of the league has been changed by them; they can be played again.");
+      } else {
+        Report("The league's latest changes could not be saved: the file " + result.failedPath +
+               " could not be written. No file of the league has been changed by them.");
+      }
+      break;
+    case platform::CommitOutcome::Pending:
+      if (platform::ReplayFileJournal(league::PostingJournalPath()) != platform::ReplayOutcome::Applied) {
+        Report("The games were posted, but the file " + result.failedPath +
+               " could not be written yet. It is completed the next time the league is opened.");
+        ok = false;
+      }
+      break;
+  }
+  ClearBatch(t);
+  if (t.batching) platform::BeginFileTransaction();
+  return ok;
+}
+
 void Undo() {
   TransactionState& t = T();
-  platform::AbortFileTransaction();
+  // In a batch only this game's changes go; the games before it are committed.
+  const bool batched = t.batching && platform::FileSavepointSet();
+  if (batched) platform::RollBackToSavepoint();
+  else platform::AbortFileTransaction();
   if (t.before) t.before->Restore();
   t.open = t.active = t.visitorsSaved = false;
   DropSnapshot(t);
+  if (batched) {
+    const std::string failure = t.failure;
+    CommitBatch();
+    t.failure = failure;
+  }
 }
 
 void Fail(const std::string& why) {
+  T().failure = why;
   Undo();
   Report("The game could not be posted: " + why + ". No file of the league has been changed; the game can be posted again.");
 }
@@ -205,9 +325,42 @@ const platform::StateResetRegistrar kStateReset{"posting transaction", [] {
                                                   T() = TransactionState{};
                                                 }};
 
+// A day of a full league is 15 games, 16 or so with doubleheaders.
+constexpr std::size_t kMostGamesInBatch = 24;
+
 }  // namespace
 
 bool GamePostingOpen() { return T().open; }
+
+void BeginPostingBatch() {
+  TransactionState& t = T();
+  if (t.batching) return;
+  // A posting left open by a save that never came is dropped first.
+  if (t.open) Undo();
+  t.batching = true;
+  if (!platform::FileTransactionOpen()) platform::BeginFileTransaction();
+}
+
+bool CommitPostingBatch() {
+  TransactionState& t = T();
+  if (!t.batching) return true;
+  // A posting still open is not part of what is committed.
+  if (t.open) Undo();
+  return CommitBatch();
+}
+
+bool EndPostingBatch() {
+  TransactionState& t = T();
+  if (!t.batching) return true;
+  if (t.open) Undo();
+  t.batching = false;
+  return CommitBatch();
+}
+
+std::size_t BatchedGamesUndone() { return T().undone; }
+
+bool PostingBatchOn() { return T().batching; }
+
 const std::string& LastPostingFailure() { return T().failure; }
 
 bool BeginGamePosting() {
@@ -220,9 +373,12 @@ bool BeginGamePosting() {
     t.active = GameReadyToPost();
     if (!t.active) return true;
     t.failure.clear();
-    t.before = t.spare ? std::move(t.spare) : std::make_unique<MemoryBefore>();
+    t.before = TakeSpare(t);
     t.before->Take();
-    platform::BeginFileTransaction();
+    // A batch keeps its transaction open from game to game: each game's
+    // posting starts at a savepoint of it instead.
+    if (!t.batching || !platform::FileTransactionOpen()) platform::BeginFileTransaction();
+    if (t.batching) platform::SetFileSavepoint();
     t.open = true;
     return true;
   }
@@ -267,13 +423,19 @@ bool FinishGamePosting(bool written) {
     t.visitorsSaved = true;
     return true;
   }
+  if (t.batching) {
+    // Committed with the rest of the batch; what the run writes until then
+    // joins it.
+    t.open = t.visitorsSaved = false;
+    platform::ReleaseFileSavepoint();
+    AddToBatch(t);
+    G().GamePosted = 1;
+    MarkGameDone();
+    if (t.batched >= kMostGamesInBatch) return CommitBatch();
+    return true;
+  }
   // The kept scores copy, when it was the staged file, is what the commit puts on the disk.
-  const bool scoresCurrent = league::ScoresCopyCurrent();
-  const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
-  if (scoresCurrent && result.outcome == platform::CommitOutcome::Committed)
-    league::RestampScoresCopy();
-  else
-    league::ForgetScoresCopy();
+  const auto result = CommitKeepingCopies();
   t.open = t.visitorsSaved = false;
   switch (result.outcome) {
     case platform::CommitOutcome::Committed:

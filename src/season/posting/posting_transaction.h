@@ -3,6 +3,7 @@
 // club's save, or dropped together with the posting's changes in memory.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace halvar::season {
@@ -19,6 +20,23 @@ bool PostingHolds();
 // After the save wrote (or failed to write) the slot's records. The home
 // club's save commits; the result is the save's.
 bool FinishGamePosting(bool written);
+
+// A batch (headless autoplay): from `BeginPostingBatch` on every change to the
+// files is staged in one file transaction, each game's posting from a
+// savepoint of it, and committed by `CommitPostingBatch` (or every so many
+// games), after which the next transaction opens at once. A game whose posting fails goes back to its savepoint alone,
+// and the games before it are committed. A kill loses at most the games since
+// the last commit, which are on no file; a seeded run plays them again the same.
+void BeginPostingBatch();
+// Commits the games posted since the last commit (a posting still open is
+// undone first). False after a message when they could not be written: they
+// are undone in memory as well then.
+bool CommitPostingBatch();
+// Commits, and posts game by game again.
+bool EndPostingBatch();
+bool PostingBatchOn();
+// How many games of batches failed commits have undone since the start.
+std::size_t BatchedGamesUndone();
 
 // Whether a game's posting is open (between the visitors' and the home save).
 bool GamePostingOpen();

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/finder/setup.h"
 #include "engine/finder/values_fixture.h"
 #include "records/team_record.h"
 
@@ -246,26 +245,6 @@ TEST_F(DefenceTest, RealClubSeasonIsMeasuredAgainstItsUsualDefence) {
     const double x = 6.0 * 27 * c.counted / 101 * 9;
     EXPECT_NEAR(F().HitsPer1000, 200 - 0.1 * (557.75 - x) + 5.775, 1e-9) << c.hurt;
   }
-}
-
-// The usual defence is kept through a game; a club load before the next game
-// may bring other real lines, and the game's reset lets them count.
-TEST_F(DefenceTest, UsualDefenceOfTheNextGameReadsItsRealLines) {
-  F().FieldingTeamKind = "PRO";
-  league::Game().SideTeamNumber[2] = 7;
-  records::PlayerRecord& p = Player(2, 20);
-  p.Set(pr::TeamNumber, 7);
-  p.BattingExtra(1).Set(be::Games, 100);
-  p.Fielding(6, 1).Set(fl::Games, 100);
-  Rate(6, 20, 6);
-  ApplyDefenceAdjustments();
-  EXPECT_NEAR(F().HitsPer1000, 200 - 0.1 * (557.75 - 6.0 * 27 * 100 / 101 * 9) + 5.775, 1e-9);
-  p.BattingExtra(1).Set(be::Games, 50);
-  p.Fielding(6, 1).Set(fl::Games, 50);
-  ResetFinderGameValues();
-  Base();
-  ApplyDefenceAdjustments();
-  EXPECT_NEAR(F().HitsPer1000, 200 - 0.1 * (557.75 - 6.0 * 27 * 50 / 51 * 9) + 5.775, 1e-9);
 }
 
 TEST_F(DefenceTest, UsualDefenceRoundsEstimatedGamesHalfToEven) {

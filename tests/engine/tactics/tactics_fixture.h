@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/manager/manager_state.h"
+#include "engine/pitch/club_summary.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
@@ -22,8 +23,10 @@ class TacticsTest : public ResultTest {
     InGame({});
   }
 
-  // A fresh game under way in the situation.
+  // A fresh game under way in the situation. Set up by hand, it tells the
+  // game's roster summary it is a new game, as the game set-up does.
   void InGame(const BaseOut& s) {
+    engine::NoteGameSetUp();
     Situation(s);
     league::Game().GameInProgress = "Y";
     G().GameUnderway = "Y";

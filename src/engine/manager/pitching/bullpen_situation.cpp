@@ -123,8 +123,9 @@ void ScanReliever(const ScanContext& sc, int p, double& bestSetup, double& bestC
 
 // A place of the club (its club already matched) who may come in: no pitch
 // and no entry yet today, still in the game, rested and within his targets.
+// The pitch count first: it turns away every position player at once.
 bool Scanned(const tactics::SlotMarks& marks, int p) {
-  return marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 && marks.Epc(p) >= kMinimumReliefCount &&
+  return marks.Epc(p) >= kMinimumReliefCount && marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 &&
          marks.Rest(p) == 0 && marks.Over(p) == 0;
 }
 

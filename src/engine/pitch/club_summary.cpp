@@ -1,0 +1,164 @@
+// The summary of each side's roster for the game in play.
+#include "engine/pitch/club_summary.h"
+
+#include "engine/pitch/game_state.h"
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
+#include "platform/basic.h"
+#include "platform/state_reset.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine {
+namespace {
+
+namespace pr = records::player;
+namespace fl = records::fielding_line;
+namespace bx = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace bl = records::batting_line;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kRealSet = 1;
+constexpr double kHurtShare = 0.75;  // a fielder playing hurt counts three quarters of his games
+
+struct Kept {
+  std::uint64_t gamesSetUp = 0;
+  std::array<bool, kSides + 1> built{};
+  std::array<std::uint64_t, kSides + 1> builtFor{};
+  std::array<int, kSides + 1> club{};
+  std::array<SideSummary, kSides + 1> sides{};
+};
+
+Kept& Store() {
+  static Kept kept;
+  return kept;
+}
+
+void Reset() {
+  Kept& k = Store();
+  k.built = {};
+  k.builtFor = {};
+  k.club = {};
+}
+
+void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
+  for (int pos = 1; pos <= 9; ++pos) s.gamesAt[Z(pos)] = rec.Fielding(pos, kRealSet).Get(fl::Games);
+  for (int pos = 2; pos <= 10; ++pos) {
+    s.depthVsLeft[Z(pos)] = rec.Get(pr::PositionDepth(pos, 1));
+    s.depthVsRight[Z(pos)] = rec.Get(pr::PositionDepth(pos, 2));
+  }
+  s.battingGames = rec.BattingExtra(kRealSet).Get(bx::Games);
+  const auto pitching = rec.Pitching(kRealSet);
+  s.pitchingGames = pitching.Get(pl::Games);
+  s.starts = pitching.Get(pl::GamesStarted);
+  s.outsPitched = pitching.Get(pl::OutsPitched);
+  const auto totals = rec.RealBattingTotals();
+  s.atBats = totals.Get(bl::AtBats);
+  s.hits = totals.Get(bl::Hits);
+  s.neverVsLefty = rec.Get(pr::NeverHitVsLefty) == 1;
+  s.neverVsRighty = rec.Get(pr::NeverHitVsRighty) == 1;
+  s.dontPitchInRelief = rec.Get(pr::DontPitchInRelief) == 1;
+  s.dontPitchWhenBehind = rec.Get(pr::DontPitchWhenBehind) == 1;
+  s.oneBatterMax = rec.Get(pr::OneBatterMax) == 1;
+  s.pinchHitChoice = rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0;
+
+  int most = 0;
+  const double battingGames = s.battingGames + 1;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int games = s.gamesAt[Z(pos)];
+    if (games > most) {
+      most = games;
+      s.mainPosition = pos;
+    }
+    if (games >= 3) s.reservePositions[Z(s.reservePositionCount++)] = static_cast<std::int8_t>(pos);
+    if (games < 2) continue;
+    if (pos == 1) {
+      s.pitchedTwice = true;
+      continue;
+    }
+    const int dl = s.depthVsLeft[Z(pos)], dr = s.depthVsRight[Z(pos)];
+    PlaceSummary::BenchPosition& b = s.benchPositions[Z(s.benchPositionCount++)];
+    b.position = pos;
+    b.games = games;
+    b.charted = dl >= 5 || dr >= 5 || dl + dr >= 11;
+    b.lowOnCharts = dl < 4 && dr < 4;
+    b.share = static_cast<double>(games) / battingGames >= 0.03;
+  }
+}
+
+// The usual defence's terms, in the order the sum always took them.
+void SummariseDefence(SideSummary& side) {
+  double a = 0;
+  side.defenceTermCount = 0;
+  for (int k = 0; k < side.clubCount; ++k) {
+    const int place = side.clubPlaces[Z(k)];
+    const PlaceSummary& s = side.places[Z(place)];
+    double games = 0;
+    for (int p = 2; p <= 9; ++p) games += s.gamesAt[Z(p)];
+    if (games < 1) games = 1;
+    const double seasonGames = s.battingGames;
+    for (int p = 2; p <= 9; ++p) {
+      const int atPosition = s.gamesAt[Z(p)];
+      if (atPosition < 1) continue;
+      const double w = atPosition / games * seasonGames;
+      a += w;
+      const double n = platform::RoundHalfEven(w);
+      const double hurt = platform::RoundHalfEven(n * kHurtShare);
+      DefenceTerm& t = side.defenceTerms[Z(side.defenceTermCount++)];
+      t.place = place;
+      t.position = p;
+      t.weight = kDefenceWeight[Z(p)] * static_cast<long long>(n);
+      t.hurtWeight = kDefenceWeight[Z(p)] * static_cast<long long>(hurt);
+    }
+  }
+  side.usualDefenceGames = a;
+}
+
+void Summarise(int side, int club, SideSummary& out) {
+  const auto& players = league::TeamLoader().GamePlayers[Z(side)];
+  out.clubCount = 0;
+  for (int p = 1; p <= kSummaryPlaces; ++p) {
+    const records::PlayerRecord& rec = players[Z(p)];
+    PlaceSummary& s = out.places[Z(p)];
+    s = PlaceSummary{};
+    s.onClub = rec.Get(pr::TeamNumber) == club;
+    if (!s.onClub) continue;
+    Fill(rec, s);
+    out.clubPlaces[Z(out.clubCount++)] = p;
+  }
+  SummariseDefence(out);
+}
+
+const platform::StateResetRegistrar kStateReset{"club summaries", &Reset};
+
+}  // namespace
+
+PlaceSummary SummarisePlace(const records::PlayerRecord& rec) {
+  PlaceSummary s;
+  Fill(rec, s);
+  return s;
+}
+
+void NoteGameSetUp() {
+  Kept& k = Store();
+  ++k.gamesSetUp;
+  k.built = {};
+}
+
+const SideSummary* ClubSummary(int side) {
+  if (side < 1 || side > kSides) return nullptr;
+  if (league::Game().GameInProgress != "Y" || TheGame().GameUnderway != "Y") return nullptr;
+  Kept& k = Store();
+  const int club = league::Game().SideTeamNumber[Z(side)];
+  if (!k.built[Z(side)] || k.builtFor[Z(side)] != k.gamesSetUp || k.club[Z(side)] != club) {
+    Summarise(side, club, k.sides[Z(side)]);
+    k.built[Z(side)] = true;
+    k.builtFor[Z(side)] = k.gamesSetUp;
+    k.club[Z(side)] = club;
+  }
+  return &k.sides[Z(side)];
+}
+
+}  // namespace halvar::engine

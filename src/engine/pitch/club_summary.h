@@ -1,0 +1,88 @@
+// What the in-play decisions read of a side's roster that stays put for the
+// whole game (who is on the club, the real lines, the depth charts and the
+// standing orders), gathered once a game from the 1200-byte player records
+// instead of on every pitch.
+//
+// A summary belongs to the game set up when it was gathered and is gathered
+// only once play is under way: the roster review and the lineups before the
+// first pitch may still move players. What a game changes in a record (its
+// own lines, an injury, a playing-hurt mark) is not in here and is read live.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/pitch/game_state_types.h"
+#include "records/player_record.h"
+
+namespace halvar::engine {
+
+inline constexpr int kSummaryPlaces = 100;  // roster places 1 to 100
+
+struct PlaceSummary {
+  bool onClub = false;  // his team number is the side's club
+  std::array<std::int32_t, 10> gamesAt{};   // real games at positions 1 to 9
+  std::array<std::int32_t, 11> depthVsLeft{}, depthVsRight{};  // depth charts at positions 2 to 10
+  std::int32_t battingGames = 0;   // real
+  std::int32_t pitchingGames = 0;  // real
+  std::int32_t starts = 0;         // real
+  std::int32_t outsPitched = 0;    // real
+  std::int32_t atBats = 0;         // real totals
+  std::int32_t hits = 0;
+  bool neverVsLefty = false, neverVsRighty = false;
+  bool dontPitchInRelief = false, dontPitchWhenBehind = false, oneBatterMax = false;
+  bool pinchHitChoice = false;  // either hand
+  // What the bench count asks of his real games: the position of his most
+  // (the lowest on a tie, 0 without any), whether he pitched in 2 or more,
+  // the positions 2 to 9 of 2 games or more with their chart and share
+  // tests, and the positions 1 to 9 of 3 games or more.
+  struct BenchPosition {
+    std::int32_t position = 0;
+    std::int32_t games = 0;
+    bool charted = false;     // 5 or more on either chart, or 11 on both
+    bool lowOnCharts = false; // under 4 on both
+    bool share = false;       // 3 per cent of his games or more
+  };
+  std::int32_t mainPosition = 0;
+  bool pitchedTwice = false;
+  std::array<BenchPosition, 8> benchPositions{};
+  std::int32_t benchPositionCount = 0;
+  std::array<std::int8_t, 9> reservePositions{};
+  std::int32_t reservePositionCount = 0;
+};
+
+// The club's usual defence as its real games at each position weigh it: the
+// weighted games summed over the roster, and each (place, position) term with
+// its rounded weight whole and with the playing-hurt cut.
+struct DefenceTerm {
+  std::int32_t place = 0;
+  std::int32_t position = 0;
+  long long weight = 0;      // position weight times the rounded games share
+  long long hurtWeight = 0;  // the same with the share cut for playing hurt
+};
+
+struct SideSummary {
+  std::array<PlaceSummary, kSummaryPlaces + 1> places{};
+  std::array<std::int32_t, kSummaryPlaces> clubPlaces{};  // the places on the club, in place order
+  std::int32_t clubCount = 0;
+  double usualDefenceGames = 0;
+  std::array<DefenceTerm, kSummaryPlaces * 8> defenceTerms{};
+  std::int32_t defenceTermCount = 0;
+};
+
+// One record's summary (its club mark left unset), for a caller outside play.
+PlaceSummary SummarisePlace(const records::PlayerRecord& rec);
+
+// The side's summary for the game in play, gathered on first use; null for
+// a side outside 1 and 2 or when no game is under way (the caller reads the
+// records itself then).
+const SideSummary* ClubSummary(int side);
+
+// Position weights of the usual defence, P to RF; they add up to 100.
+inline constexpr std::array<int, 10> kDefenceWeight = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
+
+// Counts the games set up in the run; a summary is kept for the one it was
+// gathered in.
+void NoteGameSetUp();
+
+}  // namespace halvar::engine

@@ -1,0 +1,166 @@
+// A headless run's postings committed a date at a time: a game whose posting
+// fails part way through a date goes back alone while the games before it
+// reach the files, and a run killed before a date's commit, started again,
+// ends as one never stopped.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/schedule.h"
+#include "league/files/startup.h"
+#include "platform/file_transaction.h"
+#include "platform/state_reset.h"
+#include "records/schedule_game_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
+#include "season/autoplay/headless_run.h"
+#include "season/autoplay/queue.h"
+#include "season/box/box_state.h"
+#include "season/posting/posting_driver.h"
+#include "season/posting/posting_hooks.h"
+#include "season/posting/posting_transaction.h"
+#include "support/game_fixture.h"
+#include "support/stand_in_posting.h"
+
+namespace halvar::season {
+namespace {
+
+namespace sg = records::schedule_game;
+using Files = std::map<std::string, std::string>;
+
+// The real posting, seeded, with box files stamped alike in every run.
+void StartPosting() {
+  InstallPostGameChain();
+  Box().FixedStampTime = 1'700'000'000;
+  Autoplay().Seeded = true;
+  Autoplay().Seed = 1927;
+}
+
+// The league files but the schedule's statuses as last loaded and its dated
+// copies, which follow when the league was opened, not what was played.
+Files Comparable(Files files) {
+  for (auto it = files.begin(); it != files.end();) {
+    if (it->first.rfind("SKED.SKD.", 0) == 0) it = files.erase(it);
+    else ++it;
+  }
+  std::string& schedule = files["SKED.SKD"];
+  for (std::size_t at = sg::StatusAtLoad.offset; at < schedule.size(); at += sg::kRecordLength) schedule[at] = ' ';
+  return files;
+}
+
+void ExpectSameFiles(const Files& now, const Files& expected, const std::string& what) {
+  for (const auto& [name, bytes] : now) EXPECT_EQ(expected.count(name), 1u) << what << ": " << name << " is extra";
+  ASSERT_EQ(now.size(), expected.size()) << what;
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_EQ(now.count(name), 1u) << what << ": " << name;
+    EXPECT_TRUE(now.at(name) == bytes) << what << ": " << name << " differs";
+  }
+}
+
+int PlayedOnFile() {
+  league::LoadSchedule();
+  int played = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) played += GameStatus(i) == kPlayed ? 1 : 0;
+  return played;
+}
+
+// The posting of the n-th game of the first date fails in its box score; the
+// files then hold exactly the games before it, as a run stopped before it.
+TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesArePosted) {
+  for (const int failing : {1, 2, 3}) {
+    SCOPED_TRACE(failing);
+    Files expected;
+    {
+      testing::SeasonGame season{"1927", "AL"};
+      if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+      StartPosting();
+      if (failing > 1) {
+        const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1}, [&](const RunReport& r) {
+          if (r.gamesPlayed == failing - 1) Autoplay().InterruptRequested = 1;
+        });
+        ASSERT_EQ(report.gamesPlayed, failing - 1);
+      }
+      expected = testing::LeagueFiles();
+    }
+    testing::SeasonGame season{"1927", "AL"};
+    ASSERT_TRUE(season.Installed());
+    StartPosting();
+    int boxes = 0;
+    auto& hooks = ThePostGameHooks();
+    hooks.BoxScoreWriter = [real = hooks.BoxScoreWriter, &boxes, failing] {
+      if (++boxes == failing) throw std::runtime_error("the box file could not be written");
+      if (real) real();
+    };
+    const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
+    EXPECT_TRUE(report.failed);
+    EXPECT_EQ(report.gamesPlayed, failing - 1);
+    EXPECT_TRUE(season.Dialogs().Mentions("the box file could not be written"));
+    EXPECT_FALSE(platform::FileTransactionOpen());
+    EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath()));
+    // The failed game was played: what its play saved (highlights, injuries)
+    // stays, as it would once played by itself; only its posting goes back.
+    Files now = testing::LeagueFiles();
+    for (const char* played : {"Highlights", "BBInjuryHistory.txt"}) {
+      now.erase(played);
+      expected.erase(played);
+    }
+    ExpectSameFiles(now, expected, "after the failed game");
+    EXPECT_EQ(PlayedOnFile(), failing - 1);
+  }
+}
+
+// Every write fails from the middle of the first date on, as if the program
+// were killed there: nothing of that date is on file, and a fresh start of the
+// same run ends with the files of a run never stopped.
+TEST(PostingBatchTest, ARunKilledBeforeADatesCommitEndsAsOneNeverStoppedOnceStartedAgain) {
+  int lastMonth = 0, lastDay = 0;
+  Files uninterrupted;
+  int whole = 0;
+  {
+    testing::SeasonGame season{"1927", "AL"};
+    if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    MarkNextDays(2);
+    for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+      if (GameStatus(i) != kMarked) continue;
+      if (GameDateKey(i) > DateKey(lastMonth, lastDay))
+        lastMonth = ScheduledGame(i).Get(sg::Month), lastDay = ScheduledGame(i).Get(sg::Day);
+      SetGameStatus(i, kUnplayed);
+    }
+    StartPosting();
+    const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Through, .month = lastMonth, .day = lastDay});
+    ASSERT_FALSE(report.failed);
+    whole = report.gamesPlayed;
+    ASSERT_GT(whole, 4);
+    uninterrupted = testing::LeagueFiles();
+  }
+  const RunRequest through{.kind = RunRequest::Kind::Through, .month = lastMonth, .day = lastDay};
+  testing::SeasonGame season{"1927", "AL"};
+  ASSERT_TRUE(season.Installed());
+  const Files before = testing::LeagueFiles();
+  StartPosting();
+  const RunReport killed = RunHeadlessAutoplay(through, [](const RunReport& r) {
+    if (r.gamesPlayed == 2) platform::FailDiskWrite(1, true);
+  });
+  platform::FailDiskWrite(0);
+  EXPECT_TRUE(killed.failed);
+  EXPECT_EQ(killed.gamesPlayed, 0);
+  ExpectSameFiles(Comparable(testing::LeagueFiles()), Comparable(before), "after the kill");
+
+  const std::string folder = league::League().folders.LeagueFolder;
+  platform::ResetAllState();
+  platform::SetDialogs(&season.Dialogs());
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  ASSERT_TRUE(league::SwitchLeague(folder));
+  StartPosting();
+  const RunReport rest = RunHeadlessAutoplay(through);
+  EXPECT_FALSE(rest.failed);
+  EXPECT_EQ(rest.gamesPlayed, whole);
+  ExpectSameFiles(Comparable(testing::LeagueFiles()), Comparable(uninterrupted), "started again");
+}
+
+}  // namespace
+}  // namespace halvar::season
