@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace halvar::platform {
 
@@ -65,7 +66,82 @@ std::string StrSingle(float value) {
 
 std::string NumberText(double value) { return BasicNumber(value, 15); }
 
-double Val(std::string_view text) {
+namespace {
+
+// 10 to the power k, k up to 22: each one a double exactly.
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+// Whole numbers up to 2^53 are doubles exactly.
+constexpr std::uint64_t kExactWholeLimit = std::uint64_t{1} << 53;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Val's parse for the usual texts, without building the number text: digits
+// that make a whole number up to 2^53 and a power of ten up to 1e22 are two
+// exact doubles, so one multiply or divide rounds once, as strtod does.
+// Nothing for texts outside that (and for "&H"): the full parse reads those.
+std::optional<double> ExactDecimalValue(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  // Val reads the text with every blank taken out.
+  const auto next = [&] {
+    while (i < n && IsBlank(text[i])) ++i;
+    return i < n ? text[i] : '\0';
+  };
+  char c = next();
+  if (c == '&') return std::nullopt;
+  bool negative = false;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    ++i;
+    c = next();
+  }
+  std::uint64_t whole = 0;
+  int fractionDigits = 0;
+  bool digits = false, point = false;
+  for (;; ++i, c = next()) {
+    if (IsDigit(c)) {
+      if (whole >= kExactWholeLimit) return std::nullopt;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      digits = true;
+      if (point) ++fractionDigits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0.0;
+  if (whole > kExactWholeLimit) return std::nullopt;
+  int exponent = 0;
+  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    ++i;
+    c = next();
+    bool expNegative = false;
+    if (c == '-' || c == '+') {
+      expNegative = c == '-';
+      ++i;
+      c = next();
+    }
+    constexpr int kExponentCap = 100000;  // far past any power a double holds
+    for (; IsDigit(c); ++i, c = next()) {
+      if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (whole == 0) return negative ? -0.0 : 0.0;
+  const int scale = exponent - fractionDigits;
+  if (scale < -kLargestExactPower || scale > kLargestExactPower) return std::nullopt;
+  const double magnitude = scale >= 0 ? static_cast<double>(whole) * kExactPowersOfTen[scale]
+                                      : static_cast<double>(whole) / kExactPowersOfTen[-scale];
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double detail::FullVal(std::string_view text) {
   std::string s;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
@@ -103,6 +179,11 @@ double Val(std::string_view text) {
     if (expDigits) num += exp;
   }
   return std::strtod(num.c_str(), nullptr);
+}
+
+double Val(std::string_view text) {
+  if (const auto value = ExactDecimalValue(text)) return *value;
+  return detail::FullVal(text);
 }
 
 double Int(double value) { return std::floor(value); }
@@ -209,7 +290,81 @@ double MaskRounded(double value, int fracDigits) {
   return std::floor(std::fabs(value) * scale + 0.5 + 1e-9);
 }
 
+double MaskedValue(double value, int fracDigits) {
+  const double rounded = MaskRounded(value, fracDigits);
+  if (fracDigits < 0 || fracDigits > kLargestExactPower || !(rounded < static_cast<double>(kExactWholeLimit))) {
+    return Val(Format(value, fracDigits > 0 ? "#." + std::string(static_cast<std::size_t>(fracDigits), '0') : "#"));
+  }
+  // The text holds exactly rounded / 10^fracDigits, and reading it rounds
+  // that once, as the one division does. No sign is written on a zero.
+  const double magnitude = rounded / kExactPowersOfTen[fracDigits];
+  return value < 0 && rounded != 0 ? -magnitude : magnitude;
+}
+
+namespace {
+
+// The masks the figures use ("#0.00", "#.000", "##0"): only places and at most
+// one point, ending on a place. Written straight into one buffer; nothing for
+// any other mask or for a whole number of thousands of digits, which the full
+// form writes.
+std::optional<std::string> FormatPlainMask(double value, std::string_view mask) {
+  int intRequired = 0, fracDigits = 0, fracRequired = 0;
+  bool point = false, anyPlace = false;
+  for (char c : mask) {
+    if (c == '.') {
+      if (point) return std::nullopt;
+      point = true;
+    } else if (c == '0' || c == '#') {
+      anyPlace = true;
+      if (point) {
+        ++fracDigits;
+        if (c == '0') fracRequired = fracDigits;
+      } else if (c == '0') {
+        ++intRequired;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyPlace || mask.back() == '.' || fracDigits > kLargestExactPower) return std::nullopt;
+  const double rounded = MaskRounded(value, fracDigits);
+  if (!(rounded < static_cast<double>(kExactWholeLimit))) return std::nullopt;
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(rounded));
+  const int count = static_cast<int>(end - digits);
+  // The whole part's digits as written, leading zeros (a lone 0 included) left out.
+  const int intCount = count > fracDigits ? count - fracDigits : 0;
+  int intStart = 0;
+  while (intStart < intCount && digits[intStart] == '0') ++intStart;
+  const int intShown = intCount - intStart;
+  // The fraction: the last fracDigits digits, zero-filled in front, the
+  // optional zeros at its end left out.
+  char fraction[kLargestExactPower];
+  for (int k = 0; k < fracDigits; ++k) {
+    const int from = count - fracDigits + k;
+    fraction[k] = from >= 0 ? digits[from] : '0';
+  }
+  int fracShown = fracDigits;
+  while (fracShown > fracRequired && fraction[fracShown - 1] == '0') --fracShown;
+
+  std::string out;
+  out.reserve(static_cast<std::size_t>(2 + std::max(intShown, intRequired) + fracShown));
+  if (value < 0 && rounded != 0) out += '-';
+  if (intShown < intRequired) out.append(static_cast<std::size_t>(intRequired - intShown), '0');
+  out.append(digits + intStart, static_cast<std::size_t>(intShown));
+  if (point) out += '.';
+  out.append(fraction, static_cast<std::size_t>(fracShown));
+  return out;
+}
+
+}  // namespace
+
 std::string Format(double value, std::string_view mask) {
+  if (auto text = FormatPlainMask(value, mask)) return std::move(*text);
+  return detail::FullFormat(value, mask);
+}
+
+std::string detail::FullFormat(double value, std::string_view mask) {
   if (mask.empty()) return NumberText(value);
   std::string m(mask);
   bool percent = m.find('%') != std::string::npos;

@@ -30,6 +30,12 @@ std::string NumberText(double value);
 // does not begin with a number). Accepts "&H" hexadecimal as well.
 double Val(std::string_view text);
 
+namespace detail {
+// Val's full parse, which reads every text; Val itself takes a shorter exact
+// road for the usual ones. Apart so the two can be compared.
+double FullVal(std::string_view text);
+}  // namespace detail
+
 // Floor and truncation toward zero.
 double Int(double value);
 double Fix(double value);
@@ -65,9 +71,16 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // other characters are copied. Rounds half away from zero at the last place.
 // An empty mask gives the plain number text (no leading blank).
 std::string Format(double value, std::string_view mask);
+namespace detail {
+// Format's full form, for every mask; Format writes the plain masks itself.
+std::string FullFormat(double value, std::string_view mask);
+}  // namespace detail
 // The whole number a mask with `fracDigits` decimals writes for |value|,
 // decimal point left out: half away from zero, with a small nudge against
 // binary representation error.
 double MaskRounded(double value, int fracDigits);
+// What the text of a plain mask with `fracDigits` decimals ("#.000", "#0.00":
+// digits and a point only) reads back as with Val, without the text.
+double MaskedValue(double value, int fracDigits);
 
 }  // namespace halvar::platform

@@ -52,6 +52,10 @@ bool DiskSyncOn();
 // can), so that the syncs of several files wait together.
 void StartWritingToDisk(int fd);
 
+// As ReadAt (files.h), telling in `done` how far the read reached (short at
+// the file's end), so that only the rest need be zeroed.
+bool ReadUpTo(int fd, std::uint64_t offset, std::span<std::uint8_t> out, std::size_t& done);
+
 // Counts one write to disk; false when the failure seam says it fails.
 bool CountDiskWrite();
 

@@ -1086,37 +1086,40 @@ const StagedFile* Find(const fs::path& path) {
 
 bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
   const std::uint64_t end = offset + out.size();
-  // Only what the disk does not give is zeroed: a long transaction's reads
-  // (the next game's loads) would clear every byte before reading it.
-  std::size_t got = 0;
+  // Bytes before `filled` are set; the rest is zeroed only where neither the
+  // disk nor a patch gives it, so a long read does not write its range twice.
+  std::uint64_t filled = offset;
+  auto zeroUpTo = [&](std::uint64_t to) {
+    if (to > filled) std::memset(out.data() + (filled - offset), 0, static_cast<std::size_t>(to - filled));
+    filled = std::max(filled, to);
+  };
   if (!f.replaced && f.onDisk && offset < f.diskLength) {
     if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
-    const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
-    while (f.reader && got < want) {
-      const ssize_t n = ::pread(fileno(f.reader), out.data() + got, want - got, static_cast<off_t>(offset + got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        std::memset(out.data(), 0, out.size());
-        return false;
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
     if (!f.reader) {
-      std::memset(out.data(), 0, out.size());
+      zeroUpTo(end);
+      return false;
+    }
+    const std::size_t want = static_cast<std::size_t>(std::min(end, f.diskLength) - offset);
+    std::size_t got = 0;
+    const bool read = ReadUpTo(fileno(f.reader), offset, out.first(want), got);
+    filled = offset + got;
+    if (!read) {
+      zeroUpTo(end);
       return false;
     }
   }
-  std::memset(out.data() + got, 0, out.size() - got);
-  // Patches that reach into [offset, end).
+  // Patches that reach into [offset, end), in order and apart.
   auto it = f.patches.upper_bound(offset);
   if (it != f.patches.begin()) --it;
   for (; it != f.patches.end() && it->first < end; ++it) {
     const std::uint64_t from = std::max(offset, it->first);
     const std::uint64_t to = std::min(end, it->first + it->second.size());
     if (from >= to) continue;
+    zeroUpTo(from);
     std::memcpy(out.data() + (from - offset), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+    filled = std::max(filled, to);
   }
+  zeroUpTo(end);
   return true;
 }
 

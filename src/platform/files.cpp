@@ -95,6 +95,10 @@ bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
   return ReadPart(fd, offset, out, done);  // past the end of the file the rest stays as it was
 }
 
+bool staging::ReadUpTo(int fd, std::uint64_t offset, std::span<std::uint8_t> out, std::size_t& done) {
+  return ReadPart(fd, offset, out, done);
+}
+
 namespace {
 
 // As ReadAt into bytes not cleared first: what no read filled is zeroed after,
@@ -162,15 +166,16 @@ void RecordFile::Close() {
 }
 
 bool RecordFile::Read(std::int64_t number, std::span<std::uint8_t> image) {
-  std::memset(image.data(), 0, image.size());
-  if (!IsOpen() || number < 1) return false;
-  off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
-  if (staged_) {
-    const std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
-    return staging::Read(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
+  if (!IsOpen() || number < 1) {
+    std::memset(image.data(), 0, image.size());
+    return false;
   }
-  std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
-  return ReadAt(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
+  off_t offset = static_cast<off_t>(number - 1) * static_cast<off_t>(recordLength_);
+  const std::size_t want = std::min(image.size(), recordLength_ ? recordLength_ : image.size());
+  // Only the bytes no read fills are zeroed: an image is not written twice.
+  std::memset(image.data() + want, 0, image.size() - want);
+  if (staged_) return staging::Read(*staged_, static_cast<std::uint64_t>(offset), image.first(want));
+  return ReadAtThenZeroRest(fileno(file_), static_cast<std::uint64_t>(offset), image.first(want));
 }
 
 bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image) {
@@ -189,9 +194,11 @@ bool RecordFile::Write(std::int64_t number, std::span<const std::uint8_t> image)
 
 bool RecordFile::ReadRange(std::int64_t first, std::span<std::uint8_t> images) {
   const bool usable = IsOpen() && first >= 1 && recordLength_ != 0 && images.size() % recordLength_ == 0;
-  // A read zeroes only what the file (or the staged file) does not reach.
-  if (!usable) std::memset(images.data(), 0, images.size());
-  if (!usable) return false;
+  // Both reads zero only what the file does not reach.
+  if (!usable) {
+    std::memset(images.data(), 0, images.size());
+    return false;
+  }
   const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
   if (staged_) return staging::Read(*staged_, offset, images);
   return ReadAtThenZeroRest(fileno(file_), offset, images);

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/encoding.h"
 
 namespace halvar::platform {
@@ -38,6 +47,99 @@ TEST(Basic, ValStopsAtTheFirstNonNumber) {
     double v;
   } cases[] = {{"2021", 2021}, {" 12abc", 12}, {"abc", 0}, {"", 0}, {"-3.5", -3.5}, {"1 2", 12}, {"&H10", 16}, {".5", 0.5}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.v) << c.text;
+}
+
+// Same double, bit for bit: a zero's sign is a different stored value.
+::testing::AssertionResult SameDouble(double got, double want) {
+  if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::setprecision(17) << got << " instead of " << want;
+}
+
+// Val's short road must give what the full parse gives for every text, near
+// the edges of that road (2^53 digits, 1e22, blanks, signs, exponents) too.
+TEST(Basic, ValMatchesTheFullParseForEveryText) {
+  const char* edges[] = {
+      "0", "-0", "-0.0", "+0", "-", "-.", ".", "..5", "3.4.5", "--3", "+-3", " - 3", "1 . 5", "  \t12\r\n",
+      "9007199254740991", "9007199254740992", "9007199254740993", "-9007199254740993", "90071992547409921",
+      "900719925474099.3", "0.9007199254740993", "123456789012345678", "00000000000000000000000000001",
+      "1e22", "1e23", "-1e23", "1.5e-22", "1e-22", "1e-23", "4.9e-324", "2.5e-324", "1e308", "1e309", "-1e309",
+      "1E5", "1D3", "1d-3", "1e", "1e+", "1e-", "1e 2", "1.e2", ".5e1", "12abc", "1e99999999999",
+      "1e-99999999999", "0e99999", "-0e-99999", "0.1", "0.3", "2.675", "0.30000000000000004",
+      "0.000000000000000000001", "17976931348623157e292", "1.7976931348623159e308", "&H1F", "&h", "&", "&5",
+      "1.2345678901234567890", "5e-1", "  -.250", "1,234"};
+  for (const char* text : edges) EXPECT_TRUE(SameDouble(Val(text), detail::FullVal(text))) << text;
+
+  std::mt19937_64 draw(20261220);
+  const auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<std::uint64_t>(n)); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string text;
+    if (pick(8) == 0) text += ' ';
+    if (pick(3) == 0) text += pick(2) ? '-' : '+';
+    const int digits = 1 + pick(20);
+    const int point = pick(digits + 2);
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + pick(10));
+      if (pick(40) == 0) text += ' ';
+    }
+    if (pick(3) == 0) {
+      text += "eEdD"[pick(4)];
+      if (pick(2)) text += pick(2) ? '-' : '+';
+      text += std::to_string(pick(40));
+    }
+    if (pick(6) == 0) text += "x1";
+    ASSERT_TRUE(SameDouble(Val(text), detail::FullVal(text))) << text;
+  }
+}
+
+// A plain mask's text read back, worked out without the text: every double,
+// halves, negatives (a zero keeps no sign), huge, tiny, NaN and infinities.
+TEST(Basic, MaskedValueIsTheMaskTextReadBack) {
+  const auto textPath = [](double value, int fracDigits) {
+    const std::string mask = fracDigits > 0 ? "#." + std::string(static_cast<std::size_t>(fracDigits), '0') : "#";
+    return detail::FullVal(detail::FullFormat(value, mask));
+  };
+  std::vector<double> values = {0.0, -0.0, 0.0005, -0.0005, 0.00049999, -0.00049999, 0.0015, 2.675, -2.675,
+                                1.0005, 0.1, 0.7, 1e12, 999999999999.9995, 1e15, 9007199254740.991,
+                                9007199254740991.0, 9007199254740993.0, 1e300, -1e300,
+                                std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+  for (int k = -3000; k <= 3000; ++k) values.push_back((k + 0.5) / 1000);  // halves of the last place
+  std::mt19937_64 draw(1927);
+  for (int n = 0; n < 100000; ++n) {
+    values.push_back(std::bit_cast<double>(draw()));  // any double at all
+    values.push_back(std::ldexp(static_cast<double>(draw() >> 11), -static_cast<int>(draw() % 80)));
+    values.push_back(-static_cast<double>(draw() % 1000000) / 997);
+  }
+  for (int fracDigits : {0, 1, 2, 3, 4, 8}) {
+    for (double v : values) {
+      ASSERT_TRUE(SameDouble(MaskedValue(v, fracDigits), textPath(v, fracDigits))) << v << " with " << fracDigits;
+    }
+  }
+}
+
+// Format writes the plain masks itself; the text must be the full form's for
+// every value, with the odd masks (a point at the end, literals, grouping,
+// per cent) still going the full way.
+TEST(Basic, FormatOfPlainMasksIsTheFullForm) {
+  const char* masks[] = {"#0.00", "#.000", "0.000", "##0.0", "#.###", "#0.0", "##0", "###0.0", "########0",
+                         ".000", "0", "#", "00", "0.0#0", "#.##", "000.000", "#.0000000000", "#.",
+                         ".", "", "#,##0", "0%", "$#0.00", "#0.00 runs", "0.0.0"};
+  std::vector<double> values = {0.0, -0.0, 0.0005, -0.0005, 0.00049999, 0.3335, 2.675, -2.675, 0.995, 9.995,
+                                1234567, 1e12, 9007199254740991.0, 9007199254740993.0, 1e300,
+                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (int k = -2000; k <= 2000; ++k) values.push_back((k + 0.5) / 100);
+  std::mt19937_64 draw(1968);
+  for (int n = 0; n < 20000; ++n) {
+    values.push_back(std::bit_cast<double>(draw()));
+    values.push_back(std::ldexp(static_cast<double>(draw() >> 11), -static_cast<int>(draw() % 70)));
+  }
+  for (const char* mask : masks) {
+    for (double v : values) ASSERT_EQ(Format(v, mask), detail::FullFormat(v, mask)) << v << " with " << mask;
+  }
 }
 
 TEST(Basic, IntFloorsFixTruncatesStoresRoundHalfEven) {

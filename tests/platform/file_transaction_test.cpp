@@ -334,7 +334,7 @@ TEST_F(FileTransactionTest, ALengthPastTheLastWriteEndsInZeroBytes) {
 // Staged writes that land inside a patch, extend one, touch or overlap several
 // or fall in a gap all read back, and commit, as the same writes made in place.
 TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
-  std::mt19937 draw(1927);
+  std::mt19937 draw(1927), pick(1968);  // the writes; the reads between them
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     std::string model(100, 'o');
@@ -348,6 +348,15 @@ TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
       if (model.size() < at + size) model.resize(at + size, '\0');
       model.replace(at, size, std::string(size, static_cast<char>('a' + w % 26)));
       ASSERT_EQ(Contents("book"), model) << "write " << w;
+      // A range read into a buffer holding old bytes: what neither the disk
+      // nor a write reaches (a gap, the end) must read as zero, not as before.
+      const std::size_t from = pick() % 150, count = 1 + pick() % 40;
+      std::vector<std::uint8_t> back(count, 0xAA);
+      ASSERT_TRUE(f.ReadRange(static_cast<std::int64_t>(from) + 1, back));
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t want = from + k < model.size() ? static_cast<std::uint8_t>(model[from + k]) : 0;
+        ASSERT_EQ(back[k], want) << "write " << w << ", byte " << from + k;
+      }
     }
     f.Close();
     ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);

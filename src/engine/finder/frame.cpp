@@ -176,7 +176,12 @@ FinderState& MakeTheFinder() {
   return *theFinderState;
 }
 
-void ClearFinderState() { platform::ResetInPlace(*Instance()); }
+// Copied from a default-built state kept for it: building, moving and freeing
+// a fresh one for every game cost more than the copy.
+void ClearFinderState() {
+  static const std::unique_ptr<const FinderState> fresh = std::make_unique<const FinderState>();
+  *Instance() = *fresh;
+}
 
 void FindResult() {
   FinderState& f = Finder();

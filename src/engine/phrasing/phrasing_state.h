@@ -92,8 +92,8 @@ struct PhrasingState {
   // [inning 0..99][side 0..3][player 0..101]; innings 1..20, sides 1..2 and
   // players 1..100 are written.
   using InningPlayerTexts = InningTextTable;
-  using InningPlayerValues = std::array<std::array<std::array<std::int32_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
-  using InningPlayerCodes = std::array<std::array<std::array<ResultCode, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  using InningPlayerValues = TouchedRows<std::array<std::array<std::int32_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+  using InningPlayerCodes = TouchedRows<std::array<std::array<ResultCode, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
   InningPlayerCodes ResultInInning{};
   InningPlayerTexts PlayPhraseInInning{};
   InningPlayerValues FielderInInning{};  // set by the ground-ball and fly-out results

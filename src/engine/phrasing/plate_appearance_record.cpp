@@ -84,12 +84,12 @@ void RecordPlateAppearanceContext() {
 
 void ResetPlateAppearanceRecord() {
   GameState& g = TheGame();
-  g.ResultInInning = {};
+  g.ResultInInning.Clear();
   g.PlayPhraseInInning.Clear();
-  g.FielderInInning = {};
+  g.FielderInInning.Clear();
   g.LastPlateAppearanceInning = {};
-  g.RunnerScoredInInning = {};
-  g.RbiInInning = {};
+  g.RunnerScoredInInning.Clear();
+  g.RbiInInning.Clear();
 }
 
 }  // namespace halvar::engine

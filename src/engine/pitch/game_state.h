@@ -108,9 +108,9 @@ struct GameState : StepState,
   std::int32_t PlayLineCount = 0;
   // [side][scorecard column][game player 0..101]: "G643", ",B1", "/SF"; reach
   // a cell through PlateAppearanceTextCell, which keeps to these bounds.
-  BySide<std::array<std::array<std::string, kLineupPlayers + 1>, kScorecardColumns + 1>> PlateAppearanceTexts{};
+  BySide<TouchedRows<std::array<std::string, kLineupPlayers + 1>, kScorecardColumns + 1>> PlateAppearanceTexts{};
   BySide<std::int32_t> ScorecardColumn{};
-  std::array<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
+  TouchedRows<PlayLogEntry, kMaxPlayLog + 1> PlayLog{};  // entries 1 to PlayLogCount
   std::int32_t PlayLogCount = 0;
   std::int32_t FilmEntryCount = 0;
   std::string PlayDescription;
@@ -156,7 +156,7 @@ struct GameState : StepState,
   // In a playoff game, each player's playoff statistics as they stood at the
   // start, so his game figures are his current ones minus these; all zero in
   // other games. [side 1..2][player 0..101]
-  BySide<std::array<records::PlayoffStatsRecord, kLineupPlayers + 1>> GameStatLines{};
+  BySide<TouchedRows<records::PlayoffStatsRecord, kLineupPlayers + 1>> GameStatLines{};
 
   // --- game notes and tallies that other parts of the engine fill; the reset
   // clears them so a new game starts with none ---

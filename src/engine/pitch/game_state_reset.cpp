@@ -233,18 +233,6 @@ void SetRosterPositionRatings(int visitor, int home) {
   }
 }
 
-// The current game's games played, set 3, start at zero for both clubs.
-void ClearCurrentGameGames() {
-  auto& loader = league::TeamLoader();
-  for (int slot = 1; slot <= 2; ++slot) {
-    for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
-      auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
-      record.BattingExtra(3).Set(records::batting_extras::Games, 0);
-      for (int position = 1; position <= 9; ++position) record.Fielding(position, 3).Set(records::fielding_line::Games, 0);
-    }
-  }
-}
-
 // The counting fields a playoff game's figures are measured from: the batting
 // and batting-against lines by hand, runs and steals, the pitching counts the
 // game's own line is formed of (runs, batters, outs, holds, pickoffs ...), the
@@ -302,7 +290,7 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
 }  // namespace
 
 void TakePlayoffSnapshot(GameState& g) {
-  g.GameStatLines = {};
+  for (auto& side : g.GameStatLines) side.Clear();
   if (league::Session().PlayoffGame != "Y") return;
   const auto& stats = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= kSides; ++side)
@@ -408,8 +396,7 @@ void ResetGameState() {
 
   g.SpectatorPaused = "N";
   if (g.RestoringLastPlay != 1) {
-    // In place: a fresh log of a thousand entries is a large temporary to build and move.
-    for (auto& entry : g.PlayLog) entry = PlayLogEntry{};
+    g.PlayLog.Clear();
     g.PlayLogCount = 0;
     g.FilmEntryCount = 0;
   }
@@ -420,13 +407,9 @@ void ResetGameState() {
   g.GameWinningRbiBatter = {};
   g.ScoringDecision.clear();
 
-  // Emptied in place: the same empty texts, without a temporary of them all.
-  for (auto& side : g.PlateAppearanceTexts)
-    for (auto& column : side)
-      for (auto& text : column) text.clear();
+  for (auto& side : g.PlateAppearanceTexts) side.Clear();
   g.ScorecardColumn[1] = g.ScorecardColumn[2] = 1;
   DecideDesignatedHitter(g, globals.SideTeamNumber[1], globals.SideTeamNumber[2]);
-  ClearCurrentGameGames();
 
   g.SideUsesDH = {};
   for (int side = 1; side <= kSides; ++side) {
@@ -498,8 +481,9 @@ void ResetGameState() {
   g.PlayLineCount = 0;
   g.GameOver = g.GameDoneShown = g.GameUnderway = "N";
   g.QuickPlayOn = 0;
-  // Every current-game figure of both clubs' players starts at zero: the
-  // posting adds them into the season and several plays read them.
+  // Every current-game figure of both clubs' players starts at zero, their
+  // games played by the bat and in the field with them: the posting adds them
+  // into the season and several plays read them.
   {
     auto& loader = league::TeamLoader();
     loader.ItemIndex = 3;

@@ -2,11 +2,13 @@
 // parts are built from.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/pitch/result_codes.h"
 
@@ -52,6 +54,57 @@ class MadeOnWrite {
 
  private:
   std::array<std::unique_ptr<T>, N> values_{};
+};
+
+// `N` rows of `T` indexed as a std::array that remember the highest row
+// reached for writing; every row past it is a default T. Clearing or copying
+// the whole costs the rows a game reached, not all of them: a game's tables by
+// inning or scorecard column reach a dozen of their hundred rows.
+template <class T, std::size_t N>
+class TouchedRows {
+ public:
+  TouchedRows() = default;
+  TouchedRows(const TouchedRows& other) : reached_(other.reached_) {
+    std::copy_n(other.rows_.begin(), reached_, rows_.begin());
+  }
+  TouchedRows& operator=(const TouchedRows& other) {
+    if (this == &other) return *this;
+    // Past the other's mark its rows are default: copying up to either mark covers both.
+    std::copy_n(other.rows_.begin(), std::max(reached_, other.reached_), rows_.begin());
+    reached_ = other.reached_;
+    return *this;
+  }
+  TouchedRows(TouchedRows&& other) : TouchedRows(std::as_const(other)) {}
+  TouchedRows& operator=(TouchedRows&& other) { return *this = std::as_const(other); }
+
+  // The row to write (or read through a non-const table).
+  T& operator[](std::size_t k) {
+    if (k >= reached_) reached_ = k + 1;
+    return rows_[k];
+  }
+  const T& operator[](std::size_t k) const { return rows_[k]; }
+  static constexpr std::size_t size() { return N; }
+  // Going through all rows for writing reaches them all.
+  T* begin() {
+    reached_ = N;
+    return rows_.data();
+  }
+  T* end() { return begin() + N; }
+  const T* begin() const { return rows_.data(); }
+  const T* end() const { return rows_.data() + N; }
+  // Every row back to its default.
+  void Clear() {
+    std::fill_n(rows_.begin(), reached_, T{});
+    reached_ = 0;
+  }
+  friend bool operator==(const TouchedRows& a, const TouchedRows& b) {
+    const std::size_t n = std::max(a.reached_, b.reached_);
+    return std::equal(a.rows_.begin(), a.rows_.begin() + n, b.rows_.begin());
+  }
+
+ private:
+  std::array<T, N> rows_{};
+  std::size_t reached_ = 0;
 };
 
 inline constexpr int kSides = 2;             // 1 visitor, 2 home

@@ -35,8 +35,8 @@ std::int32_t& GameSituationTally(GameSituation situation, BattingEvent event, in
 void ResetScoringForNewGame() {
   GameState& g = TheGame();
   g.GameSituationEvents = {};
-  g.RunnerScoredInInning = {};
-  g.RbiInInning = {};
+  g.RunnerScoredInInning.Clear();
+  g.RbiInInning.Clear();
   g.GamePinchHitRbi = {};
   g.GameScoringPositionRbi = {};
   g.GameScoringPositionTwoOutRbi = {};

@@ -128,7 +128,8 @@ Sample ReadSample(int gameLeague) {
   // The records are read a block at a time, not one by one; after a block that
   // cannot be read, one by one again, so the sample stops where it always did.
   constexpr std::size_t kLength = records::player::kRecordLength;
-  std::vector<std::uint8_t> block(kSampleBlockRecords * kLength);
+  // Kept between games: the reads fill it, so a new one would only be zeroed to be written over.
+  static std::vector<std::uint8_t> block(kSampleBlockRecords * kLength);
   std::int64_t blockFirst = 0, blockCount = 0;
   bool singly = false;
   for (std::int64_t n = start; n <= records; n += step) {

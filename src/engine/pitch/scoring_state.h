@@ -11,7 +11,7 @@
 namespace halvar::engine {
 
 // [inning 1..99][side 1..3][player 1..101]
-using InningPlayerBytes = std::array<std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
+using InningPlayerBytes = TouchedRows<std::array<std::array<std::uint8_t, kLineupPlayers + 1>, 4>, kMaxInnings + 1>;
 // [side][player 0..101]
 using SidePlayerCounts = BySide<std::array<std::int32_t, kLineupPlayers + 1>>;
 

@@ -22,7 +22,7 @@ namespace {
 double RoundThousandths(double value) {
   if (!std::isfinite(value)) return 0;
   if (std::fabs(value) >= 1e12) return value;
-  return platform::Val(platform::Format(value, "#.000"));
+  return platform::MaskedValue(value, 3);
 }
 
 EraRecord& Row(std::vector<EraRecord>& table, int year, int league) {

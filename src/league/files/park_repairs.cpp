@@ -131,11 +131,13 @@ void CorrectStoredPark(ParkRecord& park) {
 }
 
 void CorrectAnyPark(ParkRecord& park, const ParkRecord& neutral, const ParkRecord& model) {
-  auto name = [&] { return TrimmedName(park); };
+  // The name is asked at every repair but changes only where a repair renames
+  // the park; those take it again.
+  std::string name = TrimmedName(park);
+  const auto renamed = [&] { name = TrimmedName(park); };
   auto city = [&] { return park.Get(p::City); };
   auto is = [&](std::initializer_list<std::string_view> names) {
-    const std::string n = name();
-    return std::find(names.begin(), names.end(), n) != names.end();
+    return std::find(names.begin(), names.end(), name) != names.end();
   };
 
   if (is({"Jack Murphy Stadium"})) SetSeasonFactors(park, 1996, {{98, 103}, {80, 99}, {124, 88}, {98, 111}});
@@ -145,14 +147,21 @@ void CorrectAnyPark(ParkRecord& park, const ParkRecord& neutral, const ParkRecor
   if (is({"Guaranteed Rate Field"}) && park.Get(p::HitsFactor(1, 2019)) != 92) {
     SetSeasonFactors(park, 2019, {{92, 96}, {60, 101}, {56, 28}, {150, 112}});
   }
-  if (StoredName(park) == "Polo Grounds II (Southwest Dia") SetBlankPark(park, 2013, neutral);
+  if (StoredName(park) == "Polo Grounds II (Southwest Dia") {
+    SetBlankPark(park, 2013, neutral);
+    renamed();
+  }
   if (is({"U.S. Cellular Field"})) park.Set(p::Roof, 0);
   if (StartsWith(StoredName(park), "Griffith") && park.Get(p::Capacity) == 10500) park.Set(p::Capacity, 29023);
   if (StartsWith(city(), "Kansas") && is({"Municipal Stadium I"})) {
     park.Set(p::ParkName, neutral.Get(p::ParkName));
     park.Set(p::City, neutral.Get(p::City));
+    renamed();
   }
-  if (StartsWith(city(), "Kansas") && is({"Municipal Stadium II"})) park.Set(p::ParkName, "Municipal Stadium");
+  if (StartsWith(city(), "Kansas") && is({"Municipal Stadium II"})) {
+    park.Set(p::ParkName, "Municipal Stadium");
+    renamed();
+  }
   if (is({"South Side Park"})) {
     park.Set(p::FirstYear, 1901);
     park.Set(p::LastYear, 1910);

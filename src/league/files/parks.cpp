@@ -1,6 +1,7 @@
 // Loading, repairing, saving and sorting the park table.
 #include "league/files/parks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -313,15 +314,31 @@ void BuildParkNameList() {
     if (park == kNeutralPark) keys[park] = "00000000000";
     else if (fix::StartsWith(keys[park], "No Name")) keys[park] = "ZZZZZZZZZ";
   }
+  // The exchange loop below only compares keys, so it runs on each key's rank
+  // among the distinct keys (equal texts, equal ranks): a million text
+  // comparisons and string swaps become integer ones, with the same outcome.
+  std::vector<int> byKey(kParkCount);
+  for (int park = 1; park <= kParkCount; ++park) byKey[static_cast<std::size_t>(park - 1)] = park;
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+  std::vector<int> rank(kParkCount + 1, 0);
+  std::vector<std::string> distinct;
+  for (int park : byKey) {
+    if (distinct.empty() || distinct.back() != keys[park]) distinct.push_back(keys[park]);
+    rank[park] = static_cast<int>(distinct.size()) - 1;
+  }
   // This exchange loop fixes the order of equal keys; the lists rely on it.
+  // Its first pass leaves the largest key in place 1, and each later pass i
+  // brings the largest into place i by place i - 1: past that no key is
+  // larger, so a later pass ends there.
   for (int i = 1; i <= kParkCount; ++i) {
-    for (int j = 1; j <= kParkCount; ++j) {
-      if (keys[i] < keys[j]) {
-        std::swap(keys[i], keys[j]);
+    for (int j = 1; j <= (i == 1 ? kParkCount : i - 1); ++j) {
+      if (rank[i] < rank[j]) {
+        std::swap(rank[i], rank[j]);
         std::swap(order[i], order[j]);
       }
     }
   }
+  for (int i = 1; i <= kParkCount; ++i) keys[i] = distinct[static_cast<std::size_t>(rank[i])];
 }
 
 }  // namespace halvar::league

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zero_filled_table.h"
 #include "records/park_layout_record.h"
 #include "records/park_record.h"
 
@@ -30,8 +31,9 @@ struct ParkState {
   // The configuration (0 default, 1 to 3 dated) of the current game's park.
   std::int32_t ParkConfiguration = 0;
   // Layouts 1 to ParkLayoutCount as read from "ParkLayouts"; entry 0 unused.
-  std::vector<records::ParkLayoutRecord> ParkLayoutTable =
-      std::vector<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
+  // Only a game reads them, so the commands that play none leave the pages be.
+  platform::ZeroFilledTable<records::ParkLayoutRecord> ParkLayoutTable =
+      platform::ZeroFilledTable<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
   std::int32_t ParkLayoutCount = 0;
 
   // Windows path of a park file the last load could not read: the table is not

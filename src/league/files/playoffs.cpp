@@ -2,6 +2,7 @@
 #include "league/files/playoffs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 namespace playoff = records::playoff;
@@ -250,6 +252,29 @@ void ReSeedRoundTwo(Bracket& b, const std::array<int, kLeagueTeams + 1>& rank) {
 
 leaguefile::FilePath PlayoffFile() { return leaguefile::InFolder(League().folders.LeagueFolder, playoff::kFileName); }
 
+// The playoff file's bytes as last read, known by the file's stamp: every game
+// set-up loads the brackets, and between two games nothing changes them.
+struct PlayoffFileCopy {
+  std::string host;
+  platform::FileStamp stamp;
+  std::string bytes;
+  bool known = false;
+};
+PlayoffFileCopy gPlayoffFile;
+const platform::StateResetRegistrar kPlayoffFileReset{"playoff file copy", [] { gPlayoffFile = PlayoffFileCopy{}; }};
+
+// Whether writing the brackets over `contents` would change it (a bracket that
+// differs, or one the file ends inside).
+bool BracketsDifferFromFile(const PlayoffState& p, const std::string& contents) {
+  for (int n = 1; n <= playoff::kBrackets; ++n) {
+    const std::size_t start = static_cast<std::size_t>(n - 1) * PlayoffRecord::kRecordLength;
+    const auto bytes = p.PlayoffTable[n].span();
+    const std::size_t length = std::min(bytes.size(), PlayoffRecord::kRecordLength);
+    if (start + length > contents.size() || std::memcmp(contents.data() + start, bytes.data(), length) != 0) return true;
+  }
+  return false;
+}
+
 // The five brackets laid over `base`: the unused tail of each record and anything
 // after record 5 are kept.
 std::string PlayoffFileImage(const PlayoffState& p, std::string base) {
@@ -297,11 +322,24 @@ void LoadPlayoffs() {
   if (p.PlayoffPlayInProgress == 1) return;
   auto file = PlayoffFile();
   const bool existed = platform::FileExists(file.host);
-  std::optional<std::string> contents;
+  const std::string* contents = nullptr;
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    contents = held ? leaguefile::ReadIfPresent(file.host) : leaguefile::ReadOrCreate(file.host);
+    PlayoffFileCopy& kept = gPlayoffFile;
+    if (kept.known && kept.host == file.host.native() && platform::StampOf(file.host) == kept.stamp) {
+      contents = &kept.bytes;
+    } else {
+      // The stamp before the read: a change made while it reads shows at the next look.
+      const platform::FileStamp stamp = platform::StampOf(file.host);
+      kept.known = false;
+      if (held ? leaguefile::ReadIfPresent(file.host, kept.bytes) : leaguefile::ReadOrCreate(file.host, kept.bytes)) {
+        contents = &kept.bytes;
+        kept.host = file.host.native();
+        kept.stamp = stamp;
+        kept.known = stamp.exists;
+      }
+    }
   }
   // Every save writes all five brackets, so a file that is there holds them all.
   std::optional<std::string> damage;
@@ -323,7 +361,8 @@ void LoadPlayoffs() {
   }
   for (int n = 1; n <= playoff::kBrackets; ++n) RepairPlayoffBracket(p.PlayoffTable[n]);
   // The brackets' dates and seeds come from the schedule and the teams: not while those are left damaged.
-  if (held) return;
+  // Most loads repair nothing: the file is copied and compared only when a write would change it.
+  if (held || !BracketsDifferFromFile(p, *contents)) return;
   const std::string updated = PlayoffFileImage(p, *contents);
   leaguefile::WriteLoadedFile(file, "playoff file", *contents, updated,
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,

@@ -287,9 +287,10 @@ bool LoadManagerRecordsStage() {
   {
     auto file = OpenLeagueRecordFile(manager::kFileName, manager::kRecordLength);
     if (!file) return false;
-    // Read into copies: a failed read leaves the tables as they were.
-    ManagerRecord m;
-    LineupRecord l;
+    // Read into copies: a failed read leaves the tables as they were. A read
+    // fills the whole copy, so the copies are kept and not zeroed at each load.
+    static ManagerRecord m;
+    static LineupRecord l;
     if (!ReadLeagueRecord(*file, manager::ManagerRecordNumber(club), m.span()) ||
         !ReadLeagueRecord(*file, manager::LineupRecordNumber(club), l.span()))
       return false;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -14,6 +16,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -106,14 +109,40 @@ bool PhotoFileUsable(std::string_view photoFile) {
   return platform::IsPlainFileName(t);
 }
 
-void RepairPhotoFile(PlayerRecord& p) {
-  if (!PhotoFileUsable(p.Get(player::PhotoFile)))
+namespace {
+
+// Photo names the repair has found usable and left as they were: it depends on
+// the name alone then, so the same name is left alone again without the checks
+// (every load repairs every player).
+struct PhotoNamesKept {
+  std::unordered_set<std::string> names;
+};
+PhotoNamesKept gPhotoNamesKept;
+const platform::StateResetRegistrar kPhotoNamesReset{"photo names kept", [] { gPhotoNamesKept = {}; }};
+constexpr std::size_t kMostPhotoNamesKept = 100000;
+
+// `usable`: whether the photo name the record holds is usable.
+void RepairPhotoFileWithChecks(PlayerRecord& p, bool usable) {
+  if (!usable)
     p.Set(player::PhotoFile, PhotoName(p.Get(player::FirstName), p.Get(player::LastName)));
   const std::string photo = p.Get(player::PhotoFile);
   const char first = UCase(photo.substr(0, 1)).front();
   if (!(first >= 'A' && first <= 'Z') && platform::Val(photo.substr(0, 1)) < 1) p.Set(player::PhotoFile, "");
   const std::string t = Trim(p.Get(player::PhotoFile));
   if (!t.empty() && (HasSeparator(t) || !platform::IsPlainFileName(t))) p.Set(player::PhotoFile, "");
+}
+
+}  // namespace
+
+void RepairPhotoFile(PlayerRecord& p) {
+  std::string before = p.Get(player::PhotoFile);
+  auto& kept = gPhotoNamesKept.names;
+  if (kept.count(before) > 0) return;
+  const bool usable = PhotoFileUsable(before);
+  RepairPhotoFileWithChecks(p, usable);
+  if (!usable || p.Get(player::PhotoFile) != before) return;
+  if (kept.size() >= kMostPhotoNamesKept) kept.clear();
+  kept.insert(std::move(before));
 }
 
 std::string LastFirstPhotoFile(const PlayerRecord& p) {

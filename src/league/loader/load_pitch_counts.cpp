@@ -4,6 +4,9 @@
 #include "league/loader/load_pitch_counts.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "league/loader/daily_status.h"
@@ -99,17 +102,45 @@ TeamGameDateTable ClubGameDates(int club) {
   return dates;
 }
 
-void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const TeamGameDateTable* dates) {
+namespace {
+
+// Over the calendar's days: all ones where the club played, zero elsewhere.
+// Made once a load, it cleans each pitcher's calendar in one pass.
+using CalendarMask = std::array<std::uint8_t, decltype(pc::PitchesByDate)::kWidth>;
+
+CalendarMask MaskOf(const TeamGameDateTable& dates) {
+  CalendarMask mask{};
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      mask[pc::PitchesByDate.OffsetOf(month, day) - pc::PitchesByDate.offset] = dates[At(month)][At(day)] ? 0xFF : 0;
+  return mask;
+}
+
+void CleanCalendar(records::PitchCountRecord& calendar, bool pitched, const CalendarMask* mask) {
   if (calendar.Get(pc::ResetMarker) != 99 || !pitched) {
     calendar.Set(pc::ResetMarker, 99);
     records::ZeroField(calendar.view(), pc::PitchesByDate);
   }
-  if (!dates) return;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= 31; ++day) {
-      if (!(*dates)[At(month)][At(day)]) calendar.Set(pc::PitchesByDate(month, day), 0);
-    }
+  if (!mask) return;
+  std::uint8_t* days = calendar.bytes.data() + pc::PitchesByDate.offset;
+  // Eight days at a time, then the rest one by one.
+  std::size_t i = 0;
+  for (; i + 8 <= mask->size(); i += 8) {
+    std::uint64_t day = 0, keep = 0;
+    std::memcpy(&day, days + i, 8);
+    std::memcpy(&keep, mask->data() + i, 8);
+    day &= keep;
+    std::memcpy(days + i, &day, 8);
   }
+  for (; i < mask->size(); ++i) days[i] &= (*mask)[i];
+}
+
+}  // namespace
+
+void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const TeamGameDateTable* dates) {
+  if (!dates) return CleanCalendar(calendar, pitched, nullptr);
+  const CalendarMask mask = MaskOf(*dates);
+  CleanCalendar(calendar, pitched, &mask);
 }
 
 bool ExhibitionInProgress() { return Game().GameInProgress == "Y" && League().teams.GameType == "E"; }
@@ -138,7 +169,7 @@ bool LoadPitchCountsStage() {
   const int n = s.CurrentTeamNumber;
   LoadScoresForLoad();
   const bool scoresRead = ScoresWereRead();
-  const TeamGameDateTable dates = ClubGameDates(n);
+  const CalendarMask mask = MaskOf(ClubGameDates(n));
 
   const TeamRecord& club = League().teams.TeamTable[At(n)];
   auto& players = s.GamePlayers[At(slot)];
@@ -154,7 +185,7 @@ bool LoadPitchCountsStage() {
       if (!ReadLeagueRecord(*file, number, calendar.span())) return false;
       const bool pitched = players[At(k)].Pitching(records::stat_set::kReplay).Get(pl::Games) != 0 ||
                            s.GamePlayoffStats[At(slot)][At(k)].Pitching().Get(pl::Games) != 0;
-      CleanPitchCalendar(calendar, pitched, scoresRead ? &dates : nullptr);
+      CleanCalendar(calendar, pitched, scoresRead ? &mask : nullptr);
     }
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zero_filled_table.h"
 #include "records/extra_player_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -39,19 +40,20 @@ struct TeamLoaderState {
   // 1 while the league statistics synchronisation wipes and re-imports the games.
   std::int32_t StatsSyncInProgress = 0;
 
-  // --- the team slots (on the heap: several megabytes together) ---
+  // --- the team slots (on the heap: several megabytes together, left
+  // untouched by the system until a club is loaded) ---
   // [slot 0..4][player 0..300]
-  std::vector<SlotTable<records::PlayerRecord>> GamePlayers =
-      std::vector<SlotTable<records::PlayerRecord>>(kPlayerSlots);
+  platform::ZeroFilledTable<SlotTable<records::PlayerRecord>> GamePlayers =
+      platform::ZeroFilledTable<SlotTable<records::PlayerRecord>>(kPlayerSlots);
   // [slot 0..3][player 0..300]
-  std::vector<SlotTable<records::PlayerExtraRecord>> GamePlayers2 =
-      std::vector<SlotTable<records::PlayerExtraRecord>>(kExtraSlots);
+  platform::ZeroFilledTable<SlotTable<records::PlayerExtraRecord>> GamePlayers2 =
+      platform::ZeroFilledTable<SlotTable<records::PlayerExtraRecord>>(kExtraSlots);
   // [slot 0..4][player 0..300]
-  std::vector<SlotTable<records::PlayoffStatsRecord>> GamePlayoffStats =
-      std::vector<SlotTable<records::PlayoffStatsRecord>>(kPlayerSlots);
+  platform::ZeroFilledTable<SlotTable<records::PlayoffStatsRecord>> GamePlayoffStats =
+      platform::ZeroFilledTable<SlotTable<records::PlayoffStatsRecord>>(kPlayerSlots);
   // [slot 1..3][place 1..101]; slot 0 and place 0 are never used.
-  std::vector<SlotTable<records::PitchCountRecord, kStatusPlaces>> PitchCountRecords =
-      std::vector<SlotTable<records::PitchCountRecord, kStatusPlaces>>(kLastLoadSlot + 1);
+  platform::ZeroFilledTable<SlotTable<records::PitchCountRecord, kStatusPlaces>> PitchCountRecords =
+      platform::ZeroFilledTable<SlotTable<records::PitchCountRecord, kStatusPlaces>>(kLastLoadSlot + 1);
   // [slot 0..3][player 0..101]: 1 when the player may not take part in the
   // current game / may not play on the current league date.
   std::array<std::array<std::int32_t, kStatusPlaces>, kExtraSlots> OutOfGame{};

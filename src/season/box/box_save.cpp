@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/scoring.h"
@@ -204,12 +205,14 @@ void StoreGame(BoxState& box) {
 
   h.SetManagerKinds(g.ManagerKind[1], g.ManagerKind[2]);
 
+  // Read only: a scorecard column reached for writing is one the next game clears.
+  const auto& cells = std::as_const(g).PlateAppearanceTexts;
   for (int side = 1; side <= 2; ++side) {
     for (int p = 1; p <= 100; ++p) {
       box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
       for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
-        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), g.PlateAppearanceTexts[Z(side)][Z(column)][Z(p)]);
+        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
     }
   }
 
@@ -392,9 +395,10 @@ void StoreGame(BoxState& box) {
 
   // The play log, 200 entries a record.
   box.BoxPlayLog[1].Set(records::box_play_log::EntryCount, Integer(g.PlayLogCount));
+  const auto& log = std::as_const(g).PlayLog;  // read only, as the cells above
   for (int rec = 1; rec <= 2; ++rec)
     for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
-      const auto& e = g.PlayLog[Z((rec - 1) * 200 + k)];
+      const auto& e = log[Z((rec - 1) * 200 + k)];
       namespace le = records::box_play_log_entry;
       auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
       dst.Set(le::Inning, Byte(e.Inning));

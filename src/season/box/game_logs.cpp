@@ -110,7 +110,7 @@ std::vector<GameLogPlayer> GameLogPlayers(int team) {
   return list;
 }
 
-PlayerGameLogs BuildPlayerGameLogs(const std::vector<records::GameScoreRecord>& scores, int count, int team,
+PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
                                    int player, const GameLogFilter& filter) {
   PlayerGameLogs logs;
   const auto& who = league::TeamLoader().GamePlayers[1][Z(std::clamp(player, 0, 100))];

@@ -4,6 +4,7 @@
 // written as a text report.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ struct PlayerGameLogs {
 // files are read into a buffer of their own: the box store, the game and the
 // team slots stay as they are. Decisions are matched by the player's record
 // number. At most 250 games a log.
-PlayerGameLogs BuildPlayerGameLogs(const std::vector<records::GameScoreRecord>& scores, int count, int team,
+PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
                                    int player, const GameLogFilter& filter);
 
 // Sorts the rows below the titles on `column`, highest first (numbers as

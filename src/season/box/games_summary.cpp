@@ -65,7 +65,7 @@ std::string GamesSummaryLine(const records::GameScoreRecord& game) {
   return line;
 }
 
-GamesSummary BuildGamesSummary(const std::vector<records::GameScoreRecord>& scores, int count, bool oldestFirst) {
+GamesSummary BuildGamesSummary(std::span<const records::GameScoreRecord> scores, int count, bool oldestFirst) {
   struct Key {
     int month, day, gameOfDay, index;
   };
@@ -113,7 +113,7 @@ std::vector<std::string> GamesSummaryReport(const GamesSummary& summary) {
   return lines;
 }
 
-std::string GameOfSummaryLine(const GamesSummary& summary, const std::vector<records::GameScoreRecord>& scores,
+std::string GameOfSummaryLine(const GamesSummary& summary, std::span<const records::GameScoreRecord> scores,
                               std::size_t line) {
   if (line >= summary.lines.size()) return {};
   const std::string& text = summary.lines[line];

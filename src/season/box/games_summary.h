@@ -2,6 +2,7 @@
 // between dates, as the league games summary lists them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct GamesSummary {
 // The games of `scores` entries 1 to `count`, newest first (`oldestFirst`
 // false) or oldest first; games of one date and game of the day stand in
 // posting order either way.
-GamesSummary BuildGamesSummary(const std::vector<records::GameScoreRecord>& scores, int count, bool oldestFirst);
+GamesSummary BuildGamesSummary(std::span<const records::GameScoreRecord> scores, int count, bool oldestFirst);
 
 // The active clubs 1 to 80 in the order the game lists offer them: by the
 // stored city, compared by character code; the exchange order of the lists
@@ -40,7 +41,7 @@ std::vector<std::string> GamesSummaryReport(const GamesSummary& summary);
 
 // The box name of the game on list line `line` (from 0); empty for a dashed
 // line, a line of 39 characters or fewer, or a line past the list.
-std::string GameOfSummaryLine(const GamesSummary& summary, const std::vector<records::GameScoreRecord>& scores,
+std::string GameOfSummaryLine(const GamesSummary& summary, std::span<const records::GameScoreRecord> scores,
                               std::size_t line);
 
 }  // namespace halvar::season

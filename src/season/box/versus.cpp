@@ -40,7 +40,7 @@ int WinsAgainst(int a, int b) { return Team(a).Get(tr::WinsVsTeam, Z(b)); }
 
 }  // namespace
 
-VersusGameLogs BuildVersusGameLogs(const std::vector<records::GameScoreRecord>& scores, int count,
+VersusGameLogs BuildVersusGameLogs(std::span<const records::GameScoreRecord> scores, int count,
                                    const std::vector<int>& listOrder, const std::vector<int>& teams, int mustInclude) {
   VersusGameLogs logs;
   logs.games.push_back({"Date", "", "Road", "Home", "Win", "Loss", "Save", "Season Series"});

@@ -3,6 +3,7 @@
 // table of all active clubs, each with its text report.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct VersusGameLogs {
 // The posted games among `teams` (at least two; a team number of 1 to 80),
 // each of them with `mustInclude` (0: any) when that is given. `listOrder`
 // is the order of the clubs' list, which the pairs of the sums follow.
-VersusGameLogs BuildVersusGameLogs(const std::vector<records::GameScoreRecord>& scores, int count,
+VersusGameLogs BuildVersusGameLogs(std::span<const records::GameScoreRecord> scores, int count,
                                    const std::vector<int>& listOrder, const std::vector<int>& teams, int mustInclude);
 
 // The sums, an empty line and the games, every cell in its field.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 #include "support/temp_drive.h"
@@ -191,6 +192,54 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.ClubInGameMarker[7], 1);
   EXPECT_EQ(g.CompatibilityMode[1], 22);
   EXPECT_TRUE(GameStateIsValid(g));
+}
+
+// The large tables clear and copy only the rows a game reached: a row written
+// anywhere, the last one included, must read empty after the clear and after
+// the reset, and a copy must bring back the rows only its destination reached.
+TEST_F(GameStateTest, TheLastRowsOfTheLargeTablesClearLikeTheFirst) {
+  struct Case {
+    const char* name;
+    void (*clear)();
+  };
+  for (const Case& c : {Case{"clear", &ClearGameState}, Case{"reset", [] {
+                                                           formulas::QueueRandomValues({0.9, 0.9});
+                                                           ResetGameState();
+                                                         }}}) {
+    GameState& g = TheGame();
+    g.PlateAppearanceTexts[2][kScorecardColumns][kLineupPlayers] = "K";
+    g.ResultInInning[kMaxInnings][2][kLineupPlayers] = HomeRun;
+    g.FielderInInning[kMaxInnings][1][1] = 8;
+    g.RbiInInning[20][1][100] = 4;
+    g.RunnerScoredInInning[kMaxInnings][3][0] = 1;
+    g.PlayLog[kMaxPlayLog].Description = "old";
+    g.GameStatLines[2][kLineupPlayers].Pitching().Set(records::pitching_line::OutsPitched, 27);
+    c.clear();
+    EXPECT_EQ(g.PlateAppearanceTexts[2][kScorecardColumns][kLineupPlayers], "") << c.name;
+    EXPECT_EQ(g.ResultInInning[kMaxInnings][2][kLineupPlayers], None) << c.name;
+    EXPECT_EQ(g.FielderInInning[kMaxInnings][1][1], 0) << c.name;
+    EXPECT_EQ(g.RbiInInning[20][1][100], 0) << c.name;
+    EXPECT_EQ(g.RunnerScoredInInning[kMaxInnings][3][0], 0) << c.name;
+    EXPECT_EQ(g.PlayLog[kMaxPlayLog].Description, "") << c.name;
+    EXPECT_EQ(g.GameStatLines[2][kLineupPlayers].Pitching().Get(records::pitching_line::OutsPitched), 0) << c.name;
+  }
+
+  using Rows = TouchedRows<std::string, 10>;
+  Rows few, many;
+  few[1] = "a";
+  many[1] = "b";
+  many[9] = "c";
+  few = many;  // reaches past what it had reached
+  EXPECT_EQ(few[9], "c");
+  EXPECT_TRUE(few == many);
+  many = Rows{};
+  EXPECT_EQ(std::as_const(many)[9], "");
+  many[2] = "d";
+  few = many;  // the rows only the destination reached go back to empty
+  EXPECT_EQ(std::as_const(few)[1] + std::as_const(few)[9], "");
+  EXPECT_EQ(few[2], "d");
+  few.Clear();
+  EXPECT_TRUE(few == Rows{});
 }
 
 TEST_F(GameStateTest, UndoKeepsThePlayLog) {

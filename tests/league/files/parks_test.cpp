@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "league/files/program_table_fixture.h"
 #include "platform/basic.h"
@@ -380,6 +382,38 @@ TEST_F(ParkTableTest, ParkListSortsByNameWithNeutralFirstAndBlanksLate) {
   EXPECT_LT(firstBlank, lower);
   EXPECT_EQ(lower, kParkCount);
   for (int i = 2; i <= kParkCount; ++i) EXPECT_LE(keys[i - 1], keys[i]);
+}
+
+// Equal names keep the places the list's exchange loop gives them (not those
+// of a stable sort): the loop as it runs over the texts is the reference.
+TEST_F(ParkTableTest, ParkListKeepsTheExchangeOrderOfEqualNames) {
+  const char* names[] = {"Oak Park", "Elm Park", "No Name", "Oak Park", "", "Ash Park", "Elm Park"};
+  auto& table = League().parks.ParkTable;
+  for (int park = 1; park <= kParkCount; ++park) {
+    table[park] = MakePark(names[(park * 7 + park / 13) % std::size(names)]);
+  }
+  BuildParkNameList();
+
+  std::vector<std::string> keys(kParkCount + 1);
+  std::vector<int> order(kParkCount + 1);
+  for (int park = 1; park <= kParkCount; ++park) {
+    keys[park] = platform::RTrim(table[park].Get(p::ParkName));
+    order[park] = park;
+    if (park == 1) keys[park] = "00000000000";
+    else if (keys[park].starts_with("No Name")) keys[park] = "ZZZZZZZZZ";
+  }
+  for (int i = 1; i <= kParkCount; ++i) {
+    for (int j = 1; j <= kParkCount; ++j) {
+      if (keys[i] < keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(order[i], order[j]);
+      }
+    }
+  }
+  for (int i = 1; i <= kParkCount; ++i) {
+    ASSERT_EQ(League().parks.ParkSortOrder[i], order[i]) << "place " << i;
+    ASSERT_EQ(League().parks.ParkSortKeys[i], keys[i]) << "place " << i;
+  }
 }
 
 TEST_F(ParkTableTest, UnnamedBytesAreCarriedThrough) {

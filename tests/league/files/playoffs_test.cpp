@@ -254,6 +254,26 @@ TEST_F(PlayoffTest, LoadKeepsTheRecordTailsAndStoresTheRepairs) {
   EXPECT_EQ(Contents(LeagueFile("BBPLAYOFFS")), after);
 }
 
+// Each load takes the brackets from the file as it stands: after a change
+// held only in memory, after a save, and after another program's write.
+TEST_F(PlayoffTest, EachLoadSeesTheFileAsItStandsNow) {
+  auto& table = League().playoffs.PlayoffTable;
+  LoadPlayoffs();
+  table[1].Set(playoff::FirstEntrants, 9, 12);
+  LoadPlayoffs();
+  EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 0);
+  table[1].Set(playoff::FirstEntrants, 9, 12);
+  ASSERT_TRUE(SavePlayoffs());
+  table[1].Set(playoff::FirstEntrants, 9, 0);
+  LoadPlayoffs();
+  EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 12);
+  std::string file = Contents(LeagueFile("BBPLAYOFFS"));
+  file[17 + 2 * 9] = 30;  // bracket 1, first entrant of series 9
+  WriteFile(LeagueFile("BBPLAYOFFS"), file);
+  LoadPlayoffs();
+  EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 30);
+}
+
 TEST_F(PlayoffTest, ShortFileIsReportedAndLeftAsItIs) {
   LoadPlayoffs();
   const std::string whole = Contents(LeagueFile("BBPLAYOFFS"));

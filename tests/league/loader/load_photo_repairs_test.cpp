@@ -46,9 +46,15 @@ TEST(PhotoRepairTest, UnusablePhotoNamesAreRebuiltOrBlanked) {
                         Case{"0face.jpg", ""},
                         Case{"#face.jpg", ""},
                         Case{"7face.jpg", "7face.jpg"}}) {
-    PlayerRecord p = Named("Arvel", "Quintrand", c.photo);
-    RepairPhotoFile(p);
-    EXPECT_EQ(platform::Trim(p.Get(player::PhotoFile)), c.expected) << "'" << c.photo << "'";
+    // Twice: a name left as it was the first time is not checked again, and
+    // another player's names must not come with it.
+    for (const char* first : {"Arvel", "Bo"}) {
+      PlayerRecord p = Named(first, "Quintrand", c.photo);
+      RepairPhotoFile(p);
+      std::string expected = c.expected;
+      if (expected == "Arvel_Quintrand.jpg") expected = std::string(first) + "_Quintrand.jpg";
+      EXPECT_EQ(platform::Trim(p.Get(player::PhotoFile)), expected) << "'" << c.photo << "' for " << first;
+    }
   }
   // A rebuilt name is cut to 26 characters before its extension.
   PlayerRecord p = Named("Maximiliano", "Throckmorton-Villanueva", "");

@@ -57,9 +57,10 @@ int Pitches(int place, int month, int day) {
 
 TEST(PitchCountStageTest, CalendarsKeepOnlyTheClubsGameDates) {
   FixtureLeague league;
-  WriteScores({{2, 1, 5, 4}, {2, 41, 5, 3}, {1, 2, 13, 40}});
-  // The starter: a date without a game of his club, and one with.
-  league.PitchCounts(1) = Calendar({{5, 3, 6}, {5, 4, 90}});
+  WriteScores({{2, 1, 5, 4}, {2, 41, 5, 3}, {1, 2, 13, 40}, {1, 2, 10, 31}});
+  // The starter: a date without a game of his club, and one with; the same at
+  // the calendar's last days.
+  league.PitchCounts(1) = Calendar({{5, 3, 6}, {5, 4, 90}, {10, 31, 55}, {12, 31, 7}});
   // The reliever pitched only in the playoffs; his calendar stays.
   league.Player(2).Pitching(2).Set(pl::Games, 0);
   league.Playoff(2).Pitching().Set(pl::Games, 3);
@@ -75,6 +76,8 @@ TEST(PitchCountStageTest, CalendarsKeepOnlyTheClubsGameDates) {
   ASSERT_TRUE(league.Load(1));
   EXPECT_EQ(Pitches(1, 5, 3), 0);
   EXPECT_EQ(Pitches(1, 5, 4), 90);
+  EXPECT_EQ(Pitches(1, 10, 31), 55);
+  EXPECT_EQ(Pitches(1, 12, 31), 0);
   EXPECT_EQ(Pitches(2, 5, 4), 25);
   EXPECT_EQ(Pitches(3, 5, 4), 0);
   EXPECT_EQ(Pitches(4, 5, 4), 0);

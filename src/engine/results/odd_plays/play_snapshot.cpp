@@ -68,10 +68,10 @@ void KeepTallies(PlaySnapshot& s) {
   auto& g = G();
   const int bs = g.BattingSide, batter = g.CurrentBatter;
   if (!InTables(batter)) return;
+  // The side and the batter are within the tables here, so the tallies are read directly.
   for (int situation = 0; situation < kGameSituations; ++situation)
     for (int event = 0; event < kBattingEvents; ++event)
-      s.BatterEvents[Z(situation)][Z(event)] =
-          GameSituationTally(static_cast<GameSituation>(situation), static_cast<BattingEvent>(event), bs, batter);
+      s.BatterEvents[Z(situation)][Z(event)] = g.GameSituationEvents[Z(situation)][Z(event)][Z(bs)][Z(batter)];
   const SidePlayerCounts* atBats[] = {&g.GamePinchHitAtBats, &g.GameTwoOutScoringAtBats, &g.GameScoringPositionAtBats,
                                       &g.GameScoringPositionTwoOutAtBats, &g.GameBasesLoadedAtBats};
   const SidePlayerCounts* rbi[] = {&g.GamePinchHitRbi, &g.GameTwoOutScoringRbi, &g.GameScoringPositionRbi,
@@ -162,7 +162,6 @@ void TakePrePlaySnapshot() {
   s.GameOver = g.GameOver;
   s.GameEndNote = g.GameEndNote;
   s.ZoomToInning = g.ZoomToInning;
-  s.HomeRunNotes = g.HomeRunNotes;
   s.HomeRunCount = g.HomeRunCount;
   s.TickerFeatText = g.TickerFeatText;
   s.RunnerScoredInInning = g.RunnerScoredInInning[inning][Z(bs)];
@@ -215,7 +214,11 @@ bool RestoreWholePlay() {
   g.GameOver = s.GameOver;
   g.GameEndNote = s.GameEndNote;
   g.ZoomToInning = s.ZoomToInning;
-  g.HomeRunNotes = s.HomeRunNotes;
+  // A play only adds notes past its side's count, and every note past the
+  // count is empty: emptying the added ones puts the notes back as they were.
+  for (std::size_t side = 1; side <= kSides; ++side)
+    for (int k = std::max(s.HomeRunCount[side], 0) + 1; k <= std::min(g.HomeRunCount[side], kMaxHomeRunNotes); ++k)
+      g.HomeRunNotes[side][Z(k)].clear();
   g.HomeRunCount = s.HomeRunCount;
   g.TickerFeatText = s.TickerFeatText;
   g.RunnerScoredInInning[inning][bs] = s.RunnerScoredInInning;

@@ -56,8 +56,7 @@ struct PlaySnapshot {
   std::string GameOver;
   std::string GameEndNote;
   std::string ZoomToInning;
-  decltype(GameState::HomeRunNotes) HomeRunNotes{};
-  decltype(GameState::HomeRunCount) HomeRunCount{};
+  decltype(GameState::HomeRunCount) HomeRunCount{};  // the notes past these are the play's
   std::string TickerFeatText;
   // The batting side's row of this inning (runs scored, runs batted in), by player.
   std::array<std::uint8_t, kLineupPlayers + 1> RunnerScoredInInning{};
