@@ -117,20 +117,8 @@ TEST_F(AutoplayRunTest, AnInterruptedRunResumedLeavesTheSameFilesAsOneNeverStopp
   EXPECT_FALSE(rest.interrupted);
   EXPECT_EQ(first.gamesPlayed + rest.gamesPlayed, whole.gamesPlayed);
 
-  // The schedule keeps each game's status as it was last loaded, and a load
-  // that changes it keeps a dated copy: those follow when the league was
-  // opened, not what was played.
-  auto comparable = [](std::map<std::string, std::string> files) {
-    for (auto it = files.begin(); it != files.end();) {
-      if (it->first.rfind("SKED.SKD.", 0) == 0) it = files.erase(it);
-      else ++it;
-    }
-    std::string& schedule = files["SKED.SKD"];
-    for (std::size_t at = sg::StatusAtLoad.offset; at < schedule.size(); at += sg::kRecordLength) schedule[at] = ' ';
-    return files;
-  };
-  const auto resumed = comparable(testing::LeagueFiles());
-  const auto expected = comparable(uninterrupted);
+  const auto resumed = testing::ComparableLeagueFiles(testing::LeagueFiles());
+  const auto expected = testing::ComparableLeagueFiles(uninterrupted);
   ASSERT_EQ(resumed.size(), expected.size());
   for (const auto& [name, bytes] : expected) {
     ASSERT_EQ(resumed.count(name), 1u) << name;

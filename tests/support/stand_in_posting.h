@@ -79,4 +79,17 @@ inline std::map<std::string, std::string> LeagueFiles() {
   return files;
 }
 
+// Those files but the schedule's statuses as last loaded and its dated copies,
+// which follow when the league was opened, not what was played.
+inline std::map<std::string, std::string> ComparableLeagueFiles(std::map<std::string, std::string> files) {
+  namespace sg = records::schedule_game;
+  for (auto it = files.begin(); it != files.end();) {
+    if (it->first.rfind("SKED.SKD.", 0) == 0) it = files.erase(it);
+    else ++it;
+  }
+  std::string& schedule = files["SKED.SKD"];
+  for (std::size_t at = sg::StatusAtLoad.offset; at < schedule.size(); at += sg::kRecordLength) schedule[at] = ' ';
+  return files;
+}
+
 }  // namespace halvar::testing

@@ -52,6 +52,18 @@ bool ReadIfPresent(const fs::path& path, std::string& contents) {
   return true;
 }
 
+const std::string* KeptFileBytes(KeptFileCopy& kept, const fs::path& path, bool held) {
+  if (kept.known && kept.host == path.native() && platform::StampOf(path) == kept.stamp) return &kept.bytes;
+  // The stamp before the read: a change made while it reads shows at the next look.
+  const platform::FileStamp stamp = platform::StampOf(path);
+  kept.known = false;
+  if (!(held ? ReadIfPresent(path, kept.bytes) : ReadOrCreate(path, kept.bytes))) return nullptr;
+  kept.host = path.native();
+  kept.stamp = stamp;
+  kept.known = stamp.exists;
+  return &kept.bytes;
+}
+
 bool ReadOrCreate(const fs::path& path, std::string& contents) {
   if (platform::FileExists(path)) return platform::ReadWholeFileInto(path, contents);
   std::error_code ec;

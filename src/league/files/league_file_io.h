@@ -36,6 +36,17 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
 bool ReadOrCreate(const std::filesystem::path& path, std::string& contents);
 bool ReadIfPresent(const std::filesystem::path& path, std::string& contents);
 
+// A file's bytes kept between loads. `KeptFileBytes` reads the file again (or
+// creates it, unless `held`) only when the copy is of another file or the
+// file's stamp has moved; null when it cannot be read.
+struct KeptFileCopy {
+  std::string host;
+  platform::FileStamp stamp;
+  std::string bytes;
+  bool known = false;
+};
+const std::string* KeptFileBytes(KeptFileCopy& kept, const std::filesystem::path& path, bool held);
+
 // Record counts from a file length, each with the rounding its file has always used.
 std::int64_t CountHalfEven(std::uint64_t length, std::size_t recordLength);   // nearest, halves to even
 std::int64_t CountWithSlack(std::uint64_t length, std::size_t recordLength, std::size_t slack);  // whole part of (length + slack) / recordLength

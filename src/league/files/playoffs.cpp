@@ -254,12 +254,7 @@ leaguefile::FilePath PlayoffFile() { return leaguefile::InFolder(League().folder
 
 // The playoff file's bytes as last read, known by the file's stamp: every game
 // set-up loads the brackets, and between two games nothing changes them.
-struct PlayoffFileCopy {
-  std::string host;
-  platform::FileStamp stamp;
-  std::string bytes;
-  bool known = false;
-};
+using PlayoffFileCopy = leaguefile::KeptFileCopy;
 PlayoffFileCopy gPlayoffFile;
 const platform::StateResetRegistrar kPlayoffFileReset{"playoff file copy", [] { gPlayoffFile = PlayoffFileCopy{}; }};
 
@@ -326,20 +321,7 @@ void LoadPlayoffs() {
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    PlayoffFileCopy& kept = gPlayoffFile;
-    if (kept.known && kept.host == file.host.native() && platform::StampOf(file.host) == kept.stamp) {
-      contents = &kept.bytes;
-    } else {
-      // The stamp before the read: a change made while it reads shows at the next look.
-      const platform::FileStamp stamp = platform::StampOf(file.host);
-      kept.known = false;
-      if (held ? leaguefile::ReadIfPresent(file.host, kept.bytes) : leaguefile::ReadOrCreate(file.host, kept.bytes)) {
-        contents = &kept.bytes;
-        kept.host = file.host.native();
-        kept.stamp = stamp;
-        kept.known = stamp.exists;
-      }
-    }
+    contents = leaguefile::KeptFileBytes(gPlayoffFile, file.host, held);
   }
   // Every save writes all five brackets, so a file that is there holds them all.
   std::optional<std::string> damage;

@@ -71,12 +71,7 @@ void CorrectGameKinds() {
 // The scores file's bytes as last read or written, with the stamp they held
 // then: game set-up loads the scores at every game, and between two games the
 // posting only adds one score, written here as well.
-struct ScoresFileCopy {
-  std::string host;
-  platform::FileStamp stamp;
-  std::string bytes;
-  bool known = false;
-};
+using ScoresFileCopy = leaguefile::KeptFileCopy;
 ScoresFileCopy gScoresFile;
 const platform::StateResetRegistrar kScoresFileReset{"scores file copy", [] { gScoresFile = ScoresFileCopy{}; }};
 
@@ -103,20 +98,7 @@ void LoadScores() {
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    ScoresFileCopy& kept = gScoresFile;
-    if (kept.known && kept.host == file.host.native() && platform::StampOf(file.host) == kept.stamp) {
-      contents = &kept.bytes;
-    } else {
-      // The stamp before the read: a change made while it reads shows at the next look.
-      const platform::FileStamp stamp = platform::StampOf(file.host);
-      kept.known = false;
-      if (held ? leaguefile::ReadIfPresent(file.host, kept.bytes) : leaguefile::ReadOrCreate(file.host, kept.bytes)) {
-        contents = &kept.bytes;
-        kept.host = file.host.native();
-        kept.stamp = stamp;
-        kept.known = stamp.exists;
-      }
-    }
+    contents = leaguefile::KeptFileBytes(gScoresFile, file.host, held);
   }
   // A last record cut inside its data would lose the rest of that game's score.
   std::optional<std::string> damage;

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -40,17 +41,7 @@ void StartPosting() {
   Autoplay().Seed = 1927;
 }
 
-// The league files but the schedule's statuses as last loaded and its dated
-// copies, which follow when the league was opened, not what was played.
-Files Comparable(Files files) {
-  for (auto it = files.begin(); it != files.end();) {
-    if (it->first.rfind("SKED.SKD.", 0) == 0) it = files.erase(it);
-    else ++it;
-  }
-  std::string& schedule = files["SKED.SKD"];
-  for (std::size_t at = sg::StatusAtLoad.offset; at < schedule.size(); at += sg::kRecordLength) schedule[at] = ' ';
-  return files;
-}
+Files Comparable(Files files) { return testing::ComparableLeagueFiles(std::move(files)); }
 
 void ExpectSameFiles(const Files& now, const Files& expected, const std::string& what) {
   for (const auto& [name, bytes] : now) EXPECT_EQ(expected.count(name), 1u) << what << ": " << name << " is extra";
