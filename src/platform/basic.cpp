@@ -239,7 +239,14 @@ std::string RTrim(std::string_view text) {
   return std::string(text.substr(0, n));
 }
 
-std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+// The same cut as LTrim(RTrim(text)), made in one copy.
+std::string Trim(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  std::size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  return std::string(text.substr(i, n - i));
+}
 
 std::string UCase(std::string_view text) {
   std::string s(text);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr int kLastLogEntry = 1000;
 
-std::string DescriptionAt(const GameState& g, int index) {
-  if (index < 0 || index > kLastLogEntry) return "";
+// Read in place, not copied: this runs on every play.
+std::string_view DescriptionAt(const GameState& g, int index) {
+  if (index < 0 || index > kLastLogEntry) return {};
   return g.PlayLog[static_cast<std::size_t>(index)].Description;
 }
 

@@ -169,7 +169,12 @@ void RunStages() {
 
 }  // namespace
 
-FinderState& Finder() { return *Instance(); }
+constinit FinderState* theFinderState = nullptr;
+
+FinderState& MakeTheFinder() {
+  theFinderState = Instance().get();
+  return *theFinderState;
+}
 
 // Copied from a default-built state kept for it: building, moving and freeing
 // a fresh one for every game cost more than the copy.

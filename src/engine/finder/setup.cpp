@@ -151,7 +151,12 @@ records::PlayerRecord& CurrentPitcherRecord() {
 }
 
 std::string LastNameOf(const records::PlayerRecord& player) {
-  return platform::RTrim(player.Get(records::player::LastName));
+  // Cut in place, as RTrim cuts: asked for every fielder on every play.
+  std::string name = player.Get(records::player::LastName);
+  std::size_t n = name.size();
+  while (n > 0 && (name[n - 1] == ' ' || name[n - 1] == '\0')) --n;
+  name.resize(n);
+  return name;
 }
 
 void FillEmptyRealRightHandedLines(int side, int player) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
@@ -332,9 +333,16 @@ void RunPlaySetUp() {
     const int slot = g.BattingSlot[bs];
     const int pos = slot >= 1 && slot <= 10 ? g.SlotPositions[bs][Z(slot)] : 0;
     const auto& names = league::League().names.PositionFullNames;
-    const std::string posName = pos >= 0 && pos < static_cast<int>(names.size()) ? names[Z(pos)] : std::string();
-    f.BatterIntroText = "the " + posName + ", " + batter.Get(records::player::FirstName) + ", " +
-                        batter.Get(records::player::LastName);
+    const std::string_view posName =
+        pos >= 0 && pos < static_cast<int>(names.size()) ? std::string_view(names[Z(pos)]) : std::string_view();
+    // Built in place on every play: the text keeps its room from one play to the next.
+    std::string& intro = f.BatterIntroText;
+    intro.assign("the ");
+    intro += posName;
+    intro += ", ";
+    intro += batter.Get(records::player::FirstName);
+    intro += ", ";
+    intro += batter.Get(records::player::LastName);
   }
   // 14. The log opens with the visiting club.
   if (g.PlayLogCount == 0) {

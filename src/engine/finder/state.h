@@ -203,7 +203,14 @@ struct FinderState : FinderCore,
                      FinderBookkeepingState {};
 
 // The one result-finder state of the run.
-FinderState& Finder();
+// Asked for hundreds of times a play: the pointer is read inline and the
+// state is made on the first call.
+extern constinit FinderState* theFinderState;
+FinderState& MakeTheFinder();
+inline FinderState& Finder() {
+  if (theFinderState == nullptr) [[unlikely]] return MakeTheFinder();
+  return *theFinderState;
+}
 // A fresh state (tests use this between cases).
 void ClearFinderState();
 

@@ -86,11 +86,18 @@ MatchupSamples Samples() {
   return s;
 }
 
+namespace {
+// True when `text` is `lead` followed by exactly `field`.
+bool IsWindTowards(std::string_view text, std::string_view lead, std::string_view field) {
+  return text.size() == lead.size() + field.size() && text.starts_with(lead) && text.ends_with(field);
+}
+}  // namespace
+
 double WindHomeRunFactor(std::string_view direction, int speed) {
   static constexpr std::string_view kFields[] = {"LF", "LCF", "CF", "RCF", "RF"};
   for (std::string_view field : kFields) {
-    if (direction == std::string("Out to ") + std::string(field)) return 1 + 0.01 * speed;
-    if (direction == std::string("In from ") + std::string(field)) return 1 - 0.01 * speed;
+    if (IsWindTowards(direction, "Out to ", field)) return 1 + 0.01 * speed;
+    if (IsWindTowards(direction, "In from ", field)) return 1 - 0.01 * speed;
   }
   return 1;
 }

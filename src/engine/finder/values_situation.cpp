@@ -45,10 +45,13 @@ int PitchesThrown(int side, int player) {
 
 // Platoon factors by the match-up's hands: "LL", "LR", "RL", "RR"; 1 for any other.
 double HandFactor(const std::string& hands, double ll, double lr_, double rl, double rr) {
-  if (hands == "LL") return ll;
-  if (hands == "LR") return lr_;
-  if (hands == "RL") return rl;
-  if (hands == "RR") return rr;
+  // Read by hand: this runs several times on every pitch.
+  if (hands.size() != 2) return 1;
+  const char first = hands[0], second = hands[1];
+  if (first == 'L' && second == 'L') return ll;
+  if (first == 'L' && second == 'R') return lr_;
+  if (first == 'R' && second == 'L') return rl;
+  if (first == 'R' && second == 'R') return rr;
   return 1;
 }
 

@@ -200,7 +200,8 @@ void FinishEntryText() {
   auto& g = TheGame();
   PlayLogEntry& entry = CurrentEntry();
   entry.Description = platform::Trim(entry.Description);
-  if (platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
+  // Upper-casing keeps the length: only a three-character entry can read "N/A".
+  if (entry.Description.size() == 3 && platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
     entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);
 }
 

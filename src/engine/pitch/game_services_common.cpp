@@ -2,6 +2,7 @@
 // and month names, the saved-game name and the injury history line.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"

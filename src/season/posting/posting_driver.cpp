@@ -245,9 +245,12 @@ void InstallPostGameChain() {
   // Every posted game leaves its box file, written inside the posting's commit.
   auto& hooks = ThePostGameHooks();
   if (!hooks.BoxScoreWriter) {
+    // A box file that cannot be written fails the posting: a game posted
+    // without its box would be told as posted and lose the box for good.
     hooks.BoxScoreWriter = [] {
       const PostingState& p = Posting();
-      WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+      const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+      if (!saved.ok) throw std::runtime_error(saved.message);
     };
   }
   // The end of a game saves both clubs through the club save, which posts it.

@@ -161,6 +161,22 @@ TEST_F(PostingDriverTest, FailingAnyWriteLeavesTheLeagueAsBeforeOrFullyPosted) {
   }
 }
 
+// A box file that cannot be written (here a folder holds its place) fails the
+// whole posting, with the box's own message, instead of posting a game without
+// its box.
+TEST_F(PostingDriverTest, ABoxFileThatCannotBeWrittenLeavesTheGameUnposted) {
+  const Files before = Snapshot();
+  const fs::path blocker = LeagueDir() / "BOX1.BOX";
+  fs::create_directory(blocker);
+  PlayGame(1927, true);
+  EXPECT_NE(LastPostingFailure().find("BOX1.BOX"), std::string::npos) << LastPostingFailure();
+  fs::remove(blocker);
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(league::League().teams.TeamTable[kVisitor].Get(records::team::Wins) +
+                league::League().teams.TeamTable[kHome].Get(records::team::Wins),
+            0);
+}
+
 // A posting whose commit cannot write its journal is undone in memory: the
 // team tables, every club's manager and line-up records among them, and both
 // slots' records are as before it, and the files as well.
