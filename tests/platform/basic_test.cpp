@@ -95,8 +95,9 @@ TEST(Basic, ValMatchesTheFullParseForEveryText) {
 // A plain mask's text read back, worked out without the text: every double,
 // halves, negatives (a zero keeps no sign), huge, tiny, NaN and infinities.
 TEST(Basic, MaskedValueIsTheMaskTextReadBack) {
-  const auto textPath = [](double value, int fracDigits) {
-    const std::string mask = fracDigits > 0 ? "#." + std::string(static_cast<std::size_t>(fracDigits), '0') : "#";
+  const auto textPath = [](double value, int fracDigits, bool leadingZero = false) {
+    const std::string whole = leadingZero ? "#0" : "#";
+    const std::string mask = fracDigits > 0 ? whole + "." + std::string(static_cast<std::size_t>(fracDigits), '0') : whole;
     return detail::FullVal(detail::FullFormat(value, mask));
   };
   std::vector<double> values = {0.0, -0.0, 0.0005, -0.0005, 0.00049999, -0.00049999, 0.0015, 2.675, -2.675,
@@ -118,6 +119,15 @@ TEST(Basic, MaskedValueIsTheMaskTextReadBack) {
       ASSERT_TRUE(SameDouble(MaskedValue(v, fracDigits), textPath(v, fracDigits))) << v << " with " << fracDigits;
     }
   }
+  // A required units place ("#0.00", as averages are shown) reads back the same.
+  for (int earned = -20; earned <= 200; ++earned) {
+    for (int outs = -30; outs <= 1500; ++outs) {
+      if (outs == 0) continue;
+      const double average = 9.0 * earned / (outs / 3.0);
+      ASSERT_TRUE(SameDouble(MaskedValue(average, 2), textPath(average, 2, true))) << earned << " in " << outs;
+    }
+  }
+  for (double v : values) ASSERT_TRUE(SameDouble(MaskedValue(v, 2), textPath(v, 2, true))) << v;
 }
 
 // Format writes the plain masks itself; the text must be the full form's for

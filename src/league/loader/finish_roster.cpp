@@ -510,7 +510,7 @@ int ClutchPitchingRating(const PlayerRecord& p) {
   const records::ConstPitchingLineView real = p.Pitching(kReal);
   const int outs = real.Get(pl::OutsPitched);
   // The earned run average as its stat line shows it.
-  const double era = outs == 0 ? 0 : platform::Val(platform::Format(9.0 * real.Get(pl::EarnedRuns) / (outs / 3.0), "#0.00"));
+  const double era = outs == 0 ? 0 : platform::MaskedValue(9.0 * real.Get(pl::EarnedRuns) / (outs / 3.0), 2);
   if (era <= 0) return 0;
   double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
   for (std::size_t e : {std::size_t{1}, std::size_t{4}}) {

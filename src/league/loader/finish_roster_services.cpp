@@ -71,7 +71,7 @@ double ShownEarnedRunAverage() {
   const records::ConstPitchingLineView line = p->Pitching(set);
   const int outs = line.Get(pl::OutsPitched);
   if (outs == 0) return 0;
-  return platform::Val(platform::Format(9.0 * line.Get(pl::EarnedRuns) / (outs / 3.0), "#0.00"));
+  return platform::MaskedValue(9.0 * line.Get(pl::EarnedRuns) / (outs / 3.0), 2);
 }
 
 // Every queued correction in one rewrite of the player file, so the file holds

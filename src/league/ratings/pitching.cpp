@@ -90,7 +90,7 @@ void RateClutch(PlayerRecord& p) {
   const int outs = pitching.Get(pl::OutsPitched);
   double earnedRunAverage = outs > 0 ? 9.0 * pitching.Get(pl::EarnedRuns) / (outs / 3.0) : 0;
   // Rated on the average as the pitching line shows it, to two decimals.
-  if (earnedRunAverage > 0) earnedRunAverage = platform::Val(platform::Format(earnedRunAverage, "#0.00"));
+  if (earnedRunAverage > 0) earnedRunAverage = platform::MaskedValue(earnedRunAverage, 2);
 
   double rating = 0;
   if (earnedRunAverage != 0) {

@@ -25,7 +25,7 @@ double LineSluggingAverage(records::ConstBattingLineView line) {
 std::string SluggingAverageText(double value) {
   if (!(value > 0)) return " .000";
   // The display mask rounds halves away from zero; the value is then shown as rounded.
-  const double v = platform::Val(platform::Format(value, "#.000"));
+  const double v = platform::MaskedValue(value, 3);
   if (!(v > 0)) return " .000";
   const std::string text = platform::Format(v, "0.000");  // "0.300", "1.000", "12.500"
   if (v < 1) return " " + text.substr(1);
