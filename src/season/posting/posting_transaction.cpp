@@ -52,8 +52,10 @@ struct Kept {
     return bytes[0] == 0 && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
   }
   void Take(const league::SlotTable<Record, Places>& live) {
+    // Past the places the live table reached every record is empty.
+    const std::size_t reached = live.Reached();
     for (std::size_t i = 0; i < Places; ++i)
-      if ((used[i] = !Empty(live[i]))) records[i] = live[i];
+      if ((used[i] = i < reached && !Empty(live[i]))) records[i] = live[i];
   }
   void Restore(league::SlotTable<Record, Places>& live) const {
     for (std::size_t i = 0; i < Places; ++i) {
