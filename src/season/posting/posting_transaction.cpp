@@ -63,6 +63,9 @@ struct Kept {
   }
 };
 
+// A day of a full league is 15 games, 16 or so with doubleheaders.
+constexpr std::size_t kMostGamesInBatch = 24;
+
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
   struct Slot {
@@ -206,10 +209,10 @@ void AddToBatch(TransactionState& t) {
     t.batchStart = std::move(t.before);
     return;
   }
-  TransactionState::GameBefore& game = t.laterGames.emplace_back();
-  game.managers = t.before->managers;
-  game.scheduleIndex = t.before->scheduleIndex;
-  game.scheduleEntry = t.before->scheduleEntry;
+  // Built in place from the snapshot: the manager and line-up records are
+  // large, and a default entry would be cleared before being copied over.
+  if (t.laterGames.capacity() < kMostGamesInBatch) t.laterGames.reserve(kMostGamesInBatch);
+  t.laterGames.emplace_back(t.before->managers, t.before->scheduleIndex, t.before->scheduleEntry);
   DropSnapshot(t);
 }
 
@@ -325,8 +328,6 @@ const platform::StateResetRegistrar kStateReset{"posting transaction", [] {
                                                   T() = TransactionState{};
                                                 }};
 
-// A day of a full league is 15 games, 16 or so with doubleheaders.
-constexpr std::size_t kMostGamesInBatch = 24;
 
 }  // namespace
 

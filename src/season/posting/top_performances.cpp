@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
@@ -237,6 +238,8 @@ void UpdateTopPerformances() {
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  // Most games enter no one: the record as read is kept to tell.
+  const std::vector<std::uint8_t> read(r.span().begin(), r.span().end());
   if (r.Get(tp::FormatMark) != tp::kFormat) Initialise(r);
 
   const int side = loader.TeamSlot;
@@ -257,7 +260,10 @@ void UpdateTopPerformances() {
       }
     }
   }
-  if (!file.Write(1, r.span())) throw std::runtime_error("the top performances file " + path.string() + " could not be written");
+  // A record that comes out as it went in, and lies wholly in the file, stays as it is.
+  const bool same = std::equal(read.begin(), read.end(), r.span().begin()) && file.Length() >= r.span().size();
+  if (!same && !file.Write(1, r.span()))
+    throw std::runtime_error("the top performances file " + path.string() + " could not be written");
 }
 
 }  // namespace halvar::season
