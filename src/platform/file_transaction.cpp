@@ -379,6 +379,7 @@ struct JournalFile {
   std::string path;
   bool replaced = false;
   bool beside = false;  // written whole beside its place: only moved
+  bool besideJustWritten = false;  // by this commit, not read from a journal: it is there
   std::uint64_t length = 0;
   std::uint64_t check = 0;  // of a file beside, in a journal of the third kind
   std::vector<std::pair<std::uint64_t, std::string>> patches;
@@ -677,18 +678,32 @@ bool KeepJournals(const fs::path& journal, bool& created) {
 bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.filename().empty(); }
 
 // Writes a new file beside its place; each file is one counted write.
-bool WriteBeside(const StagedFile& f) {
+// `made` holds the folders this commit has made sure of already.
+bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made) {
   TransactionState& s = State();
   if (!staging::CountDiskWrite()) return false;
   const fs::path beside = BesidePath(f.path);
   CountChangeOfKey(beside.native());
   std::error_code ec;
-  if (beside.has_parent_path()) fs::create_directories(beside.parent_path(), ec);
-  std::FILE* file = nullptr;
-  const bool existed = fs::exists(beside, ec);
-  auto open = [&] { return (file = std::fopen(beside.c_str(), "wb")) != nullptr; };
-  if (!(existed ? open() : ChangeNameKeepingListing(beside, NameChange::Created, open))) return false;
+  if (beside.has_parent_path() && std::find(made.begin(), made.end(), beside.parent_path()) == made.end()) {
+    fs::create_directories(beside.parent_path(), ec);
+    made.push_back(beside.parent_path());
+  }
+  // Made anew, as it nearly always is: the open tells, with no look first.
+  int fd = -1, why = 0;
+  const bool created = ChangeNameKeepingListing(beside, NameChange::Created, [&] {
+    fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    why = errno;
+    return fd >= 0;
+  });
+  if (!created && why == EEXIST) fd = ::open(beside.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
   s.besideWritten.push_back(beside);
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
   s.besideOpen.push_back(file);
   std::uint64_t reached = 0;  // the file was opened empty: its length is where the writes end
   for (const auto& [offset, bytes] : f.patches) {
@@ -804,8 +819,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
   // that a cut journal still tells which to remove.
+  std::vector<fs::path> made;
   for (const StagedFile* f : files)
-    if (ok && IsBeside(*f) && !WriteBeside(*f)) ok = false;
+    if (ok && IsBeside(*f) && !WriteBeside(*f, made)) ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
   struct stat st {};
@@ -847,7 +863,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     const fs::path beside = BesidePath(path);
     CountChangeOfKey(beside.native());
     // Gone from beside: a replay after the move.
-    if (!fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
+    if (!f.besideJustWritten && !fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
     auto move = [&] {
       return ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; });
     };
@@ -1421,6 +1437,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
       j.path = f->path.string();
       j.replaced = f->replaced;
       j.beside = IsBeside(*f);
+      j.besideJustWritten = j.beside;
       j.length = f->length;
       if (j.beside) {
         files.push_back(std::move(j));

@@ -3,7 +3,6 @@
 #include "season/posting/league_leaders.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
@@ -108,8 +107,6 @@ void UpdateLeagueLeaders() {
   const auto path = LeadersFile();
   platform::RecordFile file(path, ld::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
-  // The record as read: one that comes out the same is not written again.
-  const std::vector<std::uint8_t> read(r.span().begin(), r.span().end());
   if (r.Get(ld::FormatMark) != ld::kFormat) Initialise(r);
 
   const int slot = loader.TeamSlot;
@@ -139,9 +136,7 @@ void UpdateLeagueLeaders() {
       SortLeaderCategory(c);
     }
   }
-  const bool same = std::equal(read.begin(), read.end(), r.span().begin()) && file.Length() >= r.span().size();
-  if (!same && !file.Write(1, r.span()))
-    throw std::runtime_error("the leaders file " + path.string() + " could not be written");
+  if (!file.Write(1, r.span())) throw std::runtime_error("the leaders file " + path.string() + " could not be written");
 }
 
 }  // namespace halvar::season

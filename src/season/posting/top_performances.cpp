@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
 
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
@@ -238,9 +237,12 @@ void UpdateTopPerformances() {
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
-  // Most games enter no one: the record as read is kept to tell.
-  const std::vector<std::uint8_t> read(r.span().begin(), r.span().end());
-  if (r.Get(tp::FormatMark) != tp::kFormat) Initialise(r);
+  // Most games enter no one, and then the record is not written back.
+  bool entered = false;
+  if (r.Get(tp::FormatMark) != tp::kFormat) {
+    Initialise(r);
+    entered = true;
+  }
 
   const int side = loader.TeamSlot;
   for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
@@ -250,18 +252,24 @@ void UpdateTopPerformances() {
     if (Value(1, side, place) > 0) {
       for (int c = 1; c <= 14; ++c) {
         const int value = std::min(Value(c, side, place), kMostValue);
-        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) Enter(r, c, value, side, place);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) {
+          Enter(r, c, value, side, place);
+          entered = true;
+        }
       }
     }
     if (PitchesThrown(side, place) > 0) {
       for (int c = 20; c <= kPitchingScoreCategory; ++c) {
         const int value = std::min(Value(c, side, place), kMostValue);
-        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) Enter(r, c, value, side, place);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) {
+          Enter(r, c, value, side, place);
+          entered = true;
+        }
       }
     }
   }
-  // A record that comes out as it went in, and lies wholly in the file, stays as it is.
-  const bool same = std::equal(read.begin(), read.end(), r.span().begin()) && file.Length() >= r.span().size();
+  // A record left as read, and lying wholly in the file, stays as it is.
+  const bool same = !entered && file.Length() >= r.span().size();
   if (!same && !file.Write(1, r.span()))
     throw std::runtime_error("the top performances file " + path.string() + " could not be written");
 }
