@@ -326,12 +326,7 @@ fs::path HostPath(std::string_view windowsPath) {
   key += folderText;
   if (auto it = gFolderTexts.folders.find(key); it != gFolderTexts.folders.end()) {
     const fs::path& folder = it->second;
-    // Joined as text: `name` holds no separator, and a path copied to be
-    // appended to copies its list of parts as well.
-    std::string joined = folder.native();
-    if (!joined.empty() && joined.back() != '/') joined += '/';
-    joined += name;
-    fs::path exact(std::move(joined));
+    fs::path exact = folder / name;
     // A file the open transaction found there needs no look: a posting opens each many times.
     if (staging::KnownOnDisk(exact)) return exact;
     std::error_code ec;
