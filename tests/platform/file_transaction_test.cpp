@@ -483,6 +483,17 @@ TEST_F(FileTransactionTest, AJournalWhoseFileBesideIsNotWholeIsDiscarded) {
   EXPECT_TRUE(JournalFiles(dir_).empty());
 }
 
+// A longer file left beside the place of a new one (by a run cut off with no
+// journal to tell of it) is written over, and the new file ends as staged.
+TEST_F(FileTransactionTest, AStaleFileBesideANewOneIsWrittenOver) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "game.posting-new", std::string(100, 'Z')));
+  BeginFileTransaction();
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "game", "film"));
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("film/game"), "film");
+  EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"game"});
+}
+
 // A change made straight to a file after a commit marks the journals spent
 // first: a run killed after it does not bring the commit back over the change.
 TEST_F(FileTransactionTest, AChangeOutsideATransactionSpendsTheJournals) {
