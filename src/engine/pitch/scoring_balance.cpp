@@ -66,7 +66,16 @@ int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
   const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
-  const std::string bats = p.Get(records::player::Bats);
+  // The side he bats from against each pitcher hand: a switch hitter bats from the other side.
+  const std::uint8_t bats = p.bytes[records::player::Bats.offset];
+  std::array<std::size_t, 3> batterHandAgainst{};
+  for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
+    std::size_t batterHand = 0;
+    if (bats == 'L') batterHand = 1;
+    else if (bats == 'R') batterHand = 2;
+    else batterHand = pitcherHand == 1 ? 2 : 1;
+    batterHandAgainst[static_cast<std::size_t>(pitcherHand)] = batterHand;
+  }
   for (int s = 1; s <= 2; ++s) {
     // The real line is scaled to the player's replay playing time.
     const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
@@ -80,11 +89,7 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
       sums.atBats += w * line.Get(bl::AtBats);
       sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
       sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
-      int batterHand = 0;
-      if (bats == "L") batterHand = 1;
-      else if (bats == "R") batterHand = 2;
-      else batterHand = pitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
-      auto& cell = sums.cells[static_cast<std::size_t>(batterHand)][static_cast<std::size_t>(pitcherHand)];
+      auto& cell = sums.cells[batterHandAgainst[static_cast<std::size_t>(pitcherHand)]][static_cast<std::size_t>(pitcherHand)];
       cell.atBats += w * line.Get(bl::AtBats);
       cell.hits += w * line.Get(bl::Hits);
       cell.walks += w * line.Get(bl::Walks);
@@ -138,14 +143,18 @@ Sample ReadSample(int gameLeague) {
       blockCount = std::min<std::int64_t>(kSampleBlockRecords, records - n + 1);
       singly = !file.ReadRange(blockFirst, std::span(block).first(static_cast<std::size_t>(blockCount) * kLength));
     }
+    const std::uint8_t* bytes = nullptr;
     if (singly) {
       if (!file.Read(n, player.bytes)) break;
+      bytes = player.bytes.data();
     } else {
-      std::memcpy(player.bytes.data(), block.data() + static_cast<std::size_t>(n - blockFirst) * kLength, kLength);
+      bytes = block.data() + static_cast<std::size_t>(n - blockFirst) * kLength;
     }
-    const int team = player.Get(records::player::TeamNumber);
+    // The club is read in place: only the players the sample takes are copied out.
+    const int team = records::ConstView(bytes).Get(records::player::TeamNumber);
     if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
+    if (!singly) std::memcpy(player.bytes.data(), bytes, kLength);
     AddPlayer(sample, player);
   }
   return sample;

@@ -114,11 +114,26 @@ void ShortNames(const Stage& g) {
     const std::size_t hash = std::hash<std::string>{}(last);
     surnames.push_back({k, hash, std::move(last)});
   }
-  for (const Surname& own : surnames) {
+  // Surnames two players share, found among the runs of equal hashes instead
+  // of by comparing every pair.
+  std::vector<std::size_t> byHash(surnames.size());
+  for (std::size_t i = 0; i < byHash.size(); ++i) byHash[i] = i;
+  std::sort(byHash.begin(), byHash.end(),
+            [&](std::size_t a, std::size_t b) { return surnames[a].hash < surnames[b].hash; });
+  std::vector<bool> shared(surnames.size(), false);
+  for (std::size_t first = 0, last = 0; first < byHash.size(); first = last) {
+    while (last < byHash.size() && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
+    for (std::size_t a = first; a < last; ++a)
+      for (std::size_t b = a + 1; b < last; ++b)
+        if (surnames[byHash[a]].text == surnames[byHash[b]].text) shared[byHash[a]] = shared[byHash[b]] = true;
+  }
+  for (std::size_t i = 0; i < surnames.size(); ++i) {
+    const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    bool needed = std::find(common.begin(), common.end(), Trim(own.text)) != common.end();
-    for (std::size_t j = 0; j < surnames.size() && !needed; ++j)
-      needed = surnames[j].place != own.place && surnames[j].hash == own.hash && surnames[j].text == own.text;
+    const std::string trimmed = shared[i] ? std::string() : Trim(own.text);
+    const bool needed = shared[i] || std::any_of(common.begin(), common.end(), [&](const std::string& name) {
+                          return name.size() == trimmed.size() && name == trimmed;
+                        });
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }
