@@ -86,6 +86,11 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     sums.caught += w * extras.Get(be::CaughtStealing);
     for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
       const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
+      if (line.Get(bl::AtBats) == 0 && line.Get(bl::SacrificeHits) == 0 && line.Get(bl::SacrificeFlies) == 0 &&
+          line.Get(bl::Hits) == 0 && line.Get(bl::Walks) == 0 && line.Get(bl::Strikeouts) == 0 &&
+          line.Get(bl::Doubles) == 0 && line.Get(bl::Triples) == 0 && line.Get(bl::HomeRuns) == 0 &&
+          line.Get(bl::HitByPitch) == 0)
+        continue;  // zeros only, as for a position not played
       sums.atBats += w * line.Get(bl::AtBats);
       sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
       sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
@@ -101,6 +106,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     }
     for (int position = 1; position <= 9; ++position) {
       const auto f = p.Fielding(position, s);
+      // A position he never played adds only zeros, which leave every sum as
+      // it is (none can be a negative zero): most players play one or two.
+      if (f.Get(fl::Putouts) == 0 && f.Get(fl::Assists) == 0 && f.Get(fl::Errors) == 0) continue;
       const double putouts = f.Get(fl::Putouts);
       const auto pos = static_cast<std::size_t>(position);
       sums.chances[pos] += w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors));
