@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "league/loader/alternate_ratings.h"
@@ -29,6 +30,7 @@
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -97,8 +99,25 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 // --- steps 1 and 2: names ---------------------------------------------------------
 
+// The common surnames as a set, kept with the list it was made from: every
+// club player's surname is looked up in it at every load.
+struct CommonSurnameSet {
+  std::vector<std::string> list;
+  std::unordered_set<std::string> names;
+};
+CommonSurnameSet gCommonSurnames;
+const platform::StateResetRegistrar kCommonSurnamesReset{"common surname set", [] { gCommonSurnames = {}; }};
+
+const std::unordered_set<std::string>& CommonSurnames(const std::vector<std::string>& list) {
+  if (gCommonSurnames.list != list) {
+    gCommonSurnames.list = list;
+    gCommonSurnames.names = std::unordered_set<std::string>(list.begin(), list.end());
+  }
+  return gCommonSurnames.names;
+}
+
 void ShortNames(const Stage& g) {
-  const std::vector<std::string>& common = RosterFinish().corrections.commonSurnames;
+  const std::unordered_set<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
   // Each club player's surname read and hashed once: every player is compared
   // with every other, and only short names change on the way.
   struct Surname {
@@ -130,10 +149,7 @@ void ShortNames(const Stage& g) {
   for (std::size_t i = 0; i < surnames.size(); ++i) {
     const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    const std::string trimmed = shared[i] ? std::string() : Trim(own.text);
-    const bool needed = shared[i] || std::any_of(common.begin(), common.end(), [&](const std::string& name) {
-                          return name.size() == trimmed.size() && name == trimmed;
-                        });
+    const bool needed = shared[i] || common.count(Trim(own.text)) > 0;
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }
