@@ -183,9 +183,11 @@ void ClearSplitLines(PlayerExtraRecord& e) {
 bool OpponentStatsImplausible(const PlayerExtraRecord& e) {
   // The largest count of each array, without stopping early: every load
   // tests every player, and a sound record is read to its end anyway.
+  // Each array is one run of bytes, by opponent 1 to 80.
   std::uint8_t most = 0;
   for (const auto& array : kTestedOpponentArrays) {
-    for (int t = 1; t <= extra::kOpponents; ++t) most = std::max<std::uint8_t>(most, e.Get(array(t)));
+    const std::uint8_t* counts = e.bytes.data() + array.OffsetOf(1);
+    for (int t = 0; t < extra::kOpponents; ++t) most = std::max(most, counts[t]);
   }
   return most > kHighestOpponentCount;
 }
