@@ -173,9 +173,10 @@ void ClearOpponentStats(PlayerExtraRecord& e) { Zero(e, {extra::kVsTeamOffset, e
 void ClearSplitLines(PlayerExtraRecord& e) {
   for (std::size_t k = 1; k <= 2; ++k) {
     for (records::BattingLineView line : {e.BattingDayNight(k), e.PitchingAllowedDayNight(k)}) {
-      for (const auto& f : bl::kLayout) {
-        if (f.offset != bl::IntentionalWalks.offset) std::memset(line.Data() + f.offset, 0, f.width);
-      }
+      // The fields cover the line: zeroed whole, with the walks put back.
+      const std::uint8_t intentionalWalks = line.Data()[bl::IntentionalWalks.offset];
+      std::memset(line.Data(), 0, records::BattingLine::kSize);
+      line.Data()[bl::IntentionalWalks.offset] = intentionalWalks;
     }
   }
 }
