@@ -141,29 +141,27 @@ Sample ReadSample(int gameLeague) {
   // The records are read a block at a time, not one by one; after a block that
   // cannot be read, one by one again, so the sample stops where it always did.
   constexpr std::size_t kLength = records::player::kRecordLength;
-  // Kept between games: the reads fill it, so a new one would only be zeroed to be written over.
-  static std::vector<std::uint8_t> block(kSampleBlockRecords * kLength);
+  // Kept between games: the reads fill it, so a new one would only be zeroed to
+  // be written over. The block is read straight into player records, which
+  // are their bytes and nothing more, so none is copied out.
+  static_assert(sizeof(records::PlayerRecord) == kLength);
+  static std::vector<records::PlayerRecord> block(kSampleBlockRecords);
   std::int64_t blockFirst = 0, blockCount = 0;
   bool singly = false;
   for (std::int64_t n = start; n <= records; n += step) {
     if (!singly && n >= blockFirst + blockCount) {
       blockFirst = n;
       blockCount = std::min<std::int64_t>(kSampleBlockRecords, records - n + 1);
-      singly = !file.ReadRange(blockFirst, std::span(block).first(static_cast<std::size_t>(blockCount) * kLength));
+      const auto bytes =
+          std::span(reinterpret_cast<std::uint8_t*>(block.data()), static_cast<std::size_t>(blockCount) * kLength);
+      singly = !file.ReadRange(blockFirst, bytes);
     }
-    const std::uint8_t* bytes = nullptr;
-    if (singly) {
-      if (!file.Read(n, player.bytes)) break;
-      bytes = player.bytes.data();
-    } else {
-      bytes = block.data() + static_cast<std::size_t>(n - blockFirst) * kLength;
-    }
-    // The club is read in place: only the players the sample takes are copied out.
-    const int team = records::ConstView(bytes).Get(records::player::TeamNumber);
+    if (singly && !file.Read(n, player.bytes)) break;
+    const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
+    const int team = p.Get(records::player::TeamNumber);
     if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    if (!singly) std::memcpy(player.bytes.data(), bytes, kLength);
-    AddPlayer(sample, player);
+    AddPlayer(sample, p);
   }
   return sample;
 }
