@@ -114,12 +114,19 @@ struct SummaryNote {
 
 void WriteSummary(ReportText& out, const SummaryNote& note) {
   int totals[3] = {0, 0, 0};
+  // The figures the totals read, kept for the listing: each is worked out once.
+  Figure figures[3][101];
+  bool known[3][101] = {};
   for (int side = 1; side <= 2; ++side) {
     if (note.sideTotal) {
       totals[side] = note.sideTotal(side);
     } else {
       for (int p = 1; p <= 100; ++p)
-        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) totals[side] += std::max(0, note.figure(side, p).game);
+        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
+          figures[side][p] = note.figure(side, p);
+          known[side][p] = true;
+          totals[side] += std::max(0, figures[side][p].game);
+        }
     }
   }
   if (totals[1] + totals[2] == 0) return;
@@ -131,7 +138,7 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
     if (totals[side] == 0) continue;
     for (int p = 1; p <= 100; ++p) {
       if (note.admitted && !note.admitted(side, p)) continue;
-      const Figure f = note.figure(side, p);
+      const Figure f = known[side][p] ? figures[side][p] : note.figure(side, p);
       if (f.game < 1) continue;
       if (note.wraps && (note.breakAbove > 0 ? lineText > note.breakAbove : lineText >= kWrapWidth)) {
         out.End().Add(std::string(8, ' '));

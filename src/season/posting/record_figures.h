@@ -44,12 +44,13 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
                      const MarkTexts& texts);
 
 // One player's season (set 2) or game (set 3) line in every player category
-// checked: `values` follows `RecordFigures::playerCategories`, from `first`
-// on (the batting categories are left out for a player who did not bat).
+// checked: its values, at `at` of `RecordFigures::values`, follow
+// `RecordFigures::playerCategories`, from `first` on (the batting categories
+// are left out for a player who did not bat).
 struct PlayerLineFigures {
   int set = 0;
   std::size_t first = 0;
-  std::vector<std::int16_t> values;
+  std::size_t at = 0;
   int lastValue = 0;  // the candidate value the walk of the categories ends on
   MarkTexts texts;
   HolderKey key;
@@ -65,6 +66,7 @@ struct RecordFigures {
   bool takesGame = false;
   std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
   std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
+  std::vector<std::int16_t> values;            // the lines' values, one run of categories a line
   // By player category, the highest value of the season lines and of the game
   // lines (the type's lowest when no line has one): a list whose last value is
   // above it takes none of them.
