@@ -78,8 +78,9 @@ Figure ExtrasFigure(int side, int p, F field) {
 
 Figure ErrorFigure(int side, int p) {
   Figure f;
+  const bool playoff = Playoff();
   for (int position = 1; position <= 9; ++position) {
-    if (Playoff()) {
+    if (playoff) {
       const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Fielding(position).Get(fl::Errors);
       f.game += now - engine::TheGame().GameStatLines[Z(side)][Z(p)].Fielding(position).Get(fl::Errors);
       f.season += now;
@@ -267,9 +268,10 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
     WriteEvents(out, "IBB-", [&](int s) { return shared.IntentionalWalkCount[Z(s)]; },
                 [&](int s, int k) { return shared.IntentionalWalkTexts[Z(s)][Z(k)]; }, false);
   int hitBatters = 0;
+  const bool playoff = Playoff();
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 100; ++p) {
-      if (Playoff()) {
+      if (playoff) {
         hitBatters += BattingFigure(side, p, bl::HitByPitch).game;
       } else {
         hitBatters += Player(side, p).PitchingAllowedVsLeft(3).Get(bl::HitByPitch) +
@@ -322,8 +324,9 @@ Figure PassedBallFigure(int side, int p) {
 template <class F>
 Figure FieldingSum(int side, int p, F field, int from, int to) {
   Figure f;
+  const bool playoff = Playoff();
   for (int position = from; position <= to; ++position) {
-    if (Playoff()) {
+    if (playoff) {
       const Figure one = FromSnapshot(Playoffs(side, p).Fielding(position).Get(field),
                                       Snapshot(side, p).Fielding(position).Get(field));
       f.game += one.game, f.season += one.season;

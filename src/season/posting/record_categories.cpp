@@ -506,16 +506,12 @@ RecordFigures SlotRecordFigures() {
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
   for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
-  std::vector<bool> entered(re::kCategories + 1);
-  if (!f.players.empty())
-    for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
-  for (const TeamFigure& t : f.team) entered[At(t.category)] = true;
-  for (int c = 1; c <= re::kCategories; ++c)
-    if (entered[At(c)]) f.categories.push_back(c);
   return f;
 }
 
-void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries) {
+void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
+                        std::vector<int>& changed) {
+  changed.clear();
   if (!f.takesGame) return;
   PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
@@ -531,6 +527,7 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     // No line enters below a list's last value, and a list no line enters
     // keeps its last value: most lists are passed on this bound alone.
     if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
+    if (!f.players.empty()) changed.push_back(f.playerCategories[k]);
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
       const std::int16_t value = f.values[line.at + k];
@@ -547,8 +544,12 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   }
   s.RecordHolderKind = "TEAM";
   for (const TeamFigure& t : f.team) {
-    EnterSeasonMark(entry(t.category, 1), t.season, f.teamKey, allTime, f.teamSeasonTexts);
+    auto& season = entry(t.category, 1);
     auto& e = entry(t.category, 2);
+    // A value below a list's last leaves it as it is.
+    if (t.season >= season.Get(re::Values, kLast) || (t.game > 0 && t.game >= e.Get(re::Values, kLast)))
+      changed.push_back(t.category);
+    EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
     if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
     s.RecordCandidateValue = t.game;
   }

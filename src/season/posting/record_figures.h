@@ -74,14 +74,15 @@ struct RecordFigures {
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;
-  std::vector<int> categories;  // every category the figures can enter, in order
 };
 
 // The figures of the slot at `TeamSlot`.
 RecordFigures SlotRecordFigures();
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
-// `allTime` when it is the all-time book.
-void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries);
+// `allTime` when it is the all-time book. `changed` takes, in order, the
+// categories whose entries it may have changed: the others are as they were.
+void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
+                        std::vector<int>& changed);
 
 }  // namespace halvar::season::posting_detail
