@@ -167,17 +167,22 @@ const std::map<std::string, PlayerValue>& PlayerCategories() {
   return table;
 }
 
-// A fielding category's count: its column (category - 200) % 7 at position (category - 200) / 7.
-int FieldingValue(const records::PlayerRecord& p, int position, int column, int set) {
-  const auto f = p.Fielding(position, set);
-  switch (column) {
-    case 0: return f.Get(fl::Assists);
-    case 1: return f.Get(fl::Putouts);
-    case 2: return f.Get(fl::Errors);
-    case 3: return f.Get(fl::DoublePlays);
-    case 5: return f.Get(fl::GreatPlays);
-    default: return 0;
+// A line's fielding counts by position and column: category 200 + 7 x
+// position + column (columns 4 and 6 count nothing).
+using FieldingCounts = std::array<std::array<int, kFieldingStride>, 10>;
+
+FieldingCounts FieldingOf(const records::PlayerRecord& p, int set) {
+  FieldingCounts counts{};
+  for (int position = 1; position <= 9; ++position) {
+    const auto f = p.Fielding(position, set);
+    auto& row = counts[At(position)];
+    row[0] = f.Get(fl::Assists);
+    row[1] = f.Get(fl::Putouts);
+    row[2] = f.Get(fl::Errors);
+    row[3] = f.Get(fl::DoublePlays);
+    row[5] = f.Get(fl::GreatPlays);
   }
+  return counts;
 }
 
 BattingCounts One(records::ConstBattingLineView line) {
@@ -249,6 +254,7 @@ struct ResolvedCategories {
     std::int8_t column = 0;
   };
   std::vector<PlayerCategory> player;
+  bool fielding = false;  // whether any of them is a fielding count
 };
 ResolvedCategories gResolved;
 const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
@@ -287,16 +293,18 @@ const ResolvedCategories& ResolvedNames() {
     if (!category.value && c >= kFieldingBase + kFieldingStride && c <= kPlayerLastCategory && position >= 1 && position <= 9) {
       category.position = static_cast<std::int8_t>(position);
       category.column = static_cast<std::int8_t>((c - kFieldingBase) % kFieldingStride);
+      r.fielding = true;
     }
   }
   gResolved = std::move(r);
   return gResolved;
 }
 
-// The value of a player's line in a category that has a name.
-int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v) {
-  if (c.value) return ValueOf(*c.value, v);
-  if (c.position > 0) return FieldingValue(v.p, c.position, c.column, v.set);
+// The value of a player's line in a category that has a name; the plain
+// counts, most of the categories, are read here rather than through the switch.
+int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v, const FieldingCounts& fielding) {
+  if (c.value) return c.value->kind == PlayerValue::Kind::Count ? (v.*c.value->line).*c.value->field : ValueOf(*c.value, v);
+  if (c.position > 0) return fielding[At(c.position)][At(c.column)];
   return 0;
 }
 
@@ -438,8 +446,9 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   line.at = values.size();
   values.resize(values.size() + categories.size());
   std::int16_t* own = values.data() + line.at;
+  const FieldingCounts fielding = resolved.fielding ? FieldingOf(p, set) : FieldingCounts{};
   for (std::size_t k = line.first; k < categories.size(); ++k) {
-    own[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
+    own[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v, fielding));
     highest[k] = std::max(highest[k], own[k]);
   }
   // The walk ends on the last category, which leaves its value as the candidate.
@@ -468,6 +477,7 @@ RecordFigures SlotRecordFigures() {
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
   f.values.reserve(2 * 40 * resolved.player.size());
+  f.players.reserve(2 * 40);
   std::vector<PlayerView> inGame;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;

@@ -2,7 +2,6 @@
 #include "season/posting/record_checks.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -84,14 +83,11 @@ MarkTexts TextsOf(std::string_view holder, std::string_view team, std::string_vi
 }
 
 void ReorderMarks(records::LeagueRecordsEntry& e) {
-  // The pass runs on the values read once; a place's value is written only when it moves.
-  std::array<std::int16_t, kLastPlace + 1> values{};
-  for (std::size_t p = 1; p <= kLastPlace; ++p) values[p] = e.Get(re::Values, p);
   for (std::size_t i = kLastPlace - 1; i >= 1; --i) {
-    if (values[i + 1] <= values[i]) continue;
-    std::swap(values[i], values[i + 1]);
-    e.Set(re::Values, i, values[i]);
-    e.Set(re::Values, i + 1, values[i + 1]);
+    if (e.Get(re::Values, i + 1) <= e.Get(re::Values, i)) continue;
+    const auto value = e.Get(re::Values, i);
+    e.Set(re::Values, i, e.Get(re::Values, i + 1));
+    e.Set(re::Values, i + 1, value);
     SwapDown(e, re::Holders, i);
     SwapDown(e, re::Teams, i);
     SwapDown(e, re::Opponents, i);
