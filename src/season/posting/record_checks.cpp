@@ -148,6 +148,7 @@ void EnterRecordCandidate() {
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
   std::vector<int> changed;
+  changed.reserve(figures.playerCategories.size() + figures.team.size());
   EnterRecordFigures(figures, AllTimeBook(), book, changed);
   auto& loader = L();
   loader.PlayerIndex = kRosterPlaces + 1;
