@@ -19,7 +19,8 @@ using namespace tactics;
 
 // What the attempt loop reads of a player on the club: none of it moves while
 // the fielders are chosen, and each player is scored at every open position
-// of every attempt. Depths are against the starter's hand of the call.
+// of every attempt. Depths are against the starter's hand of the call. The
+// games and depths at 2..9 are read for the whole club, the rest for candidates.
 struct Facts {
   bool onClub;
   bool candidate;  // may be placed at all; only the lineup itself moves
@@ -39,7 +40,7 @@ struct Facts {
   int target;
   int epc;
   double pace;  // his season pace for the rest days
-  std::array<int, 10> games, range;  // positions 1..9
+  std::array<int, 10> games, range;  // positions 2..9
   std::array<int, 11> depth;         // positions 2..10
   unsigned firstChoice;              // bit q: first on the chart at position q (2..9)
 };
@@ -137,7 +138,13 @@ void ReadFacts(const Call& c, int p, Facts& f) {
   f.candidate = false;
   if (!f.onClub) return;
   const records::PlayerRecord& rec = PlayerAt(c.side, p);
+  // Every player on the club sets the lowest usage; only candidates are scored.
+  for (int pos = 2; pos <= 9; ++pos) {
+    f.games[Z(pos)] = GamesAt(rec, pos);
+    f.depth[Z(pos)] = DepthAt(rec, pos, c.hand);
+  }
   f.candidate = MayBePlaced(c, p);
+  if (!f.candidate) return;
   f.throwsLeft = ThrowsLeft(rec);
   f.catcherRest = CatcherNeedsRest(c.side, p) == 1;
   f.specialist = IsSpecialistRunner(rec);
@@ -153,15 +160,11 @@ void ReadFacts(const Call& c, int p, Facts& f) {
   f.daysInRow = DaysInRow(rec);
   f.target = rec.Get(pr::AtBatsTarget);
   f.epc = PermanentEPC(c.side, p);
-  for (int pos = 1; pos <= 9; ++pos) {
-    f.games[Z(pos)] = GamesAt(rec, pos);
-    f.range[Z(pos)] = Range(rec, pos);
-  }
+  for (int pos = 2; pos <= 9; ++pos) f.range[Z(pos)] = Range(rec, pos);
+  f.depth[10] = DepthAt(rec, 10, c.hand);
   f.firstChoice = 0;
-  for (int pos = 2; pos <= 10; ++pos) {
-    f.depth[Z(pos)] = DepthAt(rec, pos, c.hand);
-    if (pos <= 9 && f.depth[Z(pos)] == 7) f.firstChoice |= 1u << pos;
-  }
+  for (int pos = 2; pos <= 9; ++pos)
+    if (f.depth[Z(pos)] == 7) f.firstChoice |= 1u << pos;
   f.anyOutfield = f.games[7] + f.games[8] + f.games[9] > 0;
   const double sg = std::max(f.seasonGames, 40);
   f.pace = f.realGames * sg / std::max(PlayerSeasonGames(c.side, p), 1);
