@@ -2,63 +2,17 @@
 // second, third and general scores from the real-life figures; in a game only
 // the slots a substitution emptied are filled.
 #include <array>
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/real_batting_line.h"
 #include "engine/manager/tactics.h"
-#include "formulas/state.h"
 #include "league/loader/current_stat_lines.h"
-#include "platform/basic.h"
 
 namespace halvar::engine {
 namespace {
 
 using namespace tactics;
-
-// A plain decimal (".312", "4.57", "-1.2"): its digits as a whole number over
-// a power of ten, both exact, is the one rounding strtod makes too.
-bool PlainDecimal(std::string_view text, double& value) {
-  constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  // The same cut as the trim below: blanks before, blanks and nulls after.
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) ++i;
-  std::int64_t whole = 0;
-  int digits = 0, places = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (ch == '.' && !point) {
-      point = true;
-    } else if (ch >= '0' && ch <= '9') {
-      if (++digits > 15) return false;
-      whole = whole * 10 + (ch - '0');
-      if (point) ++places;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0) return false;
-  value = static_cast<double>(whole) / kTens[places];
-  if (negative) value = -value;
-  return true;
-}
-
-double TextNumber(const std::string& text) {
-  if (double value = 0; PlainDecimal(text, value)) return value;
-  const std::string t = platform::Trim(text);
-  if (t.empty()) return 0;
-  try {
-    return std::stod(t);
-  } catch (...) {
-    return 0;  // a dash or a blank figure reads as nothing
-  }
-}
 
 struct Figures {
   double avgBoth = 0, obpBoth = 0, rcBoth = 0;
@@ -71,11 +25,9 @@ Figures RealFigures(int side, int p, int hand) {
   loader.PlayerIndex = p;
   loader.ItemIndex = 1;
   // The remembered line: the same players' real lines come back every game.
-  FormatRealBattingLine();
-  const auto& f = formulas::Formulas();
+  const RealHandFigures r = FormatRealBattingHands();
   const std::size_t h = Z(hand - 1);
-  return {TextNumber(f.AverageTexts[2]), TextNumber(f.OnBaseTexts[2]), TextNumber(f.RunsCreatedTexts[2]),
-          TextNumber(f.AverageTexts[h]), TextNumber(f.OnBaseTexts[h]), TextNumber(f.RunsCreatedTexts[h])};
+  return {r.average[2], r.onBase[2], r.runsCreated[2], r.average[h], r.onBase[h], r.runsCreated[h]};
 }
 
 double ThirdSpotFactor(double avg) {
