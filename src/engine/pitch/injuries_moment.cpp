@@ -38,7 +38,7 @@ void StoreFilmEntry() {
   for (int n = 1; n <= 30; ++n) {
     std::string& line = entry.Lines[Index(n)];
     if (g.PlayLineCount < n) {
-      line.assign(1, '-');
+      if (line.size() != 1 || line[0] != '-') line.assign(1, '-');
       continue;
     }
     std::string_view text = g.PlayLines[Index(n)].Text;

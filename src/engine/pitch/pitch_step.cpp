@@ -3,7 +3,9 @@
 #include "engine/pitch/pitch_step.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/finder/finder.h"
 #include "engine/pitch/game_services.h"
@@ -39,14 +41,16 @@ StepView* g_view = nullptr;
 // A rules innings value of 0 would end every game at once; such a league plays nine.
 int InningsOrNine(int innings) { return innings > 0 ? innings : 9; }
 
-// True when schedule game `k` is a later game of the same day between the current pair.
-bool IsSecondGameOfPair(const records::ScheduleGameRecord& game) {
-  const auto& session = league::Session();
-  const int a = SideTeam(1), b = SideTeam(2);
+// The current pair and day, read once for a scan of the whole schedule.
+struct PairOfDay {
+  int a = 0, b = 0, month = 0, day = 0;
+};
+
+// True when the schedule game is a later game of the same day between the current pair.
+bool IsSecondGameOfPair(const records::ScheduleGameRecord& game, const PairOfDay& pair) {
+  if (game.Get(sg::GameOfDay) < 2 || game.Get(sg::Month) != pair.month || game.Get(sg::Day) != pair.day) return false;
   const int visitor = game.Get(sg::VisitorTeam), home = game.Get(sg::HomeTeam);
-  return game.Get(sg::GameOfDay) >= 2 && game.Get(sg::Month) == session.CurrentMonth &&
-         game.Get(sg::Day) == session.CurrentDay &&
-         ((visitor == a && home == b) || (visitor == b && home == a));
+  return (visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a);
 }
 
 void FixRegulationInnings() {
@@ -64,8 +68,10 @@ void FixRegulationInnings() {
   g.DoubleheaderGame = 0;
   if (gameOfDay != 1) return;
   const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+  const auto& session = league::Session();
+  const PairOfDay pair{SideTeam(1), SideTeam(2), session.CurrentMonth, session.CurrentDay};
   for (int k = 1; k <= last; ++k) {
-    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)])) continue;
+    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
     g.DoubleheaderGame = 1;
     g.RegulationInnings = doubleheaderInnings;
   }
@@ -113,18 +119,48 @@ void SetHands() {
     g.BatterHand = g.PitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
 }
 
-std::string TeamAbbreviation(int side) {
+// The club's abbreviation as the trimmed text of its record, read in place.
+std::string_view TeamAbbreviation(int side) {
   const int team = SideTeam(side);
   const auto& table = league::League().teams.TeamTable;
-  if (team < 0 || Index(team) >= table.size()) return std::string();
-  return platform::Trim(table[Index(team)].Get(records::team::Abbreviation));
+  if (team < 0 || Index(team) >= table.size()) return {};
+  const auto field = records::team::Abbreviation;
+  std::string_view text(reinterpret_cast<const char*>(table[Index(team)].bytes.data() + field.offset), field.kWidth);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
 }
 
+// A whole number as the score reads: a blank before it unless it is negative.
+void AppendSignedNumber(std::string& out, int value) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (value >= 0) out += ' ';
+  out.append(buf, end);
+}
+
+void AppendNumber(std::string& out, int value) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, end);
+}
+
+// Built in place: this runs on every pitch and the heading keeps its room.
 void SetFilmHeading() {
   auto& g = TheGame();
-  g.FilmHeading = TeamAbbreviation(1) + platform::Str(g.RunsBySide[1]) + " " + TeamAbbreviation(2) +
-                  platform::Str(g.RunsBySide[2]) + "    Inning: " + std::to_string(g.Inning) +
-                  "   Out: " + std::to_string(g.Outs) + "   On: " + g.BasesOccupied;
+  std::string& h = g.FilmHeading;
+  h.clear();
+  h += TeamAbbreviation(1);
+  AppendSignedNumber(h, g.RunsBySide[1]);
+  h += ' ';
+  h += TeamAbbreviation(2);
+  AppendSignedNumber(h, g.RunsBySide[2]);
+  h += "    Inning: ";
+  AppendNumber(h, g.Inning);
+  h += "   Out: ";
+  AppendNumber(h, g.Outs);
+  h += "   On: ";
+  h += g.BasesOccupied;
 }
 
 void SetDesignatedHitterSlots() {
