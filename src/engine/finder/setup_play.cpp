@@ -10,6 +10,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
@@ -384,8 +385,8 @@ void RunPlaySetUp() {
   // 22.
   SubstitutionNotes(f, g);
   // 23.
-  g.HighlightPlay = "N";
-  g.CollisionOnPlay = "N";
+  SetMark(g.HighlightPlay, 'N');
+  SetMark(g.CollisionOnPlay, 'N');
   auto& h = f.CurrentHighlight;
   h.Inning = g.Inning;
   h.Outs = g.Outs;
@@ -405,7 +406,7 @@ void RunPlaySetUp() {
   SaveCandidate(g);
   PickLocationPhrases(f);
   g.ContinuationCode = ResultCode::None;
-  f.BatterOut = "N";
+  SetMark(f.BatterOut, 'N');
   const auto slot = Z(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
   g.CurrentPitcher = g.FieldersByPosition[fs][1];

@@ -15,6 +15,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -175,7 +176,7 @@ void RecordAndChangeWeather(FinderState& f, const GameState& g) {
 }
 
 void ClearScratchValues(FinderState& f, GameState& g) {
-  f.RunnerSent = "N";
+  SetMark(f.RunnerSent, 'N');
   g.RunnerBreaksEarly.clear();
   f.HomeRunCrowdLine = 0;
   f.PlayHadEjection = 0;
@@ -188,12 +189,12 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
-  g.PickoffThrow = "N";
+  SetMark(g.PickoffThrow, 'N');
   f.CountSimulated = 0;
-  f.InjuredThisPlay = "N";
-  f.BatterOut = "N";
-  f.EjectionThisPlay = "N";
-  g.ReliefWithoutWarmUp = "N";
+  SetMark(f.InjuredThisPlay, 'N');
+  SetMark(f.BatterOut, 'N');
+  SetMark(f.EjectionThisPlay, 'N');
+  SetMark(g.ReliefWithoutWarmUp, 'N');
   f.PitcherUsagePenalized = 0;
   f.BatterUsagePenalized = 0;
   f.SacrificePlay = 0;
@@ -201,8 +202,8 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   g.PitchoutBuntSquared = 0;
   f.DivingPlay = 0;
   f.DoubleKind.clear();
-  f.BangBangPlay = "N";
-  f.ComebackerPlay = "N";
+  SetMark(f.BangBangPlay, 'N');
+  SetMark(f.ComebackerPlay, 'N');
   g.BallFielder = 0;
   f.PlayCloseness = "NORMAL";
 }
@@ -269,7 +270,7 @@ void ResetPlayState() {
   // 3. Replay review.
   f.ReplayReviewPlay.clear();
   f.ReviewingSide = 0;
-  f.ChallengeMade = "N";
+  SetMark(f.ChallengeMade, 'N');
   DrawOverturnChance(f);
 
   // 4.

@@ -11,6 +11,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
@@ -332,8 +333,8 @@ void RunPlayPrologue() {
 
 void ClearLineAnimation() {
   auto& g = TheGame();
-  g.CollisionOnPlay = "N";
-  g.HighlightPlay = "N";
+  SetMark(g.CollisionOnPlay, 'N');
+  SetMark(g.HighlightPlay, 'N');
   g.LineRunnerX = {};
   g.LineRunnerY = {};
   g.LineBallX = {};
@@ -366,8 +367,15 @@ void PlayNextPitch() {
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6
-  ClearLineAnimation();                                // 7
-  if (league::Session().InternetGame == "Y") return;   // 8: the host plays the game
+  if (league::Session().InternetGame == "Y") {         // 8: the host plays the game
+    ClearLineAnimation();                              // 7
+    return;
+  }
+  // 7: here the flags only. The line animation and cues are cleared with the
+  // lines themselves in step 9, and nothing reads them before that.
+  auto& g = TheGame();
+  SetMark(g.CollisionOnPlay, 'N');
+  SetMark(g.HighlightPlay, 'N');
   RunPlaySetUpBeforeDecisions();                       // 9, 10
   RunComputerOffenseDecisions();                       // 11
   RunCallsAndFielders();                               // 12
