@@ -329,7 +329,8 @@ void RunPlaySetUp() {
   if (g.ScreenlessPlay == 0 && TheFinderHooks().PaintBeforePlay) TheFinderHooks().PaintBeforePlay();
   DeriveGameEraSeason();
   for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->fill(0);
-  if (ValidPlayer(g.CurrentBatter)) {
+  // The batter's introduction is for the screen: a screenless play leaves it.
+  if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);
     const int slot = g.BattingSlot[bs];
     const int pos = slot >= 1 && slot <= 10 ? g.SlotPositions[bs][Z(slot)] : 0;
