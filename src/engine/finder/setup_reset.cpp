@@ -3,6 +3,7 @@
 // weather, the per-play scratch values, fielder names and appearances.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
@@ -133,7 +134,7 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
       }
     }
   }
-  f.ReplaySnapshot = s;
+  f.ReplaySnapshot = std::move(s);
 }
 
 void RotateSavedLineups(const FinderState& f) {
