@@ -3,6 +3,8 @@
 // weather, the per-play scratch values, fielder names and appearances.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/finder/ball_in_play.h"
@@ -41,6 +43,14 @@ std::size_t Z(int v) { return static_cast<std::size_t>(v < 0 ? 0 : v); }
 records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
   if (player <= 0 || player >= league::kPlacesPerSlot) return nullptr;
   return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+
+// LastNameOf written into the name's own string: nine names on every play.
+void AssignLastName(std::string& name, const records::PlayerRecord& player) {
+  const auto field = records::player::LastName;
+  std::string_view text(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  name.assign(text);
 }
 
 void DrawOverturnChance(FinderState& f) {
@@ -309,7 +319,10 @@ void ResetPlayState() {
   // 10. Names and bias.
   for (std::size_t p = 1; p <= 9; ++p) {
     const records::PlayerRecord* fielder = SlotPlayerOrNull(g.FieldingSide, g.FieldersByPosition[fs][p]);
-    f.FielderNames[p] = fielder ? LastNameOf(*fielder) : std::string();
+    if (fielder)
+      AssignLastName(f.FielderNames[p], *fielder);
+    else
+      f.FielderNames[p].clear();
   }
   SetFavouredSide(f, g);
 

@@ -2,6 +2,7 @@
 // now on the field, the league mix of recent seasons and unrated fielders.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
@@ -39,11 +40,17 @@ int Range(int position, int slot, int player) {
   return Range(league::PositionRatings().PositionRangeRatings, position, slot, player);
 }
 
-bool PlayingHurt(int side, int player) {
+using HurtMarks = std::array<std::string, kLineupPlayers + 1>;  // one side's marks
+
+bool PlayingHurt(const HurtMarks& marks, int player) {
   if (player < 0 || player > kLineupPlayers) return false;
-  const std::string& mark = TheGame().PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+  const std::string& mark = marks[static_cast<std::size_t>(player)];
   // Nearly every mark is empty, which reads as 0: no number to parse.
   return !mark.empty() && platform::Val(mark) == 1;
+}
+
+bool PlayingHurt(int side, int player) {
+  return PlayingHurt(TheGame().PlayingHurt[static_cast<std::size_t>(side)], player);
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
@@ -55,12 +62,13 @@ double UsualDefence(int side) {
     int place = 0;
     bool hurt = false;
     const RangeTable& ratings = league::PositionRatings().PositionRangeRatings;
+    const HurtMarks& marks = TheGame().PlayingHurt[static_cast<std::size_t>(side)];
     for (int k = 0; k < summary->defenceTermCount; ++k) {
       const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
       // A player's terms come together: his mark is read once for all of them.
       if (t.place != place) {
         place = t.place;
-        hurt = PlayingHurt(side, place);
+        hurt = PlayingHurt(marks, place);
       }
       const long long weight = hurt ? t.hurtWeight : t.weight;
       b += static_cast<long long>(Range(ratings, t.position, side, t.place)) * weight;

@@ -254,16 +254,31 @@ void ResetStepState(bool resuming) {
   if (resuming) g.RegulationInningsFixed = fixed;
 }
 
-std::string InningOrdinalText(int inning) {
-  // The English rule throughout: the 71st and 101st read right too.
+namespace {
+
+// The English rule throughout: the 71st and 101st read right too.
+const char* OrdinalSuffix(int inning) {
   const int last = inning % 10;
   const bool teen = inning % 100 >= 11 && inning % 100 <= 13;
-  std::string suffix = "th";
-  if (!teen && last == 1) suffix = "st";
-  if (!teen && last == 2) suffix = "nd";
-  if (!teen && last == 3) suffix = "rd";
-  return std::to_string(inning) + suffix;
+  if (!teen && last == 1) return "st";
+  if (!teen && last == 2) return "nd";
+  if (!teen && last == 3) return "rd";
+  return "th";
 }
+
+// The ordinal written into the text in place: it is set on every play.
+void SetInningOrdinal(std::string& text, int inning) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 2, inning);
+  const char* suffix = OrdinalSuffix(inning);
+  end[0] = suffix[0];
+  end[1] = suffix[1];
+  text.assign(buf, end + 2);
+}
+
+}  // namespace
+
+std::string InningOrdinalText(int inning) { return std::to_string(inning) + OrdinalSuffix(inning); }
 
 std::string OccupiedBasesText() {
   const auto& g = TheGame();
@@ -344,7 +359,7 @@ void ClearLineAnimation() {
 
 void RunPlaySetUpBeforeDecisions() {
   auto& g = TheGame();
-  g.InningOrdinal = InningOrdinalText(g.Inning);
+  SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
   g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
   if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();
