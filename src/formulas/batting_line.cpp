@@ -56,6 +56,12 @@ void RepairDayLine(records::PlayerExtraRecord& extra) {
   }
 }
 
+// A night line of more than 1000 at bats is damage too; the situations part
+// clears it, keeping its strikeouts and runs batted in.
+bool NightLineDamaged(const records::PlayerExtraRecord& extra) {
+  return extra.BattingDayNight(2).Get(bl::AtBats) > kDayNightRepairAtBats;
+}
+
 // The hand and overall lines and the runs created; false at place 101, which
 // stops after the averages.
 bool FillHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags) {
@@ -156,7 +162,7 @@ void FillSituations(const StatLinePlayer& who) {
   f.RoadSluggingText = Slugging(SluggingAverage(road));
 
   SituationTexts(CountsOf(extra.BattingDayNight(1)), f.DayBattingAverageText, f.DayOnBaseText, f.DaySluggingText);
-  if (extra.BattingDayNight(2).Get(bl::AtBats) > kDayNightRepairAtBats) ClearCounts(extra.BattingDayNight(2), false);
+  if (NightLineDamaged(extra)) ClearCounts(extra.BattingDayNight(2), false);
   SituationTexts(CountsOf(extra.BattingDayNight(2)), f.NightBattingAverageText, f.NightOnBaseText,
                  f.NightSluggingText);
 }
@@ -199,5 +205,7 @@ bool FormatBattingLineSituations(const StatLinePlayer& who) {
 void RepairBattingDayLine(const StatLinePlayer& who) {
   if (who.Extra) RepairDayLine(*who.Extra);
 }
+
+bool BattingNightLineDamaged(const StatLinePlayer& who) { return who.Extra && NightLineDamaged(*who.Extra); }
 
 }  // namespace halvar::formulas

@@ -21,10 +21,13 @@ void FormatBattingLine(StatSelection& selection, const StatLinePlayer& who, cons
 // (after the day-line repair) writes the hand and overall texts, the runs
 // created and the totals; the situations part, which follows only a whole
 // hands part, the six situational rows. Each is false when it ended short.
-// The day-line repair alone is for a caller that puts back a kept hands part.
+// The day-line repair alone is for a caller that puts back a kept hands part;
+// the night-line test for one that reads the hands part only, and runs the
+// situations part just when it would mend the record.
 bool FormatBattingLineHands(StatSelection& selection, const StatLinePlayer& who, const StatLineFlags& flags);
 bool FormatBattingLineSituations(const StatLinePlayer& who);
 void RepairBattingDayLine(const StatLinePlayer& who);
+bool BattingNightLineDamaged(const StatLinePlayer& who);
 
 // For a pitcher of team slots 0 to 4, places 0 to 300, set 1 to 3: the
 // opponents' averages by batter hand and overall, the earned run average

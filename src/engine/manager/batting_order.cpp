@@ -7,24 +7,12 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/real_batting_line.h"
 #include "engine/manager/tactics.h"
-#include "formulas/state.h"
 #include "league/loader/current_stat_lines.h"
-#include "platform/basic.h"
 
 namespace halvar::engine {
 namespace {
 
 using namespace tactics;
-
-double TextNumber(const std::string& text) {
-  const std::string t = platform::Trim(text);
-  if (t.empty()) return 0;
-  try {
-    return std::stod(t);
-  } catch (...) {
-    return 0;  // a dash or a blank figure reads as nothing
-  }
-}
 
 struct Figures {
   double avgBoth = 0, obpBoth = 0, rcBoth = 0;
@@ -37,11 +25,9 @@ Figures RealFigures(int side, int p, int hand) {
   loader.PlayerIndex = p;
   loader.ItemIndex = 1;
   // The remembered line: the same players' real lines come back every game.
-  FormatRealBattingLine();
-  const auto& f = formulas::Formulas();
+  const RealHandFigures r = FormatRealBattingHands();
   const std::size_t h = Z(hand - 1);
-  return {TextNumber(f.AverageTexts[2]), TextNumber(f.OnBaseTexts[2]), TextNumber(f.RunsCreatedTexts[2]),
-          TextNumber(f.AverageTexts[h]), TextNumber(f.OnBaseTexts[h]), TextNumber(f.RunsCreatedTexts[h])};
+  return {r.average[2], r.onBase[2], r.runsCreated[2], r.average[h], r.onBase[h], r.runsCreated[h]};
 }
 
 double ThirdSpotFactor(double avg) {

@@ -2,6 +2,7 @@
 #include "engine/manager/real_batting_line.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct HandTexts {
   double LeftHandedAtBatShare = 0;
   double WorkDouble = 0;
   std::int32_t SideIndex = 0;
+  RealHandFigures figures;  // the texts read back, once
 };
 
 // What the situations part writes.
@@ -61,6 +63,46 @@ std::array<std::int32_t*, 13> Totals(formulas::FormulaState& f) {
           &f.LineSacrificeFlies, &f.LineHitByPitch,   &f.LinePlateAppearances, &f.LineTotalBases};
 }
 
+// A text read back as atof() reads it. The stat line's texts are plain
+// decimals of a few digits (" .250", "1.000", "12.5"): their digits over a
+// power of ten are exact, and one division rounds as atof() does. Anything
+// else goes to atof().
+double Figure(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  std::int64_t digits = 0;
+  int count = 0, places = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (point) ++places;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  constexpr double kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (i != n || count == 0 || count > 15 || places >= static_cast<int>(std::size(kTens)))
+    return std::atof(text.c_str());
+  return static_cast<double>(digits) / kTens[places];
+}
+
+RealHandFigures FiguresOf(const formulas::FormulaState& f) {
+  RealHandFigures r;
+  for (std::size_t k = 0; k < 3; ++k) {
+    r.average[k] = Figure(f.AverageTexts[k]);
+    r.onBase[k] = Figure(f.OnBaseTexts[k]);
+    r.slugging[k] = Figure(f.SluggingTexts[k]);
+    r.runsCreated[k] = Figure(f.RunsCreatedTexts[k]);
+  }
+  return r;
+}
+
 HandTexts CaptureHands(formulas::FormulaState& f) {
   HandTexts t;
   t.Average = f.AverageTexts;
@@ -73,6 +115,7 @@ HandTexts CaptureHands(formulas::FormulaState& f) {
   t.LeftHandedAtBatShare = f.LeftHandedAtBatShare;
   t.WorkDouble = f.WorkDouble;
   t.SideIndex = f.SideIndex;
+  t.figures = FiguresOf(f);
   return t;
 }
 
@@ -241,68 +284,115 @@ unsigned FlagBits(const formulas::StatLineFlags& f) {
 
 }  // namespace
 
-void FormatRealBattingLine() {
-  auto& loader = league::TeamLoader();
+namespace {
+
+// The place the loader points at, with its kept parts; null when the line
+// goes straight through.
+struct Target {
+  Remembered* kept = nullptr;
+  formulas::StatLinePlayer who{};
+  formulas::StatSelection selection{};
+};
+
+Target TargetOf(league::TeamLoaderState& loader) {
   const int slot = loader.TeamSlot, place = loader.PlayerIndex;
   if (loader.ItemIndex != 1 || slot < 1 || slot > kSides || slot >= league::kExtraSlots || place < 1 ||
-      place > kLastPlace) {
-    league::FormatBattingLine();
-    return;
-  }
+      place > kLastPlace)
+    return {};
   auto& memory = Memory();
   if (!memory.places) memory.places = std::make_unique<std::array<std::array<Remembered, kLastPlace + 1>, kSides + 1>>();
-  Remembered& kept = (*memory.places)[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
-  auto& player = loader.GamePlayers[slot][place];
-  const auto& playoff = loader.GamePlayoffStats[slot][place];
-  auto& extra = loader.GamePlayers2[slot][place];
-  const formulas::StatLinePlayer who{&player, &playoff, nullptr, &extra};
-  const formulas::StatLineFlags flags = LineFlags();
-  auto& f = formulas::Formulas();
-  formulas::StatSelection selection{slot, place, 1};
+  Target t;
+  t.kept = &(*memory.places)[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  t.who = {&loader.GamePlayers[slot][place], &loader.GamePlayoffStats[slot][place], nullptr,
+           &loader.GamePlayers2[slot][place]};
+  t.selection = {slot, place, 1};
+  return t;
+}
 
+// The hands part, run or put back; null when it ended short (what was
+// written stays, as a fresh line leaves it).
+const HandTexts* Hands(Target& t) {
+  Remembered& kept = *t.kept;
+  auto& player = *t.who.Player;
+  const auto& playoff = *t.who.Playoff;
+  auto& memory = Memory();
+  auto& f = formulas::Formulas();
   // The hands part changes no line it reads; the day-line repair comes first
   // either way, as it does in a fresh line. During a game only the replay
   // and situational lines move, so the hands part is nearly always kept.
+  const formulas::StatLineFlags flags = LineFlags();
   const unsigned flagBits = FlagBits(flags);
   if (kept.handsFilled && StillHolds(kept.handInputs, player, playoff, flagBits)) {
-    formulas::RepairBattingDayLine(who);
+    formulas::RepairBattingDayLine(t.who);
     PutBack(kept.hands, f);
-  } else {
-    HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
-    kept.handsFilled = false;
-    if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
-      formulas::RepairBattingDayLine(who);
-      PutBack(known->second, f);
-      kept.hands = known->second;
-    } else {
-      if (!formulas::FormatBattingLineHands(selection, who, flags)) {
-        // Cut short: what was written stays, as a fresh line leaves it.
-        kept.situationsFilled = false;
-        loader.ItemIndex = selection.ItemIndex;
-        loader.SideIndex = f.SideIndex;
-        return;
-      }
-      kept.hands = CaptureHands(f);
-      if (memory.knownHands.size() >= kKnownHandsLimit) memory.knownHands.clear();
-      memory.knownHands.emplace(handInputs, kept.hands);
-    }
-    kept.handsFilled = true;
-    kept.handInputs = std::move(handInputs);
+    return &kept.hands;
   }
+  HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
+  kept.handsFilled = false;
+  if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
+    formulas::RepairBattingDayLine(t.who);
+    PutBack(known->second, f);
+    kept.hands = known->second;
+  } else {
+    if (!formulas::FormatBattingLineHands(t.selection, t.who, flags)) {
+      kept.situationsFilled = false;
+      return nullptr;
+    }
+    kept.hands = CaptureHands(f);
+    if (memory.knownHands.size() >= kKnownHandsLimit) memory.knownHands.clear();
+    memory.knownHands.emplace(handInputs, kept.hands);
+  }
+  kept.handsFilled = true;
+  kept.handInputs = std::move(handInputs);
+  return &kept.hands;
+}
 
+void Situations(Target& t) {
+  Remembered& kept = *t.kept;
+  auto& f = formulas::Formulas();
   // Read after the part runs: it repairs a damaged night line as it goes.
-  if (kept.situationsFilled && StillHolds(kept.situationInputs, player, extra)) {
+  if (kept.situationsFilled && StillHolds(kept.situationInputs, *t.who.Player, *t.who.Extra)) {
     PutBack(kept.situations, f);
   } else {
     kept.situationsFilled = false;
-    if (formulas::FormatBattingLineSituations(who)) {
+    if (formulas::FormatBattingLineSituations(t.who)) {
       kept.situationsFilled = true;
-      kept.situationInputs = SituationInputsOf(player, extra);
+      kept.situationInputs = SituationInputsOf(*t.who.Player, *t.who.Extra);
       kept.situations = CaptureSituations(f);
     }
   }
-  loader.ItemIndex = selection.ItemIndex;
-  loader.SideIndex = f.SideIndex;
+}
+
+void LeaveSelection(league::TeamLoaderState& loader, const Target& t) {
+  loader.ItemIndex = t.selection.ItemIndex;
+  loader.SideIndex = formulas::Formulas().SideIndex;
+}
+
+}  // namespace
+
+void FormatRealBattingLine() {
+  auto& loader = league::TeamLoader();
+  Target t = TargetOf(loader);
+  if (!t.kept) {
+    league::FormatBattingLine();
+    return;
+  }
+  if (Hands(t)) Situations(t);
+  LeaveSelection(loader, t);
+}
+
+RealHandFigures FormatRealBattingHands() {
+  auto& loader = league::TeamLoader();
+  Target t = TargetOf(loader);
+  if (!t.kept) {
+    league::FormatBattingLine();
+    return FiguresOf(formulas::Formulas());
+  }
+  const HandTexts* hands = Hands(t);
+  // The situational rows are only written for the repair they make.
+  if (hands && formulas::BattingNightLineDamaged(t.who)) Situations(t);
+  LeaveSelection(loader, t);
+  return hands ? hands->figures : FiguresOf(formulas::Formulas());
 }
 
 namespace {

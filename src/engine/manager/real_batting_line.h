@@ -1,6 +1,8 @@
 // The batter stat line the computer manager asks for, remembered per player.
 #pragma once
 
+#include <array>
+
 namespace halvar::engine {
 
 // league::FormatBattingLine() for the current team slot and place, the real
@@ -11,5 +13,18 @@ namespace halvar::engine {
 // anew. The hands part is also remembered across games by its inputs alone.
 // Any other set or place goes straight through.
 void FormatRealBattingLine();
+
+// The hand figures of the real batting line as numbers: index 0 against
+// left-handed pitchers, 1 against right-handed, 2 overall; each is its text
+// read back (a blank or unreadable text is 0).
+struct RealHandFigures {
+  std::array<double, 3> average{}, onBase{}, slugging{}, runsCreated{};
+};
+
+// The hands part of FormatRealBattingLine() for a caller that reads only its
+// figures: the same texts, totals and repairs, without the situational rows
+// (nothing reads those from a decision). The figures are kept with the texts,
+// so a kept line is not read back again.
+RealHandFigures FormatRealBattingHands();
 
 }  // namespace halvar::engine

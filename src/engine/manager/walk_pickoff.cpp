@@ -19,15 +19,6 @@ using namespace tactics;
 // Bounds made of uniform multiples and whole numbers compare in single precision.
 float F(double x) { return static_cast<float>(x); }
 
-double Figure(const std::string& text) {
-  const std::string t = platform::Trim(text);
-  try {
-    return t.empty() ? 0 : std::stod(t);
-  } catch (...) {
-    return 0;
-  }
-}
-
 struct Lines {
   double rc = 0, avg = 0;
 };
@@ -36,9 +27,8 @@ Lines RealLines(int side, int player, int hand) {
   loader.TeamSlot = side;
   loader.ItemIndex = 1;
   loader.PlayerIndex = player;
-  FormatRealBattingLine();
-  const auto& f = formulas::Formulas();
-  return {Figure(f.RunsCreatedTexts[Z(hand - 1)]), Figure(f.AverageTexts[Z(hand - 1)])};
+  const RealHandFigures figures = FormatRealBattingHands();
+  return {figures.runsCreated[Z(hand - 1)], figures.average[Z(hand - 1)]};
 }
 
 bool SpecialBatter(const records::PlayerRecord& p) {

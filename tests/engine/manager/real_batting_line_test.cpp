@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,80 @@ TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {
   EXPECT_EQ(Remembered(), remembered);
   Extra().BattingDayNight(1).Set(bl::AtBats, 1500);
   EXPECT_EQ(Direct(), remembered);
+}
+
+// The hand texts and selection a line leaves, and those texts read as numbers.
+std::vector<std::string> HandState() {
+  const auto& f = formulas::Formulas();
+  std::vector<std::string> out;
+  for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
+    out.insert(out.end(), texts->begin(), texts->end());
+  for (int v : {f.PlayoffStatsFlag, f.SideIndex, league::TeamLoader().SideIndex, league::TeamLoader().ItemIndex})
+    out.push_back(std::to_string(v));
+  return out;
+}
+
+std::vector<double> TextFigures() {
+  const auto& f = formulas::Formulas();
+  std::vector<double> out;
+  for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
+    for (const auto& t : *texts) out.push_back(std::atof(t.c_str()));
+  return out;
+}
+
+std::vector<double> Flat(const RealHandFigures& r) {
+  std::vector<double> out;
+  for (const auto* a : {&r.average, &r.onBase, &r.slugging, &r.runsCreated}) out.insert(out.end(), a->begin(), a->end());
+  return out;
+}
+
+// The figures alone leave the hand texts a whole line leaves, as numbers, fresh,
+// kept, found at another place or sent straight through, and mend what it mends.
+TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
+  struct Case {
+    const char* what;
+    void (*before)();
+  };
+  const Case cases[] = {
+      {"a first line", [] {}},
+      {"the kept line", [] {}},
+      {"a real line changed", [] { Player().Batting(1).Set(bl::Triples, 4); }},
+      {"the same lines at another place",
+       [] {
+         auto& loader = league::TeamLoader();
+         loader.GamePlayers[1][3] = Player();
+         loader.GamePlayers2[1][3] = Extra();
+       }},
+      {"the replay set, straight through", [] { Player().Batting(2).Set(bl::Hits, 12); }},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    auto select = [k] {
+      Scribble();
+      Select(k == 4 ? 2 : 1);
+      if (k == 3) {
+        league::TeamLoader().TeamSlot = 1;
+        league::TeamLoader().PlayerIndex = 3;
+      }
+    };
+    select();
+    league::FormatBattingLine();
+    const auto direct = HandState();
+    select();
+    const auto figures = Flat(FormatRealBattingHands());
+    EXPECT_EQ(HandState(), direct);
+    EXPECT_EQ(figures, TextFigures());
+    ++k;
+  }
+
+  Extra().BattingDayNight(2).Set(bl::AtBats, 1500);
+  Extra().BattingDayNight(2).Set(bl::Strikeouts, 300);
+  Select(1);
+  FormatRealBattingHands();
+  EXPECT_EQ(Extra().BattingDayNight(2).Get(bl::AtBats), 0);
+  EXPECT_EQ(Extra().BattingDayNight(2).Get(bl::Strikeouts), 300) << "a whole line keeps the strikeouts";
 }
 
 TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {

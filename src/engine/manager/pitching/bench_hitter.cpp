@@ -216,15 +216,15 @@ void ChooseBenchHitter() {
   if (VsHits(b, sl.h) < 10) m.BatterValue *= 0.5;
   if (sl.compulsory) m.BatterValue *= kCompulsoryValueFactor;
   double best = 0;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!Candidate(sl, p)) continue;
+  ForEachClubPlace(sl.bs, [&](int p) {
+    if (!Candidate(sl, p)) return;
     loader.PlayerIndex = p;
     const double W = Score(sl, p);
     if (W > best) {
       best = W;
       m.BestBenchCandidate = p;
     }
-  }
+  });
   if (m.BestBenchCandidate > 0) m.BestBenchValue = OnBasePlusSlugging(sl.bs, m.BestBenchCandidate, sl.h);
   loader.PlayerIndex = saved;
 }

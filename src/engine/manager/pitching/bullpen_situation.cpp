@@ -204,15 +204,20 @@ void AssessBullpenSituation() {
   m.LastInningsPerAppearance = 0;
   const auto& mound = Rec(fs, pitcher);
   double bestSetup = 1.5 * SetupSum(mound), bestCloser = 1.5 * CloserSum(mound);
-  // Only the club's places can be scanned; the rest are passed over by their
-  // club number alone, read in place.
+  // Only the club's places can be scanned: in play the game's summary lists
+  // them, otherwise the rest are passed over by their club number, read in place.
   const int team = tactics::SlotTeam(fs);
   if (tactics::IsSlot(fs) && team > 0) {
     const auto& players = loader.GamePlayers[Index(fs)];
     const tactics::SlotMarks marks(fs);
     const ScanContext sc{marks, inning, ClubYearOf(fs)};
-    for (int p = 1; p <= kRosterPlaces; ++p)
-      if (players[Index(p)].Get(pr::TeamNumber) == team && Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
+    const SideSummary* summary = ClubSummary(fs);
+    const int places = summary ? summary->clubCount : kRosterPlaces;
+    for (int k = 0; k < places; ++k) {
+      const int p = summary ? summary->clubPlaces[Index(k)] : k + 1;
+      if (!summary && players[Index(p)].Get(pr::TeamNumber) != team) continue;
+      if (Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
+    }
   }
 
   m.ReliefRoleNeeded = DecideRole();

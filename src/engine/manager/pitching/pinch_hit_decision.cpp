@@ -20,10 +20,9 @@ double OnBasePlusSlugging(int side, int player, int hand) {
   loader.TeamSlot = side;
   loader.PlayerIndex = player;
   loader.ItemIndex = kRealSet;
-  FormatRealBattingLine();
-  const auto& f = formulas::Formulas();
+  const RealHandFigures figures = FormatRealBattingHands();
   const std::size_t k = hand == 1 ? 0 : 1;
-  const double ops = std::atof(f.OnBaseTexts[k].c_str()) + std::atof(f.SluggingTexts[k].c_str());
+  const double ops = figures.onBase[k] + figures.slugging[k];
   loader.TeamSlot = savedSlot;
   loader.PlayerIndex = savedPlayer;
   return ops;

@@ -52,19 +52,19 @@ void ShowChange(int bs, int fs, int candidate) {
 // players by real at bats, then pitchers), then nobody.
 int LeastBadHitter(int side) {
   int best = 0, bestKey = -1;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(side, p) || OutOfGame(side, p) == 1 || GameEntry(side, p) > 0 || PitchesThrown(side, p) > 0) continue;
+  ForEachClubPlace(side, [&](int p) {
+    if (OutOfGame(side, p) == 1 || GameEntry(side, p) > 0 || PitchesThrown(side, p) > 0) return;
     bool inLineup = false;
     for (int k = 1; k <= 10; ++k) inLineup = inLineup || BatterInSlot(side, k) == p;
     for (int q = 1; q <= 10; ++q) inLineup = inLineup || Fielder(side, q) == p;
-    if (inLineup) continue;
+    if (inLineup) return;
     const auto& r = Rec(side, p);
     const int key = (RealGames(r) == 0 ? 100000 : 0) + RealAtBats(r);
     if (key > bestKey) {
       bestKey = key;
       best = p;
     }
-  }
+  });
   return best;
 }
 

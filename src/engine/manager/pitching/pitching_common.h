@@ -10,6 +10,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pitching/pitching_state.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
@@ -124,6 +125,19 @@ int Relievers(int side);
 int RestingRelieverAvailable();
 std::int32_t& BlowoutGame();
 
+
+// Each place of the side's club, in place order (OnClub true). In play the
+// game's summary lists them; otherwise every place's club number is read.
+template <class Visit>
+void ForEachClubPlace(int side, Visit&& visit) {
+  if (tactics::SlotTeam(side) <= 0) return;
+  if (const SideSummary* summary = ClubSummary(side)) {
+    for (int k = 0; k < summary->clubCount; ++k) visit(summary->clubPlaces[Index(k)]);
+    return;
+  }
+  for (int p = 1; p <= kRosterPlaces; ++p)
+    if (OnClub(side, p)) visit(p);
+}
 
 // First name, a blank and last name, trailing blanks cut.
 std::string FullName(const records::PlayerRecord& p);

@@ -348,14 +348,14 @@ int Pass(bool secondPass) {
   }
   double best = 0;
   int chosen = 0;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!Fresh(fs, p) || Rec(fs, p).Get(pr::Inactive) == 1) continue;
+  ForEachClubPlace(fs, [&](int p) {
+    if (!Fresh(fs, p) || Rec(fs, p).Get(pr::Inactive) == 1) return;
     const double score = ScoreCandidate(fs, p, secondPass, s, grp);
     if (score > best) {
       best = score;
       chosen = p;
     }
-  }
+  });
   return chosen;
 }
 
