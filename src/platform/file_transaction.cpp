@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <system_error>
 #include <vector>
@@ -40,11 +41,17 @@ struct StagedFile {
   std::uint64_t changes = 0;  // every staged change, for the file's stamp
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
-  std::map<std::uint64_t, std::string> patches;  // by offset, neither overlapping nor touching
+  std::map<std::uint64_t, std::string> patches;  // by offset, never overlapping (they may touch)
   // Once trimmed for the commit: the changed bytes, for the journal, and the
   // writes that bring the file to them.
   bool trimmed = false;
-  std::vector<std::pair<std::uint64_t, std::string>> journalPatches, applyPatches;
+  // A journal patch is a piece of an apply patch, not a copy of its bytes.
+  struct JournalPiece {
+    std::uint64_t offset = 0;
+    std::size_t apply = 0, at = 0, size = 0;  // which apply patch, and where in it
+  };
+  std::vector<JournalPiece> journalPatches;
+  std::vector<std::pair<std::uint64_t, std::string>> applyPatches;
   bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
   std::uint64_t savedIn = 0;  // the savepoint whose undo holds this file's state
@@ -62,17 +69,23 @@ using staging::StagedFile;
 
 // The layer's changes, all and by file. Never reset: a stamp taken before a
 // change must never match one after it.
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 struct ChangeCounts {
   std::uint64_t all = 0;
-  std::unordered_map<std::string, std::uint64_t> byFile;
+  std::unordered_map<std::string, std::uint64_t, KeyHash, std::equal_to<>> byFile;
 };
 ChangeCounts gChanges;
 
 // Counts a change to the file under `key` (a path already in its normal form:
 // the commit's files are, and normalizing each costs more than the count).
-void CountChangeOfKey(const std::string& key) {
+void CountChangeOfKey(std::string_view key) {
   ++gChanges.all;
-  ++gChanges.byFile[key];
+  auto it = gChanges.byFile.find(key);
+  if (it == gChanges.byFile.end()) it = gChanges.byFile.emplace(std::string(key), 0).first;
+  ++it->second;
 }
 
 // The two journal files, kept open from one commit to the next and written in
@@ -120,7 +133,7 @@ struct UndoStep {
 struct TransactionState {
   bool open = false;
   std::uint64_t serial = 0;  // raised by every opening and dropping, never reset
-  std::map<std::string, std::unique_ptr<StagedFile>> files;
+  std::map<std::string, std::unique_ptr<StagedFile>, std::less<>> files;
   // The savepoint: its number (0 for none, never used again) and the state of
   // each file changed since, to go back to.
   std::uint64_t savepoint = 0;
@@ -135,7 +148,19 @@ struct TransactionState {
   // The journal's body and the bytes of a run being trimmed, whose memory
   // serves from one commit to the next.
   std::string journalBody;
-  std::string trimRun;
+  struct Buffer {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    // At least `n` bytes, left as they are: every one is written before it is read.
+    char* Take(std::size_t n) {
+      if (n > size) {
+        bytes.reset(new char[n]);
+        size = n;
+      }
+      return bytes.get();
+    }
+  };
+  Buffer trimRun;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
@@ -155,7 +180,35 @@ TransactionState& State() {
   return state;
 }
 
-std::string Key(const fs::path& path) { return path.lexically_normal().string(); }
+// Whether `text` is in its normal form already: names that are neither "."
+// nor "..", apart by single separators, with no separator at the end.
+bool PlainlyNormal(std::string_view text) {
+  if (text.empty()) return false;
+  std::size_t i = text[0] == '/' ? 1 : 0;
+  if (i == text.size()) return false;
+  while (true) {
+    const std::size_t cut = text.find('/', i);
+    const std::string_view name = text.substr(i, cut == std::string_view::npos ? std::string_view::npos : cut - i);
+    if (name.empty() || name == "." || name == "..") return false;
+    if (cut == std::string_view::npos) return true;
+    i = cut + 1;
+  }
+}
+
+// Every look-up of a staged file goes through here, most with a path built
+// normal already: only the others are normalized.
+std::string Key(const fs::path& path) {
+  if (PlainlyNormal(path.native())) return path.native();
+  return path.lexically_normal().string();
+}
+
+// Calls `use` with the key of `path`, built only when the path is not normal.
+template <class Use>
+decltype(auto) WithKey(const fs::path& path, Use use) {
+  if (PlainlyNormal(path.native())) return use(std::string_view(path.native()));
+  const std::string normal = path.lexically_normal().string();
+  return use(std::string_view(normal));
+}
 
 void DropStaged() {
   staging::CountChange();
@@ -326,6 +379,7 @@ struct JournalFile {
   std::string path;
   bool replaced = false;
   bool beside = false;  // written whole beside its place: only moved
+  bool besideJustWritten = false;  // by this commit, not read from a journal: it is there
   std::uint64_t length = 0;
   std::uint64_t check = 0;  // of a file beside, in a journal of the third kind
   std::vector<std::pair<std::uint64_t, std::string>> patches;
@@ -624,18 +678,32 @@ bool KeepJournals(const fs::path& journal, bool& created) {
 bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.filename().empty(); }
 
 // Writes a new file beside its place; each file is one counted write.
-bool WriteBeside(const StagedFile& f) {
+// `made` holds the folders this commit has made sure of already.
+bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made) {
   TransactionState& s = State();
   if (!staging::CountDiskWrite()) return false;
   const fs::path beside = BesidePath(f.path);
   CountChangeOfKey(beside.native());
   std::error_code ec;
-  if (beside.has_parent_path()) fs::create_directories(beside.parent_path(), ec);
-  std::FILE* file = nullptr;
-  const bool existed = fs::exists(beside, ec);
-  auto open = [&] { return (file = std::fopen(beside.c_str(), "wb")) != nullptr; };
-  if (!(existed ? open() : ChangeNameKeepingListing(beside, NameChange::Created, open))) return false;
+  if (beside.has_parent_path() && std::find(made.begin(), made.end(), beside.parent_path()) == made.end()) {
+    fs::create_directories(beside.parent_path(), ec);
+    made.push_back(beside.parent_path());
+  }
+  // Made anew, as it nearly always is: the open tells, with no look first.
+  int fd = -1, why = 0;
+  const bool created = ChangeNameKeepingListing(beside, NameChange::Created, [&] {
+    fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    why = errno;
+    return fd >= 0;
+  });
+  if (!created && why == EEXIST) fd = ::open(beside.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
   s.besideWritten.push_back(beside);
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
   s.besideOpen.push_back(file);
   std::uint64_t reached = 0;  // the file was opened empty: its length is where the writes end
   for (const auto& [offset, bytes] : f.patches) {
@@ -720,8 +788,15 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
         body += bytes;
       }
     };
-    if (!beside && f->trimmed) put(f->journalPatches);
-    else if (!beside) put(f->patches);
+    if (!beside && f->trimmed) {
+      for (const StagedFile::JournalPiece& piece : f->journalPatches) {
+        Put<std::uint64_t>(body, piece.offset);
+        Put<std::uint32_t>(body, static_cast<std::uint32_t>(piece.size));
+        body.append(f->applyPatches[piece.apply].second, piece.at, piece.size);
+      }
+    } else if (!beside) {
+      put(f->patches);
+    }
     ends.push_back(body.size());
   }
   const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
@@ -744,8 +819,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
   // that a cut journal still tells which to remove.
+  std::vector<fs::path> made;
   for (const StagedFile* f : files)
-    if (ok && IsBeside(*f) && !WriteBeside(*f)) ok = false;
+    if (ok && IsBeside(*f) && !WriteBeside(*f, made)) ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
   struct stat st {};
@@ -787,7 +863,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     const fs::path beside = BesidePath(path);
     CountChangeOfKey(beside.native());
     // Gone from beside: a replay after the move.
-    if (!fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
+    if (!f.besideJustWritten && !fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
     auto move = [&] {
       return ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; });
     };
@@ -982,8 +1058,8 @@ void TrimToChanges(StagedFile& f) {
   // Equal stretches shorter than a patch's head in the journal cost less kept.
   constexpr std::size_t kJoin = 16;
   auto noPageBetween = [&](std::uint64_t lastByte, std::uint64_t next) { return next / kPage <= lastByte / kPage + 1; };
-  std::vector<std::pair<std::uint64_t, std::string>> journal, apply;
-  std::string& run = State().trimRun;  // the disk's bytes of a run, then the run as the commit leaves it
+  std::vector<StagedFile::JournalPiece> journal;
+  std::vector<std::pair<std::uint64_t, std::string>> apply;
   std::vector<std::pair<std::size_t, std::size_t>> stretches;
   for (auto it = f.patches.begin(); it != f.patches.end();) {
     // A run of patches with no whole page between them, read in one call.
@@ -996,13 +1072,14 @@ void TrimToChanges(StagedFile& f) {
     }
     const auto length = static_cast<std::size_t>(stop - start);
     const auto held = static_cast<std::size_t>(std::min(stop, std::max(f.diskLength, start)) - start);
-    run.resize(length);
+    // The disk's bytes of the run, then the run as the commit leaves it.
+    char* run = State().trimRun.Take(length);
     std::size_t got = 0;
     if (held > 0) {
       if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
       if (!f.reader) return;
       while (got < held) {
-        const ssize_t n = ::pread(fileno(f.reader), run.data() + got, held - got, static_cast<off_t>(start + got));
+        const ssize_t n = ::pread(fileno(f.reader), run + got, held - got, static_cast<off_t>(start + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return;
         if (n == 0) break;
@@ -1010,17 +1087,20 @@ void TrimToChanges(StagedFile& f) {
       }
     }
     // Past what the disk holds the file reads as zero.
-    std::memset(run.data() + got, 0, length - got);
+    std::memset(run + got, 0, length - got);
     stretches.clear();
     for (auto k = it; k != end; ++k) {
       const auto at = static_cast<std::size_t>(k->first - start);
       const std::string& bytes = k->second;
       const std::size_t within = at < held ? std::min(bytes.size(), held - at) : 0;
-      ForEachDifference(bytes.data(), run.data() + at, within, kJoin,
-                        [&](std::size_t from, std::size_t to) { stretches.emplace_back(at + from, at + to); });
+      // Only the stretches that differ are laid over the disk's bytes: the rest are equal.
+      auto take = [&](std::size_t from, std::size_t to) {
+        stretches.emplace_back(at + from, at + to);
+        std::memcpy(run + at + from, bytes.data() + from, to - from);
+      };
+      ForEachDifference(bytes.data(), run + at, within, kJoin, take);
       // Bytes past the disk's end are all new.
-      if (within < bytes.size()) stretches.emplace_back(at + within, at + bytes.size());
-      std::memcpy(run.data() + at, bytes.data(), bytes.size());
+      if (within < bytes.size()) take(within, bytes.size());
     }
     // Stretches close together (across two patches, or up to the disk's end) join.
     std::size_t joined = 0;
@@ -1030,13 +1110,13 @@ void TrimToChanges(StagedFile& f) {
     }
     stretches.resize(joined);
     for (std::size_t i = 0; i < stretches.size();) {
-      journal.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[i].second - stretches[i].first));
       std::size_t j = i + 1;
-      while (j < stretches.size() && noPageBetween(start + stretches[j - 1].second - 1, start + stretches[j].first)) {
-        journal.emplace_back(start + stretches[j].first, run.substr(stretches[j].first, stretches[j].second - stretches[j].first));
-        ++j;
-      }
-      apply.emplace_back(start + stretches[i].first, run.substr(stretches[i].first, stretches[j - 1].second - stretches[i].first));
+      while (j < stretches.size() && noPageBetween(start + stretches[j - 1].second - 1, start + stretches[j].first)) ++j;
+      const std::size_t from = stretches[i].first;
+      for (std::size_t k = i; k < j; ++k)
+        journal.push_back({start + stretches[k].first, apply.size(), stretches[k].first - from,
+                           stretches[k].second - stretches[k].first});
+      apply.emplace_back(start + from, std::string(run + from, stretches[j - 1].second - from));
       i = j;
     }
     it = end;
@@ -1063,10 +1143,12 @@ StagedFile* Stage(const fs::path& path, bool* lookedNow) {
   TransactionState& s = State();
   if (lookedNow) *lookedNow = false;
   if (!s.open) return nullptr;
-  auto& slot = s.files[Key(path)];
+  auto found = WithKey(path, [&](std::string_view key) { return s.files.find(key); });
+  if (found == s.files.end()) found = s.files.emplace(Key(path), nullptr).first;
+  auto& slot = found->second;
   if (!slot) {
     slot = std::make_unique<StagedFile>();
-    slot->path = path.lexically_normal();
+    slot->path = found->first;
     struct stat st {};
     slot->onDisk = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     slot->exists = slot->onDisk;
@@ -1080,7 +1162,7 @@ StagedFile* Stage(const fs::path& path, bool* lookedNow) {
 const StagedFile* Find(const fs::path& path) {
   const TransactionState& s = State();
   if (!s.open) return nullptr;
-  auto it = s.files.find(Key(path));
+  auto it = WithKey(path, [&](std::string_view key) { return s.files.find(key); });
   return it == s.files.end() ? nullptr : it->second.get();
 }
 
@@ -1108,7 +1190,7 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
       return false;
     }
   }
-  // Patches that reach into [offset, end), in order and apart.
+  // Patches that reach into [offset, end), in order and never overlapping.
   auto it = f.patches.upper_bound(offset);
   if (it != f.patches.begin()) --it;
   for (; it != f.patches.end() && it->first < end; ++it) {
@@ -1131,55 +1213,33 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   f.changed = true;
   f.length = std::max(f.length, offset + data.size());
   if (data.empty()) return;
-  std::uint64_t start = offset;
-  std::uint64_t end = offset + data.size();
-  auto first = f.patches.lower_bound(start);
-  // Bytes inside one patch are written over in place, and bytes just past the
-  // end of the last one extend it: no stretch is built anew for either.
-  if (first != f.patches.begin()) {
-    auto before = std::prev(first);
-    const std::uint64_t beforeEnd = before->first + before->second.size();
-    if (end <= beforeEnd) {
-      std::memcpy(before->second.data() + (start - before->first), data.data(), data.size());
-      return;
+  // The bytes over a patch are written in place, and those in a gap extend the
+  // patch ending there or make one of their own. Patches may touch, and are
+  // never merged: a club's records written just before a stretch a day's
+  // games have grown would otherwise copy the whole stretch.
+  const auto* src = reinterpret_cast<const char*>(data.data());
+  std::uint64_t pos = offset;
+  const std::uint64_t stop = offset + data.size();
+  auto next = f.patches.upper_bound(pos);
+  auto cur = next == f.patches.begin() ? f.patches.end() : std::prev(next);
+  auto endOf = [](const auto& it) { return it->first + it->second.size(); };
+  while (pos < stop) {
+    if (cur != f.patches.end() && endOf(cur) > pos) {
+      const std::uint64_t to = std::min(stop, endOf(cur));
+      std::memcpy(cur->second.data() + (pos - cur->first), src + (pos - offset), static_cast<std::size_t>(to - pos));
+      pos = to;
+      continue;
     }
-    if (start == beforeEnd && (first == f.patches.end() || first->first > end)) {
-      before->second.append(reinterpret_cast<const char*>(data.data()), data.size());
-      return;
+    const std::uint64_t gapEnd = next != f.patches.end() ? std::min(stop, next->first) : stop;
+    if (gapEnd > pos) {
+      const auto n = static_cast<std::size_t>(gapEnd - pos);
+      if (cur != f.patches.end() && endOf(cur) == pos) cur->second.append(src + (pos - offset), n);
+      else cur = f.patches.emplace_hint(next, pos, std::string(src + (pos - offset), n));
+      pos = gapEnd;
     }
+    // Here `pos` is where the next patch starts.
+    if (pos < stop) cur = next++;
   }
-  if (first != f.patches.end() && first->first == start && end <= start + first->second.size()) {
-    std::memcpy(first->second.data(), data.data(), data.size());
-    return;
-  }
-  // Patches that overlap or touch the new one are merged into it.
-  if (first != f.patches.begin()) {
-    auto before = std::prev(first);
-    if (before->first + before->second.size() >= start) first = before;
-  }
-  auto last = first;
-  while (last != f.patches.end() && last->first <= end) {
-    end = std::max<std::uint64_t>(end, last->first + last->second.size());
-    start = std::min(start, last->first);
-    ++last;
-  }
-  // Touching or overlapping intervals make one unbroken stretch: every byte of
-  // it comes from an old patch or from the new data. A patch where it starts
-  // grows in place: in a long transaction it can hold many records already.
-  if (first != last && first->first == start) {
-    std::string& merged = first->second;
-    merged.resize(static_cast<std::size_t>(end - start));
-    for (auto it = std::next(first); it != last; ++it)
-      std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
-    std::memcpy(merged.data() + (offset - start), data.data(), data.size());
-    f.patches.erase(std::next(first), last);
-    return;
-  }
-  std::string merged(static_cast<std::size_t>(end - start), '\0');
-  for (auto it = first; it != last; ++it) merged.replace(static_cast<std::size_t>(it->first - start), it->second.size(), it->second);
-  std::memcpy(merged.data() + (offset - start), data.data(), data.size());
-  f.patches.erase(first, last);
-  f.patches.emplace(start, std::move(merged));
 }
 
 namespace {
@@ -1266,7 +1326,7 @@ std::optional<std::string> ReadAll(StagedFile& f) {
 std::uint64_t ChangeCount() { return gChanges.all; }
 
 std::uint64_t ChangeCountOf(const fs::path& path) {
-  auto it = gChanges.byFile.find(Key(path));
+  auto it = WithKey(path, [](std::string_view key) { return gChanges.byFile.find(key); });
   return it == gChanges.byFile.end() ? 0 : it->second;
 }
 
@@ -1278,7 +1338,9 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
   return true;
 }
 void CountChange() { ++gChanges.all; }
-void CountChange(const fs::path& path) { CountChangeOfKey(Key(path)); }
+void CountChange(const fs::path& path) {
+  WithKey(path, [](std::string_view key) { CountChangeOfKey(key); });
+}
 
 void BeforeDirectChange() { MarkAppliedSpent(State()); }
 
@@ -1375,6 +1437,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
       j.path = f->path.string();
       j.replaced = f->replaced;
       j.beside = IsBeside(*f);
+      j.besideJustWritten = j.beside;
       j.length = f->length;
       if (j.beside) {
         files.push_back(std::move(j));

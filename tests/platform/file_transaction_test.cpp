@@ -332,16 +332,21 @@ TEST_F(FileTransactionTest, ALengthPastTheLastWriteEndsInZeroBytes) {
 }
 
 // Staged writes that land inside a patch, extend one, touch or overlap several
-// or fall in a gap all read back, and commit, as the same writes made in place.
+// or fall in a gap all read back, and commit, as the same writes made in place;
+// in every other round the writes after a savepoint go back.
 TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
   std::mt19937 draw(1927), pick(1968);  // the writes; the reads between them
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    std::string model(100, 'o');
+    std::string model(100, 'o'), atSavepoint;
     ASSERT_TRUE(WriteFileAtomically(dir_ / "book", model));
     BeginFileTransaction();
     RecordFile f(dir_ / "book", 1);
     for (int w = 0; w < 40; ++w) {
+      if (w == 20) {
+        SetFileSavepoint();
+        atSavepoint = model;
+      }
       const std::size_t at = draw() % 140, size = 1 + draw() % 12;
       std::vector<std::uint8_t> bytes(size, static_cast<std::uint8_t>('a' + w % 26));
       ASSERT_TRUE(f.WriteRange(static_cast<std::int64_t>(at) + 1, bytes));
@@ -358,10 +363,32 @@ TEST_F(FileTransactionTest, StagedWritesReadAndCommitAsWritesInPlace) {
         ASSERT_EQ(back[k], want) << "write " << w << ", byte " << from + k;
       }
     }
+    if (round % 2 == 1) {
+      RollBackToSavepoint();
+      model = atSavepoint;
+      ASSERT_EQ(Contents("book"), model);
+    }
     f.Close();
     ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
     EXPECT_EQ(Contents("book"), model);
   }
+}
+
+// A path spelled with "." or doubled separators names the same staged file.
+TEST_F(FileTransactionTest, EverySpellingOfAPathNamesOneStagedFile) {
+  BeginFileTransaction();
+  RecordFile scores(dir_ / "scores", 2);
+  const std::array<std::uint8_t, 2> record{'a', 'b'};
+  ASSERT_TRUE(scores.Write(2, record));
+  scores.Close();
+  const std::string plain = (dir_ / "scores").string();
+  for (const std::string& spelling : {plain, (dir_ / "." / "scores").string(), dir_.string() + "//scores",
+                                      (dir_ / "film" / ".." / "scores").string()}) {
+    SCOPED_TRACE(spelling);
+    EXPECT_EQ(staging::Find(spelling), staging::Find(plain));
+    EXPECT_EQ(ReadWholeFile(spelling).value_or("<none>"), "01ab456789");
+  }
+  EXPECT_EQ(StagedFileCount(), 1u);
 }
 
 // A journal of the first or second kind, as an earlier version of the program
@@ -454,6 +481,17 @@ TEST_F(FileTransactionTest, AJournalWhoseFileBesideIsNotWholeIsDiscarded) {
   EXPECT_EQ(Contents("book"), "ab--");
   EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"ab--"});
   EXPECT_TRUE(JournalFiles(dir_).empty());
+}
+
+// A longer file left beside the place of a new one (by a run cut off with no
+// journal to tell of it) is written over, and the new file ends as staged.
+TEST_F(FileTransactionTest, AStaleFileBesideANewOneIsWrittenOver) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "game.posting-new", std::string(100, 'Z')));
+  BeginFileTransaction();
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "film" / "game", "film"));
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("film/game"), "film");
+  EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"game"});
 }
 
 // A change made straight to a file after a commit marks the journals spent

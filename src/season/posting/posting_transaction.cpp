@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
@@ -40,28 +41,34 @@ struct TablesAside {
   std::vector<records::LineupRecord> lineups;
 };
 
-// A slot table as it was: the places holding anything are copied, the empty
-// ones only marked (most of a roster's places are empty).
+// A slot table as it was: the places holding anything are copied, in order,
+// the empty ones only marked (most of a roster's places are empty). The
+// copies' storage is kept from game to game and holds only the places used.
 template <class Record, std::size_t Places = league::kPlacesPerSlot>
 struct Kept {
   std::array<bool, Places> used{};
-  league::SlotTable<Record, Places> records;
+  std::vector<Record> records;
 
   static bool Empty(const Record& r) {
     const auto bytes = r.span();
     return bytes[0] == 0 && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
   }
   void Take(const league::SlotTable<Record, Places>& live) {
+    records.clear();
     for (std::size_t i = 0; i < Places; ++i)
-      if ((used[i] = !Empty(live[i]))) records[i] = live[i];
+      if ((used[i] = !Empty(live[i]))) records.push_back(live[i]);
   }
   void Restore(league::SlotTable<Record, Places>& live) const {
+    std::size_t next = 0;
     for (std::size_t i = 0; i < Places; ++i) {
-      if (used[i]) live[i] = records[i];
+      if (used[i]) live[i] = records[next++];
       else live[i].Clear();
     }
   }
 };
+
+// A day of a full league is 15 games, 16 or so with doubleheaders.
+constexpr std::size_t kMostGamesInBatch = 24;
 
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
@@ -74,8 +81,9 @@ struct MemoryBefore {
   std::array<Slot, 3> slots;
   // All of the team table but its manager and line-up records, of which only
   // the two clubs' are kept: those are all the posting writes, and the whole
-  // tables are megabytes a game.
-  league::TeamTableState teams;
+  // tables are megabytes a game. Made by the first copy: a table built
+  // empty first would clear those megabytes only to drop them.
+  std::optional<league::TeamTableState> teams;
   struct ClubManager {
     int team = 0;
     records::ManagerRecord manager;
@@ -107,7 +115,8 @@ struct MemoryBefore {
     {
       // The big tables step aside while the rest is copied.
       TablesAside aside(lg.teams);
-      teams = lg.teams;
+      if (teams) *teams = lg.teams;
+      else teams.emplace(lg.teams);
     }
     for (int s = 1; s <= 2; ++s) {
       ClubManager& m = managers[At(s)];
@@ -141,7 +150,7 @@ struct MemoryBefore {
     auto& lg = league::League();
     {
       TablesAside aside(lg.teams);
-      lg.teams = teams;
+      if (teams) lg.teams = *teams;
     }
     for (const ClubManager& m : managers) {
       if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
@@ -206,10 +215,10 @@ void AddToBatch(TransactionState& t) {
     t.batchStart = std::move(t.before);
     return;
   }
-  TransactionState::GameBefore& game = t.laterGames.emplace_back();
-  game.managers = t.before->managers;
-  game.scheduleIndex = t.before->scheduleIndex;
-  game.scheduleEntry = t.before->scheduleEntry;
+  // Built in place from the snapshot: the manager and line-up records are
+  // large, and a default entry would be cleared before being copied over.
+  if (t.laterGames.capacity() < kMostGamesInBatch) t.laterGames.reserve(kMostGamesInBatch);
+  t.laterGames.emplace_back(t.before->managers, t.before->scheduleIndex, t.before->scheduleEntry);
   DropSnapshot(t);
 }
 
@@ -325,8 +334,6 @@ const platform::StateResetRegistrar kStateReset{"posting transaction", [] {
                                                   T() = TransactionState{};
                                                 }};
 
-// A day of a full league is 15 games, 16 or so with doubleheaders.
-constexpr std::size_t kMostGamesInBatch = 24;
 
 }  // namespace
 

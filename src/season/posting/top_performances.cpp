@@ -237,7 +237,12 @@ void UpdateTopPerformances() {
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
-  if (r.Get(tp::FormatMark) != tp::kFormat) Initialise(r);
+  // Most games enter no one, and then the record is not written back.
+  bool entered = false;
+  if (r.Get(tp::FormatMark) != tp::kFormat) {
+    Initialise(r);
+    entered = true;
+  }
 
   const int side = loader.TeamSlot;
   for (loader.PlayerIndex = 1; loader.PlayerIndex <= kRosterPlaces; ++loader.PlayerIndex) {
@@ -247,17 +252,26 @@ void UpdateTopPerformances() {
     if (Value(1, side, place) > 0) {
       for (int c = 1; c <= 14; ++c) {
         const int value = std::min(Value(c, side, place), kMostValue);
-        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) Enter(r, c, value, side, place);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) {
+          Enter(r, c, value, side, place);
+          entered = true;
+        }
       }
     }
     if (PitchesThrown(side, place) > 0) {
       for (int c = 20; c <= kPitchingScoreCategory; ++c) {
         const int value = std::min(Value(c, side, place), kMostValue);
-        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) Enter(r, c, value, side, place);
+        if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) {
+          Enter(r, c, value, side, place);
+          entered = true;
+        }
       }
     }
   }
-  if (!file.Write(1, r.span())) throw std::runtime_error("the top performances file " + path.string() + " could not be written");
+  // A record left as read, and lying wholly in the file, stays as it is.
+  const bool same = !entered && file.Length() >= r.span().size();
+  if (!same && !file.Write(1, r.span()))
+    throw std::runtime_error("the top performances file " + path.string() + " could not be written");
 }
 
 }  // namespace halvar::season
