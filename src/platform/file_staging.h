@@ -70,5 +70,8 @@ void CountChange(const std::filesystem::path& path);
 // For a file the open transaction has touched: the transaction's serial and the
 // file's own count of staged changes (other files' changes leave it alone).
 bool StagedChanges(const std::filesystem::path& path, std::uint64_t& scope, std::uint64_t& changes);
+// The open transaction's serial (raised by every opening, dropping and roll-back):
+// a staged file found while it is unchanged is still the one staged.
+std::uint64_t TransactionSerial();
 
 }  // namespace halvar::platform::staging

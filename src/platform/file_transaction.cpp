@@ -1337,6 +1337,7 @@ bool StagedChanges(const fs::path& path, std::uint64_t& scope, std::uint64_t& ch
   changes = f->changes;
   return true;
 }
+std::uint64_t TransactionSerial() { return State().serial; }
 void CountChange() { ++gChanges.all; }
 void CountChange(const fs::path& path) {
   WithKey(path, [](std::string_view key) { CountChangeOfKey(key); });

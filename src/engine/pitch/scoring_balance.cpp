@@ -66,7 +66,16 @@ int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
   const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
-  const std::string bats = p.Get(records::player::Bats);
+  // The side he bats from against each pitcher hand: a switch hitter bats from the other side.
+  const std::uint8_t bats = p.bytes[records::player::Bats.offset];
+  std::array<std::size_t, 3> batterHandAgainst{};
+  for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
+    std::size_t batterHand = 0;
+    if (bats == 'L') batterHand = 1;
+    else if (bats == 'R') batterHand = 2;
+    else batterHand = pitcherHand == 1 ? 2 : 1;
+    batterHandAgainst[static_cast<std::size_t>(pitcherHand)] = batterHand;
+  }
   for (int s = 1; s <= 2; ++s) {
     // The real line is scaled to the player's replay playing time.
     const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
@@ -77,14 +86,15 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     sums.caught += w * extras.Get(be::CaughtStealing);
     for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
       const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
+      if (line.Get(bl::AtBats) == 0 && line.Get(bl::SacrificeHits) == 0 && line.Get(bl::SacrificeFlies) == 0 &&
+          line.Get(bl::Hits) == 0 && line.Get(bl::Walks) == 0 && line.Get(bl::Strikeouts) == 0 &&
+          line.Get(bl::Doubles) == 0 && line.Get(bl::Triples) == 0 && line.Get(bl::HomeRuns) == 0 &&
+          line.Get(bl::HitByPitch) == 0)
+        continue;  // zeros only, as for a position not played
       sums.atBats += w * line.Get(bl::AtBats);
       sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
       sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
-      int batterHand = 0;
-      if (bats == "L") batterHand = 1;
-      else if (bats == "R") batterHand = 2;
-      else batterHand = pitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
-      auto& cell = sums.cells[static_cast<std::size_t>(batterHand)][static_cast<std::size_t>(pitcherHand)];
+      auto& cell = sums.cells[batterHandAgainst[static_cast<std::size_t>(pitcherHand)]][static_cast<std::size_t>(pitcherHand)];
       cell.atBats += w * line.Get(bl::AtBats);
       cell.hits += w * line.Get(bl::Hits);
       cell.walks += w * line.Get(bl::Walks);
@@ -96,6 +106,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     }
     for (int position = 1; position <= 9; ++position) {
       const auto f = p.Fielding(position, s);
+      // A position he never played adds only zeros, which leave every sum as
+      // it is (none can be a negative zero): most players play one or two.
+      if (f.Get(fl::Putouts) == 0 && f.Get(fl::Assists) == 0 && f.Get(fl::Errors) == 0) continue;
       const double putouts = f.Get(fl::Putouts);
       const auto pos = static_cast<std::size_t>(position);
       sums.chances[pos] += w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors));
@@ -128,25 +141,27 @@ Sample ReadSample(int gameLeague) {
   // The records are read a block at a time, not one by one; after a block that
   // cannot be read, one by one again, so the sample stops where it always did.
   constexpr std::size_t kLength = records::player::kRecordLength;
-  // Kept between games: the reads fill it, so a new one would only be zeroed to be written over.
-  static std::vector<std::uint8_t> block(kSampleBlockRecords * kLength);
+  // Kept between games: the reads fill it, so a new one would only be zeroed to
+  // be written over. The block is read straight into player records, which
+  // are their bytes and nothing more, so none is copied out.
+  static_assert(sizeof(records::PlayerRecord) == kLength);
+  static std::vector<records::PlayerRecord> block(kSampleBlockRecords);
   std::int64_t blockFirst = 0, blockCount = 0;
   bool singly = false;
   for (std::int64_t n = start; n <= records; n += step) {
     if (!singly && n >= blockFirst + blockCount) {
       blockFirst = n;
       blockCount = std::min<std::int64_t>(kSampleBlockRecords, records - n + 1);
-      singly = !file.ReadRange(blockFirst, std::span(block).first(static_cast<std::size_t>(blockCount) * kLength));
+      const auto bytes =
+          std::span(reinterpret_cast<std::uint8_t*>(block.data()), static_cast<std::size_t>(blockCount) * kLength);
+      singly = !file.ReadRange(blockFirst, bytes);
     }
-    if (singly) {
-      if (!file.Read(n, player.bytes)) break;
-    } else {
-      std::memcpy(player.bytes.data(), block.data() + static_cast<std::size_t>(n - blockFirst) * kLength, kLength);
-    }
-    const int team = player.Get(records::player::TeamNumber);
+    if (singly && !file.Read(n, player.bytes)) break;
+    const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
+    const int team = p.Get(records::player::TeamNumber);
     if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    AddPlayer(sample, player);
+    AddPlayer(sample, p);
   }
   return sample;
 }

@@ -2,8 +2,11 @@
 // record, then the pass's list with its group guards and the rules no name
 // keys (listed switch hitters, runs batted in of projection seasons) at their
 // fixed places, and last the later entries and the 2017 transaction dates.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "league/corrections/lists.h"
 #include "league/corrections/rules.h"
@@ -85,7 +88,12 @@ void CheckListedSwitchHitters() {
 bool ProjectionSeasonShown() {
   // wired later: ProjectionLabel — the main window shows its "Projection Season"
   // caption for a league folder whose path holds the word, in any case.
-  return platform::UCase(League().folders.LeagueFolder).find("PROJECTION") != std::string::npos;
+  // Searched in place, without an upper-cased copy: asked for many players of every load.
+  constexpr std::string_view kWord = "PROJECTION";
+  const std::string& folder = League().folders.LeagueFolder;
+  return std::search(folder.begin(), folder.end(), kWord.begin(), kWord.end(), [](char c, char w) {
+           return std::toupper(static_cast<unsigned char>(c)) == w;
+         }) != folder.end();
 }
 
 void EstimateProjectionRunsBattedIn() {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "league/loader/alternate_ratings.h"
@@ -29,6 +30,7 @@
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league {
 
@@ -97,8 +99,25 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 // --- steps 1 and 2: names ---------------------------------------------------------
 
+// The common surnames as a set, kept with the list it was made from: every
+// club player's surname is looked up in it at every load.
+struct CommonSurnameSet {
+  std::vector<std::string> list;
+  std::unordered_set<std::string> names;
+};
+CommonSurnameSet gCommonSurnames;
+const platform::StateResetRegistrar kCommonSurnamesReset{"common surname set", [] { gCommonSurnames = {}; }};
+
+const std::unordered_set<std::string>& CommonSurnames(const std::vector<std::string>& list) {
+  if (gCommonSurnames.list != list) {
+    gCommonSurnames.list = list;
+    gCommonSurnames.names = std::unordered_set<std::string>(list.begin(), list.end());
+  }
+  return gCommonSurnames.names;
+}
+
 void ShortNames(const Stage& g) {
-  const std::vector<std::string>& common = RosterFinish().corrections.commonSurnames;
+  const std::unordered_set<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
   // Each club player's surname read and hashed once: every player is compared
   // with every other, and only short names change on the way.
   struct Surname {
@@ -114,11 +133,23 @@ void ShortNames(const Stage& g) {
     const std::size_t hash = std::hash<std::string>{}(last);
     surnames.push_back({k, hash, std::move(last)});
   }
-  for (const Surname& own : surnames) {
+  // Surnames two players share, found among the runs of equal hashes instead
+  // of by comparing every pair.
+  std::vector<std::size_t> byHash(surnames.size());
+  for (std::size_t i = 0; i < byHash.size(); ++i) byHash[i] = i;
+  std::sort(byHash.begin(), byHash.end(),
+            [&](std::size_t a, std::size_t b) { return surnames[a].hash < surnames[b].hash; });
+  std::vector<bool> shared(surnames.size(), false);
+  for (std::size_t first = 0, last = 0; first < byHash.size(); first = last) {
+    while (last < byHash.size() && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
+    for (std::size_t a = first; a < last; ++a)
+      for (std::size_t b = a + 1; b < last; ++b)
+        if (surnames[byHash[a]].text == surnames[byHash[b]].text) shared[byHash[a]] = shared[byHash[b]] = true;
+  }
+  for (std::size_t i = 0; i < surnames.size(); ++i) {
+    const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    bool needed = std::find(common.begin(), common.end(), Trim(own.text)) != common.end();
-    for (std::size_t j = 0; j < surnames.size() && !needed; ++j)
-      needed = surnames[j].place != own.place && surnames[j].hash == own.hash && surnames[j].text == own.text;
+    const bool needed = shared[i] || common.count(Trim(own.text)) > 0;
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }

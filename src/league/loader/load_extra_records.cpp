@@ -173,9 +173,10 @@ void ClearOpponentStats(PlayerExtraRecord& e) { Zero(e, {extra::kVsTeamOffset, e
 void ClearSplitLines(PlayerExtraRecord& e) {
   for (std::size_t k = 1; k <= 2; ++k) {
     for (records::BattingLineView line : {e.BattingDayNight(k), e.PitchingAllowedDayNight(k)}) {
-      for (const auto& f : bl::kLayout) {
-        if (f.offset != bl::IntentionalWalks.offset) std::memset(line.Data() + f.offset, 0, f.width);
-      }
+      // The fields cover the line: zeroed whole, with the walks put back.
+      const std::uint8_t intentionalWalks = line.Data()[bl::IntentionalWalks.offset];
+      std::memset(line.Data(), 0, records::BattingLine::kSize);
+      line.Data()[bl::IntentionalWalks.offset] = intentionalWalks;
     }
   }
 }
@@ -183,9 +184,11 @@ void ClearSplitLines(PlayerExtraRecord& e) {
 bool OpponentStatsImplausible(const PlayerExtraRecord& e) {
   // The largest count of each array, without stopping early: every load
   // tests every player, and a sound record is read to its end anyway.
+  // Each array is one run of bytes, by opponent 1 to 80.
   std::uint8_t most = 0;
   for (const auto& array : kTestedOpponentArrays) {
-    for (int t = 1; t <= extra::kOpponents; ++t) most = std::max<std::uint8_t>(most, e.Get(array(t)));
+    const std::uint8_t* counts = e.bytes.data() + array.OffsetOf(1);
+    for (int t = 0; t < extra::kOpponents; ++t) most = std::max(most, counts[t]);
   }
   return most > kHighestOpponentCount;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "league/files/era.h"
@@ -116,6 +117,9 @@ namespace {
 // (every load repairs every player).
 struct PhotoNamesKept {
   std::unordered_set<std::string> names;
+  // The names the repair changed, by the name and the player's first and last
+  // names (all it reads), with what it made of them.
+  std::unordered_map<std::string, std::string> repaired;
 };
 PhotoNamesKept gPhotoNamesKept;
 const platform::StateResetRegistrar kPhotoNamesReset{"photo names kept", [] { gPhotoNamesKept = {}; }};
@@ -136,13 +140,23 @@ void RepairPhotoFileWithChecks(PlayerRecord& p, bool usable) {
 
 void RepairPhotoFile(PlayerRecord& p) {
   std::string before = p.Get(player::PhotoFile);
-  auto& kept = gPhotoNamesKept.names;
-  if (kept.count(before) > 0) return;
+  auto& kept = gPhotoNamesKept;
+  if (kept.names.count(before) > 0) return;
+  std::string key = before + p.Get(player::FirstName) + p.Get(player::LastName);
+  if (auto it = kept.repaired.find(key); it != kept.repaired.end()) {
+    p.Set(player::PhotoFile, it->second);
+    return;
+  }
   const bool usable = PhotoFileUsable(before);
   RepairPhotoFileWithChecks(p, usable);
-  if (!usable || p.Get(player::PhotoFile) != before) return;
-  if (kept.size() >= kMostPhotoNamesKept) kept.clear();
-  kept.insert(std::move(before));
+  std::string after = p.Get(player::PhotoFile);
+  if (usable && after == before) {
+    if (kept.names.size() >= kMostPhotoNamesKept) kept.names.clear();
+    kept.names.insert(std::move(before));
+    return;
+  }
+  if (kept.repaired.size() >= kMostPhotoNamesKept) kept.repaired.clear();
+  kept.repaired.emplace(std::move(key), std::move(after));
 }
 
 std::string LastFirstPhotoFile(const PlayerRecord& p) {

@@ -1,10 +1,12 @@
 // Team load stage 4: the player file, the loop over the roster places and the
 // first checks of each place; after the loop the user's word on unusable records.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
@@ -97,7 +99,14 @@ std::string PlayerName(const PlayerRecord& p) {
 }  // namespace
 
 bool IsProjectionLeague() {
-  return platform::UCase(platform::Right(League().folders.LeagueFolder, 11)) == "PROJECTION\\";
+  // Asked for every player of a load: the ending is compared in place.
+  constexpr std::string_view kEnding = "PROJECTION\\";
+  const std::string& folder = League().folders.LeagueFolder;
+  if (folder.size() < kEnding.size()) return false;
+  const std::string_view tail = std::string_view(folder).substr(folder.size() - kEnding.size());
+  for (std::size_t i = 0; i < kEnding.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(tail[i])) != kEnding[i]) return false;
+  return true;
 }
 
 double EraSlugging(int year, int league) {
@@ -112,7 +121,7 @@ double LineSlugging(records::ConstBattingLineView line) {
   if (atBats <= 0) return 0;
   const double v = static_cast<double>(records::TotalBases(line)) / atBats;
   // The stat line shows three decimals; the rating is taken from what it shows.
-  return v > 0 ? platform::Val(platform::Format(v, "#.###")) : v;
+  return v > 0 ? platform::MaskedValue(v, 3) : v;
 }
 
 void SetPowerRatings(PlayerRecord& p, double eraSlugging) {

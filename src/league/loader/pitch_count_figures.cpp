@@ -4,6 +4,8 @@
 // workload cut of a pitcher who goes deep into games.
 #include "league/loader/pitch_count_figures.h"
 
+#include <array>
+
 #include "formulas/random.h"
 #include "league/files/era.h"
 #include "platform/state_reset.h"
@@ -130,18 +132,24 @@ void SetPlayerFigures(int slot, int player) {
   TeamLoaderState& loader = TeamLoader();
   const records::PlayerRecord& p = loader.GamePlayers[Z(slot)][Z(player)];
   const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
+  // Each split's counts summed once, for both of the figures made of them.
+  std::array<Counts, 4> batting{}, pitching{};
   for (int split = 1; split <= 3; ++split) {
-    cell(f.BatterInPlayRate, split) = LineCounts(p, true, split).InPlayRate();
-    cell(f.PitcherInPlayRate, split) = LineCounts(p, false, split).InPlayRate();
+    batting[Z(split)] = LineCounts(p, true, split);
+    pitching[Z(split)] = LineCounts(p, false, split);
+  }
+  for (int split = 1; split <= 3; ++split) {
+    cell(f.BatterInPlayRate, split) = batting[Z(split)].InPlayRate();
+    cell(f.PitcherInPlayRate, split) = pitching[Z(split)].InPlayRate();
   }
   const EraNorm norm = NormOf(p);
   for (int split = 1; split <= 3; ++split)
-    cell(f.BatterPitchesPerPA, split) = PitchesPerPA(LineCounts(p, true, split), norm);
+    cell(f.BatterPitchesPerPA, split) = PitchesPerPA(batting[Z(split)], norm);
   for (int split = 1; split <= 3; ++split) {
     loader.SideIndex = split;
     double& rate = cell(f.PitcherInPlayRate, split);
     if (rate > 1) rate = 1;
-    double v = PitchesPerPA(LineCounts(p, false, split), norm);
+    double v = PitchesPerPA(pitching[Z(split)], norm);
     if (split == 3) {
       v = ReplayCheck(p, v);
       if (0.8 * norm.P0 > v) v = 0.8 * norm.P0;

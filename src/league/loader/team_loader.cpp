@@ -17,6 +17,7 @@
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_saver.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -38,10 +39,46 @@ struct HeldRecordFile {
 };
 struct HeldFiles {
   std::unordered_map<std::string, HeldRecordFile> files;
+  // Files opened inside the open transaction, by the same keys: they read
+  // through its staged copies, so they are good while it is the same one.
+  std::unordered_map<std::string, platform::RecordFile> staged;
+  std::uint64_t stagedSerial = 0;
+  std::string folder;
+  bool folderKnown = false, folderIsLeague = false;
 };
 HeldFiles gHeldFiles;
-const platform::StateResetRegistrar kHeldFilesReset{"league record files held open",
-                                                    [] { gHeldFiles.files.clear(); }};
+const platform::StateResetRegistrar kHeldFilesReset{"league record files held open", [] {
+  gHeldFiles.files.clear();
+  gHeldFiles.staged.clear();
+  gHeldFiles.stagedSerial = 0;
+  gHeldFiles.folder.clear();
+  gHeldFiles.folderKnown = gHeldFiles.folderIsLeague = false;
+}};
+
+// The file held for `key` in the open transaction, while that transaction is
+// the one it was opened in; else null. Only a roll-back, which raises the
+// serial, can make a staged file that was opened not exist again.
+platform::RecordFile* HeldInTransaction(const std::string& key) {
+  const std::uint64_t serial = platform::staging::TransactionSerial();
+  if (gHeldFiles.stagedSerial != serial) {
+    gHeldFiles.staged.clear();
+    gHeldFiles.stagedSerial = serial;
+    return nullptr;
+  }
+  auto it = gHeldFiles.staged.find(key);
+  return it == gHeldFiles.staged.end() ? nullptr : &it->second;
+}
+
+// Whether `folder` names a league folder; the answer for the last folder asked
+// about is kept, as every load opens six files of the same one.
+bool IsHeldLeagueFolder(const std::string& folder) {
+  if (!gHeldFiles.folderKnown || gHeldFiles.folder != folder) {
+    gHeldFiles.folder = folder;
+    gHeldFiles.folderIsLeague = IsLeagueFolderPath(folder);
+    gHeldFiles.folderKnown = true;
+  }
+  return gHeldFiles.folderIsLeague;
+}
 
 std::string HeldFileKey(const std::string& folder, std::string_view fileWord, std::size_t recordLength) {
   const std::string windowsPath = platform::JoinWindows(folder, fileWord);
@@ -82,10 +119,20 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
   // A file held open since an earlier load, still the one under its name, is
   // used again: the open, the look-ups of its path and the folder checks cost
   // many calls a stage, every game.
-  const bool holdable = IsLeagueFolderPath(folder) && !platform::FileTransactionOpen();
+  // Inside a transaction the file is held for that transaction only: it reads
+  // the staged copy, which a new open would find again.
+  const bool inTransaction = platform::FileTransactionOpen();
+  const bool holdable = IsHeldLeagueFolder(folder);
   std::string key;
-  if (holdable) {
-    key = HeldFileKey(folder, fileWord, recordLength);
+  if (holdable) key = HeldFileKey(folder, fileWord, recordLength);
+  if (holdable && inTransaction) {
+    if (platform::RecordFile* held = HeldInTransaction(key)) {
+      LeagueRecordFile opened;
+      opened.held = held;
+      opened.knownLength = held->Length();
+      return opened;
+    }
+  } else if (holdable) {
     if (auto it = gHeldFiles.files.find(key); it != gHeldFiles.files.end()) {
       struct stat now {};
       HeldRecordFile& h = it->second;
@@ -101,14 +148,14 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
   auto file = leaguefile::InFolder(folder, fileWord);
   // The record file would create a missing folder; a league that is not there
   // is reported instead.
-  if (!IsLeagueFolderPath(folder) || !platform::DirectoryExists(file.host.parent_path())) {
+  if (!holdable || !platform::DirectoryExists(file.host.parent_path())) {
     ReportLoadProblem("The league folder " + folder + " could not be found, so the team could not be loaded from " +
                       file.windowsPath + ".");
     return std::nullopt;
   }
   // The file under the name before and after the open is the one opened.
   struct stat before {};
-  const bool seenBefore = holdable && ::stat(file.host.c_str(), &before) == 0;
+  const bool seenBefore = holdable && !inTransaction && ::stat(file.host.c_str(), &before) == 0;
   LeagueRecordFile opened;
   opened.own = platform::RecordFile(file.host, recordLength);
   if (!opened.own.IsOpen()) {
@@ -116,10 +163,18 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
     return std::nullopt;
   }
   opened.knownLength = opened.own.Length();
-  struct stat after {};
   // Held only under its own spelling: a name found without case could later
   // be met by a file of the exact spelling, which a look-up would then pick.
-  if (seenBefore && file.host.filename().native() == fileWord && ::stat(file.host.c_str(), &after) == 0 &&
+  const bool ownSpelling = file.host.filename().native() == fileWord;
+  if (holdable && inTransaction && ownSpelling && platform::FileTransactionOpen() &&
+      platform::staging::TransactionSerial() == gHeldFiles.stagedSerial) {
+    platform::RecordFile& h = gHeldFiles.staged[key];
+    h = std::move(opened.own);
+    opened.held = &h;
+    return opened;
+  }
+  struct stat after {};
+  if (seenBefore && ownSpelling && ::stat(file.host.c_str(), &after) == 0 &&
       S_ISREG(after.st_mode) && SameFile(before, after)) {
     HeldRecordFile& h = gHeldFiles.files[key];
     h.file = std::move(opened.own);

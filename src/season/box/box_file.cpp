@@ -99,10 +99,12 @@ std::string BoxFileImage(const BoxState& box) {
   return image;
 }
 
-bool WriteBoxFile(const BoxFileName& name, const BoxState& box) {
+bool WriteBoxFile(const BoxFileName& name, const BoxState& box) { return WriteBoxFileImage(name, BoxFileImage(box)); }
+
+bool WriteBoxFileImage(const BoxFileName& name, std::string_view image) {
   const auto path = BoxFileHostPath(name);
   if (!platform::DirectoryExists(path.parent_path())) return false;
-  return platform::WriteFileAtomically(path, BoxFileImage(box));
+  return platform::WriteFileAtomically(path, image);
 }
 
 std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {

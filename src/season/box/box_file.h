@@ -50,6 +50,8 @@ std::string BoxFileImage(const BoxState& box);
 // Replaces the file with the six records, in one step; false (the file as it
 // was) when the league folder is missing or the file cannot be written.
 bool WriteBoxFile(const BoxFileName& name, const BoxState& box);
+// The same from the file's bytes as they are already laid out.
+bool WriteBoxFileImage(const BoxFileName& name, std::string_view image);
 
 // The message that names the file and says what is wrong with it.
 std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault);

@@ -78,8 +78,9 @@ Figure ExtrasFigure(int side, int p, F field) {
 
 Figure ErrorFigure(int side, int p) {
   Figure f;
+  const bool playoff = Playoff();
   for (int position = 1; position <= 9; ++position) {
-    if (Playoff()) {
+    if (playoff) {
       const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Fielding(position).Get(fl::Errors);
       f.game += now - engine::TheGame().GameStatLines[Z(side)][Z(p)].Fielding(position).Get(fl::Errors);
       f.season += now;
@@ -114,12 +115,19 @@ struct SummaryNote {
 
 void WriteSummary(ReportText& out, const SummaryNote& note) {
   int totals[3] = {0, 0, 0};
+  // The figures the totals read, kept for the listing: each is worked out once.
+  Figure figures[3][101];
+  bool known[3][101] = {};
   for (int side = 1; side <= 2; ++side) {
     if (note.sideTotal) {
       totals[side] = note.sideTotal(side);
     } else {
       for (int p = 1; p <= 100; ++p)
-        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) totals[side] += std::max(0, note.figure(side, p).game);
+        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
+          figures[side][p] = note.figure(side, p);
+          known[side][p] = true;
+          totals[side] += std::max(0, figures[side][p].game);
+        }
     }
   }
   if (totals[1] + totals[2] == 0) return;
@@ -131,7 +139,7 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
     if (totals[side] == 0) continue;
     for (int p = 1; p <= 100; ++p) {
       if (note.admitted && !note.admitted(side, p)) continue;
-      const Figure f = note.figure(side, p);
+      const Figure f = known[side][p] ? figures[side][p] : note.figure(side, p);
       if (f.game < 1) continue;
       if (note.wraps && (note.breakAbove > 0 ? lineText > note.breakAbove : lineText >= kWrapWidth)) {
         out.End().Add(std::string(8, ' '));
@@ -260,9 +268,10 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
     WriteEvents(out, "IBB-", [&](int s) { return shared.IntentionalWalkCount[Z(s)]; },
                 [&](int s, int k) { return shared.IntentionalWalkTexts[Z(s)][Z(k)]; }, false);
   int hitBatters = 0;
+  const bool playoff = Playoff();
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 100; ++p) {
-      if (Playoff()) {
+      if (playoff) {
         hitBatters += BattingFigure(side, p, bl::HitByPitch).game;
       } else {
         hitBatters += Player(side, p).PitchingAllowedVsLeft(3).Get(bl::HitByPitch) +
@@ -315,8 +324,9 @@ Figure PassedBallFigure(int side, int p) {
 template <class F>
 Figure FieldingSum(int side, int p, F field, int from, int to) {
   Figure f;
+  const bool playoff = Playoff();
   for (int position = from; position <= to; ++position) {
-    if (Playoff()) {
+    if (playoff) {
       const Figure one = FromSnapshot(Playoffs(side, p).Fielding(position).Get(field),
                                       Snapshot(side, p).Fielding(position).Get(field));
       f.game += one.game, f.season += one.season;

@@ -2,8 +2,10 @@
 #include "season/box/box_save.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/finder/state.h"
@@ -40,6 +42,22 @@ constexpr int kSummaryLinesKept = 80;
 constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// The box file's six records side by side in the file's order: the file is
+// written from them as they stand, with no image copied out of them first.
+template <class R>
+struct BySide {
+  std::array<R, 2> records;
+  R& operator[](std::size_t side) { return records[side - 1]; }
+};
+struct BoxImage {
+  records::BoxSummaryRecord BoxSummary;
+  records::BoxHeaderRecord BoxHeader;
+  BySide<records::BoxTeamRecord> BoxTeams;
+  BySide<records::BoxPlayLogRecord> BoxPlayLog;
+  std::string_view Bytes() const { return {reinterpret_cast<const char*>(this), sizeof *this}; }
+};
+static_assert(sizeof(BoxImage) == bf::kRecordLength * bf::kRecords);
 
 // Every value is kept to its field: a count beyond a Byte or an Integer is
 // held at the field's end, never a reason to leave the game without a box.
@@ -100,7 +118,7 @@ void CopyBatting(Dst dst, const Src& src) {
   dst.Set(bb::SacrificeFlies, Byte(src.Get(bl::SacrificeFlies)));
 }
 
-void StoreBoxPlayer(BoxState& box, int side, int p, int n) {
+void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   auto& g = engine::TheGame();
   auto& s = box.BoxSummary;
   auto& h = box.BoxHeader;
@@ -185,7 +203,7 @@ void StoreBoxPlayer(BoxState& box, int side, int p, int n) {
 }
 
 // Record 1's identity, line score and game-state snapshot; record 2's notes.
-void StoreGame(BoxState& box) {
+void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   auto& g = engine::TheGame();
   auto& f = engine::Finder();
   auto& s = box.BoxSummary;
@@ -252,7 +270,7 @@ void StoreGame(BoxState& box) {
   s.Set(bs::CalledByRain, g.GameCalledByRain == 1 ? 1 : 0);
   s.Set(bs::Balls, Byte(g.Balls));
   s.Set(bs::Strikes, Byte(g.Strikes));
-  s.Set(bs::ResultHeadline, box.BoxReportCaption);
+  s.Set(bs::ResultHeadline, caption);
   const bool playoff = session.PlayoffGame == "Y";
   s.Set(bs::PlayoffGame, playoff ? "Y" : " ");
   s.Set(bs::PlayoffSeries, Byte(g.PlayoffSeriesIndex));
@@ -280,7 +298,7 @@ void StoreGame(BoxState& box) {
   s.Set(bs::SidePlayCountersMark, bs::kBlockPresent);
   s.Set(bs::GameClockMark, bs::kBlockPresent);
   s.Set(bs::GameClock, Integer(g.GameClock));
-  s.Set(bs::GameYear, Integer(std::max(0, box.GameYear)));
+  s.Set(bs::GameYear, Integer(std::max(0, gameYear)));
 
   h.Set(h.Tail(bh::InjuryLineCount), Byte(std::min(g.InjuryTextCount, 7)));
   for (int k = 1; k <= std::min(g.InjuryTextCount, 7); ++k) h.Set(h.Tail(bh::InjuryLineTexts[Z(k)]), g.InjuryTexts[Z(k)]);
@@ -438,7 +456,7 @@ void StoreGame(BoxState& box) {
 }
 
 // The pitchers of record: their record numbers, lines and season figures.
-void StoreDecisions(BoxState& box, BoxDecisionSides sides) {
+void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   auto& g = engine::TheGame();
   auto& s = box.BoxSummary;
   auto& h = box.BoxHeader;
@@ -485,12 +503,11 @@ void StoreDecisions(BoxState& box, BoxDecisionSides sides) {
   }
 }
 
-}  // namespace
-
 // The report's lines: 150 kept in record 2, 80 in record 1. A longer report
 // keeps its first 149 lines and says where it was cut, rather than writing
 // each further line over the last place.
-void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) {
+template <class Records>
+void StoreLines(Records& box, const std::vector<std::string>& lines) {
   const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
   for (int k = 1; k <= kept; ++k) {
     const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
@@ -502,6 +519,10 @@ void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) {
   box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
 }
 
+}  // namespace
+
+void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { StoreLines(box, lines); }
+
 BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   auto& box = Box();
   box.BoxSaveInProgress = 1;
@@ -509,23 +530,22 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
-  // Default-made: every member has its own initial value (the records are
-  // zeroed once by theirs), where value-making would clear the whole state first.
-  std::unique_ptr<BoxState> fresh(new BoxState);
-  fresh->GameYear = box.GameYear;
-  fresh->BoxReportCaption = box.BoxReportCaption;
-  StoreBoxScoreLines(*fresh, lines);
+  // Its records are zeroed once by their own initial values.
+  std::unique_ptr<BoxImage> fresh(new BoxImage);
+  StoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());
-  StoreGame(*fresh);
+  StoreGame(*fresh, box.GameYear, box.BoxReportCaption);
   StoreDecisions(*fresh, sides);
   BoxSaveResult result;
-  result.ok = WriteBoxFile(name, *fresh);
+  result.ok = WriteBoxFileImage(name, fresh->Bytes());
   if (result.ok) {
     box.BoxSummary = fresh->BoxSummary;
     box.BoxHeader = fresh->BoxHeader;
-    box.BoxTeams = fresh->BoxTeams;
-    box.BoxPlayLog = fresh->BoxPlayLog;
+    for (std::size_t side = 1; side <= 2; ++side) {
+      box.BoxTeams[side] = fresh->BoxTeams[side];
+      box.BoxPlayLog[side] = fresh->BoxPlayLog[side];
+    }
   } else {
     result.message = "The box file " + BoxFileWindowsPath(name) + " could not be written.";
   }

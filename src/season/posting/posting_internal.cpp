@@ -35,11 +35,6 @@ records::TeamRecord& SpareClub() {
 }
 }  // namespace
 
-int SideTeam(int side) {
-  if (!IsSide(side)) return 0;
-  return league::Game().SideTeamNumber[At(side)];
-}
-
 records::TeamRecord& Club(int team) {
   auto& table = league::League().teams.TeamTable;
   if (team < 0 || At(team) >= table.size()) return SpareClub();
@@ -58,15 +53,9 @@ records::ManagerRecord& Manager(int team) {
   return table[At(team)];
 }
 
-records::PlayerRecord& Player(int slot, int place) { return L().GamePlayers[At(slot)][At(place)]; }
-records::PlayerExtraRecord& Extra(int slot, int place) { return L().GamePlayers2[At(slot)][At(place)]; }
 records::PlayoffStatsRecord& PlayoffLine(int slot, int place) { return L().GamePlayoffStats[At(slot)][At(place)]; }
 records::PitchCountRecord& PitchCounts(int slot, int place) { return L().PitchCountRecords[At(slot)][At(place)]; }
 
-bool SlotPlayer(int slot, int place) {
-  if (!IsSide(slot) || place < 1 || place > kRosterPlaces) return false;
-  return Player(slot, place).Get(records::player::TeamNumber) == SideTeam(slot);
-}
 
 int PitchersUsedCount(int side) {
   if (!IsSide(side)) return 0;

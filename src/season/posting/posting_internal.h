@@ -42,19 +42,23 @@ inline bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
 inline bool LeagueGame() { return !PlayoffGame(); }
 
 // The league club of a side (team slot 1 or 2).
-int SideTeam(int side);
+inline int SideTeam(int side) { return IsSide(side) ? league::Game().SideTeamNumber[At(side)] : 0; }
 // A club's record; a number outside the table reads a blank spare.
 records::TeamRecord& Club(int team);
 records::TeamRecord& SideClub(int side);
 // A club's manager record (clubs 1 to 80); a spare outside that range.
 records::ManagerRecord& Manager(int team);
 
-records::PlayerRecord& Player(int slot, int place);
-records::PlayerExtraRecord& Extra(int slot, int place);
+// Inline: the posting reaches these some hundred thousand times a game.
+inline records::PlayerRecord& Player(int slot, int place) { return L().GamePlayers[At(slot)][At(place)]; }
+inline records::PlayerExtraRecord& Extra(int slot, int place) { return L().GamePlayers2[At(slot)][At(place)]; }
 records::PlayoffStatsRecord& PlayoffLine(int slot, int place);
 records::PitchCountRecord& PitchCounts(int slot, int place);
 // Roster place 1 to 100 of the slot whose team byte is the slot's club.
-bool SlotPlayer(int slot, int place);
+inline bool SlotPlayer(int slot, int place) {
+  if (!IsSide(slot) || place < 1 || place > kRosterPlaces) return false;
+  return Player(slot, place).Get(records::player::TeamNumber) == SideTeam(slot);
+}
 
 // The side's pitchers in order of appearance (1 the starter); 0 outside the list.
 int PitcherUsed(int side, int k);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <map>
 
@@ -65,9 +64,22 @@ struct PlayerView {
   bool qualified;
   int games;
   BattingCounts both, left, right, allowed, allowedLeft, allowedRight;
+  // The line's base-running and pitching figures the categories read, in the
+  // order of `kExtraFields` and `kPitchingFields`.
+  std::array<int, 5> extras;
+  std::array<int, 3> pitching;
 };
 
-using PlayerValue = std::function<int(const PlayerView&)>;
+// What a player category reads: a plain table walked per value, where a
+// callable per category cost a call through a pointer for every value.
+struct PlayerValue {
+  enum class Kind : std::uint8_t { Count, Extra, Pitching, Average, Era };
+  Kind kind = Kind::Count;
+  BattingCounts PlayerView::*line = nullptr;
+  int BattingCounts::*field = nullptr;
+  int index = 0;       // of the extra or pitching figure; the average: 0 batting, 1 on base, 2 slugging
+  double perGame = 0;  // an average's plate appearances a game to count
+};
 
 int Average(const BattingCounts& c, int which) {
   switch (which) {
@@ -82,21 +94,38 @@ int Average(const BattingCounts& c, int which) {
   }
 }
 
-PlayerValue SeasonAverage(const BattingCounts PlayerView::*line, double perGame, int which) {
-  return [=](const PlayerView& v) {
-    const BattingCounts& c = v.*line;
-    if (v.set != records::stat_set::kReplay || !v.qualified || v.games <= 0) return 0;
-    if (static_cast<double>(c.PlateAppearances()) / v.games <= perGame) return 0;
-    return Average(c, which);
-  };
+int ValueOf(const PlayerValue& d, const PlayerView& v) {
+  switch (d.kind) {
+    case PlayerValue::Kind::Count: return (v.*d.line).*d.field;
+    case PlayerValue::Kind::Extra: return v.extras[At(d.index)];
+    case PlayerValue::Kind::Pitching: return v.pitching[At(d.index)];
+    case PlayerValue::Kind::Average: {
+      const BattingCounts& c = v.*d.line;
+      if (v.set != records::stat_set::kReplay || !v.qualified || v.games <= 0) return 0;
+      if (static_cast<double>(c.PlateAppearances()) / v.games <= d.perGame) return 0;
+      return Average(c, d.index);
+    }
+    case PlayerValue::Kind::Era: {
+      if (v.set != records::stat_set::kReplay || !v.qualified) return 0;
+      const auto line = v.p.Pitching(records::stat_set::kReplay);
+      const int outs = line.Get(pl::OutsPitched);
+      if (outs / 3.0 < v.games) return 0;
+      return EraCode(line.Get(pl::EarnedRuns), outs);
+    }
+  }
+  return 0;
+}
+
+PlayerValue SeasonAverage(BattingCounts PlayerView::*line, double perGame, int which) {
+  return {PlayerValue::Kind::Average, line, nullptr, which, perGame};
 }
 
 const std::map<std::string, PlayerValue>& PlayerCategories() {
   static const std::map<std::string, PlayerValue> table = [] {
     std::map<std::string, PlayerValue> t;
     using C = BattingCounts;
-    auto count = [&t](const std::string& name, const C PlayerView::*line, int C::*field) {
-      t[name] = [=](const PlayerView& v) { return (v.*line).*field; };
+    auto count = [&t](const std::string& name, C PlayerView::*line, int C::*field) {
+      t[name] = {PlayerValue::Kind::Count, line, field};
     };
     const std::pair<const char*, int C::*> batting[] = {
         {"AT BATS", &C::atBats},           {"HITS", &C::hits},          {"RUNS BATTED IN", &C::runsBattedIn},
@@ -119,20 +148,10 @@ const std::map<std::string, PlayerValue>& PlayerCategories() {
         {"DOUBLES ALLOWED", &C::doubles}, {"TRIPLES ALLOWED", &C::triples},     {"HOME RUNS ALLOWED", &C::homeRuns},
         {"SACRIFICE HITS ALLOWED", &C::sacrificeHits}, {"SACRIFICE FLIES ALLOWED", &C::sacrificeFlies}};
     for (const auto& [name, field] : allowed) count(name, &PlayerView::allowed, field);
-    auto extra = [&t](const std::string& name, auto field) {
-      t[name] = [=](const PlayerView& v) { return static_cast<int>(v.p.BattingExtra(v.set).Get(field)); };
-    };
-    extra("RUNS", be::Runs);
-    extra("STOLEN BASES", be::StolenBases);
-    extra("CAUGHT STEALING", be::CaughtStealing);
-    extra("HIT STREAK", be::CurrentHitStreak);
-    extra("GRAND SLAMS", be::GrandSlams);
-    auto pitching = [&t](const std::string& name, auto field) {
-      t[name] = [=](const PlayerView& v) { return static_cast<int>(v.p.Pitching(v.set).Get(field)); };
-    };
-    pitching("BATTERS FACED", pl::BattersFaced);
-    pitching("RUNS ALLOWED", pl::RunsAllowed);
-    pitching("WILD PITCHES", pl::WildPitches);
+    const char* const extras[] = {"RUNS", "STOLEN BASES", "CAUGHT STEALING", "HIT STREAK", "GRAND SLAMS"};
+    for (int i = 0; i < 5; ++i) t[extras[i]] = {PlayerValue::Kind::Extra, nullptr, nullptr, i};
+    const char* const pitching[] = {"BATTERS FACED", "RUNS ALLOWED", "WILD PITCHES"};
+    for (int i = 0; i < 3; ++i) t[pitching[i]] = {PlayerValue::Kind::Pitching, nullptr, nullptr, i};
     t["BATTING AVERAGE"] = SeasonAverage(&PlayerView::both, kBothHandsPaPerGame, 0);
     t["ON BASE PERCENTAGE"] = SeasonAverage(&PlayerView::both, kBothHandsPaPerGame, 1);
     t["SLUGGING PERCENTAGE"] = SeasonAverage(&PlayerView::both, kBothHandsPaPerGame, 2);
@@ -142,44 +161,50 @@ const std::map<std::string, PlayerValue>& PlayerCategories() {
     t["BATTING AVERAGE VS RHP"] = SeasonAverage(&PlayerView::right, kRightHandPaPerGame, 0);
     t["ON BASE PERCENTAGE VS RHP"] = SeasonAverage(&PlayerView::right, kRightHandPaPerGame, 1);
     t["SLUGGING PERCENTAGE VS RHP"] = SeasonAverage(&PlayerView::right, kRightHandPaPerGame, 2);
-    t["ERA"] = [](const PlayerView& v) {
-      if (v.set != records::stat_set::kReplay || !v.qualified) return 0;
-      const auto line = v.p.Pitching(records::stat_set::kReplay);
-      const int outs = line.Get(pl::OutsPitched);
-      if (outs / 3.0 < v.games) return 0;
-      return EraCode(line.Get(pl::EarnedRuns), outs);
-    };
+    t["ERA"] = {PlayerValue::Kind::Era};
     return t;
   }();
   return table;
 }
 
-int FieldingValue(const records::PlayerRecord& p, int category, int set) {
-  const int position = (category - kFieldingBase) / kFieldingStride;
-  const int j = (category - kFieldingBase) % kFieldingStride;
-  if (position < 1 || position > 9) return 0;
-  const auto f = p.Fielding(position, set);
-  switch (j) {
-    case 0: return f.Get(fl::Assists);
-    case 1: return f.Get(fl::Putouts);
-    case 2: return f.Get(fl::Errors);
-    case 3: return f.Get(fl::DoublePlays);
-    case 5: return f.Get(fl::GreatPlays);
-    default: return 0;
+// A line's fielding counts by position and column: category 200 + 7 x
+// position + column (columns 4 and 6 count nothing).
+using FieldingCounts = std::array<std::array<int, kFieldingStride>, 10>;
+
+FieldingCounts FieldingOf(const records::PlayerRecord& p, int set) {
+  FieldingCounts counts{};
+  for (int position = 1; position <= 9; ++position) {
+    const auto f = p.Fielding(position, set);
+    auto& row = counts[At(position)];
+    row[0] = f.Get(fl::Assists);
+    row[1] = f.Get(fl::Putouts);
+    row[2] = f.Get(fl::Errors);
+    row[3] = f.Get(fl::DoublePlays);
+    row[5] = f.Get(fl::GreatPlays);
   }
+  return counts;
 }
 
 BattingCounts One(records::ConstBattingLineView line) {
-  BattingCounts c = Sum(line, line);
-  for (int BattingCounts::*f : {&BattingCounts::atBats, &BattingCounts::homeRuns, &BattingCounts::triples,
-                                &BattingCounts::doubles, &BattingCounts::hits, &BattingCounts::walks,
-                                &BattingCounts::strikeouts, &BattingCounts::runsBattedIn, &BattingCounts::intentionalWalks,
-                                &BattingCounts::hitByPitch, &BattingCounts::sacrificeHits, &BattingCounts::sacrificeFlies})
-    c.*f /= 2;
+  BattingCounts c;
+  c.atBats = line.Get(bl::AtBats);
+  c.homeRuns = line.Get(bl::HomeRuns);
+  c.triples = line.Get(bl::Triples);
+  c.doubles = line.Get(bl::Doubles);
+  c.hits = line.Get(bl::Hits);
+  c.walks = line.Get(bl::Walks);
+  c.strikeouts = line.Get(bl::Strikeouts);
+  c.runsBattedIn = line.Get(bl::RunsBattedIn);
+  c.intentionalWalks = line.Get(bl::IntentionalWalks);
+  c.hitByPitch = line.Get(bl::HitByPitch);
+  c.sacrificeHits = line.Get(bl::SacrificeHits);
+  c.sacrificeFlies = line.Get(bl::SacrificeFlies);
   return c;
 }
 
 PlayerView ViewOf(const records::PlayerRecord& p, int set, bool qualified, int games) {
+  const auto extra = p.BattingExtra(set);
+  const auto pitching = p.Pitching(set);
   return PlayerView{p,
                     set,
                     qualified,
@@ -189,7 +214,10 @@ PlayerView ViewOf(const records::PlayerRecord& p, int set, bool qualified, int g
                     One(p.BattingVsRight(set)),
                     Allowed(p, set),
                     One(p.PitchingAllowedVsLeft(set)),
-                    One(p.PitchingAllowedVsRight(set))};
+                    One(p.PitchingAllowedVsRight(set)),
+                    {extra.Get(be::Runs), extra.Get(be::StolenBases), extra.Get(be::CaughtStealing),
+                     extra.Get(be::CurrentHitStreak), extra.Get(be::GrandSlams)},
+                    {pitching.Get(pl::BattersFaced), pitching.Get(pl::RunsAllowed), pitching.Get(pl::WildPitches)}};
 }
 
 // --- the club's categories ----------------------------------------------------
@@ -222,8 +250,11 @@ struct ResolvedCategories {
   struct PlayerCategory {
     std::int16_t category;
     const PlayerValue* value;  // nullptr: a fielding count or nothing
+    std::int8_t position = 0;  // of a fielding count; 0 none
+    std::int8_t column = 0;
   };
   std::vector<PlayerCategory> player;
+  bool fielding = false;  // whether any of them is a fielding count
 };
 ResolvedCategories gResolved;
 const platform::StateResetRegistrar kResolvedReset{"record category lookups", [] { gResolved = ResolvedCategories{}; }};
@@ -254,18 +285,26 @@ const ResolvedCategories& ResolvedNames() {
   for (int c = 1; c <= kPlayerLastCategory && At(c) < r.names.size(); ++c) {
     if (c == 53) c = 100;
     if (c == 129) c = 200;
-    if (At(c) < r.names.size() && !r.names[At(c)].empty())
-      r.player.push_back({static_cast<std::int16_t>(c), r.values[At(c)]});
+    if (At(c) >= r.names.size() || r.names[At(c)].empty()) continue;
+    ResolvedCategories::PlayerCategory& category = r.player.emplace_back();
+    category.category = static_cast<std::int16_t>(c);
+    category.value = r.values[At(c)];
+    const int position = (c - kFieldingBase) / kFieldingStride;
+    if (!category.value && c >= kFieldingBase + kFieldingStride && c <= kPlayerLastCategory && position >= 1 && position <= 9) {
+      category.position = static_cast<std::int8_t>(position);
+      category.column = static_cast<std::int8_t>((c - kFieldingBase) % kFieldingStride);
+      r.fielding = true;
+    }
   }
   gResolved = std::move(r);
   return gResolved;
 }
 
-// The value of a player's line in a category that has a name.
-int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v) {
-  if (c.value) return (*c.value)(v);
-  if (c.category >= kFieldingBase + kFieldingStride && c.category <= kPlayerLastCategory)
-    return FieldingValue(v.p, c.category, v.set);
+// The value of a player's line in a category that has a name; the plain
+// counts, most of the categories, are read here rather than through the switch.
+int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v, const FieldingCounts& fielding) {
+  if (c.value) return c.value->kind == PlayerValue::Kind::Count ? (v.*c.value->line).*c.value->field : ValueOf(*c.value, v);
+  if (c.position > 0) return fielding[At(c.position)][At(c.column)];
   return 0;
 }
 
@@ -371,7 +410,7 @@ int TeamGameValue(const ResolvedCategories& resolved, const std::vector<PlayerVi
   for (const PlayerView& v : lines) {
     // The batting and pitching categories bear the player categories' names.
     if (value) {
-      total += (*value)(v);
+      total += ValueOf(*value, v);
       continue;
     }
     if (fielding == GameFielding::None) continue;
@@ -395,7 +434,8 @@ std::string DateOfGame() {
 // A player's line in every category the check reads, from the first of the
 // batting ones when he batted, else from the pitching ones.
 PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
-                              const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest) {
+                              const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest,
+                              std::vector<std::int16_t>& values) {
   PlayerLineFigures line;
   line.set = set;
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
@@ -403,13 +443,17 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   constexpr int kFirstPitching = 100;
   const auto& categories = resolved.player;
   while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
-  line.values.resize(categories.size());
+  line.at = values.size();
+  values.resize(values.size() + categories.size());
+  std::int16_t* own = values.data() + line.at;
+  const FieldingCounts fielding = resolved.fielding ? FieldingOf(p, set) : FieldingCounts{};
   for (std::size_t k = line.first; k < categories.size(); ++k) {
-    line.values[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v));
-    highest[k] = std::max(highest[k], line.values[k]);
+    own[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v, fielding));
+    highest[k] = std::max(highest[k], own[k]);
   }
   // The walk ends on the last category, which leaves its value as the candidate.
-  if (line.first < categories.size() && categories.back().category == kPlayerLastCategory) line.lastValue = line.values.back();
+  if (line.first < categories.size() && categories.back().category == kPlayerLastCategory)
+    line.lastValue = own[categories.size() - 1];
   return line;
 }
 
@@ -432,6 +476,8 @@ RecordFigures SlotRecordFigures() {
   f.gameHighest.assign(resolved.player.size(), kNone);
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
+  f.values.reserve(2 * 40 * resolved.player.size());
+  f.players.reserve(2 * 40);
   std::vector<PlayerView> inGame;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
@@ -440,7 +486,7 @@ RecordFigures SlotRecordFigures() {
       if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
       if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
       PlayerLineFigures& line = f.players.emplace_back(
-          LineFigures(resolved, p, club, k, k == records::stat_set::kGame ? f.gameHighest : f.seasonHighest));
+          LineFigures(resolved, p, club, k, k == records::stat_set::kGame ? f.gameHighest : f.seasonHighest, f.values));
       const std::string name = p.Get(pr::ShortName);
       line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
       line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
@@ -470,16 +516,12 @@ RecordFigures SlotRecordFigures() {
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
   for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
-  std::vector<bool> entered(re::kCategories + 1);
-  if (!f.players.empty())
-    for (const std::int16_t c : f.playerCategories) entered[At(c)] = true;
-  for (const TeamFigure& t : f.team) entered[At(t.category)] = true;
-  for (int c = 1; c <= re::kCategories; ++c)
-    if (entered[At(c)]) f.categories.push_back(c);
   return f;
 }
 
-void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries) {
+void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
+                        std::vector<int>& changed) {
+  changed.clear();
   if (!f.takesGame) return;
   PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
@@ -495,9 +537,10 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     // No line enters below a list's last value, and a list no line enters
     // keeps its last value: most lists are passed on this bound alone.
     if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
+    if (!f.players.empty()) changed.push_back(f.playerCategories[k]);
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
-      const std::int16_t value = line.values[k];
+      const std::int16_t value = f.values[line.at + k];
       if (line.set == records::stat_set::kGame) {
         if (value >= game.Get(re::Values, kLast)) EnterMark(game, value, line.texts, true);
       } else if (value >= season.Get(re::Values, kLast)) {
@@ -511,8 +554,12 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   }
   s.RecordHolderKind = "TEAM";
   for (const TeamFigure& t : f.team) {
-    EnterSeasonMark(entry(t.category, 1), t.season, f.teamKey, allTime, f.teamSeasonTexts);
+    auto& season = entry(t.category, 1);
     auto& e = entry(t.category, 2);
+    // A value below a list's last leaves it as it is.
+    if (t.season >= season.Get(re::Values, kLast) || (t.game > 0 && t.game >= e.Get(re::Values, kLast)))
+      changed.push_back(t.category);
+    EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
     if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
     s.RecordCandidateValue = t.game;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "league/files/league_records.h"
 #include "league/files/names.h"
@@ -146,12 +147,14 @@ void EnterRecordCandidate() {
 
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
-  EnterRecordFigures(figures, AllTimeBook(), book);
+  std::vector<int> changed;
+  changed.reserve(figures.playerCategories.size() + figures.team.size());
+  EnterRecordFigures(figures, AllTimeBook(), book, changed);
   auto& loader = L();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
-  // Only the figures' categories can have changed since the load.
-  return league::SaveRecordBookForPosting(book, figures.categories);
+  // Only the categories the figures entered can have changed since the load.
+  return league::SaveRecordBookForPosting(book, changed);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

@@ -44,12 +44,13 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
                      const MarkTexts& texts);
 
 // One player's season (set 2) or game (set 3) line in every player category
-// checked: `values` follows `RecordFigures::playerCategories`, from `first`
-// on (the batting categories are left out for a player who did not bat).
+// checked: its values, at `at` of `RecordFigures::values`, follow
+// `RecordFigures::playerCategories`, from `first` on (the batting categories
+// are left out for a player who did not bat).
 struct PlayerLineFigures {
   int set = 0;
   std::size_t first = 0;
-  std::vector<std::int16_t> values;
+  std::size_t at = 0;
   int lastValue = 0;  // the candidate value the walk of the categories ends on
   MarkTexts texts;
   HolderKey key;
@@ -65,6 +66,7 @@ struct RecordFigures {
   bool takesGame = false;
   std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
   std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
+  std::vector<std::int16_t> values;            // the lines' values, one run of categories a line
   // By player category, the highest value of the season lines and of the game
   // lines (the type's lowest when no line has one): a list whose last value is
   // above it takes none of them.
@@ -72,14 +74,15 @@ struct RecordFigures {
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;
-  std::vector<int> categories;  // every category the figures can enter, in order
 };
 
 // The figures of the slot at `TeamSlot`.
 RecordFigures SlotRecordFigures();
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
-// `allTime` when it is the all-time book.
-void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries);
+// `allTime` when it is the all-time book. `changed` takes, in order, the
+// categories whose entries it may have changed: the others are as they were.
+void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
+                        std::vector<int>& changed);
 
 }  // namespace halvar::season::posting_detail

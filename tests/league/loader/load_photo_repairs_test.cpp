@@ -46,9 +46,9 @@ TEST(PhotoRepairTest, UnusablePhotoNamesAreRebuiltOrBlanked) {
                         Case{"0face.jpg", ""},
                         Case{"#face.jpg", ""},
                         Case{"7face.jpg", "7face.jpg"}}) {
-    // Twice: a name left as it was the first time is not checked again, and
-    // another player's names must not come with it.
-    for (const char* first : {"Arvel", "Bo"}) {
+    // Again and again: a name left as it was, or rebuilt, the first time is
+    // not checked again, and another player's names must not come with it.
+    for (const char* first : {"Arvel", "Bo", "Arvel"}) {
       PlayerRecord p = Named(first, "Quintrand", c.photo);
       RepairPhotoFile(p);
       std::string expected = c.expected;

@@ -10,7 +10,9 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/loader/team_load_stages.h"
 #include "league/loader/team_slots.h"
+#include "platform/basic.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {
@@ -291,6 +293,25 @@ TEST(PlayerLoadChecksTest, AClubOfTheFirstLeagueKeepsItsPark) {
   ASSERT_TRUE(league.LoadPlayerStages(2));
   EXPECT_EQ(FixtureLeague::LoadedTeam(2).Get(team::ParkNumber), 53);
   EXPECT_EQ(League().teams.ManagerTable[2].Get(records::manager::ParkRepairMarker), 0);
+}
+
+// The power ratings take slugging as the stat line shows it, three places
+// rounded; it is worked out without writing the text, so every line a season
+// can hold must read back as its text would.
+TEST(PlayerLoadChecksTest, SluggingIsTakenAsItsLineShowsIt) {
+  PlayerRecord p;
+  auto line = p.Batting(1);
+  for (int atBats = 1; atBats <= 700; ++atBats) {
+    for (int totalBases = 0; totalBases <= 4 * atBats && totalBases <= 1100; ++totalBases) {
+      line.Set(bl::AtBats, atBats);
+      line.Set(bl::Hits, totalBases);
+      const double shown =
+          totalBases == 0 ? 0 : platform::Val(platform::Format(static_cast<double>(totalBases) / atBats, "#.###"));
+      ASSERT_EQ(LineSlugging(line), shown) << totalBases << " in " << atBats;
+    }
+  }
+  line.Set(bl::AtBats, 0);
+  EXPECT_EQ(LineSlugging(line), 0);
 }
 
 }  // namespace

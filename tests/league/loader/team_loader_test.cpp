@@ -196,6 +196,57 @@ TEST(TeamLoadTest, LaterLoadsReadTheFilesAsTheyAreNow) {
   }
 }
 
+// Inside a transaction a file is kept open for that transaction only: what it
+// stages later is read, and a load after it ends (in a new transaction or
+// none) opens the file afresh instead of reading through the one it dropped.
+TEST(TeamLoadTest, FilesKeptOpenInATransactionServeThatTransactionOnly) {
+  struct Case {
+    const char* name;
+    std::function<void(const PlayerRecord&)> change;
+  };
+  const auto path = [] { return FixtureLeague::File(player::kFileName); };
+  const auto writeOnDisk = [&](const PlayerRecord& p) {
+    std::string bytes = FixtureLeague::Contents(player::kFileName);
+    leaguefile::PutRecord(bytes, PlayerRecord::kRecordLength, 2, p.span());
+    std::filesystem::path temp = path();
+    temp += ".new";
+    { std::ofstream(temp, std::ios::binary) << bytes; }
+    std::filesystem::rename(temp, path());
+  };
+  const std::vector<Case> cases = {
+      {"staged later in the same transaction",
+       [&](const PlayerRecord& p) {
+         platform::RecordFile staged(path(), PlayerRecord::kRecordLength);
+         ASSERT_TRUE(staged.Write(2, p.span()));
+       }},
+      {"replaced after it, loaded outside one",
+       [&](const PlayerRecord& p) {
+         platform::AbortFileTransaction();
+         writeOnDisk(p);
+       }},
+      {"replaced after it, loaded in the next one",
+       [&](const PlayerRecord& p) {
+         platform::AbortFileTransaction();
+         writeOnDisk(p);
+         platform::BeginFileTransaction();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureLeague league;
+    league.Write();
+    platform::BeginFileTransaction();
+    ASSERT_TRUE(league.LoadPlayerStages(1));
+    ASSERT_EQ(platform::Trim(FixtureLeague::Loaded(2).Get(player::LastName)), "Moskby");
+    PlayerRecord renamed = league.Player(2);
+    renamed.Set(player::LastName, "Renamed");
+    c.change(renamed);
+    ASSERT_TRUE(league.LoadPlayerStages(1));
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(2).Get(player::LastName)), "Renamed");
+    platform::AbortFileTransaction();
+  }
+}
+
 TEST(TeamLoadTest, RecordsReadAheadGiveWayToAWriteThroughTheLayer) {
   FixtureLeague league;
   league.Write();
