@@ -17,6 +17,34 @@ namespace {
 
 using namespace tactics;
 
+// What the attempt loop reads of a player on the club: none of it moves while
+// the fielders are chosen, and each player is scored at every open position
+// of every attempt. Depths are against the starter's hand of the call. The
+// games and depths at 2..9 are read for the whole club, the rest for candidates.
+struct Facts {
+  bool onClub;
+  bool candidate;  // may be placed at all; only the lineup itself moves
+  bool throwsLeft;
+  bool catcherRest;
+  bool specialist;
+  bool neverVsHand;
+  bool anyOutfield;
+  int year;
+  int realGames, replayGames;
+  int seasonGames;
+  int main10;
+  int injured;
+  int durability;
+  int caughtInRow;
+  int daysInRow;
+  int target;
+  int epc;
+  double pace;  // his season pace for the rest days
+  std::array<int, 10> games, range;  // positions 2..9
+  std::array<int, 11> depth;         // positions 2..10
+  unsigned firstChoice;              // bit q: first on the chart at position q (2..9)
+};
+
 // What one call of the assignment works with.
 struct Call {
   int side = 0;  // the team slot; 1 and 2 in a game
@@ -30,7 +58,18 @@ struct Call {
   int hand = 2;
   std::array<double, kRosterPlaces + 1> usage{}, expected{}, replay{};
   std::array<double, 10> lowestUsage{};
+  // Read once for the attempt loop, after the hand is settled.
+  int played = 0;  // the club's games
+  int gameOfDay = 0;
+  bool secondOfDay = false;  // the second game of a scheduled league day
+  bool requireRest = false;
+  bool playoff = false;
+  bool leagueGame = false;
+  std::array<Facts, kRosterPlaces + 1> facts;  // read in full for on-club places only
+  std::array<int, kRosterPlaces> candidates{};  // places that may be placed, in place order
+  int candidateCount = 0;
 };
+
 
 int& Fielder(int side, int pos) { return G().FieldersByPosition[Z(side)][Z(pos)]; }
 int& SlotPlayer(int side, int slot) { return G().BattingOrder[Z(side)][Z(slot)]; }
@@ -86,12 +125,49 @@ double SeasonPace(const Call& c, int p, const records::PlayerRecord& rec) {
   return BattingGames(rec) * sg / std::max(PlayerSeasonGames(c.side, p), 1);
 }
 
-bool Qualifies(const Call& c, int p) {
+// The tests of a place that nothing in the attempt loop changes.
+bool MayBePlaced(const Call& c, int p) {
   const records::PlayerRecord& rec = PlayerAt(c.side, p);
   if (!OnClub(c.side, p) || LineupEntry(c.side, p) >= 1 || rec.Get(pr::RecordNumber) == 0) return false;
   if (OutOfGame(c.side, p) == 1 || BattingGames(rec, kGameSet) >= 1 || Inactive(c.side, p)) return false;
-  if (PitchingGames(rec, kGameSet) != 0) return false;
-  return !InLineup(c.side, p, c.positions, c.positions);
+  return PitchingGames(rec, kGameSet) == 0;
+}
+
+void ReadFacts(const Call& c, int p, Facts& f) {
+  f.onClub = OnClub(c.side, p);
+  f.candidate = false;
+  if (!f.onClub) return;
+  const records::PlayerRecord& rec = PlayerAt(c.side, p);
+  // Every player on the club sets the lowest usage; only candidates are scored.
+  for (int pos = 2; pos <= 9; ++pos) {
+    f.games[Z(pos)] = GamesAt(rec, pos);
+    f.depth[Z(pos)] = DepthAt(rec, pos, c.hand);
+  }
+  f.candidate = MayBePlaced(c, p);
+  if (!f.candidate) return;
+  f.throwsLeft = ThrowsLeft(rec);
+  f.catcherRest = CatcherNeedsRest(c.side, p) == 1;
+  f.specialist = IsSpecialistRunner(rec);
+  f.neverVsHand = (rec.Get(pr::NeverHitVsLefty) == 1 && c.hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && c.hand == 2);
+  f.year = rec.Get(pr::Year);
+  f.realGames = BattingGames(rec);
+  f.replayGames = BattingGames(rec, kReplaySet);
+  f.seasonGames = SeasonGamesOf(rec);
+  f.main10 = Main10(rec);
+  f.injured = rec.Get(pr::InjuredUntilMonth);
+  f.durability = rec.Get(pr::Durability);
+  f.caughtInRow = rec.Get(pr::ConsecutiveGamesCaught);
+  f.daysInRow = DaysInRow(rec);
+  f.target = rec.Get(pr::AtBatsTarget);
+  f.epc = PermanentEPC(c.side, p);
+  for (int pos = 2; pos <= 9; ++pos) f.range[Z(pos)] = Range(rec, pos);
+  f.depth[10] = DepthAt(rec, 10, c.hand);
+  f.firstChoice = 0;
+  for (int pos = 2; pos <= 9; ++pos)
+    if (f.depth[Z(pos)] == 7) f.firstChoice |= 1u << pos;
+  f.anyOutfield = f.games[7] + f.games[8] + f.games[9] > 0;
+  const double sg = std::max(f.seasonGames, 40);
+  f.pace = f.realGames * sg / std::max(PlayerSeasonGames(c.side, p), 1);
 }
 
 // Score step 8 and the fallback's neighbour table: (position, term) pairs, 0 ends a row.
@@ -107,10 +183,17 @@ void AddNeighbourTerms(double& score, const records::PlayerRecord& rec, std::ini
 }
 constexpr int kAnyOutfield = 0;
 
-bool OverUsed(const Call& c, int p, const records::PlayerRecord& rec, int pos, bool fits) {
-  const double target = rec.Get(pr::AtBatsTarget);
-  const int played = ClubGamesPlayed(c.team);
-  const double pace = (played + 1.0) / std::max(SeasonGamesOf(rec), 1);
+void AddNeighbourTerms(double& score, const Facts& f, std::initializer_list<Term> terms) {
+  for (const Term& t : terms) {
+    const bool played = t.pos == 0 ? f.anyOutfield : f.games[Z(t.pos)] > 0;
+    if (played) score += t.k + RN(3);
+  }
+}
+
+bool OverUsed(const Call& c, int p, const Facts& f, int pos, bool fits) {
+  const double target = f.target;
+  const int played = c.played;
+  const double pace = (played + 1.0) / std::max(f.seasonGames, 1);
   if (!(target > 1 && !fits)) return false;
   const bool enoughGames = played > RN(5) + 5;
   if (!(enoughGames && pace < 1.1)) return false;
@@ -131,7 +214,7 @@ bool OverUsed(const Call& c, int p, const records::PlayerRecord& rec, int pos, b
     const bool fair = target >= RN(200) + 200;
     if (big || (fair && bench < 2)) used = false;
   }
-  if (DaysInRow(rec) <= 3) {
+  if (f.daysInRow <= 3) {
     const bool big = target >= RN(200) + 300;
     const bool fair = target >= RN(150) + 200;
     if (big || (fair && bench < 2)) used = false;
@@ -143,25 +226,31 @@ bool OverUsed(const Call& c, int p, const records::PlayerRecord& rec, int pos, b
   return used;
 }
 
-double FieldScore(const Call& c, int p, int pos) {
-  const GameState& g = G();
-  const auto& st = ComputerManager().settings;
-  const records::PlayerRecord& rec = PlayerAt(c.side, p);
-  const int gp = GamesAt(rec, pos), gc = GamesAt(rec, 2);
-  const int depth = DepthAt(rec, pos, c.hand), dhDepth = DepthAt(rec, 10, c.hand);
-  const int realGames = BattingGames(rec);
-  const int sg = SeasonGamesOf(rec);
-  const int main = Main10(rec);
-  const int injured = rec.Get(pr::InjuredUntilMonth);
-  const bool catcherRest = CatcherNeedsRest(c.side, p) == 1;
-
-  bool needed = false, fits = false;
-  if (c.inGame)
+// The positions other than `pos` that the bench could not cover, when the
+// bench at `pos` could: bit q for position q. During a game only.
+unsigned ShortPositions(const Call& c, int pos) {
+  unsigned mask = 0;
+  if (c.inGame && Bench(pos) > 1)
     for (int q = 2; q <= 9; ++q)
-      if (q != pos && Bench(q) < 2 && Bench(pos) > 1) {
-        if (GamesAt(rec, q) != 0) needed = true;
-        if (gp != 0) fits = true;
-      }
+      if (q != pos && Bench(q) < 2) mask |= 1u << q;
+  return mask;
+}
+
+double FieldScore(const Call& c, int p, int pos, unsigned shortPositions) {
+  const auto& st = ComputerManager().settings;
+  const Facts& f = c.facts[Z(p)];
+  const int gp = f.games[Z(pos)], gc = f.games[2];
+  const int depth = f.depth[Z(pos)], dhDepth = f.depth[10];
+  const int realGames = f.realGames;
+  const int sg = f.seasonGames;
+  const int main = f.main10;
+  const int injured = f.injured;
+  const bool catcherRest = f.catcherRest;
+
+  bool needed = false;
+  const bool fits = shortPositions != 0 && gp != 0;
+  for (int q = 2; q <= 9; ++q)
+    if ((shortPositions >> q & 1u) && f.games[Z(q)] != 0) needed = true;
 
   double score = 100 + gp / 10.0;
   int s = depth;
@@ -169,57 +258,56 @@ double FieldScore(const Call& c, int p, int pos) {
   if (s >= 7 && gp >= r10 && gp >= RN(162)) s += 100;
   s = 2 * s + RN(s);
   score += 1000.0 * s + gp;
-  if (!st.FavouredFielderLastName.empty() && FirstName(rec) == st.FavouredFielderFirstName &&
-      LastName(rec) == st.FavouredFielderLastName && pos == (c.side == 1 ? 7 : c.side == 2 ? 9 : 0))
-    score *= 3;
+  if (!st.FavouredFielderLastName.empty() && pos == (c.side == 1 ? 7 : c.side == 2 ? 9 : 0)) {
+    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    if (FirstName(rec) == st.FavouredFielderFirstName && LastName(rec) == st.FavouredFielderLastName) score *= 3;
+  }
   if (depth >= 7) {
     if (gp > 0.98 * sg) score = 99999;
     const double r = Rnd();
     if (gp > (0.75 + 0.1 * r) * realGames) score = 99999;
   }
-  if (!c.underway)
+  if (!c.underway && (f.firstChoice & ~(1u << pos)) != 0)
     for (int q = 2; q <= 9; ++q)
-      if (q != pos && DepthAt(rec, q, c.hand) == 7) {
+      if (q != pos && (f.firstChoice >> q & 1u)) {
         const double r = Rnd();
-        if (GamesAt(rec, q) > (0.75 + 0.15 * r) * realGames) score = 0;
+        if (f.games[Z(q)] > (0.75 + 0.15 * r) * realGames) score = 0;
       }
-  if (pos == 2 && !c.underway && gc >= 1 && gc <= 155 && league::DailyStatus().ScheduleGameIndex > 0 &&
-      g.GameType != "E" && !PlayoffGame() && GameOfDay() == 2 && rec.Get(pr::ConsecutiveGamesCaught) > 0 &&
-      gc < 140 + 2 * rec.Get(pr::ConsecutiveGamesCaught))
+  if (pos == 2 && !c.underway && gc >= 1 && gc <= 155 && c.secondOfDay && f.caughtInRow > 0 &&
+      gc < 140 + 2 * f.caughtInRow)
     score *= 0.0001;
   switch (pos) {
-    case 2: AddNeighbourTerms(score, rec, {{5, 13}, {3, 11}, {4, 10}}); break;
-    case 3: AddNeighbourTerms(score, rec, {{5, 13}, {4, 11}, {6, 10}, {kAnyOutfield, 10}}); break;
-    case 4: AddNeighbourTerms(score, rec, {{6, 13}, {5, 11}, {3, 10}}); break;
-    case 5: AddNeighbourTerms(score, rec, {{4, 13}, {6, 11}}); break;
-    case 6: AddNeighbourTerms(score, rec, {{4, 13}}); break;
-    default: AddNeighbourTerms(score, rec, {{kAnyOutfield, 10}}); break;
+    case 2: AddNeighbourTerms(score, f, {{5, 13}, {3, 11}, {4, 10}}); break;
+    case 3: AddNeighbourTerms(score, f, {{5, 13}, {4, 11}, {6, 10}, {kAnyOutfield, 10}}); break;
+    case 4: AddNeighbourTerms(score, f, {{6, 13}, {5, 11}, {3, 10}}); break;
+    case 5: AddNeighbourTerms(score, f, {{4, 13}, {6, 11}}); break;
+    case 6: AddNeighbourTerms(score, f, {{4, 13}}); break;
+    default: AddNeighbourTerms(score, f, {{kAnyOutfield, 10}}); break;
   }
   if (pos != 2 && gp == 0 && gc == 0) score += 1000;
-  if ((pos == 2 || pos == 4 || pos == 5 || pos == 6) && ThrowsLeft(rec) && rec.Get(pr::Year) > 1920) score = 0;
+  if ((pos == 2 || pos == 4 || pos == 5 || pos == 6) && f.throwsLeft && f.year > 1920) score = 0;
   if (needed && Bench(pos) > 0) score = 0;
   if (c.inGame && Bench(pos) < 2 && gp != 0) score = 32000;
   if (pos == 2) {
-    if (gc <= 2 && BattingGames(rec, kReplaySet) > 50) score *= 0.5;
+    if (gc <= 2 && f.replayGames > 50) score *= 0.5;
     if (catcherRest && score >= 1) score = 1 + RN(3);
     if (gc > 4) score += 1000;
   }
-  if (pos == 2 && league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2) {
-    const int durability = rec.Get(pr::Durability);
+  if (pos == 2 && c.gameOfDay >= 2) {
+    const int durability = f.durability;
     double limit = durability == 10 ? 10 : durability / 3.0;
     const double ratio = gc / (sg + 1.0);
     if (ratio < 0.5) limit = 2;
     if (ratio > 0.95) limit = 20;
-    if (rec.Get(pr::ConsecutiveGamesCaught) >= limit) score *= 0.1;
+    if (f.caughtInRow >= limit) score *= 0.1;
   }
-  if (c.atStart && Bench(pos) > 1 && RuleValue(records::league_rules::RequireRest) == 1 && c.attempt < 5 &&
-      score >= 1 && !PlayoffGame() && ComputerManager().bench.BenchReserve[Z(c.side)][Z(p)] != 1 &&
-      RestedByPace(SeasonPace(c, p, rec), DaysInRow(rec)))
+  if (c.atStart && Bench(pos) > 1 && c.requireRest && c.attempt < 5 && score >= 1 && !c.playoff &&
+      ComputerManager().bench.BenchReserve[Z(c.side)][Z(p)] != 1 && RestedByPace(f.pace, f.daysInRow))
     score *= 0.01;
   if (injured == 0) score += 1;
   if (pos == 2 && c.atStart && c.computerMade && catcherRest && Bench(2) >= 2) score *= 0.001;
-  if (score != 32000 && Bench(pos) > 0 && c.atStart && g.GameType == "L" && !PlayoffGame() && c.attempt < 5 &&
-      c.computerMade && OverUsed(c, p, rec, pos, fits))
+  if (score != 32000 && Bench(pos) > 0 && c.atStart && c.leagueGame && !c.playoff && c.attempt < 5 &&
+      c.computerMade && OverUsed(c, p, f, pos, fits))
     score = 0;
   if (injured > 98) score = 0;
   if (gp != 0) {
@@ -230,13 +318,13 @@ double FieldScore(const Call& c, int p, int pos) {
       if (c.attempt < 30) score = 0;
     }
   }
-  if (g.UseDH == "Y") {
+  if (c.positions == 10) {
     const bool benchDeep = Bench(pos) > 1;
     const bool strongDh = dhDepth >= RN(2) + 5;
     const bool oneInTen = RN(10) == 1;
     const bool fairDh = dhDepth >= RN(7);
     const bool weakDepth = depth <= RN(2) + 3;
-    const bool weakRange = Range(rec, pos) <= RN(3) + 3;
+    const bool weakRange = f.range[Z(pos)] <= RN(3) + 3;
     if (benchDeep && (strongDh || (oneInTen && fairDh)) && weakDepth && weakRange) {
       if (dhDepth >= RN(2) + 5) score *= 0.2;
       if (depth <= RN(5)) score *= 0.2;
@@ -245,11 +333,9 @@ double FieldScore(const Call& c, int p, int pos) {
   }
   if (gp != 0) score += 1000;
   if (gp > 2) score += 1000;
-  if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && c.hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && c.hand == 2)))
-    score = 0;
+  if (!c.underway && f.neverVsHand) score = 0;
   if (c.inGame && Bench(pos) < 2 && gp != 0) score += 32000;
-  if (PermanentEPC(c.side, p) > 0 && rec.Get(pr::Year) > 1950 && Bench(pos) > 0 && main == 1 && Range(rec, pos) != 0)
-    score = 0;
+  if (f.epc > 0 && f.year > 1950 && Bench(pos) > 0 && main == 1 && f.range[Z(pos)] != 0) score = 0;
   if (score < 1) score = 1;
   if (gp != 0) score += 1000 + RN(3);
   if (fits) score += 99999;
@@ -259,17 +345,25 @@ double FieldScore(const Call& c, int p, int pos) {
     score *= 0.01;
     if (main == 1) score = 0;
   }
-  if (IsSpecialistRunner(rec)) score = 0;
+  if (f.specialist) score = 0;
   else score += 10;
   return score;
 }
 
 void FillPosition(const Call& c, int pos) {
+  // Who already stands in the lineup, marked once rather than asked per player.
+  std::array<bool, kLineupPlayers + 1> placed{};
+  const GameState& g = G();
+  for (int k = 1; k <= c.positions; ++k)
+    for (const int q : {g.BattingOrder[Z(c.side)][Z(k)], g.FieldersByPosition[Z(c.side)][Z(k)]})
+      if (q > 0 && q <= kLineupPlayers) placed[Z(q)] = true;
+  const unsigned shortPositions = ShortPositions(c, pos);
   int chosen = 0;
   double best = 0;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!Qualifies(c, p)) continue;
-    const double score = FieldScore(c, p, pos);
+  for (int k = 0; k < c.candidateCount; ++k) {
+    const int p = c.candidates[Z(k)];
+    if (placed[Z(p)]) continue;
+    const double score = FieldScore(c, p, pos, shortPositions);
     if (score >= best) {
       best = score;
       chosen = p;
@@ -298,6 +392,7 @@ bool Validates(const Call& c) {
   return true;
 }
 
+// The players' usage against their targets: the same on every attempt.
 void ComputeUsage(Call& c) {
   const int played = ClubGamesPlayed(c.team);
   for (int p = 1; p <= kRosterPlaces; ++p) {
@@ -310,18 +405,38 @@ void ComputeUsage(Call& c) {
     c.expected[Z(p)] = static_cast<double>(target) * (played + 1) / std::max(PlayerSeasonGames(c.side, p), 1);
     if (c.expected[Z(p)] > 0) c.usage[Z(p)] = c.replay[Z(p)] / c.expected[Z(p)];
   }
+}
+
+// The lowest usage among the regulars of each position, drawn anew on every attempt.
+void ComputeLowestUsage(Call& c) {
   c.lowestUsage.fill(999);
   // Only the usage limit reads these, and only at the start of a game; during
   // play their 1600 draws a pass would buy nothing.
   if (!c.atStart) return;
   for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(c.side, p)) continue;
-    const records::PlayerRecord& rec = PlayerAt(c.side, p);
+    const Facts& f = c.facts[Z(p)];
+    if (!f.onClub) continue;
     for (int pos = 2; pos <= 9; ++pos) {
-      const bool regular = GamesAt(rec, pos) >= RN(20) + 20;
-      const bool charted = DepthAt(rec, pos, c.hand) >= RN(3) + 4;
+      const bool regular = f.games[Z(pos)] >= RN(20) + 20;
+      const bool charted = f.depth[Z(pos)] >= RN(3) + 4;
       if ((regular || charted) && c.usage[Z(p)] < c.lowestUsage[Z(pos)]) c.lowestUsage[Z(pos)] = c.usage[Z(p)];
     }
+  }
+}
+
+void ReadCallFacts(Call& c) {
+  const GameState& g = G();
+  c.played = ClubGamesPlayed(c.team);
+  c.gameOfDay = GameOfDay();
+  c.playoff = PlayoffGame();
+  c.secondOfDay = league::DailyStatus().ScheduleGameIndex > 0 && g.GameType != "E" && !c.playoff && c.gameOfDay == 2;
+  c.requireRest = RuleValue(records::league_rules::RequireRest) == 1;
+  c.leagueGame = g.GameType == "L";
+  c.candidateCount = 0;
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    Facts& f = c.facts[Z(p)];
+    ReadFacts(c, p, f);
+    if (f.candidate) c.candidates[Z(c.candidateCount++)] = p;
   }
 }
 
@@ -643,12 +758,14 @@ void AssignComputerDefense() {
     if (g.Inning >= Innings() - 4 && g.ManagerKind[Z(c.side)] == "C") LateShift(c);
   }
 
+  ReadCallFacts(c);
+  ComputeUsage(c);
   for (;;) {
     ++c.attempt;
     if (!c.underway)
       for (int pos = 2; pos <= 9; ++pos) Fielder(c.side, pos) = copy[Z(pos)];
     const std::array<int, 10> order = FillOrder(c);
-    ComputeUsage(c);
+    ComputeLowestUsage(c);
     for (int k = 2; k <= 9; ++k)
       if (Fielder(c.side, order[Z(k)]) == 0) FillPosition(c, order[Z(k)]);
     if (c.underway || c.attempt > 30) break;

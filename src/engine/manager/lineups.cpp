@@ -33,11 +33,23 @@ int LineupLength() { return G().UseDH == "Y" ? 10 : 9; }
 struct SavedLineup {
   std::array<int, kRosterPlaces + 1> slot{}, pos{};
 };
-SavedLineup ReadSavedLineup(int side, int n) {
+// The places a saved lineup may name: on the club and not out of the game.
+struct LineupPlaces {
+  std::array<int, kRosterPlaces> place{};
+  int count = 0;
+};
+LineupPlaces PlacesForLineups(int side) {
+  LineupPlaces l;
+  for (int p = 1; p <= kRosterPlaces; ++p)
+    if (OnClub(side, p) && OutOfGame(side, p) != 1) l.place[Z(l.count++)] = p;
+  return l;
+}
+
+SavedLineup ReadSavedLineup(int side, int n, const LineupPlaces& places) {
   SavedLineup l;
   std::array<bool, 11> held{};
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(side, p) || OutOfGame(side, p) == 1) continue;
+  for (int k = 0; k < places.count; ++k) {
+    const int p = places.place[Z(k)];
     const records::PlayerRecord& rec = PlayerAt(side, p);
     int slot = rec.Get(pr::SavedLineupOrder, Z(n));
     int pos = rec.Get(pr::SavedLineupPosition, Z(n));
@@ -52,6 +64,7 @@ SavedLineup ReadSavedLineup(int side, int n) {
   }
   return l;
 }
+SavedLineup ReadSavedLineup(int side, int n) { return ReadSavedLineup(side, n, PlacesForLineups(side)); }
 
 bool PaceTestsApply(int side) {
   return (ComputerSide(side) || ComputerManager().lineups.ComputerLineupRequest == "Y") &&
@@ -111,12 +124,13 @@ Verdict Judge(int side, int p, int pos, bool inGame) {
   return Verdict::Plays;
 }
 
-bool SavedLineupUsable(int side, int n) {
+bool SavedLineupUsable(int side, int n, const LineupPlaces& places) {
   LineupToolState& t = ComputerManager().lineups;
   t.LineupKeptCount = 0;
-  const SavedLineup l = ReadSavedLineup(side, n);
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(side, p) || OutOfGame(side, p) == 1 || l.slot[Z(p)] == 0) continue;
+  const SavedLineup l = ReadSavedLineup(side, n, places);
+  for (int k = 0; k < places.count; ++k) {
+    const int p = places.place[Z(k)];
+    if (l.slot[Z(p)] == 0) continue;
     if (G().UseDH != "Y" && l.slot[Z(p)] == 10) return false;
     if (Judge(side, p, l.pos[Z(p)], false) == Verdict::Plays) ++t.LineupKeptCount;
   }
@@ -302,7 +316,9 @@ void MarkUsableSavedLineups() {
   auto& t = ComputerManager().lineups;
   t.UsableSavedLineups.fill(0);
   if (!IsSlot(side)) return;
-  for (int n = 1; n <= 10; ++n) t.UsableSavedLineups[Z(n)] = SavedLineupUsable(side, n) ? 1 : 0;
+  // Judging a lineup changes nobody's place on the club or in the game.
+  const LineupPlaces places = PlacesForLineups(side);
+  for (int n = 1; n <= 10; ++n) t.UsableSavedLineups[Z(n)] = SavedLineupUsable(side, n, places) ? 1 : 0;
   t.SavedLineupUsable = t.UsableSavedLineups[10];
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct RosterCounts {
   std::int32_t AvailableInfielderCount = 0;
   std::int32_t AvailableOutfielderCount = 0;
   std::array<std::int32_t, league::kRosterPlaceCount + 1> PlayerRole{};        // 1..9, 0 none
-  std::array<std::string, league::kRosterPlaceCount + 1> PlayerRoleText{};     // "RP", "SP", "C", "IF", "OF"
+  std::array<std::string_view, league::kRosterPlaceCount + 1> PlayerRoleText{};  // "RP", "SP", "C", "IF", "OF"
   std::array<std::int32_t, 10> PositionDepth{};  // positions 2..9: available players who can play there
   std::array<std::int32_t, 10> PositionLoad{};   // positions 2..9: 1 plus their used playing time there
   std::int32_t AveragePositionLoad = 0;

@@ -1,10 +1,12 @@
 // The roster count by role.
+#include <array>
 #include <cmath>
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
 #include "league/files/rules.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 namespace {
@@ -70,6 +72,98 @@ int CountStartingPitchers(int slot) {
   return count;
 }
 
+namespace {
+
+// What the count reads of a player that no roster move changes: his club, his
+// lines and his injury. A review counts the same roster a score of times while
+// it moves players up and down; only the active flag and the out-of-game mark
+// change then, and those are read as they stand.
+struct CountFacts {
+  bool onClub = false;
+  bool fit = false;  // not injured today
+  bool starter = false;
+  bool fielder = false;  // fewer than 30 outs pitched: his positions are measured
+  int role = 0;
+  int starts = 0;
+  std::string_view text;
+  std::array<std::int32_t, 2> pitchingWorkload{}, battingWorkload{};
+  std::array<int, 10> games{};     // positions 2..9
+  std::array<double, 10> load{};   // what he adds to each position's load
+};
+
+bool Fit(const records::PlayerRecord& rec) {
+  const int until = rec.Get(pr::InjuredUntilMonth);
+  bool fit = until == 0 || until >= 99;
+  if (!fit && until >= 1 && until <= 12) {
+    int month = 0, day = 0;
+    TodayFor(month, day);
+    fit = until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
+  }
+  return fit;
+}
+
+void ReadFacts(int slot, int p, CountFacts& f) {
+  f = CountFacts{};
+  f.onClub = OnClub(slot, p);
+  if (!f.onClub) return;
+  const records::PlayerRecord& rec = PlayerAt(slot, p);
+  f.role = RoleOf(rec);
+  const int games = PitchingGames(rec);
+  f.starts = Starts(rec);
+  if (f.role == 1) f.text = f.starts >= 0.4 * games ? "SP" : "RP";
+  else if (f.role == 2) f.text = "C";
+  else if (f.role >= 3 && f.role <= 6) f.text = "IF";
+  else if (f.role >= 7) f.text = "OF";
+  for (int set : {kRealSet, kReplaySet})
+    f.pitchingWorkload[Z(set - 1)] =
+        Round(OutsPitched(rec, set) / 2.0 + 2 * PitchingGames(rec, set) + 3 * Saves(rec, set));
+  f.fit = Fit(rec);
+  f.starter = StarterByRole(f.role, rec);
+  f.fielder = OutsPitched(rec) < 30;
+  if (!f.fielder) return;
+  // His at bats are the same for every position: read once.
+  f.battingWorkload[0] = SplitAtBats(rec, kRealSet) + 1;
+  f.battingWorkload[1] = SplitAtBats(rec, kReplaySet) + 1;
+  const double real = f.battingWorkload[0], replay = f.battingWorkload[1];
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int g = GamesAt(rec, pos);
+    f.games[Z(pos)] = g;
+    f.load[Z(pos)] = replay > Round(real * 0.8) ? replay / real * g : 0.2 * g;
+  }
+}
+
+struct KeptFacts {
+  int holders = 0;
+  int slot = -1;
+  int team = 0;
+  bool inGame = false;
+  std::array<CountFacts, kRosterPlaces + 1> facts{};
+};
+
+KeptFacts& Kept() {
+  static KeptFacts kept;
+  return kept;
+}
+
+const platform::StateResetRegistrar kStateReset{"kept roster count facts", [] { Kept() = KeptFacts{}; }};
+
+}  // namespace
+
+KeptRosterFacts::KeptRosterFacts(int slot) {
+  KeptFacts& k = Kept();
+  if (k.holders++ > 0) return;
+  k.slot = slot >= 0 && slot < league::kExtraSlots ? slot : -1;
+  k.team = SlotTeam(slot);
+  k.inGame = GameInProgress();
+  if (k.slot < 0) return;
+  for (int p = 1; p <= kRosterPlaces; ++p) ReadFacts(k.slot, p, k.facts[Z(p)]);
+}
+
+KeptRosterFacts::~KeptRosterFacts() {
+  KeptFacts& k = Kept();
+  if (--k.holders == 0) k.slot = -1;
+}
+
 void CountRosterByRole() {
   auto& loader = league::TeamLoader();
   const int slot = loader.TeamSlot;
@@ -84,30 +178,31 @@ void CountRosterByRole() {
   const bool countable = slot >= 0 && slot < league::kExtraSlots;
   loader.CurrentTeamNumber = countable ? SlotTeam(slot) : 0;
   const bool inGame = GameInProgress();
+  const KeptFacts& kept = Kept();
+  const bool useKept = kept.holders > 0 && kept.slot == slot && countable && kept.team == SlotTeam(slot) &&
+                       kept.inGame == inGame;
 
   if (countable) {
+    CountFacts fresh;
     for (int p = 1; p <= kRosterPlaces; ++p) {
-      if (!OnClub(slot, p)) continue;
+      if (!useKept) ReadFacts(slot, p, fresh);
+      const CountFacts& f = useKept ? kept.facts[Z(p)] : fresh;
+      if (!f.onClub) continue;
       const records::PlayerRecord& rec = PlayerAt(slot, p);
       ++c.RosterPlayerCount;
-      const int role = RoleOf(rec);
+      const int role = f.role;
       c.PlayerRole[Z(p)] = role;
-      const int games = PitchingGames(rec), starts = Starts(rec);
-      if (role == 1) c.PlayerRoleText[Z(p)] = starts >= 0.4 * games ? "SP" : "RP";
-      else if (role == 2) c.PlayerRoleText[Z(p)] = "C";
-      else if (role >= 3 && role <= 6) c.PlayerRoleText[Z(p)] = "IF";
-      else if (role >= 7) c.PlayerRoleText[Z(p)] = "OF";
-      for (int set : {kRealSet, kReplaySet})
-        c.PitchingWorkload[Z(set - 1)] = Round(OutsPitched(rec, set) / 2.0 + 2 * PitchingGames(rec, set) + 3 * Saves(rec, set));
+      c.PlayerRoleText[Z(p)] = f.text;
+      c.PitchingWorkload = f.pitchingWorkload;
 
-      if (!inGame && UnavailableToday(slot, p) == 0 && rec.Get(pr::Inactive) == 0)
-        loader.OutOfGame[Z(slot)][Z(p)] = 0;
-      if (!Available(slot, p, rec)) continue;
+      const int inactive = rec.Get(pr::Inactive);
+      if (!inGame && inactive == 0 && UnavailableToday(slot, p) == 0) loader.OutOfGame[Z(slot)][Z(p)] = 0;
+      if (!(f.fit && OutOfGame(slot, p) == 0 && inactive == 0)) continue;
 
       ++c.AvailablePlayerCount;
       if (role == 1) {
         ++c.AvailablePitcherCount;
-        if (StarterByRole(role, rec)) ++c.AvailableStarterCount;
+        if (f.starter) ++c.AvailableStarterCount;
       } else if (role == 2) {
         ++c.AvailableCatcherCount;
       } else if (role >= 3 && role <= 6) {
@@ -116,21 +211,16 @@ void CountRosterByRole() {
         ++c.AvailableOutfielderCount;
       }
 
-      if (OutsPitched(rec) < 30) {
-        // His at bats are the same for every position: read once.
-        c.BattingWorkload[0] = SplitAtBats(rec, kRealSet) + 1;
-        c.BattingWorkload[1] = SplitAtBats(rec, kReplaySet) + 1;
-        const double real = c.BattingWorkload[0], replay = c.BattingWorkload[1];
+      if (f.fielder) {
+        c.BattingWorkload = f.battingWorkload;
         for (int pos = 2; pos <= 9; ++pos) {
           const int threshold = RN(5) + (pos == 2 ? 5 : 0);
-          const int g = GamesAt(rec, pos);
-          if (g >= threshold) ++c.PositionDepth[Z(pos)];
-          double load = c.PositionLoad[Z(pos)];
-          load += replay > Round(real * 0.8) ? replay / real * g : 0.2 * g;
-          c.PositionLoad[Z(pos)] = Round(load);
+          if (f.games[Z(pos)] >= threshold) ++c.PositionDepth[Z(pos)];
+          c.PositionLoad[Z(pos)] = Round(c.PositionLoad[Z(pos)] + f.load[Z(pos)]);
         }
       }
 
+      const int starts = f.starts;
       if (inGame && starts >= 1 && !ComputedEPC(slot, p)) {
         c.RotationStarts += starts;
         const int epc = PermanentEPC(slot, p);

@@ -30,7 +30,7 @@ bool MayBeInactivated(const records::PlayerRecord& rec) {
   return option == 0 || rec.Get(pr::Demotions) < option;
 }
 // "P" asks for any pitcher; the role texts name relievers and starters apart.
-bool RoleMatches(const std::string& text, const std::string& role) {
+bool RoleMatches(std::string_view text, std::string_view role) {
   return role == "P" ? text == "RP" || text == "SP" : text == role;
 }
 int UsagePreference() {
@@ -157,7 +157,7 @@ double FielderSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   if (GamesAt(rec, 2) >= RN(5)) ++m;
   s *= m;
   if (PitchingGames(rec) > 3 && Limit() <= 25 && c.AvailablePitcherCount <= 9) s += 10000;
-  const std::string& text = c.PlayerRoleText[Z(p)];
+  const std::string_view text = c.PlayerRoleText[Z(p)];
   if ((RoleMatches(text, "P") && c.AvailablePitcherCount <= gm.PitcherTarget) ||
       (text == "SP" && c.AvailableStarterCount <= gm.StarterTarget) ||
       (text == "C" && c.AvailableCatcherCount <= gm.CatcherTarget) ||
@@ -454,6 +454,7 @@ void ReviewComputerRoster() {
   GeneralManagerState& gm = Gm();
   const int slot = Slot();
   if (Team() == 0 || slot < 0 || slot >= league::kExtraSlots || !BeforeFirstPitch()) return;
+  const KeptRosterFacts kept(slot);
   // The daily-lineup marks belong to this club's review alone.
   gm.InDailyLineup.fill(0);
   SetTargets();
@@ -530,6 +531,7 @@ void ReviewRostersBeforeGame(bool visitor, bool home) {
   for (int side = 1; side <= 2; ++side) {
     if (!(side == 1 ? visitor : home)) continue;
     SelectSide(side);
+    const KeptRosterFacts kept(side);
     CountRosterByRole();
     ReviewComputerRoster();
   }

@@ -8,6 +8,17 @@ namespace halvar::engine {
 // Counts the club's roster and its available players, in all and by role,
 // and measures each field position's depth and load.
 void CountRosterByRole();
+// While one lives, the count keeps what it reads of the players of `slot`
+// that no roster move changes (club, lines, injury) instead of reading them
+// on every call: a review counts the same roster many times over. Nothing
+// but the active flag and the out-of-game mark may change while it lives.
+class KeptRosterFacts {
+ public:
+  explicit KeptRosterFacts(int slot);
+  ~KeptRosterFacts();
+  KeptRosterFacts(const KeptRosterFacts&) = delete;
+  KeptRosterFacts& operator=(const KeptRosterFacts&) = delete;
+};
 // The starting pitchers that count would find available on the club in
 // `slot`, with no draw made; one who has pitched in this game and left still
 // counts.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/game_setup.h"
+#include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/rules.h"
 #include "records/manager_record.h"
@@ -361,6 +365,73 @@ TEST_F(RosterReviewTest, OnlyPlayersLeftWithInactivationsToSpareAreCandidates) {
   engine::tactics::SelectSide(1);
   engine::BuildCallUpCandidates();
   EXPECT_EQ(M().gm.CallUpCandidates, std::vector<std::int32_t>{12});
+}
+
+// What a count leaves, every figure and text of it, for comparing two counts.
+std::vector<std::string> CountSummary() {
+  using engine::tactics::Z;
+  const engine::RosterCounts& c = engine::ComputerManager().roster;
+  std::vector<std::string> out;
+  for (int v : {c.RosterPlayerCount, c.AvailablePlayerCount, c.AvailablePitcherCount, c.AvailableStarterCount,
+                c.AvailableCatcherCount, c.AvailableInfielderCount, c.AvailableOutfielderCount, c.AveragePositionLoad,
+                c.WorkhorseStarter, c.RotationStarts, c.ThinRotation, c.PitchingWorkload[0], c.PitchingWorkload[1],
+                c.BattingWorkload[0], c.BattingWorkload[1]})
+    out.push_back(std::to_string(v));
+  for (int pos = 2; pos <= 9; ++pos)
+    out.push_back(std::to_string(c.PositionDepth[Z(pos)]) + "/" + std::to_string(c.PositionLoad[Z(pos)]));
+  for (int p = 1; p <= 14; ++p)
+    out.push_back(std::to_string(c.PlayerRole[Z(p)]) + std::string(c.PlayerRoleText[Z(p)]) +
+                  std::to_string(league::TeamLoader().OutOfGame[1][Z(p)]));
+  return out;
+}
+
+TEST_F(RosterReviewTest, KeptFactsCountAsAFreshReadWhateverTheReviewMoves) {
+  struct Case {
+    const char* name;
+    int slot;
+    bool inGame;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"nothing moves", 1, true, [] {}},
+      {"a fielder sent down", 1, true, [] {
+         Flag(1, 5, pr::Inactive);
+         league::TeamLoader().OutOfGame[1][5] = 1;
+       }},
+      {"a pitcher called up", 1, true, [] {
+         Flag(1, 11, pr::Inactive, 0);
+         league::TeamLoader().OutOfGame[1][11] = 0;
+       }},
+      {"an out-of-game mark lifted by the count itself", 1, false, [] { Flag(1, 12, pr::Inactive, 0); }},
+      {"the other club counted meanwhile", 2, true, [] { Flag(1, 5, pr::Inactive); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> summary[2];
+    std::uint64_t draws[2] = {};
+    for (int kept = 0; kept <= 1; ++kept) {
+      PreGame();
+      league::Game().GameInProgress = c.inGame ? "Y" : "N";
+      RealGamesAt(2, 3, 3, 20);
+      RealBatting(2, 3, 80, 20, 20);
+      Flag(1, 11, pr::Inactive);
+      league::TeamLoader().OutOfGame[1][11] = 1;
+      Flag(1, 12, pr::Inactive);
+      league::TeamLoader().OutOfGame[1][12] = 1;
+      formulas::SeedRandom(31);
+      const std::uint64_t before = DrawsTaken();
+      std::optional<engine::KeptRosterFacts> facts;
+      if (kept) facts.emplace(1);
+      Count(1);
+      c.move();
+      Count(c.slot);
+      summary[kept] = CountSummary();
+      draws[kept] = DrawsTaken() - before;
+    }
+    EXPECT_EQ(summary[1], summary[0]);
+    EXPECT_EQ(draws[1], draws[0]);
+    EXPECT_GT(draws[0], 0u);
+  }
 }
 
 }  // namespace
