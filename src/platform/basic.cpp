@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -233,16 +234,27 @@ std::string LTrim(std::string_view text) {
   return std::string(text.substr(i));
 }
 
-std::string RTrim(std::string_view text) {
+namespace {
+
+// The length of `text` without its trailing blanks and NULs. Fixed-width
+// fields and padded lines end in long runs of blanks: those go eight at a time.
+std::size_t TrimmedEnd(std::string_view text) {
   std::size_t n = text.size();
+  while (n >= 8 && std::memcmp(text.data() + n - 8, "        ", 8) == 0) n -= 8;
   while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  return n;
+}
+
+}  // namespace
+
+std::string RTrim(std::string_view text) {
+  const std::size_t n = TrimmedEnd(text);
   return std::string(text.substr(0, n));
 }
 
 // The same cut as LTrim(RTrim(text)), made in one copy.
 std::string Trim(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  const std::size_t n = TrimmedEnd(text);
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
   return std::string(text.substr(i, n - i));

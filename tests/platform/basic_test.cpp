@@ -174,6 +174,28 @@ TEST(Basic, FixedTextAndTrims) {
   EXPECT_EQ(Right("hello", 2), "lo");
 }
 
+// Padded fields end in long runs of blanks, sometimes with NULs among them:
+// the cut is the same however long the run and wherever the NULs fall.
+TEST(Basic, TrimsCutPaddedFieldsWithNuls) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text, right, both;
+  } cases[] = {
+      {"abc" + std::string(57, ' '), "abc", "abc"},
+      {"  ab  c" + std::string(16, ' '), "  ab  c", "ab  c"},
+      {"ab" + std::string(9, ' ') + "\0"s + std::string(8, ' '), "ab", "ab"},
+      {"ab\0\0" + std::string(7, ' ') + "\0"s, "ab", "ab"},
+      {"a" + std::string(8, ' ') + "b" + std::string(8, ' '), "a        b", "a        b"},
+      {std::string(24, ' '), "", ""},
+      {std::string(3, '\0') + std::string(8, ' '), "", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RTrim(c.text), c.right) << c.text.size();
+    EXPECT_EQ(Trim(c.text), c.both) << c.text.size();
+  }
+}
+
 TEST(Basic, FormatMasks) {
   struct Case {
     double v;

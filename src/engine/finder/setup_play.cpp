@@ -10,6 +10,7 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
@@ -328,7 +329,8 @@ void RunPlaySetUp() {
   if (g.ScreenlessPlay == 0 && TheFinderHooks().PaintBeforePlay) TheFinderHooks().PaintBeforePlay();
   DeriveGameEraSeason();
   for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->fill(0);
-  if (ValidPlayer(g.CurrentBatter)) {
+  // The batter's introduction is for the screen: a screenless play leaves it.
+  if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);
     const int slot = g.BattingSlot[bs];
     const int pos = slot >= 1 && slot <= 10 ? g.SlotPositions[bs][Z(slot)] : 0;
@@ -384,8 +386,8 @@ void RunPlaySetUp() {
   // 22.
   SubstitutionNotes(f, g);
   // 23.
-  g.HighlightPlay = "N";
-  g.CollisionOnPlay = "N";
+  SetMark(g.HighlightPlay, 'N');
+  SetMark(g.CollisionOnPlay, 'N');
   auto& h = f.CurrentHighlight;
   h.Inning = g.Inning;
   h.Outs = g.Outs;
@@ -405,7 +407,7 @@ void RunPlaySetUp() {
   SaveCandidate(g);
   PickLocationPhrases(f);
   g.ContinuationCode = ResultCode::None;
-  f.BatterOut = "N";
+  SetMark(f.BatterOut, 'N');
   const auto slot = Z(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
   g.CurrentPitcher = g.FieldersByPosition[fs][1];

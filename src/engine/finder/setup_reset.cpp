@@ -3,6 +3,9 @@
 // weather, the per-play scratch values, fielder names and appearances.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
@@ -15,6 +18,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -39,6 +43,14 @@ std::size_t Z(int v) { return static_cast<std::size_t>(v < 0 ? 0 : v); }
 records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
   if (player <= 0 || player >= league::kPlacesPerSlot) return nullptr;
   return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+
+// LastNameOf written into the name's own string: nine names on every play.
+void AssignLastName(std::string& name, const records::PlayerRecord& player) {
+  const auto field = records::player::LastName;
+  std::string_view text(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  name.assign(text);
 }
 
 void DrawOverturnChance(FinderState& f) {
@@ -132,7 +144,7 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
       }
     }
   }
-  f.ReplaySnapshot = s;
+  f.ReplaySnapshot = std::move(s);
 }
 
 void RotateSavedLineups(const FinderState& f) {
@@ -175,7 +187,7 @@ void RecordAndChangeWeather(FinderState& f, const GameState& g) {
 }
 
 void ClearScratchValues(FinderState& f, GameState& g) {
-  f.RunnerSent = "N";
+  SetMark(f.RunnerSent, 'N');
   g.RunnerBreaksEarly.clear();
   f.HomeRunCrowdLine = 0;
   f.PlayHadEjection = 0;
@@ -188,12 +200,12 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
-  g.PickoffThrow = "N";
+  SetMark(g.PickoffThrow, 'N');
   f.CountSimulated = 0;
-  f.InjuredThisPlay = "N";
-  f.BatterOut = "N";
-  f.EjectionThisPlay = "N";
-  g.ReliefWithoutWarmUp = "N";
+  SetMark(f.InjuredThisPlay, 'N');
+  SetMark(f.BatterOut, 'N');
+  SetMark(f.EjectionThisPlay, 'N');
+  SetMark(g.ReliefWithoutWarmUp, 'N');
   f.PitcherUsagePenalized = 0;
   f.BatterUsagePenalized = 0;
   f.SacrificePlay = 0;
@@ -201,8 +213,8 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   g.PitchoutBuntSquared = 0;
   f.DivingPlay = 0;
   f.DoubleKind.clear();
-  f.BangBangPlay = "N";
-  f.ComebackerPlay = "N";
+  SetMark(f.BangBangPlay, 'N');
+  SetMark(f.ComebackerPlay, 'N');
   g.BallFielder = 0;
   f.PlayCloseness = "NORMAL";
 }
@@ -269,7 +281,7 @@ void ResetPlayState() {
   // 3. Replay review.
   f.ReplayReviewPlay.clear();
   f.ReviewingSide = 0;
-  f.ChallengeMade = "N";
+  SetMark(f.ChallengeMade, 'N');
   DrawOverturnChance(f);
 
   // 4.
@@ -307,7 +319,10 @@ void ResetPlayState() {
   // 10. Names and bias.
   for (std::size_t p = 1; p <= 9; ++p) {
     const records::PlayerRecord* fielder = SlotPlayerOrNull(g.FieldingSide, g.FieldersByPosition[fs][p]);
-    f.FielderNames[p] = fielder ? LastNameOf(*fielder) : std::string();
+    if (fielder)
+      AssignLastName(f.FielderNames[p], *fielder);
+    else
+      f.FielderNames[p].clear();
   }
   SetFavouredSide(f, g);
 

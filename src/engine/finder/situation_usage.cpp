@@ -72,10 +72,13 @@ const records::PlayoffStatsRecord& PlayoffRecord(int side, int player) {
 double PenaltyFactor(const Usage& u, double f, bool pitching, bool playoffGame, double& allowance) {
   allowance = 0;
   if (!(u.real > 0 && u.current > 0 && f > 0)) return 1;
-  const int start = PenaltyStartLevel(pitching);
   double carry = 0;
-  if (playoffGame && Rules().Get(lr::UsageCarryOver) == 1 && start > -1)
-    carry = std::floor(u.real * (start + 1) * 0.05 - u.regularReplay);
+  // Only a playoff game that carries usage over reads the start level: it
+  // scans the whole table, and this runs for both players on every pitch.
+  if (playoffGame && Rules().Get(lr::UsageCarryOver) == 1) {
+    const int start = PenaltyStartLevel(pitching);
+    if (start > -1) carry = std::floor(u.real * (start + 1) * 0.05 - u.regularReplay);
+  }
   allowance = AtLeast(f * u.real, 1);
   int level = static_cast<int>(std::floor((u.current - carry) / allowance / 0.05)) - 1;
   if (level > kLevels - 1) level = kLevels - 1;

@@ -2,6 +2,7 @@
 // now on the field, the league mix of recent seasons and unrated fielders.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
@@ -28,18 +29,28 @@ constexpr double kReferenceSum = 557.75;
 // Hits per 1000 added for a fielder with no rating at his position.
 constexpr std::array<int, 10> kUnratedPenalty = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
 
-int Range(int position, int slot, int player) {
+using RangeTable = decltype(league::PositionRatingState::PositionRangeRatings);
+
+int Range(const RangeTable& ratings, int position, int slot, int player) {
   if (slot < 0 || slot >= league::kRatingSlots || player < 0 || player >= league::kRatingPlayers) return 0;
-  return league::PositionRatings()
-      .PositionRangeRatings[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]
-                           [static_cast<std::size_t>(player)];
+  return ratings[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+}
+
+int Range(int position, int slot, int player) {
+  return Range(league::PositionRatings().PositionRangeRatings, position, slot, player);
+}
+
+using HurtMarks = std::array<std::string, kLineupPlayers + 1>;  // one side's marks
+
+bool PlayingHurt(const HurtMarks& marks, int player) {
+  if (player < 0 || player > kLineupPlayers) return false;
+  const std::string& mark = marks[static_cast<std::size_t>(player)];
+  // Nearly every mark is empty, which reads as 0: no number to parse.
+  return !mark.empty() && platform::Val(mark) == 1;
 }
 
 bool PlayingHurt(int side, int player) {
-  if (player < 0 || player > kLineupPlayers) return false;
-  const std::string& mark = TheGame().PlayingHurt[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
-  // Nearly every mark is empty, which reads as 0: no number to parse.
-  return !mark.empty() && platform::Val(mark) == 1;
+  return PlayingHurt(TheGame().PlayingHurt[static_cast<std::size_t>(side)], player);
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
@@ -50,15 +61,17 @@ double UsualDefence(int side) {
     long long b = 0;
     int place = 0;
     bool hurt = false;
+    const RangeTable& ratings = league::PositionRatings().PositionRangeRatings;
+    const HurtMarks& marks = TheGame().PlayingHurt[static_cast<std::size_t>(side)];
     for (int k = 0; k < summary->defenceTermCount; ++k) {
       const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
       // A player's terms come together: his mark is read once for all of them.
       if (t.place != place) {
         place = t.place;
-        hurt = PlayingHurt(side, place);
+        hurt = PlayingHurt(marks, place);
       }
       const long long weight = hurt ? t.hurtWeight : t.weight;
-      b += static_cast<long long>(Range(t.position, side, t.place)) * weight;
+      b += static_cast<long long>(Range(ratings, t.position, side, t.place)) * weight;
     }
     return static_cast<double>(b) / (summary->usualDefenceGames + 1) * 9;
   }
@@ -117,17 +130,18 @@ void ApplyDefenceAdjustments() {
   f.HitsPer1000 += 0.1 * (kReferenceSum - onField);
 
   // Leagues of recent seasons: a lineup and defence drawn from one league
-  // plays differently from a mix.
-  const int pitcherLeague = values::Pitcher().Get(pr::League);
-  bool same = true;
-  const auto& order = g.BattingOrder[static_cast<std::size_t>(g.BattingSide)];
-  for (int k = 1; k <= 9; ++k) {
-    if (values::SidePlayer(g.BattingSide, order[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
-      same = false;
-    if (values::SidePlayer(side, fielders[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
-      same = false;
-  }
+  // plays differently from a mix. Only a draft club of such a season asks,
+  // so the nine pairs of records are read only then.
   if (league::League().teams.TeamTable[1].Get(tm::Year) >= 1990 && f.FieldingTeamKind == "DRAFT") {
+    const int pitcherLeague = values::Pitcher().Get(pr::League);
+    bool same = true;
+    const auto& order = g.BattingOrder[static_cast<std::size_t>(g.BattingSide)];
+    for (int k = 1; k <= 9; ++k) {
+      if (values::SidePlayer(g.BattingSide, order[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
+        same = false;
+      if (values::SidePlayer(side, fielders[static_cast<std::size_t>(k)]).Get(pr::League) != pitcherLeague)
+        same = false;
+    }
     // The game counts at least 8 active clubs.
     const int active = std::max(8, league::League().teams.ActiveTeamCount);
     if (active <= 12 && same) f.HitsPer1000 -= 12;

@@ -43,11 +43,26 @@ std::string PlayLineText(int line) {
 
 std::string CurrentPlayLineText() { return PlayLineText(TheGame().PlayLineCount); }
 
+namespace {
+
+// The line's text as FixedPlayLineText makes it, written into the line's own
+// string: the lines are cleared in place each play and keep their room, so
+// no line is allocated again. The text may be a view of the line itself.
+void SetFixedPlayLineText(std::string& line, std::string_view text) {
+  if (text.empty())
+    line.clear();
+  else
+    line.assign(text.data(), std::min<std::size_t>(text.size(), kPlayLineWidth));
+  line.resize(kPlayLineWidth, ' ');
+}
+
+}  // namespace
+
 int AppendPlayLine(std::string_view text) {
   auto& game = TheGame();
   if (game.PlayLineCount >= kMaxPlayLines) return 0;
   ++game.PlayLineCount;
-  game.PlayLines[Z(game.PlayLineCount)].Text = FixedPlayLineText(text);
+  SetFixedPlayLineText(game.PlayLines[Z(game.PlayLineCount)].Text, text);
   return game.PlayLineCount;
 }
 
@@ -55,7 +70,7 @@ void WritePlayLine(std::string_view text) {
   auto& game = TheGame();
   const int line = game.PlayLineCount;
   if (line < 1 || line > kMaxPlayLines) return;
-  game.PlayLines[Z(line)].Text = FixedPlayLineText(text);
+  SetFixedPlayLineText(game.PlayLines[Z(line)].Text, text);
 }
 
 void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText() + std::string(words)); }

@@ -77,7 +77,8 @@ void KeepLastPlayContext() {
   g.LastPlayBattingSide = g.BattingSide;
   g.LastPlayFieldingSide = g.FieldingSide;
   g.LastPlayInning = g.Inning;
-  g.LastPlayBatterName = LastName(g.BattingSide, g.CurrentBatter);
+  // Only a screen shows the batter's name; the pitcher's goes on below.
+  if (g.ScreenlessPlay == 0) g.LastPlayBatterName = LastName(g.BattingSide, g.CurrentBatter);
   g.LastPlayPitcherName = LastName(g.FieldingSide, g.CurrentPitcher);
   g.PitcherName = g.LastPlayPitcherName;
   RecordPlateAppearanceContext();

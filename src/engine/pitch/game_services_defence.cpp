@@ -62,6 +62,9 @@ bool Same(std::string_view a, std::string_view b) {
 bool IsSinglePosition(std::string_view text, int pos) {
   static constexpr std::string_view kSingle[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
   if (text.empty() || text.size() > 2) return false;
+  // The names differ from one another, so a text that is the name of its own
+  // position is no other: the common case, asked for every slot on every pitch.
+  if (pos >= 2 && pos <= 10 && Same(text, kSingle[pos - 2])) return false;
   for (int p = 2; p <= 10; ++p)
     if (Same(text, kSingle[p - 2])) return pos != p;
   return false;

@@ -75,7 +75,7 @@ const std::string* CurrentSlotCell(const GameState& game, int side) {
 bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   if (line < 1 || line > kMaxPlayLines) return false;
   auto& entry = game.PlayLines[static_cast<std::size_t>(line)];
-  entry.Text = text.substr(0, kPlayLineWidth);
+  entry.Text.assign(text, 0, kPlayLineWidth);  // in place: the line keeps its room
   entry.Cue = cue;
   if (game.PlayLineCount < line) game.PlayLineCount = line;
   return true;

@@ -3,12 +3,15 @@
 #include "engine/pitch/pitch_step.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/finder/finder.h"
 #include "engine/pitch/game_services.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_state.h"
+#include "engine/pitch/marks.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
@@ -39,14 +42,16 @@ StepView* g_view = nullptr;
 // A rules innings value of 0 would end every game at once; such a league plays nine.
 int InningsOrNine(int innings) { return innings > 0 ? innings : 9; }
 
-// True when schedule game `k` is a later game of the same day between the current pair.
-bool IsSecondGameOfPair(const records::ScheduleGameRecord& game) {
-  const auto& session = league::Session();
-  const int a = SideTeam(1), b = SideTeam(2);
+// The current pair and day, read once for a scan of the whole schedule.
+struct PairOfDay {
+  int a = 0, b = 0, month = 0, day = 0;
+};
+
+// True when the schedule game is a later game of the same day between the current pair.
+bool IsSecondGameOfPair(const records::ScheduleGameRecord& game, const PairOfDay& pair) {
+  if (game.Get(sg::GameOfDay) < 2 || game.Get(sg::Month) != pair.month || game.Get(sg::Day) != pair.day) return false;
   const int visitor = game.Get(sg::VisitorTeam), home = game.Get(sg::HomeTeam);
-  return game.Get(sg::GameOfDay) >= 2 && game.Get(sg::Month) == session.CurrentMonth &&
-         game.Get(sg::Day) == session.CurrentDay &&
-         ((visitor == a && home == b) || (visitor == b && home == a));
+  return (visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a);
 }
 
 void FixRegulationInnings() {
@@ -64,8 +69,10 @@ void FixRegulationInnings() {
   g.DoubleheaderGame = 0;
   if (gameOfDay != 1) return;
   const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+  const auto& session = league::Session();
+  const PairOfDay pair{SideTeam(1), SideTeam(2), session.CurrentMonth, session.CurrentDay};
   for (int k = 1; k <= last; ++k) {
-    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)])) continue;
+    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
     g.DoubleheaderGame = 1;
     g.RegulationInnings = doubleheaderInnings;
   }
@@ -113,18 +120,48 @@ void SetHands() {
     g.BatterHand = g.PitcherHand == 1 ? 2 : 1;  // a switch hitter bats from the other side
 }
 
-std::string TeamAbbreviation(int side) {
+// The club's abbreviation as the trimmed text of its record, read in place.
+std::string_view TeamAbbreviation(int side) {
   const int team = SideTeam(side);
   const auto& table = league::League().teams.TeamTable;
-  if (team < 0 || Index(team) >= table.size()) return std::string();
-  return platform::Trim(table[Index(team)].Get(records::team::Abbreviation));
+  if (team < 0 || Index(team) >= table.size()) return {};
+  const auto field = records::team::Abbreviation;
+  std::string_view text(reinterpret_cast<const char*>(table[Index(team)].bytes.data() + field.offset), field.kWidth);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
 }
 
+// A whole number as the score reads: a blank before it unless it is negative.
+void AppendSignedNumber(std::string& out, int value) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (value >= 0) out += ' ';
+  out.append(buf, end);
+}
+
+void AppendNumber(std::string& out, int value) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, end);
+}
+
+// Built in place: this runs on every pitch and the heading keeps its room.
 void SetFilmHeading() {
   auto& g = TheGame();
-  g.FilmHeading = TeamAbbreviation(1) + platform::Str(g.RunsBySide[1]) + " " + TeamAbbreviation(2) +
-                  platform::Str(g.RunsBySide[2]) + "    Inning: " + std::to_string(g.Inning) +
-                  "   Out: " + std::to_string(g.Outs) + "   On: " + g.BasesOccupied;
+  std::string& h = g.FilmHeading;
+  h.clear();
+  h += TeamAbbreviation(1);
+  AppendSignedNumber(h, g.RunsBySide[1]);
+  h += ' ';
+  h += TeamAbbreviation(2);
+  AppendSignedNumber(h, g.RunsBySide[2]);
+  h += "    Inning: ";
+  AppendNumber(h, g.Inning);
+  h += "   Out: ";
+  AppendNumber(h, g.Outs);
+  h += "   On: ";
+  h += g.BasesOccupied;
 }
 
 void SetDesignatedHitterSlots() {
@@ -217,16 +254,31 @@ void ResetStepState(bool resuming) {
   if (resuming) g.RegulationInningsFixed = fixed;
 }
 
-std::string InningOrdinalText(int inning) {
-  // The English rule throughout: the 71st and 101st read right too.
+namespace {
+
+// The English rule throughout: the 71st and 101st read right too.
+const char* OrdinalSuffix(int inning) {
   const int last = inning % 10;
   const bool teen = inning % 100 >= 11 && inning % 100 <= 13;
-  std::string suffix = "th";
-  if (!teen && last == 1) suffix = "st";
-  if (!teen && last == 2) suffix = "nd";
-  if (!teen && last == 3) suffix = "rd";
-  return std::to_string(inning) + suffix;
+  if (!teen && last == 1) return "st";
+  if (!teen && last == 2) return "nd";
+  if (!teen && last == 3) return "rd";
+  return "th";
 }
+
+// The ordinal written into the text in place: it is set on every play.
+void SetInningOrdinal(std::string& text, int inning) {
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 2, inning);
+  const char* suffix = OrdinalSuffix(inning);
+  end[0] = suffix[0];
+  end[1] = suffix[1];
+  text.assign(buf, end + 2);
+}
+
+}  // namespace
+
+std::string InningOrdinalText(int inning) { return std::to_string(inning) + OrdinalSuffix(inning); }
 
 std::string OccupiedBasesText() {
   const auto& g = TheGame();
@@ -296,8 +348,8 @@ void RunPlayPrologue() {
 
 void ClearLineAnimation() {
   auto& g = TheGame();
-  g.CollisionOnPlay = "N";
-  g.HighlightPlay = "N";
+  SetMark(g.CollisionOnPlay, 'N');
+  SetMark(g.HighlightPlay, 'N');
   g.LineRunnerX = {};
   g.LineRunnerY = {};
   g.LineBallX = {};
@@ -307,7 +359,7 @@ void ClearLineAnimation() {
 
 void RunPlaySetUpBeforeDecisions() {
   auto& g = TheGame();
-  g.InningOrdinal = InningOrdinalText(g.Inning);
+  SetInningOrdinal(g.InningOrdinal, g.Inning);
   for (int b = 1; b <= 3; ++b) g.RunnersAtPitchStart[Index(b)] = g.RunnerOnBase[Index(b)];
   g.SeasonMonthIndex = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
   if (g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.GameUnderway == "Y") ReviewComputerLineups();
@@ -330,8 +382,15 @@ void PlayNextPitch() {
   FixGameLevelValues();                                // 2
   RunPlayPrologue();                                   // 3 to 5
   UpdateScorecardTexts();                              // 6
-  ClearLineAnimation();                                // 7
-  if (league::Session().InternetGame == "Y") return;   // 8: the host plays the game
+  if (league::Session().InternetGame == "Y") {         // 8: the host plays the game
+    ClearLineAnimation();                              // 7
+    return;
+  }
+  // 7: here the flags only. The line animation and cues are cleared with the
+  // lines themselves in step 9, and nothing reads them before that.
+  auto& g = TheGame();
+  SetMark(g.CollisionOnPlay, 'N');
+  SetMark(g.HighlightPlay, 'N');
   RunPlaySetUpBeforeDecisions();                       // 9, 10
   RunComputerOffenseDecisions();                       // 11
   RunCallsAndFielders();                               // 12

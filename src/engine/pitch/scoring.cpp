@@ -2,6 +2,7 @@
 #include "engine/pitch/scoring.h"
 
 #include "engine/pitch/runner_slots.h"
+#include "engine/pitch/marks.h"
 #include "league/files/game_session.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
@@ -66,16 +67,16 @@ void ResetScoringForPlay() {
   g.InsideParkHomeRun = 0;
   g.WalkOffWin = 0;
   g.ActiveContinuation = None;
-  g.ThrowingErrorOnPlay = "N";
-  g.CatchingErrorOnPlay = "N";
-  g.DoublePlayOnPlay = "N";
+  SetMark(g.ThrowingErrorOnPlay, 'N');
+  SetMark(g.CatchingErrorOnPlay, 'N');
+  SetMark(g.DoublePlayOnPlay, 'N');
   g.GroundBallErrorCharged = 0;
   g.GroundBallAdvance = 0;
   g.RunnerSentOnGrounder = 0;
   g.NoRbiRun = 0;
-  g.DeepDouble = "N";
-  g.SingleThrowingError = "N";
-  g.ErrorOnPlay = "N";
+  SetMark(g.DeepDouble, 'N');
+  SetMark(g.SingleThrowingError, 'N');
+  SetMark(g.ErrorOnPlay, 'N');
   g.ErrorFielderPositions.clear();
 }
 

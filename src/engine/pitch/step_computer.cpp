@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/pitch/game_services.h"
+#include "engine/pitch/marks.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
@@ -182,7 +183,7 @@ void RunCallsAndFielders() {
     g.StealOn = "N";
     g.RunnersGoing = {};
   }
-  if (!IsFirstPitchOfGame()) g.GameUnderway = "Y";
+  if (!IsFirstPitchOfGame()) SetMark(g.GameUnderway, 'Y');
   RebuildFielders();
   if (AnyRunnerOn()) Call(StepHooks().DecidePickoff);
 }

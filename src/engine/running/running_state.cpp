@@ -10,7 +10,11 @@ RunningState gRunning;
 
 RunningState& Running() { return gRunning; }
 void ResetRunningState() { gRunning = RunningState{}; }
-void ResetRunningPlayMarks() { gRunning.Play = RunningPlayMarks{}; }
+// From a fresh set kept for the purpose, so the marks' texts keep their room.
+void ResetRunningPlayMarks() {
+  static const RunningPlayMarks kFresh;
+  gRunning.Play = kFresh;
+}
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"running state", &ResetRunningState};

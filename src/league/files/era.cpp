@@ -95,21 +95,22 @@ template <class Usable>
 const EraRecord* FindEraRow(int year, int league, Usable usable, std::string* note) {
   const auto& table = League().era;
   if (note) note->clear();
-  const auto addNote = [&](const std::string& text) {
-    if (note) *note += (note->empty() ? "" : "; ") + text;
-  };
+  // The note's texts are built only when a note is asked for: the pitch engine
+  // asks for rows without one on every pitch.
+  const auto addNote = [&](const std::string& text) { *note += (note->empty() ? "" : "; ") + text; };
   const int y = year < era::kFirstYear ? era::kFirstYear : year > era::kLastYear ? era::kLastYear : year;
-  if (y != year) addNote("year " + std::to_string(year) + " read as " + std::to_string(y));
+  if (y != year && note) addNote("year " + std::to_string(year) + " read as " + std::to_string(y));
   if (league >= 1 && league <= era::kLeagues && usable(table.At(y, league))) return &table.At(y, league);
   if (usable(table.At(y, 1))) {
-    addNote("league " + std::to_string(league) + " read as league 1");
+    if (note) addNote("league " + std::to_string(league) + " read as league 1");
     return &table.At(y, 1);
   }
   for (int d = 1; d <= era::kLastYear - era::kFirstYear; ++d) {
     for (int candidate : {y - d, y + d}) {
       if (candidate < era::kFirstYear || candidate > era::kLastYear || !usable(table.At(candidate, 1))) continue;
-      addNote("season " + std::to_string(y) + "/" + std::to_string(league) + " read as " +
-              std::to_string(candidate) + "/1");
+      if (note)
+        addNote("season " + std::to_string(y) + "/" + std::to_string(league) + " read as " +
+                std::to_string(candidate) + "/1");
       return &table.At(candidate, 1);
     }
   }

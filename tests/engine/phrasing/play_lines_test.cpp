@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/pitch/game_state.h"
 #include "support/fresh_state.h"
@@ -41,6 +42,23 @@ TEST_F(PlayLinesTest, WritingTheCurrentLineReplacesItAndExtendingJoinsWithoutIts
   AppendBangToPlayLine();
   EXPECT_EQ(PlayLineText(2), "Smith fields it!");
   EXPECT_EQ(PlayLineText(1), "first");
+}
+
+// The lines are written into the strings a clear left behind: nothing of an
+// earlier play's longer line may show through, and a line may be rewritten
+// from a view of its own text.
+TEST_F(PlayLinesTest, ALineWrittenAfterAClearHoldsOnlyItsNewText) {
+  AppendPlayLine(std::string(60, 'o'));
+  AppendPlayLine("second line");
+  ClearPlayLines();
+  AppendPlayLine("new");
+  EXPECT_EQ(TheGame().PlayLines[1].Text, "new" + std::string(57, ' '));
+  AppendPlayLine("");
+  EXPECT_EQ(TheGame().PlayLines[2].Text, std::string(60, ' '));
+  const std::string& own = TheGame().PlayLines[1].Text;
+  TheGame().PlayLineCount = 1;
+  WritePlayLine(std::string_view(own).substr(1, 2));
+  EXPECT_EQ(TheGame().PlayLines[1].Text, "ew" + std::string(58, ' '));
 }
 
 TEST_F(PlayLinesTest, WritingWithNoLineDoesNothing) {

@@ -16,7 +16,12 @@ SharedGameValues gGame;
 SharedPlayValues& SharedPlay() { return gPlay; }
 SharedGameValues& SharedGame() { return gGame; }
 
-void ResetSharedPlayValues() { gPlay = SharedPlayValues{}; }
+// Copied from a fresh set kept for the purpose: the texts keep their room,
+// where a new set would make and drop some thirty strings on every play.
+void ResetSharedPlayValues() {
+  static const SharedPlayValues kFresh;
+  gPlay = kFresh;
+}
 void ResetSharedGameValues() { gGame = SharedGameValues{}; }
 
 namespace {
