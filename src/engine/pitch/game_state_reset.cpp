@@ -3,6 +3,7 @@
 // designated-hitter rule are decided from the rules, the clubs and the date.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/results/common/play_values.h"
@@ -227,7 +228,9 @@ void SetRosterPositionRatings(int visitor, int home) {
     for (int player = 1; player <= league::kRosterPlaceCount; ++player) {
       loader.TeamSlot = slot;
       loader.PlayerIndex = player;
-      const auto& record = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+      // Read through the const table: a look alone marks no place as written.
+      const auto& record =
+          std::as_const(loader.GamePlayers[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(player)];
       if (record.Get(records::player::TeamNumber) == club) league::SetPlayerPositionRatings();
     }
   }
@@ -489,10 +492,16 @@ void ResetGameState() {
     loader.ItemIndex = 3;
     for (int slot = 1; slot <= kSides; ++slot) {
       loader.TeamSlot = slot;
-      for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+      // Past the places either table reached every byte is zero, and the
+      // current game's figures are cleared to zero: nothing to write there.
+      const auto s = static_cast<std::size_t>(slot);
+      const std::size_t reached = std::max(loader.GamePlayers[s].Reached(), loader.GamePlayers2[s].Reached());
+      const int last = std::min(league::kRosterPlaceCount, static_cast<int>(reached) - 1);
+      for (int place = 1; place <= last; ++place) {
         loader.PlayerIndex = place;
         league::ZeroPlayer();
       }
+      loader.PlayerIndex = league::kRosterPlaceCount;
     }
   }
 

@@ -25,11 +25,14 @@ class MadeOnWrite {
   MadeOnWrite(const MadeOnWrite& other) { *this = other; }
   MadeOnWrite& operator=(const MadeOnWrite& other) {
     if (this == &other) return *this;
-    for (std::size_t k = 0; k < N; ++k) {
+    // Past both marks neither holds an element.
+    const std::size_t n = std::max(made_, other.made_);
+    for (std::size_t k = 0; k < n; ++k) {
       if (!other.values_[k]) values_[k].reset();
       else if (values_[k]) *values_[k] = *other.values_[k];
       else values_[k] = std::make_unique<T>(*other.values_[k]);
     }
+    made_ = other.made_;
     return *this;
   }
   MadeOnWrite(MadeOnWrite&&) noexcept = default;
@@ -38,7 +41,10 @@ class MadeOnWrite {
   // The element to write, made default when first asked for.
   T& operator[](std::size_t k) {
     std::unique_ptr<T>& value = values_[k];
-    if (!value) value = std::make_unique<T>();
+    if (!value) {
+      value = std::make_unique<T>();
+      if (k >= made_) made_ = k + 1;
+    }
     return *value;
   }
   // The element to read: a default one where nothing was written.
@@ -49,11 +55,13 @@ class MadeOnWrite {
   static constexpr std::size_t size() { return N; }
   // Every element back to its default.
   void Clear() {
-    for (auto& value : values_) value.reset();
+    for (std::size_t k = 0; k < made_; ++k) values_[k].reset();
+    made_ = 0;
   }
 
  private:
   std::array<std::unique_ptr<T>, N> values_{};
+  std::size_t made_ = 0;  // every element from this one on is unmade
 };
 
 // `N` rows of `T` indexed as a std::array that remember the highest row

@@ -168,6 +168,19 @@ void KeepStandsOnPicture(ParkLayoutRecord& layout) {
   }
 }
 
+// True when neither upgrade above would change the layout: both places marked
+// and every stand on the picture. Most of the entries the upgrades cover lie
+// past the file's layouts and were settled by the first load of the run.
+bool Settled(const ParkLayoutRecord& layout) {
+  if (layout.Get(lay::Data, lay::kGrandstandMarker) != 99 || layout.Get(lay::Data, lay::kScoreboardMarker) != 99)
+    return false;
+  for (std::size_t k = lay::kGrandstands; k < lay::kGrandstands + 10; ++k) {
+    const std::uint8_t v = layout.Get(lay::Data, k);
+    if (v > 96 || v < 2) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SelectParkConfiguration() {
@@ -229,8 +242,12 @@ void LoadParkLayouts() {
   for (int n = 1; n <= state.ParkLayoutCount; ++n) SetSizeChoices(table[n]);
   for (int n = 1; n <= state.ParkLayoutCount; ++n) SwapMiddleInfield(table[n]);
   const int upgraded = std::max(kUpgradedLayouts, static_cast<int>(state.ParkLayoutCount));
-  for (int n = 1; n <= upgraded; ++n) PlaceStandsAndScoreboard(table[n]);
-  for (int n = 1; n <= upgraded; ++n) KeepStandsOnPicture(table[n]);
+  // Each layout is upgraded on its own, so one pass per layout gives what a pass per upgrade gave.
+  for (int n = 1; n <= upgraded; ++n) {
+    if (Settled(table[n])) continue;
+    PlaceStandsAndScoreboard(table[n]);
+    KeepStandsOnPicture(table[n]);
+  }
 }
 
 }  // namespace halvar::league

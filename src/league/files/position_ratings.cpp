@@ -4,6 +4,8 @@
 #include "league/files/position_ratings.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -192,16 +194,70 @@ PositionRatingInput PositionRatingInputOf(const records::PlayerRecord& player) {
   return in;
 }
 
+namespace {
+
+// What a rating is worked out from: the same inputs always give the same ratings.
+struct RatingKey {
+  PositionRatingInput input;
+  double leagueErrors = 0;
+  bool outfieldersOutOfPosition = false;
+  int fieldingPosition = 0;
+
+  bool operator==(const RatingKey& o) const {
+    return input.range == o.input.range && input.games == o.input.games && input.putouts == o.input.putouts &&
+           input.assists == o.input.assists && input.errors == o.input.errors && input.year == o.input.year &&
+           leagueErrors == o.leagueErrors && outfieldersOutOfPosition == o.outfieldersOutOfPosition &&
+           fieldingPosition == o.fieldingPosition;
+  }
+};
+
+struct RatingKeyHash {
+  std::size_t operator()(const RatingKey& k) const {
+    std::size_t h = std::hash<double>{}(k.leagueErrors);
+    auto mix = [&h](int v) { h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v)); };
+    for (const auto* table : {&k.input.range, &k.input.games, &k.input.putouts, &k.input.assists, &k.input.errors})
+      for (int v : *table) mix(v);
+    mix(k.input.year);
+    mix(k.outfieldersOutOfPosition ? 1 : 0);
+    mix(k.fieldingPosition);
+    return h;
+  }
+};
+
+// Every game rates both clubs' players again from real lines that never change
+// in a season: the ratings are kept by their inputs for the run.
+using RatingMemo = std::unordered_map<RatingKey, PositionRatingResult, RatingKeyHash>;
+RatingMemo& Memo() {
+  static RatingMemo memo;
+  return memo;
+}
+void ResetRatingMemo() { RatingMemo{}.swap(Memo()); }
+const platform::StateResetRegistrar kMemoReset{"kept position ratings", &ResetRatingMemo};
+// Enough for every player of several leagues; past it the memo starts again.
+constexpr std::size_t kMemoLimit = 20000;
+
+const PositionRatingResult& RatingsFor(const RatingKey& key) {
+  RatingMemo& memo = Memo();
+  if (auto found = memo.find(key); found != memo.end()) return found->second;
+  if (memo.size() >= kMemoLimit) memo.clear();
+  const PositionRatingResult result =
+      ComputePositionRatings(key.input, key.leagueErrors, key.outfieldersOutOfPosition, key.fieldingPosition);
+  return memo.emplace(key, result).first->second;
+}
+
+}  // namespace
+
 void SetPlayerPositionRatings() {
   const auto& selection = TeamLoader();
   const int slot = selection.TeamSlot;
   const int index = selection.PlayerIndex;
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
-  const PositionRatingInput input = PositionRatingInputOf(selection.GamePlayers[slot][index]);
-  const bool outfieldersOutOfPosition =
-      League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
-  const PositionRatingResult result = ComputePositionRatings(input, LeagueErrorsForSeason(input.year),
-                                                             outfieldersOutOfPosition, Game().FieldingPosition);
+  RatingKey key;
+  key.input = PositionRatingInputOf(selection.GamePlayers[slot][index]);
+  key.leagueErrors = LeagueErrorsForSeason(key.input.year);
+  key.outfieldersOutOfPosition = League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
+  key.fieldingPosition = Game().FieldingPosition;
+  const PositionRatingResult& result = RatingsFor(key);
   auto& tables = PositionRatings();
   for (int p = 1; p <= kPositions; ++p) {
     tables.PositionRangeRatings[p][slot][index] = result.range[p];

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/zero_filled_table.h"
@@ -26,9 +29,63 @@ inline constexpr int kStatusPlaces = 102;     // player index 0 to 101
 inline constexpr int kRosterPlaceCount = 100; // roster places 1 to 100
 inline constexpr int kPlayerIdQueueSize = 101;
 
-// One slot's records by player index.
+// One slot's records by player index, indexed as a std::array. It remembers
+// the highest place reached for writing; every place past it is still zero
+// bytes, so emptying a slot for the next club costs the places the last club
+// used rather than all of them (a roster fills fifty of the 301).
 template <class Record, std::size_t Places = kPlacesPerSlot>
-using SlotTable = std::array<Record, Places>;
+class SlotTable {
+  static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) == Record::kSize,
+                "a record image is its bytes alone, zero when default-built");
+
+ public:
+  using value_type = Record;
+
+  // The place to write (or read through a non-const table).
+  Record& operator[](std::size_t k) {
+    if (k >= reached_) reached_ = k + 1;
+    return rows_[k];
+  }
+  const Record& operator[](std::size_t k) const { return rows_[k]; }
+  Record& at(std::size_t k) { return (*this)[Checked(k)]; }
+  const Record& at(std::size_t k) const { return rows_[Checked(k)]; }
+  static constexpr std::size_t size() { return Places; }
+  // Going through all places for writing reaches them all.
+  Record* begin() {
+    reached_ = Places;
+    return rows_.data();
+  }
+  Record* end() { return begin() + Places; }
+  const Record* begin() const { return rows_.data(); }
+  const Record* end() const { return rows_.data() + Places; }
+  Record* data() { return begin(); }
+  const Record* data() const { return rows_.data(); }
+  void fill(const Record& value) {
+    rows_.fill(value);
+    reached_ = Places;
+  }
+  // Equal when every place holds the same bytes, however far each was reached.
+  friend bool operator==(const SlotTable& a, const SlotTable& b) { return a.rows_ == b.rows_; }
+  // Places from this one on hold zero bytes only.
+  std::size_t Reached() const { return reached_; }
+  // Every place back to zero bytes. Only the places reached are looked at,
+  // and only those holding a byte written: reading a clean record costs less
+  // than writing it over.
+  void Clear() {
+    static const Record kZero{};
+    for (std::size_t k = 0; k < reached_; ++k)
+      if (std::memcmp(&rows_[k], &kZero, sizeof(Record)) != 0) rows_[k] = kZero;
+    reached_ = 0;
+  }
+
+ private:
+  static std::size_t Checked(std::size_t k) {
+    if (k >= Places) throw std::out_of_range("slot place out of range");
+    return k;
+  }
+  std::array<Record, Places> rows_{};
+  std::size_t reached_ = 0;
+};
 
 struct TeamLoaderState {
   // --- the current selection: most procedures take their input from these ---

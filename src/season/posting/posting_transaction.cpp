@@ -55,8 +55,10 @@ struct Kept {
   }
   void Take(const league::SlotTable<Record, Places>& live) {
     records.clear();
+    // Past the places the live table reached every record is empty.
+    const std::size_t reached = live.Reached();
     for (std::size_t i = 0; i < Places; ++i)
-      if ((used[i] = !Empty(live[i]))) records.push_back(live[i]);
+      if ((used[i] = i < reached && !Empty(live[i]))) records.push_back(live[i]);
   }
   void Restore(league::SlotTable<Record, Places>& live) const {
     std::size_t next = 0;

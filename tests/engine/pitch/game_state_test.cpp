@@ -240,6 +240,21 @@ TEST_F(GameStateTest, TheLastRowsOfTheLargeTablesClearLikeTheFirst) {
   EXPECT_EQ(few[2], "d");
   few.Clear();
   EXPECT_TRUE(few == Rows{});
+
+  using Made = MadeOnWrite<std::string, 10>;
+  Made less, more;
+  more[9] = "x";
+  more = less;  // elements only the destination made are unmade
+  EXPECT_EQ(std::as_const(more)[9], "");
+  less[3] = "y";
+  more = less;
+  EXPECT_EQ(std::as_const(more)[3], "y");
+  more[9] = "z";
+  more.Clear();
+  EXPECT_EQ(std::as_const(more)[3] + std::as_const(more)[9], "");
+  TheGame().GameFilm[kMaxFilmEntries].Heading = "old";
+  ClearGameState();
+  EXPECT_EQ(std::as_const(TheGame()).GameFilm[kMaxFilmEntries].Heading, "");
 }
 
 TEST_F(GameStateTest, UndoKeepsThePlayLog) {

@@ -48,6 +48,18 @@ int OutsPitchedBy(int side) {
   return outs;
 }
 
+// Every place of a slot table past those it reached holds zero bytes: the
+// next game's clearing of the slot looks no further.
+template <class Table>
+bool ZeroPastReached(const Table& table) {
+  for (std::size_t k = table.Reached(); k < table.size(); ++k) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&table[k]);
+    for (std::size_t b = 0; b < sizeof(table[k]); ++b)
+      if (bytes[b] != 0) return false;
+  }
+  return true;
+}
+
 bool LeftTheGame(int side, int p) { return p > 0 && league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1; }
 
 // What must hold when a pitch is delivered.
@@ -146,6 +158,13 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
     }
     relievers += t.relievers;
     pinchHitters += t.pinchHitters;
+    const auto& loader = league::TeamLoader();
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_TRUE(ZeroPastReached(loader.GamePlayers[Z(side)])) << side;
+      EXPECT_TRUE(ZeroPastReached(loader.GamePlayers2[Z(side)])) << side;
+      EXPECT_TRUE(ZeroPastReached(loader.GamePlayoffStats[Z(side)])) << side;
+      EXPECT_TRUE(ZeroPastReached(loader.PitchCountRecords[Z(side)])) << side;
+    }
   }
   EXPECT_GT(relievers, 0) << "no pitcher was relieved in eight games of " << season.year;
   if (season.pinchHitters) { EXPECT_GT(pinchHitters, 0) << "no pinch hitter in eight games of " << season.year; }

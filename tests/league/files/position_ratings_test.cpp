@@ -149,5 +149,49 @@ TEST(PositionRatings, TheLoadedPlayerIsRatedFromHisRecordAndLeague) {
   EXPECT_NEAR(tables.PositionFieldingValues[7][3][100], 30.0 / 31.0 * 0.98, 1e-12);
 }
 
+// The ratings of a player rated before follow each input they come from: his
+// lines, his season's error level, the outfield rule and the position.
+TEST(PositionRatings, ARatedPlayerIsRatedAgainWhenAnInputChanges) {
+  namespace fl = records::fielding_line;
+  ResetLeagueState();
+  ResetGameGlobals();
+  ResetPositionRatings();
+  auto& teams = TeamLoader();
+  records::PlayerRecord& player = teams.GamePlayers[1][5];
+  player.Set(records::player::Year, 2013);
+  player.Set(records::player::RangeRating, 8, 4);
+  player.Fielding(8, records::stat_set::kReal).Set(fl::Games, 12);
+  player.Fielding(8, records::stat_set::kReal).Set(fl::Putouts, 30);
+  auto& rules = League().rules.LeagueRules;
+  struct Change {
+    const char* what;
+    void (*apply)(records::PlayerRecord&);
+  } changes[] = {
+      {"first", [](records::PlayerRecord&) {}},
+      {"again", [](records::PlayerRecord&) {}},
+      {"errors", [](records::PlayerRecord& p) { p.Fielding(8, records::stat_set::kReal).Set(fl::Errors, 3); }},
+      {"range", [](records::PlayerRecord& p) { p.Set(records::player::RangeRating, 7, 5); }},
+      {"era", [](records::PlayerRecord&) { League().era.At(2013, 1).Set(records::era::Errors, 60.0); }},
+      {"rule", [](records::PlayerRecord&) {
+         League().rules.LeagueRules.Set(records::league_rules::OutfieldersOutOfPosition, 1);
+       }},
+      {"position", [](records::PlayerRecord&) { Game().FieldingPosition = 7; }},
+  };
+  teams.TeamSlot = 1;
+  teams.PlayerIndex = 5;
+  const auto& tables = PositionRatings();
+  for (const Change& c : changes) {
+    c.apply(player);
+    SetPlayerPositionRatings();
+    const auto want = ComputePositionRatings(PositionRatingInputOf(player), LeagueErrorsForSeason(2013),
+                                             rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1,
+                                             Game().FieldingPosition);
+    for (int p = 1; p <= kPositions; ++p) {
+      EXPECT_EQ(tables.PositionRangeRatings[p][1][5], want.range[p]) << c.what << " " << p;
+      EXPECT_EQ(tables.PositionFieldingValues[p][1][5], want.fielding[p]) << c.what << " " << p;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvar::league

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/state_reset.h"
 
@@ -61,6 +64,26 @@ TEST_F(TeamSlotsTest, ClearingEmptiesEveryFilledPlaceAndLeavesTheOtherSlots) {
   for (const auto& c : cases) EXPECT_FALSE(IsZero(t.GamePlayers[2][c.place])) << c.place;
   EXPECT_FALSE(IsZero(t.PitchCountRecords[2][kStatusPlaces - 1]));
   EXPECT_EQ(t.LoadedTeam[2], 9);
+}
+
+// A slot table knows how far it was reached for writing; reads through a
+// const table reach nothing, and a walk over all places reaches them all.
+TEST_F(TeamSlotsTest, ASlotTableClearsThePlacesItReached) {
+  auto table = std::make_unique<SlotTable<records::PlayerRecord>>();
+  EXPECT_EQ(table->Reached(), 0u);
+  SetByte((*table)[12], 3);
+  EXPECT_EQ(table->Reached(), 13u);
+  EXPECT_TRUE(IsZero(std::as_const(*table)[200]));
+  EXPECT_EQ(table->Reached(), 13u);
+  auto copy = std::make_unique<SlotTable<records::PlayerRecord>>(*table);
+  EXPECT_EQ(copy->Reached(), 13u);
+  EXPECT_FALSE(IsZero(std::as_const(*copy)[12]));
+  table->Clear();
+  EXPECT_EQ(table->Reached(), 0u);
+  EXPECT_TRUE(IsZero(std::as_const(*table)[12]));
+  for (auto& record : *table) (void)record;
+  EXPECT_EQ(table->Reached(), static_cast<std::size_t>(kPlacesPerSlot));
+  EXPECT_THROW(table->at(static_cast<std::size_t>(kPlacesPerSlot)), std::out_of_range);
 }
 
 }  // namespace
