@@ -26,9 +26,8 @@ void TodayFor(int& month, int& day) {
   }
 }
 
-// Available today: not injured (a date already passed counts as healed; 99 and
-// up is a rest day), not out of the game and on the active roster.
-bool Available(int slot, int p, const records::PlayerRecord& rec) {
+// Not injured today: a date already passed counts as healed; 99 and up is a rest day.
+bool Fit(const records::PlayerRecord& rec) {
   const int until = rec.Get(pr::InjuredUntilMonth);
   bool fit = until == 0 || until >= 99;
   if (!fit && until >= 1 && until <= 12) {
@@ -36,7 +35,12 @@ bool Available(int slot, int p, const records::PlayerRecord& rec) {
     TodayFor(month, day);
     fit = until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
   }
-  return fit && OutOfGame(slot, p) == 0 && rec.Get(pr::Inactive) == 0;
+  return fit;
+}
+
+// Available today: fit, not out of the game and on the active roster.
+bool Available(int slot, int p, const records::PlayerRecord& rec) {
+  return Fit(rec) && OutOfGame(slot, p) == 0 && rec.Get(pr::Inactive) == 0;
 }
 
 // His role: the position of his most real games, 0 without any.
@@ -90,17 +94,6 @@ struct CountFacts {
   std::array<int, 10> games{};     // positions 2..9
   std::array<double, 10> load{};   // what he adds to each position's load
 };
-
-bool Fit(const records::PlayerRecord& rec) {
-  const int until = rec.Get(pr::InjuredUntilMonth);
-  bool fit = until == 0 || until >= 99;
-  if (!fit && until >= 1 && until <= 12) {
-    int month = 0, day = 0;
-    TodayFor(month, day);
-    fit = until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
-  }
-  return fit;
-}
 
 void ReadFacts(int slot, int p, CountFacts& f) {
   f = CountFacts{};
