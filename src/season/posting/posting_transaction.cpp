@@ -188,6 +188,11 @@ struct TransactionState {
   std::size_t batched = 0;
   std::unique_ptr<MemoryBefore> batchStart;
   struct GameBefore {
+    // Spelled out: not every compiler we build with makes an aggregate from
+    // emplace_back's arguments.
+    GameBefore(const std::array<MemoryBefore::ClubManager, 3>& m, std::int32_t index,
+               const records::ScheduleGameRecord& entry)
+        : managers(m), scheduleIndex(index), scheduleEntry(entry) {}
     std::array<MemoryBefore::ClubManager, 3> managers;
     std::int32_t scheduleIndex = 0;
     records::ScheduleGameRecord scheduleEntry;
