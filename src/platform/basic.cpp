@@ -234,31 +234,26 @@ std::string LTrim(std::string_view text) {
   return std::string(text.substr(i));
 }
 
-namespace {
-
-// The length of `text` without its trailing blanks and NULs. Fixed-width
-// fields and padded lines end in long runs of blanks: those go eight at a time.
-std::size_t TrimmedEnd(std::string_view text) {
+// Trailing blanks and NULs off. Fixed-width fields and padded lines end in
+// long runs of blanks: those go eight at a time.
+std::string_view RTrimmedView(std::string_view text) {
   std::size_t n = text.size();
   while (n >= 8 && std::memcmp(text.data() + n - 8, "        ", 8) == 0) n -= 8;
   while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
-  return n;
+  return text.substr(0, n);
 }
 
-}  // namespace
-
-std::string RTrim(std::string_view text) {
-  const std::size_t n = TrimmedEnd(text);
-  return std::string(text.substr(0, n));
-}
-
-// The same cut as LTrim(RTrim(text)), made in one copy.
-std::string Trim(std::string_view text) {
-  const std::size_t n = TrimmedEnd(text);
+// The same cut as LTrim(RTrim(text)).
+std::string_view TrimmedView(std::string_view text) {
+  text = RTrimmedView(text);
   std::size_t i = 0;
-  while (i < n && text[i] == ' ') ++i;
-  return std::string(text.substr(i, n - i));
+  while (i < text.size() && text[i] == ' ') ++i;
+  return text.substr(i);
 }
+
+std::string RTrim(std::string_view text) { return std::string(RTrimmedView(text)); }
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string UCase(std::string_view text) {
   std::string s(text);

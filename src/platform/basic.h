@@ -58,6 +58,10 @@ std::string FixedText(std::string_view text, std::size_t width);
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// The cuts of Trim and RTrim as views into `text`, for callers that write the
+// result into a string of their own (or only read it) on every play.
+std::string_view TrimmedView(std::string_view text);
+std::string_view RTrimmedView(std::string_view text);
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 std::string Left(std::string_view text, std::size_t n);

@@ -48,9 +48,8 @@ records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
 // LastNameOf written into the name's own string: nine names on every play.
 void AssignLastName(std::string& name, const records::PlayerRecord& player) {
   const auto field = records::player::LastName;
-  std::string_view text(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  name.assign(text);
+  name.assign(platform::RTrimmedView(
+      std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth)));
 }
 
 void DrawOverturnChance(FinderState& f) {

@@ -2,7 +2,6 @@
 // wrap-up, last out, tie game, players well again), the play's film entry and
 // the undo menu.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,11 +41,7 @@ void StoreFilmEntry() {
       if (line.size() != 1 || line[0] != '-') line.assign(1, '-');
       continue;
     }
-    std::string_view text = g.PlayLines[Index(n)].Text;
-    // The lines are padded to their width: the blanks go eight at a time first.
-    while (text.size() >= 8 && std::memcmp(text.data() + text.size() - 8, "        ", 8) == 0) text.remove_suffix(8);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const std::string_view text = platform::TrimmedView(g.PlayLines[Index(n)].Text);
     line.assign(text.substr(0, std::min<std::size_t>(kFilmLineWidth, text.size())));
   }
 }

@@ -126,10 +126,8 @@ std::string_view TeamAbbreviation(int side) {
   const auto& table = league::League().teams.TeamTable;
   if (team < 0 || Index(team) >= table.size()) return {};
   const auto field = records::team::Abbreviation;
-  std::string_view text(reinterpret_cast<const char*>(table[Index(team)].bytes.data() + field.offset), field.kWidth);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
+  return platform::TrimmedView(
+      std::string_view(reinterpret_cast<const char*>(table[Index(team)].bytes.data() + field.offset), field.kWidth));
 }
 
 // A whole number as the score reads: a blank before it unless it is negative.
