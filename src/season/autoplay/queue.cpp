@@ -166,39 +166,31 @@ void GamePlayCommand(int game) {
 int NextQueuedGame() {
   const auto& order = Schedule().GameStartOrder;
   const int count = Schedule().ScheduleCount;
-  const bool humanLast = Autoplay().PlayHumanGamesLast == 1;
-  // Lowest start slot first; `later` lets a later game win a tie of slots.
-  struct Pick {
-    int game = 0, slot = kLastStartSlot + 1;
-    void Offer(int i, int s, bool later) {
-      if (s < slot || (s == slot && later)) game = i, slot = s;
-    }
-  };
-  // One pass over the schedule: the picks start again whenever an earlier date turns up.
   int fallback = 0, earliest = kNoDate;
-  Pick first, second;
   for (int i = 1; i <= count; ++i) {
     if (GameStatus(i) != kMarked) continue;
     const int key = GameDateKey(i);
-    if (key < earliest) {
-      earliest = key, fallback = i;
-      first = second = Pick{};
-    } else if (key != earliest) {
-      continue;
-    }
-    const int slot = order[Index(i)];
-    if (slot > kLastStartSlot) continue;
-    const bool computer = BothManagersComputer(i);
-    if (humanLast) {
-      if (computer) first.Offer(i, slot, true);
-      else if (AnyManagerHuman(i)) second.Offer(i, slot, false);
-    } else if (computer || AnyManagerHuman(i)) {
-      first.Offer(i, slot, false);
-    }
+    if (key < earliest) earliest = key, fallback = i;
   }
   if (fallback == 0) return 0;
-  int game = first.game;
-  if (game == 0 && humanLast) game = second.game;
+  // Lowest start slot first; `better` settles a tie of slots.
+  auto best = [&](auto takes, bool higherNumberWins) {
+    int chosen = 0, chosenSlot = kLastStartSlot + 1;
+    for (int i = 1; i <= count; ++i) {
+      if (GameStatus(i) != kMarked || GameDateKey(i) != earliest || !takes(i)) continue;
+      const int slot = order[Index(i)];
+      if (slot > kLastStartSlot) continue;
+      if (slot < chosenSlot || (slot == chosenSlot && higherNumberWins)) chosen = i, chosenSlot = slot;
+    }
+    return chosen;
+  };
+  int game = 0;
+  if (Autoplay().PlayHumanGamesLast == 1) {
+    game = best(BothManagersComputer, true);
+    if (game == 0) game = best(AnyManagerHuman, false);
+  } else {
+    game = best([](int i) { return BothManagersComputer(i) || AnyManagerHuman(i); }, false);
+  }
   return game != 0 ? game : fallback;
 }
 
