@@ -42,6 +42,11 @@ struct StagedFile {
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
   std::map<std::uint64_t, std::string> patches;  // by offset, never overlapping (they may touch)
+  // The patch the last write ended in, while no patch has been dropped since:
+  // writes come mostly in order, and a walk down a large map misses the cache
+  // at every step.
+  std::map<std::uint64_t, std::string>::iterator lastWritten;
+  bool lastKnown = false;
   // Once trimmed for the commit: the changed bytes, for the journal, and the
   // writes that bring the file to them.
   bool trimmed = false;
@@ -248,6 +253,15 @@ void DropStaged() {
   State().open = false;
 }
 
+// The first patch of `f` that starts after `offset`.
+std::map<std::uint64_t, std::string>::iterator PatchAfter(StagedFile& f, std::uint64_t offset) {
+  if (f.lastKnown && f.lastWritten->first <= offset) {
+    const auto next = std::next(f.lastWritten);
+    if (next == f.patches.end() || next->first > offset) return next;
+  }
+  return f.patches.upper_bound(offset);
+}
+
 // Keeps what a change of [from, to) of `f` (or of all of it, `whole`) is
 // about to overwrite, while a savepoint is set.
 void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole = false) {
@@ -269,12 +283,13 @@ void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole
     step.first = s.undo.dropped.size();
     s.undo.dropped.push_back(std::move(f.patches));  // the rewrite drops them
     f.patches.clear();
+    f.lastKnown = false;
     return;
   }
   step.from = from;
   step.to = to;
   step.first = s.undo.pieces.size();
-  auto it = f.patches.upper_bound(from);
+  auto it = PatchAfter(f, from);
   if (it != f.patches.begin()) --it;
   for (; it != f.patches.end() && it->first < to; ++it) {
     const std::uint64_t start = std::max(from, it->first);
@@ -290,6 +305,7 @@ void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole
 // Drops what the patches of `f` hold in [from, to): the disk's bytes show there again.
 void Uncover(StagedFile& f, std::uint64_t from, std::uint64_t to) {
   if (from >= to) return;
+  f.lastKnown = false;
   auto it = f.patches.upper_bound(from);
   if (it != f.patches.begin() && std::prev(it)->first + std::prev(it)->second.size() > from) --it;
   std::vector<std::pair<std::uint64_t, std::string>> kept;
@@ -1275,7 +1291,7 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   const auto* src = reinterpret_cast<const char*>(data.data());
   std::uint64_t pos = offset;
   const std::uint64_t stop = offset + data.size();
-  auto next = f.patches.upper_bound(pos);
+  auto next = PatchAfter(f, pos);
   auto cur = next == f.patches.begin() ? f.patches.end() : std::prev(next);
   auto endOf = [](const auto& it) { return it->first + it->second.size(); };
   while (pos < stop) {
@@ -1295,6 +1311,8 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
     // Here `pos` is where the next patch starts.
     if (pos < stop) cur = next++;
   }
+  f.lastWritten = cur;
+  f.lastKnown = true;
 }
 
 namespace {
@@ -1341,6 +1359,7 @@ void Replace(StagedFile& f, std::string_view contents) {
   f.exists = true;
   f.changed = true;
   f.patches.clear();
+  f.lastKnown = false;
   f.length = contents.size();
   if (!contents.empty()) f.patches.emplace(0, std::string(contents));
 }
@@ -1438,8 +1457,10 @@ void RollBackToSavepoint() {
     StagedFile& f = *step.file;
     if (step.fresh) {
       f.patches.clear();
+      f.lastKnown = false;
     } else if (step.whole) {
       f.patches = std::move(undo.dropped[step.first]);
+      f.lastKnown = false;
     } else {
       Uncover(f, step.from, step.to);
       for (std::size_t k = step.first; k < step.first + step.count; ++k) {
