@@ -203,6 +203,11 @@ void DailyLineupCorrections(const Stage& g) {
 // it in his place's entry, and the entry gets its own record back afterwards,
 // so the table still holds the league's players.
 void Salaries(const Stage& g) {
+  // The default routine changes nothing: only the selection it is given is left.
+  if (LeavesAsIs(Services().SetSalaryValue)) {
+    g.ForClubPlayers([](int, PlayerRecord&) {});
+    return;
+  }
   auto& table = League().rules.DatabasePlayers;
   const std::size_t size = table.size();
   if (size <= kRosterPlaceCount) table.resize(kRosterPlaceCount + 1);
