@@ -5,6 +5,7 @@
 #include "league/loader/finish_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -125,28 +126,30 @@ void ShortNames(const Stage& g) {
     std::size_t hash;
     std::string text;
   };
-  std::vector<Surname> surnames;
-  surnames.reserve(kRosterPlaceCount);
+  // On the stack: a surname fits a short string, and the load makes no block
+  // of its own for them.
+  std::array<Surname, kRosterPlaceCount> surnames;
+  std::size_t count = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!g.IsClubPlayer(k)) continue;
     std::string last = g.Player(k).Get(player::LastName);
     const std::size_t hash = std::hash<std::string>{}(last);
-    surnames.push_back({k, hash, std::move(last)});
+    surnames[count++] = {k, hash, std::move(last)};
   }
   // Surnames two players share, found among the runs of equal hashes instead
   // of by comparing every pair.
-  std::vector<std::size_t> byHash(surnames.size());
-  for (std::size_t i = 0; i < byHash.size(); ++i) byHash[i] = i;
-  std::sort(byHash.begin(), byHash.end(),
+  std::array<std::size_t, kRosterPlaceCount> byHash;
+  for (std::size_t i = 0; i < count; ++i) byHash[i] = i;
+  std::sort(byHash.begin(), byHash.begin() + count,
             [&](std::size_t a, std::size_t b) { return surnames[a].hash < surnames[b].hash; });
-  std::vector<bool> shared(surnames.size(), false);
-  for (std::size_t first = 0, last = 0; first < byHash.size(); first = last) {
-    while (last < byHash.size() && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
+  std::array<bool, kRosterPlaceCount> shared{};
+  for (std::size_t first = 0, last = 0; first < count; first = last) {
+    while (last < count && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
     for (std::size_t a = first; a < last; ++a)
       for (std::size_t b = a + 1; b < last; ++b)
         if (surnames[byHash[a]].text == surnames[byHash[b]].text) shared[byHash[a]] = shared[byHash[b]] = true;
   }
-  for (std::size_t i = 0; i < surnames.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
     const bool needed = shared[i] || common.count(Trim(own.text)) > 0;
