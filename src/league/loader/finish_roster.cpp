@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "league/loader/alternate_ratings.h"
@@ -100,25 +99,27 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 // --- steps 1 and 2: names ---------------------------------------------------------
 
-// The common surnames as a set, kept with the list it was made from: every
-// club player's surname is looked up in it at every load.
+// The common surnames sorted, kept with the list they were made from: every
+// club player's surname is looked up in them at every load, and a search of
+// a hundred names side by side costs less than a hash table's scattered nodes.
 struct CommonSurnameSet {
   std::vector<std::string> list;
-  std::unordered_set<std::string> names;
+  std::vector<std::string> sorted;
 };
 CommonSurnameSet gCommonSurnames;
 const platform::StateResetRegistrar kCommonSurnamesReset{"common surname set", [] { gCommonSurnames = {}; }};
 
-const std::unordered_set<std::string>& CommonSurnames(const std::vector<std::string>& list) {
+const std::vector<std::string>& CommonSurnames(const std::vector<std::string>& list) {
   if (gCommonSurnames.list != list) {
     gCommonSurnames.list = list;
-    gCommonSurnames.names = std::unordered_set<std::string>(list.begin(), list.end());
+    gCommonSurnames.sorted = list;
+    std::sort(gCommonSurnames.sorted.begin(), gCommonSurnames.sorted.end());
   }
-  return gCommonSurnames.names;
+  return gCommonSurnames.sorted;
 }
 
 void ShortNames(const Stage& g) {
-  const std::unordered_set<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
+  const std::vector<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
   // Each club player's surname read and hashed once: every player is compared
   // with every other, and only short names change on the way.
   struct Surname {
@@ -152,7 +153,7 @@ void ShortNames(const Stage& g) {
   for (std::size_t i = 0; i < count; ++i) {
     const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    const bool needed = shared[i] || common.count(Trim(own.text)) > 0;
+    const bool needed = shared[i] || std::binary_search(common.begin(), common.end(), Trim(own.text));
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }
