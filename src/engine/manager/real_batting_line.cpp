@@ -162,10 +162,12 @@ constexpr std::size_t kExtras = records::BattingExtras::kSize;
 // The hands part of the real set reads the real lines by hand, the real totals,
 // the real extras (for the runs created) and, with the playoff lines asked
 // for, the playoff record; the caller flags decide the playoff switch.
+// The flags and lines lead, beside the kept entry's fill mark: every call
+// reads them first.
 struct HandInputs {
+  unsigned flags = 0;
   LineBytes<3 * kLine + kExtras> lines;
   records::PlayoffStatsRecord playoff;
-  unsigned flags = 0;
   bool operator==(const HandInputs&) const = default;
 };
 
@@ -186,13 +188,13 @@ HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffSt
 // asked on every call, the copy is only made when they differ.
 bool StillHolds(const HandInputs& in, const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff,
                 unsigned flags) {
-  if (in.flags != flags || in.playoff.bytes != playoff.bytes) return false;
+  if (in.flags != flags) return false;
   const std::uint8_t* kept = in.lines.bytes.data();
   for (const auto line : {p.Batting(1), p.Batting(4), p.RealBattingTotals()}) {
     if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
     kept += kLine;
   }
-  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0;
+  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0 && in.playoff.bytes == playoff.bytes;
 }
 
 // The situations part reads the pinch, clutch and home lines, the replay
