@@ -5,6 +5,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
+#include "engine/pitch/club_summary.h"
 #include "league/files/rules.h"
 #include "platform/state_reset.h"
 
@@ -65,14 +66,21 @@ bool StarterByRole(int role, const records::PlayerRecord& rec) {
 int CountStartingPitchers(int slot) {
   if (slot < 0 || slot >= league::kExtraSlots) return 0;
   int count = 0;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(slot, p)) continue;
+  auto countPlace = [&](int p) {
     const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (!StarterByRole(RoleOf(rec), rec)) continue;
+    if (!StarterByRole(RoleOf(rec), rec)) return;
     // One who has left this game was counted before it.
     const bool left = OutOfGame(slot, p) == 1 && PitchingGames(rec, kGameSet) > 0;
     if (Available(slot, p, rec) || (left && rec.Get(pr::Inactive) == 0)) ++count;
+  };
+  // In play the game's summary lists the club's places: the reliever choice
+  // counts on every change, and the other places' records need not be read.
+  if (const SideSummary* summary = SlotTeam(slot) > 0 ? ClubSummary(slot) : nullptr) {
+    for (int k = 0; k < summary->clubCount; ++k) countPlace(summary->clubPlaces[Z(k)]);
+    return count;
   }
+  for (int p = 1; p <= kRosterPlaces; ++p)
+    if (OnClub(slot, p)) countPlace(p);
   return count;
 }
 
