@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "formulas/inputs.h"
 #include "formulas/stat_lines.h"
@@ -161,10 +162,12 @@ constexpr std::size_t kExtras = records::BattingExtras::kSize;
 // The hands part of the real set reads the real lines by hand, the real totals,
 // the real extras (for the runs created) and, with the playoff lines asked
 // for, the playoff record; the caller flags decide the playoff switch.
+// The flags and lines lead, beside the kept entry's fill mark: every call
+// reads them first.
 struct HandInputs {
+  unsigned flags = 0;
   LineBytes<3 * kLine + kExtras> lines;
   records::PlayoffStatsRecord playoff;
-  unsigned flags = 0;
   bool operator==(const HandInputs&) const = default;
 };
 
@@ -185,13 +188,13 @@ HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffSt
 // asked on every call, the copy is only made when they differ.
 bool StillHolds(const HandInputs& in, const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff,
                 unsigned flags) {
-  if (in.flags != flags || in.playoff.bytes != playoff.bytes) return false;
+  if (in.flags != flags) return false;
   const std::uint8_t* kept = in.lines.bytes.data();
   for (const auto line : {p.Batting(1), p.Batting(4), p.RealBattingTotals()}) {
     if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
     kept += kLine;
   }
-  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0;
+  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0 && in.playoff.bytes == playoff.bytes;
 }
 
 // The situations part reads the pinch, clutch and home lines, the replay
@@ -244,8 +247,9 @@ struct HandInputsHash {
       }
       for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
     };
+    // The real lines tell players apart; the playoff record, blank all season
+    // and compared in full by the map, would only add to every hash.
     mix(in.lines.bytes.data(), in.lines.bytes.size());
-    mix(in.playoff.bytes.data(), in.playoff.bytes.size());
     return static_cast<std::size_t>(h);
   }
 };
@@ -255,8 +259,16 @@ struct HandInputsHash {
 // with the same real lines, so their first line of a game is found here.
 constexpr std::size_t kKnownHandsLimit = 4096;  // bounds the memory; a clear costs only a recount
 
+// A club's places, kept by its league team number rather than by the slot it
+// plays from: the slots change clubs every game, a club's places keep their
+// players, so its next game finds its lines in place without the map.
+constexpr int kKeptClubs = 256;  // team numbers above go by slot
+
+using PlaceMemory = std::array<Remembered, kLastPlace + 1>;
+
 struct RealLineMemory {
-  std::unique_ptr<std::array<std::array<Remembered, kLastPlace + 1>, kSides + 1>> places;
+  std::unique_ptr<std::array<PlaceMemory, kSides + 1>> places;
+  std::vector<std::unique_ptr<PlaceMemory>> clubs;
   std::unordered_map<HandInputs, HandTexts, HandInputsHash> knownHands;
 };
 
@@ -300,9 +312,22 @@ Target TargetOf(league::TeamLoaderState& loader) {
       place > kLastPlace)
     return {};
   auto& memory = Memory();
-  if (!memory.places) memory.places = std::make_unique<std::array<std::array<Remembered, kLastPlace + 1>, kSides + 1>>();
+  // What a kept entry gives back depends only on the inputs it holds, which
+  // are compared in full before use: any key is right, this one hits most.
+  const auto& teams = league::Game().SideTeamNumber;
+  const int team = teams[static_cast<std::size_t>(slot)];
+  PlaceMemory* kept = nullptr;
+  if (team >= 1 && team < kKeptClubs) {
+    if (memory.clubs.size() <= static_cast<std::size_t>(team)) memory.clubs.resize(static_cast<std::size_t>(team) + 1);
+    auto& club = memory.clubs[static_cast<std::size_t>(team)];
+    if (!club) club = std::make_unique<PlaceMemory>();
+    kept = club.get();
+  } else {
+    if (!memory.places) memory.places = std::make_unique<std::array<PlaceMemory, kSides + 1>>();
+    kept = &(*memory.places)[static_cast<std::size_t>(slot)];
+  }
   Target t;
-  t.kept = &(*memory.places)[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  t.kept = &(*kept)[static_cast<std::size_t>(place)];
   t.who = {&loader.GamePlayers[slot][place], &loader.GamePlayoffStats[slot][place], nullptr,
            &loader.GamePlayers2[slot][place]};
   t.selection = {slot, place, 1};
@@ -398,6 +423,7 @@ RealHandFigures FormatRealBattingHands() {
 namespace {
 const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] {
   Memory().places.reset();
+  Memory().clubs.clear();
   Memory().knownHands.clear();
 }};
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
+#include "engine/pitch/club_summary.h"
 #include "league/files/rules.h"
 #include "platform/state_reset.h"
 
@@ -43,11 +44,13 @@ bool Available(int slot, int p, const records::PlayerRecord& rec) {
   return Fit(rec) && OutOfGame(slot, p) == 0 && rec.Get(pr::Inactive) == 0;
 }
 
-// His role: the position of his most real games, 0 without any.
-int RoleOf(const records::PlayerRecord& rec) {
+// His role: the position of his most real games, 0 without any; `gamesAt`
+// gives his real games at a position.
+template <class GamesAt>
+int RoleFrom(GamesAt gamesAt) {
   int role = 0, most = 0;
   for (int pos = 9; pos >= 1; --pos) {
-    const int games = GamesAt(rec, pos);
+    const int games = gamesAt(pos);
     if ((role == 0 && games >= 1) || (role != 0 && games > most)) {
       role = pos;
       most = games;
@@ -55,9 +58,15 @@ int RoleOf(const records::PlayerRecord& rec) {
   }
   return role;
 }
+int RoleOf(const records::PlayerRecord& rec) {
+  return RoleFrom([&rec](int pos) { return GamesAt(rec, pos); });
+}
 
+bool StarterByRole(int role, int starts, int pitchingGames) {
+  return role == 1 && static_cast<double>(starts) / (pitchingGames + 1) >= 0.6;
+}
 bool StarterByRole(int role, const records::PlayerRecord& rec) {
-  return role == 1 && static_cast<double>(Starts(rec)) / (PitchingGames(rec) + 1) >= 0.6;
+  return StarterByRole(role, Starts(rec), PitchingGames(rec));
 }
 
 }  // namespace
@@ -65,13 +74,29 @@ bool StarterByRole(int role, const records::PlayerRecord& rec) {
 int CountStartingPitchers(int slot) {
   if (slot < 0 || slot >= league::kExtraSlots) return 0;
   int count = 0;
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(slot, p)) continue;
+  // A starter by his real lines: only then is the rest of his record read.
+  auto countStarter = [&](int p) {
     const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (!StarterByRole(RoleOf(rec), rec)) continue;
     // One who has left this game was counted before it.
     const bool left = OutOfGame(slot, p) == 1 && PitchingGames(rec, kGameSet) > 0;
     if (Available(slot, p, rec) || (left && rec.Get(pr::Inactive) == 0)) ++count;
+  };
+  // In play the game's summary lists the club's places with their real lines:
+  // the reliever choice counts on every change, and reading every record's
+  // club and fielding lines for it was most of its work.
+  if (const SideSummary* summary = SlotTeam(slot) > 0 ? ClubSummary(slot) : nullptr) {
+    for (int k = 0; k < summary->clubCount; ++k) {
+      const int p = summary->clubPlaces[Z(k)];
+      const PlaceSummary& s = summary->places[Z(p)];
+      const int role = RoleFrom([&s](int pos) { return s.gamesAt[Z(pos)]; });
+      if (StarterByRole(role, s.starts, s.pitchingGames)) countStarter(p);
+    }
+    return count;
+  }
+  for (int p = 1; p <= kRosterPlaces; ++p) {
+    if (!OnClub(slot, p)) continue;
+    const records::PlayerRecord& rec = PlayerAt(slot, p);
+    if (StarterByRole(RoleOf(rec), rec)) countStarter(p);
   }
   return count;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formulas/state.h"
+#include "league/files/game_globals.h"
 #include "league/loader/current_stat_lines.h"
 #include "league/loader/team_slots.h"
 #include "records/extra_player_record.h"
@@ -137,6 +138,53 @@ TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
   EXPECT_NE(Remembered(), first);
   Player().Batting(4).Set(bl::HomeRuns, 0);
   EXPECT_EQ(Remembered(), first);
+}
+
+// A club's places are kept by its team number: next game it may play from the
+// other slot, with the same player at a place or another one.
+TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) {
+  constexpr int kClub = 12, kOtherClub = 5;
+  auto& game = league::Game();
+  auto& loader = league::TeamLoader();
+  game.SideTeamNumber[1] = kOtherClub;
+  game.SideTeamNumber[2] = kClub;
+  const auto first = Remembered();
+  EXPECT_EQ(first, Direct());
+
+  auto fromSlotOne = [](void (*format)()) {
+    Scribble();
+    Select(1);
+    league::TeamLoader().TeamSlot = 1;
+    format();
+    return LineState();
+  };
+  struct Case {
+    const char* what;
+    void (*place)();
+  };
+  const Case cases[] = {
+      {"the same player at his place", [] {}},
+      {"another player at the place",
+       [] {
+         league::TeamLoader().GamePlayers[1][7].Batting(1).Set(bl::Hits, 20);
+         league::TeamLoader().GamePlayers[1][7].Batting(4).Set(bl::AtBats, 90);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.SideTeamNumber[1] = kClub;
+    game.SideTeamNumber[2] = kOtherClub;
+    loader.GamePlayers[1][7] = Player();
+    loader.GamePlayers2[1][7] = Extra();
+    c.place();
+    const auto moved = fromSlotOne(&FormatRealBattingLine);
+    EXPECT_EQ(moved, fromSlotOne(&league::FormatBattingLine));
+    EXPECT_EQ(fromSlotOne(&FormatRealBattingLine), moved);
+    // Back where it was, the first player reads as he first did.
+    game.SideTeamNumber[1] = kOtherClub;
+    game.SideTeamNumber[2] = kClub;
+    EXPECT_EQ(Remembered(), first);
+  }
 }
 
 TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {

@@ -89,6 +89,27 @@ TEST_F(RosterCountTest, StartersCountOnlyFromSixStartsInTenPlusOneGames) {
   }
 }
 
+// In play the club's places come from the game's summary, before it from
+// every place's club number: the same starters either way.
+TEST_F(RosterCountTest, StartingPitchersAreTheClubsInPlayAndBeforeIt) {
+  for (int p = 10; p <= 13; ++p) {
+    RealGamesAt(1, p, 1, 10);
+    RealPitching(1, p, 10, 60, 8);
+  }
+  Flag(1, 12, pr::TeamNumber, 9);  // another club's
+  RealGamesAt(1, 14, 1, 10);
+  RealPitching(1, 14, 10, 30, 2);  // a reliever
+  RealGamesAt(1, 9, 1, 3);
+  RealGamesAt(1, 9, 6, 40);  // a shortstop who started a few as a pitcher
+  RealPitching(1, 9, 3, 9, 3);
+  // He pitched and has left the game: counted as before it.
+  league::TeamLoader().OutOfGame[1][13] = 1;
+  P(1, 13).Pitching(engine::tactics::kGameSet).Set(records::pitching_line::Games, std::uint8_t{1});
+  EXPECT_EQ(engine::CountStartingPitchers(1), 3);
+  G().GameUnderway = "N";
+  EXPECT_EQ(engine::CountStartingPitchers(1), 3);
+}
+
 TEST_F(RosterCountTest, AvailabilityFollowsTheDateOfTheInjuryWithoutAnyWindow) {
   struct Case {
     const char* name;
