@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,13 @@ void MarkWritable(StagedFile& file);
 bool KnownOnDisk(const std::filesystem::path& path);
 std::uint64_t Length(const StagedFile& file);
 std::optional<std::string> ReadAll(StagedFile& file);
+// For a copy of the disk's bytes kept by a reader: whether the file reads as
+// the disk's bytes with the staged ones laid over them (not after a whole
+// rewrite, nor for a file not on the disk when first touched), and how far the
+// disk's bytes reach (beyond that, up to the length, the file reads as zero).
+bool ReadsOverDisk(const StagedFile& file, std::uint64_t& diskLength);
+// Calls `each` with every staged stretch in order of offset; they never overlap.
+void ForEachStaged(const StagedFile& file, const std::function<void(std::uint64_t, std::string_view)>& each);
 
 // Before a change to a file made straight on the disk (outside a transaction):
 // the kept journal's mark that it is spent must be on the disk first, or a

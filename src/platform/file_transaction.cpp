@@ -1316,6 +1316,15 @@ bool KnownOnDisk(const fs::path& path) {
 }
 std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
 
+bool ReadsOverDisk(const StagedFile& f, std::uint64_t& diskLength) {
+  diskLength = f.diskLength;
+  return f.exists && f.onDisk && !f.replaced;
+}
+
+void ForEachStaged(const StagedFile& f, const std::function<void(std::uint64_t, std::string_view)>& each) {
+  for (const auto& [offset, bytes] : f.patches) each(offset, bytes);
+}
+
 std::optional<std::string> ReadAll(StagedFile& f) {
   if (!f.exists) return std::nullopt;
   std::string out(static_cast<std::size_t>(f.length), '\0');

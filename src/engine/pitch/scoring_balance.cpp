@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "engine/finder/ball_in_play.h"
@@ -18,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/kept_record_copy.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/player_record.h"
@@ -63,7 +65,11 @@ bool Ratio(double realN, double realD, double replayN, double replayD, double& o
 
 int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 
-void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
+// Adds the player's lines to the sums through `add(sum, term)`, in an order
+// that must not change: the sums are of scaled lines, so their last bits
+// depend on it.
+template <class Add>
+void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
   const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
   // The side he bats from against each pitcher hand: a switch hitter bats from the other side.
@@ -81,9 +87,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
     auto& sums = sample.set[static_cast<std::size_t>(s)];
     const auto extras = p.BattingExtra(s);
-    sums.doublePlays += w * extras.Get(be::GroundedIntoDoublePlays);
-    sums.steals += w * extras.Get(be::StolenBases);
-    sums.caught += w * extras.Get(be::CaughtStealing);
+    add(sums.doublePlays, w * extras.Get(be::GroundedIntoDoublePlays));
+    add(sums.steals, w * extras.Get(be::StolenBases));
+    add(sums.caught, w * extras.Get(be::CaughtStealing));
     for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
       const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
       if (line.Get(bl::AtBats) == 0 && line.Get(bl::SacrificeHits) == 0 && line.Get(bl::SacrificeFlies) == 0 &&
@@ -91,18 +97,18 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
           line.Get(bl::Doubles) == 0 && line.Get(bl::Triples) == 0 && line.Get(bl::HomeRuns) == 0 &&
           line.Get(bl::HitByPitch) == 0)
         continue;  // zeros only, as for a position not played
-      sums.atBats += w * line.Get(bl::AtBats);
-      sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
-      sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
+      add(sums.atBats, w * line.Get(bl::AtBats));
+      add(sums.sacrificeHits, w * line.Get(bl::SacrificeHits));
+      add(sums.sacrificeFlies, w * line.Get(bl::SacrificeFlies));
       auto& cell = sums.cells[batterHandAgainst[static_cast<std::size_t>(pitcherHand)]][static_cast<std::size_t>(pitcherHand)];
-      cell.atBats += w * line.Get(bl::AtBats);
-      cell.hits += w * line.Get(bl::Hits);
-      cell.walks += w * line.Get(bl::Walks);
-      cell.strikeouts += w * line.Get(bl::Strikeouts);
-      cell.doubles += w * line.Get(bl::Doubles);
-      cell.triples += w * line.Get(bl::Triples);
-      cell.homeRuns += w * line.Get(bl::HomeRuns);
-      cell.hitBatters += w * line.Get(bl::HitByPitch);
+      add(cell.atBats, w * line.Get(bl::AtBats));
+      add(cell.hits, w * line.Get(bl::Hits));
+      add(cell.walks, w * line.Get(bl::Walks));
+      add(cell.strikeouts, w * line.Get(bl::Strikeouts));
+      add(cell.doubles, w * line.Get(bl::Doubles));
+      add(cell.triples, w * line.Get(bl::Triples));
+      add(cell.homeRuns, w * line.Get(bl::HomeRuns));
+      add(cell.hitBatters, w * line.Get(bl::HitByPitch));
     }
     for (int position = 1; position <= 9; ++position) {
       const auto f = p.Fielding(position, s);
@@ -111,36 +117,28 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
       if (f.Get(fl::Putouts) == 0 && f.Get(fl::Assists) == 0 && f.Get(fl::Errors) == 0) continue;
       const double putouts = f.Get(fl::Putouts);
       const auto pos = static_cast<std::size_t>(position);
-      sums.chances[pos] += w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors));
-      sums.errors[pos] += w * f.Get(fl::Errors);
-      (position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts) += w * putouts;
+      add(sums.chances[pos], w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors)));
+      add(sums.errors[pos], w * f.Get(fl::Errors));
+      add(position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts, w * putouts);
     }
   }
+}
+
+bool SampledClub(int team, int gameLeague) {
+  if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) return false;
+  return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Active) == 1;
 }
 
 // Player records read in one call while sampling (about 77 KB).
 constexpr std::int64_t kSampleBlockRecords = 64;
 
-// Reads the sampled records of the league's player file; an empty sample when
-// the file is missing, short or cannot be read.
-Sample ReadSample(int gameLeague) {
-  Sample sample;
-  const std::string& folder = league::League().folders.LeagueFolder;
-  if (folder.empty()) return sample;
-  const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return sample;
-  platform::RecordFile file(path, records::player::kRecordLength);
-  if (!file.IsOpen()) return sample;
-  const auto records = static_cast<std::int64_t>(file.Length() / records::player::kRecordLength);
-  if (records <= 20) return sample;
-  const int step = formulas::RandomNumber(3);
-  const int start = formulas::RandomNumber(5);
-  const auto& teams = league::League().teams.TeamTable;
+constexpr std::size_t kLength = records::player::kRecordLength;
+
+// The sampled records read from the file, a block at a time; after a block
+// that cannot be read, one by one again, so the sample stops where it always did.
+void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start, int step, int gameLeague,
+                    Sample& sample) {
   records::PlayerRecord player;
-  // The records are read a block at a time, not one by one; after a block that
-  // cannot be read, one by one again, so the sample stops where it always did.
-  constexpr std::size_t kLength = records::player::kRecordLength;
   // Kept between games: the reads fill it, so a new one would only be zeroed to
   // be written over. The block is read straight into player records, which
   // are their bytes and nothing more, so none is copied out.
@@ -158,11 +156,85 @@ Sample ReadSample(int gameLeague) {
     }
     if (singly && !file.Read(n, player.bytes)) break;
     const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
-    const int team = p.Get(records::player::TeamNumber);
-    if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
-    if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    AddPlayer(sample, p);
+    if (!SampledClub(p.Get(records::player::TeamNumber), gameLeague)) continue;
+    AddPlayer(sample, p, [](double& sum, double term) { sum += term; });
   }
+}
+
+// Each player's part of the sums, kept between games with a copy of the file:
+// the real lines never change in a season and the replay lines only for the
+// players of the games posted, so only the records that changed are summed
+// again. The parts are the very terms the sums take, in their order, so the
+// sums come out to the last bit as when summed from the file.
+struct KeptTerm {
+  std::uint32_t at = 0;  // the sum's byte offset in a Sample
+  double value = 0;
+};
+struct KeptSample {
+  platform::KeptRecordCopy copy;
+  std::vector<int> team;  // by record number
+  std::vector<std::vector<KeptTerm>> terms;
+  std::vector<std::int64_t> changed;
+};
+KeptSample& Kept() {
+  static KeptSample kept;
+  return kept;
+}
+const platform::StateResetRegistrar kKeptSampleReset{"kept balance sample", [] { platform::ResetInPlace(Kept()); }};
+
+// Brings the kept parts up to the file; false when they cannot be kept.
+bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
+  KeptSample& k = Kept();
+  if (!k.copy.Refresh(path, kLength, records, k.changed)) return false;
+  k.team.resize(static_cast<std::size_t>(records) + 1);
+  k.terms.resize(static_cast<std::size_t>(records) + 1);
+  // Zero terms are left out: adding one leaves any sum as it is, since none can be a negative zero.
+  Sample probe;  // only where each sum lies is taken from it
+  auto* base = reinterpret_cast<unsigned char*>(&probe);
+  records::PlayerRecord p;
+  for (const std::int64_t n : k.changed) {
+    const auto bytes = k.copy.Record(n);
+    std::memcpy(p.bytes.data(), bytes.data(), kLength);
+    const auto at = static_cast<std::size_t>(n);
+    k.team[at] = p.Get(records::player::TeamNumber);
+    auto& terms = k.terms[at];
+    terms.clear();
+    AddPlayer(probe, p, [&](double& sum, double term) {
+      if (term != 0)
+        terms.push_back({static_cast<std::uint32_t>(reinterpret_cast<unsigned char*>(&sum) - base), term});
+    });
+  }
+  return true;
+}
+
+void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, Sample& sample) {
+  static_assert(std::is_standard_layout_v<Sample>);
+  const KeptSample& k = Kept();
+  auto* base = reinterpret_cast<unsigned char*>(&sample);
+  for (std::int64_t n = start; n <= records; n += step) {
+    const auto at = static_cast<std::size_t>(n);
+    if (!SampledClub(k.team[at], gameLeague)) continue;
+    for (const KeptTerm& t : k.terms[at]) *reinterpret_cast<double*>(base + t.at) += t.value;
+  }
+}
+
+// Reads the sampled records of the league's player file; an empty sample when
+// the file is missing, short or cannot be read.
+Sample ReadSample(int gameLeague) {
+  Sample sample;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (folder.empty()) return sample;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return sample;
+  platform::RecordFile file(path, kLength);
+  if (!file.IsOpen()) return sample;
+  const auto records = static_cast<std::int64_t>(file.Length() / kLength);
+  if (records <= 20) return sample;
+  const int step = formulas::RandomNumber(3);
+  const int start = formulas::RandomNumber(5);
+  if (RefreshKept(path, records)) SampleFromKept(records, start, step, gameLeague, sample);
+  else SampleFromFile(file, records, start, step, gameLeague, sample);
   return sample;
 }
 

@@ -1,0 +1,110 @@
+#include "platform/kept_record_copy.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/file_staging.h"
+
+namespace halvar::platform {
+
+void KeptRecordCopy::Drop() {
+  kept_ = false;
+  path_.clear();
+  records_ = 0;
+  diskBytes_.clear();
+  seen_.clear();
+  scratch_.clear();
+}
+
+bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t recordLength, std::int64_t records,
+                             std::vector<std::int64_t>& changed) {
+  changed.clear();
+  const staging::StagedFile* staged = staging::Find(path);
+  std::uint64_t diskReach = 0;
+  if (records < 0 || recordLength == 0 || (staged && !staging::ReadsOverDisk(*staged, diskReach))) {
+    Drop();
+    return false;
+  }
+  DiskMark disk;
+  disk.stamp = StampOf(path);
+  disk.stamp.scope = disk.stamp.changes = 0;  // the staged changes are laid over below
+  disk.written = staging::ChangeCountOf(path);
+  if (!disk.stamp.exists) {
+    Drop();
+    return false;
+  }
+  const bool same = kept_ && path_ == path.native() && recordLength_ == recordLength;
+  const std::int64_t known = same ? records_ : 0;
+  bool whole = !same || records != records_;
+  if (!same || !(disk == disk_)) {
+    // The mark is taken before the read: a change made while it reads shows at the next look.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::size_t got = 0;
+    diskBytes_.resize(static_cast<std::size_t>(disk.stamp.length));
+    const bool read = file && staging::ReadUpTo(fileno(file), 0, diskBytes_, got);
+    if (file) std::fclose(file);
+    if (!read) {
+      Drop();
+      return false;
+    }
+    diskBytes_.resize(got);
+    disk_ = disk;
+    whole = true;
+  }
+  std::uint64_t scope = 0, changes = 0;
+  const bool isStaged = staged && staging::StagedChanges(path, scope, changes);
+  // Within one transaction (no roll-back between) the staged stretches only
+  // grow: the bytes outside them are the disk's, so only theirs need a look.
+  if (!whole && (isStaged != staged_ || scope != scope_)) whole = true;
+  const std::size_t size = static_cast<std::size_t>(records) * recordLength;
+  auto clip = [size](std::uint64_t offset, std::string_view bytes, std::size_t& from, std::size_t& to) {
+    from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, size));
+    to = static_cast<std::size_t>(std::min<std::uint64_t>(offset + bytes.size(), size));
+    return from < to;
+  };
+  if (whole) {
+    scratch_.resize(size);
+    std::uint64_t reach = diskBytes_.size();
+    if (staged) reach = std::min(reach, diskReach);
+    const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(reach, size));
+    std::memcpy(scratch_.data(), diskBytes_.data(), fromDisk);
+    std::memset(scratch_.data() + fromDisk, 0, size - fromDisk);
+    if (staged)
+      staging::ForEachStaged(*staged, [&](std::uint64_t offset, std::string_view bytes) {
+        std::size_t from = 0, to = 0;
+        if (clip(offset, bytes, from, to)) std::memcpy(scratch_.data() + from, bytes.data(), to - from);
+      });
+    for (std::int64_t n = 1; n <= records; ++n) {
+      const std::size_t at = static_cast<std::size_t>(n - 1) * recordLength;
+      if (n > known || std::memcmp(scratch_.data() + at, seen_.data() + at, recordLength) != 0) changed.push_back(n);
+    }
+    seen_.swap(scratch_);
+  } else if (isStaged && changes != changes_) {
+    staging::ForEachStaged(*staged, [&](std::uint64_t offset, std::string_view bytes) {
+      std::size_t from = 0, to = 0;
+      if (!clip(offset, bytes, from, to)) return;
+      // Record by record, so that a long stretch marks only the records it changes.
+      for (std::size_t at = from; at < to;) {
+        const auto n = static_cast<std::int64_t>(at / recordLength) + 1;
+        const std::size_t end = std::min(to, static_cast<std::size_t>(n) * recordLength);
+        const char* mine = bytes.data() + (at - static_cast<std::size_t>(offset));
+        if (std::memcmp(seen_.data() + at, mine, end - at) != 0) {
+          std::memcpy(seen_.data() + at, mine, end - at);
+          if (changed.empty() || changed.back() != n) changed.push_back(n);
+        }
+        at = end;
+      }
+    });
+  }
+  kept_ = true;
+  path_ = path.native();
+  recordLength_ = recordLength;
+  records_ = records;
+  staged_ = isStaged;
+  scope_ = scope;
+  changes_ = changes;
+  return true;
+}
+
+}  // namespace halvar::platform
