@@ -12,6 +12,7 @@ void KeptRecordCopy::Drop() {
   kept_ = false;
   path_.clear();
   records_ = 0;
+  written_ = 0;
   diskBytes_.clear();
   seen_.clear();
   scratch_.clear();
@@ -52,17 +53,13 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
     disk_ = disk;
     whole = true;
   }
-  std::uint64_t scope = 0, changes = 0;
+  std::uint64_t scope = 0, changes = 0;  // the count of changes is not needed: the stretches tell
   const bool isStaged = staged && staging::StagedChanges(path, scope, changes);
+  const std::size_t written = isStaged ? staging::WrittenCount(*staged) : 0;
   // Within one transaction (no roll-back between) the staged stretches only
-  // grow: the bytes outside them are the disk's, so only theirs need a look.
-  if (!whole && (isStaged != staged_ || scope != scope_)) whole = true;
+  // grow, so only the bytes written since the last look can differ.
+  if (!whole && (isStaged != staged_ || scope != scope_ || written < written_)) whole = true;
   const std::size_t size = static_cast<std::size_t>(records) * recordLength;
-  auto clip = [size](std::uint64_t offset, std::string_view bytes, std::size_t& from, std::size_t& to) {
-    from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, size));
-    to = static_cast<std::size_t>(std::min<std::uint64_t>(offset + bytes.size(), size));
-    return from < to;
-  };
   if (whole) {
     scratch_.resize(size);
     std::uint64_t reach = diskBytes_.size();
@@ -70,32 +67,26 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
     const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(reach, size));
     std::memcpy(scratch_.data(), diskBytes_.data(), fromDisk);
     std::memset(scratch_.data() + fromDisk, 0, size - fromDisk);
-    if (staged)
-      staging::ForEachStaged(*staged, [&](std::uint64_t offset, std::string_view bytes) {
-        std::size_t from = 0, to = 0;
-        if (clip(offset, bytes, from, to)) std::memcpy(scratch_.data() + from, bytes.data(), to - from);
-      });
+    if (staged) staging::LayStagedOver(*staged, 0, scratch_);
     for (std::int64_t n = 1; n <= records; ++n) {
       const std::size_t at = static_cast<std::size_t>(n - 1) * recordLength;
       if (n > known || std::memcmp(scratch_.data() + at, seen_.data() + at, recordLength) != 0) changed.push_back(n);
     }
     seen_.swap(scratch_);
-  } else if (isStaged && changes != changes_) {
-    staging::ForEachStaged(*staged, [&](std::uint64_t offset, std::string_view bytes) {
-      std::size_t from = 0, to = 0;
-      if (!clip(offset, bytes, from, to)) return;
-      // Record by record, so that a long stretch marks only the records it changes.
-      for (std::size_t at = from; at < to;) {
-        const auto n = static_cast<std::int64_t>(at / recordLength) + 1;
-        const std::size_t end = std::min(to, static_cast<std::size_t>(n) * recordLength);
-        const char* mine = bytes.data() + (at - static_cast<std::size_t>(offset));
-        if (std::memcmp(seen_.data() + at, mine, end - at) != 0) {
-          std::memcpy(seen_.data() + at, mine, end - at);
-          if (changed.empty() || changed.back() != n) changed.push_back(n);
-        }
-        at = end;
-      }
+  } else if (isStaged && written != written_) {
+    staging::ForEachWritten(*staged, written_, [&](std::uint64_t offset, std::uint64_t length) {
+      if (offset >= size || length == 0) return;
+      const std::uint64_t end = std::min<std::uint64_t>(offset + length, size);
+      for (auto n = static_cast<std::int64_t>(offset / recordLength) + 1;
+           static_cast<std::uint64_t>(n - 1) * recordLength < end; ++n)
+        changed.push_back(n);
     });
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const std::int64_t n : changed) {
+      const std::size_t at = static_cast<std::size_t>(n - 1) * recordLength;
+      staging::LayStagedOver(*staged, at, std::span(seen_.data() + at, recordLength));
+    }
   }
   kept_ = true;
   path_ = path.native();
@@ -103,7 +94,7 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
   records_ = records;
   staged_ = isStaged;
   scope_ = scope;
-  changes_ = changes;
+  written_ = written;
   return true;
 }
 

@@ -45,9 +45,11 @@ class KeptRecordCopy {
   std::int64_t records_ = 0;
   DiskMark disk_;
   std::vector<std::uint8_t> diskBytes_;
-  // The staged state the copy was last laid over: the transaction and its count of the file's changes.
+  // The staged state the copy was last laid over: the transaction and its
+  // count of the stretches written to the file.
   bool staged_ = false;
-  std::uint64_t scope_ = 0, changes_ = 0;
+  std::uint64_t scope_ = 0;
+  std::size_t written_ = 0;
   std::vector<std::uint8_t> seen_, scratch_;
 };
 
