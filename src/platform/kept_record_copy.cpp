@@ -57,8 +57,10 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
   const bool isStaged = staged && staging::StagedChanges(path, scope, changes);
   const std::size_t written = isStaged ? staging::WrittenCount(*staged) : 0;
   // Within one transaction (no roll-back between) the staged stretches only
-  // grow, so only the bytes written since the last look can differ.
-  if (!whole && (isStaged != staged_ || scope != scope_ || written < written_)) whole = true;
+  // grow, so only the bytes written since the last look can differ; a copy of
+  // the disk's bytes alone differs only where the transaction has written.
+  if (!whole && isStaged && !staged_) written_ = 0;
+  else if (!whole && (isStaged != staged_ || scope != scope_ || written < written_)) whole = true;
   const std::size_t size = static_cast<std::size_t>(records) * recordLength;
   if (whole) {
     scratch_.resize(size);

@@ -65,9 +65,9 @@ bool Ratio(double realN, double realD, double replayN, double replayD, double& o
 
 int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 
-// Adds the player's lines to the sums through `add(sum, term)`, in an order
-// that must not change: the sums are of scaled lines, so their last bits
-// depend on it.
+// Adds the player's lines to the sums through `add(sum, w, value)`, each the
+// term w * value (w the line's weight), in an order that must not change: the
+// sums are of scaled lines, so their last bits depend on it.
 template <class Add>
 void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
@@ -87,9 +87,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
     const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
     auto& sums = sample.set[static_cast<std::size_t>(s)];
     const auto extras = p.BattingExtra(s);
-    add(sums.doublePlays, w * extras.Get(be::GroundedIntoDoublePlays));
-    add(sums.steals, w * extras.Get(be::StolenBases));
-    add(sums.caught, w * extras.Get(be::CaughtStealing));
+    add(sums.doublePlays, w, extras.Get(be::GroundedIntoDoublePlays));
+    add(sums.steals, w, extras.Get(be::StolenBases));
+    add(sums.caught, w, extras.Get(be::CaughtStealing));
     for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
       const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
       if (line.Get(bl::AtBats) == 0 && line.Get(bl::SacrificeHits) == 0 && line.Get(bl::SacrificeFlies) == 0 &&
@@ -97,18 +97,18 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
           line.Get(bl::Doubles) == 0 && line.Get(bl::Triples) == 0 && line.Get(bl::HomeRuns) == 0 &&
           line.Get(bl::HitByPitch) == 0)
         continue;  // zeros only, as for a position not played
-      add(sums.atBats, w * line.Get(bl::AtBats));
-      add(sums.sacrificeHits, w * line.Get(bl::SacrificeHits));
-      add(sums.sacrificeFlies, w * line.Get(bl::SacrificeFlies));
+      add(sums.atBats, w, line.Get(bl::AtBats));
+      add(sums.sacrificeHits, w, line.Get(bl::SacrificeHits));
+      add(sums.sacrificeFlies, w, line.Get(bl::SacrificeFlies));
       auto& cell = sums.cells[batterHandAgainst[static_cast<std::size_t>(pitcherHand)]][static_cast<std::size_t>(pitcherHand)];
-      add(cell.atBats, w * line.Get(bl::AtBats));
-      add(cell.hits, w * line.Get(bl::Hits));
-      add(cell.walks, w * line.Get(bl::Walks));
-      add(cell.strikeouts, w * line.Get(bl::Strikeouts));
-      add(cell.doubles, w * line.Get(bl::Doubles));
-      add(cell.triples, w * line.Get(bl::Triples));
-      add(cell.homeRuns, w * line.Get(bl::HomeRuns));
-      add(cell.hitBatters, w * line.Get(bl::HitByPitch));
+      add(cell.atBats, w, line.Get(bl::AtBats));
+      add(cell.hits, w, line.Get(bl::Hits));
+      add(cell.walks, w, line.Get(bl::Walks));
+      add(cell.strikeouts, w, line.Get(bl::Strikeouts));
+      add(cell.doubles, w, line.Get(bl::Doubles));
+      add(cell.triples, w, line.Get(bl::Triples));
+      add(cell.homeRuns, w, line.Get(bl::HomeRuns));
+      add(cell.hitBatters, w, line.Get(bl::HitByPitch));
     }
     for (int position = 1; position <= 9; ++position) {
       const auto f = p.Fielding(position, s);
@@ -117,9 +117,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
       if (f.Get(fl::Putouts) == 0 && f.Get(fl::Assists) == 0 && f.Get(fl::Errors) == 0) continue;
       const double putouts = f.Get(fl::Putouts);
       const auto pos = static_cast<std::size_t>(position);
-      add(sums.chances[pos], w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors)));
-      add(sums.errors[pos], w * f.Get(fl::Errors));
-      add(position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts, w * putouts);
+      add(sums.chances[pos], w, (putouts + f.Get(fl::Assists) + f.Get(fl::Errors)));
+      add(sums.errors[pos], w, f.Get(fl::Errors));
+      add(position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts, w, putouts);
     }
   }
 }
@@ -157,7 +157,7 @@ void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start,
     if (singly && !file.Read(n, player.bytes)) break;
     const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
     if (!SampledClub(p.Get(records::player::TeamNumber), gameLeague)) continue;
-    AddPlayer(sample, p, [](double& sum, double term) { sum += term; });
+    AddPlayer(sample, p, [](double& sum, double w, double value) { sum += w * value; });
   }
 }
 
@@ -167,14 +167,30 @@ void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start,
 // again. The parts are the very terms the sums take, in their order, so the
 // sums come out to the last bit as when summed from the file.
 struct KeptTerm {
-  std::uint32_t at = 0;  // the sum's byte offset in a Sample
-  double value = 0;
+  std::uint16_t at = 0;  // the sum's byte offset in a Sample
+  std::int32_t value = 0;  // every line holds whole counts
+};
+// A record's terms: those of the real set first, each its value times the
+// record's weight, then those of the replay set, whose weight is 1.
+struct KeptRecord {
+  std::uint32_t first = 0;
+  std::uint16_t count = 0, realCount = 0;
+  double realWeight = 0;
+  int team = 0;
+  bool whole = true;  // every value a whole number that fits
 };
 struct KeptSample {
   platform::KeptRecordCopy copy;
-  std::vector<int> team;  // by record number
-  std::vector<std::vector<KeptTerm>> terms;
+  std::vector<KeptRecord> records;  // by record number
+  // Every record's terms lie together, mostly in record order, so a sample
+  // walks them as they lie: a record summed again takes its old place when it
+  // fits, else goes at the end, and the whole is laid out afresh in record
+  // order once the places left behind outgrow the terms in use.
+  std::vector<KeptTerm> terms;
+  std::size_t inUse = 0;
+  int notWhole = 0;  // records with a value that is no whole number
   std::vector<std::int64_t> changed;
+  std::vector<KeptTerm> scratch;
 };
 KeptSample& Kept() {
   static KeptSample kept;
@@ -182,29 +198,69 @@ KeptSample& Kept() {
 }
 const platform::StateResetRegistrar kKeptSampleReset{"kept balance sample", [] { platform::ResetInPlace(Kept()); }};
 
+void LayOutAfresh(KeptSample& k) {
+  k.scratch.clear();
+  k.scratch.reserve(k.inUse);
+  for (KeptRecord& r : k.records) {
+    const auto from = k.terms.begin() + r.first;
+    const auto start = static_cast<std::uint32_t>(k.scratch.size());
+    k.scratch.insert(k.scratch.end(), from, from + r.count);
+    r.first = start;
+  }
+  k.terms.swap(k.scratch);
+}
+
+// Sums the record again into `r` and the kept terms.
+void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
+  static_assert(sizeof(Sample) <= 65535);
+  Sample probe;  // only where each sum lies is taken from it
+  auto* base = reinterpret_cast<unsigned char*>(&probe);
+  const auto* replaySet = reinterpret_cast<unsigned char*>(&probe.set[2]);
+  std::vector<KeptTerm>& terms = k.scratch;
+  terms.clear();
+  KeptRecord now;
+  now.team = p.Get(records::player::TeamNumber);
+  // Zero terms are left out: adding one leaves any sum as it is, since none can be a negative zero.
+  AddPlayer(probe, p, [&](double& sum, double w, double value) {
+    if (w * value == 0) return;
+    const auto* at = reinterpret_cast<unsigned char*>(&sum);
+    if (at < replaySet) {
+      now.realWeight = w;
+      ++now.realCount;
+    }
+    if (!(value >= -2147483648.0 && value <= 2147483647.0 && value == std::trunc(value))) now.whole = false;
+    terms.push_back({static_cast<std::uint16_t>(at - base), now.whole ? static_cast<std::int32_t>(value) : 0});
+  });
+  now.count = static_cast<std::uint16_t>(terms.size());
+  k.inUse = k.inUse - r.count + terms.size();
+  k.notWhole += (now.whole ? 0 : 1) - (r.whole ? 0 : 1);
+  if (terms.size() > r.count) {
+    now.first = static_cast<std::uint32_t>(k.terms.size());
+    k.terms.insert(k.terms.end(), terms.begin(), terms.end());
+  } else {
+    now.first = r.first;
+    std::copy(terms.begin(), terms.end(), k.terms.begin() + r.first);
+  }
+  r = now;
+}
+
 // Brings the kept parts up to the file; false when they cannot be kept.
 bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
   KeptSample& k = Kept();
   if (!k.copy.Refresh(path, kLength, records, k.changed)) return false;
-  k.team.resize(static_cast<std::size_t>(records) + 1);
-  k.terms.resize(static_cast<std::size_t>(records) + 1);
-  // Zero terms are left out: adding one leaves any sum as it is, since none can be a negative zero.
-  Sample probe;  // only where each sum lies is taken from it
-  auto* base = reinterpret_cast<unsigned char*>(&probe);
+  const auto slots = static_cast<std::size_t>(records) + 1;
+  for (std::size_t n = slots; n < k.records.size(); ++n) {
+    k.inUse -= k.records[n].count;
+    if (!k.records[n].whole) --k.notWhole;
+  }
+  k.records.resize(slots);
   records::PlayerRecord p;
   for (const std::int64_t n : k.changed) {
-    const auto bytes = k.copy.Record(n);
-    std::memcpy(p.bytes.data(), bytes.data(), kLength);
-    const auto at = static_cast<std::size_t>(n);
-    k.team[at] = p.Get(records::player::TeamNumber);
-    auto& terms = k.terms[at];
-    terms.clear();
-    AddPlayer(probe, p, [&](double& sum, double term) {
-      if (term != 0)
-        terms.push_back({static_cast<std::uint32_t>(reinterpret_cast<unsigned char*>(&sum) - base), term});
-    });
+    std::memcpy(p.bytes.data(), k.copy.Record(n).data(), kLength);
+    KeepRecord(k, k.records[static_cast<std::size_t>(n)], p);
   }
-  return true;
+  if (k.terms.size() > 2 * k.inUse + 4096) LayOutAfresh(k);
+  return k.notWhole == 0;
 }
 
 void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, Sample& sample) {
@@ -212,9 +268,14 @@ void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, S
   const KeptSample& k = Kept();
   auto* base = reinterpret_cast<unsigned char*>(&sample);
   for (std::int64_t n = start; n <= records; n += step) {
-    const auto at = static_cast<std::size_t>(n);
-    if (!SampledClub(k.team[at], gameLeague)) continue;
-    for (const KeptTerm& t : k.terms[at]) *reinterpret_cast<double*>(base + t.at) += t.value;
+    const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
+    if (!SampledClub(r.team, gameLeague)) continue;
+    const KeptTerm* t = k.terms.data() + r.first;
+    // The terms as AddPlayer makes them: w * value, and for the replay set w is 1.
+    for (const KeptTerm* real = t + r.realCount; t != real; ++t)
+      *reinterpret_cast<double*>(base + t->at) += r.realWeight * static_cast<double>(t->value);
+    for (const KeptTerm* end = k.terms.data() + r.first + r.count; t != end; ++t)
+      *reinterpret_cast<double*>(base + t->at) += static_cast<double>(t->value);
   }
 }
 
