@@ -175,6 +175,7 @@ struct KeptTerm {
 struct KeptRecord {
   std::uint32_t first = 0;
   std::uint16_t count = 0, realCount = 0;
+  std::uint16_t room = 0;  // the terms its place holds
   double realWeight = 0;
   int team = 0;
   bool whole = true;  // every value a whole number that fits
@@ -182,12 +183,13 @@ struct KeptRecord {
 struct KeptSample {
   platform::KeptRecordCopy copy;
   std::vector<KeptRecord> records;  // by record number
-  // Every record's terms lie together, mostly in record order, so a sample
-  // walks them as they lie: a record summed again takes its old place when it
+  // Every record's terms lie together in record order, so a sample walks
+  // them as they lie. Each place has room for a few more terms, as a
+  // player's lines fill: a record summed again takes its old place when it
   // fits, else goes at the end, and the whole is laid out afresh in record
-  // order once the places left behind outgrow the terms in use.
+  // order once the places left behind outgrow the room in use.
   std::vector<KeptTerm> terms;
-  std::size_t inUse = 0;
+  std::size_t inUse = 0;  // the room of the records' places
   int notWhole = 0;  // records with a value that is no whole number
   std::vector<std::int64_t> changed;
   std::vector<KeptTerm> scratch;
@@ -198,15 +200,21 @@ KeptSample& Kept() {
 }
 const platform::StateResetRegistrar kKeptSampleReset{"kept balance sample", [] { platform::ResetInPlace(Kept()); }};
 
+// The room a record's place has beyond its terms.
+constexpr std::size_t kSpareTerms = 8;
+
 void LayOutAfresh(KeptSample& k) {
   k.scratch.clear();
-  k.scratch.reserve(k.inUse);
+  k.scratch.reserve(k.inUse + k.records.size() * kSpareTerms);
   for (KeptRecord& r : k.records) {
     const auto from = k.terms.begin() + r.first;
     const auto start = static_cast<std::uint32_t>(k.scratch.size());
     k.scratch.insert(k.scratch.end(), from, from + r.count);
+    r.room = static_cast<std::uint16_t>(r.count + kSpareTerms);
+    k.scratch.resize(k.scratch.size() + kSpareTerms);
     r.first = start;
   }
+  k.inUse = k.scratch.size();
   k.terms.swap(k.scratch);
 }
 
@@ -232,15 +240,18 @@ void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
     terms.push_back({static_cast<std::uint16_t>(at - base), now.whole ? static_cast<std::int32_t>(value) : 0});
   });
   now.count = static_cast<std::uint16_t>(terms.size());
-  k.inUse = k.inUse - r.count + terms.size();
   k.notWhole += (now.whole ? 0 : 1) - (r.whole ? 0 : 1);
-  if (terms.size() > r.count) {
+  if (terms.size() > r.room) {
     now.first = static_cast<std::uint32_t>(k.terms.size());
+    now.room = static_cast<std::uint16_t>(terms.size() + kSpareTerms);
     k.terms.insert(k.terms.end(), terms.begin(), terms.end());
+    k.terms.resize(k.terms.size() + kSpareTerms);
   } else {
     now.first = r.first;
+    now.room = r.room;
     std::copy(terms.begin(), terms.end(), k.terms.begin() + r.first);
   }
+  k.inUse = k.inUse - r.room + now.room;
   r = now;
 }
 
@@ -250,7 +261,7 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
   if (!k.copy.Refresh(path, kLength, records, k.changed)) return false;
   const auto slots = static_cast<std::size_t>(records) + 1;
   for (std::size_t n = slots; n < k.records.size(); ++n) {
-    k.inUse -= k.records[n].count;
+    k.inUse -= k.records[n].room;
     if (!k.records[n].whole) --k.notWhole;
   }
   k.records.resize(slots);
