@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,19 @@ void MarkWritable(StagedFile& file);
 bool KnownOnDisk(const std::filesystem::path& path);
 std::uint64_t Length(const StagedFile& file);
 std::optional<std::string> ReadAll(StagedFile& file);
+// For a copy of the disk's bytes kept by a reader: whether the file reads as
+// the disk's bytes with the staged ones laid over them (not after a whole
+// rewrite, nor for a file not on the disk when first touched), and how far the
+// disk's bytes reach (beyond that, up to the length, the file reads as zero).
+bool ReadsOverDisk(const StagedFile& file, std::uint64_t& diskLength);
+// The stretches written to the file while staged, in order (`each` gets the
+// offset and size of those from the `from`-th on), and how many there are.
+std::size_t WrittenCount(const StagedFile& file);
+void ForEachWritten(const StagedFile& file, std::size_t from,
+                    const std::function<void(std::uint64_t, std::uint64_t)>& each);
+// Lays the staged bytes within [offset, offset + out.size()) over `out`; the
+// bytes no staged stretch covers stay as they are.
+void LayStagedOver(const StagedFile& file, std::uint64_t offset, std::span<std::uint8_t> out);
 
 // Before a change to a file made straight on the disk (outside a transaction):
 // the kept journal's mark that it is spent must be on the disk first, or a

@@ -65,6 +65,8 @@ struct StagedFile {
   bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
   std::uint64_t savedIn = 0;  // the savepoint whose undo holds this file's state
+  // Every stretch written, in order: a reader keeping a copy looks at these alone.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> written;
 
   ~StagedFile() {
     if (reader) std::fclose(reader);
@@ -1284,6 +1286,7 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   f.changed = true;
   f.length = std::max(f.length, offset + data.size());
   if (data.empty()) return;
+  f.written.emplace_back(offset, data.size());
   // The bytes over a patch are written in place, and those in a gap extend the
   // patch ending there or make one of their own. Patches may touch, and are
   // never merged: a club's records written just before a stretch a day's
@@ -1389,6 +1392,30 @@ bool KnownOnDisk(const fs::path& path) {
   return f && f->onDisk;
 }
 std::uint64_t Length(const StagedFile& f) { return f.exists ? f.length : 0; }
+
+bool ReadsOverDisk(const StagedFile& f, std::uint64_t& diskLength) {
+  diskLength = f.diskLength;
+  return f.exists && f.onDisk && !f.replaced;
+}
+
+std::size_t WrittenCount(const StagedFile& f) { return f.written.size(); }
+
+void ForEachWritten(const StagedFile& f, std::size_t from,
+                    const std::function<void(std::uint64_t, std::uint64_t)>& each) {
+  for (std::size_t i = from; i < f.written.size(); ++i) each(f.written[i].first, f.written[i].second);
+}
+
+void LayStagedOver(const StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
+  const std::uint64_t end = offset + out.size();
+  auto it = f.patches.upper_bound(offset);
+  if (it != f.patches.begin()) --it;
+  for (; it != f.patches.end() && it->first < end; ++it) {
+    const std::uint64_t from = std::max(offset, it->first);
+    const std::uint64_t to = std::min(end, it->first + it->second.size());
+    if (from < to)
+      std::memcpy(out.data() + (from - offset), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+  }
+}
 
 std::optional<std::string> ReadAll(StagedFile& f) {
   if (!f.exists) return std::nullopt;

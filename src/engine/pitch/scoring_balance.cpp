@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "engine/finder/ball_in_play.h"
@@ -18,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/kept_record_copy.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/player_record.h"
@@ -63,7 +65,11 @@ bool Ratio(double realN, double realD, double replayN, double replayD, double& o
 
 int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 
-void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
+// Adds the player's lines to the sums through `add(sum, w, value)`, each the
+// term w * value (w the line's weight), in an order that must not change: the
+// sums are of scaled lines, so their last bits depend on it.
+template <class Add>
+void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
   const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
   // The side he bats from against each pitcher hand: a switch hitter bats from the other side.
@@ -81,9 +87,9 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
     const double w = s == 1 && realAtBats >= 1 ? replayAtBats / realAtBats : 1.0;
     auto& sums = sample.set[static_cast<std::size_t>(s)];
     const auto extras = p.BattingExtra(s);
-    sums.doublePlays += w * extras.Get(be::GroundedIntoDoublePlays);
-    sums.steals += w * extras.Get(be::StolenBases);
-    sums.caught += w * extras.Get(be::CaughtStealing);
+    add(sums.doublePlays, w, extras.Get(be::GroundedIntoDoublePlays));
+    add(sums.steals, w, extras.Get(be::StolenBases));
+    add(sums.caught, w, extras.Get(be::CaughtStealing));
     for (int pitcherHand = 1; pitcherHand <= 2; ++pitcherHand) {
       const auto line = p.Batting(static_cast<std::size_t>(s + 3 * (pitcherHand - 1)));
       if (line.Get(bl::AtBats) == 0 && line.Get(bl::SacrificeHits) == 0 && line.Get(bl::SacrificeFlies) == 0 &&
@@ -91,18 +97,18 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
           line.Get(bl::Doubles) == 0 && line.Get(bl::Triples) == 0 && line.Get(bl::HomeRuns) == 0 &&
           line.Get(bl::HitByPitch) == 0)
         continue;  // zeros only, as for a position not played
-      sums.atBats += w * line.Get(bl::AtBats);
-      sums.sacrificeHits += w * line.Get(bl::SacrificeHits);
-      sums.sacrificeFlies += w * line.Get(bl::SacrificeFlies);
+      add(sums.atBats, w, line.Get(bl::AtBats));
+      add(sums.sacrificeHits, w, line.Get(bl::SacrificeHits));
+      add(sums.sacrificeFlies, w, line.Get(bl::SacrificeFlies));
       auto& cell = sums.cells[batterHandAgainst[static_cast<std::size_t>(pitcherHand)]][static_cast<std::size_t>(pitcherHand)];
-      cell.atBats += w * line.Get(bl::AtBats);
-      cell.hits += w * line.Get(bl::Hits);
-      cell.walks += w * line.Get(bl::Walks);
-      cell.strikeouts += w * line.Get(bl::Strikeouts);
-      cell.doubles += w * line.Get(bl::Doubles);
-      cell.triples += w * line.Get(bl::Triples);
-      cell.homeRuns += w * line.Get(bl::HomeRuns);
-      cell.hitBatters += w * line.Get(bl::HitByPitch);
+      add(cell.atBats, w, line.Get(bl::AtBats));
+      add(cell.hits, w, line.Get(bl::Hits));
+      add(cell.walks, w, line.Get(bl::Walks));
+      add(cell.strikeouts, w, line.Get(bl::Strikeouts));
+      add(cell.doubles, w, line.Get(bl::Doubles));
+      add(cell.triples, w, line.Get(bl::Triples));
+      add(cell.homeRuns, w, line.Get(bl::HomeRuns));
+      add(cell.hitBatters, w, line.Get(bl::HitByPitch));
     }
     for (int position = 1; position <= 9; ++position) {
       const auto f = p.Fielding(position, s);
@@ -111,36 +117,28 @@ void AddPlayer(Sample& sample, const records::PlayerRecord& p) {
       if (f.Get(fl::Putouts) == 0 && f.Get(fl::Assists) == 0 && f.Get(fl::Errors) == 0) continue;
       const double putouts = f.Get(fl::Putouts);
       const auto pos = static_cast<std::size_t>(position);
-      sums.chances[pos] += w * (putouts + f.Get(fl::Assists) + f.Get(fl::Errors));
-      sums.errors[pos] += w * f.Get(fl::Errors);
-      (position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts) += w * putouts;
+      add(sums.chances[pos], w, (putouts + f.Get(fl::Assists) + f.Get(fl::Errors)));
+      add(sums.errors[pos], w, f.Get(fl::Errors));
+      add(position <= 6 ? sums.infieldPutouts : sums.outfieldPutouts, w, putouts);
     }
   }
+}
+
+bool SampledClub(int team, int gameLeague) {
+  if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) return false;
+  return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Active) == 1;
 }
 
 // Player records read in one call while sampling (about 77 KB).
 constexpr std::int64_t kSampleBlockRecords = 64;
 
-// Reads the sampled records of the league's player file; an empty sample when
-// the file is missing, short or cannot be read.
-Sample ReadSample(int gameLeague) {
-  Sample sample;
-  const std::string& folder = league::League().folders.LeagueFolder;
-  if (folder.empty()) return sample;
-  const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return sample;
-  platform::RecordFile file(path, records::player::kRecordLength);
-  if (!file.IsOpen()) return sample;
-  const auto records = static_cast<std::int64_t>(file.Length() / records::player::kRecordLength);
-  if (records <= 20) return sample;
-  const int step = formulas::RandomNumber(3);
-  const int start = formulas::RandomNumber(5);
-  const auto& teams = league::League().teams.TeamTable;
+constexpr std::size_t kLength = records::player::kRecordLength;
+
+// The sampled records read from the file, a block at a time; after a block
+// that cannot be read, one by one again, so the sample stops where it always did.
+void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start, int step, int gameLeague,
+                    Sample& sample) {
   records::PlayerRecord player;
-  // The records are read a block at a time, not one by one; after a block that
-  // cannot be read, one by one again, so the sample stops where it always did.
-  constexpr std::size_t kLength = records::player::kRecordLength;
   // Kept between games: the reads fill it, so a new one would only be zeroed to
   // be written over. The block is read straight into player records, which
   // are their bytes and nothing more, so none is copied out.
@@ -158,11 +156,157 @@ Sample ReadSample(int gameLeague) {
     }
     if (singly && !file.Read(n, player.bytes)) break;
     const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
-    const int team = p.Get(records::player::TeamNumber);
-    if (team < 1 || team > 80 || LeagueOfTeam(team) != gameLeague) continue;
-    if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
-    AddPlayer(sample, p);
+    if (!SampledClub(p.Get(records::player::TeamNumber), gameLeague)) continue;
+    AddPlayer(sample, p, [](double& sum, double w, double value) { sum += w * value; });
   }
+}
+
+// Each player's part of the sums, kept between games with a copy of the file:
+// the real lines never change in a season and the replay lines only for the
+// players of the games posted, so only the records that changed are summed
+// again. The parts are the very terms the sums take, in their order, so the
+// sums come out to the last bit as when summed from the file.
+struct KeptTerm {
+  std::uint16_t at = 0;  // the sum's byte offset in a Sample
+  std::int32_t value = 0;  // every line holds whole counts
+};
+// A record's terms: those of the real set first, each its value times the
+// record's weight, then those of the replay set, whose weight is 1.
+struct KeptRecord {
+  std::uint32_t first = 0;
+  std::uint16_t count = 0, realCount = 0;
+  std::uint16_t room = 0;  // the terms its place holds
+  double realWeight = 0;
+  int team = 0;
+  bool whole = true;  // every value a whole number that fits
+};
+struct KeptSample {
+  platform::KeptRecordCopy copy;
+  std::vector<KeptRecord> records;  // by record number
+  // Every record's terms lie together in record order, so a sample walks
+  // them as they lie. Each place has room for a few more terms, as a
+  // player's lines fill: a record summed again takes its old place when it
+  // fits, else goes at the end, and the whole is laid out afresh in record
+  // order once the places left behind outgrow the room in use.
+  std::vector<KeptTerm> terms;
+  std::size_t inUse = 0;  // the room of the records' places
+  int notWhole = 0;  // records with a value that is no whole number
+  std::vector<std::int64_t> changed;
+  std::vector<KeptTerm> scratch;
+};
+KeptSample& Kept() {
+  static KeptSample kept;
+  return kept;
+}
+const platform::StateResetRegistrar kKeptSampleReset{"kept balance sample", [] { platform::ResetInPlace(Kept()); }};
+
+// The room a record's place has beyond its terms.
+constexpr std::size_t kSpareTerms = 8;
+
+void LayOutAfresh(KeptSample& k) {
+  k.scratch.clear();
+  k.scratch.reserve(k.inUse + k.records.size() * kSpareTerms);
+  for (KeptRecord& r : k.records) {
+    const auto from = k.terms.begin() + r.first;
+    const auto start = static_cast<std::uint32_t>(k.scratch.size());
+    k.scratch.insert(k.scratch.end(), from, from + r.count);
+    r.room = static_cast<std::uint16_t>(r.count + kSpareTerms);
+    k.scratch.resize(k.scratch.size() + kSpareTerms);
+    r.first = start;
+  }
+  k.inUse = k.scratch.size();
+  k.terms.swap(k.scratch);
+}
+
+// Sums the record again into `r` and the kept terms.
+void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
+  static_assert(sizeof(Sample) <= 65535);
+  Sample probe;  // only where each sum lies is taken from it
+  auto* base = reinterpret_cast<unsigned char*>(&probe);
+  const auto* replaySet = reinterpret_cast<unsigned char*>(&probe.set[2]);
+  std::vector<KeptTerm>& terms = k.scratch;
+  terms.clear();
+  KeptRecord now;
+  now.team = p.Get(records::player::TeamNumber);
+  // Zero terms are left out: adding one leaves any sum as it is, since none can be a negative zero.
+  AddPlayer(probe, p, [&](double& sum, double w, double value) {
+    if (w * value == 0) return;
+    const auto* at = reinterpret_cast<unsigned char*>(&sum);
+    if (at < replaySet) {
+      now.realWeight = w;
+      ++now.realCount;
+    }
+    if (!(value >= -2147483648.0 && value <= 2147483647.0 && value == std::trunc(value))) now.whole = false;
+    terms.push_back({static_cast<std::uint16_t>(at - base), now.whole ? static_cast<std::int32_t>(value) : 0});
+  });
+  now.count = static_cast<std::uint16_t>(terms.size());
+  k.notWhole += (now.whole ? 0 : 1) - (r.whole ? 0 : 1);
+  if (terms.size() > r.room) {
+    now.first = static_cast<std::uint32_t>(k.terms.size());
+    now.room = static_cast<std::uint16_t>(terms.size() + kSpareTerms);
+    k.terms.insert(k.terms.end(), terms.begin(), terms.end());
+    k.terms.resize(k.terms.size() + kSpareTerms);
+  } else {
+    now.first = r.first;
+    now.room = r.room;
+    std::copy(terms.begin(), terms.end(), k.terms.begin() + r.first);
+  }
+  k.inUse = k.inUse - r.room + now.room;
+  r = now;
+}
+
+// Brings the kept parts up to the file; false when they cannot be kept.
+bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
+  KeptSample& k = Kept();
+  if (!k.copy.Refresh(path, kLength, records, k.changed)) return false;
+  const auto slots = static_cast<std::size_t>(records) + 1;
+  for (std::size_t n = slots; n < k.records.size(); ++n) {
+    k.inUse -= k.records[n].room;
+    if (!k.records[n].whole) --k.notWhole;
+  }
+  k.records.resize(slots);
+  records::PlayerRecord p;
+  for (const std::int64_t n : k.changed) {
+    std::memcpy(p.bytes.data(), k.copy.Record(n).data(), kLength);
+    KeepRecord(k, k.records[static_cast<std::size_t>(n)], p);
+  }
+  if (k.terms.size() > 2 * k.inUse + 4096) LayOutAfresh(k);
+  return k.notWhole == 0;
+}
+
+void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, Sample& sample) {
+  static_assert(std::is_standard_layout_v<Sample>);
+  const KeptSample& k = Kept();
+  auto* base = reinterpret_cast<unsigned char*>(&sample);
+  for (std::int64_t n = start; n <= records; n += step) {
+    const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
+    if (!SampledClub(r.team, gameLeague)) continue;
+    const KeptTerm* t = k.terms.data() + r.first;
+    // The terms as AddPlayer makes them: w * value, and for the replay set w is 1.
+    for (const KeptTerm* real = t + r.realCount; t != real; ++t)
+      *reinterpret_cast<double*>(base + t->at) += r.realWeight * static_cast<double>(t->value);
+    for (const KeptTerm* end = k.terms.data() + r.first + r.count; t != end; ++t)
+      *reinterpret_cast<double*>(base + t->at) += static_cast<double>(t->value);
+  }
+}
+
+// Reads the sampled records of the league's player file; an empty sample when
+// the file is missing, short or cannot be read.
+Sample ReadSample(int gameLeague) {
+  Sample sample;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  if (folder.empty()) return sample;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return sample;
+  platform::RecordFile file(path, kLength);
+  if (!file.IsOpen()) return sample;
+  const auto records = static_cast<std::int64_t>(file.Length() / kLength);
+  if (records <= 20) return sample;
+  const int step = formulas::RandomNumber(3);
+  const int start = formulas::RandomNumber(5);
+  if (RefreshKept(path, records)) SampleFromKept(records, start, step, gameLeague, sample);
+  else SampleFromFile(file, records, start, step, gameLeague, sample);
   return sample;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
@@ -176,6 +178,63 @@ TEST_F(BalanceFactors, PlayersOfOtherLeaguesAndInactiveClubsAreSkipped) {
     ResetReplayBalanceFactors();
     Compute();
     ExpectAllNeutral();
+  }
+}
+
+// The sample is kept from one game to the next: every way the player file
+// changes between two games shows in the next game's factors.
+TEST_F(BalanceFactors, EachChangeOfThePlayerFileShowsInTheNextGame) {
+  auto behind = League(15, 15);
+  for (auto& s : behind) s.replayHits = s.replayHitsVsLeft = 27;
+  const auto level = League(15, 15);
+  const auto journal = platform::HostPath("C:\\League\\Posting.jnl");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double leftHitBalance, rightHitBalance;  // for left- and right-handed batters
+  };
+  const std::vector<Step> steps = {
+      {"written straight to the file", [&] { WritePlayers(behind); }, 1.15, 1.15},
+      {"staged in an open transaction",
+       [&] {
+         platform::BeginFileTransaction();
+         platform::SetFileSavepoint();
+         WritePlayers(level);
+       },
+       1.0, 1.0},
+      {"rolled back to the savepoint", [] { platform::RollBackToSavepoint(); }, 1.15, 1.15},
+      {"staged after the roll-back", [&] { WritePlayers(level); }, 1.0, 1.0},
+      {"staged again in the same transaction", [&] { WritePlayers(behind); }, 1.15, 1.15},
+      // The first player bats left-handed: his replay hits bring the left-handers level.
+      {"one player staged back", [&] {
+         platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+         records::PlayerRecord p;
+         ASSERT_TRUE(file.Read(1, p.bytes));
+         for (int hand = 0; hand <= 1; ++hand) p.Batting(static_cast<std::size_t>(2 + 3 * hand)).Set(bl::Hits, 72);
+         ASSERT_TRUE(file.Write(1, p.bytes));
+       }, 1.0, 1.15},
+      {"committed", [&] {
+         WritePlayers(level);
+         ASSERT_EQ(platform::CommitFileTransaction(journal).outcome, platform::CommitOutcome::Committed);
+       }, 1.0, 1.0},
+      {"staged and dropped",
+       [&] {
+         platform::BeginFileTransaction();
+         WritePlayers(behind);
+         platform::AbortFileTransaction();
+       },
+       1.0, 1.0},
+      {"written straight once more", [&] { WritePlayers(behind); }, 1.15, 1.15},
+  };
+  WritePlayers(level);
+  Compute();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    ResetReplayBalanceFactors();
+    Compute();
+    for (int b = 1; b <= 2; ++b)
+      for (int p = 1; p <= 2; ++p) EXPECT_DOUBLE_EQ(HitBalance(b, p), b == 1 ? step.leftHitBalance : step.rightHitBalance);
   }
 }
 
