@@ -42,16 +42,26 @@ struct StagedFile {
   std::uint64_t diskLength = 0;
   std::uint64_t length = 0;
   std::map<std::uint64_t, std::string> patches;  // by offset, never overlapping (they may touch)
+  // The patch the last write ended in, while no patch has been dropped since:
+  // writes come mostly in order, and a walk down a large map misses the cache
+  // at every step.
+  std::map<std::uint64_t, std::string>::iterator lastWritten;
+  bool lastKnown = false;
   // Once trimmed for the commit: the changed bytes, for the journal, and the
   // writes that bring the file to them.
   bool trimmed = false;
-  // A journal patch is a piece of an apply patch, not a copy of its bytes.
+  // A journal patch is a piece of an apply patch, not a copy of its bytes;
+  // an apply patch's bytes are in the commit's one buffer (`applyBytes`).
   struct JournalPiece {
     std::uint64_t offset = 0;
     std::size_t apply = 0, at = 0, size = 0;  // which apply patch, and where in it
   };
+  struct ApplyPiece {
+    std::uint64_t offset = 0;
+    std::size_t at = 0, size = 0;  // in the commit's buffer
+  };
   std::vector<JournalPiece> journalPatches;
-  std::vector<std::pair<std::uint64_t, std::string>> applyPatches;
+  std::vector<ApplyPiece> applyPatches;
   bool writable = false;  // an open for writing found it writable
   std::FILE* reader = nullptr;
   std::uint64_t savedIn = 0;  // the savepoint whose undo holds this file's state
@@ -121,13 +131,35 @@ void CloseJournals(TransactionState& s, bool remove);
 // it). A file first changed with nothing staged yet needs only its flags
 // (`fresh`), and no later change of it is kept: the common case of a file
 // this game alone touches. A whole rewrite keeps the patches it drops.
+// The covered bytes go to one buffer the savepoints share, so that a step
+// costs no allocation of its own: a game makes hundreds of them.
 struct UndoStep {
   StagedFile* file = nullptr;
   bool fresh = false, whole = false;
   bool exists = false, replaced = false, changed = false;
   std::uint64_t length = 0;
   std::uint64_t from = 0, to = 0;  // the stretch changed
-  std::map<std::uint64_t, std::string> patches;  // the covered bytes, or all of them for `whole`
+  // Its pieces in `UndoState::pieces`, or for `whole` its entry in `UndoState::dropped`.
+  std::size_t first = 0, count = 0;
+};
+
+struct UndoPiece {
+  std::uint64_t offset = 0;
+  std::size_t at = 0, size = 0;  // in `UndoState::bytes`
+};
+
+struct UndoState {
+  std::vector<UndoStep> steps;
+  std::vector<UndoPiece> pieces;
+  std::string bytes;
+  std::vector<std::map<std::uint64_t, std::string>> dropped;  // the patches whole rewrites dropped
+  // Kept capacity: cleared, never freed, from one savepoint to the next.
+  void Clear() {
+    steps.clear();
+    pieces.clear();
+    bytes.clear();
+    dropped.clear();
+  }
 };
 
 struct TransactionState {
@@ -138,7 +170,7 @@ struct TransactionState {
   // each file changed since, to go back to.
   std::uint64_t savepoint = 0;
   std::uint64_t savepoints = 0;
-  std::vector<UndoStep> undo;
+  UndoState undo;
   std::array<KeptJournal, 2> journals;
   int last = -1;  // the slot of the last commit's journal
   // The last commit's changed files, open until a wait has put them on the
@@ -161,6 +193,8 @@ struct TransactionState {
     }
   };
   Buffer trimRun;
+  // The bytes every trimmed file's writes take, one after another.
+  std::string applyBytes;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
@@ -213,10 +247,19 @@ decltype(auto) WithKey(const fs::path& path, Use use) {
 void DropStaged() {
   staging::CountChange();
   ++State().serial;
-  State().undo.clear();
+  State().undo.Clear();
   State().savepoint = 0;
   State().files.clear();
   State().open = false;
+}
+
+// The first patch of `f` that starts after `offset`.
+std::map<std::uint64_t, std::string>::iterator PatchAfter(StagedFile& f, std::uint64_t offset) {
+  if (f.lastKnown && f.lastWritten->first <= offset) {
+    const auto next = std::next(f.lastWritten);
+    if (next == f.patches.end() || next->first > offset) return next;
+  }
+  return f.patches.upper_bound(offset);
 }
 
 // Keeps what a change of [from, to) of `f` (or of all of it, `whole`) is
@@ -224,7 +267,7 @@ void DropStaged() {
 void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole = false) {
   TransactionState& s = State();
   if (s.savepoint == 0 || f.savedIn == s.savepoint) return;
-  UndoStep& step = s.undo.emplace_back();
+  UndoStep& step = s.undo.steps.emplace_back();
   step.file = &f;
   step.exists = f.exists;
   step.replaced = f.replaced;
@@ -237,24 +280,32 @@ void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole
   }
   step.whole = whole;
   if (whole) {
-    step.patches = std::move(f.patches);  // the rewrite drops them
+    step.first = s.undo.dropped.size();
+    s.undo.dropped.push_back(std::move(f.patches));  // the rewrite drops them
+    f.patches.clear();
+    f.lastKnown = false;
     return;
   }
   step.from = from;
   step.to = to;
-  auto it = f.patches.upper_bound(from);
+  step.first = s.undo.pieces.size();
+  auto it = PatchAfter(f, from);
   if (it != f.patches.begin()) --it;
   for (; it != f.patches.end() && it->first < to; ++it) {
     const std::uint64_t start = std::max(from, it->first);
     const std::uint64_t end = std::min(to, it->first + it->second.size());
-    if (start < end)
-      step.patches.emplace(start, it->second.substr(static_cast<std::size_t>(start - it->first), static_cast<std::size_t>(end - start)));
+    if (start >= end) continue;
+    const auto size = static_cast<std::size_t>(end - start);
+    s.undo.pieces.push_back({start, s.undo.bytes.size(), size});
+    s.undo.bytes.append(it->second, static_cast<std::size_t>(start - it->first), size);
   }
+  step.count = s.undo.pieces.size() - step.first;
 }
 
 // Drops what the patches of `f` hold in [from, to): the disk's bytes show there again.
 void Uncover(StagedFile& f, std::uint64_t from, std::uint64_t to) {
   if (from >= to) return;
+  f.lastKnown = false;
   auto it = f.patches.upper_bound(from);
   if (it != f.patches.begin() && std::prev(it)->first + std::prev(it)->second.size() > from) --it;
   std::vector<std::pair<std::uint64_t, std::string>> kept;
@@ -374,6 +425,13 @@ bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::stri
   return true;
 }
 
+bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::string_view& out) {
+  if (in.size() - pos < n) return false;
+  out = std::string_view(in).substr(pos, n);
+  pos += n;
+  return true;
+}
+
 // One file of a journal: what the commit does to it.
 struct JournalFile {
   std::string path;
@@ -382,7 +440,9 @@ struct JournalFile {
   bool besideJustWritten = false;  // by this commit, not read from a journal: it is there
   std::uint64_t length = 0;
   std::uint64_t check = 0;  // of a file beside, in a journal of the third kind
-  std::vector<std::pair<std::uint64_t, std::string>> patches;
+  // Views of bytes that outlive the apply: the journal's contents read back,
+  // or the commit's staged patches and its buffer.
+  std::vector<std::pair<std::uint64_t, std::string_view>> patches;
 };
 
 struct Journal {
@@ -414,9 +474,9 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std
     for (std::uint32_t k = 0; k < patches; ++k) {
       std::uint64_t offset = 0;
       std::uint32_t size = 0;
-      std::string bytes;
+      std::string_view bytes;
       if (!Take(in, pos, offset) || !Take(in, pos, size) || !TakeBytes(in, pos, size, bytes)) return false;
-      f.patches.emplace_back(offset, std::move(bytes));
+      f.patches.emplace_back(offset, bytes);
     }
     files.push_back(std::move(f));
   }
@@ -792,7 +852,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       for (const StagedFile::JournalPiece& piece : f->journalPatches) {
         Put<std::uint64_t>(body, piece.offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(piece.size));
-        body.append(f->applyPatches[piece.apply].second, piece.at, piece.size);
+        body.append(s.applyBytes, f->applyPatches[piece.apply].at + piece.at, piece.size);
       }
     } else if (!beside) {
       put(f->patches);
@@ -1059,8 +1119,11 @@ void TrimToChanges(StagedFile& f) {
   constexpr std::size_t kJoin = 16;
   auto noPageBetween = [&](std::uint64_t lastByte, std::uint64_t next) { return next / kPage <= lastByte / kPage + 1; };
   std::vector<StagedFile::JournalPiece> journal;
-  std::vector<std::pair<std::uint64_t, std::string>> apply;
+  std::vector<StagedFile::ApplyPiece> apply;
   std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  // Bytes of a file whose trim is cut off by a read error are given back.
+  std::string& applyBytes = State().applyBytes;
+  const std::size_t mark = applyBytes.size();
   for (auto it = f.patches.begin(); it != f.patches.end();) {
     // A run of patches with no whole page between them, read in one call.
     const std::uint64_t start = it->first;
@@ -1077,11 +1140,17 @@ void TrimToChanges(StagedFile& f) {
     std::size_t got = 0;
     if (held > 0) {
       if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
-      if (!f.reader) return;
+      if (!f.reader) {
+        applyBytes.resize(mark);
+        return;
+      }
       while (got < held) {
         const ssize_t n = ::pread(fileno(f.reader), run + got, held - got, static_cast<off_t>(start + got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return;
+        if (n < 0) {
+          applyBytes.resize(mark);
+          return;
+        }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
       }
@@ -1116,7 +1185,9 @@ void TrimToChanges(StagedFile& f) {
       for (std::size_t k = i; k < j; ++k)
         journal.push_back({start + stretches[k].first, apply.size(), stretches[k].first - from,
                            stretches[k].second - stretches[k].first});
-      apply.emplace_back(start + from, std::string(run + from, stretches[j - 1].second - from));
+      const std::size_t size = stretches[j - 1].second - from;
+      apply.push_back({start + from, applyBytes.size(), size});
+      applyBytes.append(run + from, size);
       i = j;
     }
     it = end;
@@ -1220,7 +1291,7 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   const auto* src = reinterpret_cast<const char*>(data.data());
   std::uint64_t pos = offset;
   const std::uint64_t stop = offset + data.size();
-  auto next = f.patches.upper_bound(pos);
+  auto next = PatchAfter(f, pos);
   auto cur = next == f.patches.begin() ? f.patches.end() : std::prev(next);
   auto endOf = [](const auto& it) { return it->first + it->second.size(); };
   while (pos < stop) {
@@ -1240,6 +1311,8 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
     // Here `pos` is where the next patch starts.
     if (pos < stop) cur = next++;
   }
+  f.lastWritten = cur;
+  f.lastKnown = true;
 }
 
 namespace {
@@ -1286,6 +1359,7 @@ void Replace(StagedFile& f, std::string_view contents) {
   f.exists = true;
   f.changed = true;
   f.patches.clear();
+  f.lastKnown = false;
   f.length = contents.size();
   if (!contents.empty()) f.patches.emplace(0, std::string(contents));
 }
@@ -1369,7 +1443,7 @@ void AbortFileTransaction() { DropStaged(); }
 void SetFileSavepoint() {
   TransactionState& s = State();
   if (!s.open) return;
-  s.undo.clear();
+  s.undo.Clear();
   s.savepoint = ++s.savepoints;
 }
 
@@ -1377,15 +1451,23 @@ void RollBackToSavepoint() {
   TransactionState& s = State();
   if (!s.open || s.savepoint == 0) return;
   s.savepoint = 0;  // the bytes put back are not kept again
-  for (auto it = s.undo.rbegin(); it != s.undo.rend(); ++it) {
-    UndoStep& step = *it;
+  UndoState& undo = s.undo;
+  for (auto it = undo.steps.rbegin(); it != undo.steps.rend(); ++it) {
+    const UndoStep& step = *it;
     StagedFile& f = *step.file;
-    if (step.fresh || step.whole) {
-      f.patches = std::move(step.patches);
+    if (step.fresh) {
+      f.patches.clear();
+      f.lastKnown = false;
+    } else if (step.whole) {
+      f.patches = std::move(undo.dropped[step.first]);
+      f.lastKnown = false;
     } else {
       Uncover(f, step.from, step.to);
-      for (auto& [offset, bytes] : step.patches)
-        staging::Write(f, offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+      for (std::size_t k = step.first; k < step.first + step.count; ++k) {
+        const UndoPiece& piece = undo.pieces[k];
+        staging::Write(f, piece.offset,
+                       std::span(reinterpret_cast<const std::uint8_t*>(undo.bytes.data()) + piece.at, piece.size));
+      }
     }
     f.exists = step.exists;
     f.replaced = step.replaced;
@@ -1396,14 +1478,14 @@ void RollBackToSavepoint() {
     // Counted on, never back: a stamp taken since must not match again.
     ++f.changes;
   }
-  s.undo.clear();
+  undo.Clear();
   // Stamps of the files staged since the savepoint, or read then, go stale.
   ++s.serial;
   staging::CountChange();
 }
 
 void ReleaseFileSavepoint() {
-  State().undo.clear();
+  State().undo.Clear();
   State().savepoint = 0;
 }
 
@@ -1417,6 +1499,7 @@ std::size_t StagedFileCount() {
 }
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
+  State().applyBytes.clear();
   std::vector<StagedFile*> changed;
   for (const auto& [key, f] : State().files) {
     if (!f->changed || !f->exists) continue;
@@ -1430,7 +1513,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   }
   const bool written = WriteJournal(journal, changed);
   DropBeside(!written);
-  // The staged bytes move into what is applied rather than being copied.
+  // What is applied views the staged bytes: they are kept until it is done.
   std::vector<JournalFile> files;
   if (written) {
     for (StagedFile* f : changed) {
@@ -1445,19 +1528,18 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
         continue;
       }
       if (f->trimmed) {
-        j.patches = std::move(f->applyPatches);
+        j.patches.reserve(f->applyPatches.size());
+        for (const StagedFile::ApplyPiece& piece : f->applyPatches)
+          j.patches.emplace_back(piece.offset, std::string_view(State().applyBytes).substr(piece.at, piece.size));
         files.push_back(std::move(j));
         continue;
       }
-      auto& patches = f->patches;
-      j.patches.reserve(patches.size());
-      while (!patches.empty()) {
-        auto node = patches.extract(patches.begin());
-        j.patches.emplace_back(node.key(), std::move(node.mapped()));
-      }
+      j.patches.reserve(f->patches.size());
+      for (const auto& [offset, bytes] : f->patches) j.patches.emplace_back(offset, bytes);
       files.push_back(std::move(j));
     }
   }
+  const auto staged = std::move(State().files);
   DropStaged();
   TransactionState& s = State();
   if (!written) {
@@ -1494,9 +1576,11 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   // The kept pair is let go: an applied journal is marked spent once its
   // changes are on the disk, a pending one stays for the replay below.
   CloseJournals(s, true);
+  // The contents stay where they were read, however the entries move: the
+  // journal's patches view them.
   struct Found {
     fs::path path;
-    std::string contents;
+    std::unique_ptr<const std::string> contents;
     Journal journal;
   };
   std::vector<Found> whole, cut;
@@ -1505,10 +1589,10 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
     if (!fs::is_regular_file(path, ec)) continue;
     auto contents = ReadWholeFile(path);
     if (!contents) return ReplayOutcome::Failed;
-    Found found{path, std::move(*contents), {}};
+    Found found{path, std::make_unique<const std::string>(std::move(*contents)), {}};
     // Cut off while it was written or before its wait ended: the commit had
     // not touched a file yet.
-    const bool isWhole = DecodeJournal(found.contents, found.journal) && BesideFilesWhole(found.journal);
+    const bool isWhole = DecodeJournal(*found.contents, found.journal) && BesideFilesWhole(found.journal);
     (isWhole ? whole : cut).push_back(std::move(found));
   }
   std::vector<std::string> keep;
@@ -1516,7 +1600,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
     for (const JournalFile& f : found.journal.files)
       if (f.beside) keep.push_back(f.path);
   for (const Found& found : cut) {
-    RemoveBesideFiles(found.contents, keep);
+    RemoveBesideFiles(*found.contents, keep);
     if (!RemoveJournal(found.path)) return ReplayOutcome::Failed;
   }
   if (whole.empty()) return cut.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;

@@ -171,6 +171,27 @@ TEST_F(FileTransactionTest, ARollBackToTheSavepointKeepsOnlyTheChangesBeforeIt) 
   EXPECT_EQ(Names(dir_ / "film"), std::vector<std::string>{"game"});
 }
 
+// Bytes staged before the mark and written over after it come back, from
+// several writes over several patches, the latest undone first.
+TEST_F(FileTransactionTest, ARollBackBringsBackTheStagedBytesWrittenOver) {
+  BeginFileTransaction();
+  RecordFile scores(dir_ / "scores", 2);
+  const std::array<std::uint8_t, 2> ab{'a', 'b'}, cd{'c', 'd'};
+  ASSERT_TRUE(scores.Write(2, ab));
+  ASSERT_TRUE(scores.Write(4, cd));
+  SetFileSavepoint();
+  const std::array<std::uint8_t, 6> over{'u', 'v', 'w', 'x', 'y', 'z'};
+  ASSERT_TRUE(scores.WriteRange(2, over));  // over both patches and the bytes between
+  const std::array<std::uint8_t, 2> again{'Q', 'R'};
+  ASSERT_TRUE(scores.Write(4, again));
+  scores.Close();
+  EXPECT_EQ(Contents("scores"), "01uvwxQR89");
+  RollBackToSavepoint();
+  EXPECT_EQ(Contents("scores"), "01ab45cd89");
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("scores"), "01ab45cd89");
+}
+
 // A mark let go keeps the changes after it.
 TEST_F(FileTransactionTest, AReleasedSavepointKeepsTheChangesAfterIt) {
   BeginFileTransaction();

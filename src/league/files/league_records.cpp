@@ -1,6 +1,7 @@
 // Loading and saving the record book and the address book, and loading the news.
 #include "league/files/league_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -258,14 +259,40 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& wr
   std::string& contents = book.contents;
   platform::RecordFile out(file.host, entry::kRecordLength);
   written = out.IsOpen();
+  // The changed records go into the copy first and are written from it in
+  // runs: a game changes some sixty records, mostly near one another, and a
+  // write each cost more than the unchanged bytes a run carries along. The
+  // copy holds the file's bytes, so a run leaves the file as the single
+  // writes would.
+  constexpr std::int64_t kRunGap = 4;  // unchanged records a run may carry
+  std::int64_t runFirst = 0, runLast = 0;
+  auto flush = [&] {
+    if (runFirst == 0 || !written) return;
+    const auto offset = [](std::int64_t number) {
+      return static_cast<std::size_t>(number - 1) * entry::kRecordLength;
+    };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.data());
+    // Only the file's last record can end short of its length; it is written
+    // as its entry alone, as it would have been.
+    std::int64_t whole = runLast;
+    if (offset(runLast) + entry::kRecordLength > contents.size()) --whole;
+    if (whole >= runFirst)
+      written = out.WriteRange(runFirst, {bytes + offset(runFirst), offset(whole + 1) - offset(runFirst)});
+    if (written && whole < runLast) written = out.Write(runLast, {bytes + offset(runLast), entry::kSize});
+    runFirst = 0;
+  };
   auto save = [&](int c) {
     for (int set = 1; set <= entry::kSets && written; ++set) {
       const auto image = EntryIn(table, c, set).span();
       const std::int64_t number = entry::RecordNumber(c, set);
       char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
       if (std::memcmp(at, image.data(), image.size()) == 0) continue;
-      written = out.Write(number, image);
-      if (written) std::memcpy(at, image.data(), image.size());
+      if (runFirst != 0 && (number < runFirst || number > runLast + kRunGap + 1)) flush();
+      if (!written) return;
+      // A failed write below leaves the copy forgotten, so it may run ahead.
+      std::memcpy(at, image.data(), image.size());
+      if (runFirst == 0) runFirst = number;
+      runLast = std::max(runLast, number);
     }
   };
   if (categories) {
@@ -274,6 +301,7 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& wr
   } else {
     for (int c = 1; c <= entry::kCategories && written; ++c) save(c);
   }
+  flush();
   out.Close();
   // The posting's entries stay the contents' only when saved from them.
   book.postingCurrent = written && &table == &book.posting;

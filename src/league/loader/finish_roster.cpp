@@ -5,10 +5,10 @@
 #include "league/loader/finish_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "league/loader/alternate_ratings.h"
@@ -99,25 +99,27 @@ int RealAtBats(const PlayerRecord& p) { return p.RealBattingTotals().Get(bl::AtB
 
 // --- steps 1 and 2: names ---------------------------------------------------------
 
-// The common surnames as a set, kept with the list it was made from: every
-// club player's surname is looked up in it at every load.
+// The common surnames sorted, kept with the list they were made from: every
+// club player's surname is looked up in them at every load, and a search of
+// a hundred names side by side costs less than a hash table's scattered nodes.
 struct CommonSurnameSet {
   std::vector<std::string> list;
-  std::unordered_set<std::string> names;
+  std::vector<std::string> sorted;
 };
 CommonSurnameSet gCommonSurnames;
 const platform::StateResetRegistrar kCommonSurnamesReset{"common surname set", [] { gCommonSurnames = {}; }};
 
-const std::unordered_set<std::string>& CommonSurnames(const std::vector<std::string>& list) {
+const std::vector<std::string>& CommonSurnames(const std::vector<std::string>& list) {
   if (gCommonSurnames.list != list) {
     gCommonSurnames.list = list;
-    gCommonSurnames.names = std::unordered_set<std::string>(list.begin(), list.end());
+    gCommonSurnames.sorted = list;
+    std::sort(gCommonSurnames.sorted.begin(), gCommonSurnames.sorted.end());
   }
-  return gCommonSurnames.names;
+  return gCommonSurnames.sorted;
 }
 
 void ShortNames(const Stage& g) {
-  const std::unordered_set<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
+  const std::vector<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
   // Each club player's surname read and hashed once: every player is compared
   // with every other, and only short names change on the way.
   struct Surname {
@@ -125,31 +127,33 @@ void ShortNames(const Stage& g) {
     std::size_t hash;
     std::string text;
   };
-  std::vector<Surname> surnames;
-  surnames.reserve(kRosterPlaceCount);
+  // On the stack: a surname fits a short string, and the load makes no block
+  // of its own for them.
+  std::array<Surname, kRosterPlaceCount> surnames;
+  std::size_t count = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!g.IsClubPlayer(k)) continue;
     std::string last = g.Player(k).Get(player::LastName);
     const std::size_t hash = std::hash<std::string>{}(last);
-    surnames.push_back({k, hash, std::move(last)});
+    surnames[count++] = {k, hash, std::move(last)};
   }
   // Surnames two players share, found among the runs of equal hashes instead
   // of by comparing every pair.
-  std::vector<std::size_t> byHash(surnames.size());
-  for (std::size_t i = 0; i < byHash.size(); ++i) byHash[i] = i;
-  std::sort(byHash.begin(), byHash.end(),
+  std::array<std::size_t, kRosterPlaceCount> byHash;
+  for (std::size_t i = 0; i < count; ++i) byHash[i] = i;
+  std::sort(byHash.begin(), byHash.begin() + count,
             [&](std::size_t a, std::size_t b) { return surnames[a].hash < surnames[b].hash; });
-  std::vector<bool> shared(surnames.size(), false);
-  for (std::size_t first = 0, last = 0; first < byHash.size(); first = last) {
-    while (last < byHash.size() && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
+  std::array<bool, kRosterPlaceCount> shared{};
+  for (std::size_t first = 0, last = 0; first < count; first = last) {
+    while (last < count && surnames[byHash[last]].hash == surnames[byHash[first]].hash) ++last;
     for (std::size_t a = first; a < last; ++a)
       for (std::size_t b = a + 1; b < last; ++b)
         if (surnames[byHash[a]].text == surnames[byHash[b]].text) shared[byHash[a]] = shared[byHash[b]] = true;
   }
-  for (std::size_t i = 0; i < surnames.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    const bool needed = shared[i] || common.count(Trim(own.text)) > 0;
+    const bool needed = shared[i] || std::binary_search(common.begin(), common.end(), Trim(own.text));
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }
@@ -203,6 +207,11 @@ void DailyLineupCorrections(const Stage& g) {
 // it in his place's entry, and the entry gets its own record back afterwards,
 // so the table still holds the league's players.
 void Salaries(const Stage& g) {
+  // The default routine changes nothing: only the selection it is given is left.
+  if (LeavesAsIs(Services().SetSalaryValue)) {
+    g.ForClubPlayers([](int, PlayerRecord&) {});
+    return;
+  }
   auto& table = League().rules.DatabasePlayers;
   const std::size_t size = table.size();
   if (size <= kRosterPlaceCount) table.resize(kRosterPlaceCount + 1);

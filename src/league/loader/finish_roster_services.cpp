@@ -140,6 +140,11 @@ void ResetRosterFinish() {
 
 RosterServices& Services() { return *ServicesInstance(); }
 
+bool LeavesAsIs(const std::function<void()>& service) {
+  const auto* target = service.target<void (*)()>();
+  return target && *target == &Nothing;
+}
+
 RosterServices DefaultRosterServices() {
   RosterServices r;
   r.CountSavedLineupSlots = CountLineupSlots;

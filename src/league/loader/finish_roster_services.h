@@ -122,6 +122,8 @@ struct RosterServices {
 RosterServices& Services();
 // The least-behaviour routines.
 RosterServices DefaultRosterServices();
+// True for a routine that is the default one doing nothing.
+bool LeavesAsIs(const std::function<void()>& service);
 
 // --- the default routines that do something, for owners and tests -------------
 

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -136,6 +139,45 @@ void RepairPhotoFileWithChecks(PlayerRecord& p, bool usable) {
   if (!t.empty() && (HasSeparator(t) || !platform::IsPlainFileName(t))) p.Set(player::PhotoFile, "");
 }
 
+// The repair's outcome by player record number: the bytes of the three fields
+// it reads and the photo name it left. The same bytes give the same outcome,
+// and a club's records sit side by side, so one compare in a flat table stands
+// for the look-ups by name at every load.
+struct PhotoOutcome {
+  static constexpr std::size_t kNames = player::LastName.kWidth + player::FirstName.kWidth;
+  static constexpr std::size_t kPhoto = player::PhotoFile.kWidth;
+  std::array<std::uint8_t, kNames> names{};
+  std::array<std::uint8_t, kPhoto> before{}, after{};
+  bool known = false;
+};
+static_assert(player::LastName.offset == 0 && player::FirstName.offset == player::LastName.kWidth);
+struct PhotoOutcomesKept {
+  std::vector<PhotoOutcome> byRecord;
+};
+PhotoOutcomesKept gPhotoOutcomes;
+const platform::StateResetRegistrar kPhotoOutcomesReset{"photo repairs kept by record",
+                                                        [] { gPhotoOutcomes = {}; }};
+constexpr std::int64_t kMostRecordsKept = 50000;
+
+void RepairPhotoFileOfRecord(PlayerRecord& p, std::int64_t number) {
+  if (number < 1 || number > kMostRecordsKept) return RepairPhotoFile(p);
+  auto& kept = gPhotoOutcomes.byRecord;
+  if (kept.size() <= static_cast<std::size_t>(number)) kept.resize(static_cast<std::size_t>(number) + 1);
+  PhotoOutcome& o = kept[static_cast<std::size_t>(number)];
+  std::uint8_t* photo = p.bytes.data() + player::PhotoFile.offset;
+  const std::uint8_t* names = p.bytes.data() + player::LastName.offset;
+  if (o.known && std::memcmp(o.names.data(), names, o.names.size()) == 0 &&
+      std::memcmp(o.before.data(), photo, o.before.size()) == 0) {
+    std::memcpy(photo, o.after.data(), o.after.size());
+    return;
+  }
+  std::memcpy(o.names.data(), names, o.names.size());
+  std::memcpy(o.before.data(), photo, o.before.size());
+  RepairPhotoFile(p);
+  std::memcpy(o.after.data(), photo, o.after.size());
+  o.known = true;
+}
+
 }  // namespace
 
 void RepairPhotoFile(PlayerRecord& p) {
@@ -224,7 +266,7 @@ bool RepairPhotosAndRatingsStage() {
   auto own = [&](int k) { return players[At(k)].Get(player::TeamNumber) == n; };
 
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    if (own(k)) RepairPhotoFile(players[At(k)]);
+    if (own(k)) RepairPhotoFileOfRecord(players[At(k)], club.Get(team::RosterRecordNumbers, At(k)));
   }
 
   const int realWins = club.Get(team::RealWins);

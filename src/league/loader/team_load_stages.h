@@ -22,6 +22,26 @@ namespace halvar::league {
 
 // --- files of the league folder, shared by the stages ---
 
+// The bytes a stage reads ahead. Its storage is handed on to the next stage
+// when done: every load reads ahead four times, up to half a megabyte each,
+// and a fresh block each time cost the allocator more than the reads.
+class ReadAheadBuffer {
+ public:
+  ReadAheadBuffer() = default;
+  ReadAheadBuffer(ReadAheadBuffer&& other) noexcept;
+  ReadAheadBuffer& operator=(ReadAheadBuffer&& other) noexcept;
+  ReadAheadBuffer(const ReadAheadBuffer&) = delete;
+  ReadAheadBuffer& operator=(const ReadAheadBuffer&) = delete;
+  ~ReadAheadBuffer();
+  // Room for at least `size` bytes; what it held before is left unspecified.
+  std::uint8_t* Reserve(std::size_t size);
+  std::uint8_t* data() { return bytes_.data(); }
+
+ private:
+  void GiveBack();
+  std::vector<std::uint8_t> bytes_;
+};
+
 // A league record file a stage reads, with the length it was last seen to have.
 // An open file never gets shorter under us (records are written in place and
 // whole files are replaced under a new name, which leaves the open one as it
@@ -39,8 +59,7 @@ struct LeagueRecordFile {
     std::size_t at = 0;  // offset in `ahead`
   };
   std::vector<Run> runs;
-  // Not zeroed when made: the runs' reads fill every byte the runs cover.
-  std::unique_ptr<std::uint8_t[]> ahead;
+  ReadAheadBuffer ahead;
   std::uint64_t aheadChanges = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "league/loader/team_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -90,6 +91,16 @@ std::string HeldFileKey(const std::string& folder, std::string_view fileWord, st
   return key;
 }
 
+// Read-ahead storage between stages and loads: stages read one file at a
+// time, so one or two blocks serve them all.
+struct SpareReadAhead {
+  std::vector<std::vector<std::uint8_t>> blocks;
+};
+SpareReadAhead gSpareReadAhead;
+constexpr std::size_t kMostSpareBlocks = 4;
+const platform::StateResetRegistrar kSpareReadAheadReset{"read-ahead blocks kept",
+                                                         [] { gSpareReadAhead.blocks.clear(); }};
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Roster records this close together are read in one call with the few
@@ -105,12 +116,44 @@ const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t numbe
   }
   for (const auto& run : opened.runs) {
     if (number >= run.first && number < run.first + run.count)
-      return opened.ahead.get() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
+      return opened.ahead.data() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
   }
   return nullptr;
 }
 
 }  // namespace
+
+ReadAheadBuffer::ReadAheadBuffer(ReadAheadBuffer&& other) noexcept : bytes_(std::move(other.bytes_)) {
+  other.bytes_ = {};
+}
+
+ReadAheadBuffer& ReadAheadBuffer::operator=(ReadAheadBuffer&& other) noexcept {
+  if (this != &other) {
+    GiveBack();
+    bytes_ = std::move(other.bytes_);
+    other.bytes_ = {};
+  }
+  return *this;
+}
+
+ReadAheadBuffer::~ReadAheadBuffer() { GiveBack(); }
+
+void ReadAheadBuffer::GiveBack() {
+  if (bytes_.empty()) return;
+  auto& spare = gSpareReadAhead.blocks;
+  if (spare.size() < kMostSpareBlocks) spare.push_back(std::move(bytes_));
+  bytes_ = {};
+}
+
+std::uint8_t* ReadAheadBuffer::Reserve(std::size_t size) {
+  auto& spare = gSpareReadAhead.blocks;
+  if (bytes_.empty() && !spare.empty()) {
+    bytes_ = std::move(spare.back());
+    spare.pop_back();
+  }
+  if (bytes_.size() < size) bytes_.resize(size);
+  return bytes_.data();
+}
 
 void ReportLoadProblem(std::string text) { leaguefile::Report(std::move(text)); }
 
@@ -186,17 +229,19 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
 
 void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) {
   opened.runs.clear();
-  std::vector<std::int64_t> numbers;
+  std::array<std::int64_t, kRosterPlaceCount> places;
+  std::size_t filled = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     const int number = club.Get(records::team::RosterRecordNumbers, static_cast<std::size_t>(k));
-    if (number > 0) numbers.push_back(number);
+    if (number > 0) places[filled++] = number;
   }
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  std::sort(places.begin(), places.begin() + filled);
+  const auto last = std::unique(places.begin(), places.begin() + filled);
+  const auto unique = std::span(places.begin(), last);
   const std::size_t length = opened.File().RecordLength();
   std::vector<LeagueRecordFile::Run> runs;
   std::size_t bytes = 0;
-  for (const std::int64_t number : numbers) {
+  for (const std::int64_t number : unique) {
     if (!runs.empty() && number - (runs.back().first + runs.back().count) < kNearRecords) {
       bytes += static_cast<std::size_t>(number - (runs.back().first + runs.back().count) + 1) * length;
       runs.back().count = number - runs.back().first + 1;
@@ -205,9 +250,9 @@ void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) 
     runs.push_back({number, 1, bytes});
     bytes += length;
   }
-  opened.ahead = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+  std::uint8_t* ahead = opened.ahead.Reserve(bytes);
   for (const auto& run : runs) {
-    const auto span = std::span(opened.ahead.get() + run.at, static_cast<std::size_t>(run.count) * length);
+    const auto span = std::span(ahead + run.at, static_cast<std::size_t>(run.count) * length);
     if (!opened.File().ReadRange(run.first, span)) return;
   }
   opened.runs = std::move(runs);

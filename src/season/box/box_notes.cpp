@@ -289,7 +289,7 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
   WriteSummary(out, {.label = " SF-",
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeFlies); },
                      .wraps = true});
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 namespace {
@@ -462,7 +462,7 @@ std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref) {
     WriteLobBatters(out);
   else
     WriteLobSides(out);
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 std::vector<std::string> GameInformationLines() {
@@ -513,7 +513,7 @@ std::vector<std::string> GameInformationLines() {
   out.Add("  ");
   out.Add(g.DayNight == "D" ? "Day Game" : g.DayNight == "N" ? "Night Game" : "Playoff Game");
   out.End();
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 }  // namespace halvar::season

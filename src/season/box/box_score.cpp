@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
@@ -550,7 +551,7 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
   out.Append(PitchingNotesLines(pref));
   out.Append(GameInformationLines());
   box.BoxWriterActive = 0;
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 bool WriteBoxScore() {

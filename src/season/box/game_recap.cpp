@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
@@ -487,14 +488,14 @@ std::vector<std::string> GameRecapLines(bool currentGameReport) {
   ReportText out;
   out.End().Add("Recap").End().End();
   g.Inning = s.Get(bs::Inning);
-  if (g.Inning == 0) return out.Lines();
+  if (g.Inning == 0) return std::move(out).Lines();
   WriteInnings(out, g.Inning);
   out.End();
   WriteBatters(out);
-  if (currentGameReport) return out.Lines();
+  if (currentGameReport) return std::move(out).Lines();
   out.End();
   WritePitchers(out, g.Inning);
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 }  // namespace halvar::season

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
@@ -82,7 +83,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
     for (int i = 0; i <= engine::kMaxInnings; ++i) hits += g.HitsByInning[Z(side)][Z(i)];
     out.Add("   " + TwoWide(g.RunsBySide[Z(side)]) + " " + TwoWide(hits) + " " + TwoWide(g.ErrorsBySide[Z(side)])).End();
   }
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 std::vector<std::string> PlayByPlayLines() {
@@ -113,7 +114,7 @@ std::vector<std::string> PlayByPlayLines() {
     out.Tab(27).Add(description).End();
   }
   out.Append(GameRecapLines());
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 std::vector<int> PlayersInLineupOrder(int side) {
@@ -188,7 +189,7 @@ std::vector<std::string> ScorecardLines() {
     }
     out.End();
   }
-  return out.Lines();
+  return std::move(out).Lines();
 }
 
 bool WritePlayByPlayReport() { return WriteReportFile(PlayByPlayLines()); }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "league/files/league_state.h"
 #include "platform/files.h"
@@ -42,15 +44,25 @@ ReportText& ReportText::End() {
   return *this;
 }
 
-std::vector<std::string> ReportText::Lines() const {
+std::vector<std::string> ReportText::Lines() const& {
   auto lines = lines_;
   if (!line_.empty()) lines.push_back(line_);
   return lines;
 }
 
+std::vector<std::string> ReportText::Lines() && {
+  if (!line_.empty()) End();
+  return std::move(lines_);
+}
+
 void ReportText::Append(const std::vector<std::string>& lines) {
   if (!line_.empty()) End();
   lines_.insert(lines_.end(), lines.begin(), lines.end());
+}
+
+void ReportText::Append(std::vector<std::string>&& lines) {
+  if (!line_.empty()) End();
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
 std::filesystem::path ReportFilePath() {
@@ -61,7 +73,10 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   const auto path = ReportFilePath();
   if (!platform::DirectoryExists(path.parent_path())) return false;
   std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines) text.append(line).append("\r\n");
   return platform::WriteFileAtomically(path, text);
 }
 

@@ -31,9 +31,12 @@ class ReportText {
   ReportText& Tab(std::size_t column);
   // Ends the current line (an empty line when nothing is on it).
   ReportText& End();
-  // The lines so far, the open line included when it holds anything.
-  std::vector<std::string> Lines() const;
+  // The lines so far, the open line included when it holds anything; a text
+  // no longer needed gives them up rather than copying them.
+  std::vector<std::string> Lines() const&;
+  std::vector<std::string> Lines() &&;
   void Append(const std::vector<std::string>& lines);
+  void Append(std::vector<std::string>&& lines);
 
  private:
   std::vector<std::string> lines_;

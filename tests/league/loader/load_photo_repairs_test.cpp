@@ -231,6 +231,32 @@ TEST(PhotoRepairStageTest, OwnPlayersPhotosAndTheClubsRealRecord) {
   EXPECT_EQ(FixtureLeague::LoadedTeam(1).Get(team::RealWins), 85);
 }
 
+// A player edited between two loads is repaired as he is now, not as the
+// first load found him.
+TEST(PhotoRepairStageTest, EditsBetweenLoadsAreRepairedAfresh) {
+  FixtureLeague league;
+  league.Player(1).Set(player::PhotoFile, "a.bmp");
+  league.Write();
+  ASSERT_TRUE(league.Load(1));
+  ASSERT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::PhotoFile)), "Arvel_Quintrand.jpg");
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* photo;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"same photo, new first name", "Dorin", "a.bmp", "Dorin_Quintrand.jpg"},
+                        Case{"a usable photo", "Dorin", "Own_Photo.jpg", "Own_Photo.jpg"},
+                        Case{"back to the first", "Arvel", "a.bmp", "Arvel_Quintrand.jpg"}}) {
+    SCOPED_TRACE(c.name);
+    league.Player(1).Set(player::FirstName, c.first);
+    league.Player(1).Set(player::PhotoFile, c.photo);
+    league.Write();
+    ASSERT_TRUE(league.Load(1));
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::PhotoFile)), c.expected);
+  }
+}
+
 TEST(PhotoRepairStageTest, RealRecordOutOfRangeIsCleared) {
   FixtureLeague league;
   league.Team(1).Set(team::RealWins, 163);
