@@ -236,10 +236,9 @@ void SaveCandidate(GameState& g) {
 
 // Step 25.3: the phrase variants of the play, by ball location.
 void PickLocationPhrases(FinderState& f) {
-  const auto& phrases = league::League().phrases.PlayByPlayPhrases;
   const auto pick = [&](int location, int group) {
     const int variant = formulas::RandomSpread(10);
-    f.LocationPhrases[Z(location)] = phrases[Z(group)][Z(variant)];
+    f.LocationPhrases[Z(location)] = LocationPhrase{group, variant, {}};
   };
   static constexpr int kFirst[][2] = {{1, 1},   {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                       {4, 4},   {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
@@ -261,6 +260,11 @@ void RaisePenaltyRows() {
 }
 
 }  // namespace
+
+std::string_view LocationPhrase::Text() const {
+  if (Group == 0) return Words;
+  return league::League().phrases.PlayByPlayPhrases[Z(Group)][Z(Variant)];
+}
 
 void RunPlaySetUp() {
   FinderState& f = Finder();

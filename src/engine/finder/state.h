@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/finder/ball_in_play_state.h"
 #include "engine/finder/bookkeeping_state.h"
@@ -68,6 +69,21 @@ struct StartWeather {
   std::string WindDirection;
   std::string Precipitation;
   std::string SkyCondition;
+};
+
+// A ball location's phrase, picked before every play as a place in the
+// league's phrase table and looked up only where a play names the location:
+// reading every picked phrase on every play cost more than the plays' use.
+struct LocationPhrase {
+  std::int32_t Group = 0;  // 0: the words below instead
+  std::int32_t Variant = 0;
+  std::string_view Words;  // words set by a play, kept where they live
+  std::string_view Text() const;  // the phrase as stored, or the words
+  LocationPhrase& operator=(std::string_view words) {
+    Group = Variant = 0;
+    Words = words;
+    return *this;
+  }
 };
 
 // The frame's own outputs: the outcome values, the match-up and the play's
@@ -141,7 +157,7 @@ struct FinderCore {
   BySide<std::array<std::string, 41>> SubstitutionNotes{};  // [side][note 1..40]
   BySide<std::int32_t> SubstitutionNoteCount{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> BatterLastInning{};
-  std::array<std::string, 91> LocationPhrases{};  // by ball location 1..90
+  std::array<LocationPhrase, 91> LocationPhrases{};  // by ball location 1..90
   // The plate appearance in progress: batter, batting side, runners on base
   // when it began, and a per-appearance mark.
   std::int32_t PlateAppearanceBatter = 0;

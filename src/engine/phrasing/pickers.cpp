@@ -107,10 +107,12 @@ void AdjustCrowd() {
 
 using namespace phrasing;
 
-std::string StoredPhrase(int group) {
+std::string StoredPhrase(int group) { return std::string(StoredPhraseView(group)); }
+
+std::string_view StoredPhraseView(int group) {
   const int variant = formulas::RandomSpread(10);
   if (group < 1 || group > league::kPhraseGroups) return {};
-  return platform::Trim(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
+  return platform::TrimmedView(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
 }
 
 void SetAdjustCrowdLevelHook(std::function<void()> hook) { CrowdHook() = std::move(hook); }

@@ -7,11 +7,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace halvar::engine {
 
 // A variant of stored phrase group `group`, drawn with RandomSpread.
 std::string StoredPhrase(int group);
+// The same draw as a view of the league's phrase table, valid until the
+// phrases are loaded again.
+std::string_view StoredPhraseView(int group);
 
 // The sound module's crowd-level adjustment, called after a catch or an out
 // unless the game is played unseen. Default: nothing.

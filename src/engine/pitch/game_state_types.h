@@ -9,10 +9,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/pitch/result_codes.h"
 
 namespace halvar::engine {
+
+// A text or a table of texts back to empty, keeping the room the texts hold.
+inline void ClearKeepingRoom(std::string& text) { text.clear(); }
+template <class T, std::size_t N>
+void ClearKeepingRoom(std::array<T, N>& values) {
+  for (T& value : values) ClearKeepingRoom(value);
+}
 
 // `N` values of `T` indexed as a std::array, each a default value until first
 // written: one is made on the first non-const look-up, so clearing or copying
@@ -28,9 +36,9 @@ class MadeOnWrite {
     // Past both marks neither holds an element.
     const std::size_t n = std::max(made_, other.made_);
     for (std::size_t k = 0; k < n; ++k) {
-      if (!other.values_[k]) values_[k].reset();
+      if (!other.values_[k]) Retire(values_[k]);
       else if (values_[k]) *values_[k] = *other.values_[k];
-      else values_[k] = std::make_unique<T>(*other.values_[k]);
+      else values_[k] = Make(*other.values_[k]);
     }
     made_ = other.made_;
     return *this;
@@ -42,7 +50,7 @@ class MadeOnWrite {
   T& operator[](std::size_t k) {
     std::unique_ptr<T>& value = values_[k];
     if (!value) {
-      value = std::make_unique<T>();
+      value = MakeDefault();
       if (k >= made_) made_ = k + 1;
     }
     return *value;
@@ -55,13 +63,34 @@ class MadeOnWrite {
   static constexpr std::size_t size() { return N; }
   // Every element back to its default.
   void Clear() {
-    for (std::size_t k = 0; k < made_; ++k) values_[k].reset();
+    for (std::size_t k = 0; k < made_; ++k) Retire(values_[k]);
     made_ = 0;
   }
 
  private:
+  // An element unmade keeps its memory for the next one made: a game's film
+  // makes hundreds of long texts, and the next game makes them again.
+  void Retire(std::unique_ptr<T>& value) {
+    if (value) spare_.push_back(std::move(value));
+  }
+  std::unique_ptr<T> Make(const T& from) {
+    if (spare_.empty()) return std::make_unique<T>(from);
+    std::unique_ptr<T> value = std::move(spare_.back());
+    spare_.pop_back();
+    *value = from;  // assigned, not rebuilt: its texts keep their room
+    return value;
+  }
+  std::unique_ptr<T> MakeDefault() {
+    if (spare_.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> value = std::move(spare_.back());
+    spare_.pop_back();
+    ClearKeepingRoom(*value);  // T's own overload: every member back to its default
+    return value;
+  }
+
   std::array<std::unique_ptr<T>, N> values_{};
   std::size_t made_ = 0;  // every element from this one on is unmade
+  std::vector<std::unique_ptr<T>> spare_;  // memory only: never read as an element
 };
 
 // `N` rows of `T` indexed as a std::array that remember the highest row

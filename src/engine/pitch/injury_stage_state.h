@@ -21,6 +21,14 @@ struct FilmEntry {
   bool operator==(const FilmEntry&) const = default;
 };
 
+// What a film entry made again from the memory of an old one starts from.
+// A member added to the entry must be cleared here too.
+static_assert(sizeof(FilmEntry) == sizeof(std::string) * (kFilmLines + 2));
+inline void ClearKeepingRoom(FilmEntry& entry) {
+  ClearKeepingRoom(entry.Heading);
+  ClearKeepingRoom(entry.Lines);
+}
+
 struct InjuryStageState {
   // --- the candidate handed to the multi-game injury resolver ---
   std::int32_t InjuryCandidateSide = 0;

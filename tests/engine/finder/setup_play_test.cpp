@@ -163,7 +163,7 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   RunPlaySetUp();
   EXPECT_FALSE(Finder().PlaySetUpGoesOn);
   EXPECT_EQ(g.SavePitcher, 77);
-  EXPECT_EQ(Finder().LocationPhrases[1], "kept");
+  EXPECT_EQ(Finder().LocationPhrases[1].Text(), "kept");
 }
 
 TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {

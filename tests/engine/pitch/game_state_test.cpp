@@ -252,9 +252,16 @@ TEST_F(GameStateTest, TheLastRowsOfTheLargeTablesClearLikeTheFirst) {
   more[9] = "z";
   more.Clear();
   EXPECT_EQ(std::as_const(more)[3] + std::as_const(more)[9], "");
+  EXPECT_EQ(more[9], "");  // made again from the memory of the cleared one: still empty
+  more[9] = "w";
+  more = less;
+  EXPECT_EQ(more[9] + more[3], "y");
   TheGame().GameFilm[kMaxFilmEntries].Heading = "old";
   ClearGameState();
   EXPECT_EQ(std::as_const(TheGame()).GameFilm[kMaxFilmEntries].Heading, "");
+  TheGame().GameFilm[1].Lines[kFilmLines] = "old line";
+  ClearGameState();
+  EXPECT_EQ(TheGame().GameFilm[2], FilmEntry{});  // made again from a cleared entry's memory
 }
 
 TEST_F(GameStateTest, UndoKeepsThePlayLog) {

@@ -52,8 +52,9 @@ void Bang() { WritePlayLine(platform::RTrim(PlayLineText(G().PlayLineCount)) + "
 std::string CurrentLine() { return platform::RTrim(PlayLineText(G().PlayLineCount)); }
 void RaiseLine() { AppendPlayLine(""); }
 std::string Phrase(int group) { return StoredPhrase(group); }
-std::string PhraseTrimmed(int group) { return platform::Trim(StoredPhrase(group)); }
-std::string PhraseRTrimmed(int group) { return platform::RTrim(StoredPhrase(group)); }
+// A stored phrase comes trimmed already: trimming again changes nothing.
+std::string PhraseTrimmed(int group) { return StoredPhrase(group); }
+std::string PhraseRTrimmed(int group) { return StoredPhrase(group); }
 
 void CrowdSound(int sound, int line) {
   line = Line(line);

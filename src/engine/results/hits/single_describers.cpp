@@ -306,10 +306,10 @@ void DescribeFieldersCollide() {
     f.FlyDepth = R(2) == 1 ? "M" : "S";
     const std::string depth = Phrase(f.FlyDepth == "S" ? 25 : 24);
     const int loc = g.BallLocation;
-    if (loc == 78) f.LocationPhrases[78] = Phrase(16);
-    if (loc == 89) f.LocationPhrases[89] = Phrase(17);
+    if (loc == 78) f.LocationPhrases[78] = StoredPhraseView(16);
+    if (loc == 89) f.LocationPhrases[89] = StoredPhraseView(17);
     const std::string place = loc >= 0 && loc < static_cast<int>(f.LocationPhrases.size())
-                                  ? f.LocationPhrases[static_cast<std::size_t>(loc)]
+                                  ? std::string(f.LocationPhrases[static_cast<std::size_t>(loc)].Text())
                                   : std::string();
     Append(depth + " " + place);
   } else {

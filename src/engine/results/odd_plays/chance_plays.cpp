@@ -81,7 +81,7 @@ std::string LinerBy(const std::string& subject, const std::string& batter, bool 
 void OpeningLines(const std::string& word) {
   auto& g = G();
   auto& f = Finder();
-  const std::string& where = f.LocationPhrases[Z(g.BallLocation)];
+  const std::string where(f.LocationPhrases[Z(g.BallLocation)].Text());
   const int r = R(10);
   if (r <= 2) {
     const std::string subject = g.BatterNamed == 1 ? "he" : "";

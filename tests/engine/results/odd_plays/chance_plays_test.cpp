@@ -1,5 +1,8 @@
 // The outfield and infield chance plays: where the ball goes, who is named,
 // the opening lines, and the hand-over to the chance decisions.
+#include <array>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/pickers_common.h"
@@ -25,8 +28,10 @@ class ChancePlayTest : public testing::OddPlayTest {
     formulas::QueueRandomValues(std::span<const double>(values));
   }
   static void LocationWords() {
+    // The finder keeps views: the words live here for the whole test.
+    static std::array<std::string, 91> words;
     auto& phrases = Finder().LocationPhrases;
-    for (int at : {7, 8, 9, 70, 78, 89, 90}) phrases[Z(at)] = "to spot " + std::to_string(at);
+    for (int at : {7, 8, 9, 70, 78, 89, 90}) phrases[Z(at)] = words[Z(at)] = "to spot " + std::to_string(at);
   }
   static FinderState& Finder() { return engine::Finder(); }
 };
