@@ -52,6 +52,9 @@ TEST_F(QueueTest, TakesTheEarliestDateThenTheStartSlot) {
   };
   const std::vector<Case> cases = {
       {"earlier date first, whatever its slot", {{4, 13, "CC", 1}, {4, 12, "CC", 9}}, 1, 2},
+      {"a later date's pick gives way to an earlier date's fallback", {{4, 13, "CC", 1}, {4, 12, "CC", 21}}, 1, 2},
+      {"human games last: an earlier date's human game over a later computer game",
+       {{4, 13, "CC", 1}, {4, 12, "HC", 3}, {4, 12, "HC", 3}}, 1, 2},
       {"day game before night game", {{4, 12, "CC", 7}, {4, 12, "CC", 1}}, 1, 2},
       {"first game of a doubleheader before the second", {{4, 12, "CC", 4}, {4, 12, "CC", 0}}, 1, 2},
       {"computer ties go to the higher number", {{4, 12, "CC", 1}, {4, 12, "CC", 1}}, 1, 2},

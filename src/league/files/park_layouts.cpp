@@ -216,8 +216,12 @@ void SetGameParkLayout() {
 
 void LoadParkLayouts() {
   auto& state = League().parks;
-  state.ParkLayoutCount = 0;
   const ProgramFile file = ProgramFilePath(kParkLayoutsFileName);
+  // Taken before the read: a change made while it reads shows at the next look.
+  const platform::FileStamp stamp = platform::StampOf(file.host);
+  if (state.ParkLayoutsKept && state.ParkLayoutsHost == file.host.native() && stamp == state.ParkLayoutsStamp) return;
+  state.ParkLayoutsKept = false;
+  state.ParkLayoutCount = 0;
   auto contents = ReadTableFile(file.host);
   if (!contents) {
     ReportFileProblem("The park layouts file " + file.windowsPath +
@@ -227,6 +231,8 @@ void LoadParkLayouts() {
   // A last record written short still counts.
   auto count = static_cast<std::int64_t>(
       platform::Int(static_cast<double>(contents->size()) / ParkLayoutRecord::kRecordLength + 0.95));
+  // An oversized file is read again each time, so its warning is not lost.
+  const bool keep = stamp.exists && count <= kParkLayoutCapacity;
   if (count > kParkLayoutCapacity) {
     ReportFileProblem("The park layouts file " + file.windowsPath + " holds " + std::to_string(count) +
                       " layouts; only the first " + std::to_string(kParkLayoutCapacity) + " are used.");
@@ -248,6 +254,9 @@ void LoadParkLayouts() {
     PlaceStandsAndScoreboard(table[n]);
     KeepStandsOnPicture(table[n]);
   }
+  state.ParkLayoutsHost = file.host.native();
+  state.ParkLayoutsStamp = stamp;
+  state.ParkLayoutsKept = keep;
 }
 
 }  // namespace halvar::league

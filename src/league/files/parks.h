@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/zero_filled_table.h"
 #include "records/park_layout_record.h"
 #include "records/park_record.h"
@@ -35,6 +36,11 @@ struct ParkState {
   platform::ZeroFilledTable<records::ParkLayoutRecord> ParkLayoutTable =
       platform::ZeroFilledTable<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
   std::int32_t ParkLayoutCount = 0;
+  // The layouts file as it was when last read into the table: while it stays
+  // so, a game's set-up finds the table already as a read would leave it.
+  std::string ParkLayoutsHost;
+  platform::FileStamp ParkLayoutsStamp;
+  bool ParkLayoutsKept = false;
 
   // Windows path of a park file the last load could not read: the table is not
   // saved over the files until a later load succeeds.

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
+#include "records/team_record.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -245,6 +247,36 @@ const PositionRatingResult& RatingsFor(const RatingKey& key) {
   return memo.emplace(key, result).first->second;
 }
 
+// A club's roster place mostly holds the same player game after game: the last
+// ratings of each club's place are kept with their inputs, so the usual look is
+// one comparison and the memo is asked only when the inputs differ.
+struct PlaceRatings {
+  bool known = false;
+  RatingKey key;
+  PositionRatingResult result;
+};
+constexpr int kPlaceClubs = records::team::kLeagueTeams + 1;
+constexpr int kPlaceRows = kRatingPlayers;
+using PlaceTable = std::vector<PlaceRatings>;
+PlaceTable& Places() {
+  static PlaceTable places;
+  return places;
+}
+void ResetPlaceRatings() { PlaceTable{}.swap(Places()); }
+const platform::StateResetRegistrar kPlacesReset{"kept position ratings by club place", &ResetPlaceRatings};
+
+const PositionRatingResult& RatingsAtPlace(int club, int place, const RatingKey& key) {
+  if (club < 1 || club >= kPlaceClubs || place < 1 || place >= kPlaceRows) return RatingsFor(key);
+  PlaceTable& places = Places();
+  if (places.empty()) places.resize(static_cast<std::size_t>(kPlaceClubs * kPlaceRows));
+  PlaceRatings& kept = places[static_cast<std::size_t>(club * kPlaceRows + place)];
+  if (kept.known && kept.key == key) return kept.result;
+  kept.result = RatingsFor(key);
+  kept.key = key;
+  kept.known = true;
+  return kept.result;
+}
+
 }  // namespace
 
 void SetPlayerPositionRatings() {
@@ -252,12 +284,13 @@ void SetPlayerPositionRatings() {
   const int slot = selection.TeamSlot;
   const int index = selection.PlayerIndex;
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
+  const records::PlayerRecord& player = selection.GamePlayers[slot][index];
   RatingKey key;
-  key.input = PositionRatingInputOf(selection.GamePlayers[slot][index]);
+  key.input = PositionRatingInputOf(player);
   key.leagueErrors = LeagueErrorsForSeason(key.input.year);
   key.outfieldersOutOfPosition = League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
   key.fieldingPosition = Game().FieldingPosition;
-  const PositionRatingResult& result = RatingsFor(key);
+  const PositionRatingResult& result = RatingsAtPlace(player.Get(records::player::TeamNumber), index, key);
   auto& tables = PositionRatings();
   for (int p = 1; p <= kPositions; ++p) {
     tables.PositionRangeRatings[p][slot][index] = result.range[p];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "league/files/game_globals.h"
@@ -83,6 +84,38 @@ TEST_F(ParkLayoutTest, GameInProgressMatchesItsOwnPicture) {
   WriteLayouts({MakeLayout("Day.jpg", 20), MakeLayout("NIGHT.JPG", 33)});
   SetGameParkLayout();
   EXPECT_EQ(Park(12).Get(p::FielderX, 1), 33);
+}
+
+// Every game's set-up keeps the table it read while the file stays the same;
+// a file changed in between, by the program or from outside it, is read again.
+TEST_F(ParkLayoutTest, AChangedLayoutsFileIsReadAtTheNextGame) {
+  Game().ParkIndex = 12;
+  Park(12).Set(p::ConfigPhotos(0, p::kPhotoDay), "Fenway.jpg");
+  WriteLayouts({MakeLayout("Fenway.jpg", 20)});
+  SetGameParkLayout();
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 20);
+  SetGameParkLayout();
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 20);
+
+  WriteLayouts({MakeLayout("Fenway.jpg", 33)});  // same length, through the file layer
+  SetGameParkLayout();
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 33);
+
+  // Another program writes a new file in its place.
+  const auto path = ProgramPath(kParkLayoutsFileName);
+  const ParkLayoutRecord outside = MakeLayout("Fenway.jpg", 44);
+  {
+    std::ofstream out(path.string() + ".new", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(outside.bytes.data()), static_cast<std::streamsize>(outside.bytes.size()));
+  }
+  std::filesystem::rename(path.string() + ".new", path);
+  SetGameParkLayout();
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 44);
+
+  std::filesystem::remove(path);  // made again, empty: nothing matches
+  SetGameParkLayout();
+  EXPECT_EQ(League().parks.ParkLayoutCount, 0);
+  EXPECT_EQ(Park(12).Get(p::FielderX, 1), 10);
 }
 
 TEST_F(ParkLayoutTest, CountIncludesAShortLastRecord) {

@@ -158,6 +158,7 @@ TEST(PositionRatings, ARatedPlayerIsRatedAgainWhenAnInputChanges) {
   ResetPositionRatings();
   auto& teams = TeamLoader();
   records::PlayerRecord& player = teams.GamePlayers[1][5];
+  player.Set(records::player::TeamNumber, std::uint8_t{7});  // a club's place: its last ratings are kept
   player.Set(records::player::Year, 2013);
   player.Set(records::player::RangeRating, 8, 4);
   player.Fielding(8, records::stat_set::kReal).Set(fl::Games, 12);
