@@ -179,6 +179,9 @@ struct KeptRecord {
   double realWeight = 0;
   int team = 0;
   bool whole = true;  // every value a whole number that fits
+  // The record's part of the league fly-out share, from its real lines.
+  double flyOutfield = 0, flyOthers = 0;
+  bool flyWhole = true;
 };
 struct KeptSample {
   platform::KeptRecordCopy copy;
@@ -191,6 +194,7 @@ struct KeptSample {
   std::vector<KeptTerm> terms;
   std::size_t inUse = 0;  // the room of the records' places
   int notWhole = 0;  // records with a value that is no whole number
+  int flyNotWhole = 0;  // the same for the fly-out share's parts
   std::vector<std::int64_t> changed;
   std::vector<KeptTerm> scratch;
 };
@@ -241,6 +245,16 @@ void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
   });
   now.count = static_cast<std::uint16_t>(terms.size());
   k.notWhole += (now.whole ? 0 : 1) - (r.whole ? 0 : 1);
+  // Whole counts add up exactly in any order, so the share's sums can be
+  // taken record by record.
+  const auto flyPart = [&](double& sum, double value) {
+    if (!(value >= -2147483648.0 && value <= 2147483647.0 && value == std::trunc(value))) now.flyWhole = false;
+    sum += value;
+  };
+  for (int position = 7; position <= 9; ++position) flyPart(now.flyOutfield, p.Fielding(position, 1).Get(fl::Putouts));
+  for (int position = 1; position <= 4; ++position) flyPart(now.flyOthers, p.Fielding(position, 1).Get(fl::Putouts));
+  flyPart(now.flyOthers, -p.RealBattingTotals().Get(bl::Strikeouts));
+  k.flyNotWhole += (now.flyWhole ? 0 : 1) - (r.flyWhole ? 0 : 1);
   if (terms.size() > r.room) {
     now.first = static_cast<std::uint32_t>(k.terms.size());
     now.room = static_cast<std::uint16_t>(terms.size() + kSpareTerms);
@@ -255,7 +269,8 @@ void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
   r = now;
 }
 
-// Brings the kept parts up to the file; false when they cannot be kept.
+// Brings the kept parts up to the file; false when they cannot be kept (a
+// part that is no whole number is told by the counts, not here).
 bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
   KeptSample& k = Kept();
   if (!k.copy.Refresh(path, kLength, records, k.changed)) return false;
@@ -263,6 +278,7 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
   for (std::size_t n = slots; n < k.records.size(); ++n) {
     k.inUse -= k.records[n].room;
     if (!k.records[n].whole) --k.notWhole;
+    if (!k.records[n].flyWhole) --k.flyNotWhole;
   }
   k.records.resize(slots);
   records::PlayerRecord p;
@@ -271,7 +287,7 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
     KeepRecord(k, k.records[static_cast<std::size_t>(n)], p);
   }
   if (k.terms.size() > 2 * k.inUse + 4096) LayOutAfresh(k);
-  return k.notWhole == 0;
+  return true;
 }
 
 void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, Sample& sample) {
@@ -305,7 +321,7 @@ Sample ReadSample(int gameLeague) {
   if (records <= 20) return sample;
   const int step = formulas::RandomNumber(3);
   const int start = formulas::RandomNumber(5);
-  if (RefreshKept(path, records)) SampleFromKept(records, start, step, gameLeague, sample);
+  if (RefreshKept(path, records) && Kept().notWhole == 0) SampleFromKept(records, start, step, gameLeague, sample);
   else SampleFromFile(file, records, start, step, gameLeague, sample);
   return sample;
 }
@@ -403,9 +419,10 @@ void ComputeReplayBalanceFactors() {
 
 namespace {
 
-// The league's share of outfield putouts, kept per player file: the real
-// lines it sums do not change while a season is played, and reading the
-// whole file before every game would cost more than the game.
+// The league's share of outfield putouts when the kept copy cannot follow the
+// player file, kept by the file's name and length: the real lines it sums do
+// not change while a season is played, and reading the whole file before
+// every game would cost more than the game.
 struct FlyOutShareCache {
   std::string path;
   std::uintmax_t size = 0;
@@ -420,6 +437,22 @@ const platform::StateResetRegistrar kFlyOutShareReset{"league fly-out share", &R
 
 constexpr double kFlyOutShareLeast = 500;
 
+double FlyOutShareOf(double outfield, double others) {
+  if (outfield > kFlyOutShareLeast && others > kFlyOutShareLeast) return outfield / (outfield + others);
+  return 0;
+}
+
+double KeptFlyOutShare(std::int64_t records) {
+  const KeptSample& k = Kept();
+  double outfield = 0, others = 0;
+  for (std::int64_t n = 1; n <= records; ++n) {
+    const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
+    outfield += r.flyOutfield;
+    others += r.flyOthers;
+  }
+  return FlyOutShareOf(outfield, others);
+}
+
 double ReadLeagueFlyOutShare(const std::filesystem::path& path) {
   platform::RecordFile file(path, records::player::kRecordLength);
   if (!file.IsOpen()) return 0;
@@ -432,8 +465,7 @@ double ReadLeagueFlyOutShare(const std::filesystem::path& path) {
     for (int position = 1; position <= 4; ++position) others += player.Fielding(position, 1).Get(fl::Putouts);
     others -= player.RealBattingTotals().Get(bl::Strikeouts);
   }
-  if (outfield > kFlyOutShareLeast && others > kFlyOutShareLeast) return outfield / (outfield + others);
-  return 0;
+  return FlyOutShareOf(outfield, others);
 }
 
 }  // namespace
@@ -446,7 +478,12 @@ void SettleLeagueFlyOutShare() {
     const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(records::player::kFileName)));
     // The layer's length: a file an open transaction has staged counts as staged.
     const std::uint64_t size = platform::FileLength(path);
-    if (size > 0) {
+    const auto records = static_cast<std::int64_t>(size / kLength);
+    // The kept copy follows every change of the file, an edit of a player's
+    // real lines between games too.
+    if (records > 0 && RefreshKept(path, records) && Kept().flyNotWhole == 0) {
+      share = KeptFlyOutShare(records);
+    } else if (size > 0) {
       const std::string key = path.string();
       if (cache.path != key || cache.size != size) {
         cache.path = key;

@@ -329,5 +329,18 @@ TEST_F(LeagueFlyOutShare, SurvivesTheGameSetUpAndFollowsANewPlayerFile) {
   EXPECT_DOUBLE_EQ(Settled(), 600.0 / 1800.0);
 }
 
+// A player's real lines edited between games, the file keeping its length,
+// show in the next game's share.
+TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
+  WritePlayers({{8, 600}, {3, 600}});
+  EXPECT_DOUBLE_EQ(Settled(), 0.5);
+  platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+  records::PlayerRecord p;
+  ASSERT_TRUE(file.Read(2, p.bytes));
+  p.Fielding(3, 1).Set(records::fielding_line::Putouts, 1800);
+  ASSERT_TRUE(file.Write(2, p.bytes));
+  EXPECT_DOUBLE_EQ(Settled(), 600.0 / 2400.0);
+}
+
 }  // namespace
 }  // namespace halvar::engine
