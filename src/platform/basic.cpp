@@ -223,9 +223,14 @@ std::uint8_t AddByte(std::uint8_t a, int b) {
 }
 
 std::string FixedText(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, std::min(width, text.size())));
-  s.resize(width, ' ');
+  std::string s;
+  AssignFixedText(s, text, width);
   return s;
+}
+
+void AssignFixedText(std::string& out, std::string_view text, std::size_t width) {
+  out.assign(text.substr(0, std::min(width, text.size())));
+  out.resize(width, ' ');
 }
 
 std::string LTrim(std::string_view text) {

@@ -52,8 +52,10 @@ std::uint8_t ToByte(double value);
 std::int16_t AddInteger(std::int16_t a, std::int16_t b);
 std::uint8_t AddByte(std::uint8_t a, int b);
 
-// Fixed-length text: cut to `width` or padded with blanks.
+// Fixed-length text: cut to `width` or padded with blanks. The second form
+// writes it into `out`, which keeps its room.
 std::string FixedText(std::string_view text, std::size_t width);
+void AssignFixedText(std::string& out, std::string_view text, std::size_t width);
 
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);

@@ -1239,6 +1239,23 @@ const StagedFile* Find(const fs::path& path) {
   return it == s.files.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// Calls `each(from, to, bytes)` for every part of a patch of `f` within
+// [offset, end), in order: patches never overlap.
+template <class Each>
+void ForPatchesIn(const StagedFile& f, std::uint64_t offset, std::uint64_t end, Each each) {
+  auto it = f.patches.upper_bound(offset);
+  if (it != f.patches.begin()) --it;
+  for (; it != f.patches.end() && it->first < end; ++it) {
+    const std::uint64_t from = std::max(offset, it->first);
+    const std::uint64_t to = std::min(end, it->first + it->second.size());
+    if (from < to) each(from, to, it->second.data() + (from - it->first));
+  }
+}
+
+}  // namespace
+
 bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
   const std::uint64_t end = offset + out.size();
   // Bytes before `filled` are set; the rest is zeroed only where neither the
@@ -1263,17 +1280,11 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
       return false;
     }
   }
-  // Patches that reach into [offset, end), in order and never overlapping.
-  auto it = f.patches.upper_bound(offset);
-  if (it != f.patches.begin()) --it;
-  for (; it != f.patches.end() && it->first < end; ++it) {
-    const std::uint64_t from = std::max(offset, it->first);
-    const std::uint64_t to = std::min(end, it->first + it->second.size());
-    if (from >= to) continue;
+  ForPatchesIn(f, offset, end, [&](std::uint64_t from, std::uint64_t to, const char* bytes) {
     zeroUpTo(from);
-    std::memcpy(out.data() + (from - offset), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+    std::memcpy(out.data() + (from - offset), bytes, static_cast<std::size_t>(to - from));
     filled = std::max(filled, to);
-  }
+  });
   zeroUpTo(end);
   return true;
 }
@@ -1406,15 +1417,9 @@ void ForEachWritten(const StagedFile& f, std::size_t from,
 }
 
 void LayStagedOver(const StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
-  const std::uint64_t end = offset + out.size();
-  auto it = f.patches.upper_bound(offset);
-  if (it != f.patches.begin()) --it;
-  for (; it != f.patches.end() && it->first < end; ++it) {
-    const std::uint64_t from = std::max(offset, it->first);
-    const std::uint64_t to = std::min(end, it->first + it->second.size());
-    if (from < to)
-      std::memcpy(out.data() + (from - offset), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
-  }
+  ForPatchesIn(f, offset, offset + out.size(), [&](std::uint64_t from, std::uint64_t to, const char* bytes) {
+    std::memcpy(out.data() + (from - offset), bytes, static_cast<std::size_t>(to - from));
+  });
 }
 
 std::optional<std::string> ReadAll(StagedFile& f) {

@@ -31,9 +31,7 @@ void StoreFilmEntry() {
   // Past the last entry the last one is overwritten by every later play.
   g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
   FilmEntry& entry = g.GameFilm[Index(std::max(g.FilmEntryCount, 1))];
-  const std::string_view heading(g.FilmHeading);
-  entry.Heading.assign(heading.substr(0, std::min<std::size_t>(kFilmLineWidth, heading.size())));
-  entry.Heading.resize(kFilmLineWidth, ' ');
+  platform::AssignFixedText(entry.Heading, g.FilmHeading, kFilmLineWidth);
   // Written in place (the entry's strings keep their room): this runs on
   // every play. The trim is the usual one: blanks and NULs off the end, then
   // blanks off the front.
