@@ -2,6 +2,8 @@
 #include "season/posting/won_lost_film.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "league/files/league_file_io.h"
@@ -79,7 +81,16 @@ void AppendWonLostRecords() {
   }
 }
 
-std::string FilmFileNameFor(int month, int day) {
+namespace {
+
+// The film's name and the host file it is: the look that finds a free name
+// already gives the file, so it is not looked up a second time.
+struct FilmFile {
+  std::string name;
+  std::filesystem::path host;
+};
+
+FilmFile ChooseFilmFile(int month, int day) {
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
   const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
@@ -87,9 +98,19 @@ std::string FilmFileNameFor(int month, int day) {
                            platform::Trim(SideClub(2).Get(team::City));
   int number = league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2 ? 2 : 1;
   auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
-  while (number < kMaxFilmNameNumber && platform::FileExists(LeagueFile(name(number)))) ++number;
-  return name(number);
+  FilmFile film;
+  film.name = name(number);
+  film.host = LeagueFile(film.name);
+  while (number < kMaxFilmNameNumber && platform::FileExists(film.host)) {
+    film.name = name(++number);
+    film.host = LeagueFile(film.name);
+  }
+  return film;
 }
+
+}  // namespace
+
+std::string FilmFileNameFor(int month, int day) { return ChooseFilmFile(month, day).name; }
 
 void SaveGameFilm() {
   engine::GameState& g = G();
@@ -111,8 +132,9 @@ void SaveGameFilm() {
     }
   }
   PostingState& s = S();
-  s.FilmFileName = FilmFileNameFor(league::Session().CurrentMonth, league::Session().CurrentDay);
-  const auto path = LeagueFile(s.FilmFileName);
+  FilmFile film = ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay);
+  s.FilmFileName = std::move(film.name);
+  const std::filesystem::path& path = film.host;
   platform::RecordFile file(path, fe::kRecordLength);
   if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
