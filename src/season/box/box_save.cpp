@@ -40,6 +40,7 @@ constexpr char kProgramVersion[] = "Version: 1-0-0";  // minor, revision, major
 constexpr std::size_t kBoxLinesKept = 150;
 constexpr int kSummaryLinesKept = 80;
 constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
+constexpr int kPlayLogLookAhead = 8;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -229,9 +230,12 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
     for (int p = 1; p <= 100; ++p) {
       box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
-      for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
-        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
     }
+    // Column by column: the cells lie so in the game and in the record, so
+    // both are walked in the order of their bytes.
+    for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
+      for (int p = 1; p <= 100; ++p)
+        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
   }
 
   // Game notes, then the steal notes: stolen bases of both sides before any caught stealing.
@@ -417,6 +421,10 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   for (int rec = 1; rec <= 2; ++rec)
     for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
       const auto& e = log[Z((rec - 1) * 200 + k)];
+      // The descriptions' texts lie apart from the entries: asked for a few
+      // entries ahead rather than waited for one by one.
+      if (const std::size_t ahead = Z((rec - 1) * 200 + k + kPlayLogLookAhead); ahead <= Z(2 * 200))
+        __builtin_prefetch(log[ahead].Description.data());
       namespace le = records::box_play_log_entry;
       auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
       dst.Set(le::Inning, Byte(e.Inning));

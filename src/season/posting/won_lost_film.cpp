@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kFilmLinesWritten = 30;
 constexpr int kMaxFilmNameNumber = 99;
+constexpr std::size_t kCacheLine = 64;
 
 // The film's bytes, kept from game to game so that they are not cleared anew.
 std::vector<std::uint8_t>& FilmBytes() {
@@ -154,6 +155,15 @@ void SaveGameFilm() {
   // Each entry's fields cover its 1927 bytes whole, so they are set in place.
   for (int k = 1; k <= count; ++k) {
     const engine::FilmEntry& entry = g.GameFilm[At(k)];
+    // The entries and their lines' texts lie apart in memory: the entry after
+    // next and the next one's texts are asked for while this one is copied,
+    // rather than waited for one by one.
+    if (k + 2 <= count) {
+      const auto* ahead = reinterpret_cast<const char*>(&std::as_const(g.GameFilm)[At(k + 2)]);
+      for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(ahead + at);
+    }
+    if (k < count)
+      for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
     const records::View r(bytes.data() + At(k - 1) * fe::kRecordLength);
     r.Set(fe::Heading, entry.Heading);
     for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
