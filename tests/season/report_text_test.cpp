@@ -41,7 +41,7 @@ TEST(ReportText, NumberAndFieldRules) {
 // halfway cases and averages of any count included.
 TEST(ReportText, ThousandthsReadAsTheFormattedPrint) {
   auto printed = [](double value) {
-    char buffer[64];
+    char buffer[32];  // the room the report has always given it
     std::snprintf(buffer, sizeof buffer, "%.3f", value);
     std::string text = buffer;
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);

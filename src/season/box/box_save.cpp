@@ -5,6 +5,8 @@
 #include <array>
 #include <ctime>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "league/loader/daily_status.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
@@ -527,6 +530,22 @@ void StoreLines(Records& box, const std::vector<std::string>& lines) {
   box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
 }
 
+// The image's memory, kept from box to box rather than 180000 bytes asked of
+// the heap anew each game; each box starts it over from its initial values.
+std::unique_ptr<BoxImage>& KeptBoxImage() {
+  static std::unique_ptr<BoxImage> image;
+  return image;
+}
+const platform::StateResetRegistrar kKeptBoxImageReset{"kept box image", [] { KeptBoxImage().reset(); }};
+
+BoxImage* FreshBoxImage() {
+  std::unique_ptr<BoxImage>& kept = KeptBoxImage();
+  if (!kept) kept.reset(new BoxImage);
+  else ::new (kept.get()) BoxImage;
+  return kept.get();
+}
+static_assert(std::is_trivially_destructible_v<BoxImage>);
+
 }  // namespace
 
 void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { StoreLines(box, lines); }
@@ -539,7 +558,7 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
   // Its records are zeroed once by their own initial values.
-  std::unique_ptr<BoxImage> fresh(new BoxImage);
+  BoxImage* fresh = FreshBoxImage();
   StoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());
