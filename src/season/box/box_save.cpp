@@ -426,7 +426,8 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
       const auto& e = log[Z((rec - 1) * 200 + k)];
       // The descriptions' texts lie apart from the entries: asked for a few
       // entries ahead rather than waited for one by one.
-      if (const std::size_t ahead = Z((rec - 1) * 200 + k + kPlayLogLookAhead); ahead <= Z(2 * 200))
+      if (const std::size_t ahead = Z((rec - 1) * 200 + k + kPlayLogLookAhead);
+          ahead <= Z(2 * records::box_play_log::kEntriesPerRecord))
         __builtin_prefetch(log[ahead].Description.data());
       namespace le = records::box_play_log_entry;
       auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
