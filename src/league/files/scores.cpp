@@ -115,7 +115,8 @@ bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
 
 void LoadScores() {
   auto& s = League().schedule;
-  int leagueYear = LeagueYearFromTeams();
+  // Looked up only for a score without its year: it walks the team table.
+  int leagueYear = -1;
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
   const bool existed = platform::FileExists(file.host);
   const std::string* contents = nullptr;
@@ -173,6 +174,7 @@ void LoadScores() {
         std::memcmp(contents->data() + start, r.bytes.data(), r.bytes.size()) != 0)
       leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
     if (r.Get(gs::Year) == 0) {
+      if (leagueYear < 0) leagueYear = LeagueYearFromTeams();
       r.Set(gs::Year, leagueYear);
       touched = true;
     }
