@@ -520,7 +520,7 @@ RecordFigures SlotRecordFigures() {
 }
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<int>& changed) {
+                        std::vector<std::int64_t>& changed) {
   changed.clear();
   if (!f.takesGame) return;
   PostingState& s = S();
@@ -528,6 +528,12 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     return entries[At((set - 1) * (league::kRecordCategories + 1) + category)];
   };
   constexpr std::size_t kLast = re::kPlaces;
+  // An entry's change is seen on its bytes while they are at hand, so the
+  // save compares and writes only the records that changed.
+  const auto note = [&changed](const records::LeagueRecordsEntry& before, const records::LeagueRecordsEntry& after,
+                               int category, int set) {
+    if (before.bytes != after.bytes) changed.push_back(re::RecordNumber(category, set));
+  };
   // Category by category: an entry takes only its own category's marks, so
   // each is worked through for all the lines while it is at hand, in the
   // lines' order.
@@ -537,7 +543,7 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     // No line enters below a list's last value, and a list no line enters
     // keeps its last value: most lists are passed on this bound alone.
     if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
-    if (!f.players.empty()) changed.push_back(f.playerCategories[k]);
+    const records::LeagueRecordsEntry seasonBefore = season, gameBefore = game;
     for (const PlayerLineFigures& line : f.players) {
       if (k < line.first) continue;
       const std::int16_t value = f.values[line.at + k];
@@ -547,6 +553,8 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
         EnterSeasonMark(season, value, line.key, allTime, line.texts);
       }
     }
+    note(seasonBefore, season, f.playerCategories[k], 1);
+    note(gameBefore, game, f.playerCategories[k], 2);
   }
   if (!f.players.empty()) {
     s.RecordCategory = kPlayerLastCategory;
@@ -557,10 +565,16 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     auto& season = entry(t.category, 1);
     auto& e = entry(t.category, 2);
     // A value below a list's last leaves it as it is.
-    if (t.season >= season.Get(re::Values, kLast) || (t.game > 0 && t.game >= e.Get(re::Values, kLast)))
-      changed.push_back(t.category);
-    EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
-    if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
+    if (t.season >= season.Get(re::Values, kLast)) {
+      const records::LeagueRecordsEntry before = season;
+      EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
+      note(before, season, t.category, 1);
+    }
+    if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) {
+      const records::LeagueRecordsEntry before = e;
+      EnterMark(e, t.game, f.teamGameTexts, true);
+      note(before, e, t.category, 2);
+    }
     s.RecordCandidateValue = t.game;
   }
   s.RecordCategory = 600;

@@ -12,6 +12,7 @@
 #include "records/league_records_entry.h"
 #include "records/playoff_record.h"
 #include "season/posting/posting_internal.h"
+#include "season/posting/posting_transaction.h"
 #include "season/posting/record_figures.h"
 
 namespace halvar::season {
@@ -147,14 +148,16 @@ void EnterRecordCandidate() {
 
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
-  std::vector<int> changed;
-  changed.reserve(figures.playerCategories.size() + figures.team.size());
+  std::vector<std::int64_t> changed;
   EnterRecordFigures(figures, AllTimeBook(), book, changed);
   auto& loader = L();
+  // The visitors' changes are written with the home club's, at its pass: a
+  // game writes each book once, and both clubs mostly change the same lists.
+  const bool later = loader.TeamSlot == 1 && GamePostingOpen();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
-  // Only the categories the figures entered can have changed since the load.
-  return league::SaveRecordBookForPosting(book, changed);
+  // Only the records the figures changed differ from the file.
+  return league::SaveRecordBookForPosting(book, changed, later);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

@@ -80,9 +80,10 @@ struct RecordFigures {
 RecordFigures SlotRecordFigures();
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
-// `allTime` when it is the all-time book. `changed` takes, in order, the
-// categories whose entries it may have changed: the others are as they were.
+// `allTime` when it is the all-time book. `changed` takes, in order, the file
+// records (`league_records_entry::RecordNumber`) whose entries it changed:
+// the others are as they were.
 void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<int>& changed);
+                        std::vector<std::int64_t>& changed);
 
 }  // namespace halvar::season::posting_detail
