@@ -139,6 +139,26 @@ TEST_F(QueueTest, AGameWithAHumanManagerIsHandedToTheScreenAndStopsTheRun) {
   EXPECT_EQ(GameStatus(2), kMarked);
 }
 
+TEST_F(QueueTest, AKeptNextGameNoLongerMarkedIsPassedOver) {
+  Schedule({{4, 12, "HC", 1, kPlayed}, {4, 13, "HC", 1}});
+  int handed = 0;
+  AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
+  KeepNextQueuedGame(1);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 2);
+}
+
+TEST_F(QueueTest, AKeptNextGameIsTakenOnceOnly) {
+  Schedule({{4, 12, "HC", 1}, {4, 13, "HC", 1}});
+  int handed = 0;
+  AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
+  KeepNextQueuedGame(2);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 2);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 1);  // searched again: the earlier date
+}
+
 TEST_F(QueueTest, AnOpenWindowThatStopsRunsTurnsTheClockOff) {
   Schedule({{4, 12, "CC", 1}});
   Autoplay().AutoplayOn = "Y";

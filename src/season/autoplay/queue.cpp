@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
@@ -214,6 +216,27 @@ int NextQueuedGame() {
 
 namespace {
 
+// The next game a headless run found right after the last game posted.
+int& KeptNextGame() {
+  static int game = 0;
+  return game;
+}
+const platform::StateResetRegistrar kKeptNextGameReset{"kept next queued game", [] { KeptNextGame() = 0; }};
+
+// The kept game, dropped as it is taken; 0 when none is kept or it is no
+// longer marked (then the schedule is searched as ever).
+int TakeKeptNextGame() {
+  const int game = std::exchange(KeptNextGame(), 0);
+  if (game < 1 || game > Schedule().ScheduleCount || Index(game) >= Schedule().ScheduleTable.size()) return 0;
+  return GameStatus(game) == kMarked ? game : 0;
+}
+
+}  // namespace
+
+void KeepNextQueuedGame(int game) { KeptNextGame() = game; }
+
+namespace {
+
 void FindDoubleheader(int game) {
   auto& a = Autoplay();
   const auto& table = Schedule().ScheduleTable;
@@ -280,7 +303,9 @@ StepResult PlayCommandChosen() {
   g.Inning = 1;
   a.AutoplayPaused = "N";
 
-  if (!RecomputeGamesMarked() && newRun) {
+  // A game kept by the headless run is marked: the searches need not be made again.
+  const int kept = TakeKeptNextGame();
+  if (kept == 0 && !RecomputeGamesMarked() && newRun) {
     league::Game().GameInProgress = "N";
     platform::ShowMessage("No games are selected to play", "No games are selected to play");
     return StepResult::NothingSelected;
@@ -291,7 +316,7 @@ StepResult PlayCommandChosen() {
   a.GamesMarked = "N";
   daily.ScheduleGameIndex = 0;
 
-  const int game = NextQueuedGame();
+  const int game = kept != 0 ? kept : NextQueuedGame();
   if (game == 0) {
     // What the run's message and the schedule shown next tell must be on file.
     EndPostingBatch();
