@@ -63,6 +63,9 @@ TEST_F(QueueTest, TakesTheEarliestDateThenTheStartSlot) {
       {"without human games last the slot decides", {{4, 12, "HC", 0}, {4, 12, "CC", 5}}, 0, 1},
       {"without it ties go to the lower number", {{4, 12, "CC", 1}, {4, 12, "HC", 1}}, 0, 1},
       {"unmarked games are not taken", {{4, 12, "CC", 0, kUnplayed}, {4, 12, "CC", 1, kPlayed}, {4, 14, "CC", 3}}, 1, 3},
+      {"a later date's human pick gives way to an earlier date's", {{4, 13, "HC", 0}, {4, 12, "CC", 21}, {4, 12, "HC", 5}},
+       1, 3},
+      {"without human games last a later date's pick gives way too", {{4, 13, "CC", 0}, {4, 12, "HC", 5}}, 0, 2},
       {"a slot outside 0 to 20 only as the fallback", {{4, 12, "CC", 21}}, 1, 1},
       {"nothing marked", {{4, 12, "CC", 0, kUnplayed}}, 1, 0},
   };
@@ -134,6 +137,26 @@ TEST_F(QueueTest, AGameWithAHumanManagerIsHandedToTheScreenAndStopsTheRun) {
   EXPECT_EQ(handed, 1);
   EXPECT_EQ(Autoplay().AutoplayOn, "N");
   EXPECT_EQ(GameStatus(2), kMarked);
+}
+
+TEST_F(QueueTest, AKeptNextGameNoLongerMarkedIsPassedOver) {
+  Schedule({{4, 12, "HC", 1, kPlayed}, {4, 13, "HC", 1}});
+  int handed = 0;
+  AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
+  KeepNextQueuedGame(1);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 2);
+}
+
+TEST_F(QueueTest, AKeptNextGameIsTakenOnceOnly) {
+  Schedule({{4, 12, "HC", 1}, {4, 13, "HC", 1}});
+  int handed = 0;
+  AutoplayWindow().GameHandedToScreen = [&](int g) { handed = g; };
+  KeepNextQueuedGame(2);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 2);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::HandedToScreen);
+  EXPECT_EQ(handed, 1);  // searched again: the earlier date
 }
 
 TEST_F(QueueTest, AnOpenWindowThatStopsRunsTurnsTheClockOff) {

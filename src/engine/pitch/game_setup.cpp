@@ -14,6 +14,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_slots.h"
@@ -151,10 +152,15 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   // In progress from the reset on: the reset's clearing of the current-game
   // figures keeps the season's own figures only while a game is in progress.
   globals.GameInProgress = "Y";
-  ResetGameState();
-  // Before any lineup is picked, so the lineups meet the roster the review leaves.
-  if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)
-    ReviewRostersBeforeGame(setUp.reviewVisitorRoster, setUp.reviewHomeRoster);
+  {
+    // Neither the reset nor the review changes the schedule: the roster
+    // limits both set count the club's games of the day once.
+    const league::KeptGamesOnDay keptCount;
+    ResetGameState();
+    // Before any lineup is picked, so the lineups meet the roster the review leaves.
+    if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)
+      ReviewRostersBeforeGame(setUp.reviewVisitorRoster, setUp.reviewHomeRoster);
+  }
   for (int side = 1; side <= kSides; ++side)
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 

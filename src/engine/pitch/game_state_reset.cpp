@@ -100,6 +100,9 @@ void SetStartClock(GameState& g, int visitor, int home) {
     return;
   const int gameOfDay = schedule.ScheduleTable[static_cast<std::size_t>(index)].Get(sg::GameOfDay);
   if (gameOfDay == 1) {
+    // Only a night opener's start moves for a second game: a day opener keeps
+    // its 1300 start whatever follows, so the schedule is not searched for it.
+    if (g.DayNightCode != 2) return;
     const auto& session = league::Session();
     const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
     for (int n = 1; n <= last; ++n) {
@@ -108,9 +111,8 @@ void SetStartClock(GameState& g, int visitor, int home) {
       if (entry.Get(sg::Month) == session.CurrentMonth && entry.Get(sg::Day) == session.CurrentDay &&
           entry.Get(sg::VisitorTeam) == visitor && entry.Get(sg::HomeTeam) == home &&
           entry.Get(sg::GameOfDay) == 2) {
-        // A day opener keeps its 1300 start: the second game fits after it.
         // One second game is enough; a duplicated entry must not move it twice.
-        if (g.DayNightCode == 2) g.StartClock -= 100;
+        g.StartClock -= 100;
         break;
       }
     }

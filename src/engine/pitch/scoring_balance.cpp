@@ -129,6 +129,15 @@ bool SampledClub(int team, int gameLeague) {
   return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Active) == 1;
 }
 
+// Which club numbers a sample takes, looked up once for all its records.
+struct SampledClubs {
+  std::array<bool, 256> taken{};
+  explicit SampledClubs(int gameLeague) {
+    for (int team = 1; team <= 80; ++team) taken[static_cast<std::size_t>(team)] = SampledClub(team, gameLeague);
+  }
+  bool operator()(int team) const { return team >= 1 && team <= 80 && taken[static_cast<std::size_t>(team)]; }
+};
+
 // Player records read in one call while sampling (about 77 KB).
 constexpr std::int64_t kSampleBlockRecords = 64;
 
@@ -138,6 +147,7 @@ constexpr std::size_t kLength = records::player::kRecordLength;
 // that cannot be read, one by one again, so the sample stops where it always did.
 void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start, int step, int gameLeague,
                     Sample& sample) {
+  const SampledClubs sampled(gameLeague);
   records::PlayerRecord player;
   // Kept between games: the reads fill it, so a new one would only be zeroed to
   // be written over. The block is read straight into player records, which
@@ -156,7 +166,7 @@ void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start,
     }
     if (singly && !file.Read(n, player.bytes)) break;
     const records::PlayerRecord& p = singly ? player : block[static_cast<std::size_t>(n - blockFirst)];
-    if (!SampledClub(p.Get(records::player::TeamNumber), gameLeague)) continue;
+    if (!sampled(p.Get(records::player::TeamNumber))) continue;
     AddPlayer(sample, p, [](double& sum, double w, double value) { sum += w * value; });
   }
 }
@@ -225,7 +235,9 @@ void LayOutAfresh(KeptSample& k) {
 // Sums the record again into `r` and the kept terms.
 void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
   static_assert(sizeof(Sample) <= 65535);
-  Sample probe;  // only where each sum lies is taken from it
+  // Only where each sum lies is taken from it: nothing reads or writes its
+  // sums, so one kept probe spares zeroing a fresh one per record.
+  static Sample probe;
   auto* base = reinterpret_cast<unsigned char*>(&probe);
   const auto* replaySet = reinterpret_cast<unsigned char*>(&probe.set[2]);
   std::vector<KeptTerm>& terms = k.scratch;
@@ -293,10 +305,11 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
 void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, Sample& sample) {
   static_assert(std::is_standard_layout_v<Sample>);
   const KeptSample& k = Kept();
+  const SampledClubs sampled(gameLeague);
   auto* base = reinterpret_cast<unsigned char*>(&sample);
   for (std::int64_t n = start; n <= records; n += step) {
     const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
-    if (!SampledClub(r.team, gameLeague)) continue;
+    if (!sampled(r.team)) continue;
     const KeptTerm* t = k.terms.data() + r.first;
     // The terms as AddPlayer makes them: w * value, and for the replay set w is 1.
     for (const KeptTerm* real = t + r.realCount; t != real; ++t)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/pitch/game_state.h"
@@ -39,46 +40,55 @@ int RealInningsAt(const records::PlayerRecord& p, int pos) {
 
 bool PickStandInLineup(int side) {
   if (side < 1 || side > kSides) return false;
-  auto& slot = league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)];
+  // Read through the const table: a look alone marks no place as written, so
+  // the next club load clears only the places a club filled.
+  const auto& slot = std::as_const(league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]);
   GameState& g = TheGame();
   const auto s = static_cast<std::size_t>(side);
 
-  // Asked for every place at each position below; the records do not change here.
-  std::array<bool, league::kRosterPlaceCount + 1> onRoster{};
-  for (int i = 1; i <= league::kRosterPlaceCount; ++i)
-    onRoster[static_cast<std::size_t>(i)] = OnRoster(slot[static_cast<std::size_t>(i)]);
+  // What the choices below ask of each place, read once: the records do not change here.
+  constexpr std::size_t kPlaces = league::kRosterPlaceCount + 1;
+  std::array<bool, kPlaces> onRoster{}, fieldsNot{};
+  std::array<int, kPlaces> atBats{};
+  std::array<std::array<int, 10>, kPlaces> innings{};
+  for (std::size_t i = 1; i < kPlaces; ++i) {
+    const auto& p = slot[i];
+    onRoster[i] = OnRoster(p);
+    if (!onRoster[i]) continue;
+    atBats[i] = RealAtBats(p);
+    fieldsNot[i] = p.Pitching(1).Get(pt::Games) > 0 && atBats[i] < 100;  // pitchers stay off the field
+    if (fieldsNot[i]) continue;
+    for (int pos = 2; pos <= 9; ++pos) innings[i][static_cast<std::size_t>(pos)] = RealInningsAt(p, pos);
+  }
 
   int pitcher = 0;
   int mostStarts = -1;
-  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
-    const auto& p = slot[static_cast<std::size_t>(i)];
-    if (!onRoster[static_cast<std::size_t>(i)]) continue;
+  for (std::size_t i = 1; i < kPlaces; ++i) {
+    const auto& p = slot[i];
+    if (!onRoster[i]) continue;
     const int starts = p.Pitching(1).Get(pt::GamesStarted);
     if (starts > mostStarts && (starts > 0 || p.Pitching(1).Get(pt::Games) > 0)) {
       mostStarts = starts;
-      pitcher = i;
+      pitcher = static_cast<int>(i);
     }
   }
   if (pitcher == 0) return false;
 
   std::array<int, 10> fielders{};
   fielders[1] = pitcher;
-  std::vector<bool> taken(league::kRosterPlaceCount + 1, false);
+  std::array<bool, kPlaces> taken{};
   taken[static_cast<std::size_t>(pitcher)] = true;
   for (int pos = 2; pos <= 9; ++pos) {
     int best = 0;
     int bestInnings = -1;
     int bestAtBats = -1;
-    for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
-      const auto& p = slot[static_cast<std::size_t>(i)];
-      if (taken[static_cast<std::size_t>(i)] || !onRoster[static_cast<std::size_t>(i)]) continue;
-      if (p.Pitching(1).Get(pt::Games) > 0 && RealAtBats(p) < 100) continue;  // pitchers stay off the field
-      const int innings = RealInningsAt(p, pos);
-      const int atBats = RealAtBats(p);
-      if (innings > bestInnings || (innings == bestInnings && atBats > bestAtBats)) {
-        best = i;
-        bestInnings = innings;
-        bestAtBats = atBats;
+    for (std::size_t i = 1; i < kPlaces; ++i) {
+      if (taken[i] || !onRoster[i] || fieldsNot[i]) continue;
+      const int at = innings[i][static_cast<std::size_t>(pos)];
+      if (at > bestInnings || (at == bestInnings && atBats[i] > bestAtBats)) {
+        best = static_cast<int>(i);
+        bestInnings = at;
+        bestAtBats = atBats[i];
       }
     }
     if (best == 0) return false;
@@ -88,8 +98,8 @@ bool PickStandInLineup(int side) {
 
   std::vector<int> positions = {2, 3, 4, 5, 6, 7, 8, 9};
   std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-    return RealAtBats(slot[static_cast<std::size_t>(fielders[static_cast<std::size_t>(a)])]) >
-           RealAtBats(slot[static_cast<std::size_t>(fielders[static_cast<std::size_t>(b)])]);
+    return atBats[static_cast<std::size_t>(fielders[static_cast<std::size_t>(a)])] >
+           atBats[static_cast<std::size_t>(fielders[static_cast<std::size_t>(b)])];
   });
   g.BattingOrder[s] = {};
   g.SlotPositions[s] = {};

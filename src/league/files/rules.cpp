@@ -158,8 +158,33 @@ int LastDayOfMonth(int month) {
   return 31;
 }
 
+// The last count taken while a `KeptGamesOnDay` is held.
+struct GamesOnDayKept {
+  int holders = 0;
+  bool known = false;
+  int team = 0, month = 0, day = 0, count = 0;
+};
+GamesOnDayKept& KeptCount() {
+  static GamesOnDayKept kept;
+  return kept;
+}
+const platform::StateResetRegistrar kKeptCountReset{"kept games on a day", [] { KeptCount() = {}; }};
+
+int CountGamesOnDay(int team, int m, int d);
+
 // Games of `team` on month m, day d in the schedule.
 int GamesOnDay(int team, int m, int d) {
+  GamesOnDayKept& k = KeptCount();
+  if (k.holders <= 0) return CountGamesOnDay(team, m, d);
+  if (!k.known || k.team != team || k.month != m || k.day != d) {
+    k.count = CountGamesOnDay(team, m, d);
+    k.team = team, k.month = m, k.day = d;
+    k.known = true;
+  }
+  return k.count;
+}
+
+int CountGamesOnDay(int team, int m, int d) {
   const ScheduleState& sched = League().schedule;
   int count = 0;
   int last = std::min<int>(sched.ScheduleCount, static_cast<int>(sched.ScheduleTable.size()) - 1);
@@ -181,6 +206,13 @@ bool HeldBack(const RulesState& s, const std::string& path, const std::filesyste
 }
 
 }  // namespace
+
+KeptGamesOnDay::KeptGamesOnDay() { ++KeptCount().holders; }
+// A reset of the program's state while one is held has dropped the count already.
+KeptGamesOnDay::~KeptGamesOnDay() {
+  GamesOnDayKept& k = KeptCount();
+  if (k.holders > 0 && --k.holders == 0) k.known = false;
+}
 
 void SetRosterLimitForDate() {
   RulesState& s = League().rules;

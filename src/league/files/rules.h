@@ -56,6 +56,18 @@ bool SaveLeagueRulesAtLoad();
 // for the game's date during a game, else for the roster date.
 void SetRosterLimitForDate();
 
+// While one is held, `SetRosterLimitForDate` counts a club's games of a date in
+// the schedule once: for a stretch that changes nothing in the schedule, such
+// as a game's set-up, which sets the limits in its reset and again in the
+// roster review.
+class KeptGamesOnDay {
+ public:
+  KeptGamesOnDay();
+  ~KeptGamesOnDay();
+  KeptGamesOnDay(const KeptGamesOnDay&) = delete;
+  KeptGamesOnDay& operator=(const KeptGamesOnDay&) = delete;
+};
+
 // The default-rating generators the load runs over `DatabasePlayers` when the
 // player file holds ratings in the old coding: bunting, stolen-base jump,
 // ground-ball and fly-ball tendency, pitcher ratings, hit-and-run, in that order.

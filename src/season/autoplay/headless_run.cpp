@@ -84,6 +84,10 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   // The games of a date are committed together, once the next game is of
   // another date (or none is left); every way out of the run commits too.
   BeginPostingBatch();
+  // No next game kept for the run's next step outlives the run, however it ends.
+  struct DropKeptNextGame {
+    ~DropKeptNextGame() { KeepNextQueuedGame(0); }
+  } dropKeptNextGame;
   const std::size_t undoneBefore = BatchedGamesUndone();
   auto count = [&](StepResult r) {
     if (r == StepResult::GamePlayed) {
@@ -92,6 +96,8 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
       const int date = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
       const int next = NextQueuedGame();
       if ((next == 0 || GameDateKey(next) != date) && !CommitPostingBatch()) report.failed = true;
+      // The commit changes no game's place in the queue; a failed one ends the run.
+      KeepNextQueuedGame(report.failed ? 0 : next);
     }
     if (r == StepResult::GameFailed) report.failed = true;
     if (r == StepResult::HandedToScreen) report.handedToScreen = true;

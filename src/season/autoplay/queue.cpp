@@ -1,7 +1,9 @@
 // The autoplay queue: marking, queue order and the run's step.
 #include "season/autoplay/queue.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
@@ -12,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
@@ -32,6 +35,11 @@ constexpr int kLastStartSlot = 20;
 constexpr int kNoDate = 9999;
 
 bool Yes(const std::string& flag) { return flag == "Y"; }
+
+char Status(const records::ScheduleGameRecord& g) { return static_cast<char>(g.bytes[sg::Status.offset]); }
+char Manager(const records::ScheduleGameRecord& g, int side) {
+  return static_cast<char>(g.bytes[sg::ManagerKinds[Index(side)].offset]);
+}
 
 }  // namespace
 
@@ -68,8 +76,10 @@ bool LeagueDisplayKeeps(int game, int display) {
 }
 
 bool RecomputeGamesMarked() {
+  const auto& table = Schedule().ScheduleTable;
+  const int count = std::min<int>(Schedule().ScheduleCount, static_cast<int>(table.size()) - 1);
   bool any = false;
-  for (int i = 1; i <= Schedule().ScheduleCount && !any; ++i) any = GameStatus(i) == kMarked;
+  for (int i = 1; i <= count && !any; ++i) any = Status(table[Index(i)]) == kMarked;
   Autoplay().GamesMarked = any ? "Y" : "N";
   return any;
 }
@@ -164,53 +174,85 @@ void GamePlayCommand(int game) {
 }
 
 int NextQueuedGame() {
-  const auto& order = Schedule().GameStartOrder;
-  const int count = Schedule().ScheduleCount;
+  const auto& schedule = Schedule();
+  const auto& table = schedule.ScheduleTable;
+  const auto& order = schedule.GameStartOrder;
+  const int count = std::min<int>(schedule.ScheduleCount, static_cast<int>(table.size()) - 1);
+  // One pass: the earliest marked date's first game is the fallback, and each
+  // choice below keeps its best game of that date, started afresh whenever an
+  // earlier date turns up. Lowest start slot first; a tie goes to the first
+  // game, or to the last where the higher number wins.
+  struct Choice {
+    int game = 0, slot = kLastStartSlot + 1;
+    void Offer(int i, int s, bool higherNumberWins) {
+      if (s < slot || (s == slot && higherNumberWins)) game = i, slot = s;
+    }
+  };
+  Choice computer, human, either;  // both managers computer / any human / either of those
   int fallback = 0, earliest = kNoDate;
   for (int i = 1; i <= count; ++i) {
-    if (GameStatus(i) != kMarked) continue;
-    const int key = GameDateKey(i);
-    if (key < earliest) earliest = key, fallback = i;
+    const auto& g = table[Index(i)];
+    if (Status(g) != kMarked) continue;
+    const int key = DateKey(g.Get(sg::Month), g.Get(sg::Day));
+    if (key > earliest) continue;
+    if (key < earliest) {
+      earliest = key, fallback = i;
+      computer = human = either = Choice{};
+    }
+    const int slot = order[Index(i)];
+    if (slot > kLastStartSlot) continue;
+    const bool bothComputer = Manager(g, 1) == 'C' && Manager(g, 2) == 'C';
+    const bool anyHuman = Manager(g, 1) == 'H' || Manager(g, 2) == 'H';
+    if (bothComputer) computer.Offer(i, slot, true);
+    if (anyHuman) human.Offer(i, slot, false);
+    if (bothComputer || anyHuman) either.Offer(i, slot, false);
   }
   if (fallback == 0) return 0;
-  // Lowest start slot first; `better` settles a tie of slots.
-  auto best = [&](auto takes, bool higherNumberWins) {
-    int chosen = 0, chosenSlot = kLastStartSlot + 1;
-    for (int i = 1; i <= count; ++i) {
-      if (GameStatus(i) != kMarked || GameDateKey(i) != earliest || !takes(i)) continue;
-      const int slot = order[Index(i)];
-      if (slot > kLastStartSlot) continue;
-      if (slot < chosenSlot || (slot == chosenSlot && higherNumberWins)) chosen = i, chosenSlot = slot;
-    }
-    return chosen;
-  };
   int game = 0;
-  if (Autoplay().PlayHumanGamesLast == 1) {
-    game = best(BothManagersComputer, true);
-    if (game == 0) game = best(AnyManagerHuman, false);
-  } else {
-    game = best([](int i) { return BothManagersComputer(i) || AnyManagerHuman(i); }, false);
-  }
+  if (Autoplay().PlayHumanGamesLast == 1) game = computer.game != 0 ? computer.game : human.game;
+  else game = either.game;
   return game != 0 ? game : fallback;
 }
 
 namespace {
 
-// Both games of a doubleheader between the same clubs on the same date.
-bool SameDoubleheader(int a, int b) {
-  const auto &x = ScheduledGame(a), &y = ScheduledGame(b);
-  return a != b && x.Get(sg::VisitorTeam) == y.Get(sg::VisitorTeam) && x.Get(sg::HomeTeam) == y.Get(sg::HomeTeam) &&
-         GameDateKey(a) == GameDateKey(b);
+// The next game a headless run found right after the last game posted.
+int& KeptNextGame() {
+  static int game = 0;
+  return game;
 }
+const platform::StateResetRegistrar kKeptNextGameReset{"kept next queued game", [] { KeptNextGame() = 0; }};
+
+// The kept game, dropped as it is taken; 0 when none is kept or it is no
+// longer marked (then the schedule is searched as ever).
+int TakeKeptNextGame() {
+  const int game = std::exchange(KeptNextGame(), 0);
+  if (game < 1 || game > Schedule().ScheduleCount || Index(game) >= Schedule().ScheduleTable.size()) return 0;
+  return GameStatus(game) == kMarked ? game : 0;
+}
+
+}  // namespace
+
+void KeepNextQueuedGame(int game) { KeptNextGame() = game; }
+
+namespace {
 
 void FindDoubleheader(int game) {
   auto& a = Autoplay();
-  const int gameOfDay = ScheduledGame(game).Get(sg::GameOfDay);
+  const auto& table = Schedule().ScheduleTable;
+  const int count = std::min<int>(Schedule().ScheduleCount, static_cast<int>(table.size()) - 1);
+  const auto& x = table[Index(game)];
+  const int gameOfDay = x.Get(sg::GameOfDay);
+  const int visitor = x.Get(sg::VisitorTeam), home = x.Get(sg::HomeTeam), month = x.Get(sg::Month), day = x.Get(sg::Day);
   a.DoubleheaderFirstGamePlayed = 0;
   a.DoubleheaderSecondGamePending = 0;
   a.DoubleheaderFirstGameSummary.clear();
-  for (int j = 1; j <= Schedule().ScheduleCount; ++j) {
-    if (!SameDoubleheader(game, j)) continue;
+  for (int j = 1; j <= count; ++j) {
+    // Both games of a doubleheader: the same clubs on the same date.
+    const auto& y = table[Index(j)];
+    if (j == game || y.Get(sg::VisitorTeam) != visitor || y.Get(sg::HomeTeam) != home ||
+        DateKey(y.Get(sg::Month), y.Get(sg::Day)) != DateKey(month, day))
+      continue;
     const int other = ScheduledGame(j).Get(sg::GameOfDay);
     if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
       a.DoubleheaderFirstGamePlayed = 1;
@@ -261,7 +303,9 @@ StepResult PlayCommandChosen() {
   g.Inning = 1;
   a.AutoplayPaused = "N";
 
-  if (!RecomputeGamesMarked() && newRun) {
+  // A game kept by the headless run is marked: the searches need not be made again.
+  const int kept = TakeKeptNextGame();
+  if (kept == 0 && !RecomputeGamesMarked() && newRun) {
     league::Game().GameInProgress = "N";
     platform::ShowMessage("No games are selected to play", "No games are selected to play");
     return StepResult::NothingSelected;
@@ -272,7 +316,7 @@ StepResult PlayCommandChosen() {
   a.GamesMarked = "N";
   daily.ScheduleGameIndex = 0;
 
-  const int game = NextQueuedGame();
+  const int game = kept != 0 ? kept : NextQueuedGame();
   if (game == 0) {
     // What the run's message and the schedule shown next tell must be on file.
     EndPostingBatch();

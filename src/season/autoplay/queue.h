@@ -71,6 +71,11 @@ void GamePlayCommand(int game);
 // number). 0 when nothing is marked.
 int NextQueuedGame();
 
+// Keeps `game`, just found by `NextQueuedGame`, for the run's next step to
+// take without searching the schedule again; only for a caller that changes
+// nothing in the schedule before that step. 0 drops a kept game.
+void KeepNextQueuedGame(int game);
+
 // One step of a run: takes the next marked game and plays it (quick game) or
 // hands it to the screen, or ends the run when none is left.
 StepResult PlayCommandChosen();

@@ -509,6 +509,21 @@ TEST_F(RulesTest, DoubleheaderDayAddsPlayersPastTheCap) {
   League().rules.RosterDay = 0;  // no date set, no game in progress
   SetRosterLimitForDate();
   EXPECT_EQ(League().rules.ActiveRosterLimit, 45);
+
+  // A count kept for a stretch goes with it: a later change of the schedule counts.
+  League().rules.RosterDay = 4;
+  {
+    const KeptGamesOnDay kept;
+    for (const Case& c : {Case{5, 47}, Case{6, 45}}) {
+      TeamLoader().CurrentTeamNumber = c.team;  // each club counted for itself
+      SetRosterLimitForDate();
+      EXPECT_EQ(League().rules.ActiveRosterLimit, c.limit) << c.team;
+    }
+  }
+  game(4, 7, 6, 7, 4);
+  sched.ScheduleCount = 4;
+  SetRosterLimitForDate();
+  EXPECT_EQ(League().rules.ActiveRosterLimit, 47);
 }
 
 // --- failures and saves --------------------------------------------------------
