@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::league::leaguefile {
 namespace fs = std::filesystem;
@@ -22,6 +23,10 @@ std::string ParentOf(const std::string& windowsPath) {
   std::size_t cut = windowsPath.find_last_of('\\');
   return cut == std::string::npos ? std::string() : windowsPath.substr(0, cut + 1);
 }
+
+// The last serial given to a kept copy's read.
+std::uint64_t gKeptReads = 0;
+const platform::StateResetRegistrar kKeptReadsReset{"kept file read serial", [] { gKeptReads = 0; }};
 
 }  // namespace
 
@@ -57,6 +62,7 @@ const std::string* KeptFileBytes(KeptFileCopy& kept, const fs::path& path, bool 
   // The stamp before the read: a change made while it reads shows at the next look.
   const platform::FileStamp stamp = platform::StampOf(path);
   kept.known = false;
+  kept.readSerial = ++gKeptReads;
   if (!(held ? ReadIfPresent(path, kept.bytes) : ReadOrCreate(path, kept.bytes))) return nullptr;
   kept.host = path.native();
   kept.stamp = stamp;

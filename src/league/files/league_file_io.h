@@ -44,6 +44,9 @@ struct KeptFileCopy {
   platform::FileStamp stamp;
   std::string bytes;
   bool known = false;
+  // Raised by every read of the file into `bytes`: a copy whose serial is the
+  // same holds the same bytes, but for what its owner wrote into it.
+  std::uint64_t readSerial = 0;
 };
 const std::string* KeptFileBytes(KeptFileCopy& kept, const std::filesystem::path& path, bool held);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/marked_table.h"
 #include "platform/zero_filled_table.h"
 #include "records/game_score_record.h"
 #include "records/schedule_game_record.h"
@@ -35,9 +36,10 @@ struct ScheduleState {
   double DayGameShare = 0;
 
   // Entry N is score N, the N-th game posted; entries 1 to 20000 always exist and
-  // the table grows when a file holds more. Most of its 15 MB stay unused.
-  platform::ZeroFilledTable<records::GameScoreRecord> ScoresTable =
-      platform::ZeroFilledTable<records::GameScoreRecord>(kMaxScores + 1);
+  // the table grows when a file holds more. Most of its 15 MB stay unused. Its
+  // write mark lets a reload compare only the entries written since the last one.
+  platform::MarkedZeroFilledTable<records::GameScoreRecord> ScoresTable =
+      platform::MarkedZeroFilledTable<records::GameScoreRecord>(kMaxScores + 1);
   std::int32_t ScoresCount = 0;
   // Entries above this one are known to be empty, so a reload clears only
   // what an earlier load (or a poster filling the next entry) may have left.

@@ -75,6 +75,30 @@ using ScoresFileCopy = leaguefile::KeptFileCopy;
 ScoresFileCopy gScoresFile;
 const platform::StateResetRegistrar kScoresFileReset{"scores file copy", [] { gScoresFile = ScoresFileCopy{}; }};
 
+// How far the scores table was left matching the copy by the last load that
+// changed none of its entries: entries 1 to `count` then held the copy's
+// records, each with its year and the extended layout. They still do below
+// the table's write mark and the lowest record written into the copy since,
+// while the copy has not been read again.
+struct ScoresInStep {
+  bool known = false;
+  std::uint64_t readSerial = 0;
+  std::size_t count = 0;
+  std::size_t copyWrittenFrom = 0;
+};
+ScoresInStep gScoresInStep;
+const platform::StateResetRegistrar kScoresInStepReset{"scores table in step with the copy",
+                                                       [] { gScoresInStep = ScoresInStep{}; }};
+
+// The first entry the load must look at again.
+std::size_t FirstScoreToLook(const ScheduleState& s, const std::string* contents) {
+  const ScoresInStep& step = gScoresInStep;
+  if (!step.known || contents != &gScoresFile.bytes || !gScoresFile.known ||
+      gScoresFile.readSerial != step.readSerial)
+    return 1;
+  return std::max<std::size_t>(1, std::min({step.count + 1, step.copyWrittenFrom, s.ScoresTable.WrittenFrom()}));
+}
+
 // True when writing the table's scores over `contents` would change it: a
 // score that differs, or one the file ends inside (its write would lengthen it).
 bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
@@ -91,7 +115,8 @@ bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
 
 void LoadScores() {
   auto& s = League().schedule;
-  int leagueYear = LeagueYearFromTeams();
+  // Looked up only for a score without its year: it walks the team table.
+  int leagueYear = -1;
   leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
   const bool existed = platform::FileExists(file.host);
   const std::string* contents = nullptr;
@@ -108,6 +133,8 @@ void LoadScores() {
       damage = leaguefile::RecordLengthDamage(contents->size(), gs::kRecordLength, gs::kSize, 0);
     }
   }
+  const std::size_t firstToLook = FirstScoreToLook(s, contents);
+  gScoresInStep.known = false;
   if (!contents) {
     s.ScoresCount = 0;
     for (auto& r : s.ScoresTable) r.Clear();
@@ -138,7 +165,8 @@ void LoadScores() {
   s.ScoresClearedAbove = static_cast<std::size_t>(count) + 1;
   // Whether a score may now differ from its bytes in the file.
   bool touched = false;
-  for (int n = 1; n <= s.ScoresCount; ++n) {
+  for (int n = static_cast<int>(std::min<std::size_t>(firstToLook, static_cast<std::size_t>(count) + 1));
+       n <= s.ScoresCount; ++n) {
     GameScoreRecord& r = s.ScoresTable[static_cast<std::size_t>(n)];
     // Most entries already hold their record from the last load.
     const std::size_t start = static_cast<std::size_t>(n - 1) * gs::kRecordLength;
@@ -146,6 +174,7 @@ void LoadScores() {
         std::memcmp(contents->data() + start, r.bytes.data(), r.bytes.size()) != 0)
       leaguefile::GetRecord(*contents, gs::kRecordLength, n, r.span());
     if (r.Get(gs::Year) == 0) {
+      if (leagueYear < 0) leagueYear = LeagueYearFromTeams();
       r.Set(gs::Year, leagueYear);
       touched = true;
     }
@@ -155,8 +184,15 @@ void LoadScores() {
     }
   }
 
+  if (!touched && !damage) {
+    gScoresInStep = {true, gScoresFile.readSerial, static_cast<std::size_t>(count),
+                     platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten};
+    s.ScoresTable.ClearWriteMark();
+  }
+
   LoadPlayoffFile();
   if (PlayoffsSetUp()) {
+    gScoresInStep.known = false;
     CorrectGameKinds();
     touched = true;
   }
@@ -190,6 +226,8 @@ void KeepScoreWritten(std::int64_t number, std::span<const std::uint8_t> image) 
   // A write past the end leaves a zero-filled gap.
   if (kept.bytes.size() < start + length) kept.bytes.resize(start + length, '\0');
   std::memcpy(kept.bytes.data() + start, image.data(), length);
+  auto& written = gScoresInStep.copyWrittenFrom;
+  written = std::min(written, static_cast<std::size_t>(number));
   // The disk's part of the stamp stays the one checked before the write: a
   // change by another program since then shows at the next look.
   const platform::FileStamp now = platform::StampOf(kept.host);

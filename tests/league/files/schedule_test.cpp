@@ -394,6 +394,16 @@ TEST_F(ScoresTest, TheKeptCopyServesAnUnchangedFileUntilItChanges) {
       {"a score posted and committed", [&] { postFourth(true); }, true, 4, 9},
       {"a posted score dropped", [&] { postFourth(false); }, false, 3, 3},
       {"written by another program", [&] { WriteFile(ScoresFile(), ScoresImage({Score(7, 6, 5, 1)})); }, false, 1, 7},
+      // Entries changed in memory alone are read from the file again.
+      {"an entry edited in memory", [] { Schedule().ScoresTable[2].Set(gs::VisitorTeam, 8); }, true, 3, 3},
+      {"an entry edited through the table's data",
+       [] { Schedule().ScoresTable.data()[3].Set(gs::VisitorTeam, 8); }, true, 3, 3},
+      {"the table cut and grown again",
+       [] {
+         Schedule().ScoresTable.resize(2);
+         Schedule().ScoresTable.resize(20001);
+       },
+       true, 3, 3},
       {"state reset",
        [] {
          const auto folders = league::League().folders;
