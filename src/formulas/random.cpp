@@ -47,7 +47,7 @@ inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std
 // GCC only: the clang release on our machines fails on the attribute.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
-#define HALVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#define HALVAR_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 #endif
 #ifndef HALVAR_WIDE_VECTORS

@@ -1,6 +1,9 @@
 // The report file's text rules and the column headers built from them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "season/box/box_score.h"
 #include "season/box/report_text.h"
 
@@ -32,6 +35,30 @@ TEST(ReportText, NumberAndFieldRules) {
       {"ten innings", InningsText(30), "10.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// The digits are made without the formatted print: they must be the print's,
+// halfway cases and averages of any count included.
+TEST(ReportText, ThousandthsReadAsTheFormattedPrint) {
+  auto printed = [](double value) {
+    char buffer[32];  // the room the report has always given it
+    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::string text = buffer;
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return text;
+  };
+  const double values[] = {0.0625, 0.1875, 2.0625, 0.0005, 0.9995, 0.99949999, 1.0005, 0.3335, 12.5, 1234.5678,
+                           1e-300, 5e-324, -0.25, -0.0, 1e300, 9007199254740993.0};
+  for (const double v : values) EXPECT_EQ(Thousandths(v), printed(v)) << v;
+  EXPECT_EQ(Thousandths(0.0625), ".062");  // halfway: to the even thousandth
+  EXPECT_EQ(Thousandths(0.1875), ".188");
+  for (int atBats = 1; atBats <= 400; ++atBats)
+    for (int hits = 0; hits <= atBats; ++hits) {
+      const double average = double(hits) / double(atBats);
+      ASSERT_EQ(Thousandths(average), printed(average)) << hits << "/" << atBats;
+      const double withSlugging = average + double(hits + 2 * (hits / 3)) / double(atBats);
+      ASSERT_EQ(Thousandths(withSlugging), printed(withSlugging)) << hits << "/" << atBats;
+    }
 }
 
 TEST(ReportText, TabMovesOnOrStartsANewLine) {

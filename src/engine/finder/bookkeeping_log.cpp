@@ -32,11 +32,11 @@ void StartPlayLogEntry() {
   if (g.PlayLogCount > kLastLogEntry) g.PlayLogCount = kLastLogEntry;
   if (g.PlayLogCount < 0) g.PlayLogCount = 0;
   // An entry still waiting for its text is taken over.
-  if (platform::Trim(DescriptionAt(g, g.PlayLogCount)) == "N/A" && g.PlayLogCount > 0) --g.PlayLogCount;
+  if (platform::TrimmedView(DescriptionAt(g, g.PlayLogCount)) == "N/A" && g.PlayLogCount > 0) --g.PlayLogCount;
 
   int index = g.PlayLogCount + 1;
   if (DescriptionAt(g, g.PlayLogCount).substr(0, 5) == "-----" && g.PlayLogCount > 0) index = g.PlayLogCount;
-  if (index >= 2 && g.RestoringLastPlay != 1 && platform::Trim(DescriptionAt(g, index - 1)).empty()) --index;
+  if (index >= 2 && g.RestoringLastPlay != 1 && platform::TrimmedView(DescriptionAt(g, index - 1)).empty()) --index;
   // A full log keeps overwriting its last entry.
   if (index > kLastLogEntry) index = kLastLogEntry;
 
@@ -53,15 +53,21 @@ void StartPlayLogEntry() {
   e.BattingSide = g.BattingSide;
   e.VisitorRuns = g.RunsBySide[1];
   e.HomeRuns = g.RunsBySide[2];
-  const std::string bases = platform::Trim(g.BasesOccupied);
-  e.Bases = bases.empty() ? "-" : platform::Left(bases, 3);
+  // Texts written in place: the entry's strings keep their room.
+  const std::string_view bases = platform::TrimmedView(g.BasesOccupied);
+  if (bases.empty())
+    e.Bases.assign(1, '-');
+  else
+    e.Bases.assign(bases.substr(0, 3));
   e.BasesOccupied = g.BasesOccupied;
   e.Pitcher = g.CurrentPitcher;
   e.ResultCode = g.ResultCode;
 
   if (g.RestoringLastPlay != 1) {
-    g.PlayDescription = "------" + std::string(ResultCodeWord(g.ResultCode)) + "-----";
-    e.Description = "N/A";
+    g.PlayDescription.assign("------");
+    g.PlayDescription += ResultCodeWord(g.ResultCode);
+    g.PlayDescription += "-----";
+    e.Description.assign("N/A");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/stages.h"
 #include "engine/pitch/game_state.h"
+#include "formulas/kept_power.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_codes.h"
 #include "league/files/league_state.h"
@@ -119,7 +120,7 @@ void PrepareValues(FinderState& f, const records::PlayerRecord& batter, const re
 
   const int running = batter.Get(records::player::BaseRunningRating);
   const double handFactor = g.BatterHand == 1 ? 1.2 : 0.7;
-  double bangBang = std::floor(std::pow(running + 1.0, 1.3) * handFactor + 0.5);
+  double bangBang = std::floor(formulas::KeptPow(running + 1.0, 1.3) * handFactor + 0.5);
   if (bangBang < 3) bangBang = 3;
   const std::string& bases = g.BasesOccupied;
   const bool noRunnerOnThird = bases.empty() || bases == "1" || bases == "2" || bases == "12";

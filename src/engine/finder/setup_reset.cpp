@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
@@ -31,7 +30,6 @@
 
 namespace halvar::engine {
 
-namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace lr = records::league_rules;
@@ -65,49 +63,17 @@ void DrawOverturnChance(FinderState& f) {
   f.OverturnChance = std::clamp(chance, 1, 99);
 }
 
+// Only what a review reads: the batting side's lines were read here too, from
+// nine records on every play, and nothing took them back.
 void TakeReplaySnapshot(FinderState& f, const GameState& g) {
-  ReplaySnapshotState s;
-  const auto bs = Z(g.BattingSide);
+  ReplaySnapshotState& s = f.ReplaySnapshot;
+  s = ReplaySnapshotState{};
   const auto fs = Z(g.FieldingSide);
   const bool playoff = league::Session().PlayoffGame == "Y";
   auto& loader = league::TeamLoader();
   s.Outs = g.Outs;
   s.Balls = g.Balls;
   s.Strikes = g.Strikes;
-  s.Runs = g.RunsBySide[bs];
-  if (g.Inning >= 0 && g.Inning <= kMaxInnings) {
-    s.InningRuns = g.RunsByInning[bs][Z(g.Inning)];
-    for (int i = 1; i <= kMaxInnings; ++i) s.Hits += g.HitsByInning[bs][Z(i)];
-  }
-  for (std::size_t p = 1; p <= 9; ++p) {
-    s.Runner[p] = g.RunnerOnBase[p];
-    s.Responsible[p] = g.ResponsiblePitcher[p];
-    s.ErrorMark[p] = g.ReachedOnError[p];
-  }
-  for (std::size_t b = 1; b <= 4; ++b) s.UnearnedPitcher[b] = f.UnearnedRunnerPitcher[b];
-  s.BattingSlot = g.BattingSlot[bs];
-  s.ScorecardColumn = g.ScorecardColumn[bs];
-  const auto slot = Z(g.BattingSlot[bs]);
-  if (const std::string* cell = CurrentSlotCell(g, g.BattingSide)) s.PlateAppearanceText = *cell;
-  s.SlotPlayer = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;
-
-  for (std::size_t k = 1; k <= 9; ++k) {
-    const int player = g.BattingOrder[bs][k];
-    if (player <= 0 || player >= league::kPlacesPerSlot) continue;
-    if (playoff) {
-      const auto& r = loader.GamePlayoffStats[bs][Z(player)];
-      s.RunsBattedIn[k][2][1] = r.Batting(1).Get(bl::RunsBattedIn);
-      s.RunsBattedIn[k][2][2] = r.Batting(2).Get(bl::RunsBattedIn);
-      s.OrderRuns[k][2] = r.BattingExtra().Get(records::batting_extras::Runs);
-    } else {
-      const auto& r = loader.GamePlayers[bs][Z(player)];
-      for (int set = 2; set <= 3; ++set) {
-        s.RunsBattedIn[k][Z(set)][1] = r.BattingVsLeft(set).Get(bl::RunsBattedIn);
-        s.RunsBattedIn[k][Z(set)][2] = r.BattingVsRight(set).Get(bl::RunsBattedIn);
-        s.OrderRuns[k][Z(set)] = r.BattingExtra(set).Get(records::batting_extras::Runs);
-      }
-    }
-  }
   for (int pos = 1; pos <= 9; ++pos) {
     const int player = g.FieldersByPosition[fs][Z(pos)];
     if (player <= 0 || player >= league::kPlacesPerSlot) continue;
@@ -125,25 +91,16 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
         s.DoublePlays[p][Z(set)] = line.Get(fl::DoublePlays);
       }
     }
-    // wired later: DefensiveOuts of the extra record once its field is laid out
   }
   const int pitcher = g.FieldersByPosition[fs][1];
   if (pitcher > 0 && pitcher < league::kPlacesPerSlot) {
     if (playoff) {
-      const auto line = loader.GamePlayoffStats[fs][Z(pitcher)].Pitching();
-      s.RunsAllowed[2] = line.Get(pl::RunsAllowed);
-      s.EarnedRuns[2] = line.Get(pl::EarnedRuns);
-      s.OutsPitched[2] = line.Get(pl::OutsPitched);
+      s.OutsPitched[2] = loader.GamePlayoffStats[fs][Z(pitcher)].Pitching().Get(pl::OutsPitched);
     } else {
-      for (int set = 2; set <= 3; ++set) {
-        const auto line = loader.GamePlayers[fs][Z(pitcher)].Pitching(set);
-        s.RunsAllowed[Z(set)] = line.Get(pl::RunsAllowed);
-        s.EarnedRuns[Z(set)] = line.Get(pl::EarnedRuns);
-        s.OutsPitched[Z(set)] = line.Get(pl::OutsPitched);
-      }
+      for (int set = 2; set <= 3; ++set)
+        s.OutsPitched[Z(set)] = loader.GamePlayers[fs][Z(pitcher)].Pitching(set).Get(pl::OutsPitched);
     }
   }
-  f.ReplaySnapshot = std::move(s);
 }
 
 void RotateSavedLineups(const FinderState& f) {

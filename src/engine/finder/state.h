@@ -35,30 +35,16 @@ struct MatchupLine {
   double IntentionalWalks = 0;
 };
 
-// The situation before the play, kept so that an overturned call can be taken back.
+// What a review reads of the situation before the play: the count, and the
+// fielders' and the pitcher's lines an overturned out takes back. (The rest
+// of a play a review takes back is kept by the play's own snapshot.)
 struct ReplaySnapshotState {
   std::int32_t Outs = 0, Balls = 0, Strikes = 0;
-  std::int32_t Runs = 0, InningRuns = 0, Hits = 0;  // of the batting side
-  std::array<std::int32_t, 10> Runner{};             // runner places 1..9
-  std::array<std::int32_t, 10> Responsible{};
-  std::array<std::int32_t, 10> ErrorMark{};
-  std::array<std::int32_t, 5> UnearnedPitcher{};     // bases 1..4
-  std::int32_t BattingSlot = 0;
-  std::string PlateAppearanceText;
-  std::int32_t ScorecardColumn = 0;
-  std::int32_t SlotPlayer = 0;
-  // Batting-order players 1..9: runs batted in of sets 2 and 3 by pitcher hand
-  // [order][set 2..3][hand 1 left, 2 right], and runs of sets 2 and 3.
-  std::array<std::array<std::array<std::int32_t, 3>, 4>, 10> RunsBattedIn{};
-  std::array<std::array<std::int32_t, 4>, 10> OrderRuns{};
   // Fielders by position 1..9, sets 2 and 3.
   std::array<std::array<std::int32_t, 4>, 10> Putouts{};
   std::array<std::array<std::int32_t, 4>, 10> Assists{};
   std::array<std::array<std::int32_t, 4>, 10> DoublePlays{};
-  std::array<std::array<std::int32_t, 4>, 10> DefensiveOuts{};
-  // The pitcher, sets 2 and 3.
-  std::array<std::int32_t, 4> RunsAllowed{};
-  std::array<std::int32_t, 4> EarnedRuns{};
+  // The pitcher's outs, sets 2 and 3.
   std::array<std::int32_t, 4> OutsPitched{};
 };
 

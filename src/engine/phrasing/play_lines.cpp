@@ -48,7 +48,10 @@ namespace {
 // The line's text as FixedPlayLineText makes it, written into the line's own
 // string: the lines are cleared in place each play and keep their room, so
 // no line is allocated again. The text may be a view of the line itself.
-void SetFixedPlayLineText(std::string& line, std::string_view text) {
+void SetFixedPlayLineText(int number, std::string_view text) {
+  auto& game = TheGame();
+  if (game.PlayLinesWritten < number) game.PlayLinesWritten = number;
+  std::string& line = game.PlayLines[Z(number)].Text;
   if (text.empty())
     line.clear();
   else
@@ -62,7 +65,7 @@ int AppendPlayLine(std::string_view text) {
   auto& game = TheGame();
   if (game.PlayLineCount >= kMaxPlayLines) return 0;
   ++game.PlayLineCount;
-  SetFixedPlayLineText(game.PlayLines[Z(game.PlayLineCount)].Text, text);
+  SetFixedPlayLineText(game.PlayLineCount, text);
   return game.PlayLineCount;
 }
 
@@ -70,7 +73,7 @@ void WritePlayLine(std::string_view text) {
   auto& game = TheGame();
   const int line = game.PlayLineCount;
   if (line < 1 || line > kMaxPlayLines) return;
-  SetFixedPlayLineText(game.PlayLines[Z(line)].Text, text);
+  SetFixedPlayLineText(line, text);
 }
 
 void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText() + std::string(words)); }
@@ -101,11 +104,12 @@ int GiveCurrentLineCue(int cue) {
 void ClearPlayLines() {
   auto& game = TheGame();
   game.PlayLineCount = 0;
-  // Cleared in place: each play clears all the lines and nearly all are empty.
-  for (auto& line : game.PlayLines) {
-    line.Text.clear();
-    line.Cue = 0;
-  }
+  // Cleared in place, and only as far as texts were written: each play clears
+  // the lines and a play writes a few of its hundred.
+  const auto written = Z(std::clamp(game.PlayLinesWritten, 0, kMaxPlayLines));
+  for (std::size_t k = 0; k <= written; ++k) game.PlayLines[k].Text.clear();
+  game.PlayLinesWritten = 0;
+  for (auto& line : game.PlayLines) line.Cue = 0;
   game.BattedBallLine = 0;
   game.LineFieldingBanner.fill(0);
   game.LineFielderToBall.fill(0);

@@ -78,6 +78,7 @@ bool SetPlayLine(GameState& game, int line, const std::string& text, int cue) {
   entry.Text.assign(text, 0, kPlayLineWidth);  // in place: the line keeps its room
   entry.Cue = cue;
   if (game.PlayLineCount < line) game.PlayLineCount = line;
+  if (game.PlayLinesWritten < line) game.PlayLinesWritten = line;
   return true;
 }
 

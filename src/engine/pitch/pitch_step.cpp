@@ -13,6 +13,7 @@
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/marks.h"
 #include "engine/pitch/step_internal.h"
+#include "formulas/kept_power.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
@@ -181,7 +182,7 @@ void SetBattedBallDistance() {
     atBats = totals.Get(records::batting_line::AtBats);
   }
   double d = homeRuns / (atBats + 1) * 600 + 1;
-  d = std::pow(d, 1.05);
+  d = formulas::KeptPow(d, 1.05);
   const int r10 = formulas::RandomNumber(10);
   const int r30 = formulas::RandomNumber(30);
   if (r10 == 1 && d > r30 + 30) d += formulas::RandomNumber(20);
@@ -366,8 +367,7 @@ void RunPlaySetUpBeforeDecisions() {
   ApplyDefensiveChanges();
   if (g.Temperature < 0) GenerateGameWeather();
 
-  ClearPlayLines();
-  g.LineHitSound = {};
+  ClearPlayLines();  // the hit sounds with the rest
   g.ScreenlessPlay = ComputesScreenless() ? 1 : 0;
   SetScoringChanceFlags();
   auto& loader = league::TeamLoader();

@@ -50,7 +50,9 @@ struct Figure {
   int game = 0;
   int season = 0;
 };
-using FigureOf = std::function<Figure(int side, int p)>;
+// Plain functions, not std::function: a note asks for a figure of every place
+// of both rosters.
+using FigureOf = Figure (*)(int side, int p);
 
 template <class F>
 Figure BattingFigure(int side, int p, F field) {
@@ -101,16 +103,16 @@ std::string Item(const std::string& name, Figure f, bool blankAfterName = false)
 
 struct SummaryNote {
   std::string label;
-  FigureOf figure{};
+  FigureOf figure = nullptr;
   bool trimLeading = false;     // the name without leading blanks too
   bool blankAfterLabel = false;
   bool blankAfterName = false;
   bool wraps = false;
   std::size_t breakAbove = 0;  // when set, a line breaks once its items pass this many characters
   std::function<int(int side)> sideTotal{};  // when the side's total is not the sum of its players'
-  std::function<bool(int side, int p)> counted{};   // players the side totals count, when not all
-  std::function<bool(int side, int p)> admitted{};  // players counted and listed, when not all
-  std::function<std::string(int side, int p, Figure f)> item{};  // when not name[ n](season)
+  bool (*counted)(int side, int p) = nullptr;   // players the side totals count, when not all
+  bool (*admitted)(int side, int p) = nullptr;  // players counted and listed, when not all
+  std::string (*item)(int side, int p, Figure f) = nullptr;  // when not name[ n](season)
 };
 
 void WriteSummary(ReportText& out, const SummaryNote& note) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <ctime>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "league/loader/daily_status.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
@@ -40,6 +43,7 @@ constexpr char kProgramVersion[] = "Version: 1-0-0";  // minor, revision, major
 constexpr std::size_t kBoxLinesKept = 150;
 constexpr int kSummaryLinesKept = 80;
 constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
+constexpr int kPlayLogLookAhead = 8;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -229,9 +233,12 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
     for (int p = 1; p <= 100; ++p) {
       box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
-      for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
-        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
     }
+    // Column by column: the cells lie so in the game and in the record, so
+    // both are walked in the order of their bytes.
+    for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
+      for (int p = 1; p <= 100; ++p)
+        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
   }
 
   // Game notes, then the steal notes: stolen bases of both sides before any caught stealing.
@@ -417,6 +424,11 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   for (int rec = 1; rec <= 2; ++rec)
     for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
       const auto& e = log[Z((rec - 1) * 200 + k)];
+      // The descriptions' texts lie apart from the entries: asked for a few
+      // entries ahead rather than waited for one by one.
+      if (const std::size_t ahead = Z((rec - 1) * 200 + k + kPlayLogLookAhead);
+          ahead <= Z(2 * records::box_play_log::kEntriesPerRecord))
+        __builtin_prefetch(log[ahead].Description.data());
       namespace le = records::box_play_log_entry;
       auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
       dst.Set(le::Inning, Byte(e.Inning));
@@ -519,6 +531,22 @@ void StoreLines(Records& box, const std::vector<std::string>& lines) {
   box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
 }
 
+// The image's memory, kept from box to box rather than 180000 bytes asked of
+// the heap anew each game; each box starts it over from its initial values.
+std::unique_ptr<BoxImage>& KeptBoxImage() {
+  static std::unique_ptr<BoxImage> image;
+  return image;
+}
+const platform::StateResetRegistrar kKeptBoxImageReset{"kept box image", [] { KeptBoxImage().reset(); }};
+
+BoxImage* FreshBoxImage() {
+  std::unique_ptr<BoxImage>& kept = KeptBoxImage();
+  if (!kept) kept.reset(new BoxImage);
+  else ::new (kept.get()) BoxImage;
+  return kept.get();
+}
+static_assert(std::is_trivially_destructible_v<BoxImage>);
+
 }  // namespace
 
 void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { StoreLines(box, lines); }
@@ -531,7 +559,7 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
   // Its records are zeroed once by their own initial values.
-  std::unique_ptr<BoxImage> fresh(new BoxImage);
+  BoxImage* fresh = FreshBoxImage();
   StoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());

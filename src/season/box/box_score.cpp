@@ -2,6 +2,7 @@
 #include "season/box/box_score.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -148,31 +149,78 @@ std::string City(int side) { return Club(side).Get(records::team::City); }
 
 // --- batting ---
 
+// SignedText(n), and RightAligned(SignedText(n), width), written onto the line
+// itself: a batting line is mostly small numbers, each of which would
+// otherwise be a text of its own.
+void AddSigned(std::string& line, long long n) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  if (n >= 0) line += ' ';
+  line.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AddSignedRight(std::string& line, long long n, std::size_t width) {
+  char text[24];
+  char* end = text;
+  if (n >= 0) *end++ = ' ';
+  end = std::to_chars(end, text + sizeof text, n).ptr;
+  const auto size = static_cast<std::size_t>(end - text);
+  if (size >= width)
+    line.append(end - width, width);
+  else
+    line.append(width - size, ' ').append(text, size);
+}
+
+constexpr std::size_t kBattingLineRoom = 96;
+constexpr std::size_t kBattingNameWidth = 15;
+
 std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bool compact) {
   auto& g = engine::TheGame();
-  std::string name = platform::RTrim(Player(side, p).Get(ShortName)) + " " + g.PositionsPlayedByPlayer[Z(side)][Z(p)];
-  if (std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) == std::end(kStarterKeys)) name = " " + name;
-  std::string line = LeftCut(name + std::string(50, ' '), 15);
-  line += RightAligned(SignedText(GameBatting(side, p, bl::AtBats)), 2);
-  line += " " + SignedText(Player(side, p).BattingExtra(3).Get(be::Runs));
-  line += " " + SignedText(GameBatting(side, p, bl::Hits));
-  line += RightAligned(SignedText(GameBatting(side, p, bl::RunsBattedIn)), 3);
-  if (pref.WalksStrikeouts)
-    line += " " + SignedText(GameBatting(side, p, bl::Walks)) + " " + SignedText(GameBatting(side, p, bl::Strikeouts));
+  std::string line;
+  line.reserve(kBattingLineRoom);
+  if (std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) == std::end(kStarterKeys)) line += ' ';
+  line += platform::RTrim(Player(side, p).Get(ShortName));
+  line += ' ';
+  line += g.PositionsPlayedByPlayer[Z(side)][Z(p)];
+  line.resize(kBattingNameWidth, ' ');
+  AddSignedRight(line, GameBatting(side, p, bl::AtBats), 2);
+  line += ' ';
+  AddSigned(line, Player(side, p).BattingExtra(3).Get(be::Runs));
+  line += ' ';
+  AddSigned(line, GameBatting(side, p, bl::Hits));
+  AddSignedRight(line, GameBatting(side, p, bl::RunsBattedIn), 3);
+  if (pref.WalksStrikeouts) {
+    line += ' ';
+    AddSigned(line, GameBatting(side, p, bl::Walks));
+    line += ' ';
+    AddSigned(line, GameBatting(side, p, bl::Strikeouts));
+  }
   if (compact) return line;
-  if (pref.ExtraBaseHits)
-    line += " " + SignedText(GameBatting(side, p, bl::Doubles)) + " " + SignedText(GameBatting(side, p, bl::Triples)) +
-            " " + SignedText(GameBatting(side, p, bl::HomeRuns));
+  if (pref.ExtraBaseHits) {
+    line += ' ';
+    AddSigned(line, GameBatting(side, p, bl::Doubles));
+    line += ' ';
+    AddSigned(line, GameBatting(side, p, bl::Triples));
+    line += ' ';
+    AddSigned(line, GameBatting(side, p, bl::HomeRuns));
+  }
   auto& extra = Extra(side, p);
   if (extra.Get(pe::LeftOnBaseGame) > kLobShownLimit) extra.Set(pe::LeftOnBaseGame, 0);
-  if (pref.BatterLob) line += " " + RightAligned(SignedText(extra.Get(pe::LeftOnBaseGame)), 3);
+  if (pref.BatterLob) {
+    line += ' ';
+    AddSignedRight(line, extra.Get(pe::LeftOnBaseGame), 3);
+  }
   const SeasonCounts season = PlayerSeason(side, p);
-  if (pref.Average) line += " " + RightAligned(Thousandths(season.Average()), 5);
-  if (pref.Ops) line += " " + RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5);
-  if (pref.Fielding)
-    line += "  " + RightAligned(SignedText(GameFielding(side, p, fl::Putouts)), 2) + " " +
-            RightAligned(SignedText(GameFielding(side, p, fl::Assists)), 2) + " " +
-            RightAligned(SignedText(GameFielding(side, p, fl::Errors)), 2);
+  if (pref.Average) line.append(" ").append(RightAligned(Thousandths(season.Average()), 5));
+  if (pref.Ops) line.append(" ").append(RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5));
+  if (pref.Fielding) {
+    line += "  ";
+    AddSignedRight(line, GameFielding(side, p, fl::Putouts), 2);
+    line += ' ';
+    AddSignedRight(line, GameFielding(side, p, fl::Assists), 2);
+    line += ' ';
+    AddSignedRight(line, GameFielding(side, p, fl::Errors), 2);
+  }
   return line;
 }
 

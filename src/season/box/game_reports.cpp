@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/pitch/game_state.h"
@@ -159,9 +160,10 @@ std::vector<std::string> ScorecardLines() {
         std::string name = platform::RTrim(players[Z(side)][Z(p)].Get(records::player::ShortName)) + " " +
                            g.PositionsPlayedByPlayer[Z(side)][Z(p)] + std::string(50, ' ');
         name = (IsStarterKey(key) ? std::to_string(key / 20) + " " : "   ") + name;
-        out.Add(LeftCut(name, 20)).Tab(kGridColumn);
+        // The cuts are views: a scorecard has a cell for every batter and column.
+        out.Add(std::string_view(name).substr(0, 20)).Tab(kGridColumn);
         for (int c = first; c <= last; ++c)
-          out.Add(LeftCut(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)], 20))
+          out.Add(std::string_view(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)]).substr(0, 20))
               .Tab(kGridColumn + kCellWidth * Z(c - first + 1));
         out.End();
       }

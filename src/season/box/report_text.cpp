@@ -2,6 +2,7 @@
 #include "season/box/report_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <utility>
@@ -23,7 +24,52 @@ std::string TwoWide(long long n) { return (n >= 0 && n <= 9 ? " " : "") + std::t
 
 std::string LeftCut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
 
+namespace {
+
+// The value in thousandths rounded as "%.3f" rounds it: to the nearest, a
+// value exactly halfway to the even one. A double below 2^53 is m * 2^-s with
+// whole m below 2^53, so m * 1000 fits 64 bits and the rounding is exact;
+// false for what this does not cover (negative, too large, not a number).
+bool ExactThousandths(double value, std::uint64_t& thousandths) {
+  if (!(value >= 0.0) || std::signbit(value) || value >= 9007199254740992.0) return false;
+  if (value == 0.0) {
+    thousandths = 0;
+    return true;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);  // value = fraction * 2^exponent, fraction in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const std::uint64_t scaled = mantissa * 1000;  // value * 1000 = scaled * 2^(exponent - 53)
+  const int shift = 53 - exponent;
+  if (shift <= 0) return false;
+  if (shift >= 64) {
+    thousandths = 0;  // below half a thousandth
+    return true;
+  }
+  std::uint64_t whole = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  thousandths = whole;
+  return true;
+}
+
+}  // namespace
+
 std::string Thousandths(double value) {
+  // Box scores format a few of these for every batter: the digits are made
+  // here rather than by the formatted print, which costs far more.
+  std::uint64_t thousandths = 0;
+  if (ExactThousandths(value, thousandths)) {
+    const std::uint64_t whole = thousandths / 1000;
+    const auto part = static_cast<unsigned>(thousandths % 1000);
+    std::string text = whole == 0 ? std::string() : std::to_string(whole);
+    text += '.';
+    text += static_cast<char>('0' + part / 100);
+    text += static_cast<char>('0' + part / 10 % 10);
+    text += static_cast<char>('0' + part % 10);
+    return text;
+  }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.3f", value);
   std::string text = buffer;

@@ -2,6 +2,8 @@
 #include "season/posting/won_lost_film.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "league/files/league_file_io.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kFilmLinesWritten = 30;
 constexpr int kMaxFilmNameNumber = 99;
+constexpr std::size_t kCacheLine = 64;
 
 // The film's bytes, kept from game to game so that they are not cleared anew.
 std::vector<std::uint8_t>& FilmBytes() {
@@ -79,7 +82,16 @@ void AppendWonLostRecords() {
   }
 }
 
-std::string FilmFileNameFor(int month, int day) {
+namespace {
+
+// The film's name and the host file it is: the look that finds a free name
+// already gives the file, so it is not looked up a second time.
+struct FilmFile {
+  std::string name;
+  std::filesystem::path host;
+};
+
+FilmFile ChooseFilmFile(int month, int day) {
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
   const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
@@ -87,9 +99,19 @@ std::string FilmFileNameFor(int month, int day) {
                            platform::Trim(SideClub(2).Get(team::City));
   int number = league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2 ? 2 : 1;
   auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
-  while (number < kMaxFilmNameNumber && platform::FileExists(LeagueFile(name(number)))) ++number;
-  return name(number);
+  FilmFile film;
+  film.name = name(number);
+  film.host = LeagueFile(film.name);
+  while (number < kMaxFilmNameNumber && platform::FileExists(film.host)) {
+    film.name = name(++number);
+    film.host = LeagueFile(film.name);
+  }
+  return film;
 }
+
+}  // namespace
+
+std::string FilmFileNameFor(int month, int day) { return ChooseFilmFile(month, day).name; }
 
 void SaveGameFilm() {
   engine::GameState& g = G();
@@ -111,8 +133,9 @@ void SaveGameFilm() {
     }
   }
   PostingState& s = S();
-  s.FilmFileName = FilmFileNameFor(league::Session().CurrentMonth, league::Session().CurrentDay);
-  const auto path = LeagueFile(s.FilmFileName);
+  FilmFile film = ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay);
+  s.FilmFileName = std::move(film.name);
+  const std::filesystem::path& path = film.host;
   platform::RecordFile file(path, fe::kRecordLength);
   if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
@@ -132,6 +155,15 @@ void SaveGameFilm() {
   // Each entry's fields cover its 1927 bytes whole, so they are set in place.
   for (int k = 1; k <= count; ++k) {
     const engine::FilmEntry& entry = g.GameFilm[At(k)];
+    // The entries and their lines' texts lie apart in memory: the entry after
+    // next and the next one's texts are asked for while this one is copied,
+    // rather than waited for one by one.
+    if (k + 2 <= count) {
+      const auto* ahead = reinterpret_cast<const char*>(&std::as_const(g.GameFilm)[At(k + 2)]);
+      for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(ahead + at);
+    }
+    if (k < count)
+      for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
     const records::View r(bytes.data() + At(k - 1) * fe::kRecordLength);
     r.Set(fe::Heading, entry.Heading);
     for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);

@@ -61,6 +61,23 @@ TEST_F(PlayLinesTest, ALineWrittenAfterAClearHoldsOnlyItsNewText) {
   EXPECT_EQ(TheGame().PlayLines[1].Text, "ew" + std::string(58, ' '));
 }
 
+// A clear reaches every line a text went to, also past a count that was
+// lowered again or raised by writing a line far down.
+TEST_F(PlayLinesTest, ClearingReachesLinesPastTheCount) {
+  auto& g = TheGame();
+  AppendPlayLine("one");
+  AppendPlayLine("two");
+  AppendPlayLine("three");
+  g.PlayLineCount = 1;
+  SetPlayLine(g, 40, "far down", 5);
+  g.PlayLineCount = 2;
+  ClearPlayLines();
+  for (int line : {1, 2, 3, 40}) EXPECT_EQ(g.PlayLines[static_cast<std::size_t>(line)], PlayLine{}) << line;
+  AppendPlayLine("again");
+  ClearPlayLines();
+  EXPECT_EQ(g.PlayLines[1], PlayLine{});
+}
+
 TEST_F(PlayLinesTest, WritingWithNoLineDoesNothing) {
   WritePlayLine("lost");
   EXPECT_EQ(TheGame().PlayLineCount, 0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
@@ -14,6 +15,7 @@
 #include "records/league_rules_record.h"
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_state.h"
+#include "season/posting/won_lost_film.h"
 #include "support/posted_league.h"
 
 namespace halvar::season {
@@ -47,6 +49,33 @@ TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
       EXPECT_EQ(film->substr(at + fe::kSize, fe::kRecordLength - fe::kSize), std::string(73, '\0'));
     }
   }
+}
+
+// A film of the same clubs on the same date never overwrites one already
+// there: each takes the next number free, and the film written is the file
+// its name names.
+TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
+  PlayGame(1927);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
+  ASSERT_TRUE(PostBothClubs());
+  const std::string first = Posting().FilmFileName;
+  auto host = [](const std::string& name) {
+    return league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host;
+  };
+  ASSERT_TRUE(platform::FileExists(host(first)));
+  const std::string written = *platform::ReadWholeFile(host(first));
+
+  // The first film has no number of its own ("... at City.flm") or "-2".
+  const std::size_t dash = first.rfind('-');
+  const bool numbered = dash != std::string::npos && first.size() - dash == 6;
+  const std::string base = first.substr(0, numbered ? dash : first.size() - 4);
+  const int next = numbered ? 3 : 2;
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next) + ".flm");
+  ASSERT_TRUE(platform::WriteFileAtomically(host(base + "-" + std::to_string(next) + ".flm"), "taken"));
+  EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next + 1) + ".flm");
+  EXPECT_EQ(*platform::ReadWholeFile(host(first)), written);
 }
 
 }  // namespace
