@@ -195,6 +195,8 @@ void BuildAvailableBench() {
   int secondCount = 0;
 
   const int places = summary ? summary->clubCount : kRosterPlaces;
+  // Counted here and written once at the end: nothing the loops call reads them.
+  std::array<std::int32_t, 11> atPosition{};
   PlaceSummary read;
   for (int k = 0; k < places; ++k) {
     const int p = summary ? summary->clubPlaces[Z(k)] : k + 1;
@@ -210,7 +212,7 @@ void BuildAvailableBench() {
     if (inGame && RunnerOnBase(p)) continue;
     const bool sitsAgainstHand = beforeLastInning && ((s.neverVsLefty && hand == 1) || (s.neverVsRighty && hand == 2));
 
-    if (s.pitchedTwice) ++g.BenchAtPosition[1];
+    if (s.pitchedTwice) ++atPosition[1];
     for (int j = 0; j < s.benchPositionCount; ++j) {
       const PlaceSummary::BenchPosition& b = s.benchPositions[Z(j)];
       bool yes = b.charted;
@@ -221,7 +223,7 @@ void BuildAvailableBench() {
       if (b.games <= r3 && b.lowOnCharts) yes = false;
       if (sitsAgainstHand) yes = false;
       if (yes) {
-        ++g.BenchAtPosition[Z(b.position)];
+        ++atPosition[Z(b.position)];
         gameSums[Z(b.position)] += b.games;
       }
     }
@@ -238,11 +240,12 @@ void BuildAvailableBench() {
     const Unused& u = second[Z(k)];
     for (int j = 0; j < u.count; ++j) {
       const int pos = u.positions[Z(j)];
-      if (g.BenchAtPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
+      if (atPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
       const int r10 = RN(10);
-      if (g.BenchAtPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;
+      if (atPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;
     }
   }
+  for (int pos = 1; pos <= 9; ++pos) g.BenchAtPosition[Z(pos)] = atPosition[Z(pos)];
   g.BenchAtPosition[10] = t.AvailablePinchHitters;
   g.NoBenchAvailable = t.AvailablePinchHitters == 0 ? 1 : 0;
   loader.PlayerIndex = saved;

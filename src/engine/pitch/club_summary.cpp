@@ -43,7 +43,23 @@ void Reset() {
   k.club = {};
 }
 
+void FillRelief(const records::PlayerRecord& rec, PlaceSummary::Relief& r) {
+  const auto pitching = rec.Pitching(kRealSet);
+  const int outs = pitching.Get(pl::OutsPitched);
+  r.facedPerOut = pitching.Get(pl::BattersFaced) / (outs + 1.0);
+  r.inningsPerGame = outs / 3.0 / (pitching.Get(pl::Games) + 0.1);
+  for (std::size_t k = 1; k <= 2; ++k) {
+    r.closer[k] = rec.Get(pr::CloserRole, k);
+    r.setup[k] = rec.Get(pr::SetupRole, k);
+  }
+  r.dontPitchUntil = rec.Get(pr::DontPitchUntil);
+  r.oneInningMax = rec.Get(pr::OneInningMax) != 0;
+  r.year = rec.Get(pr::Year);
+  r.saves = pitching.Get(pl::Saves);
+}
+
 void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
+  FillRelief(rec, s.relief);
   for (int pos = 1; pos <= 9; ++pos) s.gamesAt[Z(pos)] = rec.Fielding(pos, kRealSet).Get(fl::Games);
   for (int pos = 2; pos <= 10; ++pos) {
     s.depthVsLeft[Z(pos)] = rec.Get(pr::PositionDepth(pos, 1));
@@ -134,6 +150,12 @@ void Summarise(int side, int club, SideSummary& out) {
 const platform::StateResetRegistrar kStateReset{"club summaries", &Reset};
 
 }  // namespace
+
+PlaceSummary::Relief SummariseRelief(const records::PlayerRecord& rec) {
+  PlaceSummary::Relief r;
+  FillRelief(rec, r);
+  return r;
+}
 
 PlaceSummary SummarisePlace(const records::PlayerRecord& rec) {
   PlaceSummary s;

@@ -49,7 +49,23 @@ struct PlaceSummary {
   std::int32_t benchPositionCount = 0;
   std::array<std::int8_t, 9> reservePositions{};
   std::int32_t reservePositionCount = 0;
+  // What the bullpen scan reads of a reliever: his real faced-per-out and
+  // innings per appearance (as the scan works them out), his roles against
+  // left and right, his inning orders, season and real saves.
+  struct Relief {
+    double facedPerOut = 0;     // faced / (outs + 1)
+    double inningsPerGame = 0;  // outs / 3 / (games + 0.1)
+    std::array<std::int32_t, 3> closer{}, setup{};  // by hand 1 and 2
+    std::int32_t dontPitchUntil = 0;
+    bool oneInningMax = false;
+    std::int32_t year = 0;
+    std::int32_t saves = 0;
+  };
+  Relief relief;
 };
+
+// A record's relief figures alone, for a caller outside play.
+PlaceSummary::Relief SummariseRelief(const records::PlayerRecord& rec);
 
 // The club's usual defence as its real games at each position weigh it: the
 // weighted games summed over the roster, and each (place, position) term with

@@ -10,7 +10,10 @@
 #include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/manager/bench.h"
+#include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
+#include "engine/manager/pitching/bullpen_situation.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -116,6 +119,68 @@ TEST_F(ClubSummaryTest, BenchCountAndUsualDefenceMatchTheRecordsRead) {
   f.HitsPer1000 = 0;
   ApplyDefenceAdjustments();
   EXPECT_EQ(f.HitsPer1000, defenceRead);
+}
+
+// What the bullpen scan leaves, and the draws it took.
+struct BullpenOutcome {
+  std::int32_t bullpenPick = 0, setupPick = 0, lateRelief = 0, setupCandidate = 0;
+  double lastInnings = 0;
+  ReliefRole role = ReliefRole::Setup;
+  std::uint64_t draws = 0;
+  bool operator==(const BullpenOutcome&) const = default;
+};
+
+BullpenOutcome ScanBullpenSeeded(std::uint64_t seed) {
+  formulas::SeedRandom(seed);
+  formulas::ResetRandomDrawCount();
+  league::TeamLoader().PlayerIndex = TheGame().FieldersByPosition[2][1];
+  AssessBullpenSituation();
+  const PitchingManagerState& m = PitchingManager();
+  return {m.BullpenPick, m.SetupPick, m.LateReliefCandidate, m.SetupCandidate, m.LastInningsPerAppearance,
+          m.ReliefRoleNeeded, formulas::RandomDrawCount()};
+}
+
+TEST_F(ClubSummaryTest, BullpenScanMatchesTheRecordsReadAndSeesAnEditBetweenGames) {
+  auto late = [] {
+    GameState& g = TheGame();
+    g.FieldingSide = 2;
+    g.BattingSide = 1;
+    g.Inning = 8;  // late and close: both the setup and the closer scores count
+    g.RunsBySide[1] = 3;
+    g.RunsBySide[2] = 4;
+  };
+  ASSERT_TRUE(season_.Start(5, 1));
+  late();
+  SetUnderway(false);
+  std::vector<BullpenOutcome> read, kept;
+  for (std::uint64_t seed : {3u, 11u, 29u}) read.push_back(ScanBullpenSeeded(seed));
+  SetUnderway(true);
+  ASSERT_NE(ClubSummary(2), nullptr);
+  for (std::uint64_t seed : {3u, 11u, 29u}) kept.push_back(ScanBullpenSeeded(seed));
+  EXPECT_EQ(kept, read);
+  ASSERT_GT(read.front().draws, 5u);  // relievers were scanned
+  // A reliever the scan looks at, fresh enough to close, made the club's
+  // closer between games: the next game's scan must see it, not the last
+  // game's figures.
+  ASSERT_TRUE(season_.Start(5, 1));
+  late();
+  const tactics::SlotMarks marks(2);
+  int closer = 0;
+  for (const int p : ClubPlacesRead(2)) {
+    if (p != TheGame().FieldersByPosition[2][1] && marks.Epc(p) >= 40 && marks.Pitches(p) == 0 &&
+        marks.Entry(p) == 0 && marks.Out(p) == 0 && marks.Rest(p) == 0 && marks.Over(p) == 0 &&
+        league::TeamLoader().GamePlayers[2][Z(p)].Get(pr::OneInningMax) == 0)
+      closer = p;
+  }
+  ASSERT_NE(closer, 0);
+  for (std::size_t hand = 1; hand <= 2; ++hand)
+    league::TeamLoader().GamePlayers[2][Z(closer)].Set(pr::CloserRole[hand], std::uint8_t{9});
+  SetUnderway(true);
+  ASSERT_NE(ClubSummary(2), nullptr);
+  const BullpenOutcome edited = ScanBullpenSeeded(3);
+  EXPECT_EQ(edited.lateRelief, closer);
+  SetUnderway(false);
+  EXPECT_EQ(ScanBullpenSeeded(3), edited);
 }
 
 }  // namespace

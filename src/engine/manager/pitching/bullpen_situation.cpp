@@ -63,41 +63,43 @@ struct ScanContext {
 };
 
 // One reliever of the scan; `best` holds the best setup and closer scores.
-void ScanReliever(const ScanContext& sc, int p, double& bestSetup, double& bestCloser) {
+// His fixed figures come from the game's summary (or his record outside play).
+void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, double& bestSetup,
+                  double& bestCloser) {
   auto& g = G();
   auto& m = M();
-  const int fs = g.FieldingSide, inning = sc.inning;
-  const auto& r = Rec(fs, p);
-  const double b = RealFaced(r) / (RealOuts(r) + 1.0);
-  const double i = InningsPerGame(r);
+  const int inning = sc.inning;
+  const double b = r.facedPerOut;
+  const double i = r.inningsPerGame;
   m.LastInningsPerAppearance = i;
   const int epc = sc.marks.Epc(p);
   const double factor = sc.marks.Form(p);
+  const int setupSum = r.setup[1] + r.setup[2], closerSum = r.closer[1] + r.closer[2];
 
   int t = 5;
   const int first = RN(2), second = RN(6);
   const int clubYear = sc.clubYear;
   if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
-  if (Closer(r, 1) >= t && Closer(r, 2) >= t && epc >= m.ReliefPitchThreshold) {
-    if ((inning == 7 || inning == 8) && r.Get(pr::OneInningMax) == 0) m.LateReliefCandidate = p;
+  if (r.closer[1] >= t && r.closer[2] >= t && epc >= m.ReliefPitchThreshold) {
+    if ((inning == 7 || inning == 8) && !r.oneInningMax) m.LateReliefCandidate = p;
     if (inning >= 9) m.LateReliefCandidate = p;
   }
-  if (Setup(r, 1) == 5 && Setup(r, 2) == 5 && epc >= kSetupCandidateCount) m.SetupCandidate = p;
+  if (r.setup[1] == 5 && r.setup[2] == 5 && epc >= kSetupCandidateCount) m.SetupCandidate = p;
 
   double s = 0, n = 0;
   const int due = std::clamp(m.DueBatterHand[1], 1, 2);
   if (inning < 9) {
-    s = SetupSum(r) + Setup(r, due);
+    s = setupSum + r.setup[Index(due)];
     if (inning == 8 && g.Outs == 0 && i < 1.1) s = 0;
     if (inning <= 7 && i < 1.5) s = 0;
     n = (inning == 7 ? 6 : 3 - g.Outs) * b * factor;
   } else {
-    s = 1.5 * SetupSum(r);
+    s = 1.5 * setupSum;
     n = m.OutsToRegulationEnd * b * factor;
   }
   if (epc < 1 + 1.01 * n) s = 0;
   // The card's inning limits are real innings.
-  if (g.Inning < r.Get(pr::DontPitchUntil)) s = 0;
+  if (g.Inning < r.dontPitchUntil) s = 0;
   if (s > bestSetup) {
     bestSetup = s;
     m.SetupPick = p;
@@ -106,15 +108,15 @@ void ScanReliever(const ScanContext& sc, int p, double& bestSetup, double& bestC
   double c = 0;
   if (epc >= m.ReliefPitchThreshold) {
     if (inning < 9) {
-      c = CloserSum(r) + Closer(r, due);
+      c = closerSum + r.closer[Index(due)];
       if (i < 1.1 || (inning <= 7 && i < 1.3)) c = 0;
     } else {
-      c = 1.5 * CloserSum(r);
+      c = 1.5 * closerSum;
     }
-    if (g.Inning < r.Get(pr::DontPitchUntil) || (inning == 8 && r.Get(pr::OneInningMax) != 0)) c = 0;
+    if (g.Inning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
-  if (o1 == 1 && Year(r) < 1910 + o2 && RealSaves(r) < o3) c = 0;
+  if (o1 == 1 && r.year < 1910 + o2 && r.saves < o3) c = 0;
   if (c > bestCloser) {
     bestCloser = c;
     m.BullpenPick = p;
@@ -216,7 +218,9 @@ void AssessBullpenSituation() {
     for (int k = 0; k < places; ++k) {
       const int p = summary ? summary->clubPlaces[Index(k)] : k + 1;
       if (!summary && players[Index(p)].Get(pr::TeamNumber) != team) continue;
-      if (Scanned(marks, p)) ScanReliever(sc, p, bestSetup, bestCloser);
+      if (!Scanned(marks, p)) continue;
+      if (summary) ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
+      else ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
     }
   }
 

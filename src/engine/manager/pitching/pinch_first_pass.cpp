@@ -278,36 +278,40 @@ void LateLeadBullpenScan(PinchContext& c) {
   m.BullpenPick = 0;
   double best = 1.5 * CloserSum(c.B());
   const int clubYear = ClubYearOf(bs);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    loader.PlayerIndex = r;
-    if (!OnClub(bs, r) || PitchesThrown(bs, r) != 0 || GameEntry(bs, r) != 0 || OutOfGame(bs, r) != 0 ||
-        PermanentEPC(bs, r) < 11 || NeedsRest(bs, r) == 1 || OverInningsTarget(bs, r) != 0)
-      continue;
-    const auto& p = Rec(bs, r);
+  // Only the club's places can be chosen; their marks are looked up once and
+  // their fixed figures come from the game's summary in play.
+  const tactics::SlotMarks marks(bs);
+  const SideSummary* summary = ClubSummary(bs);
+  ForEachClubPlace(bs, [&](int r) {
+    if (marks.Pitches(r) != 0 || marks.Entry(r) != 0 || marks.Out(r) != 0 || marks.Epc(r) < 11 ||
+        marks.Rest(r) == 1 || marks.Over(r) != 0)
+      return;
+    const PlaceSummary::Relief p = summary ? summary->places[Index(r)].relief : SummariseRelief(Rec(bs, r));
+    const int closerSum = p.closer[1] + p.closer[2];
     int t = 5;
     const int first = RN(2), second = RN(6);
     if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
-    const bool pitches = PermanentEPC(bs, r) >= m.ReliefPitchThreshold;
-    if (Closer(p, 1) >= t && Closer(p, 2) >= t && pitches) {
-      if ((i == 7 || i == 8) && p.Get(pr::OneInningMax) == 0) m.LateReliefCandidate = r;
+    const bool pitches = marks.Epc(r) >= m.ReliefPitchThreshold;
+    if (p.closer[1] >= t && p.closer[2] >= t && pitches) {
+      if ((i == 7 || i == 8) && !p.oneInningMax) m.LateReliefCandidate = r;
       if (i >= 9) m.LateReliefCandidate = r;
     }
-    if (Setup(p, 2) > 4 && Setup(p, 1) > 4 && PermanentEPC(bs, r) > 24) m.SetupCandidate = r;
-    const double g = InningsPerGame(p);
+    if (p.setup[2] > 4 && p.setup[1] > 4 && marks.Epc(r) > 24) m.SetupCandidate = r;
+    const double g = p.inningsPerGame;
     double score = 0;
     if (pitches) {
-      if (i <= 7) score = g >= 1.3 ? CloserSum(p) : 0;
-      else if (i == 8) score = g >= 1.1 ? CloserSum(p) : 0;
-      else score = 1.5 * CloserSum(p);
+      if (i <= 7) score = g >= 1.3 ? closerSum : 0;
+      else if (i == 8) score = g >= 1.1 ? closerSum : 0;
+      else score = 1.5 * closerSum;
     }
-    if (i < p.Get(pr::DontPitchUntil) || (i == 8 && p.Get(pr::OneInningMax) != 0)) score = 0;
+    if (i < p.dontPitchUntil || (i == 8 && p.oneInningMax)) score = 0;
     const int a = RN(2), b = RN(30), d = RN(20);
-    if (a == 1 && Year(p) < 1910 + b && RealSaves(p) < d) score = 0;
+    if (a == 1 && p.year < 1910 + b && p.saves < d) score = 0;
     if (score > best) {
       best = score;
       m.BullpenPick = r;
     }
-  }
+  });
   loader.PlayerIndex = c.b;
 }
 
