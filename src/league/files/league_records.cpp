@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
@@ -80,6 +82,7 @@ bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file
 // write only the records that changed. Two are kept: a game checks the
 // league's book and then the all-time one.
 using Table = std::vector<records::LeagueRecordsEntry>;
+constexpr std::size_t kFileRecords = static_cast<std::size_t>(entry::kCategories) * entry::kSets;
 
 records::LeagueRecordsEntry& EntryIn(Table& table, int category, int set) {
   return table[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
@@ -95,6 +98,16 @@ struct KnownBook {
   // through them, so the next game's posting needs no load.
   Table posting;
   bool postingCurrent = false;
+  // The file and folder the posting's entries were last handed out for.
+  leaguefile::FilePath postingFile;
+  std::string postingFolder;
+  // Changes of the posting's entries not written yet: the visitors' pass
+  // keeps them and the home club's pass writes both clubs' together, so a
+  // game writes each book once. They belong to the file transaction they were
+  // made in, and go with it when it is dropped or rolled back.
+  bool unsaved = false;
+  std::uint64_t unsavedSerial = 0;
+  std::bitset<kFileRecords + 1> unsavedRecords;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
@@ -131,8 +144,14 @@ KnownBook& Remember(const leaguefile::FilePath& file, const platform::FileStamp&
     for (KnownBook& k : gKnownBooks.books)
       if (!k.known || (slot->known && k.used < slot->used)) slot = &k;
   }
-  *slot = KnownBook{file.host.native(), stamp, std::move(contents), true, ++gKnownBooks.uses, std::move(slot->posting),
-                    false};
+  Table posting = std::move(slot->posting);
+  *slot = KnownBook{};
+  slot->host = file.host.native();
+  slot->stamp = stamp;
+  slot->contents = std::move(contents);
+  slot->known = true;
+  slot->used = ++gKnownBooks.uses;
+  slot->posting = std::move(posting);
   return *slot;
 }
 
@@ -219,39 +238,19 @@ void LoadInto(Table& table) {
 
 }  // namespace
 
-void LoadLeagueRecords() { LoadInto(R().LeagueRecordsTable); }
-
-std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
-  leaguefile::FilePath file = RecordsFile();
-  KnownBook* kept = IsLeagueFolderPath(FolderKey(R().RecordsFolder)) && KnownContents(file) ? CopyOf(file) : nullptr;
-  if (kept && kept->postingCurrent) {
-    R().UnreadFiles.erase(file.host.string());
-  } else {
-    Table& loose = gKnownBooks.loose;
-    LoadInto(loose);
-    kept = CopyOf(file);
-    if (!kept) return loose;
-    std::swap(kept->posting, loose);
-    if (loose.size() != kept->posting.size()) loose = Table(kept->posting.size());
-  }
-  // Until the save, the entries may differ from the file.
-  kept->postingCurrent = false;
-  return kept->posting;
-}
-
 namespace {
 
 // Inside a file transaction, with the file's bytes known and reaching every
 // record, only the records that differ are written: the file ends as the whole
-// rewrite would leave it. Given `categories`, only theirs are compared (the
-// others are as loaded). False when this road cannot be taken.
-bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& written,
-                        const std::span<const int>* categories) {
+// rewrite would leave it. Given `changed`, only those file records are
+// compared, in the order given (the others are as loaded). False when this
+// road cannot be taken.
+bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder, bool& written,
+                        const std::span<const std::int64_t>* changed) {
   auto& r = R();
   constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
                                   entry::kSize;
-  if (!platform::FileTransactionOpen() || r.UnreadFiles.count(file.host.string()) ||
-      !IsLeagueFolderPath(FolderKey(r.RecordsFolder)))
+  if (!platform::FileTransactionOpen() || r.UnreadFiles.count(file.host.string()) || !IsLeagueFolderPath(FolderKey(folder)))
     return false;
   const std::string* known = KnownContents(file);
   if (!known || known->size() < kFull) return false;
@@ -281,25 +280,26 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& wr
     if (written && whole < runLast) written = out.Write(runLast, {bytes + offset(runLast), entry::kSize});
     runFirst = 0;
   };
-  auto save = [&](int c) {
-    for (int set = 1; set <= entry::kSets && written; ++set) {
-      const auto image = EntryIn(table, c, set).span();
-      const std::int64_t number = entry::RecordNumber(c, set);
-      char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
-      if (std::memcmp(at, image.data(), image.size()) == 0) continue;
-      if (runFirst != 0 && (number < runFirst || number > runLast + kRunGap + 1)) flush();
-      if (!written) return;
-      // A failed write below leaves the copy forgotten, so it may run ahead.
-      std::memcpy(at, image.data(), image.size());
-      if (runFirst == 0) runFirst = number;
-      runLast = std::max(runLast, number);
-    }
+  auto save = [&](int c, int set) {
+    const auto image = EntryIn(table, c, set).span();
+    const std::int64_t number = entry::RecordNumber(c, set);
+    char* at = contents.data() + static_cast<std::size_t>(number - 1) * entry::kRecordLength;
+    if (std::memcmp(at, image.data(), image.size()) == 0) return;
+    if (runFirst != 0 && (number < runFirst || number > runLast + kRunGap + 1)) flush();
+    if (!written) return;
+    // A failed write below leaves the copy forgotten, so it may run ahead.
+    std::memcpy(at, image.data(), image.size());
+    if (runFirst == 0) runFirst = number;
+    runLast = std::max(runLast, number);
   };
-  if (categories) {
-    for (const int c : *categories)
-      if (c >= 1 && c <= entry::kCategories && written) save(c);
+  if (changed) {
+    for (const std::int64_t number : *changed) {
+      if (number < 1 || number > static_cast<std::int64_t>(kFileRecords) || !written) continue;
+      save(static_cast<int>((number - 1) / entry::kSets) + 1, static_cast<int>((number - 1) % entry::kSets) + 1);
+    }
   } else {
-    for (int c = 1; c <= entry::kCategories && written; ++c) save(c);
+    for (int c = 1; c <= entry::kCategories && written; ++c)
+      for (int set = 1; set <= entry::kSets && written; ++set) save(c, set);
   }
   flush();
   out.Close();
@@ -318,15 +318,14 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, bool& wr
   return true;
 }
 
-bool SaveRecords(Table& table, const std::span<const int>* categories) {
-  auto& r = R();
-  leaguefile::FilePath file = RecordsFile();
+bool SaveRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder,
+                 const std::span<const std::int64_t>* changed) {
   bool written = false;
-  if (SaveChangedRecords(table, file, written, categories)) return written;
+  if (SaveChangedRecords(table, file, folder, written, changed)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
   Forget(file);
-  written = RewriteLeagueFile(r.RecordsFolder, file, "records file", [&](std::string& contents) {
+  written = RewriteLeagueFile(folder, file, "records file", [&](std::string& contents) {
     for (int c = 1; c <= entry::kCategories; ++c) {
       for (int set = 1; set <= entry::kSets; ++set) {
         leaguefile::PutRecord(contents, entry::kRecordLength, entry::RecordNumber(c, set), EntryIn(table, c, set).span());
@@ -336,17 +335,133 @@ bool SaveRecords(Table& table, const std::span<const int>* categories) {
   return written;
 }
 
-}  // namespace
-
-bool SaveLeagueRecords() { return SaveRecords(R().LeagueRecordsTable, nullptr); }
-
-bool SaveLeagueRecordsChangedIn(std::span<const int> categories) { return SaveRecords(R().LeagueRecordsTable, &categories); }
-
-bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const int> categories) {
-  return SaveRecords(book, &categories);
+// Changes kept from a file transaction that has since been dropped, rolled
+// back or committed went with it: the entries are loaded again.
+void DropStaleUnsaved() {
+  const bool open = platform::FileTransactionOpen();
+  const std::uint64_t serial = platform::staging::TransactionSerial();
+  for (KnownBook& k : gKnownBooks.books) {
+    if (!k.unsaved || (k.known && open && k.unsavedSerial == serial)) continue;
+    k.unsaved = false;
+    k.unsavedRecords.reset();
+    k.postingCurrent = false;
+  }
 }
 
+std::vector<std::int64_t> RecordList(const std::bitset<kFileRecords + 1>& records) {
+  std::vector<std::int64_t> list;
+  list.reserve(128);
+  for (std::size_t n = 1; n <= kFileRecords; ++n)
+    if (records[n]) list.push_back(static_cast<std::int64_t>(n));
+  return list;
+}
+
+// Writes the changes a posting kept of the book; false after a message when
+// they could not be written.
+bool SaveUnsaved(KnownBook& k) {
+  const std::vector<std::int64_t> list = RecordList(k.unsavedRecords);
+  k.unsaved = false;
+  k.unsavedRecords.reset();
+  const std::span<const std::int64_t> changed(list);
+  return SaveRecords(k.posting, k.postingFile, k.postingFolder, &changed);
+}
+
+// Every book's kept changes are written before the file is read or written
+// any other way.
+bool SaveAllUnsaved() {
+  DropStaleUnsaved();
+  bool ok = true;
+  for (KnownBook& k : gKnownBooks.books)
+    if (k.unsaved && !SaveUnsaved(k)) ok = false;
+  return ok;
+}
+
+// The kept book whose posting entries `table` is.
+KnownBook* BookOfPosting(const Table& table) {
+  for (KnownBook& k : gKnownBooks.books)
+    if (k.known && &k.posting == &table) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+void LoadLeagueRecords() {
+  SaveAllUnsaved();
+  LoadInto(R().LeagueRecordsTable);
+}
+
+std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
+  DropStaleUnsaved();
+  leaguefile::FilePath file = RecordsFile();
+  KnownBook* kept = IsLeagueFolderPath(FolderKey(R().RecordsFolder)) && KnownContents(file) ? CopyOf(file) : nullptr;
+  if (kept && (kept->postingCurrent || kept->unsaved)) {
+    R().UnreadFiles.erase(file.host.string());
+  } else {
+    // Kept changes reach the file before it is read again.
+    SaveAllUnsaved();
+    Table& loose = gKnownBooks.loose;
+    LoadInto(loose);
+    kept = CopyOf(file);
+    if (!kept) return loose;
+    std::swap(kept->posting, loose);
+    if (loose.size() != kept->posting.size()) loose = Table(kept->posting.size());
+  }
+  // Until the save, the entries may differ from the file.
+  kept->postingCurrent = false;
+  kept->postingFile = std::move(file);
+  kept->postingFolder = R().RecordsFolder;
+  return kept->posting;
+}
+
+bool SaveLeagueRecords() {
+  SaveAllUnsaved();
+  return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, nullptr);
+}
+
+bool SaveLeagueRecordsChangedIn(std::span<const int> categories) {
+  SaveAllUnsaved();
+  std::vector<std::int64_t> records;
+  records.reserve(categories.size() * entry::kSets);
+  for (const int c : categories)
+    if (c >= 1 && c <= entry::kCategories)
+      for (int set = 1; set <= entry::kSets; ++set) records.push_back(entry::RecordNumber(c, set));
+  const std::span<const std::int64_t> changed(records);
+  return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, &changed);
+}
+
+bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
+                              bool later) {
+  DropStaleUnsaved();
+  KnownBook* k = BookOfPosting(book);
+  if (k && k->postingFolder != R().RecordsFolder) k = nullptr;
+  if (!k) return SaveRecords(book, RecordsFile(), R().RecordsFolder, &changed);
+  if (later && platform::FileTransactionOpen()) {
+    if (!k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();
+    k->unsaved = true;
+    for (const std::int64_t number : changed)
+      if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
+    return true;
+  }
+  if (!k->unsaved) return SaveRecords(book, k->postingFile, k->postingFolder, &changed);
+  for (const std::int64_t number : changed)
+    if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
+  return SaveUnsaved(*k);
+}
+
+bool SaveUnsavedRecordBooks() { return SaveAllUnsaved(); }
+
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
+  // A posting's kept changes are part of what is committed: should they not
+  // be written, nothing is.
+  DropStaleUnsaved();
+  for (KnownBook& k : gKnownBooks.books) {
+    if (!k.unsaved) continue;
+    const std::string path = k.postingFile.host.string();
+    if (!SaveUnsaved(k)) {
+      platform::AbortFileTransaction();
+      return {platform::CommitOutcome::NotWritten, path};
+    }
+  }
   std::array<bool, 2> current{};
   for (std::size_t i = 0; i < current.size(); ++i) {
     const KnownBook& k = gKnownBooks.books[i];

@@ -76,8 +76,17 @@ bool SaveLeagueRecordsChangedIn(std::span<const int> categories);
 // since. The posting enters its marks and saves them through
 // SaveRecordBookForPosting; until then the entries count as changed.
 std::vector<records::LeagueRecordsEntry>& RecordBookForPosting();
-// SaveLeagueRecordsChangedIn for the book RecordBookForPosting gave.
-bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const int> categories);
+// Saves the book RecordBookForPosting gave, whose entries have changed since
+// only in the file records `changed` (`league_records_entry::RecordNumber`).
+// With `later`, inside a file transaction, the changes are kept with the book
+// instead: the next posting of the same book in that transaction gets them
+// and saves them with its own, and any other load, save or commit of the
+// records writes them first. A transaction dropped or rolled back drops them.
+bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
+                              bool later = false);
+// Writes the changes kept by SaveRecordBookForPosting; false after a message
+// when some could not be written.
+bool SaveUnsavedRecordBooks();
 
 // Commits the open file transaction (platform::CommitFileTransaction) and
 // keeps the copy of the records file the loads and saves hold: when the copy

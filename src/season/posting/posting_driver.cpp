@@ -240,7 +240,12 @@ void InstallPostGameChain() {
   chain.UpdateTopPerformances = [] { RunPostingStep(&UpdateTopPerformances); };
   chain.RecordPlayerGameLogs = [] { RunPostingStep(&UpdatePlayerSingleGameHighs); };
   chain.PostingHolds = [] { return PostingHolds(); };
-  chain.SaveFinished = [](bool written) { return FinishGamePosting(written); };
+  // The visitors' record-book changes wait for the home club's pass; should
+  // that pass not reach the books, they are written before the game is done.
+  chain.SaveFinished = [](bool written) {
+    if (written && L().TeamSlot == 2 && GamePostingOpen() && !league::SaveUnsavedRecordBooks()) written = false;
+    return FinishGamePosting(written);
+  };
   league::SetPostGameChain(std::move(chain));
   // Every posted game leaves its box file, written inside the posting's commit.
   auto& hooks = ThePostGameHooks();

@@ -433,9 +433,10 @@ std::string DateOfGame() {
 
 // A player's line in every category the check reads, from the first of the
 // batting ones when he batted, else from the pitching ones.
+// Its values go to `own`, one a category.
 PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
                               const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest,
-                              std::vector<std::int16_t>& values) {
+                              std::int16_t* own) {
   PlayerLineFigures line;
   line.set = set;
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
@@ -443,9 +444,6 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   constexpr int kFirstPitching = 100;
   const auto& categories = resolved.player;
   while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
-  line.at = values.size();
-  values.resize(values.size() + categories.size());
-  std::int16_t* own = values.data() + line.at;
   const FieldingCounts fielding = resolved.fielding ? FieldingOf(p, set) : FieldingCounts{};
   for (std::size_t k = line.first; k < categories.size(); ++k) {
     own[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v, fielding));
@@ -472,11 +470,14 @@ RecordFigures SlotRecordFigures() {
   const ResolvedCategories& resolved = ResolvedNames();
 
   constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
-  f.seasonHighest.assign(resolved.player.size(), kNone);
-  f.gameHighest.assign(resolved.player.size(), kNone);
+  const std::size_t categories = resolved.player.size();
+  f.season.highest.assign(categories, kNone);
+  f.game.highest.assign(categories, kNone);
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
-  f.values.reserve(2 * 40 * resolved.player.size());
+  // The lines' values one line after another while they are worked out.
+  std::vector<std::int16_t> values;
+  values.reserve(2 * 40 * categories);
   f.players.reserve(2 * 40);
   std::vector<PlayerView> inGame;
   for (int place = 1; place <= kRosterPlaces; ++place) {
@@ -485,13 +486,26 @@ RecordFigures SlotRecordFigures() {
     for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
       if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
       if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
-      PlayerLineFigures& line = f.players.emplace_back(
-          LineFigures(resolved, p, club, k, k == records::stat_set::kGame ? f.gameHighest : f.seasonHighest, f.values));
+      SetFigures& set = k == records::stat_set::kGame ? f.game : f.season;
+      set.lines.push_back(static_cast<std::uint16_t>(f.players.size()));
+      values.resize(values.size() + categories);
+      PlayerLineFigures& line =
+          f.players.emplace_back(LineFigures(resolved, p, club, k, set.highest, values.data() + values.size() - categories));
+      set.firsts.push_back(static_cast<std::int16_t>(line.first));
       const std::string name = p.Get(pr::ShortName);
       line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
       line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
     }
     if (InGameLine(slot, place)) inGame.push_back(ViewOf(p, records::stat_set::kGame, false, 0));
+  }
+  // Category by category, each set's lines in order.
+  for (SetFigures* set : {&f.season, &f.game}) {
+    const std::size_t n = set->lines.size();
+    set->values.resize(categories * n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int16_t* own = values.data() + std::size_t{set->lines[i]} * categories;
+      for (std::size_t k = 0; k < categories; ++k) set->values[k * n + i] = own[k];
+    }
   }
 
   const int season = Rules().Get(records::league_rules::SeasonGames);
@@ -520,7 +534,7 @@ RecordFigures SlotRecordFigures() {
 }
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<int>& changed) {
+                        std::vector<std::int64_t>& changed) {
   changed.clear();
   if (!f.takesGame) return;
   PostingState& s = S();
@@ -528,39 +542,83 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     return entries[At((set - 1) * (league::kRecordCategories + 1) + category)];
   };
   constexpr std::size_t kLast = re::kPlaces;
+  // An entry's change is seen on its bytes while they are at hand, so the
+  // save compares and writes only the records that changed.
+  const auto note = [&changed](const records::LeagueRecordsEntry& before, const records::LeagueRecordsEntry& after,
+                               int category, int set) {
+    if (before.bytes != after.bytes) changed.push_back(re::RecordNumber(category, set));
+  };
   // Category by category: an entry takes only its own category's marks, so
   // each is worked through for all the lines while it is at hand, in the
-  // lines' order.
-  for (std::size_t k = 0; k < f.playerCategories.size(); ++k) {
+  // lines' order; a season list takes only the season lines, a game list
+  // only the game lines.
+  // No line enters below a list's last value, and a list no line enters
+  // keeps its last value: most lists are passed on this bound alone. The
+  // bounds are read in one sweep first, where the lists' reads overlap.
+  const std::size_t categories = f.playerCategories.size();
+  std::vector<std::uint8_t> takes(categories);
+  for (std::size_t k = 0; k < categories; ++k)
+    takes[k] = f.season.highest[k] >= entry(f.playerCategories[k], 1).Get(re::Values, kLast) ||
+               f.game.highest[k] >= entry(f.playerCategories[k], 2).Get(re::Values, kLast);
+  // The lists taken are asked for all at once: a game's play has pushed the
+  // book out of the cache, and one list waited for at a time cost more than
+  // its whole walk.
+  for (std::size_t k = 0; k < categories; ++k) {
+    if (!takes[k]) continue;
+    for (int set = 1; set <= re::kSets; ++set) {
+      const std::uint8_t* bytes = entry(f.playerCategories[k], set).bytes.data();
+      for (std::size_t at = 0; at < re::kSize; at += 64) __builtin_prefetch(bytes + at, 1);
+    }
+  }
+  for (std::size_t k = 0; k < categories; ++k) {
+    if (!takes[k]) continue;
     auto& season = entry(f.playerCategories[k], 1);
     auto& game = entry(f.playerCategories[k], 2);
-    // No line enters below a list's last value, and a list no line enters
-    // keeps its last value: most lists are passed on this bound alone.
-    if (f.seasonHighest[k] < season.Get(re::Values, kLast) && f.gameHighest[k] < game.Get(re::Values, kLast)) continue;
-    if (!f.players.empty()) changed.push_back(f.playerCategories[k]);
-    for (const PlayerLineFigures& line : f.players) {
-      if (k < line.first) continue;
-      const std::int16_t value = f.values[line.at + k];
-      if (line.set == records::stat_set::kGame) {
-        if (value >= game.Get(re::Values, kLast)) EnterMark(game, value, line.texts, true);
-      } else if (value >= season.Get(re::Values, kLast)) {
-        EnterSeasonMark(season, value, line.key, allTime, line.texts);
+    const records::LeagueRecordsEntry seasonBefore = season, gameBefore = game;
+    const auto walk = [&](const SetFigures& set, records::LeagueRecordsEntry& e, auto enter) {
+      if (set.highest[k] < e.Get(re::Values, kLast)) return;
+      MarkRun run(e, allTime);
+      const std::size_t n = set.lines.size();
+      const std::int16_t* values = set.values.data() + k * n;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<std::size_t>(set.firsts[i]) > k || values[i] < e.Get(re::Values, kLast)) continue;
+        enter(run, values[i], f.players[set.lines[i]]);
       }
-    }
+    };
+    walk(f.season, season, [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) {
+      run.Season(value, line.key, line.texts);
+    });
+    walk(f.game, game,
+         [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) { run.Game(value, line.texts); });
+    note(seasonBefore, season, f.playerCategories[k], 1);
+    note(gameBefore, game, f.playerCategories[k], 2);
   }
   if (!f.players.empty()) {
     s.RecordCategory = kPlayerLastCategory;
     s.RecordCandidateValue = f.players.back().lastValue;
   }
   s.RecordHolderKind = "TEAM";
-  for (const TeamFigure& t : f.team) {
+  // A value below a list's last leaves it as it is; the bounds again in one sweep.
+  std::vector<std::uint8_t> teamTakes(f.team.size());
+  for (std::size_t i = 0; i < f.team.size(); ++i) {
+    const TeamFigure& t = f.team[i];
+    teamTakes[i] = static_cast<std::uint8_t>((t.season >= entry(t.category, 1).Get(re::Values, kLast) ? 1 : 0) |
+                                             (t.game > 0 && t.game >= entry(t.category, 2).Get(re::Values, kLast) ? 2 : 0));
+  }
+  for (std::size_t i = 0; i < f.team.size(); ++i) {
+    const TeamFigure& t = f.team[i];
     auto& season = entry(t.category, 1);
     auto& e = entry(t.category, 2);
-    // A value below a list's last leaves it as it is.
-    if (t.season >= season.Get(re::Values, kLast) || (t.game > 0 && t.game >= e.Get(re::Values, kLast)))
-      changed.push_back(t.category);
-    EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
-    if (t.game > 0 && t.game >= e.Get(re::Values, kLast)) EnterMark(e, t.game, f.teamGameTexts, true);
+    if (teamTakes[i] & 1) {
+      const records::LeagueRecordsEntry before = season;
+      EnterSeasonMark(season, t.season, f.teamKey, allTime, f.teamSeasonTexts);
+      note(before, season, t.category, 1);
+    }
+    if (teamTakes[i] & 2) {
+      const records::LeagueRecordsEntry before = e;
+      EnterMark(e, t.game, f.teamGameTexts, true);
+      note(before, e, t.category, 2);
+    }
     s.RecordCandidateValue = t.game;
   }
   s.RecordCategory = 600;

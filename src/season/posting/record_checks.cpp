@@ -12,6 +12,7 @@
 #include "records/league_records_entry.h"
 #include "records/playoff_record.h"
 #include "season/posting/posting_internal.h"
+#include "season/posting/posting_transaction.h"
 #include "season/posting/record_figures.h"
 
 namespace halvar::season {
@@ -128,6 +129,86 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
   ReorderMarks(e);
 }
 
+bool MarkRun::InOrder() {
+  if (order_ < 0) {
+    order_ = 1;
+    for (std::size_t p = 1; p < kLastPlace; ++p)
+      if (e_.Get(re::Values, p + 1) > e_.Get(re::Values, p)) order_ = 0;
+  }
+  return order_ == 1;
+}
+
+// Whether place 5 as it stands (the mark held back, or the entry's own) is the key's holder.
+bool MarkRun::MatchesLast(const HolderKey& key) const {
+  if (!held_) {
+    return HoldsTrimmed(e_, re::Holders, kLastPlace, key.who) &&
+           (!key.matchTeam || HoldsTrimmed(e_, re::Teams, kLastPlace, key.club)) &&
+           (!allTime_ || HoldsTrimmed(e_, re::Dates, kLastPlace, key.year));
+  }
+  const auto view = [](const auto& field) { return std::string_view(field.data(), field.size()); };
+  return TrimmedIs(view(held_->holder), key.who) && (!key.matchTeam || TrimmedIs(view(held_->team), key.club)) &&
+         (!allTime_ || TrimmedIs(view(held_->date), key.year));
+}
+
+void MarkRun::Game(std::int16_t value, const MarkTexts& texts) {
+  const std::int16_t last = e_.Get(re::Values, kLastPlace);
+  if (value == last && InOrder()) {
+    // Only place 5 can change: a mark standing above it is not entered
+    // again, and one equal to place 5's own writes the same bytes.
+    for (std::size_t p = 1; p < kLastPlace; ++p)
+      if (e_.Get(re::Values, p) == value && Holds(e_, re::Holders, p, texts.holder) &&
+          Holds(e_, re::Teams, p, texts.team) && Holds(e_, re::Opponents, p, texts.opponent) &&
+          Holds(e_, re::Dates, p, texts.date))
+        return;
+    held_ = &texts;
+    return;
+  }
+  Finish();
+  EnterMark(e_, value, texts, true);
+  order_ = -1;
+  aboveKnown_ = false;
+}
+
+void MarkRun::Season(std::int16_t value, const HolderKey& key, const MarkTexts& texts) {
+  const std::int16_t last = e_.Get(re::Values, kLastPlace);
+  if (value < last) return;
+  if (value == last && InOrder()) {
+    // The holder found last counts: place 5's takes the value it has.
+    if (MatchesLast(key)) return;
+    if (!aboveKnown_) {
+      for (std::size_t p = 1; p < kLastPlace; ++p)
+        above_[p - 1] = {platform::TrimmedView(FieldText(e_, re::Holders, p)),
+                         platform::TrimmedView(FieldText(e_, re::Teams, p)),
+                         platform::TrimmedView(FieldText(e_, re::Dates, p))};
+      aboveKnown_ = true;
+    }
+    std::size_t match = 0;
+    for (std::size_t p = 1; p < kLastPlace; ++p) {
+      const Trimmed& t = above_[p - 1];
+      if (t.holder == key.who && (!key.matchTeam || t.team == key.club) && (!allTime_ || t.date == key.year)) match = p;
+    }
+    if (match == 0) {
+      held_ = &texts;
+      return;
+    }
+    if (e_.Get(re::Values, match) == value) return;
+  }
+  Finish();
+  EnterSeasonMark(e_, value, key, allTime_, texts);
+  order_ = -1;
+  aboveKnown_ = false;
+}
+
+void MarkRun::Finish() {
+  if (!held_) return;
+  const MarkTexts& texts = *held_;
+  held_ = nullptr;
+  Put(e_, re::Holders, kLastPlace, texts.holder);
+  Put(e_, re::Dates, kLastPlace, texts.date);
+  Put(e_, re::Teams, kLastPlace, texts.team);
+  Put(e_, re::Opponents, kLastPlace, texts.opponent);
+}
+
 }  // namespace posting_detail
 
 void ReorderRecordEntries() { ReorderMarks(Entry()); }
@@ -147,14 +228,16 @@ void EnterRecordCandidate() {
 
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
-  std::vector<int> changed;
-  changed.reserve(figures.playerCategories.size() + figures.team.size());
+  std::vector<std::int64_t> changed;
   EnterRecordFigures(figures, AllTimeBook(), book, changed);
   auto& loader = L();
+  // The visitors' changes are written with the home club's, at its pass: a
+  // game writes each book once, and both clubs mostly change the same lists.
+  const bool later = loader.TeamSlot == 1 && GamePostingOpen();
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
-  // Only the categories the figures entered can have changed since the load.
-  return league::SaveRecordBookForPosting(book, changed);
+  // Only the records the figures changed differ from the file.
+  return league::SaveRecordBookForPosting(book, changed, later);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

@@ -43,14 +43,48 @@ struct HolderKey {
 void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const HolderKey& key, bool allTime,
                      const MarkTexts& texts);
 
+// The lines' marks of one category entered into one list, one after another,
+// as EnterMark (single-game, once) and EnterSeasonMark would enter them. A
+// mark that ties the last value of a list in order changes place 5 at most:
+// it is held back and written when a later mark needs the list as it stands,
+// or by `Finish`, so a run of ties (most of a day's marks: lists of averages
+// nobody qualifies for yet take every line's 0) writes place 5 once.
+class MarkRun {
+ public:
+  MarkRun(records::LeagueRecordsEntry& e, bool allTime) : e_(e), allTime_(allTime) {}
+  MarkRun(const MarkRun&) = delete;
+  MarkRun& operator=(const MarkRun&) = delete;
+  ~MarkRun() { Finish(); }
+
+  void Game(std::int16_t value, const MarkTexts& texts);
+  void Season(std::int16_t value, const HolderKey& key, const MarkTexts& texts);
+  // Writes the mark held back, if any.
+  void Finish();
+
+ private:
+  // Whether the values run from high to low: then a tie of the last moves nothing.
+  bool InOrder();
+  bool MatchesLast(const HolderKey& key) const;
+
+  records::LeagueRecordsEntry& e_;
+  bool allTime_;
+  const MarkTexts* held_ = nullptr;  // what place 5 holds, not written yet
+  int order_ = -1;                    // -1 not known yet, else whether in order
+  // Places 1 to 4's texts as a holder is matched on them, trimmed, while ties
+  // leave them as they are.
+  struct Trimmed {
+    std::string_view holder, team, date;
+  };
+  std::array<Trimmed, records::league_records_entry::kPlaces - 1> above_{};
+  bool aboveKnown_ = false;
+};
+
 // One player's season (set 2) or game (set 3) line in every player category
-// checked: its values, at `at` of `RecordFigures::values`, follow
-// `RecordFigures::playerCategories`, from `first` on (the batting categories
-// are left out for a player who did not bat).
+// checked, from `first` of `RecordFigures::playerCategories` on (the batting
+// categories are left out for a player who did not bat).
 struct PlayerLineFigures {
   int set = 0;
   std::size_t first = 0;
-  std::size_t at = 0;
   int lastValue = 0;  // the candidate value the walk of the categories ends on
   MarkTexts texts;
   HolderKey key;
@@ -62,15 +96,22 @@ struct TeamFigure {
   std::int16_t game;
 };
 
+// One set's lines and their values, laid out category by category as the
+// check walks them: each list takes only its own set's lines, in order.
+struct SetFigures {
+  std::vector<std::uint16_t> lines;   // places in `RecordFigures::players`, in order
+  std::vector<std::int16_t> values;   // line i's in category k at k x lines + i (from its `first` on)
+  std::vector<std::int16_t> firsts;   // each line's `first`
+  // By category, the lines' highest value (the type's lowest when no line has
+  // one): a list whose last value is above it takes none of them.
+  std::vector<std::int16_t> highest;
+};
+
 struct RecordFigures {
   bool takesGame = false;
   std::vector<std::int16_t> playerCategories;  // the player categories that have a name, in order
   std::vector<PlayerLineFigures> players;      // by roster place, the season line before the game line
-  std::vector<std::int16_t> values;            // the lines' values, one run of categories a line
-  // By player category, the highest value of the season lines and of the game
-  // lines (the type's lowest when no line has one): a list whose last value is
-  // above it takes none of them.
-  std::vector<std::int16_t> seasonHighest, gameHighest;
+  SetFigures season, game;
   std::vector<TeamFigure> team;            // the club's categories that have a name
   MarkTexts teamSeasonTexts, teamGameTexts;
   HolderKey teamKey;
@@ -80,9 +121,10 @@ struct RecordFigures {
 RecordFigures SlotRecordFigures();
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
-// `allTime` when it is the all-time book. `changed` takes, in order, the
-// categories whose entries it may have changed: the others are as they were.
+// `allTime` when it is the all-time book. `changed` takes, in order, the file
+// records (`league_records_entry::RecordNumber`) whose entries it changed:
+// the others are as they were.
 void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<int>& changed);
+                        std::vector<std::int64_t>& changed);
 
 }  // namespace halvar::season::posting_detail

@@ -161,9 +161,9 @@ TEST_F(LeagueRecordsTest, APostingBookIsKeptOnlyWhileItIsTheFilesBook) {
   auto post = [](int value, bool save) {
     auto& book = league::RecordBookForPosting();
     book[7].Set(entry::Values, 1, value);  // category 7, season set
-    const int categories[] = {7};
+    const std::int64_t changed[] = {entry::RecordNumber(7, 1)};
     if (save) {
-      ASSERT_TRUE(league::SaveRecordBookForPosting(book, categories));
+      ASSERT_TRUE(league::SaveRecordBookForPosting(book, changed));
     }
   };
   auto commit = [&] {
@@ -202,6 +202,70 @@ TEST_F(LeagueRecordsTest, APostingBookIsKeptOnlyWhileItIsTheFilesBook) {
     // The league's table is the loads' own: a posting leaves it alone.
     league::LoadLeagueRecords();
     EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), c.expected) << c.how;
+    platform::AbortFileTransaction();
+  }
+}
+
+// The visitors' pass keeps its changes for the home club's pass: they must
+// reach the file with the next save, commit or load of the book, and go only
+// with a transaction dropped or rolled back.
+TEST_F(LeagueRecordsTest, ChangesKeptForTheHomePassAreWrittenOrDroppedWithTheirTransaction) {
+  auto keep = [](int value) {
+    auto& book = league::RecordBookForPosting();
+    book[7].Set(entry::Values, 1, value);  // category 7, season set
+    const std::int64_t changed[] = {entry::RecordNumber(7, 1)};
+    ASSERT_TRUE(league::SaveRecordBookForPosting(book, changed, true));
+  };
+  auto commit = [&] {
+    ASSERT_EQ(league::CommitKeepingRecordsCopy(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed);
+  };
+  auto onDisk = [&] {
+    const std::string file = Contents(LeagueFile("BBRECORDS"));
+    const std::size_t at = static_cast<std::size_t>(entry::RecordNumber(7, 1) - 1) * entry::kRecordLength;
+    return static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> after;  // what follows the kept change, in its transaction
+    int expected;                 // category 7's first season value on the disk then
+  };
+  const Case cases[] = {
+      {"the home pass saves both clubs'",
+       [&] {
+         auto& book = league::RecordBookForPosting();
+         EXPECT_EQ(book[7].Get(entry::Values, 1), 321);
+         book[8].Set(entry::Values, 1, 5);
+         const std::int64_t changed[] = {entry::RecordNumber(8, 1)};
+         ASSERT_TRUE(league::SaveRecordBookForPosting(book, changed));
+         commit();
+       },
+       321},
+      {"the home pass never reaches the books", [&] { commit(); }, 321},
+      {"written before a plain load",
+       [&] {
+         league::LoadLeagueRecords();
+         EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 321);
+         commit();
+       },
+       321},
+      {"the transaction dropped", [&] { platform::AbortFileTransaction(); }, 0x1111},
+      {"the game rolled back",
+       [&] {
+         platform::RollBackToSavepoint();
+         EXPECT_EQ(league::RecordBookForPosting()[7].Get(entry::Values, 1), 0x1111);
+         commit();
+       },
+       0x1111},
+  };
+  for (const Case& c : cases) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    platform::BeginFileTransaction();
+    platform::SetFileSavepoint();
+    keep(321);
+    // Nothing of it is written yet.
+    EXPECT_EQ(onDisk(), 0x1111) << c.how;
+    c.after();
+    EXPECT_EQ(onDisk(), c.expected) << c.how;
     platform::AbortFileTransaction();
   }
 }

@@ -101,6 +101,61 @@ TEST(RecordMarks, ASeasonHolderListedHasHisMarkRaised) {
   }
 }
 
+// A run of marks into one list ends as the marks entered one by one would
+// leave it: ties of the last value held back, lists out of order, holders
+// listed twice, a holder's value lowered, the same mark twice.
+TEST(RecordMarks, ARunOfMarksEndsAsTheMarksOneByOne) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 16) % n;
+  };
+  const char* names[] = {"Ruth", "Gehrig", " Ruth", "Combs", "Lazzeri"};
+  const char* clubs[] = {"NYA", "BOS"};
+  const char* dates[] = {"1927", "1928"};
+  for (int round = 0; round < 3000; ++round) {
+    records::LeagueRecordsEntry e;
+    const bool low = next(2) == 0;  // a list of small values, mostly ties
+    for (std::size_t p = 1; p <= re::kPlaces; ++p) {
+      e.Set(re::Values, p, static_cast<std::int16_t>(low ? next(2) : next(4)));
+      e.Set(re::Holders, p, names[next(5)]);
+      e.Set(re::Teams, p, clubs[next(2)]);
+      e.Set(re::Opponents, p, clubs[next(2)]);
+      e.Set(re::Dates, p, dates[next(2)]);
+    }
+    // Most lists are in order.
+    if (next(4) != 0) ReorderMarks(e), ReorderMarks(e), ReorderMarks(e), ReorderMarks(e);
+    const bool game = next(2) == 0, allTime = next(2) == 0;
+    struct Line {
+      std::int16_t value;
+      MarkTexts texts;
+      HolderKey key;
+    };
+    std::vector<Line> lines;
+    for (std::uint32_t n = next(8); n > 0; --n) {
+      const std::string who = names[next(5)], club = clubs[next(2)], date = dates[next(2)];
+      lines.push_back({static_cast<std::int16_t>(next(3)), TextsOf(platform::RTrim(who), club, clubs[next(2)], date),
+                       HolderKey{platform::Trim(who), club, dates[next(2)], next(4) != 0}});
+    }
+    auto plain = e;
+    for (const Line& l : lines) {
+      if (l.value < plain.Get(re::Values, re::kPlaces)) continue;
+      if (game) EnterMark(plain, l.value, l.texts, true);
+      else EnterSeasonMark(plain, l.value, l.key, allTime, l.texts);
+    }
+    {
+      MarkRun run(e, allTime);
+      for (const Line& l : lines) {
+        if (l.value < e.Get(re::Values, re::kPlaces)) continue;
+        if (game) run.Game(l.value, l.texts);
+        else run.Season(l.value, l.key, l.texts);
+      }
+    }
+    ASSERT_TRUE(e == plain) << "round " << round << ": " << ::testing::PrintToString(Places(e)) << " against "
+                            << ::testing::PrintToString(Places(plain));
+  }
+}
+
 // A holder is matched on his trimmed name in fields that are often wholly
 // blank, with blanks before the name or blanks and NULs after it.
 TEST(RecordMarks, AFieldReadsAsItsTrimmedText) {
