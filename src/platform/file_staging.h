@@ -24,6 +24,10 @@ const StagedFile* Find(const std::filesystem::path& path);
 // False on a disk read error. Bytes past the end read as zero.
 bool Read(StagedFile& file, std::uint64_t offset, std::span<std::uint8_t> out);
 void Write(StagedFile& file, std::uint64_t offset, std::span<const std::uint8_t> data);
+// As Write, given `now` (as long as `data`), the bytes the file reads as there
+// now: only the stretches where they differ are written.
+void WriteChanged(StagedFile& file, std::uint64_t offset, std::span<const std::uint8_t> data,
+                  std::span<const std::uint8_t> now);
 void Replace(StagedFile& file, std::string_view contents);
 void Append(StagedFile& file, std::string_view data);
 // The file exists from now on (an open that creates it).

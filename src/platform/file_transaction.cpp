@@ -179,24 +179,30 @@ struct TransactionState {
   // disk, and the folders where it made names.
   std::vector<std::FILE*> unsynced;
   std::vector<fs::path> unsyncedFolders;
-  // The journal's body and the bytes of a run being trimmed, whose memory
-  // serves from one commit to the next.
+  // The journal's body, whose memory serves from one commit to the next.
   std::string journalBody;
+  // Bytes laid end to end, whose memory serves from one commit to the next.
   struct Buffer {
     std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    // At least `n` bytes, left as they are: every one is written before it is read.
-    char* Take(std::size_t n) {
-      if (n > size) {
-        bytes.reset(new char[n]);
-        size = n;
+    std::size_t size = 0, capacity = 0;
+    // `n` more bytes at the end, left as they are: every one is written before
+    // it is read. Those before are kept; a pointer into them may not be.
+    char* Grow(std::size_t n) {
+      if (size + n > capacity) {
+        const std::size_t wanted = std::max(size + n, 2 * capacity);
+        std::unique_ptr<char[]> more(new char[wanted]);
+        if (size > 0) std::memcpy(more.get(), bytes.get(), size);
+        bytes = std::move(more);
+        capacity = wanted;
       }
-      return bytes.get();
+      size += n;
+      return bytes.get() + size - n;
     }
+    std::string_view View(std::size_t at, std::size_t n) const { return {bytes.get() + at, n}; }
   };
-  Buffer trimRun;
-  // The bytes every trimmed file's writes take, one after another.
-  std::string applyBytes;
+  // The runs every trimmed file was read in, as the commit leaves them: its
+  // writes take their bytes in place.
+  Buffer applyBytes;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
@@ -265,8 +271,10 @@ std::map<std::uint64_t, std::string>::iterator PatchAfter(StagedFile& f, std::ui
 }
 
 // Keeps what a change of [from, to) of `f` (or of all of it, `whole`) is
-// about to overwrite, while a savepoint is set.
-void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole = false) {
+// about to overwrite, while a savepoint is set. `after`, when given, is
+// PatchAfter(f, from): the write looks it up anyway.
+void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole = false,
+                 const std::map<std::uint64_t, std::string>::iterator* after = nullptr) {
   TransactionState& s = State();
   if (s.savepoint == 0 || f.savedIn == s.savepoint) return;
   UndoStep& step = s.undo.steps.emplace_back();
@@ -291,7 +299,7 @@ void SaveForUndo(StagedFile& f, std::uint64_t from, std::uint64_t to, bool whole
   step.from = from;
   step.to = to;
   step.first = s.undo.pieces.size();
-  auto it = PatchAfter(f, from);
+  auto it = after ? *after : PatchAfter(f, from);
   if (it != f.patches.begin()) --it;
   for (; it != f.patches.end() && it->first < to; ++it) {
     const std::uint64_t start = std::max(from, it->first);
@@ -854,7 +862,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       for (const StagedFile::JournalPiece& piece : f->journalPatches) {
         Put<std::uint64_t>(body, piece.offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(piece.size));
-        body.append(s.applyBytes, f->applyPatches[piece.apply].at + piece.at, piece.size);
+        body.append(s.applyBytes.View(f->applyPatches[piece.apply].at + piece.at, piece.size));
       }
     } else if (!beside) {
       put(f->patches);
@@ -1124,8 +1132,8 @@ void TrimToChanges(StagedFile& f) {
   std::vector<StagedFile::ApplyPiece> apply;
   std::vector<std::pair<std::size_t, std::size_t>> stretches;
   // Bytes of a file whose trim is cut off by a read error are given back.
-  std::string& applyBytes = State().applyBytes;
-  const std::size_t mark = applyBytes.size();
+  TransactionState::Buffer& applyBytes = State().applyBytes;
+  const std::size_t mark = applyBytes.size;
   for (auto it = f.patches.begin(); it != f.patches.end();) {
     // A run of patches with no whole page between them, read in one call.
     const std::uint64_t start = it->first;
@@ -1138,19 +1146,20 @@ void TrimToChanges(StagedFile& f) {
     const auto length = static_cast<std::size_t>(stop - start);
     const auto held = static_cast<std::size_t>(std::min(stop, std::max(f.diskLength, start)) - start);
     // The disk's bytes of the run, then the run as the commit leaves it.
-    char* run = State().trimRun.Take(length);
+    const std::size_t runAt = applyBytes.size;
+    char* run = applyBytes.Grow(length);
     std::size_t got = 0;
     if (held > 0) {
       if (!f.reader) f.reader = std::fopen(f.path.c_str(), "rb");
       if (!f.reader) {
-        applyBytes.resize(mark);
+        applyBytes.size = mark;
         return;
       }
       while (got < held) {
         const ssize_t n = ::pread(fileno(f.reader), run + got, held - got, static_cast<off_t>(start + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-          applyBytes.resize(mark);
+          applyBytes.size = mark;
           return;
         }
         if (n == 0) break;
@@ -1180,6 +1189,8 @@ void TrimToChanges(StagedFile& f) {
       else stretches[joined++] = stretches[i];
     }
     stretches.resize(joined);
+    // A run the commit leaves as it was gives its bytes back.
+    if (stretches.empty()) applyBytes.size = runAt;
     for (std::size_t i = 0; i < stretches.size();) {
       std::size_t j = i + 1;
       while (j < stretches.size() && noPageBetween(start + stretches[j - 1].second - 1, start + stretches[j].first)) ++j;
@@ -1188,8 +1199,7 @@ void TrimToChanges(StagedFile& f) {
         journal.push_back({start + stretches[k].first, apply.size(), stretches[k].first - from,
                            stretches[k].second - stretches[k].first});
       const std::size_t size = stretches[j - 1].second - from;
-      apply.push_back({start + from, applyBytes.size(), size});
-      applyBytes.append(run + from, size);
+      apply.push_back({start + from, runAt + from, size});
       i = j;
     }
     it = end;
@@ -1290,7 +1300,9 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
 }
 
 void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
-  SaveForUndo(f, offset, offset + data.size());
+  // Found once for the undo and the write: keeping the undo leaves the patches as they are.
+  auto next = PatchAfter(f, offset);
+  SaveForUndo(f, offset, offset + data.size(), false, &next);
   CountChange();
   ++f.changes;
   f.exists = true;
@@ -1305,7 +1317,6 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   const auto* src = reinterpret_cast<const char*>(data.data());
   std::uint64_t pos = offset;
   const std::uint64_t stop = offset + data.size();
-  auto next = PatchAfter(f, pos);
   auto cur = next == f.patches.begin() ? f.patches.end() : std::prev(next);
   auto endOf = [](const auto& it) { return it->first + it->second.size(); };
   while (pos < stop) {
@@ -1327,6 +1338,16 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   }
   f.lastWritten = cur;
   f.lastKnown = true;
+}
+
+void WriteChanged(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data,
+                  std::span<const std::uint8_t> now) {
+  // Equal stretches shorter than this go along with the changes around them: a
+  // write of its own costs more than the bytes.
+  constexpr std::size_t kJoin = 512;
+  ForEachDifference(reinterpret_cast<const char*>(data.data()), reinterpret_cast<const char*>(now.data()),
+                    std::min(data.size(), now.size()), kJoin,
+                    [&](std::size_t from, std::size_t to) { Write(f, offset + from, data.subspan(from, to - from)); });
 }
 
 namespace {
@@ -1531,7 +1552,7 @@ std::size_t StagedFileCount() {
 }
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
-  State().applyBytes.clear();
+  State().applyBytes.size = 0;
   std::vector<StagedFile*> changed;
   for (const auto& [key, f] : State().files) {
     if (!f->changed || !f->exists) continue;
@@ -1562,7 +1583,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
       if (f->trimmed) {
         j.patches.reserve(f->applyPatches.size());
         for (const StagedFile::ApplyPiece& piece : f->applyPatches)
-          j.patches.emplace_back(piece.offset, std::string_view(State().applyBytes).substr(piece.at, piece.size));
+          j.patches.emplace_back(piece.offset, State().applyBytes.View(piece.at, piece.size));
         files.push_back(std::move(j));
         continue;
       }

@@ -216,6 +216,16 @@ bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> im
   return WriteAt(fileno(file_), offset, images);
 }
 
+bool RecordFile::WriteOver(std::int64_t number, std::span<const std::uint8_t> image, std::span<const std::uint8_t> now) {
+  if (!staged_ || number < 1 || now.size() != image.size() || (recordLength_ != 0 && image.size() > recordLength_))
+    return Write(number, image);
+  const auto offset = static_cast<std::uint64_t>(number - 1) * recordLength_;
+  // Past the file's end the write must make the file longer, as a whole write does.
+  if (offset + image.size() > staging::Length(*staged_)) return Write(number, image);
+  staging::WriteChanged(*staged_, offset, image, now);
+  return true;
+}
+
 std::uint64_t RecordFile::Length() const {
   if (staged_) return staging::Length(*staged_);
   // The open descriptor, not the path: every read and write goes through it,

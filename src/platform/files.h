@@ -46,6 +46,13 @@ class RecordFile {
   // zero bytes; both see and stage through an open transaction as Read and Write do.
   bool ReadRange(std::int64_t first, std::span<std::uint8_t> images);
   bool WriteRange(std::int64_t first, std::span<const std::uint8_t> images);
+  // Whether the writes go to an open transaction.
+  bool Staged() const { return staged_ != nullptr; }
+  // Writes `image` at record `number` as Write does, given `now`, the bytes the
+  // record holds there now (as a read gave them, as long as `image`): a staged
+  // write takes only the stretches that differ, so the transaction holds and
+  // compares a few bytes of a record rather than all of it.
+  bool WriteOver(std::int64_t number, std::span<const std::uint8_t> image, std::span<const std::uint8_t> now);
   // Length of the file in bytes.
   std::uint64_t Length() const;
   void Close();

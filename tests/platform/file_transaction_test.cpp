@@ -560,6 +560,44 @@ TEST_F(FileTransactionTest, OnlyChangedBytesAreCommitted) {
   }
 }
 
+// A write over the bytes a record reads as stages only what differs from them,
+// and must still end the file as a whole write of the record would.
+TEST_F(FileTransactionTest, AWriteOverTheRecordsBytesEndsAsAWholeWrite) {
+  struct Case {
+    const char* name;
+    std::int64_t record;
+    std::string image;
+    std::string stagedBefore;  // written to record 2 first, in the same transaction
+    std::string expected;
+    std::size_t staged;  // files with a change to commit
+  };
+  const Case cases[] = {
+      {"the same bytes", 2, "abcdefghij", "", "0123456789abcdefghij", 0},
+      {"two bytes far apart", 2, "Abcdefghi!", "", "0123456789Abcdefghi!", 1},
+      {"over bytes staged before", 2, "abcdefghij", "ABCDEFGHIJ", "0123456789abcdefghij", 1},
+      {"zero bytes past the end", 3, std::string(10, '\0'), "", "0123456789abcdefghij" + std::string(10, '\0'), 1},
+  };
+  auto bytes = [](const std::string& text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "0123456789abcdefghij"));
+    CloseFileJournal();
+    BeginFileTransaction();
+    RecordFile f(dir_ / "book", 10);
+    if (!c.stagedBefore.empty()) ASSERT_TRUE(f.Write(2, bytes(c.stagedBefore)));
+    std::vector<std::uint8_t> now(10, 0xAA);
+    ASSERT_TRUE(f.Read(c.record, now));
+    ASSERT_TRUE(f.WriteOver(c.record, bytes(c.image), now));
+    EXPECT_EQ(Contents("book"), c.expected);
+    EXPECT_EQ(StagedFileCount(), c.staged);
+    f.Close();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("book"), c.expected);
+  }
+}
+
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
   ASSERT_TRUE(WriteFileAtomically(Journal(), "HALJRNL1 and no end"));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);

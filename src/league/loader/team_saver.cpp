@@ -148,6 +148,16 @@ class FileWriter {
     if (file_->Write(number, image)) return true;
     return Failed(number);
   }
+  // As Write; a staged record is read first and only what changed is staged:
+  // a club's manager records come out of a game with a few bytes changed.
+  bool WriteChanged(std::int64_t number, std::span<const std::uint8_t> image, std::vector<std::uint8_t>& now) {
+    if (!file_) return false;
+    if (!file_->Staged()) return Write(number, image);
+    now.resize(image.size());
+    if (!file_->Read(number, now)) return Write(number, image);
+    if (file_->WriteOver(number, image, now)) return true;
+    return Failed(number);
+  }
   // The open file; nullptr once a write failed.
   platform::RecordFile* File() { return file_ ? &*file_ : nullptr; }
   bool Failed(std::int64_t number) {
@@ -169,6 +179,7 @@ struct SaveScratch {
   std::vector<std::uint8_t> bytes;
   std::vector<std::pair<int, std::size_t>> entries;  // (record number, roster place)
   std::vector<bool> changed;                          // by place in the run
+  std::vector<std::uint8_t> now;                      // a record as it reads before its write
 };
 
 SaveScratch& Scratch() {
@@ -356,9 +367,10 @@ bool SaveTeam() {
 
   const auto slotIndex = static_cast<std::size_t>(slot);
   bool saved = [&] {
+    auto& now = Scratch().now;
     {
       FileWriter w = writer(0);
-      if (!w.Write(n, r.span())) return false;
+      if (!w.WriteChanged(n, r.span(), now)) return false;
     }
     {
       FileWriter w = writer(1);
@@ -389,8 +401,8 @@ bool SaveTeam() {
       if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex])) return false;
     }
     FileWriter w = writer(5);
-    return w.Write(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span()) &&
-           w.Write(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span());
+    return w.WriteChanged(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span(), now) &&
+           w.WriteChanged(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span(), now);
   }();
   return finish(saved);
 }
