@@ -586,7 +586,9 @@ TEST_F(FileTransactionTest, AWriteOverTheRecordsBytesEndsAsAWholeWrite) {
     CloseFileJournal();
     BeginFileTransaction();
     RecordFile f(dir_ / "book", 10);
-    if (!c.stagedBefore.empty()) ASSERT_TRUE(f.Write(2, bytes(c.stagedBefore)));
+    if (!c.stagedBefore.empty()) {
+      ASSERT_TRUE(f.Write(2, bytes(c.stagedBefore)));
+    }
     std::vector<std::uint8_t> now(10, 0xAA);
     ASSERT_TRUE(f.Read(c.record, now));
     ASSERT_TRUE(f.WriteOver(c.record, bytes(c.image), now));
