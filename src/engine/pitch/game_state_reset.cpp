@@ -104,7 +104,7 @@ void SetStartClock(GameState& g, int visitor, int home) {
     // its 1300 start whatever follows, so the schedule is not searched for it.
     if (g.DayNightCode != 2) return;
     const auto& session = league::Session();
-    const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+    const int last = schedule.GamesInTable();
     for (int n = 1; n <= last; ++n) {
       if (n == index) continue;
       const auto& entry = schedule.ScheduleTable[static_cast<std::size_t>(n)];

@@ -69,7 +69,7 @@ void FixRegulationInnings() {
   g.RegulationInningsFixed = 99;
   g.DoubleheaderGame = 0;
   if (gameOfDay != 1) return;
-  const int last = std::min<int>(schedule.ScheduleCount, static_cast<int>(schedule.ScheduleTable.size()) - 1);
+  const int last = schedule.GamesInTable();
   const auto& session = league::Session();
   const PairOfDay pair{SideTeam(1), SideTeam(2), session.CurrentMonth, session.CurrentDay};
   for (int k = 1; k <= last; ++k) {

@@ -159,7 +159,7 @@ void RefillRoundTwo(Bracket& b) {
 int LatestScheduledDate() {
   const ScheduleState& sched = League().schedule;
   int latest = 1001;
-  int count = std::min<int>(sched.ScheduleCount, static_cast<int>(sched.ScheduleTable.size()) - 1);
+  int count = sched.GamesInTable();
   namespace sg = records::schedule_game;
   for (int g = 1; g <= count; ++g) {
     const auto& game = sched.ScheduleTable[g];

@@ -187,7 +187,7 @@ int GamesOnDay(int team, int m, int d) {
 int CountGamesOnDay(int team, int m, int d) {
   const ScheduleState& sched = League().schedule;
   int count = 0;
-  int last = std::min<int>(sched.ScheduleCount, static_cast<int>(sched.ScheduleTable.size()) - 1);
+  int last = sched.GamesInTable();
   for (int g = 1; g <= last; ++g) {
     const auto& game = sched.ScheduleTable[static_cast<std::size_t>(g)];
     if (game.Get(records::schedule_game::Month) != m || game.Get(records::schedule_game::Day) != d) continue;

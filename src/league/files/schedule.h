@@ -3,6 +3,7 @@
 // the start order of each day's games, and saving without the deleted games.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -28,6 +29,9 @@ struct ScheduleState {
   std::vector<records::ScheduleGameRecord> ScheduleTable =
       std::vector<records::ScheduleGameRecord>(kMaxScheduleGames + 1);
   std::int32_t ScheduleCount = 0;
+  // The games a walk of the table may read: the count, kept within the table
+  // should a damaged file claim more.
+  int GamesInTable() const { return std::min<int>(ScheduleCount, static_cast<int>(ScheduleTable.size()) - 1); }
   // A plain file name inside the league folder.
   std::string ScheduleFileName = std::string(kDefaultScheduleFileName);
   // Start-order key of each game within its day, and 1 for both games of a doubleheader.

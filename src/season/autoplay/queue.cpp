@@ -77,7 +77,7 @@ bool LeagueDisplayKeeps(int game, int display) {
 
 bool RecomputeGamesMarked() {
   const auto& table = Schedule().ScheduleTable;
-  const int count = std::min<int>(Schedule().ScheduleCount, static_cast<int>(table.size()) - 1);
+  const int count = Schedule().GamesInTable();
   bool any = false;
   for (int i = 1; i <= count && !any; ++i) any = Status(table[Index(i)]) == kMarked;
   Autoplay().GamesMarked = any ? "Y" : "N";
@@ -177,7 +177,7 @@ int NextQueuedGame() {
   const auto& schedule = Schedule();
   const auto& table = schedule.ScheduleTable;
   const auto& order = schedule.GameStartOrder;
-  const int count = std::min<int>(schedule.ScheduleCount, static_cast<int>(table.size()) - 1);
+  const int count = schedule.GamesInTable();
   // One pass: the earliest marked date's first game is the fallback, and each
   // choice below keeps its best game of that date, started afresh whenever an
   // earlier date turns up. Lowest start slot first; a tie goes to the first
@@ -240,7 +240,7 @@ namespace {
 void FindDoubleheader(int game) {
   auto& a = Autoplay();
   const auto& table = Schedule().ScheduleTable;
-  const int count = std::min<int>(Schedule().ScheduleCount, static_cast<int>(table.size()) - 1);
+  const int count = Schedule().GamesInTable();
   const auto& x = table[Index(game)];
   const int gameOfDay = x.Get(sg::GameOfDay);
   const int visitor = x.Get(sg::VisitorTeam), home = x.Get(sg::HomeTeam), month = x.Get(sg::Month), day = x.Get(sg::Day);
