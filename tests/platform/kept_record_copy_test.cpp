@@ -28,6 +28,7 @@ void WriteRecord(const std::filesystem::path& path, std::int64_t n, std::uint8_t
 TEST(KeptRecordCopy, FollowsEveryChangeOfTheFileOutsideAndInsideATransaction) {
   testing::TempDrive drive;
   const auto path = drive.Drive('C') / "league" / "players";
+  const auto journal = drive.Drive('C') / "league" / "posting.jnl";
   for (std::int64_t n = 1; n <= 5; ++n) WriteRecord(path, n, static_cast<std::uint8_t>(n));
   struct Step {
     const char* what;
@@ -52,6 +53,18 @@ TEST(KeptRecordCopy, FollowsEveryChangeOfTheFileOutsideAndInsideATransaction) {
          WriteRecord(path, 1, 10);
          WriteRecord(path, 6, 60);
        }, 6, {1, 6}},
+      {"staged and committed", [&] {
+         BeginFileTransaction();
+         WriteRecord(path, 4, 40);
+         ASSERT_EQ(CommitFileTransaction(journal).outcome, CommitOutcome::Committed);
+       }, 6, {4}},
+      // The next transaction holds the file before anything is written to it.
+      {"held unwritten by the next transaction", [&] {
+         BeginFileTransaction();
+         RecordFile held(path, kLength);
+       }, 6, {}},
+      {"written in it", [&] { WriteRecord(path, 5, 50); }, 6, {5}},
+      {"committed too", [&] { ASSERT_EQ(CommitFileTransaction(journal).outcome, CommitOutcome::Committed); }, 6, {}},
   };
   KeptRecordCopy copy;
   std::vector<std::int64_t> changed;
