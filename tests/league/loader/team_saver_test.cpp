@@ -14,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "support/fixture_league.h"
 #include "support/fresh_state.h"
@@ -364,6 +365,56 @@ TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
   for (std::size_t i = 0; i < std::size(words); ++i) {
     EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
   }
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+}
+
+// A load inside a transaction keeps the club's records for its save and its
+// next load there; writes made to them since, and a roll-back, must still show.
+TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
+  auto writeAge = [](int record, int age) {
+    auto p = OnDisk<records::PlayerRecord>(player::kFileName, record);
+    p.Set(player::Age, age);
+    platform::RecordFile f(FixtureLeague::File(player::kFileName), records::PlayerRecord::kRecordLength);
+    ASSERT_TRUE(f.Write(record, p.span()));
+  };
+  auto ageOnFile = [](int record) { return OnDisk<records::PlayerRecord>(player::kFileName, record).Get(player::Age); };
+  auto reload = [&] {
+    S().TeamSlot = 1;
+    S().CurrentTeamNumber = 1;
+    return league_.Load(1, 1);
+  };
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  const int loadedAge = Place(2).Get(player::Age);
+  // Another write to the club's record and to club 2's record 6 after the load.
+  writeAge(2, loadedAge + 10);
+  writeAge(6, 66);
+  S().GamePlayers2[1][3].Set(extra::Nickname, "'Tail'");
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+  EXPECT_EQ(ageOnFile(6), 66);
+  const auto extras = platform::ReadWholeFile(FixtureLeague::File(extra::kFileName)).value_or("");
+  ASSERT_GT(extras.size(), 2 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
+  EXPECT_EQ(extras[2 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize], 0x5A);
+
+  // A write after the save reaches the next load.
+  writeAge(2, loadedAge + 20);
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
+
+  // A save rolled back leaves the next load with the bytes before it.
+  platform::SetFileSavepoint();
+  Place(2).Set(player::Age, loadedAge + 30);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge + 30);
+  platform::RollBackToSavepoint();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
+  // And a save after that writes what memory holds.
+  Place(2).Set(player::Age, loadedAge);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+  platform::AbortFileTransaction();
   EXPECT_TRUE(league_.dialogs.messages.empty());
 }
 

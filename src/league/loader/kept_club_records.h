@@ -1,0 +1,44 @@
+// A club's roster records as the load read them from a file the open
+// transaction holds, kept so that its save compares against them without
+// reading the file again, and so that the club's next load in the same
+// transaction reads nothing. They stay good while no stretch written to the
+// file since overlaps them (every write inside a transaction is listed); a
+// roll-back, commit or new transaction drops them all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "league/loader/team_load_stages.h"
+#include "platform/files.h"
+
+namespace halvar::league {
+
+struct KeptClubRecords {
+  std::string path;
+  std::size_t recordLength = 0;
+  bool good = false;
+  std::uint64_t serial = 0;  // the transaction they were read in
+  std::size_t written = 0;   // the file's stretches written before they were last known good
+  // The roster's records, in order: only these are kept good (the records
+  // between them read along in a run are not looked at again).
+  std::vector<std::int64_t> numbers;
+  std::vector<LeagueRecordFile::Run> runs;
+  std::vector<std::uint8_t> bytes;
+};
+
+// The entry of club `club` for `file`: only for a file the open transaction
+// holds (else nullptr). Good or not, as `StillAsKept` finds it.
+KeptClubRecords* KeptRecordsOf(const platform::RecordFile& file, int club);
+// Whether the kept bytes still read as the file does; drops them when not.
+bool StillAsKept(KeptClubRecords& kept);
+// The bytes are what the file reads now: every stretch written so far is in them.
+void MarkKept(KeptClubRecords& kept);
+void DropKept(KeptClubRecords& kept);
+// The bytes of records `first` to `first + count - 1` when every one of them is
+// a kept roster record (one run then holds them all).
+std::uint8_t* KeptRange(KeptClubRecords& kept, std::int64_t first, std::int64_t count);
+
+}  // namespace halvar::league
