@@ -6,6 +6,7 @@
 
 #include "platform/file_staging.h"
 #include "platform/file_transaction.h"
+#include "platform/files.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -15,7 +16,38 @@ namespace {
 // By path, record length and club; a node's address stays while others come
 // and go, so a reader may point into an entry's bytes for a stage.
 std::unordered_map<std::string, KeptClubRecords> gKept;
-const platform::StateResetRegistrar kKeptReset{"club records kept from the load", [] { gKept.clear(); }};
+
+// The disk's marks of a file after the last commit, looked at again once in
+// each later transaction: another program's change drops what was carried.
+struct DiskMark {
+  platform::FileStamp stamp;
+  std::uint64_t looked = 0;  // the transaction it was last found the same in
+  bool same = false;
+};
+std::unordered_map<std::string, DiskMark> gDiskMarks;
+
+const platform::StateResetRegistrar kKeptReset{"club records kept from the load", [] {
+                                                 gKept.clear();
+                                                 gDiskMarks.clear();
+                                               }};
+
+platform::FileStamp DiskStamp(const std::string& path) {
+  platform::FileStamp stamp = platform::StampOf(path);
+  stamp.scope = stamp.changes = 0;  // the staged changes are not the disk's
+  return stamp;
+}
+
+bool DiskUnchanged(const KeptClubRecords& kept, std::uint64_t serial) {
+  if (platform::staging::ChangeCountOf(kept.path) != kept.diskChanges) return false;
+  auto it = gDiskMarks.find(kept.path);
+  if (it == gDiskMarks.end()) return false;
+  DiskMark& mark = it->second;
+  if (mark.looked != serial) {
+    mark.same = mark.same && DiskStamp(kept.path) == mark.stamp;
+    mark.looked = serial;
+  }
+  return mark.same;
+}
 
 }  // namespace
 
@@ -43,10 +75,22 @@ void DropKept(KeptClubRecords& kept) {
 
 bool StillAsKept(KeptClubRecords& kept) {
   if (!kept.good) return false;
+  if (!platform::FileTransactionOpen()) return false;
+  const std::uint64_t serial = platform::staging::TransactionSerial();
   const platform::staging::StagedFile* staged = platform::staging::Find(kept.path);
+  if (kept.onDisk && !staged) return false;
+  if (kept.onDisk) {
+    // First met in this transaction: every stretch it wrote came after the commit.
+    if (!DiskUnchanged(kept, serial)) {
+      DropKept(kept);
+      return false;
+    }
+    kept.onDisk = false;
+    kept.serial = serial;
+    kept.written = 0;
+  }
   std::uint64_t diskLength = 0;
-  if (!platform::FileTransactionOpen() || platform::staging::TransactionSerial() != kept.serial || !staged ||
-      !platform::staging::ReadsOverDisk(*staged, diskLength)) {
+  if (serial != kept.serial || !staged || !platform::staging::ReadsOverDisk(*staged, diskLength)) {
     DropKept(kept);
     return false;
   }
@@ -81,8 +125,41 @@ void MarkKept(KeptClubRecords& kept) {
     return;
   }
   kept.good = true;
+  kept.onDisk = false;
   kept.serial = platform::staging::TransactionSerial();
   kept.written = platform::staging::WrittenCount(*staged);
+}
+
+void KeepClubRecordsThroughCommit() {
+  for (auto& [key, kept] : gKept) {
+    // Carried ones the transaction never touched stay as they are.
+    if (kept.good && kept.onDisk && !platform::staging::Find(kept.path)) continue;
+    StillAsKept(kept);
+  }
+}
+
+void ClubRecordsCommitted(bool committed) {
+  const std::uint64_t serial = platform::staging::TransactionSerial();
+  for (auto& [key, kept] : gKept) {
+    if (!kept.good) continue;
+    if (!committed) {
+      DropKept(kept);
+      continue;
+    }
+    if (kept.onDisk) {
+      if (platform::staging::ChangeCountOf(kept.path) != kept.diskChanges) DropKept(kept);
+      continue;
+    }
+    // Good to the transaction's end, so what the commit wrote.
+    auto [it, made] = gDiskMarks.try_emplace(kept.path);
+    if (made || it->second.looked != serial) {
+      it->second.stamp = DiskStamp(kept.path);
+      it->second.same = it->second.stamp.exists;
+      it->second.looked = serial;
+    }
+    kept.onDisk = true;
+    kept.diskChanges = platform::staging::ChangeCountOf(kept.path);
+  }
 }
 
 std::uint8_t* KeptRange(KeptClubRecords& kept, std::int64_t first, std::int64_t count) {

@@ -3,7 +3,8 @@
 // reading the file again, and so that the club's next load in the same
 // transaction reads nothing. They stay good while no stretch written to the
 // file since overlaps them (every write inside a transaction is listed); a
-// roll-back, commit or new transaction drops them all.
+// roll-back or another program's change drops them, and a commit keeps only
+// those still good when it ends.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +21,13 @@ struct KeptClubRecords {
   std::string path;
   std::size_t recordLength = 0;
   bool good = false;
-  std::uint64_t serial = 0;  // the transaction they were read in
-  std::size_t written = 0;   // the file's stretches written before they were last known good
+  // Known good in the open transaction `serial` up to the file's `written`-th
+  // stretch; or, carried through a commit, good on the disk while the layer's
+  // count of the file's disk changes stays `diskChanges`.
+  bool onDisk = false;
+  std::uint64_t serial = 0;
+  std::size_t written = 0;
+  std::uint64_t diskChanges = 0;
   // The roster's records, in order: only these are kept good (the records
   // between them read along in a run are not looked at again).
   std::vector<std::int64_t> numbers;
@@ -37,6 +43,11 @@ bool StillAsKept(KeptClubRecords& kept);
 // The bytes are what the file reads now: every stretch written so far is in them.
 void MarkKept(KeptClubRecords& kept);
 void DropKept(KeptClubRecords& kept);
+// Around a commit of the open transaction: the kept records still good at its
+// end are what the disk holds after it, so they stay kept when it commits.
+void KeepClubRecordsThroughCommit();
+void ClubRecordsCommitted(bool committed);
+
 // The bytes of records `first` to `first + count - 1` when every one of them is
 // a kept roster record (one run then holds them all).
 std::uint8_t* KeptRange(KeptClubRecords& kept, std::int64_t first, std::int64_t count);

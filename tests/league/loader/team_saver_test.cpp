@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/loader/kept_club_records.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -414,6 +416,37 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   Place(2).Set(player::Age, loadedAge);
   ASSERT_TRUE(SaveTeam());
   EXPECT_EQ(ageOnFile(2), loadedAge);
+
+  // Carried through a commit, the records give way to a change made after it,
+  // through the file layer or by another program.
+  const auto journal = FixtureLeague::File("KeptJournal");
+  auto commit = [&] {
+    KeepClubRecordsThroughCommit();
+    const bool committed = platform::CommitFileTransaction(journal).outcome == platform::CommitOutcome::Committed;
+    ClubRecordsCommitted(committed);
+    return committed;
+  };
+  ASSERT_TRUE(commit());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+  writeAge(2, loadedAge + 40);
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 40);
+  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(commit());
+  {
+    auto p = OnDisk<records::PlayerRecord>(player::kFileName, 2);
+    p.Set(player::Age, loadedAge + 50);
+    std::fstream other(FixtureLeague::File(player::kFileName), std::ios::in | std::ios::out | std::ios::binary);
+    other.seekp(static_cast<std::streamoff>(records::PlayerRecord::kRecordLength));
+    other.write(reinterpret_cast<const char*>(p.span().data()), static_cast<std::streamsize>(p.span().size()));
+    // It also lengthens the file: its change may fall within the disk's clock tick of the commit.
+    other.seekp(0, std::ios::end);
+    other.write("\0", 1);
+  }
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 50);
   platform::AbortFileTransaction();
   EXPECT_TRUE(league_.dialogs.messages.empty());
 }
