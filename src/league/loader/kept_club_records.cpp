@@ -1,6 +1,7 @@
 #include "league/loader/kept_club_records.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -11,42 +12,85 @@
 
 namespace halvar::league {
 
+// One file's kept clubs by record, and how far the open transaction's writes
+// to it have been looked through: each stretch is looked at once, and drops
+// the clubs whose records it covers.
+struct KeptFileWatch {
+  std::filesystem::path path;
+  std::uint64_t serial = 0;
+  std::size_t seen = 0;
+  std::map<std::int64_t, std::vector<KeptClubRecords*>> owners;
+  // The disk's marks after the last commit, looked at again once in each
+  // later transaction: another program's change drops what was carried.
+  platform::FileStamp stamp;
+  bool stamped = false;
+  std::uint64_t looked = 0;
+};
+
 namespace {
 
-// By path, record length and club; a node's address stays while others come
-// and go, so a reader may point into an entry's bytes for a stage.
-std::unordered_map<std::string, KeptClubRecords> gKept;
-
-// The disk's marks of a file after the last commit, looked at again once in
-// each later transaction: another program's change drops what was carried.
-struct DiskMark {
-  platform::FileStamp stamp;
-  std::uint64_t looked = 0;  // the transaction it was last found the same in
-  bool same = false;
-};
-std::unordered_map<std::string, DiskMark> gDiskMarks;
+// A node's address stays while others come and go, so a reader may point
+// into an entry's bytes for a stage, and the watches at their entries.
+std::unordered_map<std::string, KeptFileWatch> gWatches;
+std::unordered_map<std::string, KeptClubRecords> gKept;  // by path, record length and club
+std::uint64_t gCommitted = 0;  // the transaction being committed
 
 const platform::StateResetRegistrar kKeptReset{"club records kept from the load", [] {
                                                  gKept.clear();
-                                                 gDiskMarks.clear();
+                                                 gWatches.clear();
+                                                 gCommitted = 0;
                                                }};
 
-platform::FileStamp DiskStamp(const std::string& path) {
+platform::FileStamp DiskStamp(const std::filesystem::path& path) {
   platform::FileStamp stamp = platform::StampOf(path);
   stamp.scope = stamp.changes = 0;  // the staged changes are not the disk's
   return stamp;
 }
 
-bool DiskUnchanged(const KeptClubRecords& kept, std::uint64_t serial) {
-  if (platform::staging::ChangeCountOf(kept.path) != kept.diskChanges) return false;
-  auto it = gDiskMarks.find(kept.path);
-  if (it == gDiskMarks.end()) return false;
-  DiskMark& mark = it->second;
-  if (mark.looked != serial) {
-    mark.same = mark.same && DiskStamp(kept.path) == mark.stamp;
-    mark.looked = serial;
+void Unlist(KeptClubRecords& kept) {
+  if (!kept.watch) return;
+  auto& owners = kept.watch->owners;
+  for (const std::int64_t n : kept.numbers) {
+    auto it = owners.find(n);
+    if (it == owners.end()) continue;
+    std::erase(it->second, &kept);
+    if (it->second.empty()) owners.erase(it);
   }
-  return mark.same;
+}
+
+// Looks through the stretches written to the watched file since the last
+// look, dropping every club but `except` whose records one covers.
+void LookThrough(KeptFileWatch& w, const platform::staging::StagedFile& staged, const KeptClubRecords* except,
+                 std::size_t recordLength) {
+  const std::uint64_t serial = platform::staging::TransactionSerial();
+  if (w.serial != serial) {
+    w.serial = serial;
+    w.seen = 0;
+  }
+  const std::size_t count = platform::staging::WrittenCount(staged);
+  if (count < w.seen) {
+    // Not the list looked through before: nothing kept from the file is known good.
+    std::vector<KeptClubRecords*> all;
+    for (const auto& [n, owners] : w.owners) all.insert(all.end(), owners.begin(), owners.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (KeptClubRecords* k : all)
+      if (k != except) DropKept(*k);
+    w.seen = count;
+    return;
+  }
+  if (count == w.seen || recordLength == 0) return;
+  std::vector<KeptClubRecords*> dropped;
+  platform::staging::ForEachWritten(staged, w.seen, [&](std::uint64_t offset, std::uint64_t size) {
+    if (size == 0) return;
+    const auto low = static_cast<std::int64_t>(offset / recordLength) + 1;
+    const auto high = static_cast<std::int64_t>((offset + size - 1) / recordLength) + 1;
+    for (auto it = w.owners.lower_bound(low); it != w.owners.end() && it->first <= high; ++it)
+      for (KeptClubRecords* k : it->second)
+        if (k != except && k->recordLength == recordLength) dropped.push_back(k);
+  });
+  w.seen = count;
+  for (KeptClubRecords* k : dropped) DropKept(*k);
 }
 
 }  // namespace
@@ -61,80 +105,86 @@ KeptClubRecords* KeptRecordsOf(const platform::RecordFile& file, int club) {
   auto [it, made] = gKept.try_emplace(std::move(key));
   KeptClubRecords& kept = it->second;
   if (made) {
-    kept.path = file.Path().native();
+    auto [w, fresh] = gWatches.try_emplace(file.Path().native());
+    if (fresh) w->second.path = file.Path();
+    kept.watch = &w->second;
     kept.recordLength = file.RecordLength();
   }
   return &kept;
 }
 
 void DropKept(KeptClubRecords& kept) {
+  Unlist(kept);
   kept.good = false;
   kept.numbers.clear();
   kept.runs.clear();
 }
 
 bool StillAsKept(KeptClubRecords& kept) {
-  if (!kept.good) return false;
+  if (!kept.good || !kept.watch) return false;
   if (!platform::FileTransactionOpen()) return false;
+  KeptFileWatch& w = *kept.watch;
+  const platform::staging::StagedFile* staged = platform::staging::Find(w.path);
+  if (!staged) return false;
   const std::uint64_t serial = platform::staging::TransactionSerial();
-  const platform::staging::StagedFile* staged = platform::staging::Find(kept.path);
-  if (kept.onDisk && !staged) return false;
+  std::uint64_t diskLength = 0;
+  if ((!kept.onDisk && kept.serial != serial) || !platform::staging::ReadsOverDisk(*staged, diskLength)) {
+    DropKept(kept);
+    return false;
+  }
   if (kept.onDisk) {
-    // First met in this transaction: every stretch it wrote came after the commit.
-    if (!DiskUnchanged(kept, serial)) {
+    // First met in this transaction: the disk must be as the commit left it.
+    bool same = platform::staging::ChangeCountOf(w.path) == kept.diskChanges && w.stamped;
+    if (same && w.looked != serial) {
+      w.stamped = DiskStamp(w.path) == w.stamp;
+      w.looked = serial;
+      same = w.stamped;
+    }
+    if (!same) {
       DropKept(kept);
       return false;
     }
-    kept.onDisk = false;
-    kept.serial = serial;
-    kept.written = 0;
   }
-  std::uint64_t diskLength = 0;
-  if (serial != kept.serial || !staged || !platform::staging::ReadsOverDisk(*staged, diskLength)) {
-    DropKept(kept);
-    return false;
-  }
-  const std::size_t count = platform::staging::WrittenCount(*staged);
-  if (count < kept.written) {
-    DropKept(kept);
-    return false;
-  }
-  bool overlaps = false;
-  if (count > kept.written) {
-    const std::size_t length = kept.recordLength;
-    platform::staging::ForEachWritten(*staged, kept.written, [&](std::uint64_t offset, std::uint64_t size) {
-      if (overlaps || size == 0 || length == 0) return;
-      const auto low = static_cast<std::int64_t>(offset / length) + 1;
-      const auto high = static_cast<std::int64_t>((offset + size - 1) / length) + 1;
-      const auto it = std::lower_bound(kept.numbers.begin(), kept.numbers.end(), low);
-      overlaps = it != kept.numbers.end() && *it <= high;
-    });
-  }
-  if (overlaps) {
-    DropKept(kept);
-    return false;
-  }
-  kept.written = count;
+  // Every stretch of this transaction is looked through before a carried club
+  // counts as good in it: the look starts again at a new serial.
+  LookThrough(w, *staged, nullptr, kept.recordLength);
+  if (!kept.good) return false;
+  kept.onDisk = false;
+  kept.serial = serial;
   return true;
 }
 
 void MarkKept(KeptClubRecords& kept) {
-  const platform::staging::StagedFile* staged = platform::staging::Find(kept.path);
-  if (!staged || !platform::FileTransactionOpen()) {
+  const platform::staging::StagedFile* staged =
+      kept.watch && platform::FileTransactionOpen() ? platform::staging::Find(kept.watch->path) : nullptr;
+  if (!staged) {
     DropKept(kept);
     return;
+  }
+  // The writes so far are in the bytes; others kept from the file may not be.
+  LookThrough(*kept.watch, *staged, &kept, kept.recordLength);
+  if (!kept.good) {
+    auto& owners = kept.watch->owners;
+    for (const std::int64_t n : kept.numbers) owners[n].push_back(&kept);
   }
   kept.good = true;
   kept.onDisk = false;
   kept.serial = platform::staging::TransactionSerial();
-  kept.written = platform::staging::WrittenCount(*staged);
 }
 
 void KeepClubRecordsThroughCommit() {
-  for (auto& [key, kept] : gKept) {
-    // Carried ones the transaction never touched stay as they are.
-    if (kept.good && kept.onDisk && !platform::staging::Find(kept.path)) continue;
-    StillAsKept(kept);
+  gCommitted = platform::FileTransactionOpen() ? platform::staging::TransactionSerial() : 0;
+  for (auto& [key, w] : gWatches) {
+    if (const platform::staging::StagedFile* staged = platform::staging::Find(w.path)) {
+      std::uint64_t diskLength = 0;
+      if (platform::staging::ReadsOverDisk(*staged, diskLength)) {
+        for (auto& [k, kept] : gKept)
+          if (kept.watch == &w && kept.good) StillAsKept(kept);
+      } else {
+        for (auto& [k, kept] : gKept)
+          if (kept.watch == &w && kept.good) DropKept(kept);
+      }
+    }
   }
 }
 
@@ -146,20 +196,25 @@ void ClubRecordsCommitted(bool committed) {
       DropKept(kept);
       continue;
     }
+    KeptFileWatch& w = *kept.watch;
     if (kept.onDisk) {
-      if (platform::staging::ChangeCountOf(kept.path) != kept.diskChanges) DropKept(kept);
+      if (platform::staging::ChangeCountOf(w.path) != kept.diskChanges) DropKept(kept);
+      continue;
+    }
+    if (gCommitted == 0 || kept.serial != gCommitted) {
+      DropKept(kept);
       continue;
     }
     // Good to the transaction's end, so what the commit wrote.
-    auto [it, made] = gDiskMarks.try_emplace(kept.path);
-    if (made || it->second.looked != serial) {
-      it->second.stamp = DiskStamp(kept.path);
-      it->second.same = it->second.stamp.exists;
-      it->second.looked = serial;
+    if (w.looked != serial || !w.stamped) {
+      w.stamp = DiskStamp(w.path);
+      w.stamped = w.stamp.exists;
+      w.looked = serial;
     }
     kept.onDisk = true;
-    kept.diskChanges = platform::staging::ChangeCountOf(kept.path);
+    kept.diskChanges = platform::staging::ChangeCountOf(w.path);
   }
+  gCommitted = 0;
 }
 
 std::uint8_t* KeptRange(KeptClubRecords& kept, std::int64_t first, std::int64_t count) {

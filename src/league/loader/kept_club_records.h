@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,17 @@
 
 namespace halvar::league {
 
+struct KeptFileWatch;
+
 struct KeptClubRecords {
-  std::string path;
+  KeptFileWatch* watch = nullptr;  // the file's, shared by every club kept from it
   std::size_t recordLength = 0;
   bool good = false;
-  // Known good in the open transaction `serial` up to the file's `written`-th
-  // stretch; or, carried through a commit, good on the disk while the layer's
-  // count of the file's disk changes stays `diskChanges`.
+  // Known good in the open transaction `serial`; or, carried through a commit,
+  // good on the disk while the layer's count of the file's disk changes stays
+  // `diskChanges`.
   bool onDisk = false;
   std::uint64_t serial = 0;
-  std::size_t written = 0;
   std::uint64_t diskChanges = 0;
   // The roster's records, in order: only these are kept good (the records
   // between them read along in a run are not looked at again).
