@@ -1,7 +1,6 @@
 #include "league/loader/kept_club_records.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -19,7 +18,7 @@ struct KeptFileWatch {
   std::filesystem::path path;
   std::uint64_t serial = 0;
   std::size_t seen = 0;
-  std::map<std::int64_t, std::vector<KeptClubRecords*>> owners;
+  std::vector<std::vector<KeptClubRecords*>> owners;  // by record number
   // The disk's marks after the last commit, looked at again once in each
   // later transaction: another program's change drops what was carried.
   platform::FileStamp stamp;
@@ -50,12 +49,8 @@ platform::FileStamp DiskStamp(const std::filesystem::path& path) {
 void Unlist(KeptClubRecords& kept) {
   if (!kept.watch) return;
   auto& owners = kept.watch->owners;
-  for (const std::int64_t n : kept.numbers) {
-    auto it = owners.find(n);
-    if (it == owners.end()) continue;
-    std::erase(it->second, &kept);
-    if (it->second.empty()) owners.erase(it);
-  }
+  for (const std::int64_t n : kept.numbers)
+    if (static_cast<std::uint64_t>(n) < owners.size()) std::erase(owners[static_cast<std::size_t>(n)], &kept);
 }
 
 // Looks through the stretches written to the watched file since the last
@@ -71,7 +66,7 @@ void LookThrough(KeptFileWatch& w, const platform::staging::StagedFile& staged, 
   if (count < w.seen) {
     // Not the list looked through before: nothing kept from the file is known good.
     std::vector<KeptClubRecords*> all;
-    for (const auto& [n, owners] : w.owners) all.insert(all.end(), owners.begin(), owners.end());
+    for (const auto& owners : w.owners) all.insert(all.end(), owners.begin(), owners.end());
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
     for (KeptClubRecords* k : all)
@@ -82,11 +77,11 @@ void LookThrough(KeptFileWatch& w, const platform::staging::StagedFile& staged, 
   if (count == w.seen || recordLength == 0) return;
   std::vector<KeptClubRecords*> dropped;
   platform::staging::ForEachWritten(staged, w.seen, [&](std::uint64_t offset, std::uint64_t size) {
-    if (size == 0) return;
-    const auto low = static_cast<std::int64_t>(offset / recordLength) + 1;
-    const auto high = static_cast<std::int64_t>((offset + size - 1) / recordLength) + 1;
-    for (auto it = w.owners.lower_bound(low); it != w.owners.end() && it->first <= high; ++it)
-      for (KeptClubRecords* k : it->second)
+    if (size == 0 || w.owners.empty()) return;
+    const std::uint64_t low = offset / recordLength + 1;
+    const std::uint64_t high = std::min<std::uint64_t>((offset + size - 1) / recordLength + 1, w.owners.size() - 1);
+    for (std::uint64_t n = low; n <= high && n < w.owners.size(); ++n)
+      for (KeptClubRecords* k : w.owners[static_cast<std::size_t>(n)])
         if (k != except && k->recordLength == recordLength) dropped.push_back(k);
   });
   w.seen = count;
@@ -165,7 +160,11 @@ void MarkKept(KeptClubRecords& kept) {
   LookThrough(*kept.watch, *staged, &kept, kept.recordLength);
   if (!kept.good) {
     auto& owners = kept.watch->owners;
-    for (const std::int64_t n : kept.numbers) owners[n].push_back(&kept);
+    for (const std::int64_t n : kept.numbers) {
+      const auto at = static_cast<std::size_t>(n);
+      if (at >= owners.size()) owners.resize(at + 1);
+      owners[at].push_back(&kept);
+    }
   }
   kept.good = true;
   kept.onDisk = false;
