@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "league/loader/daily_status.h"
@@ -17,6 +18,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/pitch_count_figures.h"
+#include "league/loader/shared_club_dates.h"
 #include "league/loader/team_load_stages.h"
 #include "platform/state_reset.h"
 
@@ -94,6 +96,12 @@ const TeamGameDateTable* SharedClubDates(int club) {
 
 }  // namespace
 
+std::optional<bool> SharedClubPlayedOn(int club, int month, int day) {
+  const TeamGameDateTable* dates = SharedClubDates(club);
+  if (!dates || month < 0 || month > 12 || day < 0 || day > 31) return std::nullopt;
+  return (*dates)[At(month)][At(day)];
+}
+
 void LoadScoresForLoad() {
   TeamLoaderState& s = TeamLoader();
   if (s.ScoresReadInLoad == 2) return;
@@ -114,9 +122,7 @@ namespace {
 bool OwnPlayer(const PlayerRecord& p, int club) { return p.Get(player::TeamNumber) == club; }
 
 bool ClubPlayedOn(int club, MonthDay date) {
-  if (const TeamGameDateTable* dates = SharedClubDates(club);
-      dates && date.month >= 0 && date.month <= 12 && date.day >= 0 && date.day <= 31)
-    return (*dates)[At(date.month)][At(date.day)];
+  if (const std::optional<bool> played = SharedClubPlayedOn(club, date.month, date.day)) return *played;
   const auto& s = League().schedule;
   for (int i = 1; i <= s.ScoresCount; ++i) {
     const records::GameScoreRecord& r = s.ScoresTable[At(i)];

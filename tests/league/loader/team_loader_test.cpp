@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
@@ -116,6 +117,7 @@ TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
   auto load = [&](bool writtenBefore) {
     ClearTeamSlot(2);
     League().MessageText = "before";
+    formulas::SeedRandom(3);
     if (writtenBefore) {
       s.GamePlayers[2][kRosterPlaceCount];
       s.GamePlayers2[2][kRosterPlaceCount];
@@ -130,6 +132,8 @@ TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
     }
     return slot;
   };
+  // The first load of a club sets its default manager choices on every place.
+  load(true);
   const Slot alone = load(true);
   const Slot shared = load(false);
   for (std::size_t k = 0; k <= kRosterPlaceCount; ++k) {
