@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -71,11 +72,52 @@ bool SameFolderState(const struct stat& a, const struct stat& b) {
          a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+// What the disk said while looks are kept. Each status also notes the layer's
+// count of disk changes to the file, so a write the layer counts without a
+// forget still shows.
+struct KeptStatus {
+  bool found = false;
+  struct stat st {};
+  std::uint64_t changes = 0;
+};
+struct KeptLookState {
+  int depth = 0;
+  std::unordered_map<std::string, KeptStatus> statuses;
+  std::unordered_map<std::string, bool> access;
+  std::unordered_map<std::string, fs::path> hostPaths;
+  void Forget() {
+    statuses.clear();
+    access.clear();
+    hostPaths.clear();
+  }
+};
+KeptLookState gKept;
+const StateResetRegistrar kKeptLooksReset{"kept looks", [] {
+  gKept.Forget();
+  gKept.depth = 0;
+}};
+
+// A name missing from a folder whose listing was found current since the
+// looks were last forgotten is missing: a new box or film name costs no look.
+bool MissingFromKeptListing(const fs::path& path) {
+  if (!path.has_parent_path()) return false;
+  const std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == "..") return false;
+  const fs::path folder = path.parent_path();
+  const auto listing = gListings.folders.find(folder.native());
+  if (listing == gListings.folders.end()) return false;
+  const auto status = gKept.statuses.find(folder.native());
+  if (status == gKept.statuses.end() || !status->second.found || !SameFolderState(status->second.st, listing->second.seen))
+    return false;
+  if (status->second.changes != staging::ChangeCountOf(folder)) return false;
+  return !listing->second.names.contains(FoldCase(name));
+}
+
 // The listing of `folder` as it stands; nullptr when it cannot be read.
 const FolderListing* ListingOf(const fs::path& folder) {
   struct stat now {};
   auto& folders = gListings.folders;
-  if (::stat(folder.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)) {
+  if (!LookAt(folder, now) || !S_ISDIR(now.st_mode)) {
     folders.erase(folder.native());
     return nullptr;
   }
@@ -102,14 +144,15 @@ const FolderListing* ListingOf(const fs::path& folder) {
 bool ListingCurrent(const fs::path& folder) {
   const auto it = gListings.folders.find(folder.native());
   struct stat now {};
+  // Always the disk's own word: the names are kept up to date from it.
   return it != gListings.folders.end() && ::stat(folder.c_str(), &now) == 0 && SameFolderState(it->second.seen, now);
 }
 
 // Appends one component, picking an existing entry that matches without case.
 fs::path AppendComponent(const fs::path& base, const std::string& part) {
   fs::path exact = base / part;
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  struct stat st {};
+  if (LookAt(exact, st)) return exact;
   if (const FolderListing* listing = ListingOf(base)) {
     if (auto it = listing->names.find(FoldCase(part)); it != listing->names.end()) return base / it->second.first;
   }
@@ -134,8 +177,8 @@ fs::path AppendFolder(const fs::path& base, const std::string& part, bool& found
   found = true;
   if (auto it = gFolders.found.find(key); it != gFolders.found.end()) return it->second;
   fs::path resolved = AppendComponent(base, part);
-  std::error_code ec;
-  found = fs::is_directory(resolved, ec);
+  struct stat st {};
+  found = LookAt(resolved, st) && S_ISDIR(st.st_mode);
   if (found) gFolders.found.emplace(std::move(key), resolved);
   return resolved;
 }
@@ -180,10 +223,49 @@ std::string DriveOf(std::string_view path) {
 
 }  // namespace
 
+KeptLooks::KeptLooks() {
+  if (gKept.depth++ == 0) gKept.Forget();
+}
+
+KeptLooks::~KeptLooks() {
+  if (gKept.depth > 0 && --gKept.depth == 0) gKept.Forget();
+}
+
+bool LooksKept() { return gKept.depth > 0; }
+
+void ForgetLooks() {
+  if (gKept.depth > 0) gKept.Forget();
+}
+
+bool LookAt(const fs::path& path, struct stat& st) {
+  if (gKept.depth == 0) return ::stat(path.c_str(), &st) == 0;
+  const std::uint64_t changes = staging::ChangeCountOf(path);
+  auto [it, fresh] = gKept.statuses.try_emplace(path.native());
+  KeptStatus& kept = it->second;
+  if (fresh || kept.changes != changes) {
+    kept.changes = changes;
+    kept.found = !MissingFromKeptListing(path) && ::stat(path.c_str(), &kept.st) == 0;
+    if (!kept.found) kept.st = {};
+  }
+  st = kept.st;
+  return kept.found;
+}
+
+bool Accessible(const fs::path& path, int mode) {
+  if (gKept.depth == 0) return ::access(path.c_str(), mode) == 0;
+  std::string key = path.native();
+  key += '\0';
+  key += std::to_string(mode);
+  auto [it, fresh] = gKept.access.try_emplace(std::move(key));
+  if (fresh) it->second = ::access(path.c_str(), mode) == 0;
+  return it->second;
+}
+
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const bool current = ListingCurrent(folder);
   const bool made = make();
+  ForgetLooks();
   auto it = gListings.folders.find(folder.native());
   if (it == gListings.folders.end()) return made;
   struct stat now {};
@@ -192,7 +274,7 @@ bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std
   const auto entry = names.find(FoldCase(name));
   // A removal leaves another spelling of the name, if any, unknown: read the folder again.
   const bool kept = change == NameChange::Created || (entry != names.end() && entry->second.second == 1);
-  if (!made || !current || !kept || ::stat(folder.c_str(), &now) != 0) {
+  if (!made || !current || !kept || !LookAt(folder, now)) {
     gListings.folders.erase(it);
     return made;
   }
@@ -212,13 +294,20 @@ fs::path DriveRoot() {
   return s.root;
 }
 
-void SetDriveRoot(const fs::path& root) { Settings().root = root; }
+void SetDriveRoot(const fs::path& root) {
+  Settings().root = root;
+  ForgetLooks();
+}
 
 void MapDrive(std::string_view drive, const fs::path& directory) {
   if (char letter = DriveLetter(drive)) Settings().mappings[letter] = directory;
+  ForgetLooks();
 }
 
-void ClearDriveMappings() { Settings().mappings.clear(); }
+void ClearDriveMappings() {
+  Settings().mappings.clear();
+  ForgetLooks();
+}
 
 fs::path DriveDirectory(std::string_view drive) {
   char letter = DriveLetter(drive);
@@ -310,7 +399,21 @@ fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text,
 
 }  // namespace
 
+namespace {
+fs::path ResolveHostPath(std::string_view windowsPath);
+}  // namespace
+
 fs::path HostPath(std::string_view windowsPath) {
+  if (gKept.depth == 0) return ResolveHostPath(windowsPath);
+  // Kept looks change only with a forget, which drops these too.
+  auto [it, fresh] = gKept.hostPaths.try_emplace(std::string(windowsPath));
+  if (fresh) it->second = ResolveHostPath(windowsPath);
+  return it->second;
+}
+
+namespace {
+
+fs::path ResolveHostPath(std::string_view windowsPath) {
   if (IsHostPath(windowsPath)) return ResolveCase(fs::path(std::string(windowsPath)));
   const std::string_view text = windowsPath.substr(NamedDrive(windowsPath).size());
   std::size_t cut = text.size();
@@ -329,8 +432,8 @@ fs::path HostPath(std::string_view windowsPath) {
     fs::path exact = folder / name;
     // A file the open transaction found there needs no look: a posting opens each many times.
     if (staging::KnownOnDisk(exact)) return exact;
-    std::error_code ec;
-    if (fs::exists(exact, ec)) return exact;
+    struct stat st {};
+    if (LookAt(exact, st)) return exact;
     if (const FolderListing* listing = ListingOf(folder)) {
       if (auto found = listing->names.find(FoldCase(name)); found != listing->names.end())
         return folder / found->second.first;
@@ -342,6 +445,8 @@ fs::path HostPath(std::string_view windowsPath) {
   if (allFound) gFolderTexts.folders.emplace(std::move(key), folder);
   return AppendComponent(folder, name);
 }
+
+}  // namespace
 
 std::string JoinWindows(std::string_view folder, std::string_view name) {
   std::string out(folder);
