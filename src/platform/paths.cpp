@@ -84,7 +84,11 @@ struct KeptLookState {
   int depth = 0;
   std::unordered_map<std::string, KeptStatus> statuses;
   std::unordered_map<std::string, bool> access;
-  std::unordered_map<std::string, fs::path> hostPaths;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, fs::path, TextHash, std::equal_to<>> hostPaths;
   void Forget() {
     statuses.clear();
     access.clear();
@@ -97,20 +101,29 @@ const StateResetRegistrar kKeptLooksReset{"kept looks", [] {
   gKept.depth = 0;
 }};
 
+const FolderListing* KeptListingOf(const fs::path& folder);
+
 // A name missing from a folder whose listing was found current since the
 // looks were last forgotten is missing: a new box or film name costs no look.
 bool MissingFromKeptListing(const fs::path& path) {
   if (!path.has_parent_path()) return false;
   const std::string name = path.filename().string();
   if (name.empty() || name == "." || name == "..") return false;
-  const fs::path folder = path.parent_path();
+  const FolderListing* listing = KeptListingOf(path.parent_path());
+  return listing && !listing->names.contains(FoldCase(name));
+}
+
+// The listing of `folder` when it was found current since the looks were last
+// forgotten; nullptr when not so known.
+const FolderListing* KeptListingOf(const fs::path& folder) {
+  if (gKept.depth == 0) return nullptr;
   const auto listing = gListings.folders.find(folder.native());
-  if (listing == gListings.folders.end()) return false;
+  if (listing == gListings.folders.end()) return nullptr;
   const auto status = gKept.statuses.find(folder.native());
-  if (status == gKept.statuses.end() || !status->second.found || !SameFolderState(status->second.st, listing->second.seen))
-    return false;
-  if (status->second.changes != staging::ChangeCountOf(folder)) return false;
-  return !listing->second.names.contains(FoldCase(name));
+  if (status == gKept.statuses.end() || !status->second.found || !SameFolderState(status->second.st, listing->second.seen) ||
+      status->second.changes != staging::ChangeCountOf(folder))
+    return nullptr;
+  return &listing->second;
 }
 
 // The listing of `folder` as it stands; nullptr when it cannot be read.
@@ -406,9 +419,10 @@ fs::path ResolveHostPath(std::string_view windowsPath);
 fs::path HostPath(std::string_view windowsPath) {
   if (gKept.depth == 0) return ResolveHostPath(windowsPath);
   // Kept looks change only with a forget, which drops these too.
-  auto [it, fresh] = gKept.hostPaths.try_emplace(std::string(windowsPath));
-  if (fresh) it->second = ResolveHostPath(windowsPath);
-  return it->second;
+  if (const auto it = gKept.hostPaths.find(windowsPath); it != gKept.hostPaths.end()) return it->second;
+  fs::path resolved = ResolveHostPath(windowsPath);
+  gKept.hostPaths.emplace(std::string(windowsPath), resolved);
+  return resolved;
 }
 
 namespace {
@@ -432,6 +446,13 @@ fs::path ResolveHostPath(std::string_view windowsPath) {
     fs::path exact = folder / name;
     // A file the open transaction found there needs no look: a posting opens each many times.
     if (staging::KnownOnDisk(exact)) return exact;
+    // A listing known current answers for a name that is not there or is there
+    // as spelt, without a look at the disk.
+    if (const FolderListing* listing = KeptListingOf(folder)) {
+      const auto found = listing->names.find(FoldCase(name));
+      if (found == listing->names.end()) return exact;
+      if (found->second.second == 1 && found->second.first == name) return exact;
+    }
     struct stat st {};
     if (LookAt(exact, st)) return exact;
     if (const FolderListing* listing = ListingOf(folder)) {
