@@ -68,6 +68,8 @@ bool Writable(const fs::path& path, const fs::file_status& status) {
 std::FILE* OpenMakingFolder(const fs::path& path, const char* mode) {
   std::FILE* f = std::fopen(path.c_str(), mode);
   if (f || errno != ENOENT) return f;
+  // The open found no folder: the kept looks may be behind the disk.
+  ForgetLooks();
   MakeFolderOf(path);
   return std::fopen(path.c_str(), mode);
 }
