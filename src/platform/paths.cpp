@@ -57,9 +57,14 @@ std::string FoldCase(std::string_view text) {
 // folder, and a league folder gains a film and a box file every game.
 struct FolderListing {
   struct stat seen {};
+  // Raised whenever the names are read or changed (never reused).
+  std::uint64_t generation = 0;
   // By folded name: the first spelling in the folder's order, and how many there are.
   std::unordered_map<std::string, std::pair<std::string, int>> names;
 };
+std::uint64_t gListingGenerations = 0;
+std::uint64_t NextListingGeneration() { return ++gListingGenerations; }
+
 struct ListingCache {
   std::unordered_map<std::string, FolderListing> folders;
 };
@@ -103,6 +108,35 @@ const StateResetRegistrar kKeptLooksReset{"kept looks", [] {
 
 const FolderListing* KeptListingOf(const fs::path& folder);
 
+// Names a current listing resolved, kept from game to game: one stays good
+// while its folder's listing is found current again and unchanged since.
+struct ListedName {
+  fs::path folder;
+  std::uint64_t generation = 0;
+  fs::path resolved;
+};
+struct ListedNames {
+  std::unordered_map<std::string, ListedName, KeptLookState::TextHash, std::equal_to<>> names;
+  // The drive folders set in the environment when the names were kept.
+  std::string driveEnvironment;
+};
+ListedNames gListed;
+const StateResetRegistrar kListedNamesReset{"names resolved from listings", [] {
+  gListed.names.clear();
+  gListed.driveEnvironment.clear();
+}};
+
+std::string DriveEnvironment() {
+  std::string all;
+  char name[] = "HALVAR_DRIVE_A";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    name[sizeof(name) - 2] = letter;
+    if (const char* env = std::getenv(name)) all += env;
+    all += '\0';
+  }
+  return all;
+}
+
 // A name missing from a folder whose listing was found current since the
 // looks were last forgotten is missing: a new box or film name costs no look.
 bool MissingFromKeptListing(const fs::path& path) {
@@ -139,6 +173,7 @@ const FolderListing* ListingOf(const fs::path& folder) {
   // The state is taken before the scan, so a change during it shows next time.
   FolderListing listing;
   listing.seen = now;
+  listing.generation = NextListingGeneration();
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) {
     folders.erase(folder.native());
@@ -237,7 +272,12 @@ std::string DriveOf(std::string_view path) {
 }  // namespace
 
 KeptLooks::KeptLooks() {
-  if (gKept.depth++ == 0) gKept.Forget();
+  if (gKept.depth++ != 0) return;
+  gKept.Forget();
+  if (std::string environment = DriveEnvironment(); environment != gListed.driveEnvironment) {
+    gListed.names.clear();
+    gListed.driveEnvironment = std::move(environment);
+  }
 }
 
 KeptLooks::~KeptLooks() {
@@ -292,6 +332,7 @@ bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std
     return made;
   }
   it->second.seen = now;
+  it->second.generation = NextListingGeneration();
   if (change == NameChange::Removed) {
     names.erase(entry);
   } else {
@@ -310,16 +351,19 @@ fs::path DriveRoot() {
 void SetDriveRoot(const fs::path& root) {
   Settings().root = root;
   ForgetLooks();
+  gListed.names.clear();
 }
 
 void MapDrive(std::string_view drive, const fs::path& directory) {
   if (char letter = DriveLetter(drive)) Settings().mappings[letter] = directory;
   ForgetLooks();
+  gListed.names.clear();
 }
 
 void ClearDriveMappings() {
   Settings().mappings.clear();
   ForgetLooks();
+  gListed.names.clear();
 }
 
 fs::path DriveDirectory(std::string_view drive) {
@@ -413,21 +457,37 @@ fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text,
 }  // namespace
 
 namespace {
-fs::path ResolveHostPath(std::string_view windowsPath);
+// `listedIn`, when given, is set to the folder whose current listing gave the answer.
+fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn = nullptr);
 }  // namespace
 
 fs::path HostPath(std::string_view windowsPath) {
   if (gKept.depth == 0) return ResolveHostPath(windowsPath);
   // Kept looks change only with a forget, which drops these too.
   if (const auto it = gKept.hostPaths.find(windowsPath); it != gKept.hostPaths.end()) return it->second;
-  fs::path resolved = ResolveHostPath(windowsPath);
+  if (const auto it = gListed.names.find(windowsPath); it != gListed.names.end()) {
+    struct stat st {};
+    const ListedName& listed = it->second;
+    LookAt(listed.folder, st);
+    if (const FolderListing* listing = KeptListingOf(listed.folder); listing && listing->generation == listed.generation) {
+      gKept.hostPaths.emplace(std::string(windowsPath), listed.resolved);
+      return listed.resolved;
+    }
+  }
+  const fs::path* listedIn = nullptr;
+  fs::path resolved = ResolveHostPath(windowsPath, &listedIn);
   gKept.hostPaths.emplace(std::string(windowsPath), resolved);
+  if (const FolderListing* listing = listedIn ? KeptListingOf(*listedIn) : nullptr) {
+    // New names come every game: the oldest are of no more use.
+    if (gListed.names.size() >= 4096) gListed.names.clear();
+    gListed.names.insert_or_assign(std::string(windowsPath), ListedName{*listedIn, listing->generation, resolved});
+  }
   return resolved;
 }
 
 namespace {
 
-fs::path ResolveHostPath(std::string_view windowsPath) {
+fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn) {
   if (IsHostPath(windowsPath)) return ResolveCase(fs::path(std::string(windowsPath)));
   const std::string_view text = windowsPath.substr(NamedDrive(windowsPath).size());
   std::size_t cut = text.size();
@@ -450,8 +510,10 @@ fs::path ResolveHostPath(std::string_view windowsPath) {
     // as spelt, without a look at the disk.
     if (const FolderListing* listing = KeptListingOf(folder)) {
       const auto found = listing->names.find(FoldCase(name));
-      if (found == listing->names.end()) return exact;
-      if (found->second.second == 1 && found->second.first == name) return exact;
+      if (found == listing->names.end() || (found->second.second == 1 && found->second.first == name)) {
+        if (listedIn) *listedIn = &folder;
+        return exact;
+      }
     }
     struct stat st {};
     if (LookAt(exact, st)) return exact;

@@ -112,6 +112,16 @@ TEST(Paths, KeptLooksSeeThisProgramsChangesAtOnce) {
   }
   EXPECT_EQ(HostPath("C:\\league\\LATE.DAT"), folder / "Late.dat");
   EXPECT_TRUE(FileExists(folder / "Late.dat"));
+  // A name resolved in one game is looked at again in the next once the folder changed.
+  {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "late.txt");
+  }
+  std::ofstream(folder / "LATE.TXT") << "x";
+  {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "LATE.TXT");
+  }
 }
 
 TEST(Paths, ThePathsDriveFolder) {
