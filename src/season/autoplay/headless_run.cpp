@@ -18,9 +18,6 @@ namespace halvar::season {
 
 namespace {
 
-// About a week of a full league's games.
-constexpr std::size_t kGamesPerCommit = 100;
-
 int CountMarked() {
   int marked = 0;
   for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) marked += GameStatus(i) == kMarked ? 1 : 0;
