@@ -1233,7 +1233,7 @@ StagedFile* Stage(const fs::path& path, bool* lookedNow) {
     slot = std::make_unique<StagedFile>();
     slot->path = found->first;
     struct stat st {};
-    slot->onDisk = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    slot->onDisk = LookAt(path, st) && S_ISREG(st.st_mode);
     slot->exists = slot->onDisk;
     slot->diskLength = slot->onDisk ? static_cast<std::uint64_t>(st.st_size) : 0;
     slot->length = slot->diskLength;

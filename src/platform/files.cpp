@@ -12,24 +12,42 @@
 
 #include "platform/basic.h"
 #include "platform/file_staging.h"
+#include "platform/paths.h"
 
 namespace halvar::platform {
 namespace fs = std::filesystem;
 
 namespace {
 
+bool IsDirectory(const fs::path& path) {
+  struct stat st {};
+  return LookAt(path, st) && S_ISDIR(st.st_mode);
+}
+
 void MakeFolderOf(const fs::path& path) {
+  if (!path.has_parent_path() || IsDirectory(path.parent_path())) return;
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::create_directories(path.parent_path(), ec);
+  ForgetLooks();
+}
+
+fs::file_type TypeOf(mode_t mode) {
+  if (S_ISREG(mode)) return fs::file_type::regular;
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  return fs::file_type::unknown;
 }
 
 // The file's status, its folder made first when the file is not there (a file
 // that is there has its folder: no need to look at that too).
 fs::file_status StatusMakingFolder(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) MakeFolderOf(path);
-  return status;
+  struct stat st {};
+  if (LookAt(path, st)) return fs::file_status(TypeOf(st.st_mode));
+  MakeFolderOf(path);
+  return fs::file_status(fs::file_type::not_found);
 }
 
 // As `StatusMakingFolder`, but a plain file just seen there by the staging is not looked at again.
@@ -40,10 +58,9 @@ fs::file_status StatusMakingFolder(const fs::path& path, bool seenAsFile) {
 // Whether a staged open could have opened the file for writing; `status` is
 // the file's as `StatusMakingFolder` gave it.
 bool Writable(const fs::path& path, const fs::file_status& status) {
-  std::error_code ec;
-  if (fs::exists(status)) return fs::is_regular_file(status) && access(path.c_str(), R_OK | W_OK) == 0;
+  if (fs::exists(status)) return fs::is_regular_file(status) && Accessible(path, R_OK | W_OK);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
+  return IsDirectory(folder) && Accessible(folder, W_OK);
 }
 
 // Opens `path` with `mode`, making its folder first when the open fails for
@@ -51,6 +68,8 @@ bool Writable(const fs::path& path, const fs::file_status& status) {
 std::FILE* OpenMakingFolder(const fs::path& path, const char* mode) {
   std::FILE* f = std::fopen(path.c_str(), mode);
   if (f || errno != ENOENT) return f;
+  // The open found no folder: the kept looks may be behind the disk.
+  ForgetLooks();
   MakeFolderOf(path);
   return std::fopen(path.c_str(), mode);
 }
@@ -69,6 +88,7 @@ staging::StagedFile* StageForWriting(const fs::path& path, bool& writable) {
 
 // Before a change made straight to the file, outside any transaction.
 void BeforeDirectWrite(const fs::path& path) {
+  ForgetLooks();
   staging::BeforeDirectChange();
   staging::CountChange(path);
 }
@@ -135,6 +155,7 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : recordL
   if (!file_) {
     BeforeDirectWrite(path);
     file_ = OpenMakingFolder(path, "w+b");
+    ForgetLooks();
   }
 }
 
@@ -381,6 +402,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     return false;
   }
   fs::rename(temp, path, ec);
+  ForgetLooks();
   if (ec) {
     fs::remove(temp, ec);
     return false;
@@ -398,6 +420,7 @@ bool TouchFile(const fs::path& path) {
   }
   BeforeDirectWrite(path);
   std::FILE* f = OpenMakingFolder(path, "ab");
+  ForgetLooks();
   if (!f) return false;
   std::fclose(f);
   return true;
@@ -413,6 +436,7 @@ bool AppendToFile(const fs::path& path, std::string_view text) {
   BeforeDirectWrite(path);
   if (!staging::CountDiskWrite()) return false;
   std::FILE* f = OpenMakingFolder(path, "ab");
+  ForgetLooks();
   if (!f) return false;
   const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   return std::fclose(f) == 0 && ok;
@@ -420,16 +444,15 @@ bool AppendToFile(const fs::path& path, std::string_view text) {
 
 std::uint64_t FileLength(const fs::path& path) {
   if (const staging::StagedFile* staged = staging::Find(path)) return staging::Length(*staged);
-  std::error_code ec;
-  auto n = fs::file_size(path, ec);
-  return ec ? 0 : n;
+  struct stat st {};
+  return LookAt(path, st) && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
 FileStamp StampOf(const fs::path& path) {
   FileStamp stamp;
   if (!staging::StagedChanges(path, stamp.scope, stamp.changes)) stamp.changes = staging::ChangeCountOf(path);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (!LookAt(path, st)) return stamp;
   stamp.exists = true;
   stamp.device = static_cast<std::uint64_t>(st.st_dev);
   stamp.inode = static_cast<std::uint64_t>(st.st_ino);
@@ -448,25 +471,26 @@ bool StagedAndWritable(const fs::path& path) {
 
 bool FileExists(const fs::path& path) {
   if (const staging::StagedFile* staged = staging::Find(path)) return staging::Exists(*staged);
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  struct stat st {};
+  return LookAt(path, st) && S_ISREG(st.st_mode);
 }
 
-bool DirectoryExists(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_directory(path, ec);
-}
+bool DirectoryExists(const fs::path& path) { return IsDirectory(path); }
 
 bool MakeDirectory(const fs::path& path) {
+  if (IsDirectory(path)) return true;
   std::error_code ec;
   fs::create_directories(path, ec);
-  return fs::is_directory(path, ec);
+  ForgetLooks();
+  return IsDirectory(path);
 }
 
 bool RemoveFile(const fs::path& path) {
   BeforeDirectWrite(path);
   std::error_code ec;
-  return fs::remove(path, ec);
+  const bool removed = fs::remove(path, ec);
+  ForgetLooks();
+  return removed;
 }
 
 bool CopyFileOver(const fs::path& from, const fs::path& to) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -56,9 +57,14 @@ std::string FoldCase(std::string_view text) {
 // folder, and a league folder gains a film and a box file every game.
 struct FolderListing {
   struct stat seen {};
+  // Raised whenever the names are read or changed (never reused).
+  std::uint64_t generation = 0;
   // By folded name: the first spelling in the folder's order, and how many there are.
   std::unordered_map<std::string, std::pair<std::string, int>> names;
 };
+std::uint64_t gListingGenerations = 0;
+std::uint64_t NextListingGeneration() { return ++gListingGenerations; }
+
 struct ListingCache {
   std::unordered_map<std::string, FolderListing> folders;
 };
@@ -71,11 +77,94 @@ bool SameFolderState(const struct stat& a, const struct stat& b) {
          a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+// What the disk said while looks are kept. Each status also notes the layer's
+// count of disk changes to the file, so a write the layer counts without a
+// forget still shows.
+struct KeptStatus {
+  bool found = false;
+  struct stat st {};
+  std::uint64_t changes = 0;
+};
+struct KeptLookState {
+  int depth = 0;
+  std::unordered_map<std::string, KeptStatus> statuses;
+  std::unordered_map<std::string, bool> access;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, fs::path, TextHash, std::equal_to<>> hostPaths;
+  void Forget() {
+    statuses.clear();
+    access.clear();
+    hostPaths.clear();
+  }
+};
+KeptLookState gKept;
+const StateResetRegistrar kKeptLooksReset{"kept looks", [] {
+  gKept.Forget();
+  gKept.depth = 0;
+}};
+
+const FolderListing* KeptListingOf(const fs::path& folder);
+
+// Names a current listing resolved, kept from game to game: one stays good
+// while its folder's listing is found current again and unchanged since.
+struct ListedName {
+  fs::path folder;
+  std::uint64_t generation = 0;
+  fs::path resolved;
+};
+struct ListedNames {
+  std::unordered_map<std::string, ListedName, KeptLookState::TextHash, std::equal_to<>> names;
+  // The drive folders set in the environment when the names were kept.
+  std::string driveEnvironment;
+};
+ListedNames gListed;
+const StateResetRegistrar kListedNamesReset{"names resolved from listings", [] {
+  gListed.names.clear();
+  gListed.driveEnvironment.clear();
+}};
+
+std::string DriveEnvironment() {
+  std::string all;
+  char name[] = "HALVAR_DRIVE_A";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    name[sizeof(name) - 2] = letter;
+    if (const char* env = std::getenv(name)) all += env;
+    all += '\0';
+  }
+  return all;
+}
+
+// A name missing from a folder whose listing was found current since the
+// looks were last forgotten is missing: a new box or film name costs no look.
+bool MissingFromKeptListing(const fs::path& path) {
+  if (!path.has_parent_path()) return false;
+  const std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == "..") return false;
+  const FolderListing* listing = KeptListingOf(path.parent_path());
+  return listing && !listing->names.contains(FoldCase(name));
+}
+
+// The listing of `folder` when it was found current since the looks were last
+// forgotten; nullptr when not so known.
+const FolderListing* KeptListingOf(const fs::path& folder) {
+  if (gKept.depth == 0) return nullptr;
+  const auto listing = gListings.folders.find(folder.native());
+  if (listing == gListings.folders.end()) return nullptr;
+  const auto status = gKept.statuses.find(folder.native());
+  if (status == gKept.statuses.end() || !status->second.found || !SameFolderState(status->second.st, listing->second.seen) ||
+      status->second.changes != staging::ChangeCountOf(folder))
+    return nullptr;
+  return &listing->second;
+}
+
 // The listing of `folder` as it stands; nullptr when it cannot be read.
 const FolderListing* ListingOf(const fs::path& folder) {
   struct stat now {};
   auto& folders = gListings.folders;
-  if (::stat(folder.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)) {
+  if (!LookAt(folder, now) || !S_ISDIR(now.st_mode)) {
     folders.erase(folder.native());
     return nullptr;
   }
@@ -84,6 +173,7 @@ const FolderListing* ListingOf(const fs::path& folder) {
   // The state is taken before the scan, so a change during it shows next time.
   FolderListing listing;
   listing.seen = now;
+  listing.generation = NextListingGeneration();
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) {
     folders.erase(folder.native());
@@ -102,14 +192,15 @@ const FolderListing* ListingOf(const fs::path& folder) {
 bool ListingCurrent(const fs::path& folder) {
   const auto it = gListings.folders.find(folder.native());
   struct stat now {};
+  // Always the disk's own word: the names are kept up to date from it.
   return it != gListings.folders.end() && ::stat(folder.c_str(), &now) == 0 && SameFolderState(it->second.seen, now);
 }
 
 // Appends one component, picking an existing entry that matches without case.
 fs::path AppendComponent(const fs::path& base, const std::string& part) {
   fs::path exact = base / part;
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  struct stat st {};
+  if (LookAt(exact, st)) return exact;
   if (const FolderListing* listing = ListingOf(base)) {
     if (auto it = listing->names.find(FoldCase(part)); it != listing->names.end()) return base / it->second.first;
   }
@@ -134,8 +225,8 @@ fs::path AppendFolder(const fs::path& base, const std::string& part, bool& found
   found = true;
   if (auto it = gFolders.found.find(key); it != gFolders.found.end()) return it->second;
   fs::path resolved = AppendComponent(base, part);
-  std::error_code ec;
-  found = fs::is_directory(resolved, ec);
+  struct stat st {};
+  found = LookAt(resolved, st) && S_ISDIR(st.st_mode);
   if (found) gFolders.found.emplace(std::move(key), resolved);
   return resolved;
 }
@@ -180,10 +271,54 @@ std::string DriveOf(std::string_view path) {
 
 }  // namespace
 
+KeptLooks::KeptLooks() {
+  if (gKept.depth++ != 0) return;
+  gKept.Forget();
+  if (std::string environment = DriveEnvironment(); environment != gListed.driveEnvironment) {
+    gListed.names.clear();
+    gListed.driveEnvironment = std::move(environment);
+  }
+}
+
+KeptLooks::~KeptLooks() {
+  if (gKept.depth > 0 && --gKept.depth == 0) gKept.Forget();
+}
+
+bool LooksKept() { return gKept.depth > 0; }
+
+void ForgetLooks() {
+  if (gKept.depth > 0) gKept.Forget();
+}
+
+bool LookAt(const fs::path& path, struct stat& st) {
+  if (gKept.depth == 0) return ::stat(path.c_str(), &st) == 0;
+  const std::uint64_t changes = staging::ChangeCountOf(path);
+  auto [it, fresh] = gKept.statuses.try_emplace(path.native());
+  KeptStatus& kept = it->second;
+  if (fresh || kept.changes != changes) {
+    kept.changes = changes;
+    kept.found = !MissingFromKeptListing(path) && ::stat(path.c_str(), &kept.st) == 0;
+    if (!kept.found) kept.st = {};
+  }
+  st = kept.st;
+  return kept.found;
+}
+
+bool Accessible(const fs::path& path, int mode) {
+  if (gKept.depth == 0) return ::access(path.c_str(), mode) == 0;
+  std::string key = path.native();
+  key += '\0';
+  key += std::to_string(mode);
+  auto [it, fresh] = gKept.access.try_emplace(std::move(key));
+  if (fresh) it->second = ::access(path.c_str(), mode) == 0;
+  return it->second;
+}
+
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const bool current = ListingCurrent(folder);
   const bool made = make();
+  ForgetLooks();
   auto it = gListings.folders.find(folder.native());
   if (it == gListings.folders.end()) return made;
   struct stat now {};
@@ -192,11 +327,12 @@ bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std
   const auto entry = names.find(FoldCase(name));
   // A removal leaves another spelling of the name, if any, unknown: read the folder again.
   const bool kept = change == NameChange::Created || (entry != names.end() && entry->second.second == 1);
-  if (!made || !current || !kept || ::stat(folder.c_str(), &now) != 0) {
+  if (!made || !current || !kept || !LookAt(folder, now)) {
     gListings.folders.erase(it);
     return made;
   }
   it->second.seen = now;
+  it->second.generation = NextListingGeneration();
   if (change == NameChange::Removed) {
     names.erase(entry);
   } else {
@@ -212,13 +348,23 @@ fs::path DriveRoot() {
   return s.root;
 }
 
-void SetDriveRoot(const fs::path& root) { Settings().root = root; }
+void SetDriveRoot(const fs::path& root) {
+  Settings().root = root;
+  ForgetLooks();
+  gListed.names.clear();
+}
 
 void MapDrive(std::string_view drive, const fs::path& directory) {
   if (char letter = DriveLetter(drive)) Settings().mappings[letter] = directory;
+  ForgetLooks();
+  gListed.names.clear();
 }
 
-void ClearDriveMappings() { Settings().mappings.clear(); }
+void ClearDriveMappings() {
+  Settings().mappings.clear();
+  ForgetLooks();
+  gListed.names.clear();
+}
 
 fs::path DriveDirectory(std::string_view drive) {
   char letter = DriveLetter(drive);
@@ -310,7 +456,38 @@ fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text,
 
 }  // namespace
 
+namespace {
+// `listedIn`, when given, is set to the folder whose current listing gave the answer.
+fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn = nullptr);
+}  // namespace
+
 fs::path HostPath(std::string_view windowsPath) {
+  if (gKept.depth == 0) return ResolveHostPath(windowsPath);
+  // Kept looks change only with a forget, which drops these too.
+  if (const auto it = gKept.hostPaths.find(windowsPath); it != gKept.hostPaths.end()) return it->second;
+  if (const auto it = gListed.names.find(windowsPath); it != gListed.names.end()) {
+    struct stat st {};
+    const ListedName& listed = it->second;
+    LookAt(listed.folder, st);
+    if (const FolderListing* listing = KeptListingOf(listed.folder); listing && listing->generation == listed.generation) {
+      gKept.hostPaths.emplace(std::string(windowsPath), listed.resolved);
+      return listed.resolved;
+    }
+  }
+  const fs::path* listedIn = nullptr;
+  fs::path resolved = ResolveHostPath(windowsPath, &listedIn);
+  gKept.hostPaths.emplace(std::string(windowsPath), resolved);
+  if (const FolderListing* listing = listedIn ? KeptListingOf(*listedIn) : nullptr) {
+    // New names come every game: the oldest are of no more use.
+    if (gListed.names.size() >= 4096) gListed.names.clear();
+    gListed.names.insert_or_assign(std::string(windowsPath), ListedName{*listedIn, listing->generation, resolved});
+  }
+  return resolved;
+}
+
+namespace {
+
+fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn) {
   if (IsHostPath(windowsPath)) return ResolveCase(fs::path(std::string(windowsPath)));
   const std::string_view text = windowsPath.substr(NamedDrive(windowsPath).size());
   std::size_t cut = text.size();
@@ -329,8 +506,17 @@ fs::path HostPath(std::string_view windowsPath) {
     fs::path exact = folder / name;
     // A file the open transaction found there needs no look: a posting opens each many times.
     if (staging::KnownOnDisk(exact)) return exact;
-    std::error_code ec;
-    if (fs::exists(exact, ec)) return exact;
+    // A listing known current answers for a name that is not there or is there
+    // as spelt, without a look at the disk.
+    if (const FolderListing* listing = KeptListingOf(folder)) {
+      const auto found = listing->names.find(FoldCase(name));
+      if (found == listing->names.end() || (found->second.second == 1 && found->second.first == name)) {
+        if (listedIn) *listedIn = &folder;
+        return exact;
+      }
+    }
+    struct stat st {};
+    if (LookAt(exact, st)) return exact;
     if (const FolderListing* listing = ListingOf(folder)) {
       if (auto found = listing->names.find(FoldCase(name)); found != listing->names.end())
         return folder / found->second.first;
@@ -342,6 +528,8 @@ fs::path HostPath(std::string_view windowsPath) {
   if (allFound) gFolderTexts.folders.emplace(std::move(key), folder);
   return AppendComponent(folder, name);
 }
+
+}  // namespace
 
 std::string JoinWindows(std::string_view folder, std::string_view name) {
   std::string out(folder);

@@ -11,7 +11,30 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 namespace halvar::platform {
+
+// While a KeptLooks lives (one autoplay game: its set-up, play and posting),
+// what the disk said of a path (its status, a folder's names, a name's
+// resolution) is taken as still so until this program changes the disk
+// itself: every change through the file layer forgets it all. A change another
+// program makes meanwhile is seen at the next game. Without one, every look
+// goes to the disk.
+class KeptLooks {
+ public:
+  KeptLooks();
+  ~KeptLooks();
+  KeptLooks(const KeptLooks&) = delete;
+  KeptLooks& operator=(const KeptLooks&) = delete;
+};
+bool LooksKept();
+// What was looked at is looked at afresh: called at every change to the disk.
+void ForgetLooks();
+// stat(2) of `path`, kept while looks are; false when it fails.
+bool LookAt(const std::filesystem::path& path, struct stat& st);
+// access(2) of `path` with `mode`, kept likewise.
+bool Accessible(const std::filesystem::path& path, int mode);
 
 // Where drives live: drive X maps to <root>/X unless a mapping of its own is set.
 // The default root is $HALVAR_DRIVE_ROOT, else $XDG_DATA_HOME/halvar/drives,

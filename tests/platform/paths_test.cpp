@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "support/temp_drive.h"
 
@@ -71,6 +72,56 @@ TEST(Paths, AFolderRenamedOrRemovedAfterALookupIsLookedUpAgain) {
   EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), drive.Root() / "other" / "SEASONS" / "x.dat");
   ClearDriveMappings();
   EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), c / "Seasons" / "x.dat");
+}
+
+// Within kept looks the disk is looked at once, but every change this program
+// makes is seen at once; another program's shows once the looks end.
+TEST(Paths, KeptLooksSeeThisProgramsChangesAtOnce) {
+  testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "League";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Other.dat") << "x";
+  {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "box.txt");
+    EXPECT_FALSE(FileExists(folder / "box.txt"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "BOX.TXT", "abcd"));
+    EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "BOX.TXT");
+    EXPECT_TRUE(FileExists(folder / "BOX.TXT"));
+    const FileStamp written = StampOf(folder / "BOX.TXT");
+    {
+      RecordFile file(folder / "BOX.TXT", 4);
+      const std::uint8_t record[4] = {1, 2, 3, 4};
+      ASSERT_TRUE(file.Write(2, record));
+    }
+    EXPECT_NE(StampOf(folder / "BOX.TXT"), written);
+    EXPECT_EQ(FileLength(folder / "BOX.TXT"), 8u);
+    EXPECT_TRUE(RemoveFile(folder / "BOX.TXT"));
+    EXPECT_FALSE(FileExists(folder / "BOX.TXT"));
+    EXPECT_EQ(HostPath("C:\\league\\box.txt"), folder / "box.txt");
+    EXPECT_FALSE(DirectoryExists(folder / "Sub"));
+    EXPECT_TRUE(MakeDirectory(folder / "Sub"));
+    EXPECT_TRUE(DirectoryExists(folder / "Sub"));
+    // A name made by a commit.
+    BeginFileTransaction();
+    ASSERT_TRUE(WriteFileAtomically(folder / "Film.flm", "f"));
+    ASSERT_EQ(CommitFileTransaction(folder / "Posting.jnl").outcome, CommitOutcome::Committed);
+    EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "Film.flm");
+    EXPECT_TRUE(FileExists(folder / "Film.flm"));
+    std::ofstream(folder / "Late.dat") << "x";
+  }
+  EXPECT_EQ(HostPath("C:\\league\\LATE.DAT"), folder / "Late.dat");
+  EXPECT_TRUE(FileExists(folder / "Late.dat"));
+  // A name resolved in one game is looked at again in the next once the folder changed.
+  {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "late.txt");
+  }
+  std::ofstream(folder / "LATE.TXT") << "x";
+  {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "LATE.TXT");
+  }
 }
 
 TEST(Paths, ThePathsDriveFolder) {

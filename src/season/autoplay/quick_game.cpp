@@ -15,6 +15,7 @@
 #include "league/loader/team_saver.h"
 #include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -103,6 +104,9 @@ bool QuickautoLOADandPLAY() {
       league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
   if (!instant) return false;  // the speed changed since the queue's choice: nothing is played
 
+  // Nothing but this run changes the league's files within a game: what the
+  // disk says of its paths is looked at once a game.
+  const platform::KeptLooks looks;
   if (a.Seeded) formulas::SeedRandom(GameSeed(a.Seed, index));
   // The clubs' loads read the game's type and whether it is the scheduled game
   // (the early-season pitch counts, a doubleheader's second game): set before
