@@ -13,6 +13,7 @@
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/kept_club_records.h"
 #include "platform/file_transaction.h"
 #include "platform/state_reset.h"
 #include "season/posting/game_done.h"
@@ -265,7 +266,9 @@ void Report(const std::string& text) {
 // when they were its staged files.
 platform::CommitResult CommitKeepingCopies() {
   const bool scoresCurrent = league::ScoresCopyCurrent();
+  league::KeepClubRecordsThroughCommit();
   const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
+  league::ClubRecordsCommitted(result.outcome == platform::CommitOutcome::Committed);
   if (scoresCurrent && result.outcome == platform::CommitOutcome::Committed)
     league::RestampScoresCopy();
   else
