@@ -37,8 +37,10 @@ bool WriteRecordImages(platform::RecordFile& file, std::int64_t first, std::span
   const std::size_t last = records.size() - length;
   if (imageLength >= length || static_cast<std::uint64_t>(first - 1) * length + records.size() <= file.Length())
     return file.WriteRange(first, records);
-  return (last == 0 || file.WriteRange(first, records.first(last))) &&
-         file.Write(first + static_cast<std::int64_t>(last / length), records.subspan(last, imageLength));
+  // The short last record first: the range then makes a piece of its own
+  // before it rather than a staged piece grown, and copied again, by the tail.
+  return file.Write(first + static_cast<std::int64_t>(last / length), records.subspan(last, imageLength)) &&
+         (last == 0 || file.WriteRange(first, records.first(last)));
 }
 
 FilePath InFolder(std::string_view folder, std::string_view name) {

@@ -414,7 +414,9 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   s.Set(bs::GameDay, Byte(session.CurrentDay));
   s.Set(bs::GameMonth, Byte(session.CurrentMonth));
   s.Set(bs::DayNight, g.DayNight);
-  s.Set(bs::SaveDateText, SaveDateText());
+  // One reading of the clock for both records' dates: they name the same save.
+  const std::string saveDate = SaveDateText();
+  s.Set(bs::SaveDateText, saveDate);
   s.Set(bs::HeadScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
   s.Set(bs::ScheduleGameIndex, Integer(league::DailyStatus().ScheduleGameIndex));
 
@@ -443,7 +445,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
       dst.Set(le::Description, e.Description);
     }
 
-  h.Set(h.Tail(bh::SaveDate), SaveDateText());
+  h.Set(h.Tail(bh::SaveDate), saveDate);
   h.Set(h.Tail(bh::HostMark), bh::kHostPresent);
   h.Set(h.Tail(bh::ProgramVersion), kProgramVersion);
   const std::string host =

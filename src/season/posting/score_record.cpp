@@ -80,17 +80,25 @@ std::string PitcherDecisionLine(int side, int place, bool saves) {
   return name + " " + Digits(line.Get(pl::Wins)) + "-" + Digits(line.Get(pl::Losses));
 }
 
-int NextGameNumber() {
-  const auto length = platform::FileLength(ScoresFile().host);
+namespace {
+
+int NextGameNumberIn(const std::filesystem::path& scores) {
+  const auto length = platform::FileLength(scores);
   return static_cast<int>(leaguefile::CountWithSlack(length, gs::kRecordLength, kScoreSlack)) + 1;
 }
+
+}  // namespace
+
+int NextGameNumber() { return NextGameNumberIn(ScoresFile().host); }
 
 void AppendScoreRecord() {
   engine::GameState& g = G();
   PostingState& s = S();
   auto& schedule = league::League().schedule;
   const auto& daily = league::DailyStatus();
-  const int n = NextGameNumber();
+  // Looked up once: the number, the write and its message all name this file.
+  const leaguefile::FilePath scores = ScoresFile();
+  const int n = NextGameNumberIn(scores.host);
   s.GameNumber = n;
   records::GameScoreRecord r;
   r.Set(gs::ResultMark, sg::kResultStored);
@@ -141,10 +149,10 @@ void AppendScoreRecord() {
   r.Set(gs::BoxFileName, g.BoxFileName);
 
   const bool keptCurrent = league::ScoresCopyCurrent();
-  platform::RecordFile file(ScoresFile().host, gs::kRecordLength);
+  platform::RecordFile file(scores.host, gs::kRecordLength);
   if (!file.IsOpen() || !file.Write(n, r.span())) {
     league::ForgetScoresCopy();
-    throw std::runtime_error("the scores file " + ScoresFile().windowsPath + " could not be written");
+    throw std::runtime_error("the scores file " + scores.windowsPath + " could not be written");
   }
   if (keptCurrent)
     league::KeepScoreWritten(n, r.span());
