@@ -69,8 +69,9 @@ struct Kept {
   }
 };
 
-// A day of a full league is 15 games, 16 or so with doubleheaders.
-constexpr std::size_t kMostGamesInBatch = 24;
+// A batch commits at a date's end once it holds a week or so of a full
+// league's games (15 a day); past this many it commits whatever the date.
+constexpr std::size_t kMostGamesInBatch = 160;
 
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
@@ -372,6 +373,8 @@ bool EndPostingBatch() {
 }
 
 std::size_t BatchedGamesUndone() { return T().undone; }
+
+std::size_t GamesInPostingBatch() { return T().batched; }
 
 bool PostingBatchOn() { return T().batching; }
 
