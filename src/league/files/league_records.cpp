@@ -108,6 +108,13 @@ struct KnownBook {
   bool unsaved = false;
   std::uint64_t unsavedSerial = 0;
   std::bitset<kFileRecords + 1> unsavedRecords;
+  // Each list's last value in the posting's entries, by their layout: a
+  // posting bounds its checks on these without reaching into every list.
+  // They follow the records each save is told changed; a hand-out that no
+  // such save closed may have changed any list, and they are made again.
+  std::vector<std::int16_t> lasts;
+  bool lastsCurrent = false;
+  bool handedOut = false;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
@@ -405,7 +412,10 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
     if (!kept) return loose;
     std::swap(kept->posting, loose);
     if (loose.size() != kept->posting.size()) loose = Table(kept->posting.size());
+    kept->lastsCurrent = false;
   }
+  if (kept->handedOut) kept->lastsCurrent = false;
+  kept->handedOut = true;
   // Until the save, the entries may differ from the file.
   kept->postingCurrent = false;
   kept->postingFile = std::move(file);
@@ -429,11 +439,43 @@ bool SaveLeagueRecordsChangedIn(std::span<const int> categories) {
   return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, &changed);
 }
 
+const std::vector<std::int16_t>* PostingBookLastValues(const std::vector<records::LeagueRecordsEntry>& book) {
+  KnownBook* k = BookOfPosting(book);
+  if (!k || !k->handedOut) return nullptr;
+  if (!k->lastsCurrent) {
+    k->lasts.resize(book.size());
+    for (std::size_t i = 0; i < book.size(); ++i) k->lasts[i] = book[i].Get(entry::Values, entry::kPlaces);
+    k->lastsCurrent = true;
+  }
+  return &k->lasts;
+}
+
+namespace {
+
+// The save closes the hand-out: the lists it is told changed give their last values again.
+void FollowChanges(KnownBook& k, const Table& book, std::span<const std::int64_t> changed) {
+  if (k.handedOut && k.lastsCurrent && k.lasts.size() == book.size()) {
+    for (const std::int64_t number : changed) {
+      if (number < 1 || number > static_cast<std::int64_t>(kFileRecords)) continue;
+      const int c = static_cast<int>((number - 1) / entry::kSets) + 1;
+      const int set = static_cast<int>((number - 1) % entry::kSets) + 1;
+      const auto at = static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + c);
+      k.lasts[at] = book[at].Get(entry::Values, entry::kPlaces);
+    }
+  } else {
+    k.lastsCurrent = false;
+  }
+  k.handedOut = false;
+}
+
+}  // namespace
+
 bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
                               bool later) {
   DropStaleUnsaved();
   KnownBook* k = BookOfPosting(book);
   if (k && k->postingFolder != R().RecordsFolder) k = nullptr;
+  if (k) FollowChanges(*k, book, changed);
   if (!k) return SaveRecords(book, RecordsFile(), R().RecordsFolder, &changed);
   if (later && platform::FileTransactionOpen()) {
     if (!k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();

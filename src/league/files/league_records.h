@@ -84,6 +84,11 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting();
 // records writes them first. A transaction dropped or rolled back drops them.
 bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
                               bool later = false);
+// The last (place 5) value of each list of a book RecordBookForPosting gave,
+// in the layout of its entries, kept with the book from one posting to the
+// next; nullptr for a book not kept. They hold while its entries change only
+// in the records its saves are told of.
+const std::vector<std::int16_t>* PostingBookLastValues(const std::vector<records::LeagueRecordsEntry>& book);
 // Writes the changes kept by SaveRecordBookForPosting; false after a message
 // when some could not be written.
 bool SaveUnsavedRecordBooks();

@@ -45,11 +45,25 @@ void Initialise(records::LeadersRecord& r) {
 
 }  // namespace
 
-std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
+namespace {
+
+// A player's replay lines as the categories read them, summed once for all sixteen.
+struct LeaderLines {
+  BattingCounts b;
+  records::ConstBattingExtrasView x;
+  records::ConstPitchingLineView pitching;
+  int strikeoutsAllowed;
+};
+
+LeaderLines LinesOf(int slot, int place) {
   const auto& p = Player(slot, place);
-  const BattingCounts b = Batting(p, kReplay);
-  const auto x = p.BattingExtra(kReplay);
-  const auto pitching = p.Pitching(kReplay);
+  return {Batting(p, kReplay), p.BattingExtra(kReplay), p.Pitching(kReplay), Allowed(p, kReplay).strikeouts};
+}
+
+std::int16_t ValueIn(int category, const LeaderLines& lines, int teamGames) {
+  const BattingCounts& b = lines.b;
+  const auto& x = lines.x;
+  const auto& pitching = lines.pitching;
   const double games = teamGames;
   switch (category) {
     case 0:
@@ -81,7 +95,7 @@ std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
     case 9: return pitching.Get(pl::Wins);
     case 10: return pitching.Get(pl::Saves);
     case 11: return pitching.Get(pl::OutsPitched);
-    case 12: return Held<std::int16_t>(Allowed(p, kReplay).strikeouts);
+    case 12: return Held<std::int16_t>(lines.strikeoutsAllowed);
     case 13: return pitching.Get(pl::Games);
     case 14: return pitching.Get(pl::CompleteGames);
     case 15: return pitching.Get(pl::Shutouts);
@@ -89,8 +103,20 @@ std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
   }
 }
 
+}  // namespace
+
+std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
+  return ValueIn(category, LinesOf(slot, place), teamGames);
+}
+
 void SortLeaderCategory(int category) {
   records::LeadersRecord& r = S().LeadersTable;
+  // The exchange moves only a value above one before it: ranks already from
+  // high to low stay as they are, as they mostly do after a rate's rewrite.
+  bool ordered = true;
+  for (int i = 1; i < kLastRank && ordered; ++i)
+    ordered = r.Get(ld::Values, ld::Entry(category, i + 1)) <= r.Get(ld::Values, ld::Entry(category, i));
+  if (ordered) return;
   for (int i = 1; i <= kLastRank; ++i)
     for (int j = i; j <= kLastRank; ++j) {
       const auto a = ld::Entry(category, i), b = ld::Entry(category, j);
@@ -121,8 +147,9 @@ void UpdateLeagueLeaders() {
     if (p.Pitching(kGame).Get(pl::Games) + p.BattingExtra(kGame).Get(be::Games) == 0) continue;
     const std::string name =
         platform::Left(platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)), 25);
+    const LeaderLines lines = LinesOf(slot, place);
     for (int c = 0; c < kCategoriesKept; ++c) {
-      const std::int16_t value = LeaderValue(c, slot, place, games);
+      const std::int16_t value = ValueIn(c, lines, games);
       if (!RateCategory(c) && value <= r.Get(ld::Values, ld::Entry(c, kLastRank))) continue;
       // His own entry among ranks 1 to 9 (the last one found), else rank 10.
       int target = kLastRank;

@@ -90,6 +90,11 @@ void ShiftLastTen(int slot) {
   club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
 }
 
+// The slot's figures, refilled for each slot: their lists keep their memory
+// from one game to the next.
+RecordFigures gKeptFigures;
+const platform::StateResetRegistrar kKeptFiguresReset{"record figures of the slot", [] { gKeptFigures = RecordFigures{}; }};
+
 void CheckBook(const std::string& folder, const RecordFigures& figures) {
   league::League().records.RecordsFolder = folder;
   if (!CheckRecordBook(figures)) throw std::runtime_error("the record book in " + folder + " could not be written");
@@ -105,7 +110,8 @@ void CheckRecordBooks() {
     std::string value;
     ~Restore() { folder = value; }
   } restore{records.RecordsFolder, league};
-  const RecordFigures figures = SlotRecordFigures();
+  RecordFigures& figures = gKeptFigures;
+  SlotRecordFigures(figures);
   CheckBook(league, figures);
   if (Rules().Get(lr::AllTimeRecords) == 1) CheckBook(league::AllTimeRecordsFolder(), figures);
 }

@@ -455,14 +455,31 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   return line;
 }
 
+// Buffers of the figures' working out, kept so a game's two slots and the
+// next games reuse their memory.
+struct FiguresScratch {
+  std::vector<std::int16_t> values;
+  std::vector<PlayerView> inGame;
+};
+FiguresScratch gScratch;
+const platform::StateResetRegistrar kScratchReset{"record figures scratch", [] { gScratch = FiguresScratch{}; }};
+
 }  // namespace
 
 namespace posting_detail {
 
-RecordFigures SlotRecordFigures() {
-  RecordFigures f;
+void SlotRecordFigures(RecordFigures& f) {
   f.takesGame = BookTakesThisGame();
-  if (!f.takesGame) return f;
+  f.playerCategories.clear();
+  f.players.clear();
+  for (SetFigures* set : {&f.season, &f.game}) {
+    set->lines.clear();
+    set->values.clear();
+    set->firsts.clear();
+    set->highest.clear();
+  }
+  f.team.clear();
+  if (!f.takesGame) return;
   const int slot = L().TeamSlot;
   const auto& club = SideClub(slot);
   const std::string opponent = SideClub(Other(slot)).Get(team::Abbreviation);
@@ -476,10 +493,12 @@ RecordFigures SlotRecordFigures() {
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
   // The lines' values one line after another while they are worked out.
-  std::vector<std::int16_t> values;
+  std::vector<std::int16_t>& values = gScratch.values;
+  values.clear();
   values.reserve(2 * 40 * categories);
   f.players.reserve(2 * 40);
-  std::vector<PlayerView> inGame;
+  std::vector<PlayerView>& inGame = gScratch.inGame;
+  inGame.clear();
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     const auto& p = Player(slot, place);
@@ -530,11 +549,18 @@ RecordFigures SlotRecordFigures() {
   f.teamGameTexts = TextsOf(city, "", opponent, gameDate);
   f.teamKey = HolderKey{platform::Trim(city), "", Digits(club.Get(team::Year)), false};
   for (const auto& c : resolved.player) f.playerCategories.push_back(c.category);
+  // The views point into the slot's players: none is kept past the figures.
+  inGame.clear();
+}
+
+RecordFigures SlotRecordFigures() {
+  RecordFigures f;
+  SlotRecordFigures(f);
   return f;
 }
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<std::int64_t>& changed) {
+                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts) {
   changed.clear();
   if (!f.takesGame) return;
   PostingState& s = S();
@@ -542,6 +568,13 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     return entries[At((set - 1) * (league::kRecordCategories + 1) + category)];
   };
   constexpr std::size_t kLast = re::kPlaces;
+  if (lasts && lasts->size() != entries.size()) lasts = nullptr;
+  // A list's last value before any mark of this call: from the kept values
+  // when the book has them, else from the list itself.
+  const auto lastOf = [&](int category, int set) -> std::int16_t {
+    if (lasts) return (*lasts)[At((set - 1) * (league::kRecordCategories + 1) + category)];
+    return entry(category, set).Get(re::Values, kLast);
+  };
   // An entry's change is seen on its bytes while they are at hand, so the
   // save compares and writes only the records that changed.
   const auto note = [&changed](const records::LeagueRecordsEntry& before, const records::LeagueRecordsEntry& after,
@@ -558,8 +591,8 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   const std::size_t categories = f.playerCategories.size();
   std::vector<std::uint8_t> takes(categories);
   for (std::size_t k = 0; k < categories; ++k)
-    takes[k] = f.season.highest[k] >= entry(f.playerCategories[k], 1).Get(re::Values, kLast) ||
-               f.game.highest[k] >= entry(f.playerCategories[k], 2).Get(re::Values, kLast);
+    takes[k] = f.season.highest[k] >= lastOf(f.playerCategories[k], 1) ||
+               f.game.highest[k] >= lastOf(f.playerCategories[k], 2);
   // The lists taken are asked for all at once: a game's play has pushed the
   // book out of the cache, and one list waited for at a time cost more than
   // its whole walk.
@@ -572,26 +605,28 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   }
   for (std::size_t k = 0; k < categories; ++k) {
     if (!takes[k]) continue;
-    auto& season = entry(f.playerCategories[k], 1);
-    auto& game = entry(f.playerCategories[k], 2);
-    const records::LeagueRecordsEntry seasonBefore = season, gameBefore = game;
-    const auto walk = [&](const SetFigures& set, records::LeagueRecordsEntry& e, auto enter) {
-      if (set.highest[k] < e.Get(re::Values, kLast)) return;
-      MarkRun run(e, allTime);
-      const std::size_t n = set.lines.size();
-      const std::int16_t* values = set.values.data() + k * n;
-      for (std::size_t i = 0; i < n; ++i) {
-        if (static_cast<std::size_t>(set.firsts[i]) > k || values[i] < e.Get(re::Values, kLast)) continue;
-        enter(run, values[i], f.players[set.lines[i]]);
+    // Only a list some line reaches is walked, and only its bytes are kept to
+    // see the change: most taken categories are taken by one set alone.
+    const auto walk = [&](const SetFigures& set, int setNumber, auto enter) {
+      if (set.highest[k] < lastOf(f.playerCategories[k], setNumber)) return;
+      records::LeagueRecordsEntry& e = entry(f.playerCategories[k], setNumber);
+      const records::LeagueRecordsEntry before = e;
+      {
+        MarkRun run(e, allTime);
+        const std::size_t n = set.lines.size();
+        const std::int16_t* values = set.values.data() + k * n;
+        for (std::size_t i = 0; i < n; ++i) {
+          if (static_cast<std::size_t>(set.firsts[i]) > k || values[i] < e.Get(re::Values, kLast)) continue;
+          enter(run, values[i], f.players[set.lines[i]]);
+        }
       }
+      note(before, e, f.playerCategories[k], setNumber);
     };
-    walk(f.season, season, [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) {
+    walk(f.season, 1, [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) {
       run.Season(value, line.key, line.texts);
     });
-    walk(f.game, game,
+    walk(f.game, 2,
          [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) { run.Game(value, line.texts); });
-    note(seasonBefore, season, f.playerCategories[k], 1);
-    note(gameBefore, game, f.playerCategories[k], 2);
   }
   if (!f.players.empty()) {
     s.RecordCategory = kPlayerLastCategory;
@@ -602,8 +637,8 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   std::vector<std::uint8_t> teamTakes(f.team.size());
   for (std::size_t i = 0; i < f.team.size(); ++i) {
     const TeamFigure& t = f.team[i];
-    teamTakes[i] = static_cast<std::uint8_t>((t.season >= entry(t.category, 1).Get(re::Values, kLast) ? 1 : 0) |
-                                             (t.game > 0 && t.game >= entry(t.category, 2).Get(re::Values, kLast) ? 2 : 0));
+    teamTakes[i] = static_cast<std::uint8_t>((t.season >= lastOf(t.category, 1) ? 1 : 0) |
+                                             (t.game > 0 && t.game >= lastOf(t.category, 2) ? 2 : 0));
   }
   for (std::size_t i = 0; i < f.team.size(); ++i) {
     const TeamFigure& t = f.team[i];

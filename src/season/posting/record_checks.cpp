@@ -229,7 +229,7 @@ void EnterRecordCandidate() {
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
   std::vector<std::int64_t> changed;
-  EnterRecordFigures(figures, AllTimeBook(), book, changed);
+  EnterRecordFigures(figures, AllTimeBook(), book, changed, league::PostingBookLastValues(book));
   auto& loader = L();
   // The visitors' changes are written with the home club's, at its pass: a
   // game writes each book once, and both clubs mostly change the same lists.

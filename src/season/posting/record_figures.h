@@ -117,14 +117,17 @@ struct RecordFigures {
   HolderKey teamKey;
 };
 
-// The figures of the slot at `TeamSlot`.
+// The figures of the slot at `TeamSlot`; the second form refills `f`,
+// keeping the memory it holds.
 RecordFigures SlotRecordFigures();
+void SlotRecordFigures(RecordFigures& f);
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
 // `allTime` when it is the all-time book. `changed` takes, in order, the file
 // records (`league_records_entry::RecordNumber`) whose entries it changed:
-// the others are as they were.
+// the others are as they were. `lasts`, when given, holds each entry's place
+// 5 value as it stands (league::PostingBookLastValues).
 void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<std::int64_t>& changed);
+                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts = nullptr);
 
 }  // namespace halvar::season::posting_detail

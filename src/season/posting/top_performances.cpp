@@ -102,10 +102,11 @@ void Scatter(records::TopPerformancesRecord& r, std::size_t e, const EntryBytes&
 
 }  // namespace
 
-int GameBattingFigure(int category, int side, int place) {
-  const auto& p = Player(side, place);
-  const BattingCounts b = Batting(p, kGame);
-  const auto x = p.BattingExtra(kGame);
+namespace {
+
+// A batting figure from the player's game lines, read once for all his categories.
+int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattingExtrasView x,
+                      const records::PlayerRecord& p, int side, int place) {
   switch (category) {
     case 1: return b.PlateAppearances();
     case 2: return b.atBats;
@@ -125,13 +126,18 @@ int GameBattingFigure(int category, int side, int place) {
   }
 }
 
+}  // namespace
+
+int GameBattingFigure(int category, int side, int place) {
+  const auto& p = Player(side, place);
+  return BattingFigureFrom(category, Batting(p, kGame), p.BattingExtra(kGame), p, side, place);
+}
+
 namespace {
 
-int Value(int category, int side, int place) {
-  if (category < 20) return GameBattingFigure(category, side, place);
-  const auto& p = Player(side, place);
-  const BattingCounts a = Allowed(p, kGame);
-  const auto pitching = p.Pitching(kGame);
+// A pitching figure from the player's game lines, read once for all his categories.
+int PitchingFigureFrom(int category, const BattingCounts& a, records::ConstPitchingLineView pitching, int side,
+                       int place) {
   switch (category) {
     case 20: return PitchesThrown(side, place);
     case 21: return pitching.Get(pl::OutsPitched);
@@ -249,9 +255,12 @@ void UpdateTopPerformances() {
     const int place = loader.PlayerIndex;
     if (!SlotPlayer(side, place)) continue;
     if (PitchesThrown(side, place) <= 0 && BoxScoreOrder(side, place) <= 0) continue;
-    if (Value(1, side, place) > 0) {
+    const auto& p = Player(side, place);
+    const BattingCounts b = Batting(p, kGame);
+    const auto x = p.BattingExtra(kGame);
+    if (b.PlateAppearances() > 0) {
       for (int c = 1; c <= 14; ++c) {
-        const int value = std::min(Value(c, side, place), kMostValue);
+        const int value = std::min(BattingFigureFrom(c, b, x, p, side, place), kMostValue);
         if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) {
           Enter(r, c, value, side, place);
           entered = true;
@@ -259,8 +268,10 @@ void UpdateTopPerformances() {
       }
     }
     if (PitchesThrown(side, place) > 0) {
+      const BattingCounts a = Allowed(p, kGame);
+      const auto pitching = p.Pitching(kGame);
       for (int c = 20; c <= kPitchingScoreCategory; ++c) {
-        const int value = std::min(Value(c, side, place), kMostValue);
+        const int value = std::min(PitchingFigureFrom(c, a, pitching, side, place), kMostValue);
         if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) {
           Enter(r, c, value, side, place);
           entered = true;

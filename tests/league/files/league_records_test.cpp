@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "league/files/league_file_fixture.h"
 #include "platform/basic.h"
@@ -266,6 +267,52 @@ TEST_F(LeagueRecordsTest, ChangesKeptForTheHomePassAreWrittenOrDroppedWithTheirT
     EXPECT_EQ(onDisk(), 0x1111) << c.how;
     c.after();
     EXPECT_EQ(onDisk(), c.expected) << c.how;
+    platform::AbortFileTransaction();
+  }
+}
+
+// The last values kept with a posting's book bound the next posting's checks:
+// whatever came between, they must be the lists' own.
+TEST_F(LeagueRecordsTest, APostingBooksLastValuesAreItsListsOwnAtEachHandOut) {
+  auto change = [](int value, bool save, bool later) {
+    auto& book = league::RecordBookForPosting();
+    ASSERT_NE(league::PostingBookLastValues(book), nullptr);
+    book[7].Set(entry::Values, entry::kPlaces, value);  // category 7, season set
+    const std::int64_t changed[] = {entry::RecordNumber(7, 1)};
+    if (save) {
+      ASSERT_TRUE(league::SaveRecordBookForPosting(book, changed, later));
+    }
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> before;  // in a transaction
+  };
+  const Case cases[] = {
+      {"a change saved", [&] { change(50, true, false); }},
+      {"a change kept for the home pass", [&] { change(50, true, true); }},
+      {"a hand-out left unsaved", [&] { change(50, true, false); change(60, false, false); }},
+      {"a hand-out left unsaved after a kept change", [&] { change(50, true, true); change(60, false, false); }},
+      {"saved, then the league's table saved over it",
+       [&] {
+         change(50, true, false);
+         league::LoadLeagueRecords();
+         Records().Entry(7, 1).Set(entry::Values, entry::kPlaces, 70);
+         ASSERT_TRUE(league::SaveLeagueRecords());
+       }},
+      {"saved, then the transaction dropped", [&] { change(50, true, false); platform::AbortFileTransaction(); }},
+  };
+  for (const Case& c : cases) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    platform::BeginFileTransaction();
+    c.before();
+    auto& book = league::RecordBookForPosting();
+    const std::vector<std::int16_t>* lasts = league::PostingBookLastValues(book);
+    ASSERT_NE(lasts, nullptr) << c.how;
+    ASSERT_EQ(lasts->size(), book.size()) << c.how;
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < book.size(); ++i)
+      if ((*lasts)[i] != book[i].Get(entry::Values, entry::kPlaces)) ++wrong;
+    EXPECT_EQ(wrong, 0u) << c.how;
     platform::AbortFileTransaction();
   }
 }
