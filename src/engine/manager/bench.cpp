@@ -198,7 +198,6 @@ void BuildAvailableBench() {
   std::array<Unused, kRosterPlaces> second;
   int secondCount = 0;
 
-  const int places = summary ? summary->clubCount : kRosterPlaces;
   // Counted here and written once at the end: nothing the loops call reads them.
   std::array<std::int32_t, 11> atPosition{};
   const PinchInningContext pinch{hand, inGame, g.Inning <= Innings() - 1, g.Inning <= Innings()};
@@ -206,11 +205,28 @@ void BuildAvailableBench() {
   auto onBase = [&](int p) { return runners[0] == p || runners[1] == p || runners[2] == p; };
   // Made only outside play, where no summary holds the fixed figures.
   std::optional<PlaceSummary> read;
-  for (int k = 0; k < places; ++k) {
-    const int p = summary ? summary->clubPlaces[Z(k)] : k + 1;
+  // The places the loop visits, every one with his reserve mark cleared: the
+  // club's, and in play only those his game marks leave unused, gathered
+  // without a branch (the places pass and fail in no order a branch learns).
+  std::array<std::int32_t, kRosterPlaces> visit;
+  int visitCount = 0;
+  if (summary) {
+    for (int k = 0; k < summary->clubCount; ++k) {
+      const int p = summary->clubPlaces[Z(k)];
+      reserve[Z(p)] = 0;
+      visit[Z(visitCount)] = p;
+      visitCount += static_cast<int>((marks.Entry(p) <= 0) & (marks.Out(p) != 1) & (marks.Pitches(p) <= 0));
+    }
+  } else {
+    for (int p = 1; p <= kRosterPlaces; ++p) {
+      if (players[Z(p)].Get(pr::TeamNumber) != team) continue;
+      reserve[Z(p)] = 0;
+      visit[Z(visitCount++)] = p;
+    }
+  }
+  for (int k = 0; k < visitCount; ++k) {
+    const int p = visit[Z(k)];
     const records::PlayerRecord& rec = players[Z(p)];
-    if (!summary && rec.Get(pr::TeamNumber) != team) continue;
-    reserve[Z(p)] = 0;
     if (!unused(p, rec)) continue;
     if (!summary) read.emplace(SummarisePlace(rec));
     const PlaceSummary& s = summary ? summary->places[Z(p)] : *read;
@@ -223,17 +239,14 @@ void BuildAvailableBench() {
     if (s.pitchedTwice) ++atPosition[1];
     for (int j = 0; j < s.benchPositionCount; ++j) {
       const PlaceSummary::BenchPosition& b = s.benchPositions[Z(j)];
-      bool yes = b.charted;
+      // The draws decide these tests half the time either way, so they are
+      // worked out without a branch a predictor would miss.
       const int r4 = RN(4);
-      if (b.games >= r4 + 1 && b.share) yes = true;
-      if (fieldingNow) yes = true;
       const int r3 = RN(3);
-      if (b.games <= r3 && b.lowOnCharts) yes = false;
-      if (sitsAgainstHand) yes = false;
-      if (yes) {
-        ++atPosition[Z(b.position)];
-        gameSums[Z(b.position)] += b.games;
-      }
+      const bool offered = b.charted | ((b.games >= r4 + 1) & b.share) | fieldingNow;
+      const bool yes = offered & !((b.games <= r3) & b.lowOnCharts) & !sitsAgainstHand;
+      atPosition[Z(b.position)] += yes ? 1 : 0;
+      gameSums[Z(b.position)] += yes ? b.games : 0;
     }
     if (countRelievers && IsRelieverCandidate(slot, p, s, relief, marks)) {
       g.NoRelieverAvailable = 0;
@@ -246,12 +259,13 @@ void BuildAvailableBench() {
 
   for (int k = 0; k < secondCount; ++k) {
     const Unused& u = second[Z(k)];
+    bool kept = false;
     for (int j = 0; j < u.count; ++j) {
       const int pos = u.positions[Z(j)];
-      if (atPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
       const int r10 = RN(10);
-      if (atPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;
+      kept |= (atPosition[Z(pos)] <= 1) | ((atPosition[Z(pos)] <= 2) & (gameSums[Z(pos)] <= r10 + 5));
     }
+    if (kept) reserve[Z(u.place)] = 1;
   }
   for (int pos = 1; pos <= 9; ++pos) g.BenchAtPosition[Z(pos)] = atPosition[Z(pos)];
   g.BenchAtPosition[10] = t.AvailablePinchHitters;

@@ -84,7 +84,9 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
   int t = 5;
   const int first = RN(2), second = RN(6);
   const int clubYear = sc.clubYear;
-  if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
+  // Tested whole, not draw first: the season's test settles it for most
+  // clubs, the coin never does, and a missed guess per reliever adds up.
+  if ((first == 1) & (clubYear < 1970 + second)) t = 2 + RN(3);
   if (r.closer[1] >= t && r.closer[2] >= t && epc >= sc.threshold) {
     if ((inning == 7 || inning == 8) && !r.oneInningMax) m.LateReliefCandidate = p;
     if (inning >= 9) m.LateReliefCandidate = p;
@@ -121,7 +123,7 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
     if (sc.gameInning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
-  if (o1 == 1 && r.year < 1910 + o2 && r.saves < o3) c = 0;
+  if ((o1 == 1) & (r.year < 1910 + o2) & (r.saves < o3)) c = 0;
   if (c > bestCloser) {
     bestCloser = c;
     m.BullpenPick = p;
@@ -134,6 +136,21 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
 bool Scanned(const tactics::SlotMarks& marks, int p) {
   return marks.Epc(p) >= kMinimumReliefCount && marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 &&
          marks.Rest(p) == 0 && marks.Over(p) == 0;
+}
+
+// The same test with every mark read: the club's places run pitcher, fielder,
+// pitcher in no order a branch learns, so the places that pass are gathered
+// without one, in place order, and only they are scanned.
+int GatherScanned(const tactics::SlotMarks& marks, const SideSummary& summary,
+                  std::array<std::int32_t, kSummaryPlaces>& out) {
+  int n = 0;
+  for (int k = 0; k < summary.clubCount; ++k) {
+    const int p = summary.clubPlaces[Index(k)];
+    out[Index(n)] = p;
+    n += static_cast<int>((marks.Epc(p) >= kMinimumReliefCount) & (marks.Pitches(p) == 0) & (marks.Entry(p) == 0) &
+                          (marks.Out(p) == 0) & (marks.Rest(p) == 0) & (marks.Over(p) == 0));
+  }
+  return n;
 }
 
 ReliefRole DecideRole() {
@@ -219,14 +236,19 @@ void AssessBullpenSituation() {
     const tactics::SlotMarks marks(fs);
     const ScanContext sc{marks, inning, ClubYearOf(fs), g.Inning, g.Outs, m.ReliefPitchThreshold,
                         std::clamp(m.DueBatterHand[1], 1, 2), m.OutsToRegulationEnd};
-    const SideSummary* summary = ClubSummary(fs);
-    const int places = summary ? summary->clubCount : kRosterPlaces;
-    for (int k = 0; k < places; ++k) {
-      const int p = summary ? summary->clubPlaces[Index(k)] : k + 1;
-      if (!summary && players[Index(p)].Get(pr::TeamNumber) != team) continue;
-      if (!Scanned(marks, p)) continue;
-      if (summary) ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
-      else ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
+    if (const SideSummary* summary = ClubSummary(fs)) {
+      std::array<std::int32_t, kSummaryPlaces> scanned;
+      const int count = GatherScanned(marks, *summary, scanned);
+      for (int k = 0; k < count; ++k) {
+        const int p = scanned[Index(k)];
+        ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
+      }
+    } else {
+      for (int p = 1; p <= kRosterPlaces; ++p) {
+        if (players[Index(p)].Get(pr::TeamNumber) != team) continue;
+        if (!Scanned(marks, p)) continue;
+        ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
+      }
     }
   }
 
