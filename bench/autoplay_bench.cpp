@@ -1,8 +1,9 @@
 // Speed of the autoplay: a whole bundled season played and posted on one
 // core (every game set up, played through the step between plays and both
 // clubs saved), in games a second. The "Posted" runs post every game as the
-// program does (lines, leaders, record books, box and film files, each date's
-// games committed through the journal with one wait for the disk); the others use
+// program does (lines, leaders, record books, box and film files, about a
+// week of dates committed at a time through the journal with one wait for the
+// disk); the others use
 // the tests' stand-in posting, which keeps only the schedule and won-lost, to
 // show the game and the saves alone.
 #include <benchmark/benchmark.h>

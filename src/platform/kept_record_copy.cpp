@@ -62,10 +62,24 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
   if (!whole && isStaged && !staged_) written_ = 0;
   else if (!whole && (isStaged != staged_ || scope != scope_ || written < written_)) whole = true;
   const std::size_t size = static_cast<std::size_t>(records) * recordLength;
-  if (whole) {
+  std::uint64_t reach = diskBytes_.size();
+  if (staged) reach = std::min(reach, diskReach);
+  // Every staged byte but a whole rewrite's (dropped above) lies in a written
+  // stretch: with none written the file reads as the disk's bytes.
+  const bool asOnDisk = !staged || staging::WrittenCount(*staged) == 0;
+  if (whole && asOnDisk && reach >= size) {
+    // The records that differ are copied in place, not the whole file through
+    // a second buffer: after a commit only the posted players' records differ.
+    seen_.resize(size);
+    for (std::int64_t n = 1; n <= records; ++n) {
+      const std::size_t at = static_cast<std::size_t>(n - 1) * recordLength;
+      if (n > known || std::memcmp(diskBytes_.data() + at, seen_.data() + at, recordLength) != 0) {
+        std::memcpy(seen_.data() + at, diskBytes_.data() + at, recordLength);
+        changed.push_back(n);
+      }
+    }
+  } else if (whole) {
     scratch_.resize(size);
-    std::uint64_t reach = diskBytes_.size();
-    if (staged) reach = std::min(reach, diskReach);
     const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(reach, size));
     std::memcpy(scratch_.data(), diskBytes_.data(), fromDisk);
     std::memset(scratch_.data() + fromDisk, 0, size - fromDisk);

@@ -291,6 +291,9 @@ bool LoadManagerRecordsStage() {
     // fills the whole copy, so the copies are kept and not zeroed at each load.
     static ManagerRecord m;
     static LineupRecord l;
+    // Kept for the club's save, which then need not read them again.
+    const std::int64_t numbers[] = {manager::ManagerRecordNumber(club), manager::LineupRecordNumber(club)};
+    ReadClubRecordsAhead(*file, club, numbers);
     if (!ReadLeagueRecord(*file, manager::ManagerRecordNumber(club), m.span()) ||
         !ReadLeagueRecord(*file, manager::LineupRecordNumber(club), l.span()))
       return false;

@@ -60,6 +60,12 @@ struct LeagueRecordFile {
   };
   std::vector<Run> runs;
   ReadAheadBuffer ahead;
+  // Where the runs' bytes are: `ahead`, or the club's records kept in the open
+  // transaction (kept_club_records.h).
+  const std::uint8_t* aheadBytes = nullptr;
+  // When set, only these records are served from the runs: kept bytes of the
+  // records between them may be older than the file.
+  const std::vector<std::int64_t>* aheadOnly = nullptr;
   std::uint64_t aheadChanges = 0;
 };
 
@@ -74,6 +80,9 @@ bool ReadLeagueRecord(LeagueRecordFile& file, std::int64_t number, std::span<std
 // call, for the `ReadLeagueRecord` calls of a stage's loop over the places.
 // A read that fails here is left to those calls to meet and report.
 void ReadRosterAhead(LeagueRecordFile& file, const records::TeamRecord& club);
+// The same for the records `numbers` (in order, each once) of club `club`
+// (0: of no club, so not kept for a save).
+void ReadClubRecordsAhead(LeagueRecordFile& file, int club, std::span<const std::int64_t> numbers);
 // Writes record `number` of `fileWord` by rewriting the whole file in one step,
 // so a failed write leaves the file as it was. Reports and gives false when the
 // file could not be read or written.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "league/loader/finish_roster_services.h"
+#include "league/loader/kept_club_records.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -114,9 +115,11 @@ const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t numbe
     opened.runs.clear();
     return nullptr;
   }
+  if (opened.aheadOnly && !std::binary_search(opened.aheadOnly->begin(), opened.aheadOnly->end(), number))
+    return nullptr;
   for (const auto& run : opened.runs) {
     if (number >= run.first && number < run.first + run.count)
-      return opened.ahead.data() + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
+      return opened.aheadBytes + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
   }
   return nullptr;
 }
@@ -228,7 +231,6 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
 }
 
 void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) {
-  opened.runs.clear();
   std::array<std::int64_t, kRosterPlaceCount> places;
   std::size_t filled = 0;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
@@ -237,7 +239,16 @@ void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) 
   }
   std::sort(places.begin(), places.begin() + filled);
   const auto last = std::unique(places.begin(), places.begin() + filled);
-  const auto unique = std::span(places.begin(), last);
+  // Only the club being loaded has its records kept.
+  const int n = TeamLoader().CurrentTeamNumber;
+  const auto& teams = League().teams.TeamTable;
+  const bool own = n >= 1 && static_cast<std::size_t>(n) < teams.size() && &teams[static_cast<std::size_t>(n)] == &club;
+  ReadClubRecordsAhead(opened, own ? n : 0, std::span(places.begin(), last));
+}
+
+void ReadClubRecordsAhead(LeagueRecordFile& opened, int club, std::span<const std::int64_t> unique) {
+  opened.runs.clear();
+  opened.aheadOnly = nullptr;
   const std::size_t length = opened.File().RecordLength();
   std::vector<LeagueRecordFile::Run> runs;
   std::size_t bytes = 0;
@@ -250,11 +261,34 @@ void ReadRosterAhead(LeagueRecordFile& opened, const records::TeamRecord& club) 
     runs.push_back({number, 1, bytes});
     bytes += length;
   }
-  std::uint8_t* ahead = opened.ahead.Reserve(bytes);
+  // Inside a transaction the bytes are kept for the club's save and its next
+  // load there: the save compares against them instead of reading again.
+  KeptClubRecords* kept = club >= 1 ? KeptRecordsOf(opened.File(), club) : nullptr;
+  if (kept && StillAsKept(*kept) && std::ranges::equal(unique, kept->numbers)) {
+    opened.aheadBytes = kept->bytes.data();
+    opened.aheadOnly = &kept->numbers;
+    opened.runs = std::move(runs);
+    opened.aheadChanges = platform::ChangeCountOfLayer();
+    return;
+  }
+  std::uint8_t* ahead = nullptr;
+  if (kept) {
+    DropKept(*kept);
+    if (kept->bytes.size() < bytes) kept->bytes.resize(bytes);
+    ahead = kept->bytes.data();
+  } else {
+    ahead = opened.ahead.Reserve(bytes);
+  }
   for (const auto& run : runs) {
     const auto span = std::span(ahead + run.at, static_cast<std::size_t>(run.count) * length);
     if (!opened.File().ReadRange(run.first, span)) return;
   }
+  if (kept) {
+    kept->numbers.assign(unique.begin(), unique.end());
+    kept->runs = runs;
+    MarkKept(*kept);
+  }
+  opened.aheadBytes = ahead;
   opened.runs = std::move(runs);
   opened.aheadChanges = platform::ChangeCountOfLayer();
 }

@@ -18,6 +18,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/loader/kept_club_records.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -153,6 +154,17 @@ class FileWriter {
   bool WriteChanged(std::int64_t number, std::span<const std::uint8_t> image, std::vector<std::uint8_t>& now) {
     if (!file_) return false;
     if (!file_->Staged()) return Write(number, image);
+    // The record as the club's load kept it, while still what a read gives.
+    KeptClubRecords* kept = KeptRecordsOf(*file_, club_);
+    std::uint8_t* was = kept && image.size() <= file_->RecordLength() && StillAsKept(*kept)
+                            ? KeptRange(*kept, number, 1)
+                            : nullptr;
+    if (was) {
+      if (!file_->WriteOver(number, image, std::span<const std::uint8_t>(was, image.size()))) return Failed(number);
+      std::memcpy(was, image.data(), image.size());
+      MarkKept(*kept);
+      return true;
+    }
     now.resize(image.size());
     if (!file_->Read(number, now)) return Write(number, image);
     if (file_->WriteOver(number, image, now)) return true;
@@ -194,9 +206,14 @@ SaveScratch& Scratch() {
 // record: the later place's image is kept, as writing them in roster order
 // would leave it.
 template <class Table>
-bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<int, std::size_t>>& entries) {
+bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<int, std::size_t>>& entries, int club) {
   platform::RecordFile* file = w.File();
   if (!file) return false;
+  // The club's records as its load read them in this transaction, while no
+  // write has touched them since: what a read would give, without the read.
+  KeptClubRecords* kept = KeptRecordsOf(*file, club);
+  if (kept && !StillAsKept(*kept)) kept = nullptr;
+  bool allKept = kept != nullptr;
   const std::size_t length = file->RecordLength();
   using Record = typename Table::value_type;
   constexpr std::size_t kImage = Record::kSize;
@@ -222,7 +239,11 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
     // that would not change them (wholly inside the file) is left out of the
     // write: most of a club's pitch counts and many of its players come out of
     // a game as they went in.
-    if (!file->ReadRange(first, run)) return w.Failed(first);
+    std::uint8_t* was = kept ? KeptRange(*kept, first, static_cast<std::int64_t>(count)) : nullptr;
+    if (!was) {
+      allKept = false;
+      if (!file->ReadRange(first, run)) return w.Failed(first);
+    }
     const std::uint64_t fileLength = file->Length();
     auto& changed = Scratch().changed;
     changed.assign(count, false);
@@ -232,11 +253,13 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       const auto image = table[entries[k].second].span();
       const auto position = static_cast<std::size_t>(entries[k].first - first);
       std::uint8_t* at = run.data() + position * length;
-      if (std::memcmp(at, image.data(), kImage) == 0 &&
+      const std::uint8_t* now = was ? was + position * length : at;
+      if (std::memcmp(now, image.data(), kImage) == 0 &&
           (static_cast<std::uint64_t>(entries[k].first - 1) * length + kImage <= fileLength))
         continue;
       changed[position] = true;
       std::memcpy(at, image.data(), kImage);
+      if (was) std::memcpy(at + kImage, now + kImage, length - kImage);
     }
     for (std::size_t a = 0; a < count;) {
       if (!changed[a]) {
@@ -246,12 +269,16 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       std::size_t b = a + 1;
       while (b < count && changed[b]) ++b;
       const int from = first + static_cast<int>(a);
-      if (!leaguefile::WriteRecordImages(*file, from, run.subspan(a * length, (b - a) * length), kImage))
-        return w.Failed(from);
+      const auto part = run.subspan(a * length, (b - a) * length);
+      if (!leaguefile::WriteRecordImages(*file, from, part, kImage)) return w.Failed(from);
+      if (was) std::memcpy(was + a * length, part.data(), part.size());
       a = b;
     }
     i = j;
   }
+  // Every write above is in the kept bytes only when each run was taken from
+  // them; else the next look finds the writes over them and drops them.
+  if (allKept) MarkKept(*kept);
   return true;
 }
 
@@ -277,7 +304,7 @@ void CapGameEarnedRuns(int slot) {
 
 // Steps 12, 13 and 15: one slot table's records at the roster entries.
 template <class Table>
-bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& table) {
+bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& table, int club) {
   TeamLoaderState& s = TeamLoader();
   auto& entries = Scratch().entries;
   entries.clear();
@@ -285,7 +312,7 @@ bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& t
     const int entry = r.Get(team::RosterRecordNumbers, static_cast<std::size_t>(s.PlayerIndex));
     if (entry > 0) entries.emplace_back(entry, static_cast<std::size_t>(s.PlayerIndex));
   }
-  return WriteRecordRuns(w, table, entries);
+  return WriteRecordRuns(w, table, entries, club);
 }
 
 }  // namespace
@@ -374,11 +401,11 @@ bool SaveTeam() {
     }
     {
       FileWriter w = writer(1);
-      if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex])) return false;
+      if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex], n)) return false;
     }
     {
       FileWriter w = writer(2);
-      if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex])) return false;
+      if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex], n)) return false;
     }
     {
       // During a game, the pitch counts of players who are not the club's stay as they are.
@@ -392,13 +419,13 @@ bool SaveTeam() {
         if (inGame && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
         entries.emplace_back(entry, i);
       }
-      if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries)) return false;
+      if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries, n)) return false;
     }
     {
       for (std::size_t i = 1; i <= kRosterPlaceCount; ++i)
         if (r.Get(team::RosterRecordNumbers, i) <= 0) r.Set(team::RosterRecordNumbers, i, 0);
       FileWriter w = writer(4);
-      if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex])) return false;
+      if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex], n)) return false;
     }
     FileWriter w = writer(5);
     return w.WriteChanged(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span(), now) &&

@@ -81,8 +81,12 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   }
   a.SingleGameRun = 0;
   a.CalledFromTimer = "N";
-  // The games of a date are committed together, once the next game is of
-  // another date (or none is left); every way out of the run commits too.
+  // Whole dates are committed together, once the batch holds about a week of
+  // games and the next game is of another date (or none is left): a commit
+  // costs a flush of the disk and a write of every club file it touched, so a
+  // club playing daily is written once a week. A kill loses at most those
+  // games, which a seeded run plays again the same; every way out of the run
+  // commits too.
   BeginPostingBatch();
   // No next game kept for the run's next step outlives the run, however it ends.
   struct DropKeptNextGame {
@@ -95,7 +99,9 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
       if (progress) progress(report);
       const int date = DateKey(league::Session().CurrentMonth, league::Session().CurrentDay);
       const int next = NextQueuedGame();
-      if ((next == 0 || GameDateKey(next) != date) && !CommitPostingBatch()) report.failed = true;
+      const bool dateEnds = next == 0 || GameDateKey(next) != date;
+      if (dateEnds && (next == 0 || GamesInPostingBatch() >= kGamesPerCommit) && !CommitPostingBatch())
+        report.failed = true;
       // The commit changes no game's place in the queue; a failed one ends the run.
       KeepNextQueuedGame(report.failed ? 0 : next);
     }

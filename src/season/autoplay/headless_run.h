@@ -3,6 +3,7 @@
 // games.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace halvar::season {
@@ -21,6 +22,10 @@ struct RunReport {
   bool failed = false;     // a game could not be played or posted
   bool handedToScreen = 0; // a game needs a human manager or the regular speed
 };
+
+// A run commits whole dates once it has staged at least this many games
+// (about a week of a full league's).
+inline constexpr std::size_t kGamesPerCommit = 100;
 
 // Marks the games of `request`, then plays them. `progress` is called after
 // each game posted with the report so far. An interrupt (`InterruptRequested`)

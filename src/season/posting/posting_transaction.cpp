@@ -13,6 +13,7 @@
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/kept_club_records.h"
 #include "platform/file_transaction.h"
 #include "platform/state_reset.h"
 #include "season/posting/game_done.h"
@@ -69,8 +70,9 @@ struct Kept {
   }
 };
 
-// A day of a full league is 15 games, 16 or so with doubleheaders.
-constexpr std::size_t kMostGamesInBatch = 24;
+// A batch commits at a date's end once it holds a week or so of a full
+// league's games (15 a day); past this many it commits whatever the date.
+constexpr std::size_t kMostGamesInBatch = 160;
 
 // What the posting changes in memory, as it was before the visitors' pass.
 struct MemoryBefore {
@@ -264,7 +266,9 @@ void Report(const std::string& text) {
 // when they were its staged files.
 platform::CommitResult CommitKeepingCopies() {
   const bool scoresCurrent = league::ScoresCopyCurrent();
+  league::KeepClubRecordsThroughCommit();
   const auto result = league::CommitKeepingRecordsCopy(league::PostingJournalPath());
+  league::ClubRecordsCommitted(result.outcome == platform::CommitOutcome::Committed);
   if (scoresCurrent && result.outcome == platform::CommitOutcome::Committed)
     league::RestampScoresCopy();
   else
@@ -372,6 +376,8 @@ bool EndPostingBatch() {
 }
 
 std::size_t BatchedGamesUndone() { return T().undone; }
+
+std::size_t GamesInPostingBatch() { return T().batched; }
 
 bool PostingBatchOn() { return T().batching; }
 

@@ -37,6 +37,8 @@ bool EndPostingBatch();
 bool PostingBatchOn();
 // How many games of batches failed commits have undone since the start.
 std::size_t BatchedGamesUndone();
+// The games posted since the batch's last commit.
+std::size_t GamesInPostingBatch();
 
 // Whether a game's posting is open (between the visitors' and the home save).
 bool GamePostingOpen();

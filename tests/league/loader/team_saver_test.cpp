@@ -6,14 +6,17 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/loader/kept_club_records.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "support/fixture_league.h"
 #include "support/fresh_state.h"
@@ -364,6 +367,87 @@ TEST_F(TeamSaverTest, LoadSaveLoadSaveGivesTheSameFiles) {
   for (std::size_t i = 0; i < std::size(words); ++i) {
     EXPECT_EQ(FixtureLeague::Contents(words[i]), first[i]) << words[i];
   }
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+}
+
+// A load inside a transaction keeps the club's records for its save and its
+// next load there; writes made to them since, and a roll-back, must still show.
+TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
+  auto writeAge = [](int record, int age) {
+    auto p = OnDisk<records::PlayerRecord>(player::kFileName, record);
+    p.Set(player::Age, age);
+    platform::RecordFile f(FixtureLeague::File(player::kFileName), records::PlayerRecord::kRecordLength);
+    ASSERT_TRUE(f.Write(record, p.span()));
+  };
+  auto ageOnFile = [](int record) { return OnDisk<records::PlayerRecord>(player::kFileName, record).Get(player::Age); };
+  auto reload = [&] {
+    S().TeamSlot = 1;
+    S().CurrentTeamNumber = 1;
+    return league_.Load(1, 1);
+  };
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  const int loadedAge = Place(2).Get(player::Age);
+  // Another write to the club's record and to club 2's record 6 after the load.
+  writeAge(2, loadedAge + 10);
+  writeAge(6, 66);
+  S().GamePlayers2[1][3].Set(extra::Nickname, "'Tail'");
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+  EXPECT_EQ(ageOnFile(6), 66);
+  const auto extras = platform::ReadWholeFile(FixtureLeague::File(extra::kFileName)).value_or("");
+  ASSERT_GT(extras.size(), 2 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize);
+  EXPECT_EQ(extras[2 * records::PlayerExtraRecord::kRecordLength + records::PlayerExtraRecord::kSize], 0x5A);
+
+  // A write after the save reaches the next load.
+  writeAge(2, loadedAge + 20);
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
+
+  // A save rolled back leaves the next load with the bytes before it.
+  platform::SetFileSavepoint();
+  Place(2).Set(player::Age, loadedAge + 30);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge + 30);
+  platform::RollBackToSavepoint();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 20);
+  // And a save after that writes what memory holds.
+  Place(2).Set(player::Age, loadedAge);
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+
+  // Carried through a commit, the records give way to a change made after it,
+  // through the file layer or by another program.
+  const auto journal = FixtureLeague::File("KeptJournal");
+  auto commit = [&] {
+    KeepClubRecordsThroughCommit();
+    const bool committed = platform::CommitFileTransaction(journal).outcome == platform::CommitOutcome::Committed;
+    ClubRecordsCommitted(committed);
+    return committed;
+  };
+  ASSERT_TRUE(commit());
+  EXPECT_EQ(ageOnFile(2), loadedAge);
+  writeAge(2, loadedAge + 40);
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 40);
+  ASSERT_TRUE(SaveTeam());
+  ASSERT_TRUE(commit());
+  {
+    auto p = OnDisk<records::PlayerRecord>(player::kFileName, 2);
+    p.Set(player::Age, loadedAge + 50);
+    std::fstream other(FixtureLeague::File(player::kFileName), std::ios::in | std::ios::out | std::ios::binary);
+    other.seekp(static_cast<std::streamoff>(records::PlayerRecord::kRecordLength));
+    other.write(reinterpret_cast<const char*>(p.span().data()), static_cast<std::streamsize>(p.span().size()));
+    // It also lengthens the file: its change may fall within the disk's clock tick of the commit.
+    other.seekp(0, std::ios::end);
+    other.write("\0", 1);
+  }
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(Place(2).Get(player::Age), loadedAge + 50);
+  platform::AbortFileTransaction();
   EXPECT_TRUE(league_.dialogs.messages.empty());
 }
 

@@ -1,9 +1,11 @@
-// A headless run's postings committed a date at a time: a game whose posting
-// fails part way through a date goes back alone while the games before it
-// reach the files, and a run killed before a date's commit, started again,
-// ends as one never stopped.
+// A headless run's postings committed whole dates at a time, about a week of
+// games together: a game whose posting fails part way through goes back alone
+// while the games before it reach the files, a run killed before a commit,
+// started again, ends as one never stopped, and what a kill leaves on file
+// ends at a date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -151,6 +153,37 @@ TEST(PostingBatchTest, ARunKilledBeforeADatesCommitEndsAsOneNeverStoppedOnceStar
   EXPECT_FALSE(rest.failed);
   EXPECT_EQ(rest.gamesPlayed, whole);
   ExpectSameFiles(Comparable(testing::LeagueFiles()), Comparable(uninterrupted), "started again");
+}
+
+// Every write fails once a run has played well over a commit's worth of
+// games: the files hold the games of whole dates up to the first date's end
+// past that many, and nothing of a later date.
+TEST(PostingBatchTest, AKilledRunLeavesTheWholeDatesOfItsLastCommit) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  StartPosting();
+  const int killAt = static_cast<int>(kGamesPerCommit) + 40;
+  const RunReport killed = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 60}, [&](const RunReport& r) {
+    if (r.gamesPlayed == killAt) platform::FailDiskWrite(1, true);
+  });
+  platform::FailDiskWrite(0);
+  EXPECT_TRUE(killed.failed);
+  const int onFile = PlayedOnFile();
+  EXPECT_GE(onFile, static_cast<int>(kGamesPerCommit));
+  EXPECT_LT(onFile, killAt);
+  EXPECT_EQ(killed.gamesPlayed, onFile);
+  // The played games are all those before some date, none after it.
+  int lastPlayed = 0, firstOpen = 1 << 30;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+    if (GameStatus(i) == kPlayed) lastPlayed = std::max(lastPlayed, GameDateKey(i));
+    else firstOpen = std::min(firstOpen, GameDateKey(i));
+  }
+  EXPECT_LT(lastPlayed, firstOpen);
+  // The commit came at the first date's end with a commit's worth staged.
+  int beforeLastDate = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i)
+    beforeLastDate += GameStatus(i) == kPlayed && GameDateKey(i) < lastPlayed ? 1 : 0;
+  EXPECT_LT(beforeLastDate, static_cast<int>(kGamesPerCommit));
 }
 
 }  // namespace
