@@ -152,6 +152,17 @@ void BM_LoadTeam(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTeam)->Unit(benchmark::kMillisecond);
 
+// A game's set-up clears the slot before each load.
+void BM_LoadTeamIntoClearedSlot(benchmark::State& state) {
+  BenchLeague bench;
+  for (auto _ : state) {
+    league::ClearTeamSlot(1);
+    BenchLeague::Select();
+    benchmark::DoNotOptimize(league::LoadTeam());
+  }
+}
+BENCHMARK(BM_LoadTeamIntoClearedSlot)->Unit(benchmark::kMillisecond);
+
 void BM_SaveTeam(benchmark::State& state) {
   BenchLeague bench;
   if (!league::LoadTeam()) {

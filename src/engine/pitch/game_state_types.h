@@ -61,6 +61,12 @@ class MadeOnWrite {
     return values_[k] ? *values_[k] : kDefault;
   }
   static constexpr std::size_t size() { return N; }
+  // The memory a write of element `k` would land in, without making it: the
+  // element itself, else the spare it would be made from (null when neither).
+  const T* MemoryFor(std::size_t k) const {
+    if (values_[k]) return values_[k].get();
+    return spare_.empty() ? nullptr : spare_.back().get();
+  }
   // Every element back to its default.
   void Clear() {
     for (std::size_t k = 0; k < made_; ++k) Retire(values_[k]);

@@ -70,6 +70,35 @@ void UpdateUndoMenu() {
 }  // namespace injury_detail
 
 namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+const FilmEntry* NextFilmEntryMemory() {
+  const auto& g = TheGame();
+  const int next = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
+  return g.GameFilm.MemoryFor(injury_detail::Index(std::max(next, 1)));
+}
+
+}  // namespace
+
+// A hint only: nothing is read or written. A game's film outgrows the caches
+// between plays, so the entry a play stores was otherwise waited for string
+// by string.
+void WarmNextFilmEntry() {
+  if (const FilmEntry* entry = NextFilmEntryMemory()) {
+    const auto* bytes = reinterpret_cast<const char*>(entry);
+    for (std::size_t at = 0; at < sizeof(FilmEntry); at += kCacheLine) __builtin_prefetch(bytes + at, 1);
+  }
+}
+
+void WarmNextFilmEntryTexts() {
+  if (const FilmEntry* entry = NextFilmEntryMemory()) {
+    __builtin_prefetch(entry->Heading.data(), 1);
+    for (const std::string& line : entry->Lines) __builtin_prefetch(line.data(), 1);
+  }
+}
+
+namespace {
 using namespace injury_detail;
 
 std::string City(int side) {

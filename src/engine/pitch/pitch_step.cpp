@@ -389,11 +389,13 @@ void PlayNextPitch() {
   auto& g = TheGame();
   SetMark(g.CollisionOnPlay, 'N');
   SetMark(g.HighlightPlay, 'N');
+  WarmNextFilmEntry();
   RunPlaySetUpBeforeDecisions();                       // 9, 10
   RunComputerOffenseDecisions();                       // 11
   RunCallsAndFielders();                               // 12
   DecideThePitch();                                    // 13
   ResolveCallsAgainstResult();                         // 14, 15
+  WarmNextFilmEntryTexts();
   DispatchResult();                                    // 16
   RunInjuryStage();                                    // 17
   RunMomentLines();                                    // 18

@@ -3,8 +3,10 @@
 #include "league/loader/daily_status.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "league/loader/daily_checks.h"
+#include "league/loader/shared_club_dates.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -56,6 +58,7 @@ bool ScheduledGameIsSecondOfDay() {
 
 // True when a posted game of `team` is dated (month, day).
 bool PlayedOn(int team, int month, int day) {
+  if (const std::optional<bool> played = SharedClubPlayedOn(team, month, day)) return *played;
   const ScheduleState& s = League().schedule;
   const int count = std::min<int>(s.ScoresCount, static_cast<int>(s.ScoresTable.size()) - 1);
   for (int i = 1; i <= count; ++i) {

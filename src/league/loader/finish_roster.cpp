@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/loader/alternate_ratings.h"
@@ -153,7 +154,8 @@ void ShortNames(const Stage& g) {
   for (std::size_t i = 0; i < count; ++i) {
     const Surname& own = surnames[i];
     PlayerRecord& p = g.Player(own.place);
-    const bool needed = shared[i] || std::binary_search(common.begin(), common.end(), Trim(own.text));
+    const bool needed =
+        shared[i] || std::binary_search(common.begin(), common.end(), platform::TrimmedView(own.text));
     if (needed) p.Set(player::ShortName, DistinguishingShortName(p));
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -406,15 +407,49 @@ bool LoadExtraRecordsStage() {
     context.currentDay = Session().CurrentDay;
     ReadRosterAhead(*file, club);
     const HeldPlayerNotesSource heldNotes;
+    // An empty place whose extra record is still all zero bytes (its slot was
+    // cleared and nothing wrote the place since) comes out of the checks as
+    // the last such place did when its player record is the same: half the
+    // places of a roster are empty, and the checks' clears and notes look-up
+    // of a blank record cost more than copying what they gave.
+    auto& extras = s.GamePlayers2[At(slot)];
+    struct BlankPlace {
+      bool known = false;
+      bool notesDue = false;
+      PlayerRecord before, after;
+      PlayerExtraRecord extra;
+      std::string message;
+    };
+    BlankPlace blank;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       PlayerRecord& p = s.GamePlayers[At(slot)][At(k)];
-      PlayerExtraRecord& e = s.GamePlayers2[At(slot)][At(k)];
       const int number = club.Get(team::RosterRecordNumbers, At(k));
+      const bool blankExtra = number <= 0 && At(k) >= extras.Reached();
+      PlayerExtraRecord& e = extras[At(k)];
+      if (blankExtra && blank.known && p.bytes == blank.before.bytes) {
+        p = blank.after;
+        e = blank.extra;
+        if (blank.notesDue) {
+          s.TeamSlot = slot;
+          s.PlayerIndex = k;
+          League().MessageText = blank.message;
+        }
+        continue;
+      }
       if (number > 0 && !ReadLeagueRecord(*file, number, e.span())) return false;
-      if (CheckExtraRecord(p, e, context)) {
+      if (blankExtra) blank.before = p;
+      const bool notesDue = CheckExtraRecord(p, e, context);
+      if (notesDue) {
         s.TeamSlot = slot;
         s.PlayerIndex = k;
         AttachPlayerNotes();
+      }
+      if (blankExtra) {
+        blank.known = true;
+        blank.notesDue = notesDue;
+        blank.after = p;
+        blank.extra = e;
+        if (notesDue) blank.message = League().MessageText;
       }
     }
   }

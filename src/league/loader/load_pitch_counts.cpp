@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
@@ -16,6 +18,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/pitch_count_figures.h"
+#include "league/loader/shared_club_dates.h"
 #include "league/loader/team_load_stages.h"
 #include "platform/state_reset.h"
 
@@ -46,28 +49,80 @@ bool ScoresWereRead() {
   return leaguefile::ReadIfPresent(file.host).has_value();
 }
 
-}  // namespace
-
-void LoadScoresForLoad() {
-  TeamLoaderState& s = TeamLoader();
-  if (s.ScoresReadInLoad == 2) return;
-  LoadScores();
-  if (s.ScoresReadInLoad != 1 || League().schedule.ScoresCount <= 0) return;
-  // A damaged file is read (and reported) again, as before.
-  const auto& damaged = League().files.DamagedFiles;
-  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
-  if (std::find(damaged.begin(), damaged.end(), file.windowsPath) == damaged.end()) s.ScoresReadInLoad = 2;
-}
-
-namespace {
+// The game dates of every club in one pass over the scores, made when a
+// load's reading of them is to be shared (by its later stages and the other
+// club's load of the same set-up): each of those used to walk the whole table.
+// Good while that reading is, and the table has the count and write mark it had.
+struct DatesOfClubs {
+  bool known = false;
+  std::int32_t count = 0;
+  std::size_t writtenFrom = 0;
+  std::vector<TeamGameDateTable> byClub;
+};
+DatesOfClubs gDatesOfClubs;
+const platform::StateResetRegistrar kDatesOfClubsReset{"club game dates of the shared scores",
+                                                        [] { gDatesOfClubs = DatesOfClubs{}; }};
 
 bool ClubIn(const records::GameScoreRecord& r, int club) {
   return r.Get(gs::VisitorTeam) == club || r.Get(gs::HomeTeam) == club;
 }
 
+void MakeDatesOfClubs() {
+  DatesOfClubs& d = gDatesOfClubs;
+  const auto& s = League().schedule;
+  d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
+  for (int i = 1; i <= s.ScoresCount; ++i) {
+    const records::GameScoreRecord& r = s.ScoresTable[At(i)];
+    const int month = r.Get(gs::Month);
+    const int day = r.Get(gs::Day);
+    if (month > 12 || day > 31) continue;
+    for (const int club : {static_cast<int>(r.Get(gs::VisitorTeam)), static_cast<int>(r.Get(gs::HomeTeam))})
+      if (club >= 0 && club < team::kTableTeams) d.byClub[At(club)][At(month)][At(day)] = true;
+  }
+  d.count = s.ScoresCount;
+  d.writtenFrom = s.ScoresTable.WrittenFrom();
+  d.known = true;
+}
+
+// The club's dates from the shared reading; null when there is none to trust.
+const TeamGameDateTable* SharedClubDates(int club) {
+  const DatesOfClubs& d = gDatesOfClubs;
+  const auto& s = League().schedule;
+  if (TeamLoader().ScoresReadInLoad != 2 || !d.known || d.count != s.ScoresCount ||
+      d.writtenFrom != s.ScoresTable.WrittenFrom() || club < 0 || club >= team::kTableTeams)
+    return nullptr;
+  return &d.byClub[At(club)];
+}
+
+}  // namespace
+
+std::optional<bool> SharedClubPlayedOn(int club, int month, int day) {
+  const TeamGameDateTable* dates = SharedClubDates(club);
+  if (!dates || month < 0 || month > 12 || day < 0 || day > 31) return std::nullopt;
+  return (*dates)[At(month)][At(day)];
+}
+
+void LoadScoresForLoad() {
+  TeamLoaderState& s = TeamLoader();
+  if (s.ScoresReadInLoad == 2) return;
+  gDatesOfClubs.known = false;
+  LoadScores();
+  if (s.ScoresReadInLoad != 1 || League().schedule.ScoresCount <= 0) return;
+  // A damaged file is read (and reported) again, as before.
+  const auto& damaged = League().files.DamagedFiles;
+  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+  if (std::find(damaged.begin(), damaged.end(), file.windowsPath) == damaged.end()) {
+    s.ScoresReadInLoad = 2;
+    MakeDatesOfClubs();
+  }
+}
+
+namespace {
+
 bool OwnPlayer(const PlayerRecord& p, int club) { return p.Get(player::TeamNumber) == club; }
 
 bool ClubPlayedOn(int club, MonthDay date) {
+  if (const std::optional<bool> played = SharedClubPlayedOn(club, date.month, date.day)) return *played;
   const auto& s = League().schedule;
   for (int i = 1; i <= s.ScoresCount; ++i) {
     const records::GameScoreRecord& r = s.ScoresTable[At(i)];
@@ -169,7 +224,8 @@ bool LoadPitchCountsStage() {
   const int n = s.CurrentTeamNumber;
   LoadScoresForLoad();
   const bool scoresRead = ScoresWereRead();
-  const CalendarMask mask = MaskOf(ClubGameDates(n));
+  const TeamGameDateTable* shared = SharedClubDates(n);
+  const CalendarMask mask = MaskOf(shared ? *shared : ClubGameDates(n));
 
   const TeamRecord& club = League().teams.TeamTable[At(n)];
   auto& players = s.GamePlayers[At(slot)];

@@ -4,6 +4,7 @@
 // limits; and after the loop the park repair of some historical clubs.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -311,12 +312,14 @@ void PlayerRecordChecks() {
 
   // The extra record's copy of the original status (replaced when the extra records are read).
   if (slot >= 0 && slot < kExtraSlots) {
-    records::PlayerExtraRecord& extra = s.GamePlayers2[At(slot)][At(place)];
+    // Read through the const table: a place only read stays known as blank to
+    // the extra records' stage.
+    auto& extras = s.GamePlayers2[At(slot)];
     namespace px = records::player_extra;
     if (club.Get(team::Wins) == 0 && club.Get(team::Losses) == 0)
-      extra.Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
-    const int copied = extra.Get(px::OriginalActiveStatus);
-    if (copied != 0 && copied != 99) extra.Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
+      extras[At(place)].Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
+    const int copied = std::as_const(extras)[At(place)].Get(px::OriginalActiveStatus);
+    if (copied != 0 && copied != 99) extras[At(place)].Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
   }
 
   if (s.StatsTransactionsInProgress != "Y") {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
@@ -394,11 +395,26 @@ bool LoadPlayersStage() {
     s.UnusablePlaces.clear();
     s.TeamNumberClearedForMissingId.fill(false);
     ReadRosterAhead(*file, club);
+    // An empty place still all zero bytes (its slot was cleared and nothing
+    // wrote the place since) comes out of the checks as the first such place
+    // did: they read nothing of the place but its record, and write only it
+    // and its day flags. Half the places of a roster are empty. A club yet to
+    // play also writes the place's extra record, so its places are all checked.
+    const bool clubPlayed = !ClubUnplayed(club);
+    const std::size_t statusSlot = At(s.TeamSlot);
+    int firstBlank = 0;
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       s.PlayerIndex = k;
-      PlayerRecord& p = slot[At(k)];
-      p.Set(player::TeamNumber, 0);
       const int e = club.Get(team::RosterRecordNumbers, At(k));
+      const bool blank = e <= 0 && clubPlayed && statusSlot < kExtraSlots && At(k) >= slot.Reached();
+      PlayerRecord& p = slot[At(k)];
+      if (blank && firstBlank > 0) {
+        p = std::as_const(slot)[At(firstBlank)];
+        s.OutOfGame[statusSlot][At(k)] = s.OutOfGame[statusSlot][At(firstBlank)];
+        s.UnavailableToday[statusSlot][At(k)] = s.UnavailableToday[statusSlot][At(firstBlank)];
+        continue;
+      }
+      p.Set(player::TeamNumber, 0);
       if (e > 0) {
         if (!ReadLeagueRecord(*file, e, p.span())) return false;
         FirstPlayerChecksOnRead();
@@ -407,6 +423,7 @@ bool LoadPlayersStage() {
       FirstPlayerChecksEveryPlace();
       s.PlayerIndex = k;
       PlayerRecordChecks();
+      if (blank) firstBlank = k;
     }
   }
   ResolveUnusablePlayers();

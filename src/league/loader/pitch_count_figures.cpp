@@ -127,11 +127,54 @@ double CompleteGameCheck(const records::PlayerRecord& p, double v) {
   return v;
 }
 
-void SetPlayerFigures(int slot, int player) {
+// What the last place's figures left to finish a place whose record is the
+// same: every figure but the one the replay check draws for is then the same.
+struct LastFigures {
+  const records::PlayerRecord* record = nullptr;
+  int player = 0;
+  std::array<double, 4> pitcherBeforeCut{};  // splits 1 and 2; split 3 before the replay check too
+  double p0 = 0;
+};
+
+// Split 3 of the pitcher's pitches per batter from its figure before the
+// replay check, then the workload cut of all three splits.
+void FinishPitcherFigures(const records::PlayerRecord& p, int slot, int player, double v, double p0) {
+  auto& f = gFigures;
+  TeamLoaderState& loader = TeamLoader();
+  const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
+  loader.SideIndex = 3;
+  v = ReplayCheck(p, v);
+  if (0.8 * p0 > v) v = 0.8 * p0;
+  if (1.2 * p0 < v) v = 1.2 * p0;
+  v = CompleteGameCheck(p, v);
+  if (v < kFewestPitches) v = kFewestPitches;
+  cell(f.PitcherPitchesPerPA, 3) = v;
+  loader.SideIndex = kPitchCountSplits;
+  // A pitcher who goes deep into his games throws fewer pitches a batter.
+  const auto real = p.Pitching(1);
+  const double inningsPerGame = real.Get(pl::OutsPitched) / 3.0 / (real.Get(pl::Games) + 0.1);
+  if (inningsPerGame >= kDeepStarterInnings)
+    for (int split = 1; split <= 3; ++split)
+      cell(f.PitcherPitchesPerPA, split) -= (inningsPerGame - kDeepStarterInnings) * kWorkloadCut;
+}
+
+void SetPlayerFigures(int slot, int player, LastFigures& last) {
   auto& f = gFigures;
   TeamLoaderState& loader = TeamLoader();
   const records::PlayerRecord& p = loader.GamePlayers[Z(slot)][Z(player)];
   const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
+  // The empty places of a roster hold the same record one after another.
+  if (last.record && last.record->bytes == p.bytes) {
+    for (int split = 1; split <= 3; ++split) {
+      for (PitchCountTable* table : {&f.BatterInPlayRate, &f.PitcherInPlayRate, &f.BatterPitchesPerPA})
+        cell(*table, split) = (*table)[Z(split)][Z(slot)][Z(last.player)];
+    }
+    for (int split = 1; split <= 2; ++split) cell(f.PitcherPitchesPerPA, split) = last.pitcherBeforeCut[Z(split)];
+    FinishPitcherFigures(p, slot, player, last.pitcherBeforeCut[3], last.p0);
+    last.record = &p;
+    last.player = player;
+    return;
+  }
   // Each split's counts summed once, for both of the figures made of them.
   std::array<Counts, 4> batting{}, pitching{};
   for (int split = 1; split <= 3; ++split) {
@@ -145,27 +188,22 @@ void SetPlayerFigures(int slot, int player) {
   const EraNorm norm = NormOf(p);
   for (int split = 1; split <= 3; ++split)
     cell(f.BatterPitchesPerPA, split) = PitchesPerPA(batting[Z(split)], norm);
+  std::array<double, 4> beforeCut{};
   for (int split = 1; split <= 3; ++split) {
     loader.SideIndex = split;
     double& rate = cell(f.PitcherInPlayRate, split);
     if (rate > 1) rate = 1;
     double v = PitchesPerPA(pitching[Z(split)], norm);
     if (split == 3) {
-      v = ReplayCheck(p, v);
-      if (0.8 * norm.P0 > v) v = 0.8 * norm.P0;
-      if (1.2 * norm.P0 < v) v = 1.2 * norm.P0;
+      beforeCut[3] = v;
+      break;
     }
     v = CompleteGameCheck(p, v);
     if (v < kFewestPitches) v = kFewestPitches;
-    cell(f.PitcherPitchesPerPA, split) = v;
+    cell(f.PitcherPitchesPerPA, split) = beforeCut[Z(split)] = v;
   }
-  loader.SideIndex = kPitchCountSplits;
-  // A pitcher who goes deep into his games throws fewer pitches a batter.
-  const auto real = p.Pitching(1);
-  const double inningsPerGame = real.Get(pl::OutsPitched) / 3.0 / (real.Get(pl::Games) + 0.1);
-  if (inningsPerGame >= kDeepStarterInnings)
-    for (int split = 1; split <= 3; ++split)
-      cell(f.PitcherPitchesPerPA, split) -= (inningsPerGame - kDeepStarterInnings) * kWorkloadCut;
+  FinishPitcherFigures(p, slot, player, beforeCut[3], norm.P0);
+  last = {&p, player, beforeCut, norm.P0};
 }
 
 }  // namespace
@@ -177,9 +215,10 @@ void SetPitchCountData() {
   TeamLoaderState& loader = TeamLoader();
   const int slot = loader.TeamSlot;
   if (slot < 0 || slot >= kExtraSlots) return;
+  LastFigures last;
   for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
     loader.PlayerIndex = player;
-    SetPlayerFigures(slot, player);
+    SetPlayerFigures(slot, player, last);
   }
   loader.PlayerIndex = kLastPlayer + 1;
   loader.SideIndex = kPitchCountSplits;

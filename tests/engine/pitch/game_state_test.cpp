@@ -256,6 +256,16 @@ TEST_F(GameStateTest, TheLastRowsOfTheLargeTablesClearLikeTheFirst) {
   more[9] = "w";
   more = less;
   EXPECT_EQ(more[9] + more[3], "y");
+  // The memory a write will land in is named without making the element.
+  Made named;
+  EXPECT_EQ(named.MemoryFor(4), nullptr);  // nothing made, nothing spare
+  named[4] = "v";
+  const std::string* memory = named.MemoryFor(4);
+  EXPECT_EQ(memory, &named[4]);
+  named.Clear();
+  EXPECT_EQ(named.MemoryFor(6), memory);  // the cleared element's memory serves the next write
+  EXPECT_EQ(std::as_const(named)[6], "");
+  EXPECT_EQ(&named[6], memory);
   TheGame().GameFilm[kMaxFilmEntries].Heading = "old";
   ClearGameState();
   EXPECT_EQ(std::as_const(TheGame()).GameFilm[kMaxFilmEntries].Heading, "");

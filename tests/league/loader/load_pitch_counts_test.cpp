@@ -193,6 +193,28 @@ TEST(PitchCountStageTest, PlayingHurtLastsOnlyWhileTheClubPlayedYesterday) {
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 1);
 }
 
+// The dates a load's stages share are made again by the next load, which
+// reads the scores as they are then: a game added since counts.
+TEST(PitchCountStageTest, ALaterLoadCountsAGameScoredSinceTheLast) {
+  FixtureLeague league;
+  league.Player(3).Set(player::PlayingHurt, 1);
+  league.PitchCounts(1) = Calendar({{2, 28, 30}});
+  league.Write();
+  WriteScores({{2, 41, 2, 27}});
+  Game().GameInProgress = "Y";
+  Session().CurrentMonth = 3;
+  Session().CurrentDay = 1;
+  ASSERT_TRUE(league.Load(1));
+  EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 0);
+  EXPECT_EQ(Pitches(1, 2, 28), 0);
+
+  league.Write();
+  WriteScores({{2, 41, 2, 27}, {1, 2, 2, 28}});
+  ASSERT_TRUE(league.Load(1));
+  EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 1);
+  EXPECT_EQ(Pitches(1, 2, 28), 30);
+}
+
 TEST(PitchCountStageTest, ExhibitionGamesIgnoreInjuries) {
   for (const char* type : {"E", "L"}) {
     SCOPED_TRACE(type);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
@@ -153,6 +155,40 @@ TEST_F(PitchCountFiguresTest, TheReplayCheckDrawsForEveryPlayerAndRaisesALongerO
   SetPitchCountData();
   EXPECT_EQ(formulas::RandomDrawCount(), 401u);  // four for each place, one more for the check that passed
   EXPECT_NEAR(Figure(F().PitcherPitchesPerPA, 3, 1), std::max(kEmptyFigure * 1.05, 0.8 * kP0), 1e-12);
+}
+
+// Places holding the same record, as a roster's empty places do, get what
+// the full reckoning of each gives, the replay check drawing anew for each.
+TEST_F(PitchCountFiguresTest, PlacesHoldingTheSameRecordGetTheFiguresOfEachReckonedAlone) {
+  auto figures = [](bool toldApart) {
+    for (int place : {2, 3, 4}) {
+      auto& p = Player(place);
+      p = records::PlayerRecord{};
+      p.Set(pr::Year, std::int16_t{1927});
+      p.Set(pr::League, std::int16_t{1});
+      // Told apart by a byte the figures do not read.
+      if (toldApart) p.Set(pr::FirstName, "Twin" + std::to_string(place));
+      p.PitchingAllowed(4).Set(bl::AtBats, std::int16_t{400});
+      p.PitchingAllowed(4).Set(bl::Walks, std::int16_t{50});
+      auto real = p.Pitching(1);
+      auto replay = p.Pitching(2);
+      real.Set(pl::Games, std::uint8_t{30});
+      real.Set(pl::BattersFaced, std::int16_t{900});
+      real.Set(pl::OutsPitched, std::int16_t{630});
+      replay.Set(pl::Games, std::uint8_t{30});
+      replay.Set(pl::BattersFaced, std::int16_t{1200});
+    }
+    formulas::SeedRandom(5);
+    formulas::ResetRandomDrawCount();
+    SetPitchCountData();
+    return std::pair{F(), formulas::RandomDrawCount()};
+  };
+  const auto [alone, aloneDraws] = figures(true);
+  const auto [same, sameDraws] = figures(false);
+  EXPECT_EQ(sameDraws, aloneDraws);
+  for (const auto table : {&PitchCountFiguresState::BatterInPlayRate, &PitchCountFiguresState::PitcherInPlayRate,
+                           &PitchCountFiguresState::BatterPitchesPerPA, &PitchCountFiguresState::PitcherPitchesPerPA})
+    EXPECT_EQ(same.*table, alone.*table);
 }
 
 TEST_F(PitchCountFiguresTest, OnlyTheFourSlotsOfTheTablesAreFilled) {

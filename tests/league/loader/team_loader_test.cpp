@@ -11,8 +11,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
@@ -94,6 +96,55 @@ TEST(TeamLoadTest, LoadsTheClubIntoItsSlotAndWritesNothing) {
   ASSERT_TRUE(league.Load(41, 3));
   EXPECT_EQ(FixtureLeague::Loaded(1, 3).Get(player::RecordNumber), 11);
   EXPECT_EQ(FixtureLeague::Loaded(1, 2).Get(player::RecordNumber), 1);
+}
+
+// The empty places of a cleared slot take what the checks gave the first of
+// them; the same load with every place already written checks each alone.
+TEST(TeamLoadTest, EmptyPlacesOfAClearedSlotLoadAsThoughEachWereChecked) {
+  FixtureLeague league;
+  // A hole in the middle of the roster.
+  league.Roster(1, 5, 0);
+  league.Roster(1, 9, 5);
+  league.Write();
+  auto& s = TeamLoader();
+  struct Slot {
+    std::vector<PlayerRecord> players;
+    std::vector<records::PlayerExtraRecord> extras;
+    std::vector<std::int32_t> outOfGame, unavailable;
+    std::string message;
+    int index = 0;
+  };
+  auto load = [&](bool writtenBefore) {
+    ClearTeamSlot(2);
+    League().MessageText = "before";
+    formulas::SeedRandom(3);
+    if (writtenBefore) {
+      s.GamePlayers[2][kRosterPlaceCount];
+      s.GamePlayers2[2][kRosterPlaceCount];
+    }
+    EXPECT_TRUE(league.Load(1, 2));
+    Slot slot{{}, {}, {}, {}, League().MessageText, s.PlayerIndex};
+    for (std::size_t k = 0; k <= kRosterPlaceCount; ++k) {
+      slot.players.push_back(std::as_const(s.GamePlayers[2])[k]);
+      slot.extras.push_back(std::as_const(s.GamePlayers2[2])[k]);
+      slot.outOfGame.push_back(s.OutOfGame[2][k]);
+      slot.unavailable.push_back(s.UnavailableToday[2][k]);
+    }
+    return slot;
+  };
+  // The first load of a club sets its default manager choices on every place.
+  load(true);
+  const Slot alone = load(true);
+  const Slot shared = load(false);
+  for (std::size_t k = 0; k <= kRosterPlaceCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(shared.players[k] == alone.players[k]);
+    EXPECT_TRUE(shared.extras[k] == alone.extras[k]);
+  }
+  EXPECT_EQ(shared.outOfGame, alone.outOfGame);
+  EXPECT_EQ(shared.unavailable, alone.unavailable);
+  EXPECT_EQ(shared.message, alone.message);
+  EXPECT_EQ(shared.index, alone.index);
 }
 
 TEST(TeamLoadTest, AMissingLeagueFolderIsReportedAndNotCreated) {
