@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
@@ -37,11 +38,6 @@ bool SlatedToStartSoon(int team, int player, int days) {
   return false;
 }
 
-bool RunnerOnBase(int player) {
-  for (int base = 1; base <= 3; ++base)
-    if (G().RunnerOnBase[Z(base)] == player) return true;
-  return false;
-}
 
 // What the reliever verdict asks of the side rather than of the player: the
 // same for every place of one call, so worked out once.
@@ -100,17 +96,24 @@ bool IsRelieverCandidate(int slot, int p, const PlaceSummary& s, const ReliefCon
   return s.outsPitched >= 10 || games >= 2 || (games == 1 && s.atBats < 7) || (c.late && games >= 1 && c.trailing);
 }
 
-// Yes on a pinch-hit choice or enough at bats, then every refusal; `main` is
-// his main position. Nothing here draws.
-bool IsPinchHitterCandidate(const PlaceSummary& s, int hand, bool inGame, int catcherGames, int main) {
-  GameState& g = G();
+// What the pinch-hitter verdict asks of the inning: the same for every place.
+struct PinchInningContext {
+  int hand = 0;
+  bool inGame = false;
+  bool beforeLastInning = false;  // a catcher of 3 games is kept back till the last
+  bool notPastLastInning = false; // a catcher by trade is kept back through it
+};
+
+// Yes on a pinch-hit choice or enough at bats, then every refusal. Nothing
+// here draws.
+bool IsPinchHitterCandidate(const PlaceSummary& s, const PinchInningContext& c) {
   if (s.atBats < 10 || s.hits < 3) return false;
   const int pg = s.pitchingGames;
   const bool yes = s.pinchHitChoice || pg == 0 || pg <= 2;
   if (!yes) return false;
-  if (catcherGames >= 3 && g.Inning <= Innings() - 1) return false;
-  if (main == 2 && g.Inning <= Innings()) return false;
-  if (inGame && ((s.neverVsLefty && hand == 1) || (s.neverVsRighty && hand == 2))) return false;
+  if (s.gamesAt[2] >= 3 && c.beforeLastInning) return false;
+  if (s.mainPosition == 2 && c.notPastLastInning) return false;
+  if (c.inGame && ((s.neverVsLefty && c.hand == 1) || (s.neverVsRighty && c.hand == 2))) return false;
   return true;
 }
 
@@ -182,8 +185,9 @@ void BuildAvailableBench() {
   const SideSummary* summary = IsSide(slot) ? ClubSummary(slot) : nullptr;
   // Who has not been used in this game: the only places the second pass looks
   // at, and a condition of the first. The first pass changes none of it.
+  // The marks first: they are at hand, the record's game line is not.
   auto unused = [&](int p, const records::PlayerRecord& rec) {
-    return !(marks.Entry(p) > 0 || marks.Out(p) == 1 || BattingGames(rec, kGameSet) > 0 || marks.Pitches(p) > 0);
+    return !(marks.Entry(p) > 0 || marks.Out(p) == 1 || marks.Pitches(p) > 0 || BattingGames(rec, kGameSet) > 0);
   };
   // Places of the second pass with their positions of 3 real games or more.
   struct Unused {
@@ -194,38 +198,55 @@ void BuildAvailableBench() {
   std::array<Unused, kRosterPlaces> second;
   int secondCount = 0;
 
-  const int places = summary ? summary->clubCount : kRosterPlaces;
   // Counted here and written once at the end: nothing the loops call reads them.
   std::array<std::int32_t, 11> atPosition{};
-  PlaceSummary read;
-  for (int k = 0; k < places; ++k) {
-    const int p = summary ? summary->clubPlaces[Z(k)] : k + 1;
+  const PinchInningContext pinch{hand, inGame, g.Inning <= Innings() - 1, g.Inning <= Innings()};
+  const std::array<int, 3> runners = {g.RunnerOnBase[1], g.RunnerOnBase[2], g.RunnerOnBase[3]};
+  auto onBase = [&](int p) { return runners[0] == p || runners[1] == p || runners[2] == p; };
+  // Made only outside play, where no summary holds the fixed figures.
+  std::optional<PlaceSummary> read;
+  // The places the loop visits, every one with his reserve mark cleared: the
+  // club's, and in play only those his game marks leave unused, gathered
+  // without a branch (the places pass and fail in no order a branch learns).
+  std::array<std::int32_t, kRosterPlaces> visit;
+  int visitCount = 0;
+  if (summary) {
+    for (int k = 0; k < summary->clubCount; ++k) {
+      const int p = summary->clubPlaces[Z(k)];
+      reserve[Z(p)] = 0;
+      visit[Z(visitCount)] = p;
+      visitCount += static_cast<int>((marks.Entry(p) <= 0) & (marks.Out(p) != 1) & (marks.Pitches(p) <= 0));
+    }
+  } else {
+    for (int p = 1; p <= kRosterPlaces; ++p) {
+      if (players[Z(p)].Get(pr::TeamNumber) != team) continue;
+      reserve[Z(p)] = 0;
+      visit[Z(visitCount++)] = p;
+    }
+  }
+  for (int k = 0; k < visitCount; ++k) {
+    const int p = visit[Z(k)];
     const records::PlayerRecord& rec = players[Z(p)];
-    if (!summary && rec.Get(pr::TeamNumber) != team) continue;
-    reserve[Z(p)] = 0;
     if (!unused(p, rec)) continue;
-    if (!summary) read = SummarisePlace(rec);
-    const PlaceSummary& s = summary ? summary->places[Z(p)] : read;
+    if (!summary) read.emplace(SummarisePlace(rec));
+    const PlaceSummary& s = summary ? summary->places[Z(p)] : *read;
     second[Z(secondCount++)] = Unused{p, s.reservePositions, s.reservePositionCount};
     if (inLineup[Z(p)]) continue;
     if (restRule && rec.Get(pr::InjuredUntilMonth) >= 99) continue;
-    if (inGame && RunnerOnBase(p)) continue;
+    if (inGame && onBase(p)) continue;
     const bool sitsAgainstHand = beforeLastInning && ((s.neverVsLefty && hand == 1) || (s.neverVsRighty && hand == 2));
 
     if (s.pitchedTwice) ++atPosition[1];
     for (int j = 0; j < s.benchPositionCount; ++j) {
       const PlaceSummary::BenchPosition& b = s.benchPositions[Z(j)];
-      bool yes = b.charted;
+      // The draws decide these tests half the time either way, so they are
+      // worked out without a branch a predictor would miss.
       const int r4 = RN(4);
-      if (b.games >= r4 + 1 && b.share) yes = true;
-      if (fieldingNow) yes = true;
       const int r3 = RN(3);
-      if (b.games <= r3 && b.lowOnCharts) yes = false;
-      if (sitsAgainstHand) yes = false;
-      if (yes) {
-        ++atPosition[Z(b.position)];
-        gameSums[Z(b.position)] += b.games;
-      }
+      const bool offered = b.charted | ((b.games >= r4 + 1) & b.share) | fieldingNow;
+      const bool yes = offered & !((b.games <= r3) & b.lowOnCharts) & !sitsAgainstHand;
+      atPosition[Z(b.position)] += yes ? 1 : 0;
+      gameSums[Z(b.position)] += yes ? b.games : 0;
     }
     if (countRelievers && IsRelieverCandidate(slot, p, s, relief, marks)) {
       g.NoRelieverAvailable = 0;
@@ -233,17 +254,18 @@ void BuildAvailableBench() {
       if (IsSide(slot)) ++g.RelieversAvailable[Z(slot)];
       if (marks.Rest(p) == 1) t.ComputedEPCRelieverCounted = 1;
     }
-    if (IsPinchHitterCandidate(s, hand, inGame, s.gamesAt[2], s.mainPosition)) ++t.AvailablePinchHitters;
+    if (IsPinchHitterCandidate(s, pinch)) ++t.AvailablePinchHitters;
   }
 
   for (int k = 0; k < secondCount; ++k) {
     const Unused& u = second[Z(k)];
+    bool kept = false;
     for (int j = 0; j < u.count; ++j) {
       const int pos = u.positions[Z(j)];
-      if (atPosition[Z(pos)] <= 1) reserve[Z(u.place)] = 1;
       const int r10 = RN(10);
-      if (atPosition[Z(pos)] <= 2 && gameSums[Z(pos)] <= r10 + 5) reserve[Z(u.place)] = 1;
+      kept |= (atPosition[Z(pos)] <= 1) | ((atPosition[Z(pos)] <= 2) & (gameSums[Z(pos)] <= r10 + 5));
     }
+    if (kept) reserve[Z(u.place)] = 1;
   }
   for (int pos = 1; pos <= 9; ++pos) g.BenchAtPosition[Z(pos)] = atPosition[Z(pos)];
   g.BenchAtPosition[10] = t.AvailablePinchHitters;

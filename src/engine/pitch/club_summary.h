@@ -19,19 +19,19 @@ namespace halvar::engine {
 
 inline constexpr int kSummaryPlaces = 100;  // roster places 1 to 100
 
-struct PlaceSummary {
+// The fields the bench count reads on every call lead, together: it walks
+// the club's places many times a play and reads little of each, so those
+// few share the first cache lines of a place.
+struct alignas(64) PlaceSummary {
   bool onClub = false;  // his team number is the side's club
-  std::array<std::int32_t, 10> gamesAt{};   // real games at positions 1 to 9
-  std::array<std::int32_t, 11> depthVsLeft{}, depthVsRight{};  // depth charts at positions 2 to 10
-  std::int32_t battingGames = 0;   // real
+  bool neverVsLefty = false, neverVsRighty = false;
+  bool dontPitchInRelief = false, dontPitchWhenBehind = false, oneBatterMax = false;
+  bool pinchHitChoice = false;  // either hand
   std::int32_t pitchingGames = 0;  // real
   std::int32_t starts = 0;         // real
   std::int32_t outsPitched = 0;    // real
   std::int32_t atBats = 0;         // real totals
   std::int32_t hits = 0;
-  bool neverVsLefty = false, neverVsRighty = false;
-  bool dontPitchInRelief = false, dontPitchWhenBehind = false, oneBatterMax = false;
-  bool pinchHitChoice = false;  // either hand
   // What the bench count asks of his real games: the position of his most
   // (the lowest on a tie, 0 without any), whether he pitched in 2 or more,
   // the positions 2 to 9 of 2 games or more with their chart and share
@@ -45,10 +45,13 @@ struct PlaceSummary {
   };
   std::int32_t mainPosition = 0;
   bool pitchedTwice = false;
-  std::array<BenchPosition, 8> benchPositions{};
   std::int32_t benchPositionCount = 0;
-  std::array<std::int8_t, 9> reservePositions{};
   std::int32_t reservePositionCount = 0;
+  std::array<std::int8_t, 9> reservePositions{};
+  std::array<std::int32_t, 10> gamesAt{};   // real games at positions 1 to 9
+  std::array<BenchPosition, 8> benchPositions{};
+  std::array<std::int32_t, 11> depthVsLeft{}, depthVsRight{};  // depth charts at positions 2 to 10
+  std::int32_t battingGames = 0;   // real
   // What the bullpen scan reads of a reliever: his real faced-per-out and
   // innings per appearance (as the scan works them out), his roles against
   // left and right, his inning orders, season and real saves.
@@ -61,7 +64,8 @@ struct PlaceSummary {
     std::int32_t year = 0;
     std::int32_t saves = 0;
   };
-  Relief relief;
+  // On a cache line of its own: the scan reads all of it and nothing else.
+  alignas(64) Relief relief;
 };
 
 // A record's relief figures alone, for a caller outside play.

@@ -55,18 +55,23 @@ void SetHands(int pitcher) {
   }
 }
 
-// What stays the same for every reliever of one scan.
+// What stays the same for every reliever of one scan: nothing the scan
+// writes is among it, so it is read once rather than after every draw.
 struct ScanContext {
   const tactics::SlotMarks& marks;
   int inning;     // the situation's inning
   int clubYear;   // the fielding club's season
+  int gameInning; // the real inning, for the card's inning limits
+  int outs;
+  int threshold;  // ReliefPitchThreshold
+  int due;        // the due batter's hand, 1 or 2
+  int outsToEnd;  // OutsToRegulationEnd
 };
 
 // One reliever of the scan; `best` holds the best setup and closer scores.
 // His fixed figures come from the game's summary (or his record outside play).
 void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, double& bestSetup,
                   double& bestCloser) {
-  auto& g = G();
   auto& m = M();
   const int inning = sc.inning;
   const double b = r.facedPerOut;
@@ -79,44 +84,46 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
   int t = 5;
   const int first = RN(2), second = RN(6);
   const int clubYear = sc.clubYear;
-  if (first == 1 && clubYear < 1970 + second) t = 2 + RN(3);
-  if (r.closer[1] >= t && r.closer[2] >= t && epc >= m.ReliefPitchThreshold) {
+  // Tested whole, not draw first: the season's test settles it for most
+  // clubs, the coin never does, and a missed guess per reliever adds up.
+  if ((first == 1) & (clubYear < 1970 + second)) t = 2 + RN(3);
+  if (r.closer[1] >= t && r.closer[2] >= t && epc >= sc.threshold) {
     if ((inning == 7 || inning == 8) && !r.oneInningMax) m.LateReliefCandidate = p;
     if (inning >= 9) m.LateReliefCandidate = p;
   }
   if (r.setup[1] == 5 && r.setup[2] == 5 && epc >= kSetupCandidateCount) m.SetupCandidate = p;
 
   double s = 0, n = 0;
-  const int due = std::clamp(m.DueBatterHand[1], 1, 2);
+  const int due = sc.due;
   if (inning < 9) {
     s = setupSum + r.setup[Index(due)];
-    if (inning == 8 && g.Outs == 0 && i < 1.1) s = 0;
+    if (inning == 8 && sc.outs == 0 && i < 1.1) s = 0;
     if (inning <= 7 && i < 1.5) s = 0;
-    n = (inning == 7 ? 6 : 3 - g.Outs) * b * factor;
+    n = (inning == 7 ? 6 : 3 - sc.outs) * b * factor;
   } else {
     s = 1.5 * setupSum;
-    n = m.OutsToRegulationEnd * b * factor;
+    n = sc.outsToEnd * b * factor;
   }
   if (epc < 1 + 1.01 * n) s = 0;
   // The card's inning limits are real innings.
-  if (g.Inning < r.dontPitchUntil) s = 0;
+  if (sc.gameInning < r.dontPitchUntil) s = 0;
   if (s > bestSetup) {
     bestSetup = s;
     m.SetupPick = p;
   }
 
   double c = 0;
-  if (epc >= m.ReliefPitchThreshold) {
+  if (epc >= sc.threshold) {
     if (inning < 9) {
       c = closerSum + r.closer[Index(due)];
       if (i < 1.1 || (inning <= 7 && i < 1.3)) c = 0;
     } else {
       c = 1.5 * closerSum;
     }
-    if (g.Inning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
+    if (sc.gameInning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
-  if (o1 == 1 && r.year < 1910 + o2 && r.saves < o3) c = 0;
+  if ((o1 == 1) & (r.year < 1910 + o2) & (r.saves < o3)) c = 0;
   if (c > bestCloser) {
     bestCloser = c;
     m.BullpenPick = p;
@@ -129,6 +136,21 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
 bool Scanned(const tactics::SlotMarks& marks, int p) {
   return marks.Epc(p) >= kMinimumReliefCount && marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 &&
          marks.Rest(p) == 0 && marks.Over(p) == 0;
+}
+
+// The same test with every mark read: the club's places run pitcher, fielder,
+// pitcher in no order a branch learns, so the places that pass are gathered
+// without one, in place order, and only they are scanned.
+int GatherScanned(const tactics::SlotMarks& marks, const SideSummary& summary,
+                  std::array<std::int32_t, kSummaryPlaces>& out) {
+  int n = 0;
+  for (int k = 0; k < summary.clubCount; ++k) {
+    const int p = summary.clubPlaces[Index(k)];
+    out[Index(n)] = p;
+    n += static_cast<int>((marks.Epc(p) >= kMinimumReliefCount) & (marks.Pitches(p) == 0) & (marks.Entry(p) == 0) &
+                          (marks.Out(p) == 0) & (marks.Rest(p) == 0) & (marks.Over(p) == 0));
+  }
+  return n;
 }
 
 ReliefRole DecideRole() {
@@ -212,15 +234,21 @@ void AssessBullpenSituation() {
   if (tactics::IsSlot(fs) && team > 0) {
     const auto& players = loader.GamePlayers[Index(fs)];
     const tactics::SlotMarks marks(fs);
-    const ScanContext sc{marks, inning, ClubYearOf(fs)};
-    const SideSummary* summary = ClubSummary(fs);
-    const int places = summary ? summary->clubCount : kRosterPlaces;
-    for (int k = 0; k < places; ++k) {
-      const int p = summary ? summary->clubPlaces[Index(k)] : k + 1;
-      if (!summary && players[Index(p)].Get(pr::TeamNumber) != team) continue;
-      if (!Scanned(marks, p)) continue;
-      if (summary) ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
-      else ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
+    const ScanContext sc{marks, inning, ClubYearOf(fs), g.Inning, g.Outs, m.ReliefPitchThreshold,
+                        std::clamp(m.DueBatterHand[1], 1, 2), m.OutsToRegulationEnd};
+    if (const SideSummary* summary = ClubSummary(fs)) {
+      std::array<std::int32_t, kSummaryPlaces> scanned;
+      const int count = GatherScanned(marks, *summary, scanned);
+      for (int k = 0; k < count; ++k) {
+        const int p = scanned[Index(k)];
+        ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
+      }
+    } else {
+      for (int p = 1; p <= kRosterPlaces; ++p) {
+        if (players[Index(p)].Get(pr::TeamNumber) != team) continue;
+        if (!Scanned(marks, p)) continue;
+        ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
+      }
     }
   }
 
