@@ -215,7 +215,7 @@ void BuildAvailableBench() {
       const int p = summary->clubPlaces[Z(k)];
       reserve[Z(p)] = 0;
       visit[Z(visitCount)] = p;
-      visitCount += static_cast<int>((marks.Entry(p) <= 0) & (marks.Out(p) != 1) & (marks.Pitches(p) <= 0));
+      visitCount += int{marks.Entry(p) <= 0} & int{marks.Out(p) != 1} & int{marks.Pitches(p) <= 0};
     }
   } else {
     for (int p = 1; p <= kRosterPlaces; ++p) {
@@ -259,11 +259,11 @@ void BuildAvailableBench() {
 
   for (int k = 0; k < secondCount; ++k) {
     const Unused& u = second[Z(k)];
-    bool kept = false;
+    int kept = 0;
     for (int j = 0; j < u.count; ++j) {
       const int pos = u.positions[Z(j)];
       const int r10 = RN(10);
-      kept |= (atPosition[Z(pos)] <= 1) | ((atPosition[Z(pos)] <= 2) & (gameSums[Z(pos)] <= r10 + 5));
+      kept |= int{atPosition[Z(pos)] <= 1} | (int{atPosition[Z(pos)] <= 2} & int{gameSums[Z(pos)] <= r10 + 5});
     }
     if (kept) reserve[Z(u.place)] = 1;
   }

@@ -147,8 +147,8 @@ int GatherScanned(const tactics::SlotMarks& marks, const SideSummary& summary,
   for (int k = 0; k < summary.clubCount; ++k) {
     const int p = summary.clubPlaces[Index(k)];
     out[Index(n)] = p;
-    n += static_cast<int>((marks.Epc(p) >= kMinimumReliefCount) & (marks.Pitches(p) == 0) & (marks.Entry(p) == 0) &
-                          (marks.Out(p) == 0) & (marks.Rest(p) == 0) & (marks.Over(p) == 0));
+    n += int{marks.Epc(p) >= kMinimumReliefCount} & int{marks.Pitches(p) == 0} & int{marks.Entry(p) == 0} &
+         int{marks.Out(p) == 0} & int{marks.Rest(p) == 0} & int{marks.Over(p) == 0};
   }
   return n;
 }
