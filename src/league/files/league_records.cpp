@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -84,8 +85,11 @@ bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file
 using Table = std::vector<records::LeagueRecordsEntry>;
 constexpr std::size_t kFileRecords = static_cast<std::size_t>(entry::kCategories) * entry::kSets;
 
-records::LeagueRecordsEntry& EntryIn(Table& table, int category, int set) {
-  return table[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+records::LeagueRecordsEntry& EntryIn(Table& table, int category, int set) { return table[RecordEntryIndex(category, set)]; }
+
+// The category and set whose list file record `number` holds (1 to kFileRecords).
+std::pair<int, int> CategoryAndSetOf(std::int64_t number) {
+  return {static_cast<int>((number - 1) / entry::kSets) + 1, static_cast<int>((number - 1) % entry::kSets) + 1};
 }
 
 struct KnownBook {
@@ -302,7 +306,8 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::str
   if (changed) {
     for (const std::int64_t number : *changed) {
       if (number < 1 || number > static_cast<std::int64_t>(kFileRecords) || !written) continue;
-      save(static_cast<int>((number - 1) / entry::kSets) + 1, static_cast<int>((number - 1) % entry::kSets) + 1);
+      const auto [c, set] = CategoryAndSetOf(number);
+      save(c, set);
     }
   } else {
     for (int c = 1; c <= entry::kCategories && written; ++c)
@@ -457,9 +462,8 @@ void FollowChanges(KnownBook& k, const Table& book, std::span<const std::int64_t
   if (k.handedOut && k.lastsCurrent && k.lasts.size() == book.size()) {
     for (const std::int64_t number : changed) {
       if (number < 1 || number > static_cast<std::int64_t>(kFileRecords)) continue;
-      const int c = static_cast<int>((number - 1) / entry::kSets) + 1;
-      const int set = static_cast<int>((number - 1) % entry::kSets) + 1;
-      const auto at = static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + c);
+      const auto [c, set] = CategoryAndSetOf(number);
+      const std::size_t at = RecordEntryIndex(c, set);
       k.lasts[at] = book[at].Get(entry::Values, entry::kPlaces);
     }
   } else {

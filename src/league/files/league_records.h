@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -21,6 +22,10 @@ inline constexpr std::string_view kRecordsFileName = "BBRECORDS";
 inline constexpr std::string_view kAddressBookFileName = "BBADDRESSBOOK";
 inline constexpr std::string_view kNewsFileName = "BBnews";
 inline constexpr int kRecordCategories = 1000;  // categories 0 to 1000 in memory; 1 to 600 are stored
+// Where a category's list of a set (1 season, 2 game) stands in a book's entries.
+inline constexpr std::size_t RecordEntryIndex(int category, int set) {
+  return static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category);
+}
 
 struct LeagueRecordsState {
   // Entries by category 0 to 1000 and set 1 (season) or 2 (single game), the
@@ -44,10 +49,10 @@ struct LeagueRecordsState {
   std::set<std::string> UnreadFiles;
 
   records::LeagueRecordsEntry& Entry(int category, int set) {
-    return LeagueRecordsTable[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+    return LeagueRecordsTable[RecordEntryIndex(category, set)];
   }
   const records::LeagueRecordsEntry& Entry(int category, int set) const {
-    return LeagueRecordsTable[static_cast<std::size_t>((set - 1) * (kRecordCategories + 1) + category)];
+    return LeagueRecordsTable[RecordEntryIndex(category, set)];
   }
 };
 

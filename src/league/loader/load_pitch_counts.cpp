@@ -67,17 +67,21 @@ bool ClubIn(const records::GameScoreRecord& r, int club) {
   return r.Get(gs::VisitorTeam) == club || r.Get(gs::HomeTeam) == club;
 }
 
+// Marks the score's date among a club's game dates, when it is a calendar's.
+void MarkGameDate(TeamGameDateTable& dates, const records::GameScoreRecord& r) {
+  const int month = r.Get(gs::Month);
+  const int day = r.Get(gs::Day);
+  if (month <= 12 && day <= 31) dates[At(month)][At(day)] = true;
+}
+
 void MakeDatesOfClubs() {
   DatesOfClubs& d = gDatesOfClubs;
   const auto& s = League().schedule;
   d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
   for (int i = 1; i <= s.ScoresCount; ++i) {
     const records::GameScoreRecord& r = s.ScoresTable[At(i)];
-    const int month = r.Get(gs::Month);
-    const int day = r.Get(gs::Day);
-    if (month > 12 || day > 31) continue;
     for (const int club : {static_cast<int>(r.Get(gs::VisitorTeam)), static_cast<int>(r.Get(gs::HomeTeam))})
-      if (club >= 0 && club < team::kTableTeams) d.byClub[At(club)][At(month)][At(day)] = true;
+      if (club >= 0 && club < team::kTableTeams) MarkGameDate(d.byClub[At(club)], r);
   }
   d.count = s.ScoresCount;
   d.writtenFrom = s.ScoresTable.WrittenFrom();
@@ -149,10 +153,7 @@ TeamGameDateTable ClubGameDates(int club) {
   const auto& s = League().schedule;
   for (int i = 1; i <= s.ScoresCount; ++i) {
     const records::GameScoreRecord& r = s.ScoresTable[At(i)];
-    if (!ClubIn(r, club)) continue;
-    const int month = r.Get(gs::Month);
-    const int day = r.Get(gs::Day);
-    if (month <= 12 && day <= 31) dates[At(month)][At(day)] = true;
+    if (ClubIn(r, club)) MarkGameDate(dates, r);
   }
   return dates;
 }

@@ -565,14 +565,14 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   if (!f.takesGame) return;
   PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
-    return entries[At((set - 1) * (league::kRecordCategories + 1) + category)];
+    return entries[league::RecordEntryIndex(category, set)];
   };
   constexpr std::size_t kLast = re::kPlaces;
   if (lasts && lasts->size() != entries.size()) lasts = nullptr;
   // A list's last value before any mark of this call: from the kept values
   // when the book has them, else from the list itself.
   const auto lastOf = [&](int category, int set) -> std::int16_t {
-    if (lasts) return (*lasts)[At((set - 1) * (league::kRecordCategories + 1) + category)];
+    if (lasts) return (*lasts)[league::RecordEntryIndex(category, set)];
     return entry(category, set).Get(re::Values, kLast);
   };
   // An entry's change is seen on its bytes while they are at hand, so the

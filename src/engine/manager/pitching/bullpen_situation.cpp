@@ -132,23 +132,22 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
 
 // A place of the club (its club already matched) who may come in: no pitch
 // and no entry yet today, still in the game, rested and within his targets.
-// The pitch count first: it turns away every position player at once.
+// Every mark is read, without a branch: the club's places run pitcher,
+// fielder, pitcher in no order a branch learns.
 bool Scanned(const tactics::SlotMarks& marks, int p) {
-  return marks.Epc(p) >= kMinimumReliefCount && marks.Pitches(p) == 0 && marks.Entry(p) == 0 && marks.Out(p) == 0 &&
-         marks.Rest(p) == 0 && marks.Over(p) == 0;
+  return int{marks.Epc(p) >= kMinimumReliefCount} & int{marks.Pitches(p) == 0} & int{marks.Entry(p) == 0} &
+         int{marks.Out(p) == 0} & int{marks.Rest(p) == 0} & int{marks.Over(p) == 0};
 }
 
-// The same test with every mark read: the club's places run pitcher, fielder,
-// pitcher in no order a branch learns, so the places that pass are gathered
-// without one, in place order, and only they are scanned.
+// The places that pass are gathered without a branch, in place order, and
+// only they are scanned.
 int GatherScanned(const tactics::SlotMarks& marks, const SideSummary& summary,
                   std::array<std::int32_t, kSummaryPlaces>& out) {
   int n = 0;
   for (int k = 0; k < summary.clubCount; ++k) {
     const int p = summary.clubPlaces[Index(k)];
     out[Index(n)] = p;
-    n += int{marks.Epc(p) >= kMinimumReliefCount} & int{marks.Pitches(p) == 0} & int{marks.Entry(p) == 0} &
-         int{marks.Out(p) == 0} & int{marks.Rest(p) == 0} & int{marks.Over(p) == 0};
+    n += int{Scanned(marks, p)};
   }
   return n;
 }
