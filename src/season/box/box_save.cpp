@@ -532,11 +532,13 @@ void StoreLines(Records& box, const std::vector<std::string>& lines) {
 
 // The image is built in the bytes the file layer is handed: an open
 // transaction keeps them as they are, with no copy taken of 180000 bytes.
+// A new image's records are all zero bytes, as the bytes start: the image is
+// taken over them as they stand rather than cleared a second time.
 BoxImage* FreshBoxImage(std::string& bytes) {
   bytes.assign(sizeof(BoxImage), '\0');
-  return ::new (bytes.data()) BoxImage;
+  return std::launder(reinterpret_cast<BoxImage*>(bytes.data()));
 }
-static_assert(std::is_trivially_destructible_v<BoxImage> && alignof(BoxImage) == 1);
+static_assert(std::is_aggregate_v<BoxImage> && std::is_trivially_copyable_v<BoxImage> && alignof(BoxImage) == 1);
 
 }  // namespace
 
