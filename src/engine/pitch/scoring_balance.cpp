@@ -205,6 +205,10 @@ struct KeptSample {
   std::size_t inUse = 0;  // the room of the records' places
   int notWhole = 0;  // records with a value that is no whole number
   int flyNotWhole = 0;  // the same for the fly-out share's parts
+  // The fly-out share's sums over the records whose parts are whole, kept as
+  // records change: whole counts add up exactly in any order, so these are
+  // the sums a walk of every record gives while `flyNotWhole` is 0.
+  std::int64_t flyOutfieldTotal = 0, flyOthersTotal = 0;
   std::vector<std::int64_t> changed;
   std::vector<KeptTerm> scratch;
 };
@@ -230,6 +234,12 @@ void LayOutAfresh(KeptSample& k) {
   }
   k.inUse = k.scratch.size();
   k.terms.swap(k.scratch);
+}
+
+void DropFlyParts(KeptSample& k, const KeptRecord& r) {
+  if (!r.flyWhole) return;
+  k.flyOutfieldTotal -= static_cast<std::int64_t>(r.flyOutfield);
+  k.flyOthersTotal -= static_cast<std::int64_t>(r.flyOthers);
 }
 
 // Sums the record again into `r` and the kept terms.
@@ -267,6 +277,11 @@ void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
   for (int position = 1; position <= 4; ++position) flyPart(now.flyOthers, p.Fielding(position, 1).Get(fl::Putouts));
   flyPart(now.flyOthers, -p.RealBattingTotals().Get(bl::Strikeouts));
   k.flyNotWhole += (now.flyWhole ? 0 : 1) - (r.flyWhole ? 0 : 1);
+  DropFlyParts(k, r);
+  if (now.flyWhole) {
+    k.flyOutfieldTotal += static_cast<std::int64_t>(now.flyOutfield);
+    k.flyOthersTotal += static_cast<std::int64_t>(now.flyOthers);
+  }
   if (terms.size() > r.room) {
     now.first = static_cast<std::uint32_t>(k.terms.size());
     now.room = static_cast<std::uint16_t>(terms.size() + kSpareTerms);
@@ -291,6 +306,7 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
     k.inUse -= k.records[n].room;
     if (!k.records[n].whole) --k.notWhole;
     if (!k.records[n].flyWhole) --k.flyNotWhole;
+    DropFlyParts(k, k.records[n]);
   }
   k.records.resize(slots);
   records::PlayerRecord p;
@@ -455,15 +471,9 @@ double FlyOutShareOf(double outfield, double others) {
   return 0;
 }
 
-double KeptFlyOutShare(std::int64_t records) {
+double KeptFlyOutShare() {
   const KeptSample& k = Kept();
-  double outfield = 0, others = 0;
-  for (std::int64_t n = 1; n <= records; ++n) {
-    const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
-    outfield += r.flyOutfield;
-    others += r.flyOthers;
-  }
-  return FlyOutShareOf(outfield, others);
+  return FlyOutShareOf(static_cast<double>(k.flyOutfieldTotal), static_cast<double>(k.flyOthersTotal));
 }
 
 double ReadLeagueFlyOutShare(const std::filesystem::path& path) {
@@ -495,7 +505,7 @@ void SettleLeagueFlyOutShare() {
     // The kept copy follows every change of the file, an edit of a player's
     // real lines between games too.
     if (records > 0 && RefreshKept(path, records) && Kept().flyNotWhole == 0) {
-      share = KeptFlyOutShare(records);
+      share = KeptFlyOutShare();
     } else if (size > 0) {
       const std::string key = path.string();
       if (cache.path != key || cache.size != size) {

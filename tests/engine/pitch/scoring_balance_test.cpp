@@ -1,10 +1,12 @@
 // Replay balance factors from a sample of the league's player file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/finder/ball_in_play.h"
@@ -235,6 +237,87 @@ TEST_F(BalanceFactors, EachChangeOfThePlayerFileShowsInTheNextGame) {
     Compute();
     for (int b = 1; b <= 2; ++b)
       for (int p = 1; p <= 2; ++p) EXPECT_DOUBLE_EQ(HitBalance(b, p), b == 1 ? step.leftHitBalance : step.rightHitBalance);
+  }
+}
+
+// The walk takes every step-th record from its start; the steal attempts of
+// the records it takes, summed here plainly, give the factor. Each record's
+// replay steals differ, so a walk that took one record too many or too few
+// shows, and so does every change of the file between games.
+TEST_F(BalanceFactors, EveryStartAndStepOfTheWalkTakesItsOwnRecords) {
+  struct Player {
+    int team = 1;
+    int replaySteals = 2;
+  };
+  std::vector<Player> players(60);
+  for (std::size_t n = 0; n < players.size(); ++n) {
+    players[n].team = n % 4 == 1 ? 2 : 1;
+    players[n].replaySteals = 2 + static_cast<int>((n * 7) % 5);
+  }
+  const auto write = [&] {
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    for (std::size_t n = 0; n < players.size(); ++n) {
+      records::PlayerRecord p;
+      p.Set(records::player::TeamNumber, players[n].team);
+      p.Set(records::player::Bats, "R");
+      for (int set = 1; set <= 2; ++set) {
+        for (int hand = 0; hand <= 1; ++hand) p.Batting(static_cast<std::size_t>(set + 3 * hand)).Set(bl::AtBats, 100);
+        p.BattingExtra(set).Set(be::StolenBases, set == 1 ? 3 : players[n].replaySteals);
+        p.BattingExtra(set).Set(be::CaughtStealing, 1);
+      }
+      ASSERT_TRUE(file.Write(static_cast<std::int64_t>(n + 1), p.bytes));
+    }
+  };
+  const auto expected = [&](int start, int step) {
+    double real = 0, replay = 0, taken = 0;
+    for (int n = start; n <= static_cast<int>(players.size()); n += step) {
+      const Player& p = players[static_cast<std::size_t>(n - 1)];
+      const bool sampled = (p.team == 1 || p.team == 2) &&
+                           league::League().teams.TeamTable[static_cast<std::size_t>(p.team)].Get(records::team::Active) == 1;
+      if (!sampled) continue;
+      real += 4;
+      replay += p.replaySteals + 1;
+      taken += 1;
+    }
+    return std::clamp(std::pow((real / (200 * taken)) / (replay / (200 * taken)), 3), 0.5, 1.5);
+  };
+  const auto checkEveryWalk = [&] {
+    for (int step = 1; step <= 3; ++step)
+      for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("step " + std::to_string(step) + " from " + std::to_string(start));
+        ResetReplayBalanceFactors();
+        formulas::QueueRandomValues({(step - 0.5) / 3, (start - 0.5) / 5});
+        ComputeReplayBalanceFactors();
+        EXPECT_DOUBLE_EQ(StealAttemptBalance(), expected(start, step));
+      }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the first look", [] {}},
+      {"replay steals staged for a few players",
+       [&] {
+         platform::BeginFileTransaction();
+         for (std::size_t n : {0u, 1u, 4u, 17u, 59u}) players[n].replaySteals += 3;
+       }},
+      {"a club of the league made inactive",
+       [&] { league::League().teams.TeamTable[2].Set(records::team::Active, 0); }},
+      {"players moved to the other league and back",
+       [&] {
+         players[3].team = 45;
+         players[10].team = 46;
+         players[9].team = 1;
+       }},
+      {"the club active again", [&] { league::League().teams.TeamTable[2].Set(records::team::Active, 1); }},
+      {"the last records gone", [&] {
+         platform::AbortFileTransaction();
+         players.resize(50);
+         std::filesystem::remove(platform::HostPath("C:\\League\\BBPLAYER"));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    write();
+    checkEveryWalk();
   }
 }
 
