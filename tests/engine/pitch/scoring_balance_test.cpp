@@ -21,6 +21,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
@@ -240,6 +241,50 @@ TEST_F(BalanceFactors, EachChangeOfThePlayerFileShowsInTheNextGame) {
   }
 }
 
+// The figures the factors are made of lie in the club, bats and line fields;
+// a record whose other fields change between games (the days he rested, his
+// pitch counts ...) leaves the factors as they were, kept or looked at afresh.
+TEST_F(BalanceFactors, FieldsBesideTheLinesChangeNothing) {
+  const auto factors = [] {
+    std::vector<double> all;
+    for (const auto& table : TheGame().HandBalanceFactors)
+      for (const auto& row : table) all.insert(all.end(), row.begin(), row.end());
+    for (int position = 1; position <= 9; ++position) all.push_back(ErrorBalance(position));
+    for (int position = 7; position <= 9; ++position) all.push_back(OutfieldChanceBalance(position));
+    for (const double f : {StealAttemptBalance(), StealSuccessBalance(), DoublePlayBalance(), FlyBallBalance(),
+                           BuntBalance(), SacrificeFlyBalance()})
+      all.push_back(f);
+    return all;
+  };
+  auto players = League(15, 15);
+  for (auto& s : players) s.replayHits = s.replayHitsVsLeft = 27;
+  WritePlayers(players);
+  Compute();
+  const std::vector<double> before = factors();
+  namespace rp = records::player;
+  const std::vector<std::pair<std::size_t, std::size_t>> lines = {
+      {rp::TeamNumber.offset, 2}, {rp::Batting.offset, rp::Batting.kWidth}, {rp::BattingExtra.offset, 2 * records::BattingExtras::kSize},
+      {rp::Fielding.offset, 18 * records::FieldingLine::kSize}, {rp::RealBattingTotals.offset, rp::RealBattingTotals.kWidth}};
+  {
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    for (std::int64_t n = 1; n <= static_cast<std::int64_t>(players.size()); ++n) {
+      records::PlayerRecord was, now;
+      ASSERT_TRUE(file.Read(n, was.bytes));
+      for (std::size_t i = 0; i < now.bytes.size(); ++i) now.bytes[i] = static_cast<std::uint8_t>((n * 31 + i) % 251 + 1);
+      for (const auto& [offset, width] : lines)
+        std::copy_n(was.bytes.begin() + offset, width, now.bytes.begin() + offset);
+      ASSERT_TRUE(file.Write(n, now.bytes));
+    }
+  }
+  ResetReplayBalanceFactors();
+  Compute();
+  EXPECT_EQ(factors(), before) << "kept between games";
+  platform::ResetAllState();
+  SetUp();
+  Compute();
+  EXPECT_EQ(factors(), before) << "looked at afresh";
+}
+
 // The walk takes every step-th record from its start; the steal attempts of
 // the records it takes, summed here plainly, give the factor. Each record's
 // replay steals differ, so a walk that took one record too many or too few
@@ -413,7 +458,7 @@ TEST_F(LeagueFlyOutShare, SurvivesTheGameSetUpAndFollowsANewPlayerFile) {
 }
 
 // A player's real lines edited between games, the file keeping its length,
-// show in the next game's share.
+// show in the next game's share: his putouts, then his strikeouts.
 TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
   WritePlayers({{8, 600}, {3, 600}});
   EXPECT_DOUBLE_EQ(Settled(), 0.5);
@@ -423,6 +468,9 @@ TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
   p.Fielding(3, 1).Set(records::fielding_line::Putouts, 1800);
   ASSERT_TRUE(file.Write(2, p.bytes));
   EXPECT_DOUBLE_EQ(Settled(), 600.0 / 2400.0);
+  p.RealBattingTotals().Set(bl::Strikeouts, 600);
+  ASSERT_TRUE(file.Write(2, p.bytes));
+  EXPECT_DOUBLE_EQ(Settled(), 600.0 / 1800.0);
 }
 
 }  // namespace
