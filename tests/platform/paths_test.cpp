@@ -149,7 +149,9 @@ TEST(Paths, ABatchOfNameChangesLeavesTheFoldersNamesRight) {
       }));
       EXPECT_TRUE(names.Change(folder / "Old.dat", NameChange::Removed,
                                [&] { return std::filesystem::remove(folder / "Old.dat"); }));
-      if (fail) EXPECT_FALSE(names.Change(folder / "Gone.dat", NameChange::Created, [] { return false; }));
+      if (fail) {
+        EXPECT_FALSE(names.Change(folder / "Gone.dat", NameChange::Created, [] { return false; }));
+      }
     }
     const KeptLooks looks;
     EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "Film.flm");
