@@ -29,6 +29,11 @@ void Write(StagedFile& file, std::uint64_t offset, std::span<const std::uint8_t>
 void WriteChanged(StagedFile& file, std::uint64_t offset, std::span<const std::uint8_t> data,
                   std::span<const std::uint8_t> now);
 void Replace(StagedFile& file, std::string_view contents);
+// As Write and Replace, for bytes the caller gives up: where they cover no
+// staged bytes (a new file, a stretch past its end) they are kept as they are
+// rather than copied.
+void WriteTaking(StagedFile& file, std::uint64_t offset, std::string&& data);
+void ReplaceTaking(StagedFile& file, std::string&& contents);
 void Append(StagedFile& file, std::string_view data);
 // The file exists from now on (an open that creates it).
 void Create(StagedFile& file);

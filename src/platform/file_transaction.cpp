@@ -1339,6 +1339,24 @@ void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> da
   f.lastKnown = true;
 }
 
+void WriteTaking(StagedFile& f, std::uint64_t offset, std::string&& data) {
+  const auto span = std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+  auto next = PatchAfter(f, offset);
+  const bool clear = !data.empty() && (next == f.patches.end() || next->first >= offset + data.size()) &&
+                     (next == f.patches.begin() || std::prev(next)->first + std::prev(next)->second.size() <= offset);
+  if (!clear) return Write(f, offset, span);
+  // As the copying write does, with the bytes taken over as one patch of their own.
+  SaveForUndo(f, offset, offset + data.size(), false, &next);
+  CountChange();
+  ++f.changes;
+  f.exists = true;
+  f.changed = true;
+  f.length = std::max(f.length, offset + data.size());
+  f.written.emplace_back(offset, data.size());
+  f.lastWritten = f.patches.emplace_hint(next, offset, std::move(data));
+  f.lastKnown = true;
+}
+
 void WriteChanged(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data,
                   std::span<const std::uint8_t> now) {
   // Equal stretches shorter than this go along with the changes around them: a
@@ -1396,6 +1414,21 @@ void Replace(StagedFile& f, std::string_view contents) {
   f.lastKnown = false;
   f.length = contents.size();
   if (!contents.empty()) f.patches.emplace(0, std::string(contents));
+}
+
+void ReplaceTaking(StagedFile& f, std::string&& contents) {
+  // A file on the disk may stage only its differences: that path copies what it keeps.
+  if (!f.replaced && f.onDisk) return Replace(f, std::string_view(contents));
+  CountChange();
+  ++f.changes;
+  SaveForUndo(f, 0, 0, true);
+  f.replaced = true;
+  f.exists = true;
+  f.changed = true;
+  f.patches.clear();
+  f.lastKnown = false;
+  f.length = contents.size();
+  if (!contents.empty()) f.patches.emplace(0, std::move(contents));
 }
 
 void Append(StagedFile& f, std::string_view data) {

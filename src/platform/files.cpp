@@ -237,6 +237,18 @@ bool RecordFile::WriteRange(std::int64_t first, std::span<const std::uint8_t> im
   return WriteAt(fileno(file_), offset, images);
 }
 
+bool RecordFile::WriteRecords(std::int64_t first, std::string&& images) {
+  if (!IsOpen() || first < 1 || recordLength_ == 0) return false;
+  const auto offset = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  if (staged_) {
+    staging::WriteTaking(*staged_, offset, std::move(images));
+    return true;
+  }
+  BeforeDirectWrite(path_);
+  if (!staging::CountDiskWrite()) return false;
+  return WriteAt(fileno(file_), offset, std::span(reinterpret_cast<const std::uint8_t*>(images.data()), images.size()));
+}
+
 bool RecordFile::WriteOver(std::int64_t number, std::span<const std::uint8_t> image, std::span<const std::uint8_t> now) {
   if (!staged_ || number < 1 || now.size() != image.size() || (recordLength_ != 0 && image.size() > recordLength_))
     return Write(number, image);
@@ -408,6 +420,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     return false;
   }
   SyncFolder(path.parent_path());
+  return true;
+}
+
+bool WriteFileAtomicallyTaking(const fs::path& path, std::string&& contents,
+                                const std::function<void(std::string_view)>& written) {
+  bool writable = false;
+  if (staging::StagedFile* staged = StageForWriting(path, writable)) {
+    if (!writable) return false;
+    if (written) written(contents);
+    staging::ReplaceTaking(*staged, std::move(contents));
+    return true;
+  }
+  if (!WriteFileAtomically(path, std::string_view(contents))) return false;
+  if (written) written(contents);
   return true;
 }
 

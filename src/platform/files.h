@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,11 @@ class RecordFile {
   // zero bytes; both see and stage through an open transaction as Read and Write do.
   bool ReadRange(std::int64_t first, std::span<std::uint8_t> images);
   bool WriteRange(std::int64_t first, std::span<const std::uint8_t> images);
+  // Records from `first` on, the last one possibly cut short (as a file may end
+  // in a record's image alone), from bytes the caller gives up: an open
+  // transaction keeps them as they are rather than a copy where they cover
+  // nothing it has staged.
+  bool WriteRecords(std::int64_t first, std::string&& images);
   // Whether the writes go to an open transaction.
   bool Staged() const { return staged_ != nullptr; }
   // Writes `image` at record `number` as Write does, given `now`, the bytes the
@@ -94,6 +100,11 @@ bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const std::fil
 // and then the folder holding the new name are flushed to the disk, so a crash
 // leaves the old file or the new one, whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// The same for contents the caller gives up: an open transaction keeps them as
+// they are rather than a copy. `written`, when given, sees them once the write
+// is sure to stand (before the transaction takes them), and only then.
+bool WriteFileAtomicallyTaking(const std::filesystem::path& path, std::string&& contents,
+                                const std::function<void(std::string_view)>& written = {});
 
 // Creates an empty file when missing (an append-open-and-close).
 bool TouchFile(const std::filesystem::path& path);

@@ -600,6 +600,87 @@ TEST_F(FileTransactionTest, AWriteOverTheRecordsBytesEndsAsAWholeWrite) {
   }
 }
 
+// Bytes given up stand as a copy of them would: kept whole where they cover
+// nothing staged, laid over the staged bytes where they do, the last record
+// possibly short, and undone by a roll-back either way.
+TEST_F(FileTransactionTest, RecordsGivenUpEndAsCopiedRecordsWould) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    bool onDisk;         // "0123456789" is there first
+    int stagedRecord;    // a record ("ab") staged before, 0 for none
+    int first;           // the given bytes' first record, of two bytes
+    std::string given;
+    bool rolledBack;     // given after a savepoint that is rolled back
+    std::string expected;
+  } const cases[] = {
+      {"a new file ending in a short record", false, 0, 1, "abcde", false, "abcde"},
+      {"a new file from a later record", false, 0, 3, "xyz", false, "\0\0\0\0xyz"s},
+      {"past the end of a file", true, 0, 6, "XY", false, "0123456789XY"},
+      {"over the file's own bytes", true, 0, 2, "wxyz", false, "01wxyz6789"},
+      {"over a staged record", true, 2, 2, "wxyz", false, "01wxyz6789"},
+      {"just after a staged record", true, 2, 3, "WX", false, "01abWX6789"},
+      {"just before a staged record", true, 3, 2, "WX", false, "01WXab6789"},
+      {"rolled back in a file", true, 2, 5, "QR", true, "01ab456789"},
+      {"rolled back in a new file", false, 0, 1, "QR", true, ""},  // the open made it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ec;
+    fs::remove(dir_ / "film", ec);
+    if (c.onDisk) {
+      ASSERT_TRUE(WriteFileAtomically(dir_ / "film", "0123456789"));
+    }
+    BeginFileTransaction();
+    RecordFile f(dir_ / "film", 2);
+    const std::array<std::uint8_t, 2> ab{'a', 'b'};
+    if (c.stagedRecord > 0) {
+      ASSERT_TRUE(f.Write(c.stagedRecord, ab));
+    }
+    if (c.rolledBack) SetFileSavepoint();
+    ASSERT_TRUE(f.WriteRecords(c.first, std::string(c.given)));
+    if (c.rolledBack) RollBackToSavepoint();
+    EXPECT_EQ(Contents("film"), c.expected);
+    f.Close();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("film"), c.expected);
+  }
+}
+
+// A whole file given up ends as its contents, in a transaction or not, and
+// the caller sees them once, before they are taken.
+TEST_F(FileTransactionTest, AWholeFileGivenUpEndsAsItsContents) {
+  struct Case {
+    const char* what;
+    const char* before;  // nullptr: no file
+    bool inTransaction;
+    std::string after;
+  } const cases[] = {
+      {"a new file", nullptr, true, "new box"},
+      {"a file grown", "0123456789", true, "0123x56789tail"},
+      {"a file shortened", "0123456789", true, "01"},
+      {"outside a transaction", "0123456789", false, "direct"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ec;
+    fs::remove(dir_ / "box", ec);
+    if (c.before) {
+      ASSERT_TRUE(WriteFileAtomically(dir_ / "box", c.before));
+    }
+    if (c.inTransaction) BeginFileTransaction();
+    std::vector<std::string> seen;
+    ASSERT_TRUE(WriteFileAtomicallyTaking(dir_ / "box", std::string(c.after),
+                                          [&](std::string_view bytes) { seen.emplace_back(bytes); }));
+    EXPECT_EQ(seen, std::vector<std::string>{c.after});
+    EXPECT_EQ(Contents("box"), c.after);
+    if (c.inTransaction) {
+      ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    }
+    EXPECT_EQ(Contents("box"), c.after);
+  }
+}
+
 TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
   ASSERT_TRUE(WriteFileAtomically(Journal(), "HALJRNL1 and no end"));
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);

@@ -107,6 +107,13 @@ bool WriteBoxFileImage(const BoxFileName& name, std::string_view image) {
   return platform::WriteFileAtomically(path, image);
 }
 
+bool WriteBoxFileImage(const BoxFileName& name, std::string&& image,
+                       const std::function<void(std::string_view)>& written) {
+  const auto path = BoxFileHostPath(name);
+  if (!platform::DirectoryExists(path.parent_path())) return false;
+  return platform::WriteFileAtomicallyTaking(path, std::move(image), written);
+}
+
 std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {
   const std::string file = BoxFileWindowsPath(name);
   switch (fault) {

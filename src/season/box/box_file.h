@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ std::string BoxFileImage(const BoxState& box);
 bool WriteBoxFile(const BoxFileName& name, const BoxState& box);
 // The same from the file's bytes as they are already laid out.
 bool WriteBoxFileImage(const BoxFileName& name, std::string_view image);
+// The same from bytes the caller gives up (an open transaction keeps them
+// rather than a copy); `written` sees them once the write is sure to stand.
+bool WriteBoxFileImage(const BoxFileName& name, std::string&& image,
+                       const std::function<void(std::string_view)>& written);
 
 // The message that names the file and says what is wrong with it.
 std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <memory>
 #include <new>
 #include <type_traits>
 #include <string_view>
@@ -19,7 +18,6 @@
 #include "league/loader/daily_status.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
@@ -59,7 +57,6 @@ struct BoxImage {
   records::BoxHeaderRecord BoxHeader;
   BySide<records::BoxTeamRecord> BoxTeams;
   BySide<records::BoxPlayLogRecord> BoxPlayLog;
-  std::string_view Bytes() const { return {reinterpret_cast<const char*>(this), sizeof *this}; }
 };
 static_assert(sizeof(BoxImage) == bf::kRecordLength * bf::kRecords);
 
@@ -536,21 +533,15 @@ void StoreLines(Records& box, const std::vector<std::string>& lines) {
   box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
 }
 
-// The image's memory, kept from box to box rather than 180000 bytes asked of
-// the heap anew each game; each box starts it over from its initial values.
-std::unique_ptr<BoxImage>& KeptBoxImage() {
-  static std::unique_ptr<BoxImage> image;
-  return image;
+// The image is built in the bytes the file layer is handed: an open
+// transaction keeps them as they are, with no copy taken of 180000 bytes.
+// A new image's records are all zero bytes, as the bytes start: the image is
+// taken over them as they stand rather than cleared a second time.
+BoxImage* FreshBoxImage(std::string& bytes) {
+  bytes.assign(sizeof(BoxImage), '\0');
+  return std::launder(reinterpret_cast<BoxImage*>(bytes.data()));
 }
-const platform::StateResetRegistrar kKeptBoxImageReset{"kept box image", [] { KeptBoxImage().reset(); }};
-
-BoxImage* FreshBoxImage() {
-  std::unique_ptr<BoxImage>& kept = KeptBoxImage();
-  if (!kept) kept.reset(new BoxImage);
-  else ::new (kept.get()) BoxImage;
-  return kept.get();
-}
-static_assert(std::is_trivially_destructible_v<BoxImage>);
+static_assert(std::is_aggregate_v<BoxImage> && std::is_trivially_copyable_v<BoxImage> && alignof(BoxImage) == 1);
 
 }  // namespace
 
@@ -564,22 +555,25 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
   // Its records are zeroed once by their own initial values.
-  BoxImage* fresh = FreshBoxImage();
+  std::string bytes;
+  BoxImage* fresh = FreshBoxImage(bytes);
   StoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());
   StoreGame(*fresh, box.GameYear, box.BoxReportCaption);
   StoreDecisions(*fresh, sides);
   BoxSaveResult result;
-  result.ok = WriteBoxFileImage(name, fresh->Bytes());
-  if (result.ok) {
+  // The buffers take the box only once it is written; the image is theirs
+  // to copy before the file layer takes the bytes.
+  result.ok = WriteBoxFileImage(name, std::move(bytes), [&](std::string_view) {
     box.BoxSummary = fresh->BoxSummary;
     box.BoxHeader = fresh->BoxHeader;
     for (std::size_t side = 1; side <= 2; ++side) {
       box.BoxTeams[side] = fresh->BoxTeams[side];
       box.BoxPlayLog[side] = fresh->BoxPlayLog[side];
     }
-  } else {
+  });
+  if (!result.ok) {
     result.message = "The box file " + BoxFileWindowsPath(name) + " could not be written.";
   }
   box.BoxSaveInProgress = 0;

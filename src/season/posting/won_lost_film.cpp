@@ -2,6 +2,7 @@
 #include "season/posting/won_lost_film.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -39,6 +40,16 @@ std::vector<std::uint8_t>& FilmBytes() {
   return bytes;
 }
 const platform::StateResetRegistrar kFilmBytesReset{"game film bytes", [] { FilmBytes() = {}; }};
+
+// One entry's record as a new film is laid out: the part past the entry's
+// image is never written, so it stays zero as a new file reads.
+std::array<std::uint8_t, records::film_entry::kRecordLength>& FilmEntryImage() {
+  static std::array<std::uint8_t, records::film_entry::kRecordLength> image{};
+  return image;
+}
+const platform::StateResetRegistrar kFilmEntryImageReset{"game film entry image", [] { FilmEntryImage().fill(0); }};
+
+void LayFilmEntry(std::uint8_t* record, int k, int count);
 
 std::string TwoDigits(int n) { return platform::Right("0" + Digits(n), 2); }
 
@@ -140,37 +151,51 @@ void SaveGameFilm() {
   if (!file.IsOpen()) throw std::runtime_error("the film " + path.string() + " could not be opened");
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
   if (count == 0) return;
-  // The entries gathered over what the file holds and written in one go. The
-  // film is most often a new file: its bytes are all zero, as read would give;
-  // the fields below cover an entry's image whole, so only the records' tails
-  // past it are zeroed then.
+  // A new film, the usual case, is laid entry by entry into the bytes the file
+  // layer is handed and keeps as they are; a film already there (every free
+  // name taken) has the entries gathered over what it holds.
+  if (file.Length() == 0) {
+    std::string bytes;
+    bytes.reserve(At(count - 1) * fe::kRecordLength + fe::kSize);
+    std::array<std::uint8_t, fe::kRecordLength>& entry = FilmEntryImage();
+    for (int k = 1; k <= count; ++k) {
+      LayFilmEntry(entry.data(), k, count);
+      // The last entry ends the file at its image: the tail is not written.
+      bytes.append(reinterpret_cast<const char*>(entry.data()), k < count ? fe::kRecordLength : fe::kSize);
+    }
+    if (!file.WriteRecords(1, std::move(bytes))) throw std::runtime_error("the film " + path.string() + " could not be written");
+    return;
+  }
   std::vector<std::uint8_t>& bytes = FilmBytes();
   bytes.resize(static_cast<std::size_t>(count) * fe::kRecordLength);
-  if (file.Length() > 0) {
-    if (!file.ReadRange(1, bytes)) throw std::runtime_error("the film " + path.string() + " could not be read");
-  } else {
-    for (std::size_t at = fe::kSize; at < bytes.size(); at += fe::kRecordLength)
-      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), fe::kRecordLength - fe::kSize, 0);
-  }
-  // Each entry's fields cover its 1927 bytes whole, so they are set in place.
-  for (int k = 1; k <= count; ++k) {
-    const engine::FilmEntry& entry = g.GameFilm[At(k)];
-    // The entries and their lines' texts lie apart in memory: the entry after
-    // next and the next one's texts are asked for while this one is copied,
-    // rather than waited for one by one.
-    if (k + 2 <= count) {
-      const auto* ahead = reinterpret_cast<const char*>(&std::as_const(g.GameFilm)[At(k + 2)]);
-      for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(ahead + at);
-    }
-    if (k < count)
-      for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
-    const records::View r(bytes.data() + At(k - 1) * fe::kRecordLength);
-    r.Set(fe::Heading, entry.Heading);
-    for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
-    r.Set(fe::EntryCount, count);
-  }
+  if (!file.ReadRange(1, bytes)) throw std::runtime_error("the film " + path.string() + " could not be read");
+  for (int k = 1; k <= count; ++k) LayFilmEntry(bytes.data() + At(k - 1) * fe::kRecordLength, k, count);
   if (!league::leaguefile::WriteRecordImages(file, 1, bytes, fe::kSize))
     throw std::runtime_error("the film " + path.string() + " could not be written");
 }
+
+namespace {
+
+// Entry `k` of `count` into the record at `record`: its fields cover the
+// entry's 1927 bytes whole, so nothing of what was there stays.
+void LayFilmEntry(std::uint8_t* record, int k, int count) {
+  const engine::GameState& g = G();
+  const engine::FilmEntry& entry = g.GameFilm[At(k)];
+  // The entries and their lines' texts lie apart in memory: the entry after
+  // next and the next one's texts are asked for while this one is copied,
+  // rather than waited for one by one.
+  if (k + 2 <= count) {
+    const auto* ahead = reinterpret_cast<const char*>(&std::as_const(g.GameFilm)[At(k + 2)]);
+    for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(ahead + at);
+  }
+  if (k < count)
+    for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
+  const records::View r(record);
+  r.Set(fe::Heading, entry.Heading);
+  for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
+  r.Set(fe::EntryCount, count);
+}
+
+}  // namespace
 
 }  // namespace halvar::season
