@@ -7,6 +7,7 @@
 
 #include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
+#include "league/files/schedule_dates.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
@@ -264,6 +265,7 @@ bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, c
     g.Set(schedule_game::VisitorTeam, static_cast<std::uint8_t>(visitor));
     g.Set(schedule_game::HomeTeam, static_cast<std::uint8_t>(home));
   }
+  league::ScheduleDatesChanged();
   if (!league::SaveSchedule()) {
     result.error = "The schedule of " + lg.folders.LeagueFolder + " could not be written.";
     return false;

@@ -20,6 +20,7 @@
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
+#include "league/files/schedule_dates.h"
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -69,10 +70,9 @@ void FixRegulationInnings() {
   g.RegulationInningsFixed = 99;
   g.DoubleheaderGame = 0;
   if (gameOfDay != 1) return;
-  const int last = schedule.GamesInTable();
   const auto& session = league::Session();
   const PairOfDay pair{SideTeam(1), SideTeam(2), session.CurrentMonth, session.CurrentDay};
-  for (int k = 1; k <= last; ++k) {
+  for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
     if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
     g.DoubleheaderGame = 1;
     g.RegulationInnings = doubleheaderInnings;

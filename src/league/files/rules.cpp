@@ -22,6 +22,7 @@
 #include "league/files/rules_internal.h"
 #include "league/files/rules_repairs.h"
 #include "league/files/schedule.h"
+#include "league/files/schedule_dates.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -187,8 +188,7 @@ int GamesOnDay(int team, int m, int d) {
 int CountGamesOnDay(int team, int m, int d) {
   const ScheduleState& sched = League().schedule;
   int count = 0;
-  int last = sched.GamesInTable();
-  for (int g = 1; g <= last; ++g) {
+  for (const int g : GamesByDate().GamesOn(ScheduleDateKey(m, d))) {
     const auto& game = sched.ScheduleTable[static_cast<std::size_t>(g)];
     if (game.Get(records::schedule_game::Month) != m || game.Get(records::schedule_game::Day) != d) continue;
     if (game.Get(records::schedule_game::VisitorTeam) == team || game.Get(records::schedule_game::HomeTeam) == team) {

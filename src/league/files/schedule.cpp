@@ -8,6 +8,7 @@
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule_dates.h"
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
@@ -445,6 +446,7 @@ void LoadSchedule() {
     During during(&image);
     LoadScheduleOnce(true);
   }
+  ScheduleDatesChanged();
   if (image.keepFile) return;
   const int teamless = ReportTeamlessGames(image.file);
   if (!image.saved || LeagueLoadWritesHeld()) return;

@@ -32,6 +32,9 @@ struct ScheduleState {
   // The games a walk of the table may read: the count, kept within the table
   // should a damaged file claim more.
   int GamesInTable() const { return std::min<int>(ScheduleCount, static_cast<int>(ScheduleTable.size()) - 1); }
+  // Set by `ScheduleDatesChanged` whenever games may have moved to other dates;
+  // 0 while dates were only ever written without it, when nothing is kept by date.
+  std::uint64_t DateStamp = 0;
   // A plain file name inside the league folder.
   std::string ScheduleFileName = std::string(kDefaultScheduleFileName);
   // Start-order key of each game within its day, and 1 for both games of a doubleheader.

@@ -9,6 +9,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule_dates.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -177,11 +178,10 @@ int NextQueuedGame() {
   const auto& schedule = Schedule();
   const auto& table = schedule.ScheduleTable;
   const auto& order = schedule.GameStartOrder;
-  const int count = schedule.GamesInTable();
-  // One pass: the earliest marked date's first game is the fallback, and each
-  // choice below keeps its best game of that date, started afresh whenever an
-  // earlier date turns up. Lowest start slot first; a tie goes to the first
-  // game, or to the last where the higher number wins.
+  // Dates in order, until one holds a marked game: its first marked game is
+  // the fallback, and each choice below keeps its best game of that date.
+  // Lowest start slot first; a tie goes to the first game, or to the last
+  // where the higher number wins.
   struct Choice {
     int game = 0, slot = kLastStartSlot + 1;
     void Offer(int i, int s, bool higherNumberWins) {
@@ -189,23 +189,24 @@ int NextQueuedGame() {
     }
   };
   Choice computer, human, either;  // both managers computer / any human / either of those
-  int fallback = 0, earliest = kNoDate;
-  for (int i = 1; i <= count; ++i) {
-    const auto& g = table[Index(i)];
-    if (Status(g) != kMarked) continue;
-    const int key = DateKey(g.Get(sg::Month), g.Get(sg::Day));
-    if (key > earliest) continue;
-    if (key < earliest) {
-      earliest = key, fallback = i;
-      computer = human = either = Choice{};
+  int fallback = 0;
+  const league::ScheduleDates& byDate = league::GamesByDate();
+  for (const auto& date : byDate.dates) {
+    if (date.key >= kNoDate) break;  // past any real date: never queued
+    for (std::size_t at = date.first; at < date.end; ++at) {
+      const int i = byDate.games[at];
+      const auto& g = table[Index(i)];
+      if (Status(g) != kMarked) continue;
+      if (fallback == 0) fallback = i;
+      const int slot = order[Index(i)];
+      if (slot > kLastStartSlot) continue;
+      const bool bothComputer = Manager(g, 1) == 'C' && Manager(g, 2) == 'C';
+      const bool anyHuman = Manager(g, 1) == 'H' || Manager(g, 2) == 'H';
+      if (bothComputer) computer.Offer(i, slot, true);
+      if (anyHuman) human.Offer(i, slot, false);
+      if (bothComputer || anyHuman) either.Offer(i, slot, false);
     }
-    const int slot = order[Index(i)];
-    if (slot > kLastStartSlot) continue;
-    const bool bothComputer = Manager(g, 1) == 'C' && Manager(g, 2) == 'C';
-    const bool anyHuman = Manager(g, 1) == 'H' || Manager(g, 2) == 'H';
-    if (bothComputer) computer.Offer(i, slot, true);
-    if (anyHuman) human.Offer(i, slot, false);
-    if (bothComputer || anyHuman) either.Offer(i, slot, false);
+    if (fallback != 0) break;
   }
   if (fallback == 0) return 0;
   int game = 0;
@@ -240,19 +241,16 @@ namespace {
 void FindDoubleheader(int game) {
   auto& a = Autoplay();
   const auto& table = Schedule().ScheduleTable;
-  const int count = Schedule().GamesInTable();
   const auto& x = table[Index(game)];
   const int gameOfDay = x.Get(sg::GameOfDay);
   const int visitor = x.Get(sg::VisitorTeam), home = x.Get(sg::HomeTeam), month = x.Get(sg::Month), day = x.Get(sg::Day);
   a.DoubleheaderFirstGamePlayed = 0;
   a.DoubleheaderSecondGamePending = 0;
   a.DoubleheaderFirstGameSummary.clear();
-  for (int j = 1; j <= count; ++j) {
+  for (const int j : league::GamesByDate().GamesOn(DateKey(month, day))) {
     // Both games of a doubleheader: the same clubs on the same date.
     const auto& y = table[Index(j)];
-    if (j == game || y.Get(sg::VisitorTeam) != visitor || y.Get(sg::HomeTeam) != home ||
-        DateKey(y.Get(sg::Month), y.Get(sg::Day)) != DateKey(month, day))
-      continue;
+    if (j == game || y.Get(sg::VisitorTeam) != visitor || y.Get(sg::HomeTeam) != home) continue;
     const int other = ScheduledGame(j).Get(sg::GameOfDay);
     if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
       a.DoubleheaderFirstGamePlayed = 1;

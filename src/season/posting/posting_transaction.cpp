@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/files/schedule_dates.h"
 #include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
@@ -230,8 +231,10 @@ struct MemoryBefore {
     lg.records.RecordsFolder = recordsFolder;
     lg.records.NewsCount = newsCount;
     lg.schedule.ScoresCount = scoresCount;
-    if (scheduleIndex > 0 && At(scheduleIndex) < lg.schedule.ScheduleTable.size())
+    if (scheduleIndex > 0 && At(scheduleIndex) < lg.schedule.ScheduleTable.size()) {
       lg.schedule.ScheduleTable[At(scheduleIndex)] = scheduleEntry;
+      league::ScheduleDatesChanged();
+    }
     Posting() = posting;
     league::Session().PlayoffGame = playoffGame;
   }
@@ -308,8 +311,10 @@ void UndoBatchInMemory(TransactionState& t) {
       lg.teams.ManagerTable[At(m.team)] = m.manager;
       lg.teams.LineupTable[At(m.team)] = m.lineup;
     }
-    if (it->scheduleIndex > 0 && At(it->scheduleIndex) < lg.schedule.ScheduleTable.size())
+    if (it->scheduleIndex > 0 && At(it->scheduleIndex) < lg.schedule.ScheduleTable.size()) {
       lg.schedule.ScheduleTable[At(it->scheduleIndex)] = it->scheduleEntry;
+      league::ScheduleDatesChanged();
+    }
   }
   if (t.batchStart) t.batchStart->Restore();
 }

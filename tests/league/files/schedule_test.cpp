@@ -8,6 +8,7 @@
 
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule_dates.h"
 #include "league/files/schedule_internal.h"
 #include "league/loader/team_slots.h"
 #include "league/loader/team_tables.h"
@@ -127,6 +128,40 @@ TEST_F(ScheduleTest, SameDateAndPairingGamesAreNumberedApart) {
   EXPECT_EQ(Game(4).Get(sg::GameOfDay), 2);
   EXPECT_EQ(Game(5).Get(sg::GameOfDay), 1);
   EXPECT_EQ(Game(6).Get(sg::GameOfDay), 1);
+}
+
+// The games kept by date follow a reload and a game moved in memory, and a
+// table filled without a stamp is gathered afresh at every look.
+TEST_F(ScheduleTest, GamesByDateFollowTheLoadAndMovedGames) {
+  auto on = [](int month, int day) {
+    const auto games = league::GamesByDate().GamesOn(league::ScheduleDateKey(month, day));
+    return std::vector<int>(games.begin(), games.end());
+  };
+  WriteSchedule({MakeGame(1, 2, 6, 2), MakeGame(3, 4, 6, 1), MakeGame(5, 6, 6, 2), MakeGame(7, 8, 7, 1)});
+  league::LoadSchedule();
+  EXPECT_EQ(on(6, 2), (std::vector<int>{1, 3}));
+  EXPECT_EQ(on(6, 1), (std::vector<int>{2}));
+  EXPECT_EQ(on(7, 1), (std::vector<int>{4}));
+  EXPECT_TRUE(on(6, 3).empty());
+
+  Game(4).Set(sg::Month, 6);
+  Game(4).Set(sg::Day, 2);
+  league::ScheduleDatesChanged();
+  EXPECT_EQ(on(6, 2), (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(on(7, 1).empty());
+
+  WriteSchedule({MakeGame(1, 2, 6, 3), MakeGame(3, 4, 6, 2)});
+  league::LoadSchedule();
+  EXPECT_EQ(on(6, 2), (std::vector<int>{2}));
+  EXPECT_EQ(on(6, 3), (std::vector<int>{1}));
+
+  platform::ResetAllState();
+  Schedule().ScheduleCount = 2;
+  Game(1) = MakeGame(1, 2, 5, 9);
+  Game(2) = MakeGame(3, 4, 5, 9);
+  EXPECT_EQ(on(5, 9), (std::vector<int>{1, 2}));
+  Game(2).Set(sg::Day, 10);
+  EXPECT_EQ(on(5, 9), (std::vector<int>{1}));
 }
 
 TEST_F(ScheduleTest, ParkUpgradeAndRangeRepairRewriteTheFile) {

@@ -1,0 +1,33 @@
+// The schedule's games grouped by date, kept between games while no game can
+// have moved to another date.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace halvar::league {
+
+// Notes a change that may have moved games to other dates (a load, an import,
+// a game's entry put back); the games kept by date are gathered afresh.
+void ScheduleDatesChanged();
+
+// Month x 100 + day, the order dates are played in.
+inline int ScheduleDateKey(int month, int day) { return month * 100 + day; }
+
+struct ScheduleDates {
+  struct Date {
+    int key = 0;
+    std::size_t first = 0, end = 0;  // its games are games[first, end)
+  };
+  std::vector<int> games;   // by date, and by game number within a date
+  std::vector<Date> dates;  // by key, only those with games
+  // The games whose month x 100 + day is `key`, lowest number first.
+  std::span<const int> GamesOn(int key) const;
+};
+
+// Games 1 to `GamesInTable()` by date. Only fields Month and Day are read, so a
+// result posted or a game marked keeps it.
+const ScheduleDates& GamesByDate();
+
+}  // namespace halvar::league
