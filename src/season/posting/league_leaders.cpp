@@ -133,6 +133,8 @@ void UpdateLeagueLeaders() {
   const auto path = LeadersFile();
   platform::RecordFile file(path, ld::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  // Only the bytes a game changes are written back: most of the record stays.
+  const records::LeadersRecord before = r;
   if (r.Get(ld::FormatMark) != ld::kFormat) Initialise(r);
 
   const int slot = loader.TeamSlot;
@@ -163,7 +165,10 @@ void UpdateLeagueLeaders() {
       SortLeaderCategory(c);
     }
   }
-  if (!file.Write(1, r.span())) throw std::runtime_error("the leaders file " + path.string() + " could not be written");
+  // A record left as read, and lying wholly in the file, stays as it is.
+  if (before.bytes == r.bytes && file.Length() >= r.span().size()) return;
+  if (!file.WriteOver(1, r.span(), before.span()))
+    throw std::runtime_error("the leaders file " + path.string() + " could not be written");
 }
 
 }  // namespace halvar::season

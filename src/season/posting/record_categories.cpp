@@ -640,6 +640,14 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     teamTakes[i] = static_cast<std::uint8_t>((t.season >= lastOf(t.category, 1) ? 1 : 0) |
                                              (t.game > 0 && t.game >= lastOf(t.category, 2) ? 2 : 0));
   }
+  // The club's lists taken are asked for at once too, as the players' are above.
+  for (std::size_t i = 0; i < f.team.size(); ++i) {
+    for (int set = 1; set <= re::kSets; ++set) {
+      if (!(teamTakes[i] & set)) continue;
+      const std::uint8_t* bytes = entry(f.team[i].category, set).bytes.data();
+      for (std::size_t at = 0; at < re::kSize; at += 64) __builtin_prefetch(bytes + at, 1);
+    }
+  }
   for (std::size_t i = 0; i < f.team.size(); ++i) {
     const TeamFigure& t = f.team[i];
     auto& season = entry(t.category, 1);

@@ -243,6 +243,8 @@ void UpdateTopPerformances() {
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
   if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  // Only the bytes the entries change are written back.
+  const records::TopPerformancesRecord before = r;
   // Most games enter no one, and then the record is not written back.
   bool entered = false;
   if (r.Get(tp::FormatMark) != tp::kFormat) {
@@ -281,7 +283,7 @@ void UpdateTopPerformances() {
   }
   // A record left as read, and lying wholly in the file, stays as it is.
   const bool same = !entered && file.Length() >= r.span().size();
-  if (!same && !file.Write(1, r.span()))
+  if (!same && !file.WriteOver(1, r.span(), before.span()))
     throw std::runtime_error("the top performances file " + path.string() + " could not be written");
 }
 
