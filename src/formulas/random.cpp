@@ -105,15 +105,6 @@ int WholeDrawOutsideRange(double u, int n) {
 
 using random_detail::RandomState;
 using random_detail::State;
-using random_detail::WholeDraw;
-
-int RandomSpread(int /*unused*/) {
-  // The roll is drawn directly, not through RandomNumber, but the same way.
-  int roll = WholeDraw(RandomValue(), 100);
-  if (roll <= 31) return 1;
-  if (roll <= 96) return 1 + RandomNumber(5);
-  return 6 + RandomNumber(4);
-}
 
 void SeedRandom(std::uint64_t seed) { State().generator.Seed(seed); }
 

@@ -77,8 +77,15 @@ inline int RandomNumber(int n) { return random_detail::WholeDraw(RandomValue(), 
 
 // A skewed 1 to 10 that picks the variant of a stored phrase: 1 with 31 per
 // cent, 2 to 6 with 13 each, 7 to 10 with 1 each. The argument is not used
-// (callers pass 10). Takes one draw for 1, two otherwise.
-int RandomSpread(int unused = 10);
+// (callers pass 10). Takes one draw for 1, two otherwise. Inline: a play
+// draws a score of phrase variants before anything else.
+inline int RandomSpread(int /*unused*/ = 10) {
+  // The roll is drawn directly, not through RandomNumber, but the same way.
+  const int roll = random_detail::WholeDraw(RandomValue(), 100);
+  if (roll <= 31) return 1;
+  if (roll <= 96) return 1 + RandomNumber(5);
+  return 6 + RandomNumber(4);
+}
 
 // Restarts the one sequence from a seed, so a seeded run repeats exactly.
 void SeedRandom(std::uint64_t seed);

@@ -22,6 +22,7 @@
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
+#include "platform/name_change_batch.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 
@@ -749,7 +750,7 @@ bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.fil
 
 // Writes a new file beside its place; each file is one counted write.
 // `made` holds the folders this commit has made sure of already.
-bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made) {
+bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made, NameChangeBatch& names) {
   TransactionState& s = State();
   if (!staging::CountDiskWrite()) return false;
   const fs::path beside = BesidePath(f.path);
@@ -761,7 +762,7 @@ bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made) {
   }
   // Made anew, as it nearly always is: the open tells, with no look first.
   int fd = -1, why = 0;
-  const bool created = ChangeNameKeepingListing(beside, NameChange::Created, [&] {
+  const bool created = names.Change(beside, NameChange::Created, [&] {
     fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     why = errno;
     return fd >= 0;
@@ -819,7 +820,7 @@ std::uint64_t ContentCheck(const StagedFile& f) {
 // counted write), the file holds a spent mark, and its check tells a journal
 // torn by a power loss. Then one wait puts it, the files beside and the last
 // commit's changes on the disk, before any file changes.
-bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files) {
+bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files, NameChangeBatch& names) {
   bool created = false;
   if (!KeepJournals(journal, created)) return false;
   TransactionState& s = State();
@@ -891,7 +892,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   // that a cut journal still tells which to remove.
   std::vector<fs::path> made;
   for (const StagedFile* f : files)
-    if (ok && IsBeside(*f) && !WriteBeside(*f, made)) ok = false;
+    if (ok && IsBeside(*f) && !WriteBeside(*f, made, names)) ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
   struct stat st {};
@@ -923,8 +924,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
 // file is left open (in `open`) for the one sync of all the files.
 // `made` holds the folders this apply has made sure of already.
 bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<fs::path>& openFolders,
-               std::vector<fs::path>& newNames,
-               std::vector<fs::path>& made) {
+               std::vector<fs::path>& newNames, std::vector<fs::path>& made, NameChangeBatch& names) {
   const fs::path path(f.path);
   std::error_code ec;
   CountChangeOfKey(f.path);
@@ -934,10 +934,9 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     CountChangeOfKey(beside.native());
     // Gone from beside: a replay after the move.
     if (!f.besideJustWritten && !fs::exists(beside, ec)) return fs::is_regular_file(path, ec);
-    auto move = [&] {
-      return ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; });
-    };
-    if (!(fs::exists(path, ec) ? move() : ChangeNameKeepingListing(path, NameChange::Created, move))) return false;
+    // One just written was staged as a new file: its name was free then.
+    const bool toIsNew = f.besideJustWritten || !fs::exists(path, ec);
+    if (!names.Rename(beside, path, toIsNew, [&] { return ::rename(beside.c_str(), path.c_str()) == 0; })) return false;
     newNames.push_back(FolderOf(path));
     return true;
   }
@@ -958,7 +957,7 @@ bool ApplyFile(const JournalFile& f, std::vector<std::FILE*>& open, std::vector<
     }
     return file != nullptr;
   };
-  if (!file && !(created ? ChangeNameKeepingListing(path, NameChange::Created, openFile) : openFile())) return false;
+  if (!file && !(created ? names.Change(path, NameChange::Created, openFile) : openFile())) return false;
   open.push_back(file);
   openFolders.push_back(FolderOf(path));
   if (created) newNames.push_back(FolderOf(path));
@@ -1033,12 +1032,12 @@ bool RemoveJournal(const fs::path& journal) {
 // where names were made in `newNames`) for a wait. The path of the first file
 // that fails, or "".
 std::string ApplyFiles(const std::vector<JournalFile>& files, std::vector<std::FILE*>& open,
-                       std::vector<fs::path>& newNames) {
+                       std::vector<fs::path>& newNames, NameChangeBatch& names) {
   // Files `open` holds already (an earlier journal's) have no folder known here.
   std::vector<fs::path> made, openFolders(open.size());
   std::string failed;
   for (const JournalFile& f : files)
-    if (!ApplyFile(f, open, openFolders, newNames, made)) {
+    if (!ApplyFile(f, open, openFolders, newNames, made, names)) {
       failed = f.path;
       break;
     }
@@ -1564,7 +1563,10 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     DropStaged();
     return result;
   }
-  const bool written = WriteJournal(journal, changed);
+  // The names the commit makes and moves are kept in their folders' listings once, at the end.
+  NameChangeBatch names;
+  const bool written = WriteJournal(journal, changed, names);
+  if (!written) names.Finish();
   DropBeside(!written);
   // What is applied views the staged bytes: they are kept until it is done.
   std::vector<JournalFile> files;
@@ -1609,7 +1611,7 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   KeptJournal& k = s.journals[static_cast<std::size_t>(s.last)];
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
-  result.failedPath = ApplyFiles(files, open, newNames);
+  result.failedPath = ApplyFiles(files, open, newNames, names);
   if (!result.failedPath.empty()) {
     CloseAll(open);
     result.outcome = CommitOutcome::Pending;
@@ -1662,8 +1664,10 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
   bool ok = true;
+  NameChangeBatch names;
   for (const Found& found : whole)
-    if (ok && !ApplyFiles(found.journal.files, open, newNames).empty()) ok = false;
+    if (ok && !ApplyFiles(found.journal.files, open, newNames, names).empty()) ok = false;
+  names.Finish();
   // Every file on the disk before a journal that could redo it goes.
   if (ok && !SyncFilesToDisk(open, newNames)) ok = false;
   CloseAll(open);

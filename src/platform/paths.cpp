@@ -14,6 +14,7 @@
 
 #include "platform/basic.h"
 #include "platform/file_staging.h"
+#include "platform/name_change_batch.h"
 #include "platform/state_reset.h"
 
 namespace halvar::platform {
@@ -340,6 +341,74 @@ bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std
     ++added->second.second;
   }
   return made;
+}
+
+NameChangeBatch::Folder& NameChangeBatch::Touch(const fs::path& folder) {
+  for (Folder& f : folders_)
+    if (f.folder == folder.native()) return f;
+  Folder& f = folders_.emplace_back();
+  f.folder = folder.native();
+  f.current = ListingCurrent(folder);
+  if (auto it = gListings.folders.find(f.folder); it != gListings.folders.end()) f.generation = it->second.generation;
+  return f;
+}
+
+bool NameChangeBatch::Change(const fs::path& path, NameChange change, const std::function<bool()>& make) {
+  Folder& folder = Touch(path.has_parent_path() ? path.parent_path() : fs::path("."));
+  const bool made = make();
+  ForgetLooks();
+  if (!made) folder.spoiled = true;
+  else folder.edits.push_back({path.filename().string(), change});
+  return made;
+}
+
+bool NameChangeBatch::Rename(const fs::path& from, const fs::path& to, bool toIsNew, const std::function<bool()>& make) {
+  Folder& folder = Touch(from.has_parent_path() ? from.parent_path() : fs::path("."));
+  const bool made = make();
+  ForgetLooks();
+  if (!made) {
+    folder.spoiled = true;
+    return false;
+  }
+  folder.edits.push_back({from.filename().string(), NameChange::Removed});
+  if (toIsNew) folder.edits.push_back({to.filename().string(), NameChange::Created});
+  return true;
+}
+
+void NameChangeBatch::Finish() {
+  for (Folder& f : folders_) {
+    auto it = gListings.folders.find(f.folder);
+    if (it == gListings.folders.end() || (f.edits.empty() && !f.spoiled)) continue;
+    struct stat now {};
+    // Read again or changed by another path since the first change: its names are not ours to edit.
+    if (!f.current || f.spoiled || it->second.generation != f.generation || !LookAt(fs::path(f.folder), now)) {
+      gListings.folders.erase(it);
+      continue;
+    }
+    auto& names = it->second.names;
+    bool kept = true;
+    for (const Edit& edit : f.edits) {
+      if (edit.change == NameChange::Created) {
+        auto [added, fresh] = names.try_emplace(FoldCase(edit.name), edit.name, 0);
+        ++added->second.second;
+        continue;
+      }
+      // A removal leaves another spelling of the name, if any, unknown: read the folder again.
+      const auto entry = names.find(FoldCase(edit.name));
+      if (entry == names.end() || entry->second.second != 1) {
+        kept = false;
+        break;
+      }
+      names.erase(entry);
+    }
+    if (!kept) {
+      gListings.folders.erase(it);
+      continue;
+    }
+    it->second.seen = now;
+    it->second.generation = NextListingGeneration();
+  }
+  folders_.clear();
 }
 
 fs::path DriveRoot() {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/name_change_batch.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -121,6 +123,44 @@ TEST(Paths, KeptLooksSeeThisProgramsChangesAtOnce) {
   {
     const KeptLooks looks;
     EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "LATE.TXT");
+  }
+}
+
+// Names a run of changes makes, moves and removes are known once the run
+// ends, with or without a change in it that failed, and a lookup that trusts
+// the folder's names finds each file as it is.
+TEST(Paths, ABatchOfNameChangesLeavesTheFoldersNamesRight) {
+  testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "League";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Other.dat") << "x";
+  for (bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "with a failed change" : "all made");
+    std::ofstream(folder / "Old.dat") << "x";
+    std::filesystem::remove(folder / "Film.flm");
+    // The folder's names are read for a name not there.
+    EXPECT_EQ(HostPath("C:\\league\\x.txt"), folder / "x.txt");
+    {
+      NameChangeBatch names;
+      EXPECT_TRUE(names.Change(folder / "Film.new", NameChange::Created,
+                               [&] { return bool(std::ofstream(folder / "Film.new")); }));
+      EXPECT_TRUE(names.Rename(folder / "Film.new", folder / "Film.flm", true, [&] {
+        return ::rename((folder / "Film.new").c_str(), (folder / "Film.flm").c_str()) == 0;
+      }));
+      EXPECT_TRUE(names.Change(folder / "Old.dat", NameChange::Removed,
+                               [&] { return std::filesystem::remove(folder / "Old.dat"); }));
+      if (fail) {
+        EXPECT_FALSE(names.Change(folder / "Gone.dat", NameChange::Created, [] { return false; }));
+      }
+    }
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\FILM.FLM"), folder / "Film.flm");
+    EXPECT_TRUE(FileExists(folder / "Film.flm"));
+    EXPECT_EQ(HostPath("C:\\league\\FILM.NEW"), folder / "FILM.NEW");
+    EXPECT_FALSE(FileExists(folder / "Film.new"));
+    EXPECT_EQ(HostPath("C:\\league\\OLD.DAT"), folder / "OLD.DAT");
+    EXPECT_FALSE(FileExists(folder / "Old.dat"));
+    EXPECT_EQ(HostPath("C:\\league\\OTHER.DAT"), folder / "Other.dat");
   }
 }
 

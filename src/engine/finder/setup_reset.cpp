@@ -46,8 +46,10 @@ records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
 // LastNameOf written into the name's own string: nine names on every play.
 void AssignLastName(std::string& name, const records::PlayerRecord& player) {
   const auto field = records::player::LastName;
-  name.assign(platform::RTrimmedView(
-      std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth)));
+  const std::string_view last = platform::RTrimmedView(
+      std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth));
+  // The same nine fielders nearly every play: a name already there is left.
+  if (name != last) name.assign(last);
 }
 
 void DrawOverturnChance(FinderState& f) {

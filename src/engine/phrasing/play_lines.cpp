@@ -89,7 +89,10 @@ int PlayLineCue(int line) {
 
 void SetPlayLineCue(int line, int cue) {
   if (line < 0 || line > kLastCuedPlayLine) return;
-  TheGame().PlayLines[Z(line)].Cue = cue;
+  auto& game = TheGame();
+  game.PlayLines[Z(line)].Cue = cue;
+  // A cue counts as written: the clear of the lines stops at the last one.
+  if (game.PlayLinesWritten < line) game.PlayLinesWritten = line;
 }
 
 int GiveCurrentLineCue(int cue) {
@@ -104,12 +107,14 @@ int GiveCurrentLineCue(int cue) {
 void ClearPlayLines() {
   auto& game = TheGame();
   game.PlayLineCount = 0;
-  // Cleared in place, and only as far as texts were written: each play clears
-  // the lines and a play writes a few of its hundred.
+  // Cleared in place, and only as far as texts or cues were written: each
+  // play clears the lines and a play writes a few of its hundred.
   const auto written = Z(std::clamp(game.PlayLinesWritten, 0, kMaxPlayLines));
-  for (std::size_t k = 0; k <= written; ++k) game.PlayLines[k].Text.clear();
+  for (std::size_t k = 0; k <= written; ++k) {
+    game.PlayLines[k].Text.clear();
+    game.PlayLines[k].Cue = 0;
+  }
   game.PlayLinesWritten = 0;
-  for (auto& line : game.PlayLines) line.Cue = 0;
   game.BattedBallLine = 0;
   game.LineFieldingBanner.fill(0);
   game.LineFielderToBall.fill(0);

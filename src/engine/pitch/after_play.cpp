@@ -2,6 +2,8 @@
 // showing the play, the replay challenge, the sacrifice credit, the play's
 // description in the log, the runners charged to the pitcher and highlights.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/pitch/after_play_view.h"
@@ -33,10 +35,16 @@ AfterPlayView& HeadlessAfterPlayView() {
 }
 AfterPlayView* g_afterPlayView = nullptr;
 
-std::string LastName(int side, int player) {
+// The trimmed last name read in place: the play notes ask for it on every play.
+std::string_view LastNameView(int side, int player) {
   const auto* record = SidePlayer(side, player);
-  return record ? platform::Trim(record->Get(records::player::LastName)) : std::string();
+  if (!record) return {};
+  const auto field = records::player::LastName;
+  return platform::TrimmedView(
+      std::string_view(reinterpret_cast<const char*>(record->bytes.data() + field.offset), field.kWidth));
 }
+
+std::string LastName(int side, int player) { return std::string(LastNameView(side, player)); }
 
 void AddHitStreakNote() {
   auto& g = TheGame();
@@ -78,8 +86,8 @@ void KeepLastPlayContext() {
   g.LastPlayFieldingSide = g.FieldingSide;
   g.LastPlayInning = g.Inning;
   // Only a screen shows the batter's name; the pitcher's goes on below.
-  if (g.ScreenlessPlay == 0) g.LastPlayBatterName = LastName(g.BattingSide, g.CurrentBatter);
-  g.LastPlayPitcherName = LastName(g.FieldingSide, g.CurrentPitcher);
+  if (g.ScreenlessPlay == 0) g.LastPlayBatterName.assign(LastNameView(g.BattingSide, g.CurrentBatter));
+  g.LastPlayPitcherName.assign(LastNameView(g.FieldingSide, g.CurrentPitcher));
   g.PitcherName = g.LastPlayPitcherName;
   RecordPlateAppearanceContext();
   g.PendingPinchHitNote.clear();
@@ -164,7 +172,7 @@ void DescribePlay() {
     }
   }
   if (Finder().SacrificePlay == 1) text += ", sacrifice";
-  const bool described = platform::Trim(text).size() > 2;
+  const bool described = platform::TrimmedView(text).size() > 2;
   if (described && OutsMadeInEntry()) {
     const std::string outs = platform::Str(g.Outs) + " out";
     if (text.size() < 6 || text.substr(text.size() - 6) != outs) text += "," + outs;
@@ -200,7 +208,14 @@ void ChargeRunnersToPitcher() {
 void FinishEntryText() {
   auto& g = TheGame();
   PlayLogEntry& entry = CurrentEntry();
-  entry.Description = platform::Trim(entry.Description);
+  // Trimmed in place: the text is written on every play and keeps its room.
+  std::string& text = entry.Description;
+  const std::string_view kept = platform::TrimmedView(text);
+  if (kept.size() != text.size()) {
+    const std::size_t start = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(start + kept.size());
+    text.erase(0, start);
+  }
   // Upper-casing keeps the length: only a three-character entry can read "N/A".
   if (entry.Description.size() == 3 && platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
     entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);

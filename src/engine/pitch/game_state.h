@@ -106,8 +106,8 @@ struct GameState : StepState,
   // --- play-by-play lines, scoring notation and the log ---
   std::array<PlayLine, kMaxPlayLines + 1> PlayLines{};  // lines 1 to PlayLineCount
   std::int32_t PlayLineCount = 0;
-  // The highest line given a text since the lines were last cleared (the
-  // count can drop below lines that still hold text): a clear stops there.
+  // The highest line given a text or a cue since the lines were last cleared
+  // (the count can drop below lines that still hold them): a clear stops there.
   std::int32_t PlayLinesWritten = 0;
   // [side][scorecard column][game player 0..101]: "G643", ",B1", "/SF"; reach
   // a cell through PlateAppearanceTextCell, which keeps to these bounds.

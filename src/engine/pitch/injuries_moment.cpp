@@ -63,7 +63,10 @@ void UpdateUndoMenu() {
   if (g.SacrificeBuntOn == "Y") {
     bool cued = false;
     for (int n = 1; n <= 30; ++n) cued = cued || g.PlayLines[Index(n)].Cue == 1;
-    if (!cued) g.PlayLines[1].Cue = 1;
+    if (!cued) {
+      g.PlayLines[1].Cue = 1;
+      g.PlayLinesWritten = std::max(g.PlayLinesWritten, 1);
+    }
   }
 }
 

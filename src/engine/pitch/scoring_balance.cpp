@@ -67,7 +67,8 @@ int LeagueOfTeam(int team) { return team <= 40 ? 1 : 2; }
 
 // Adds the player's lines to the sums through `add(sum, w, value)`, each the
 // term w * value (w the line's weight), in an order that must not change: the
-// sums are of scaled lines, so their last bits depend on it.
+// sums are of scaled lines, so their last bits depend on it. Every byte it and
+// the fly-out share's parts read lies in `kSampledBytes` below.
 template <class Add>
 void AddPlayer(Sample& sample, const records::PlayerRecord& p, Add&& add) {
   const double realAtBats = p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats);
@@ -171,6 +172,47 @@ void SampleFromFile(platform::RecordFile& file, std::int64_t records, int start,
   }
 }
 
+// The bytes of a player record a kept record's terms and parts are made of:
+// club and bats, the batting lines, the batting extras, the real and replay
+// fielding lines and the real batting totals. A record that changed only
+// elsewhere (the days he rested, his pitch counts ...) keeps its terms, and
+// most of the records a posted game writes change only there.
+struct ByteRange {
+  std::size_t offset, width;
+};
+namespace rp = records::player;
+static_assert(rp::Bats.offset == rp::TeamNumber.offset + 1);
+constexpr std::array<ByteRange, 5> kSampledRanges = {{
+    {rp::TeamNumber.offset, 2},
+    {rp::Batting.offset, rp::Batting.kWidth},
+    {rp::BattingExtra.offset, 2 * records::BattingExtras::kSize},  // the real and replay sets
+    {rp::Fielding.offset, 18 * records::FieldingLine::kSize},   // positions 1 to 9 of both
+    {rp::RealBattingTotals.offset, rp::RealBattingTotals.kWidth},
+}};
+constexpr std::size_t SampledWidth() {
+  std::size_t width = 0;
+  for (const ByteRange& range : kSampledRanges) width += range.width;
+  return width;
+}
+constexpr std::size_t kSampledBytes = SampledWidth();
+using SampledBytes = std::array<std::uint8_t, kSampledBytes>;
+
+bool SameSampledBytes(std::span<const std::uint8_t> record, const SampledBytes& kept) {
+  std::size_t at = 0;
+  for (const ByteRange& range : kSampledRanges) {
+    if (std::memcmp(record.data() + range.offset, kept.data() + at, range.width) != 0) return false;
+    at += range.width;
+  }
+  return true;
+}
+void KeepSampledBytes(std::span<const std::uint8_t> record, SampledBytes& kept) {
+  std::size_t at = 0;
+  for (const ByteRange& range : kSampledRanges) {
+    std::memcpy(kept.data() + at, record.data() + range.offset, range.width);
+    at += range.width;
+  }
+}
+
 // Each player's part of the sums, kept between games with a copy of the file:
 // the real lines never change in a season and the replay lines only for the
 // players of the games posted, so only the records that changed are summed
@@ -205,8 +247,15 @@ struct KeptSample {
   std::size_t inUse = 0;  // the room of the records' places
   int notWhole = 0;  // records with a value that is no whole number
   int flyNotWhole = 0;  // the same for the fly-out share's parts
+  // The fly-out share's sums over the records whose parts are whole, kept as
+  // records change: whole counts add up exactly in any order, so these are
+  // the sums a walk of every record gives while `flyNotWhole` is 0.
+  std::int64_t flyOutfieldTotal = 0, flyOthersTotal = 0;
   std::vector<std::int64_t> changed;
   std::vector<KeptTerm> scratch;
+  // By record number: the bytes its kept record was made from, once made.
+  std::vector<SampledBytes> sampledBytes;
+  std::vector<bool> made;
 };
 KeptSample& Kept() {
   static KeptSample kept;
@@ -230,6 +279,12 @@ void LayOutAfresh(KeptSample& k) {
   }
   k.inUse = k.scratch.size();
   k.terms.swap(k.scratch);
+}
+
+void DropFlyParts(KeptSample& k, const KeptRecord& r) {
+  if (!r.flyWhole) return;
+  k.flyOutfieldTotal -= static_cast<std::int64_t>(r.flyOutfield);
+  k.flyOthersTotal -= static_cast<std::int64_t>(r.flyOthers);
 }
 
 // Sums the record again into `r` and the kept terms.
@@ -267,6 +322,11 @@ void KeepRecord(KeptSample& k, KeptRecord& r, const records::PlayerRecord& p) {
   for (int position = 1; position <= 4; ++position) flyPart(now.flyOthers, p.Fielding(position, 1).Get(fl::Putouts));
   flyPart(now.flyOthers, -p.RealBattingTotals().Get(bl::Strikeouts));
   k.flyNotWhole += (now.flyWhole ? 0 : 1) - (r.flyWhole ? 0 : 1);
+  DropFlyParts(k, r);
+  if (now.flyWhole) {
+    k.flyOutfieldTotal += static_cast<std::int64_t>(now.flyOutfield);
+    k.flyOthersTotal += static_cast<std::int64_t>(now.flyOthers);
+  }
   if (terms.size() > r.room) {
     now.first = static_cast<std::uint32_t>(k.terms.size());
     now.room = static_cast<std::uint16_t>(terms.size() + kSpareTerms);
@@ -291,12 +351,20 @@ bool RefreshKept(const std::filesystem::path& path, std::int64_t records) {
     k.inUse -= k.records[n].room;
     if (!k.records[n].whole) --k.notWhole;
     if (!k.records[n].flyWhole) --k.flyNotWhole;
+    DropFlyParts(k, k.records[n]);
   }
   k.records.resize(slots);
+  k.sampledBytes.resize(slots);
+  k.made.resize(slots);
   records::PlayerRecord p;
   for (const std::int64_t n : k.changed) {
-    std::memcpy(p.bytes.data(), k.copy.Record(n).data(), kLength);
-    KeepRecord(k, k.records[static_cast<std::size_t>(n)], p);
+    const auto at = static_cast<std::size_t>(n);
+    const std::span<const std::uint8_t> record = k.copy.Record(n);
+    if (k.made[at] && SameSampledBytes(record, k.sampledBytes[at])) continue;
+    std::memcpy(p.bytes.data(), record.data(), kLength);
+    KeepRecord(k, k.records[at], p);
+    KeepSampledBytes(record, k.sampledBytes[at]);
+    k.made[at] = true;
   }
   if (k.terms.size() > 2 * k.inUse + 4096) LayOutAfresh(k);
   return true;
@@ -455,15 +523,9 @@ double FlyOutShareOf(double outfield, double others) {
   return 0;
 }
 
-double KeptFlyOutShare(std::int64_t records) {
+double KeptFlyOutShare() {
   const KeptSample& k = Kept();
-  double outfield = 0, others = 0;
-  for (std::int64_t n = 1; n <= records; ++n) {
-    const KeptRecord& r = k.records[static_cast<std::size_t>(n)];
-    outfield += r.flyOutfield;
-    others += r.flyOthers;
-  }
-  return FlyOutShareOf(outfield, others);
+  return FlyOutShareOf(static_cast<double>(k.flyOutfieldTotal), static_cast<double>(k.flyOthersTotal));
 }
 
 double ReadLeagueFlyOutShare(const std::filesystem::path& path) {
@@ -495,7 +557,7 @@ void SettleLeagueFlyOutShare() {
     // The kept copy follows every change of the file, an edit of a player's
     // real lines between games too.
     if (records > 0 && RefreshKept(path, records) && Kept().flyNotWhole == 0) {
-      share = KeptFlyOutShare(records);
+      share = KeptFlyOutShare();
     } else if (size > 0) {
       const std::string key = path.string();
       if (cache.path != key || cache.size != size) {

@@ -3,8 +3,10 @@
 // so the clearing goes by byte ranges of the stored records.
 #include "league/loader/zero_player.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"
@@ -27,8 +29,26 @@ constexpr std::size_t kHighGames = 30;
 constexpr std::size_t kHighGameWidth = 9;
 constexpr std::size_t kHighGameNumbers = 7;
 
-void ClearPlayerSet(records::View p, std::size_t k) {
-  Clear(p, {{64 + kLine * (k - 1), kLine},
+// A set's byte ranges, fixed at compile time: cleared with every width known,
+// the score of small clears of each player before every game become plain stores.
+struct SpanList {
+  std::array<Span, 16> at{};
+  std::size_t count = 0;
+  constexpr void Add(std::initializer_list<Span> spans) {
+    for (const Span& s : spans) at[count++] = s;
+  }
+};
+
+template <const SpanList& kList>
+void ClearList(records::View v) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((I < kList.count ? v.Fill(kList.at[I].offset, kList.at[I].width, 0) : void()), ...);
+  }(std::make_index_sequence<kList.at.size()>{});
+}
+
+constexpr SpanList PlayerSetSpans(std::size_t k) {
+  SpanList list;
+  list.Add({{64 + kLine * (k - 1), kLine},
             {115 + kLine * (k - 1), kLine},
             {260 + 12 * (k - 1), 9},  // the element's last three bytes stay
             {346 + kLine * (k - 1), kLine},
@@ -40,19 +60,35 @@ void ClearPlayerSet(records::View p, std::size_t k) {
             {1025 + (k - 1), 1},
             {1028 + (k - 1), 1},
             {1048, 1}});  // the in-game injury counter, whatever the set
-  if (k >= 2) Clear(p, {{636 + 90 * (k - 1), 90}});  // the real fielding lines stay
-  if (k <= 2) Clear(p, {{924 + (k - 1), 1}});
+  if (k >= 2) list.Add({{636 + 90 * (k - 1), 90}});  // the real fielding lines stay
+  if (k <= 2) list.Add({{924 + (k - 1), 1}});
+  if (k == 3) list.Add({{1189, 1}});
+  return list;
 }
 
-void ClearExtraSet(records::View x, std::size_t k) {
-  Clear(x, {{3896 + 2 * (k - 1), 2}});
+constexpr SpanList ExtraSetSpans(std::size_t k) {
+  SpanList list;
+  list.Add({{3896 + 2 * (k - 1), 2}});
   if (k == 2) {
-    Clear(x, {{3905, 2}, {3909, 2}, {4225, 18}, {4305, 2}, {4309, 2}, {4314, 1}, {4317, 18}, {4361, 18},
+    list.Add({{3905, 2}, {3909, 2}, {4225, 18}, {4305, 2}, {4309, 2}, {4314, 1}, {4317, 18}, {4361, 18},
               {4357, 2}, {4397, 3}, {4403, 3}, {4536, 2}, {4541, 2}});
   } else if (k == 3) {
-    Clear(x, {{3907, 2}, {3911, 2}, {4243, 18}, {4307, 2}, {4311, 2}, {4315, 1}, {4335, 18}, {4379, 18},
+    list.Add({{3907, 2}, {3911, 2}, {4243, 18}, {4307, 2}, {4311, 2}, {4315, 1}, {4335, 18}, {4379, 18},
               {4359, 2}, {4400, 3}, {4406, 3}, {4536, 2}, {4543, 2}});
   }
+  return list;
+}
+
+template <std::size_t K>
+struct SetSpans {
+  static constexpr SpanList player = PlayerSetSpans(K);
+  static constexpr SpanList extra = ExtraSetSpans(K);
+};
+
+template <std::size_t K>
+void ClearSet(records::View p, records::View x) {
+  ClearList<SetSpans<K>::player>(p);
+  ClearList<SetSpans<K>::extra>(x);
 }
 
 void ClearReplayOnly(records::View p, records::View x, bool statsSync) {
@@ -85,10 +121,10 @@ void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord
   const auto k = static_cast<std::size_t>(set);
   records::View p = player.view();
   records::View x = extra.view();
-  ClearPlayerSet(p, k);
-  ClearExtraSet(x, k);
+  if (k == 1) ClearSet<1>(p, x);
+  else if (k == 2) ClearSet<2>(p, x);
+  else ClearSet<3>(p, x);
   if (k == 2) ClearReplayOnly(p, x, options.statsSyncInProgress);
-  if (k == 3) Clear(p, {{1189, 1}});
   if (!options.gameInProgress) ClearSeasonFields(p, x);
 }
 

@@ -1,10 +1,12 @@
 // Replay balance factors from a sample of the league's player file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/finder/ball_in_play.h"
@@ -19,6 +21,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
@@ -238,6 +241,131 @@ TEST_F(BalanceFactors, EachChangeOfThePlayerFileShowsInTheNextGame) {
   }
 }
 
+// The figures the factors are made of lie in the club, bats and line fields;
+// a record whose other fields change between games (the days he rested, his
+// pitch counts ...) leaves the factors as they were, kept or looked at afresh.
+TEST_F(BalanceFactors, FieldsBesideTheLinesChangeNothing) {
+  const auto factors = [] {
+    std::vector<double> all;
+    for (const auto& table : TheGame().HandBalanceFactors)
+      for (const auto& row : table) all.insert(all.end(), row.begin(), row.end());
+    for (int position = 1; position <= 9; ++position) all.push_back(ErrorBalance(position));
+    for (int position = 7; position <= 9; ++position) all.push_back(OutfieldChanceBalance(position));
+    for (const double f : {StealAttemptBalance(), StealSuccessBalance(), DoublePlayBalance(), FlyBallBalance(),
+                           BuntBalance(), SacrificeFlyBalance()})
+      all.push_back(f);
+    return all;
+  };
+  auto players = League(15, 15);
+  for (auto& s : players) s.replayHits = s.replayHitsVsLeft = 27;
+  WritePlayers(players);
+  Compute();
+  const std::vector<double> before = factors();
+  namespace rp = records::player;
+  const std::vector<std::pair<std::size_t, std::size_t>> lines = {
+      {rp::TeamNumber.offset, 2}, {rp::Batting.offset, rp::Batting.kWidth}, {rp::BattingExtra.offset, 2 * records::BattingExtras::kSize},
+      {rp::Fielding.offset, 18 * records::FieldingLine::kSize}, {rp::RealBattingTotals.offset, rp::RealBattingTotals.kWidth}};
+  {
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    for (std::int64_t n = 1; n <= static_cast<std::int64_t>(players.size()); ++n) {
+      records::PlayerRecord was, now;
+      ASSERT_TRUE(file.Read(n, was.bytes));
+      for (std::size_t i = 0; i < now.bytes.size(); ++i) now.bytes[i] = static_cast<std::uint8_t>((n * 31 + i) % 251 + 1);
+      for (const auto& [offset, width] : lines)
+        std::copy_n(was.bytes.begin() + offset, width, now.bytes.begin() + offset);
+      ASSERT_TRUE(file.Write(n, now.bytes));
+    }
+  }
+  ResetReplayBalanceFactors();
+  Compute();
+  EXPECT_EQ(factors(), before) << "kept between games";
+  platform::ResetAllState();
+  SetUp();
+  Compute();
+  EXPECT_EQ(factors(), before) << "looked at afresh";
+}
+
+// The walk takes every step-th record from its start; the steal attempts of
+// the records it takes, summed here plainly, give the factor. Each record's
+// replay steals differ, so a walk that took one record too many or too few
+// shows, and so does every change of the file between games.
+TEST_F(BalanceFactors, EveryStartAndStepOfTheWalkTakesItsOwnRecords) {
+  struct Player {
+    int team = 1;
+    int replaySteals = 2;
+  };
+  std::vector<Player> players(60);
+  for (std::size_t n = 0; n < players.size(); ++n) {
+    players[n].team = n % 4 == 1 ? 2 : 1;
+    players[n].replaySteals = 2 + static_cast<int>((n * 7) % 5);
+  }
+  const auto write = [&] {
+    platform::RecordFile file(platform::HostPath("C:\\League\\BBPLAYER"), records::player::kRecordLength);
+    for (std::size_t n = 0; n < players.size(); ++n) {
+      records::PlayerRecord p;
+      p.Set(records::player::TeamNumber, players[n].team);
+      p.Set(records::player::Bats, "R");
+      for (int set = 1; set <= 2; ++set) {
+        for (int hand = 0; hand <= 1; ++hand) p.Batting(static_cast<std::size_t>(set + 3 * hand)).Set(bl::AtBats, 100);
+        p.BattingExtra(set).Set(be::StolenBases, set == 1 ? 3 : players[n].replaySteals);
+        p.BattingExtra(set).Set(be::CaughtStealing, 1);
+      }
+      ASSERT_TRUE(file.Write(static_cast<std::int64_t>(n + 1), p.bytes));
+    }
+  };
+  const auto expected = [&](int start, int step) {
+    double real = 0, replay = 0, taken = 0;
+    for (int n = start; n <= static_cast<int>(players.size()); n += step) {
+      const Player& p = players[static_cast<std::size_t>(n - 1)];
+      const bool sampled = (p.team == 1 || p.team == 2) &&
+                           league::League().teams.TeamTable[static_cast<std::size_t>(p.team)].Get(records::team::Active) == 1;
+      if (!sampled) continue;
+      real += 4;
+      replay += p.replaySteals + 1;
+      taken += 1;
+    }
+    return std::clamp(std::pow((real / (200 * taken)) / (replay / (200 * taken)), 3), 0.5, 1.5);
+  };
+  const auto checkEveryWalk = [&] {
+    for (int step = 1; step <= 3; ++step)
+      for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("step " + std::to_string(step) + " from " + std::to_string(start));
+        ResetReplayBalanceFactors();
+        formulas::QueueRandomValues({(step - 0.5) / 3, (start - 0.5) / 5});
+        ComputeReplayBalanceFactors();
+        EXPECT_DOUBLE_EQ(StealAttemptBalance(), expected(start, step));
+      }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the first look", [] {}},
+      {"replay steals staged for a few players",
+       [&] {
+         platform::BeginFileTransaction();
+         for (std::size_t n : {0u, 1u, 4u, 17u, 59u}) players[n].replaySteals += 3;
+       }},
+      {"a club of the league made inactive",
+       [&] { league::League().teams.TeamTable[2].Set(records::team::Active, 0); }},
+      {"players moved to the other league and back",
+       [&] {
+         players[3].team = 45;
+         players[10].team = 46;
+         players[9].team = 1;
+       }},
+      {"the club active again", [&] { league::League().teams.TeamTable[2].Set(records::team::Active, 1); }},
+      {"the last records gone", [&] {
+         platform::AbortFileTransaction();
+         players.resize(50);
+         std::filesystem::remove(platform::HostPath("C:\\League\\BBPLAYER"));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    write();
+    checkEveryWalk();
+  }
+}
+
 }  // namespace
 }  // namespace halvar::engine
 
@@ -330,7 +458,7 @@ TEST_F(LeagueFlyOutShare, SurvivesTheGameSetUpAndFollowsANewPlayerFile) {
 }
 
 // A player's real lines edited between games, the file keeping its length,
-// show in the next game's share.
+// show in the next game's share: his putouts, then his strikeouts.
 TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
   WritePlayers({{8, 600}, {3, 600}});
   EXPECT_DOUBLE_EQ(Settled(), 0.5);
@@ -340,6 +468,9 @@ TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
   p.Fielding(3, 1).Set(records::fielding_line::Putouts, 1800);
   ASSERT_TRUE(file.Write(2, p.bytes));
   EXPECT_DOUBLE_EQ(Settled(), 600.0 / 2400.0);
+  p.RealBattingTotals().Set(bl::Strikeouts, 600);
+  ASSERT_TRUE(file.Write(2, p.bytes));
+  EXPECT_DOUBLE_EQ(Settled(), 600.0 / 1800.0);
 }
 
 }  // namespace
