@@ -323,10 +323,12 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::str
     return true;
   }
   // The disk's part of the stamp stays the one checked above: a change by
-  // another program since then shows at the next look.
-  const platform::FileStamp now = platform::StampOf(file.host);
-  book.stamp.scope = now.scope;
-  book.stamp.changes = now.changes;
+  // another program since then shows at the next look. The rest is the
+  // layer's own count of the file's changes, known without a look at the disk.
+  if (!platform::staging::StagedChanges(file.host, book.stamp.scope, book.stamp.changes)) {
+    book.stamp.scope = 0;
+    book.stamp.changes = platform::staging::ChangeCountOf(file.host);
+  }
   return true;
 }
 

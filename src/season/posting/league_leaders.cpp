@@ -7,6 +7,8 @@
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
+#include "season/posting/kept_file_record.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -28,6 +30,9 @@ constexpr int kOutsPerGame = 3;
 
 // The rate categories, written for every player who took part.
 bool RateCategory(int c) { return c == 0 || c == 7 || c == 8; }
+
+KeptFileRecord<records::LeadersRecord> gKeptLeaders;
+const platform::StateResetRegistrar kKeptLeadersReset{"kept leaders record", [] { gKeptLeaders.Forget(); }};
 
 std::filesystem::path LeadersFile() {
   return leaguefile::InFolder(league::League().folders.LeagueFolder, ld::kFileName).host;
@@ -132,7 +137,7 @@ void UpdateLeagueLeaders() {
   records::LeadersRecord& r = S().LeadersTable;
   const auto path = LeadersFile();
   platform::RecordFile file(path, ld::kRecordLength);
-  if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  if (!file.IsOpen() || !gKeptLeaders.Read(path, file, r)) return;  // left as it is
   if (r.Get(ld::FormatMark) != ld::kFormat) Initialise(r);
 
   const int slot = loader.TeamSlot;
@@ -163,7 +168,11 @@ void UpdateLeagueLeaders() {
       SortLeaderCategory(c);
     }
   }
-  if (!file.Write(1, r.span())) throw std::runtime_error("the leaders file " + path.string() + " could not be written");
+  if (!file.Write(1, r.span())) {
+    gKeptLeaders.Forget();
+    throw std::runtime_error("the leaders file " + path.string() + " could not be written");
+  }
+  gKeptLeaders.Written(path, r);
 }
 
 }  // namespace halvar::season

@@ -185,6 +185,39 @@ FieldingCounts FieldingOf(const records::PlayerRecord& p, int set) {
   return counts;
 }
 
+// A line's plain figures side by side: the counts of its six batting
+// lines, its base-running and pitching figures and its fielding counts, and a
+// last place holding 0 for a category that reads nothing. Most categories
+// read one of them, found by its place rather than through the category's
+// description.
+constexpr BattingCounts PlayerView::* kFlatLines[] = {&PlayerView::both,    &PlayerView::left,        &PlayerView::right,
+                                                      &PlayerView::allowed, &PlayerView::allowedLeft, &PlayerView::allowedRight};
+constexpr int BattingCounts::* kFlatCounts[] = {
+    &BattingCounts::atBats,       &BattingCounts::homeRuns,         &BattingCounts::triples,    &BattingCounts::doubles,
+    &BattingCounts::hits,         &BattingCounts::walks,            &BattingCounts::strikeouts, &BattingCounts::runsBattedIn,
+    &BattingCounts::intentionalWalks, &BattingCounts::hitByPitch,   &BattingCounts::sacrificeHits,
+    &BattingCounts::sacrificeFlies};
+constexpr int kFlatCountsEach = static_cast<int>(std::size(kFlatCounts));
+constexpr int kFlatExtras = static_cast<int>(std::size(kFlatLines)) * kFlatCountsEach;
+constexpr int kFlatPitching = kFlatExtras + 5;
+constexpr int kFlatFielding = kFlatPitching + 3;
+constexpr int kFlatZero = kFlatFielding + 10 * kFieldingStride;
+using FlatFigures = std::array<int, kFlatZero + 1>;
+
+// The place of a plain figure the value reads; -1 for one worked out.
+int FlatPlaceOf(const PlayerValue& d) {
+  switch (d.kind) {
+    case PlayerValue::Kind::Count:
+      for (int l = 0; l < static_cast<int>(std::size(kFlatLines)); ++l)
+        for (int c = 0; c < kFlatCountsEach; ++c)
+          if (kFlatLines[l] == d.line && kFlatCounts[c] == d.field) return l * kFlatCountsEach + c;
+      return -1;
+    case PlayerValue::Kind::Extra: return kFlatExtras + d.index;
+    case PlayerValue::Kind::Pitching: return kFlatPitching + d.index;
+    default: return -1;
+  }
+}
+
 BattingCounts One(records::ConstBattingLineView line) {
   BattingCounts c;
   c.atBats = line.Get(bl::AtBats);
@@ -252,6 +285,7 @@ struct ResolvedCategories {
     const PlayerValue* value;  // nullptr: a fielding count or nothing
     std::int8_t position = 0;  // of a fielding count; 0 none
     std::int8_t column = 0;
+    std::int16_t flat = -1;  // the plain figure's place in a line's `FlatFigures`; -1 worked out
   };
   std::vector<PlayerCategory> player;
   bool fielding = false;  // whether any of them is a fielding count
@@ -295,17 +329,12 @@ const ResolvedCategories& ResolvedNames() {
       category.column = static_cast<std::int8_t>((c - kFieldingBase) % kFieldingStride);
       r.fielding = true;
     }
+    if (category.value) category.flat = static_cast<std::int16_t>(FlatPlaceOf(*category.value));
+    else if (category.position > 0) category.flat = static_cast<std::int16_t>(kFlatFielding + category.position * kFieldingStride + category.column);
+    else category.flat = kFlatZero;
   }
   gResolved = std::move(r);
   return gResolved;
-}
-
-// The value of a player's line in a category that has a name; the plain
-// counts, most of the categories, are read here rather than through the switch.
-int PlayerCategoryValue(const ResolvedCategories::PlayerCategory& c, const PlayerView& v, const FieldingCounts& fielding) {
-  if (c.value) return c.value->kind == PlayerValue::Kind::Count ? (v.*c.value->line).*c.value->field : ValueOf(*c.value, v);
-  if (c.position > 0) return fielding[At(c.position)][At(c.column)];
-  return 0;
 }
 
 bool PlayerQualifies(const records::TeamRecord& club, int set) {
@@ -444,9 +473,19 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   constexpr int kFirstPitching = 100;
   const auto& categories = resolved.player;
   while (!batted && line.first < categories.size() && categories[line.first].category < kFirstPitching) ++line.first;
+  FlatFigures flat;
+  for (std::size_t l = 0; l < std::size(kFlatLines); ++l)
+    for (std::size_t c = 0; c < std::size(kFlatCounts); ++c) flat[l * std::size(kFlatCounts) + c] = (v.*kFlatLines[l]).*kFlatCounts[c];
+  std::copy(v.extras.begin(), v.extras.end(), flat.begin() + kFlatExtras);
+  std::copy(v.pitching.begin(), v.pitching.end(), flat.begin() + kFlatPitching);
   const FieldingCounts fielding = resolved.fielding ? FieldingOf(p, set) : FieldingCounts{};
+  for (std::size_t position = 0; position < fielding.size(); ++position)
+    std::copy(fielding[position].begin(), fielding[position].end(),
+              flat.begin() + kFlatFielding + static_cast<std::ptrdiff_t>(position) * kFieldingStride);
+  flat[kFlatZero] = 0;
   for (std::size_t k = line.first; k < categories.size(); ++k) {
-    own[k] = Held<std::int16_t>(PlayerCategoryValue(categories[k], v, fielding));
+    const ResolvedCategories::PlayerCategory& c = categories[k];
+    own[k] = Held<std::int16_t>(c.flat >= 0 ? flat[At(c.flat)] : ValueOf(*c.value, v));
     highest[k] = std::max(highest[k], own[k]);
   }
   // The walk ends on the last category, which leaves its value as the candidate.
@@ -639,6 +678,14 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     const TeamFigure& t = f.team[i];
     teamTakes[i] = static_cast<std::uint8_t>((t.season >= lastOf(t.category, 1) ? 1 : 0) |
                                              (t.game > 0 && t.game >= lastOf(t.category, 2) ? 2 : 0));
+  }
+  // The club's lists taken are asked for at once too, as the players' are above.
+  for (std::size_t i = 0; i < f.team.size(); ++i) {
+    for (int set = 1; set <= re::kSets; ++set) {
+      if (!(teamTakes[i] & set)) continue;
+      const std::uint8_t* bytes = entry(f.team[i].category, set).bytes.data();
+      for (std::size_t at = 0; at < re::kSize; at += 64) __builtin_prefetch(bytes + at, 1);
+    }
   }
   for (std::size_t i = 0; i < f.team.size(); ++i) {
     const TeamFigure& t = f.team[i];

@@ -9,6 +9,8 @@
 #include "league/files/league_file_io.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/state_reset.h"
+#include "season/posting/kept_file_record.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -26,6 +28,9 @@ constexpr int kGame = records::stat_set::kGame;
 constexpr int kLastRank = 30;
 constexpr int kMostValue = 255;
 constexpr int kPitchingScoreCategory = 28;
+
+KeptFileRecord<records::TopPerformancesRecord> gKeptTop;
+const platform::StateResetRegistrar kKeptTopReset{"kept top performances record", [] { gKeptTop.Forget(); }};
 
 std::filesystem::path TopFile() {
   return leaguefile::InFolder(league::League().folders.LeagueFolder, tp::kFileName).host;
@@ -242,7 +247,7 @@ void UpdateTopPerformances() {
   records::TopPerformancesRecord& r = S().TopPerformancesTable;
   const auto path = TopFile();
   platform::RecordFile file(path, tp::kRecordLength);
-  if (!file.IsOpen() || !file.Read(1, r.span())) return;  // left as it is
+  if (!file.IsOpen() || !gKeptTop.Read(path, file, r)) return;  // left as it is
   // Most games enter no one, and then the record is not written back.
   bool entered = false;
   if (r.Get(tp::FormatMark) != tp::kFormat) {
@@ -281,8 +286,12 @@ void UpdateTopPerformances() {
   }
   // A record left as read, and lying wholly in the file, stays as it is.
   const bool same = !entered && file.Length() >= r.span().size();
-  if (!same && !file.Write(1, r.span()))
+  if (same) return;
+  if (!file.Write(1, r.span())) {
+    gKeptTop.Forget();
     throw std::runtime_error("the top performances file " + path.string() + " could not be written");
+  }
+  gKeptTop.Written(path, r);
 }
 
 }  // namespace halvar::season
