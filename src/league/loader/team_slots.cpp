@@ -1,7 +1,10 @@
 // The one instance of the team loader's globals.
 #include "league/loader/team_slots.h"
 
+#include <array>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/state_reset.h"
 
@@ -23,6 +26,46 @@ TeamLoaderState& MakeTeamLoader() {
 
 void ResetTeamLoader() { platform::ResetInPlace(*Instance()); }
 
+namespace {
+// A posting watches a few tables at most.
+struct SlotWatches {
+  static constexpr std::size_t kMost = 8;
+  std::array<std::pair<const void*, SlotKeeper*>, kMost> watched{};
+  std::size_t count = 0;
+};
+SlotWatches& Watches() {
+  static SlotWatches watches;
+  return watches;
+}
+}  // namespace
+
+void WatchSlotTable(const void* table, SlotKeeper* keeper) {
+  SlotWatches& w = Watches();
+  for (std::size_t i = 0; i < w.count; ++i)
+    if (w.watched[i].first == table) {
+      w.watched[i].second = keeper;
+      return;
+    }
+  if (w.count == SlotWatches::kMost) throw std::length_error("too many slot tables watched");
+  w.watched[w.count++] = {table, keeper};
+}
+
+void StopWatchingSlotTable(const void* table, const SlotKeeper* keeper) {
+  SlotWatches& w = Watches();
+  for (std::size_t i = 0; i < w.count; ++i)
+    if (w.watched[i].first == table && w.watched[i].second == keeper) {
+      w.watched[i] = w.watched[--w.count];
+      return;
+    }
+}
+
+SlotKeeper* KeeperOfSlotTable(const void* table) {
+  const SlotWatches& w = Watches();
+  for (std::size_t i = 0; i < w.count; ++i)
+    if (w.watched[i].first == table) return w.watched[i].second;
+  return nullptr;
+}
+
 void ClearTeamSlot(int slot) {
   if (slot < 0 || slot >= kPlayerSlots) return;
   TeamLoaderState& t = *Instance();
@@ -43,6 +86,7 @@ void ClearTeamSlot(int slot) {
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"team loader and team slots", &ResetTeamLoader};
+const platform::StateResetRegistrar kStateReset2{"watched slot tables", [] { Watches() = SlotWatches{}; }};
 }  // namespace
 
 }  // namespace halvar::league

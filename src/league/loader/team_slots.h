@@ -29,6 +29,24 @@ inline constexpr int kStatusPlaces = 102;     // player index 0 to 101
 inline constexpr int kRosterPlaceCount = 100; // roster places 1 to 100
 inline constexpr int kPlayerIdQueueSize = 101;
 
+// Keeps the places of a watched slot table as they were before their first
+// write, so that a change made since (a posting that fails) can be put back
+// place by place instead of from a copy of the whole table.
+class SlotKeeper {
+ public:
+  virtual void Keep(std::size_t place) = 0;
+  virtual void KeepAll() = 0;
+
+ protected:
+  ~SlotKeeper() = default;
+};
+
+// The tables watched, by address: a copy of a watched table is not watched,
+// and a whole table assigned over a watched one is not seen.
+void WatchSlotTable(const void* table, SlotKeeper* keeper);
+void StopWatchingSlotTable(const void* table, const SlotKeeper* keeper);
+SlotKeeper* KeeperOfSlotTable(const void* table);
+
 // One slot's records by player index, indexed as a std::array. It remembers
 // the highest place reached for writing; every place past it is still zero
 // bytes, so emptying a slot for the next club costs the places the last club
@@ -43,7 +61,7 @@ class SlotTable {
 
   // The place to write (or read through a non-const table).
   Record& operator[](std::size_t k) {
-    if (k >= reached_) reached_ = k + 1;
+    if (k >= open_) [[unlikely]] Reach(k);
     return rows_[k];
   }
   const Record& operator[](std::size_t k) const { return rows_[k]; }
@@ -52,6 +70,7 @@ class SlotTable {
   static constexpr std::size_t size() { return Places; }
   // Going through all places for writing reaches them all.
   Record* begin() {
+    KeepAll();
     reached_ = Places;
     return rows_.data();
   }
@@ -61,11 +80,18 @@ class SlotTable {
   Record* data() { return begin(); }
   const Record* data() const { return rows_.data(); }
   void fill(const Record& value) {
+    KeepAll();
     rows_.fill(value);
     reached_ = Places;
   }
   // Equal when every place holds the same bytes, however far each was reached.
   friend bool operator==(const SlotTable& a, const SlotTable& b) { return a.rows_ == b.rows_; }
+  // From now on the first write to each place is told to `keeper` first.
+  void Watch(SlotKeeper* keeper) {
+    open_ = 0;
+    WatchSlotTable(this, keeper);
+  }
+  void StopWatching(const SlotKeeper* keeper) { StopWatchingSlotTable(this, keeper); }
   // Places from this one on hold zero bytes only.
   std::size_t Reached() const { return reached_; }
   // Every place back to zero bytes. Only the places reached are looked at,
@@ -73,18 +99,32 @@ class SlotTable {
   // than writing it over.
   void Clear() {
     static const Record kZero{};
+    KeepAll();
     for (std::size_t k = 0; k < reached_; ++k)
       if (std::memcmp(&rows_[k], &kZero, sizeof(Record)) != 0) rows_[k] = kZero;
     reached_ = 0;
+    open_ = 0;
   }
 
  private:
+  // A place at or past `open_` is written for the first time, or the table is
+  // watched (`open_` stays 0 then, and every write is told to the keeper).
+  void Reach(std::size_t k) {
+    if (k >= reached_) reached_ = k + 1;
+    if (SlotKeeper* keeper = KeeperOfSlotTable(this)) keeper->Keep(k);
+    else open_ = reached_;
+  }
+  void KeepAll() {
+    if (open_ == 0)
+      if (SlotKeeper* keeper = KeeperOfSlotTable(this)) keeper->KeepAll();
+  }
   static std::size_t Checked(std::size_t k) {
     if (k >= Places) throw std::out_of_range("slot place out of range");
     return k;
   }
   std::array<Record, Places> rows_{};
   std::size_t reached_ = 0;
+  std::size_t open_ = 0;  // places below it are written without a look (never past `reached_`)
 };
 
 struct TeamLoaderState {

@@ -344,10 +344,11 @@ Figure FieldingSum(int side, int p, F field, int from, int to) {
 // of the extra record stand in every game.
 Figure PoorPlayFigure(int side, int p) {
   Figure f;
-  auto& x = Extra(side, p);
+  // Read as it is: a record taken for writing is kept for the posting's undo.
+  const auto& x = std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)];
   for (int position = 1; position <= 9; ++position) {
     const auto now = records::player_extra::PoorPlays(Z(position), 3);
-    if (x.Get(now) < 0 || x.Get(now) > 10) x.Set(now, 0);
+    if (x.Get(now) < 0 || x.Get(now) > 10) Extra(side, p).Set(now, 0);
     f.game += x.Get(now);
     f.season += x.Get(records::player_extra::PoorPlays(Z(position), 2));
   }

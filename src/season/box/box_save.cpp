@@ -70,7 +70,10 @@ std::int16_t Integer(long long v) { return static_cast<std::int16_t>(std::clamp<
 std::uint8_t InRange(long long v, long long high) { return v < 0 || v > high ? 0 : static_cast<std::uint8_t>(v); }
 
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
-records::PlayerExtraRecord& Extra(int side, int p) { return league::TeamLoader().GamePlayers2[Z(side)][Z(p)]; }
+// Read only: a record taken for writing is kept for the posting's undo.
+const records::PlayerExtraRecord& Extra(int side, int p) {
+  return std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)];
+}
 int TeamOf(int side) { return league::Game().SideTeamNumber[Z(side)]; }
 
 // month-day-year as "07-04-1927".
@@ -127,7 +130,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   auto& s = box.BoxSummary;
   auto& h = box.BoxHeader;
   auto& r = Player(side, p);
-  auto& x = Extra(side, p);
+  const auto& x = Extra(side, p);
   const auto& shared = engine::SharedGame();
   s.Set(bs::BoxPlayersMark, bs::kBlockPresent);
   s.Set(bs::BoxPlayerRecordNumbers(n, side), r.Get(pr::RecordNumber));

@@ -37,6 +37,10 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
 records::PlayerExtraRecord& Extra(int side, int p) { return league::TeamLoader().GamePlayers2[Z(side)][Z(p)]; }
+// To read: a record taken for writing is kept for the posting's undo.
+const records::PlayerExtraRecord& ExtraAsIs(int side, int p) {
+  return std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)];
+}
 const records::TeamRecord& Club(int side) {
   const int team = league::Game().SideTeamNumber[Z(side)];
   return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))];
@@ -204,8 +208,8 @@ std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bo
     line += ' ';
     AddSigned(line, GameBatting(side, p, bl::HomeRuns));
   }
-  auto& extra = Extra(side, p);
-  if (extra.Get(pe::LeftOnBaseGame) > kLobShownLimit) extra.Set(pe::LeftOnBaseGame, 0);
+  const auto& extra = ExtraAsIs(side, p);
+  if (extra.Get(pe::LeftOnBaseGame) > kLobShownLimit) Extra(side, p).Set(pe::LeftOnBaseGame, 0);
   if (pref.BatterLob) {
     line += ' ';
     AddSignedRight(line, extra.Get(pe::LeftOnBaseGame), 3);
@@ -235,10 +239,10 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact) {
     d += GameBatting(side, p, bl::Doubles), t += GameBatting(side, p, bl::Triples);
     hr += GameBatting(side, p, bl::HomeRuns);
     po += GameFielding(side, p, fl::Putouts), a += GameFielding(side, p, fl::Assists);
-    auto& extra = Extra(side, p);
+    const auto& extra = ExtraAsIs(side, p);
     if (league::Session().InternetGame == "Y" &&
         (extra.Get(pe::LeftOnBaseGame) < 0 || extra.Get(pe::LeftOnBaseGame) > 9))
-      extra.Set(pe::LeftOnBaseGame, 0);
+      Extra(side, p).Set(pe::LeftOnBaseGame, 0);
     lob += extra.Get(pe::LeftOnBaseGame);
   }
   const SeasonCounts season = ClubSeason(side);

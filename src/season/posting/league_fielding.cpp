@@ -47,7 +47,7 @@ void PostLeagueFieldingTotals() {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     const auto& p = Player(slot, place);
-    const auto& x = Extra(slot, place);
+    const auto& x = ExtraAsIs(slot, place);
     for (int pos = 1; pos <= records::position::kFielding; ++pos) {
       const PositionFigures season = Figures(p, x, pos, kReplay);
       if (season.outs < 1) continue;  // not in the sum yet

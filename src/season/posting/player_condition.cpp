@@ -116,20 +116,20 @@ void CountMissedGames() {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     auto& p = Player(slot, place);
-    auto& x = Extra(slot, place);
+    const auto& x = ExtraAsIs(slot, place);
     const bool appeared = p.Pitching(records::stat_set::kGame).Get(pl::Games) > 0 ||
                           p.BattingExtra(records::stat_set::kGame).Get(be::Games) > 0 ||
                           PitchesThrown(slot, place) >= 1 || BoxScoreOrder(slot, place) >= 1;
     if (!appeared) {
       if (p.Get(pr::InjuredUntilMonth) != 0 && p.Get(pr::InjuredUntilDay) != 0) {
         if (x.Get(px::InjuryFlag) == 1)
-          AddHeld(x, px::MissedSuspended, 1);
+          AddHeld(Extra(slot, place), px::MissedSuspended, 1);
         else
-          AddHeld(x, px::MissedInjured, 1);
+          AddHeld(Extra(slot, place), px::MissedInjured, 1);
       }
       continue;
     }
-    if (G().EjectedInGame[At(slot)][At(place)] > 0) AddHeld(x, px::Ejections, 1);
+    if (G().EjectedInGame[At(slot)][At(place)] > 0) AddHeld(Extra(slot, place), px::Ejections, 1);
     if (p.Get(pr::InjuredUntilMonth) == Month() && p.Get(pr::InjuredUntilDay) == Day()) {
       p.Set(pr::InjuredUntilMonth, 0);
       p.Set(pr::InjuredUntilDay, 0);

@@ -48,7 +48,7 @@ void PostInterferenceCounts() {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     AddHeld(Player(slot, place), pr::ReachedOnInterference, G().ReachedOnInterferenceInGame[At(slot)][At(place)]);
-    AddHeld(Extra(slot, place), CatcherInterference, G().CatcherInterferenceInGame[At(slot)][At(place)]);
+    AddHeldToExtra(slot, place, CatcherInterference, G().CatcherInterferenceInGame[At(slot)][At(place)]);
   }
 }
 
@@ -70,9 +70,8 @@ void PostEraBreakdown() {
 
 void PostRunSupport(int place) {
   const int slot = L().TeamSlot;
-  auto& x = Extra(slot, place);
-  AddHeld(x, px::RunSupport, Player(slot, place).Pitching(kGame).Get(pl::OutsPitched));
-  AddHeld(x, px::RunSupportGames, x.Get(px::RunSupportGameRuns));
+  AddHeldToExtra(slot, place, px::RunSupport, Player(slot, place).Pitching(kGame).Get(pl::OutsPitched));
+  AddHeldToExtra(slot, place, px::RunSupportGames, ExtraAsIs(slot, place).Get(px::RunSupportGameRuns));
 }
 
 void PostGameAwards(int place) {
@@ -89,9 +88,8 @@ void PostGameAwards(int place) {
 void PostSeasonPitches(int place) {
   if (!LeagueGame()) return;
   const int slot = L().TeamSlot;
-  auto& x = Extra(slot, place);
-  AddHeld(x, px::Pitches, PitchesThrown(slot, place));
-  AddHeld(x, SeasonBalls, G().PitcherBalls[At(slot)][At(place)]);
+  AddHeldToExtra(slot, place, px::Pitches, PitchesThrown(slot, place));
+  AddHeldToExtra(slot, place, SeasonBalls, G().PitcherBalls[At(slot)][At(place)]);
 }
 
 void PostAppearances(int place) {
@@ -99,7 +97,6 @@ void PostAppearances(int place) {
   const int opponent = Opponent(slot);
   const bool league = LeagueGame();
   auto& p = Player(slot, place);
-  auto& x = Extra(slot, place);
   auto& po = PlayoffLine(slot, place);
   const auto game = p.Pitching(kGame);
   const int outs = game.Get(pl::OutsPitched);
@@ -113,8 +110,8 @@ void PostAppearances(int place) {
       AddHeld(p.Pitching(kReplay), pl::Games, 1);
       game.Set(pl::Games, 1);
       if (OpponentIndexes(opponent)) {
-        AddHeld(x, px::VsTeamPitchingGames(opponent), 1);
-        AddHeld(x, px::VsTeamOutsPitched(opponent), outs);
+        AddHeld(Extra(slot, place), px::VsTeamPitchingGames(opponent), 1);
+        AddHeld(Extra(slot, place), px::VsTeamOutsPitched(opponent), outs);
       }
     }
   } else if (game.Get(pl::Games) == 1) {
@@ -125,7 +122,7 @@ void PostAppearances(int place) {
     p.BattingExtra(kGame).Set(be::Games, 1);
     if (league) {
       AddHeld(p.BattingExtra(kReplay), be::Games, 1);
-      if (OpponentIndexes(opponent)) AddHeld(x, px::VsTeamGames(opponent), 1);
+      if (OpponentIndexes(opponent)) AddHeld(Extra(slot, place), px::VsTeamGames(opponent), 1);
     } else {
       AddHeld(po.BattingExtra(), be::Games, 1);
     }
@@ -139,7 +136,7 @@ void PostAppearances(int place) {
       AddHeld(po.Fielding(pos), fl::Games, 1);
   }
   // Designated-hitter games.
-  if (league && x.Get(DhInGame) > 0) AddHeld(x, GamesAsDh, 1);
+  if (league && ExtraAsIs(slot, place).Get(DhInGame) > 0) AddHeld(Extra(slot, place), GamesAsDh, 1);
   if (!league && po.Get(PlayoffDhInGame) != 0) AddHeld(po, PlayoffGamesAsDh, 1);
 }
 
@@ -150,7 +147,6 @@ void PostStartsAndFeats(int place) {
   const engine::GameState& g = G();
   const PostingState& s = S();
   auto& p = Player(slot, place);
-  auto& x = Extra(slot, place);
   auto& po = PlayoffLine(slot, place);
   const auto game = p.Pitching(kGame);
   const auto season = league ? p.Pitching(kReplay) : po.Pitching();
@@ -160,7 +156,7 @@ void PostStartsAndFeats(int place) {
   const bool facedBatter = league ? game.Get(pl::BattersFaced) > 0 : po.Pitching().Get(pl::BattersFaced) > 0;
   if (first && facedBatter) {
     AddHeld(season, pl::GamesStarted, 1);
-    if (league && OpponentIndexes(opponent)) AddHeld(x, px::VsTeamGamesStarted(opponent), 1);
+    if (league && OpponentIndexes(opponent)) AddHeld(Extra(slot, place), px::VsTeamGamesStarted(opponent), 1);
     game.Set(pl::GamesStarted, 1);
   }
   if (PitchersUsedCount(slot) >= 2 && last) AddHeld(season, pl::GamesFinished, 1);
@@ -173,9 +169,9 @@ void PostStartsAndFeats(int place) {
     }
   }
   if (league && first && PitchersUsedCount(slot) == 1 && HitsBySide(Other(slot)) == 0) {
-    AddHeld(x, px::NoHitters, 1);
+    AddHeld(Extra(slot, place), px::NoHitters, 1);
     const BattingCounts allowed = Allowed(p, kGame);
-    if (allowed.walks == 0 && allowed.hitByPitch == 0 && g.ErrorsBySide[At(slot)] == 0) AddHeld(x, px::PerfectGames, 1);
+    if (allowed.walks == 0 && allowed.hitByPitch == 0 && g.ErrorsBySide[At(slot)] == 0) AddHeld(Extra(slot, place), px::PerfectGames, 1);
   }
   // The hitting streak: a game without an at bat leaves it alone.
   const BattingCounts batting = Batting(p, kGame);
@@ -191,14 +187,14 @@ void PostStartsAndFeats(int place) {
   // Pitching by month.
   if (game.Get(pl::Games) != 0) {
     const std::size_t m = static_cast<std::size_t>(std::clamp(g.SeasonMonthIndex, 1, 6));
-    AddHeld(x, px::PitchingByMonth(m, kMonthGames), 1);
-    AddHeld(x, px::PitchingByMonthOuts, m, game.Get(pl::OutsPitched));
-    AddHeld(x, px::PitchingByMonthExtra, m, game.Get(pl::EarnedRuns));
+    AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthGames), 1);
+    AddHeld(Extra(slot, place), px::PitchingByMonthOuts, m, game.Get(pl::OutsPitched));
+    AddHeld(Extra(slot, place), px::PitchingByMonthExtra, m, game.Get(pl::EarnedRuns));
     if (!s.TieGame && slot == s.WinningSide) {
-      if (place == g.WinningPitcher) AddHeld(x, px::PitchingByMonth(m, kMonthWins), 1);
-      if (place == g.SavePitcher) AddHeld(x, px::PitchingByMonth(m, kMonthSaves), 1);
+      if (place == g.WinningPitcher) AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthWins), 1);
+      if (place == g.SavePitcher) AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthSaves), 1);
     } else if (!s.TieGame && place == g.LosingPitcher) {
-      AddHeld(x, px::PitchingByMonth(m, kMonthLosses), 1);
+      AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthLosses), 1);
     }
   }
 }

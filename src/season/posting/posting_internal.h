@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/pitch/game_state.h"
@@ -52,6 +54,11 @@ records::ManagerRecord& Manager(int team);
 // Inline: the posting reaches these some hundred thousand times a game.
 inline records::PlayerRecord& Player(int slot, int place) { return L().GamePlayers[At(slot)][At(place)]; }
 inline records::PlayerExtraRecord& Extra(int slot, int place) { return L().GamePlayers2[At(slot)][At(place)]; }
+// The extra record to read: the posting keeps each record taken for writing
+// as it was, to be put back should the posting fail.
+inline const records::PlayerExtraRecord& ExtraAsIs(int slot, int place) {
+  return std::as_const(L().GamePlayers2[At(slot)])[At(place)];
+}
 records::PlayoffStatsRecord& PlayoffLine(int slot, int place);
 records::PitchCountRecord& PitchCounts(int slot, int place);
 // Roster place 1 to 100 of the slot whose team byte is the slot's club.
@@ -115,6 +122,23 @@ template <class V, class F>
 void AddHeld(V&& view, F field, std::size_t index, long long delta) {
   using T = decltype(view.Get(field, index));
   view.Set(field, index, Held<T>(static_cast<long long>(view.Get(field, index)) + delta));
+}
+
+// AddHeld on a field of the slot's extra record, taken for writing only when
+// the sum changes the field: most of a roster's counts grow by nothing.
+template <class F>
+void AddHeldToExtra(int slot, int place, F field, long long delta) {
+  const auto now = ExtraAsIs(slot, place).Get(field);
+  using T = std::remove_const_t<decltype(now)>;
+  const T sum = Held<T>(static_cast<long long>(now) + delta);
+  if (sum != now) Extra(slot, place).Set(field, sum);
+}
+template <class F>
+void AddHeldToExtra(int slot, int place, F field, std::size_t index, long long delta) {
+  const auto now = ExtraAsIs(slot, place).Get(field, index);
+  using T = std::remove_const_t<decltype(now)>;
+  const T sum = Held<T>(static_cast<long long>(now) + delta);
+  if (sum != now) Extra(slot, place).Set(field, index, sum);
 }
 
 // Whether `field`, trimmed as platform::Trim trims (blanks at both ends, NULs

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "league/files/league_records.h"
@@ -70,6 +71,57 @@ struct Kept {
   }
 };
 
+// A slot table's places as they were before the first write to each since
+// the watch began: most of a roster comes out of a posting as it went in, and
+// a copy of every place was most of the posting's cost of being undoable.
+template <class Record, std::size_t Places = league::kPlacesPerSlot>
+struct KeptOnWrite final : league::SlotKeeper {
+  using Table = league::SlotTable<Record, Places>;
+  Table* table = nullptr;
+  bool watching = false;
+  std::array<bool, Places> kept{};
+  std::vector<std::size_t> places;  // kept, in the order of their first write
+  std::vector<Record> records;      // their records, as `places`
+
+  KeptOnWrite() = default;
+  KeptOnWrite(const KeptOnWrite&) = delete;
+  KeptOnWrite& operator=(const KeptOnWrite&) = delete;
+  ~KeptOnWrite() { Stop(); }
+
+  void Watch(Table& live) {
+    Stop();
+    for (std::size_t p : places) kept[p] = false;
+    places.clear();
+    records.clear();
+    // Reserved once: a growth would copy the records kept so far.
+    if (records.capacity() < Places) records.reserve(Places);
+    if (places.capacity() < Places) places.reserve(Places);
+    table = &live;
+    watching = true;
+    live.Watch(this);
+  }
+  void Stop() {
+    if (watching) league::StopWatchingSlotTable(table, this);
+    watching = false;
+  }
+  void Keep(std::size_t place) override {
+    if (place >= Places || kept[place]) return;
+    kept[place] = true;
+    places.push_back(place);
+    records.push_back(std::as_const(*table)[place]);
+  }
+  void KeepAll() override {
+    for (std::size_t p = 0; p < Places; ++p) Keep(p);
+  }
+  // Every place written since the watch began back as it was.
+  void Restore() {
+    const bool watched = watching;
+    Stop();
+    if (!watched) return;
+    for (std::size_t i = 0; i < places.size(); ++i) (*table)[places[i]] = records[i];
+  }
+};
+
 // A batch commits at a date's end once it holds a week or so of a full
 // league's games (15 a day); past this many it commits whatever the date.
 constexpr std::size_t kMostGamesInBatch = 160;
@@ -78,7 +130,11 @@ constexpr std::size_t kMostGamesInBatch = 160;
 struct MemoryBefore {
   struct Slot {
     Kept<records::PlayerRecord> players;
+    // The extras of most games are kept as they are written; the whole
+    // snapshot starts a batch, whose undo may put it back after later games.
+    bool extrasWatched = false;
     Kept<records::PlayerExtraRecord> extras;
+    KeptOnWrite<records::PlayerExtraRecord> extrasOnWrite;
     Kept<records::PlayoffStatsRecord> playoff;
     Kept<records::PitchCountRecord, league::kStatusPlaces> pitchCounts;
   };
@@ -105,13 +161,15 @@ struct MemoryBefore {
   PostingState posting;
   std::string playoffGame;
 
-  void Take() {
+  void Take(bool whole) {
     auto& loader = L();
     for (int s = 1; s <= 2; ++s) {
       // Member by member: a braced slot would be built aside and copied twice.
       Slot& slot = slots[At(s)];
       slot.players.Take(loader.GamePlayers[At(s)]);
-      slot.extras.Take(loader.GamePlayers2[At(s)]);
+      slot.extrasWatched = !whole;
+      if (whole) slot.extras.Take(loader.GamePlayers2[At(s)]);
+      else slot.extrasOnWrite.Watch(loader.GamePlayers2[At(s)]);
       slot.playoff.Take(loader.GamePlayoffStats[At(s)]);
       slot.pitchCounts.Take(loader.PitchCountRecords[At(s)]);
     }
@@ -143,11 +201,17 @@ struct MemoryBefore {
     playoffGame = league::Session().PlayoffGame;
   }
 
-  void Restore() const {
+  // The watches end: what is written from now on stays.
+  void EndWatch() {
+    for (Slot& slot : slots) slot.extrasOnWrite.Stop();
+  }
+
+  void Restore() {
     auto& loader = L();
     for (int s = 1; s <= 2; ++s) {
       slots[At(s)].players.Restore(loader.GamePlayers[At(s)]);
-      slots[At(s)].extras.Restore(loader.GamePlayers2[At(s)]);
+      if (slots[At(s)].extrasWatched) slots[At(s)].extrasOnWrite.Restore();
+      else slots[At(s)].extras.Restore(loader.GamePlayers2[At(s)]);
       slots[At(s)].playoff.Restore(loader.GamePlayoffStats[At(s)]);
       slots[At(s)].pitchCounts.Restore(loader.PitchCountRecords[At(s)]);
     }
@@ -205,7 +269,9 @@ struct TransactionState {
 
 // Hands the snapshot back to be reused by a later game.
 void DropSnapshot(TransactionState& t) {
-  if (t.before) t.spares.push_back(std::move(t.before));
+  if (!t.before) return;
+  t.before->EndWatch();
+  t.spares.push_back(std::move(t.before));
 }
 
 std::unique_ptr<MemoryBefore> TakeSpare(TransactionState& t) {
@@ -221,6 +287,7 @@ void AddToBatch(TransactionState& t) {
   if (!t.before) return;
   if (t.batched++ == 0) {
     if (t.batchStart) t.spares.push_back(std::move(t.batchStart));
+    t.before->EndWatch();
     t.batchStart = std::move(t.before);
     return;
   }
@@ -394,7 +461,8 @@ bool BeginGamePosting() {
     if (!t.active) return true;
     t.failure.clear();
     t.before = TakeSpare(t);
-    t.before->Take();
+    // The game that would start a batch keeps the whole snapshot.
+    t.before->Take(t.batching && t.batched == 0);
     // A batch keeps its transaction open from game to game: each game's
     // posting starts at a savepoint of it instead.
     if (!t.batching || !platform::FileTransactionOpen()) platform::BeginFileTransaction();

@@ -91,7 +91,7 @@ void PostTeamSeasonTotals() {
               game.Get(pl::EarnedRuns));
     }
 
-    const auto& x = Extra(slot, place);
+    const auto& x = ExtraAsIs(slot, place);
     for (int pos = 1; pos <= records::position::kFielding; ++pos) {
       const auto f = p.Fielding(pos, kGame);
       AddHeld(fielding, tf::Errors, f.Get(fl::Errors));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/state_reset.h"
 
@@ -84,6 +85,43 @@ TEST_F(TeamSlotsTest, ASlotTableClearsThePlacesItReached) {
   for (auto& record : *table) (void)record;
   EXPECT_EQ(table->Reached(), static_cast<std::size_t>(kPlacesPerSlot));
   EXPECT_THROW(table->at(static_cast<std::size_t>(kPlacesPerSlot)), std::out_of_range);
+}
+
+// Counts the places a watched table tells of, and the walks over all of them.
+struct CountingKeeper final : SlotKeeper {
+  std::vector<std::size_t> places;
+  int all = 0;
+  void Keep(std::size_t place) override { places.push_back(place); }
+  void KeepAll() override { ++all; }
+};
+
+// A watched table tells of every write before it happens: each write through
+// a place, a walk over all places and a clear; reads through a const table and
+// writes to a copy or after the watch ends are not told.
+TEST_F(TeamSlotsTest, AWatchedTableTellsOfEveryWriteBeforeItHappens) {
+  auto table = std::make_unique<SlotTable<records::PlayerExtraRecord>>();
+  SetByte((*table)[40], 0);  // reached before the watch: no longer looked at unwatched
+  CountingKeeper keeper;
+  table->Watch(&keeper);
+  SetByte((*table)[40], 1);
+  SetByte(table->at(41), 1);
+  (void)std::as_const(*table)[42];
+  auto copy = std::make_unique<SlotTable<records::PlayerExtraRecord>>(*table);
+  SetByte((*copy)[43], 1);
+  EXPECT_EQ(keeper.places, (std::vector<std::size_t>{40, 41}));
+  EXPECT_EQ(keeper.all, 0);
+  for (auto& record : *table) (void)record;
+  const int walked = keeper.all;
+  EXPECT_GE(walked, 1);
+  table->fill(records::PlayerExtraRecord{});
+  EXPECT_EQ(keeper.all, walked + 1);
+  table->Clear();
+  EXPECT_EQ(keeper.all, walked + 2);
+  table->StopWatching(&keeper);
+  SetByte((*table)[44], 1);
+  table->Clear();
+  EXPECT_EQ(keeper.places.size(), 2u);
+  EXPECT_EQ(keeper.all, walked + 2);
 }
 
 }  // namespace

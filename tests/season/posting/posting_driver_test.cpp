@@ -213,5 +213,33 @@ TEST_F(PostingDriverTest, APostingThatCannotBeWrittenIsUndoneInMemory) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
+// A posting step that fails (the box file's place is taken) after the
+// visitors' pass and much of the home pass have written both slots' records
+// puts every record back as it was, those of players the game did not reach too.
+TEST_F(PostingDriverTest, APostingStepThatFailsPutsBothSlotsRecordsBack) {
+  constexpr std::uint64_t kSeed = 1927;
+  PlayGame(kSeed);
+  const auto& loader = league::TeamLoader();
+  const auto players = loader.GamePlayers;
+  const auto extras = loader.GamePlayers2;
+  const auto pitchCounts = loader.PitchCountRecords;
+  const fs::path blocker = LeagueDir() / "BOX1.BOX";
+  fs::create_directory(blocker);
+  EXPECT_FALSE(PostBothClubs());
+  fs::remove(blocker);
+  EXPECT_NE(LastPostingFailure().find("BOX1.BOX"), std::string::npos) << LastPostingFailure();
+  for (int slot = 1; slot <= 2; ++slot) {
+    SCOPED_TRACE(slot);
+    const auto at = static_cast<std::size_t>(slot);
+    EXPECT_TRUE(players[at] == loader.GamePlayers[at]);
+    EXPECT_TRUE(extras[at] == loader.GamePlayers2[at]);
+    EXPECT_TRUE(pitchCounts[at] == loader.PitchCountRecords[at]);
+  }
+  // Posted again, it holds, and what it writes is kept afresh.
+  formulas::SeedRandom(kSeed);
+  EXPECT_TRUE(PostBothClubs()) << LastPostingFailure();
+  EXPECT_FALSE(extras[1] == loader.GamePlayers2[1] && extras[2] == loader.GamePlayers2[2]);
+}
+
 }  // namespace
 }  // namespace halvar::season
