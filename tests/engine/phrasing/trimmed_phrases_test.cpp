@@ -33,6 +33,8 @@ TEST_F(TrimmedPhraseTest, TrimsAsTheTableReads) {
       {std::string(40, ' '), ""},
       {"", ""},
       {"two  words", "two  words"},
+      {std::string(31, 'a') + "  ", std::string_view("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")},
+      {" " + std::string(45, 'b'), std::string_view("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb")},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) Table().Set(7, i + 1, cases[i].stored);
   for (std::size_t i = 0; i < std::size(cases); ++i)
