@@ -148,7 +148,10 @@ void SetDefensiveAlignment() {
   GameState& g = G();
   const int fielding = g.FieldingSide;
   if (!IsSide(fielding) || g.ManagerKind[Z(fielding)] == "H") return;
-  const std::string infieldBefore = g.InfieldAlignment, outfieldBefore = g.OutfieldAlignment;
+  // The labels are only shown, and a change only redrawn, with the screen on.
+  const bool shown = !QuickPlay();
+  const std::string infieldBefore = shown ? g.InfieldAlignment : std::string();
+  const std::string outfieldBefore = shown ? g.OutfieldAlignment : std::string();
   const int d = g.RunsBySide[Z(fielding)] - g.RunsBySide[Z(g.BattingSide)];
   const int n = Innings();
 
@@ -162,7 +165,7 @@ void SetDefensiveAlignment() {
   if (g.InfieldAlignment == "CORNERS" || g.InfieldAlignment == "IN") g.RunnerHoldMode = "B";
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.RunnerHoldMode = "B";
 
-  if (!QuickPlay()) {
+  if (shown) {
     AfterPlayView& view = TheAfterPlayView();
     view.SetHoldLabel(g.RunnerHoldMode, g.RunnerHoldMode == "H" ? "Holding the runner" : "Playing behind the runner");
     const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + g.InfieldAlignment;

@@ -217,6 +217,10 @@ void BuildAvailableBench() {
       visit[Z(visitCount)] = p;
       visitCount += int{marks.Entry(p) <= 0} & int{marks.Out(p) != 1} & int{marks.Pitches(p) <= 0};
     }
+    // The game line is the one part of a big record the loop reads for every
+    // place it visits: asked for all at once, the reads overlap rather than
+    // wait one by one between the draws.
+    for (int k = 0; k < visitCount; ++k) __builtin_prefetch(players[Z(visit[Z(k)])].BattingExtra(kGameSet).Data());
   } else {
     for (int p = 1; p <= kRosterPlaces; ++p) {
       if (players[Z(p)].Get(pr::TeamNumber) != team) continue;
@@ -227,7 +231,8 @@ void BuildAvailableBench() {
   for (int k = 0; k < visitCount; ++k) {
     const int p = visit[Z(k)];
     const records::PlayerRecord& rec = players[Z(p)];
-    if (!unused(p, rec)) continue;
+    // In play the gathering has tested the marks already; only the game line is left.
+    if (summary ? BattingGames(rec, kGameSet) > 0 : !unused(p, rec)) continue;
     if (!summary) read.emplace(SummarisePlace(rec));
     const PlaceSummary& s = summary ? summary->places[Z(p)] : *read;
     second[Z(secondCount++)] = Unused{p, s.reservePositions, s.reservePositionCount};

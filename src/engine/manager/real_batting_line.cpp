@@ -270,11 +270,20 @@ struct RealLineMemory {
   std::unique_ptr<std::array<PlaceMemory, kSides + 1>> places;
   std::vector<std::unique_ptr<PlaceMemory>> clubs;
   std::unordered_map<HandInputs, HandTexts, HandInputsHash> knownHands;
+  // A kept hands part whose texts are still to be put back: the next line
+  // either writes every one of them over (a kept or known part) or puts these
+  // back first.
+  const HandTexts* unwritten = nullptr;
 };
 
 RealLineMemory& Memory() {
   static RealLineMemory memory;
   return memory;
+}
+
+void PutBackUnwritten(RealLineMemory& memory) {
+  if (memory.unwritten) PutBack(*memory.unwritten, formulas::Formulas());
+  memory.unwritten = nullptr;
 }
 
 formulas::StatLineFlags LineFlags() {
@@ -335,8 +344,9 @@ Target TargetOf(league::TeamLoaderState& loader) {
 }
 
 // The hands part, run or put back; null when it ended short (what was
-// written stays, as a fresh line leaves it).
-const HandTexts* Hands(Target& t) {
+// written stays, as a fresh line leaves it). With `later` a kept part's texts
+// are left unwritten for the caller's next line to write over.
+const HandTexts* Hands(Target& t, bool later = false) {
   Remembered& kept = *t.kept;
   auto& player = *t.who.Player;
   const auto& playoff = *t.who.Playoff;
@@ -349,16 +359,24 @@ const HandTexts* Hands(Target& t) {
   const unsigned flagBits = FlagBits(flags);
   if (kept.handsFilled && StillHolds(kept.handInputs, player, playoff, flagBits)) {
     formulas::RepairBattingDayLine(t.who);
-    PutBack(kept.hands, f);
+    if (later) {
+      memory.unwritten = &kept.hands;
+    } else {
+      memory.unwritten = nullptr;
+      PutBack(kept.hands, f);
+    }
     return &kept.hands;
   }
   HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
   kept.handsFilled = false;
   if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
     formulas::RepairBattingDayLine(t.who);
+    memory.unwritten = nullptr;
     PutBack(known->second, f);
     kept.hands = known->second;
   } else {
+    // A fresh line writes only part of the texts when it ends short.
+    PutBackUnwritten(memory);
     if (!formulas::FormatBattingLineHands(t.selection, t.who, flags)) {
       kept.situationsFilled = false;
       return nullptr;
@@ -388,9 +406,35 @@ void Situations(Target& t) {
   }
 }
 
-void LeaveSelection(league::TeamLoaderState& loader, const Target& t) {
+void LeaveSelection(league::TeamLoaderState& loader, const Target& t, int sideIndex) {
   loader.ItemIndex = t.selection.ItemIndex;
-  loader.SideIndex = formulas::Formulas().SideIndex;
+  loader.SideIndex = sideIndex;
+}
+void LeaveSelection(league::TeamLoaderState& loader, const Target& t) {
+  LeaveSelection(loader, t, formulas::Formulas().SideIndex);
+}
+
+RealHandFigures Figures(bool later) {
+  auto& loader = league::TeamLoader();
+  Target t = TargetOf(loader);
+  if (!t.kept) {
+    PutBackUnwritten(Memory());
+    league::FormatBattingLine();
+    return FiguresOf(formulas::Formulas());
+  }
+  const HandTexts* hands = Hands(t, later);
+  // The situational rows are only written for the repair they make, and
+  // read what the hands part wrote.
+  if (hands && formulas::BattingNightLineDamaged(t.who)) {
+    PutBackUnwritten(Memory());
+    Situations(t);
+  }
+  if (Memory().unwritten) {
+    LeaveSelection(loader, t, hands->SideIndex);
+    return hands->figures;
+  }
+  LeaveSelection(loader, t);
+  return hands ? hands->figures : FiguresOf(formulas::Formulas());
 }
 
 }  // namespace
@@ -398,6 +442,7 @@ void LeaveSelection(league::TeamLoaderState& loader, const Target& t) {
 void FormatRealBattingLine() {
   auto& loader = league::TeamLoader();
   Target t = TargetOf(loader);
+  PutBackUnwritten(Memory());
   if (!t.kept) {
     league::FormatBattingLine();
     return;
@@ -406,25 +451,16 @@ void FormatRealBattingLine() {
   LeaveSelection(loader, t);
 }
 
-RealHandFigures FormatRealBattingHands() {
-  auto& loader = league::TeamLoader();
-  Target t = TargetOf(loader);
-  if (!t.kept) {
-    league::FormatBattingLine();
-    return FiguresOf(formulas::Formulas());
-  }
-  const HandTexts* hands = Hands(t);
-  // The situational rows are only written for the repair they make.
-  if (hands && formulas::BattingNightLineDamaged(t.who)) Situations(t);
-  LeaveSelection(loader, t);
-  return hands ? hands->figures : FiguresOf(formulas::Formulas());
-}
+RealHandFigures FormatRealBattingHands() { return Figures(false); }
+
+RealHandFigures FormatRealBattingHandsBeforeAnother() { return Figures(true); }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] {
   Memory().places.reset();
   Memory().clubs.clear();
   Memory().knownHands.clear();
+  Memory().unwritten = nullptr;
 }};
 }  // namespace
 

@@ -27,4 +27,11 @@ struct RealHandFigures {
 // so a kept line is not read back again.
 RealHandFigures FormatRealBattingHands();
 
+// FormatRealBattingHands() for a caller whose next use of the stat-line
+// state is another real line of this file (read in a pair, the first line's
+// texts are all written over by the second). A kept line's texts are then
+// written only if that next line does not write them all itself; its
+// figures, repairs and selection are as FormatRealBattingHands() leaves them.
+RealHandFigures FormatRealBattingHandsBeforeAnother();
+
 }  // namespace halvar::engine

@@ -1,9 +1,12 @@
 // The late-inning defensive replacement of the fielding side.
+#include <array>
+
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics_decisions.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_services_more.h"
 #include "platform/dialogs.h"
 
@@ -58,6 +61,18 @@ void DecideDefensiveReplacement() {
   SelectSide(side);
   BuildAvailableBench();
   const int n = Innings();
+  // The club's places in place order: in play the game's summary lists them,
+  // so the search below walks them alone rather than every roster place.
+  std::array<int, kRosterPlaces> club;
+  int clubCount = 0;
+  if (SlotTeam(side) > 0) {
+    if (const SideSummary* summary = ClubSummary(side)) {
+      for (int k = 0; k < summary->clubCount; ++k) club[Z(clubCount++)] = summary->clubPlaces[Z(k)];
+    } else {
+      for (int p = 1; p <= kRosterPlaces; ++p)
+        if (OnClub(side, p)) club[Z(clubCount++)] = p;
+    }
+  }
   for (int k = 2; k <= 9; ++k) {
     const int f = FielderAt(side, k);
     // Filling an empty position is the defensive assignment's work.
@@ -76,8 +91,9 @@ void DecideDefensiveReplacement() {
 
     int chosen = 0;
     int best = 0;
-    for (int p = 1; p <= kRosterPlaces; ++p) {
-      if (!OnClub(side, p) || LineupEntry(side, p) > 0 || OutOfGame(side, p) == 1) continue;
+    for (int q = 0; q < clubCount; ++q) {
+      const int p = club[Z(q)];
+      if (LineupEntry(side, p) > 0 || OutOfGame(side, p) == 1) continue;
       const records::PlayerRecord& rec = PlayerAt(side, p);
       if (PitchesThrown(side, p) > 0 || PitchingGames(rec, kGameSet) > 0 || BattingGames(rec, kGameSet) > 0 ||
           rec.Pitching(kGameSet).Get(pl::BattersFaced) > 0)

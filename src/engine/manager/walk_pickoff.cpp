@@ -22,12 +22,13 @@ float F(double x) { return static_cast<float>(x); }
 struct Lines {
   double rc = 0, avg = 0;
 };
-Lines RealLines(int side, int player, int hand) {
+// `another`: the next stat line read is the next batter's, made at once.
+Lines RealLines(int side, int player, int hand, bool another = false) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = side;
   loader.ItemIndex = 1;
   loader.PlayerIndex = player;
-  const RealHandFigures figures = FormatRealBattingHands();
+  const RealHandFigures figures = another ? FormatRealBattingHandsBeforeAnother() : FormatRealBattingHands();
   return {figures.runsCreated[Z(hand - 1)], figures.average[Z(hand - 1)]};
 }
 
@@ -58,7 +59,7 @@ void DecideIntentionalWalk() {
   const auto& era = league::League().era.At(year, lg);
   const int hand = PlayerAt(fielding, g.CurrentPitcher).Get(pr::Throws) == "R" ? 2 : 1;
   league::TeamLoader().SideIndex = hand;
-  const Lines mine = RealLines(batting, g.CurrentBatter, hand);
+  const Lines mine = RealLines(batting, g.CurrentBatter, hand, true);
   double rc = mine.rc;
   const double hitsRate = era.Get(records::era::Hits), homerRate = era.Get(records::era::HomeRuns);
   if (hitsRate < 250) rc += 0.3;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,17 +112,79 @@ struct CommonSurnameSet {
 CommonSurnameSet gCommonSurnames;
 const platform::StateResetRegistrar kCommonSurnamesReset{"common surname set", [] { gCommonSurnames = {}; }};
 
+// Raised whenever the sorted common surnames are made again.
+std::uint64_t gCommonSurnamesMade = 0;
+
 const std::vector<std::string>& CommonSurnames(const std::vector<std::string>& list) {
   if (gCommonSurnames.list != list) {
     gCommonSurnames.list = list;
     gCommonSurnames.sorted = list;
     std::sort(gCommonSurnames.sorted.begin(), gCommonSurnames.sorted.end());
+    ++gCommonSurnamesMade;
   }
   return gCommonSurnames.sorted;
 }
 
+// The short names are made from the last, first and short names of the
+// club's players alone (bytes 0 to 44 of each record, side by side). What the
+// last load of each club met there and left is kept: a club's names seldom
+// change between its games, and comparing them costs less than the hashing,
+// sorting and look-ups that make the short names.
+constexpr std::size_t kNamesBytes = player::ShortName.offset + player::ShortName.kWidth;
+static_assert(player::LastName.offset == 0 &&
+              player::FirstName.offset + player::FirstName.kWidth == player::ShortName.offset);
+struct NamesMet {
+  int place = 0;
+  std::array<std::uint8_t, kNamesBytes> before{};
+  std::array<std::uint8_t, player::ShortName.kWidth> after{};
+};
+struct KeptShortNames {
+  bool known = false;
+  std::uint64_t commonMade = 0;
+  std::vector<NamesMet> players;
+};
+std::array<KeptShortNames, team::kLeagueTeams + 1> gKeptShortNames;
+const platform::StateResetRegistrar kKeptShortNamesReset{"short names kept by club", [] {
+                                                           gKeptShortNames = {};
+                                                           gCommonSurnamesMade = 0;
+                                                         }};
+
+void MakeShortNames(const Stage& g, const std::vector<std::string>& common);
+
 void ShortNames(const Stage& g) {
   const std::vector<std::string>& common = CommonSurnames(RosterFinish().corrections.commonSurnames);
+  if (g.club < 1 || g.club > team::kLeagueTeams) return MakeShortNames(g, common);
+  KeptShortNames& kept = gKeptShortNames[At(g.club)];
+  bool same = kept.known && kept.commonMade == gCommonSurnamesMade;
+  std::size_t i = 0;
+  for (int k = 1; same && k <= kRosterPlaceCount; ++k) {
+    if (!g.IsClubPlayer(k)) continue;
+    same = i < kept.players.size() && kept.players[i].place == k &&
+           std::memcmp(g.Player(k).bytes.data(), kept.players[i].before.data(), kNamesBytes) == 0;
+    ++i;
+  }
+  if (same && i == kept.players.size()) {
+    for (const NamesMet& met : kept.players)
+      std::memcpy(g.Player(met.place).bytes.data() + player::ShortName.offset, met.after.data(), met.after.size());
+    return;
+  }
+  kept.known = false;
+  kept.players.clear();
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (!g.IsClubPlayer(k)) continue;
+    NamesMet met;
+    met.place = k;
+    std::memcpy(met.before.data(), g.Player(k).bytes.data(), kNamesBytes);
+    kept.players.push_back(met);
+  }
+  MakeShortNames(g, common);
+  for (NamesMet& met : kept.players)
+    std::memcpy(met.after.data(), g.Player(met.place).bytes.data() + player::ShortName.offset, met.after.size());
+  kept.commonMade = gCommonSurnamesMade;
+  kept.known = true;
+}
+
+void MakeShortNames(const Stage& g, const std::vector<std::string>& common) {
   // Each club player's surname read and hashed once: every player is compared
   // with every other, and only short names change on the way.
   struct Surname {

@@ -112,10 +112,15 @@ void LoadScoresForLoad() {
   gDatesOfClubs.known = false;
   LoadScores();
   if (s.ScoresReadInLoad != 1 || League().schedule.ScoresCount <= 0) return;
-  // A damaged file is read (and reported) again, as before.
+  // A damaged file is read (and reported) again, as before. Its name is
+  // looked up only when some file is damaged: most loads have none.
   const auto& damaged = League().files.DamagedFiles;
-  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
-  if (std::find(damaged.begin(), damaged.end(), file.windowsPath) == damaged.end()) {
+  auto notDamaged = [&] {
+    if (damaged.empty()) return true;
+    const auto file = leaguefile::InFolder(League().folders.LeagueFolder, kScoresFileName);
+    return std::find(damaged.begin(), damaged.end(), file.windowsPath) == damaged.end();
+  };
+  if (notDamaged()) {
     s.ScoresReadInLoad = 2;
     MakeDatesOfClubs();
   }

@@ -181,6 +181,10 @@ bool LoadTeamRecordStage() {
     auto file = OpenLeagueRecordFile(team::kFileName, TeamRecord::kRecordLength);
     if (!file) return false;
     records::TeamRecord read;
+    // Kept with the club's other records: its next load in the transaction,
+    // and its save, then need not read it again.
+    const std::int64_t numbers[] = {n};
+    ReadClubRecordsAhead(*file, n, numbers);
     if (!ReadLeagueRecord(*file, n, read.span())) return false;
     Club() = read;
   }

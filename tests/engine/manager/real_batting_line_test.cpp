@@ -271,6 +271,50 @@ TEST_F(RememberedRealBattingLine, HandFiguresAreTheHandTextsReadBack) {
   EXPECT_EQ(Extra().BattingDayNight(2).Get(bl::Strikeouts), 300) << "a whole line keeps the strikeouts";
 }
 
+// A first line whose texts are left for the second to write leaves what two
+// lines one after the other leave, whatever the second writes: all of it kept
+// or fresh, only the averages (place 101) or nothing (no place).
+TEST_F(RememberedRealBattingLine, APairLeavesWhatTwoLinesLeave) {
+  struct Case {
+    const char* what;
+    int place;
+    void (*before)();
+  };
+  const Case cases[] = {
+      {"a kept second line", 8, [] {}},
+      {"a fresh second line", 8, [] { league::TeamLoader().GamePlayers[2][8].Batting(1).Set(bl::Hits, 77); }},
+      {"a second line of the averages alone", 101, [] {}},
+      {"a second line at no place", 0, [] {}},
+  };
+  auto& loader = league::TeamLoader();
+  loader.GamePlayers[2][8] = loader.GamePlayers[2][101] = Player();
+  loader.GamePlayers[2][8].Batting(4).Set(bl::Hits, 50);
+  loader.GamePlayers[2][101].Batting(4).Set(bl::Hits, 40);
+  Remembered();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto second = [&c] {
+      Select(1);
+      league::TeamLoader().PlayerIndex = c.place;
+    };
+    c.before();
+    Scribble();
+    Select(1);
+    const auto firstFigures = Flat(FormatRealBattingHandsBeforeAnother());
+    second();
+    const auto secondFigures = Flat(FormatRealBattingHands());
+    const auto paired = LineState();
+
+    Scribble();
+    Select(1);
+    EXPECT_EQ(Flat(FormatRealBattingHands()), firstFigures);
+    second();
+    FormatRealBattingHands();
+    EXPECT_EQ(paired, LineState());
+    EXPECT_EQ(secondFigures, TextFigures());
+  }
+}
+
 TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
   Remembered();
   Player().Batting(2).Set(bl::Hits, 12);

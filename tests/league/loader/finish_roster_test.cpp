@@ -77,6 +77,38 @@ TEST(RosterFinishTest, ShortNamesTellClubPlayersOfOneSurnameApart) {
   EXPECT_EQ(Finish::Short(1, 2), "Hill");
 }
 
+// A club's next load makes its short names from the names it then finds: a
+// rename of one player tells on another's, and so does the common list.
+TEST(RosterFinishTest, ShortNamesFollowChangedNamesOnTheNextLoad) {
+  struct Case {
+    const char* name;
+    std::function<void(Finish&)> change;
+    const char* hill;    // place 3's short name after the second load
+    const char* moskby;  // place 2's
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [](Finish&) {}, "Hill, O", "Moskby"},
+      {"the other Hill renamed", [](Finish& league) { league.Rename(4, "Dale", "Delmont"); }, "Hill", "Moskby"},
+      {"common surnames changed",
+       [](Finish&) { RosterFinish().corrections.commonSurnames = {"Moskby"}; }, "Hill, O", "Moskby, J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Finish league;
+    league.Rename(2, "Moskby", "Jaro");
+    league.Rename(3, "Hill", "Orrin");
+    league.Rename(4, "Hill", "Delmont");
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub, 1));
+    ASSERT_EQ(Finish::Short(3), "Hill, O");
+    c.change(league);
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub, 1));
+    EXPECT_EQ(Finish::Short(3), c.hill);
+    EXPECT_EQ(Finish::Short(2), c.moskby);
+  }
+}
+
 TEST(RosterFinishTest, DistinguishingShortNamesFitTheField) {
   struct Case {
     const char* last;

@@ -68,15 +68,22 @@ struct ScanContext {
   int outsToEnd;  // OutsToRegulationEnd
 };
 
-// One reliever of the scan; `best` holds the best setup and closer scores.
-// His fixed figures come from the game's summary (or his record outside play).
-void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, double& bestSetup,
-                  double& bestCloser) {
-  auto& m = M();
+// What the scan leaves, kept in a local while it runs and written to the
+// manager once: stores to the manager's fields between draws would make every
+// draw reload the generator (the compiler cannot tell them apart).
+struct ScanPicks {
+  double bestSetup = 0, bestCloser = 0;
+  double lastInningsPerAppearance = 0;
+  int lateReliefCandidate = 0, setupCandidate = 0, setupPick = 0, bullpenPick = 0;
+};
+
+// One reliever of the scan. His fixed figures come from the game's summary
+// (or his record outside play).
+void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, ScanPicks& m) {
   const int inning = sc.inning;
   const double b = r.facedPerOut;
   const double i = r.inningsPerGame;
-  m.LastInningsPerAppearance = i;
+  m.lastInningsPerAppearance = i;
   const int epc = sc.marks.Epc(p);
   const double factor = sc.marks.Form(p);
   const int setupSum = r.setup[1] + r.setup[2], closerSum = r.closer[1] + r.closer[2];
@@ -88,10 +95,10 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
   // clubs, the coin never does, and a missed guess per reliever adds up.
   if ((first == 1) & (clubYear < 1970 + second)) t = 2 + RN(3);
   if (r.closer[1] >= t && r.closer[2] >= t && epc >= sc.threshold) {
-    if ((inning == 7 || inning == 8) && !r.oneInningMax) m.LateReliefCandidate = p;
-    if (inning >= 9) m.LateReliefCandidate = p;
+    if ((inning == 7 || inning == 8) && !r.oneInningMax) m.lateReliefCandidate = p;
+    if (inning >= 9) m.lateReliefCandidate = p;
   }
-  if (r.setup[1] == 5 && r.setup[2] == 5 && epc >= kSetupCandidateCount) m.SetupCandidate = p;
+  if (r.setup[1] == 5 && r.setup[2] == 5 && epc >= kSetupCandidateCount) m.setupCandidate = p;
 
   double s = 0, n = 0;
   const int due = sc.due;
@@ -107,9 +114,9 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
   if (epc < 1 + 1.01 * n) s = 0;
   // The card's inning limits are real innings.
   if (sc.gameInning < r.dontPitchUntil) s = 0;
-  if (s > bestSetup) {
-    bestSetup = s;
-    m.SetupPick = p;
+  if (s > m.bestSetup) {
+    m.bestSetup = s;
+    m.setupPick = p;
   }
 
   double c = 0;
@@ -124,9 +131,9 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, d
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
   if ((o1 == 1) & (r.year < 1910 + o2) & (r.saves < o3)) c = 0;
-  if (c > bestCloser) {
-    bestCloser = c;
-    m.BullpenPick = p;
+  if (c > m.bestCloser) {
+    m.bestCloser = c;
+    m.bullpenPick = p;
   }
 }
 
@@ -222,11 +229,11 @@ void AssessBullpenSituation() {
   loader.PlayerIndex = pitcher;
   SetHands(pitcher);
 
-  m.BullpenPick = m.SetupPick = pitcher;
-  m.LateReliefCandidate = m.SetupCandidate = 0;
-  m.LastInningsPerAppearance = 0;
   const auto& mound = Rec(fs, pitcher);
-  double bestSetup = 1.5 * SetupSum(mound), bestCloser = 1.5 * CloserSum(mound);
+  ScanPicks picks;
+  picks.bullpenPick = picks.setupPick = pitcher;
+  picks.bestSetup = 1.5 * SetupSum(mound);
+  picks.bestCloser = 1.5 * CloserSum(mound);
   // Only the club's places can be scanned: in play the game's summary lists
   // them, otherwise the rest are passed over by their club number, read in place.
   const int team = tactics::SlotTeam(fs);
@@ -240,17 +247,22 @@ void AssessBullpenSituation() {
       const int count = GatherScanned(marks, *summary, scanned);
       for (int k = 0; k < count; ++k) {
         const int p = scanned[Index(k)];
-        ScanReliever(sc, p, summary->places[Index(p)].relief, bestSetup, bestCloser);
+        ScanReliever(sc, p, summary->places[Index(p)].relief, picks);
       }
     } else {
       for (int p = 1; p <= kRosterPlaces; ++p) {
         if (players[Index(p)].Get(pr::TeamNumber) != team) continue;
         if (!Scanned(marks, p)) continue;
-        ScanReliever(sc, p, SummariseRelief(players[Index(p)]), bestSetup, bestCloser);
+        ScanReliever(sc, p, SummariseRelief(players[Index(p)]), picks);
       }
     }
   }
 
+  m.BullpenPick = picks.bullpenPick;
+  m.SetupPick = picks.setupPick;
+  m.LateReliefCandidate = picks.lateReliefCandidate;
+  m.SetupCandidate = picks.setupCandidate;
+  m.LastInningsPerAppearance = picks.lastInningsPerAppearance;
   m.ReliefRoleNeeded = DecideRole();
   loader.PlayerIndex = pitcher;
   m.PitchesLeft = PermanentEPC(fs, pitcher) - PitchesThrown(fs, pitcher) - (g.PitchByPitchMode == 1 ? 1 : 0);
