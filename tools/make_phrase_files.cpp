@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   for (int g = 1; g <= league::kPhraseGroupsInFile; ++g) {
     for (int v = 1; v <= league::kPhraseVariantsInFile; ++v) {
       auto it = sources.find({g, v});
-      phrases->PlayByPlayPhrases[static_cast<std::size_t>(g)][static_cast<std::size_t>(v)] =
-          it == sources.end() ? std::string(league::BuiltInPhraseText(g)) : it->second.text;
+      phrases->PlayByPlayPhrases.Set(static_cast<std::size_t>(g), static_cast<std::size_t>(v),
+                                     it == sources.end() ? std::string(league::BuiltInPhraseText(g)) : it->second.text);
     }
   }
   league::ApplyPhraseUpgradeRules(*phrases);

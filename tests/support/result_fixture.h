@@ -330,7 +330,7 @@ class ResultTest : public FreshStateTest {
   static void UsePhraseMarkers() {
     auto& phrases = league::League().phrases.PlayByPlayPhrases;
     for (std::size_t group = 1; group < phrases.size(); ++group)
-      for (int variant = 1; variant <= 10; ++variant) phrases[group][Z(variant)] = Phrase(static_cast<int>(group), variant);
+      for (int variant = 1; variant <= 10; ++variant) phrases.Set(group, Z(variant), Phrase(static_cast<int>(group), variant));
   }
 
   static void SetLineups() {

@@ -7,6 +7,7 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/trimmed_phrases.h"
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
@@ -112,7 +113,7 @@ std::string StoredPhrase(int group) { return std::string(StoredPhraseView(group)
 std::string_view StoredPhraseView(int group) {
   const int variant = formulas::RandomSpread(10);
   if (group < 1 || group > league::kPhraseGroups) return {};
-  return platform::TrimmedView(league::League().phrases.PlayByPlayPhrases[Z(group)][Z(variant)]);
+  return TrimmedPhrase(group, variant);
 }
 
 void SetAdjustCrowdLevelHook(std::function<void()> hook) { CrowdHook() = std::move(hook); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pitch/pitch_step.h"
+#include "engine/phrasing/trimmed_phrases.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
@@ -13,10 +14,9 @@ namespace halvar::engine {
 namespace step_detail {
 
 std::string StoredPhrase(int group) {
-  const auto& phrases = league::League().phrases.PlayByPlayPhrases;
   const int variant = formulas::RandomSpread(10);
-  if (group < 1 || Index(group) >= phrases.size()) return std::string();
-  return platform::Trim(phrases[Index(group)][Index(variant)]);
+  if (group < 1 || Index(group) >= league::PhraseTable::size()) return std::string();
+  return std::string(TrimmedPhrase(group, variant));
 }
 
 int GameBattersFaced(int side, int player) {

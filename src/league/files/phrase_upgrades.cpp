@@ -134,26 +134,28 @@ bool Matches(const Row& row, const std::string& cell) {
 void ApplyRow(const Row& row, PhraseState& phrases) {
   auto& table = phrases.PlayByPlayPhrases;
   for (std::size_t gi = 0; gi < row.groups.size(); ++gi) {
-    auto& cells = table[static_cast<std::size_t>(row.groups[gi])];
+    const auto group = static_cast<std::size_t>(row.groups[gi]);
+    const auto& cells = table[group];
     if (row.test == Test::BlooperSet) {
       // One test of variant 9 decides all four cells.
       if (platform::Trim(cells[9]) != row.patterns.front()) continue;
       for (std::size_t vi = 0; vi < row.variants.size(); ++vi)
-        cells[static_cast<std::size_t>(row.variants[vi])] = std::string(row.texts[vi]);
+        table.Set(group, static_cast<std::size_t>(row.variants[vi]), std::string(row.texts[vi]));
       continue;
     }
     std::vector<int> variants = row.variants;
     if (variants.empty())
       for (int v = 1; v <= kPhraseVariantsInFile; ++v) variants.push_back(v);
     for (int v : variants) {
-      std::string& cell = cells[static_cast<std::size_t>(v)];
+      const auto variant = static_cast<std::size_t>(v);
+      const std::string& cell = cells[variant];
       if (!Matches(row, cell)) continue;
       if (row.test == Test::DropLeadingBut) {
-        cell.erase(0, 4);
+        table.Set(group, variant, cell.substr(4));
         continue;
       }
-      cell = std::string(row.texts.size() == 1 ? row.texts[0] : row.texts[gi]);
-      if (row.scoutDraw && formulas::RandomNumber(3) == 1) cell = "he has him scouted perfectly";
+      table.Set(group, variant, std::string(row.texts.size() == 1 ? row.texts[0] : row.texts[gi]));
+      if (row.scoutDraw && formulas::RandomNumber(3) == 1) table.Set(group, variant, "he has him scouted perfectly");
     }
   }
 }

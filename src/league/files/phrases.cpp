@@ -19,6 +19,10 @@ namespace {
 
 namespace phrase_record = records::phrase_record;
 
+// The stamps of the phrase tables: never reset, so a stamp seen before a write
+// never matches one after it, whatever was reset between.
+std::uint64_t g_lastPhraseStamp = 0;
+
 // A file this long or longer is taken as it stands; a shorter one is rebuilt.
 constexpr std::uint64_t kShortestUsableFile = 151000;
 
@@ -58,8 +62,8 @@ std::string BuiltInFileImage(const PhraseState& phrases) {
 // Fills the table from the file's bytes; records the bytes lack read as empty.
 void FillTable(PhraseState& phrases, std::string_view bytes) {
   records::PhraseRecord rec;
+  auto& table = phrases.PlayByPlayPhrases;
   for (int g = 1; g <= kPhraseGroups; ++g) {
-    auto& cells = phrases.PlayByPlayPhrases[static_cast<std::size_t>(g)];
     const std::string& builtIn = phrases.BuiltInPhrases[static_cast<std::size_t>(g)];
     for (int v = 1; v <= kPhraseVariantsInFile; ++v) {
       rec.Clear();
@@ -69,13 +73,19 @@ void FillTable(PhraseState& phrases, std::string_view bytes) {
         std::copy(part.begin(), part.end(), rec.bytes.begin());
       }
       std::string text = platform::Trim(rec.Get(phrase_record::Text));
-      cells[static_cast<std::size_t>(v)] = (text.empty() || g > kPhraseGroupsInFile) ? builtIn : text;
+      table.Set(static_cast<std::size_t>(g), static_cast<std::size_t>(v),
+                (text.empty() || g > kPhraseGroupsInFile) ? builtIn : std::move(text));
     }
-    cells[1] = builtIn;
+    table.Set(static_cast<std::size_t>(g), 1, builtIn);
   }
 }
 
 }  // namespace
+
+void PhraseTable::Set(std::size_t group, std::size_t variant, std::string text) {
+  rows_[group][variant] = std::move(text);
+  stamp_ = ++g_lastPhraseStamp;
+}
 
 bool IsPhraseFileName(std::string_view name) {
   // The set-up window lists "*.BBp*": a plain name whose extension begins with BBp.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,9 +20,27 @@ inline constexpr int kReviewPhraseCount = 6;
 inline constexpr std::string_view kDefaultPhraseFileName = "BasePbp.BBp";
 inline constexpr std::string_view kPhraseBackupFileName = "basepbp";
 
+// [group 0..500][variant 0..20]; the loader fills groups 1 to 500, variants 1 to 10.
+// Every write goes through Set and takes a fresh stamp, so a copy kept of the
+// phrases can tell that it is out of date.
+class PhraseTable {
+ public:
+  using Row = std::array<std::string, kPhraseVariantSlots + 1>;
+
+  const Row& operator[](std::size_t group) const { return rows_[group]; }
+  static constexpr std::size_t size() { return kPhraseGroups + 1; }
+  void Set(std::size_t group, std::size_t variant, std::string text);
+  // Moves with every write and never comes back within a run; equal stamps
+  // hold equal phrases (a copied table takes its stamp along, a fresh one is 0).
+  std::uint64_t Stamp() const { return stamp_; }
+
+ private:
+  std::array<Row, kPhraseGroups + 1> rows_{};
+  std::uint64_t stamp_ = 0;
+};
+
 struct PhraseState {
-  // [group 0..500][variant 0..20]; the loader fills groups 1 to 500, variants 1 to 10.
-  std::array<std::array<std::string, kPhraseVariantSlots + 1>, kPhraseGroups + 1> PlayByPlayPhrases{};
+  PhraseTable PlayByPlayPhrases;
   // [0..500]; entries 1 to 402 hold each group's own wording.
   std::array<std::string, kPhraseGroups + 1> BuiltInPhrases{};
   // [0..10]; entries 1 to 6 hold the replay-review lines.

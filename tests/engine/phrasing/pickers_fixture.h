@@ -52,7 +52,7 @@ class PhrasePickerTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(7);
     auto& phrases = league::League().phrases.PlayByPlayPhrases;
     for (int g = 1; g < static_cast<int>(phrases.size()); ++g)
-      for (int v = 1; v <= 10; ++v) phrases[g][v] = "S" + std::to_string(g) + (v == 1 ? "" : "v" + std::to_string(v));
+      for (int v = 1; v <= 10; ++v) phrases.Set(g, v, "S" + std::to_string(g) + (v == 1 ? "" : "v" + std::to_string(v)));
     auto& game = TheGame();
     game.BattingSide = 1;
     game.FieldingSide = 2;

@@ -186,7 +186,7 @@ TEST_F(PhrasePickerTest, OutCountLines) {
   for (const Case& c : cases) {
     SetUp();
     SetAdjustCrowdLevelHook([&crowd] { ++crowd; });
-    league::League().phrases.PlayByPlayPhrases[303][1] = "first out";
+    league::League().phrases.PlayByPlayPhrases.Set(303, 1, "first out");
     TheGame().Outs = c.outs;
     TheGame().ResultCode = PopOut;
     QueueDraws(c.draws);

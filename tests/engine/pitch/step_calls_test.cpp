@@ -185,7 +185,7 @@ TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
 }
 
 TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitchout) {
-  for (int v = 1; v <= 10; ++v) league::League().phrases.PlayByPlayPhrases[386][static_cast<std::size_t>(v)] = " he pitches out ";
+  for (int v = 1; v <= 10; ++v) league::League().phrases.PlayByPlayPhrases.Set(386, static_cast<std::size_t>(v), " he pitches out ");
   auto& g = TheGame();
   g.PitchingMode = "PITCHOUT";
   g.SacrificeBuntOn = "Y";

@@ -281,7 +281,7 @@ TEST_F(PhraseFileTest, PerfectlyScoutedWordingComesOneDrawInThree) {
 
 TEST_F(PhraseFileTest, SaveCutsLongTextsToForty) {
   LoadPlayByPlayPhrases();
-  League().phrases.PlayByPlayPhrases[12][3] = std::string(45, 'x');
+  League().phrases.PlayByPlayPhrases.Set(12, 3, std::string(45, 'x'));
   SavePlayByPlayPhrases();
   auto bytes = platform::ReadWholeFile(PhrasePath());
   ASSERT_TRUE(bytes);

@@ -42,7 +42,7 @@ TEST_F(ThrowPhrasesTest, ThrowToFirstNamesTheManTakingIt) {
 TEST_F(ThrowPhrasesTest, AStoredThrowLosesItsLeadingHeOneTimeInTwo) {
   for (const auto& [coin, line] : {std::pair{1, "throws to first"}, std::pair{2, "he throws to first"}}) {
     Situation({});
-    league::League().phrases.PlayByPlayPhrases[157][2] = "he throws to first";
+    league::League().phrases.PlayByPlayPhrases.Set(157, 2, "he throws to first");
     Ball(6, 6);
     Script({R(10, 8), Spread(2), R(2, coin), R(3, 2)});
     PhraseThrowToFirst();
