@@ -1402,25 +1402,10 @@ bool StageDifferences(StagedFile& f, std::string_view contents) {
 
 }  // namespace
 
-void Replace(StagedFile& f, std::string_view contents) {
-  CountChange();
-  ++f.changes;
-  if (StageDifferences(f, contents)) return;
-  SaveForUndo(f, 0, 0, true);
-  f.replaced = true;
-  f.exists = true;
-  f.changed = true;
-  f.patches.clear();
-  f.lastKnown = false;
-  f.length = contents.size();
-  if (!contents.empty()) f.patches.emplace(0, std::string(contents));
-}
+namespace {
 
-void ReplaceTaking(StagedFile& f, std::string&& contents) {
-  // A file on the disk may stage only its differences: that path copies what it keeps.
-  if (!f.replaced && f.onDisk) return Replace(f, std::string_view(contents));
-  CountChange();
-  ++f.changes;
+// The staged file becomes the new contents alone, its old patches kept for undo.
+void StageWholeContents(StagedFile& f, std::string&& contents) {
   SaveForUndo(f, 0, 0, true);
   f.replaced = true;
   f.exists = true;
@@ -1429,6 +1414,23 @@ void ReplaceTaking(StagedFile& f, std::string&& contents) {
   f.lastKnown = false;
   f.length = contents.size();
   if (!contents.empty()) f.patches.emplace(0, std::move(contents));
+}
+
+}  // namespace
+
+void Replace(StagedFile& f, std::string_view contents) {
+  CountChange();
+  ++f.changes;
+  if (StageDifferences(f, contents)) return;
+  StageWholeContents(f, std::string(contents));
+}
+
+void ReplaceTaking(StagedFile& f, std::string&& contents) {
+  // A file on the disk may stage only its differences: that path copies what it keeps.
+  if (!f.replaced && f.onDisk) return Replace(f, std::string_view(contents));
+  CountChange();
+  ++f.changes;
+  StageWholeContents(f, std::move(contents));
 }
 
 void Append(StagedFile& f, std::string_view data) {
