@@ -1298,15 +1298,26 @@ bool Read(StagedFile& f, std::uint64_t offset, std::span<std::uint8_t> out) {
   return true;
 }
 
-void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
-  // Found once for the undo and the write: keeping the undo leaves the patches as they are.
-  auto next = PatchAfter(f, offset);
-  SaveForUndo(f, offset, offset + data.size(), false, &next);
+namespace {
+
+// What every write of `size` bytes at `offset` notes before its bytes land:
+// the undo, the counts and the file's new length.
+void NoteWrite(StagedFile& f, std::uint64_t offset, std::size_t size,
+               const std::map<std::uint64_t, std::string>::iterator* next) {
+  SaveForUndo(f, offset, offset + size, false, next);
   CountChange();
   ++f.changes;
   f.exists = true;
   f.changed = true;
-  f.length = std::max(f.length, offset + data.size());
+  f.length = std::max(f.length, offset + size);
+}
+
+}  // namespace
+
+void Write(StagedFile& f, std::uint64_t offset, std::span<const std::uint8_t> data) {
+  // Found once for the undo and the write: keeping the undo leaves the patches as they are.
+  auto next = PatchAfter(f, offset);
+  NoteWrite(f, offset, data.size(), &next);
   if (data.empty()) return;
   f.written.emplace_back(offset, data.size());
   // The bytes over a patch are written in place, and those in a gap extend the
@@ -1346,12 +1357,7 @@ void WriteTaking(StagedFile& f, std::uint64_t offset, std::string&& data) {
                      (next == f.patches.begin() || std::prev(next)->first + std::prev(next)->second.size() <= offset);
   if (!clear) return Write(f, offset, span);
   // As the copying write does, with the bytes taken over as one patch of their own.
-  SaveForUndo(f, offset, offset + data.size(), false, &next);
-  CountChange();
-  ++f.changes;
-  f.exists = true;
-  f.changed = true;
-  f.length = std::max(f.length, offset + data.size());
+  NoteWrite(f, offset, data.size(), &next);
   f.written.emplace_back(offset, data.size());
   f.lastWritten = f.patches.emplace_hint(next, offset, std::move(data));
   f.lastKnown = true;

@@ -316,31 +316,9 @@ bool Accessible(const fs::path& path, int mode) {
 }
 
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const bool current = ListingCurrent(folder);
-  const bool made = make();
-  ForgetLooks();
-  auto it = gListings.folders.find(folder.native());
-  if (it == gListings.folders.end()) return made;
-  struct stat now {};
-  auto& names = it->second.names;
-  const std::string name = path.filename().string();
-  const auto entry = names.find(FoldCase(name));
-  // A removal leaves another spelling of the name, if any, unknown: read the folder again.
-  const bool kept = change == NameChange::Created || (entry != names.end() && entry->second.second == 1);
-  if (!made || !current || !kept || !LookAt(folder, now)) {
-    gListings.folders.erase(it);
-    return made;
-  }
-  it->second.seen = now;
-  it->second.generation = NextListingGeneration();
-  if (change == NameChange::Removed) {
-    names.erase(entry);
-  } else {
-    auto [added, fresh] = names.try_emplace(FoldCase(name), name, 0);
-    ++added->second.second;
-  }
-  return made;
+  // A batch of one: its end brings the folder's names up to date at once.
+  NameChangeBatch names;
+  return names.Change(path, change, make);
 }
 
 NameChangeBatch::Folder& NameChangeBatch::Touch(const fs::path& folder) {

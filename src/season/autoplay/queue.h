@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "league/files/schedule_dates.h"
 #include "records/schedule_game_record.h"
 
 namespace halvar::season {
@@ -15,7 +16,8 @@ records::ScheduleGameRecord& ScheduledGame(int game);
 char GameStatus(int game);
 void SetGameStatus(int game, char status);
 int GameDateKey(int game);  // month x 100 + day
-inline int DateKey(int month, int day) { return month * 100 + day; }
+// The key the schedule keeps its games by date under.
+inline int DateKey(int month, int day) { return league::ScheduleDateKey(month, day); }
 bool BothManagersComputer(int game);
 bool AnyManagerHuman(int game);
 
