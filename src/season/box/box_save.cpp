@@ -19,6 +19,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_score.h"
+#include "season/box/game_places.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -376,6 +377,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   h.Set(h.Tail(bh::PickoffsMark), bh::kPickoffsPresent);
 
   // The box players: the first 25 of each side who took part, in roster order.
+  const GamePlaces places = PlacesWithGameFigures();
   for (int side = 1; side <= 2; ++side) {
     int n = 0;
     const int team = TeamOf(side);
@@ -398,8 +400,10 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
     s.Set(bs::DoublePlays(side), Byte(g.DoublePlaysTurned[Z(side)]));
     s.Set(bs::TriplePlays(side), Byte(g.TriplePlaysTurned[Z(side)]));
     // Pickoffs of the game: in a playoff game the playoff count less the
-    // game's snapshot, never below 0.
-    for (int p = 1; p <= 100; ++p) {
+    // game's snapshot, never below 0. A place holding no figure of a league
+    // game has none to store over the zero bytes.
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       if (playoff) {
         const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
         const int then = g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
