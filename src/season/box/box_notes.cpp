@@ -235,9 +235,12 @@ void WritePickoffs(ReportText& out, const std::string& label, const std::functio
 }  // namespace
 
 std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
+  return BattingNotesLines(pref, PlacesWithGameFigures());
+}
+
+std::vector<std::string> BattingNotesLines(const BoxPreferences& pref, const GamePlaces& places) {
   auto& g = engine::TheGame();
   const auto& shared = engine::SharedGame();
-  const GamePlaces places = PlacesWithGameFigures();
   ReportText out;
   out.End();
   WriteSummary(out, {.label = "  E-", .figure = ErrorFigure, .sideTotal = [&](int side) { return g.ErrorsBySide[Z(side)]; }}, places);
@@ -449,7 +452,10 @@ std::string Upper(std::string text) {
 }  // namespace
 
 std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref) {
-  const GamePlaces places = PlacesWithGameFigures();
+  return PitchingNotesLines(pref, PlacesWithGameFigures());
+}
+
+std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref, const GamePlaces& places) {
   ReportText out;
   WriteSummary(out, {.label = " SH-",
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeHits); },

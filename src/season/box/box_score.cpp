@@ -575,6 +575,10 @@ void SetGameStatLines() {
 }
 
 std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact) {
+  return BoxScoreLines(pref, compact, PlacesWithGameFigures());
+}
+
+std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact, const GamePlaces& places) {
   auto& box = Box();
   auto& g = engine::TheGame();
   auto& f = engine::Finder();
@@ -588,7 +592,6 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
   }
   if (Playoff()) SetGameStatLines();
   CreditHeadToHeadDecisions();
-  const GamePlaces places = PlacesWithGameFigures();
   const auto visitors = SideBattingLines(1, pref, compact, places);
   const auto home = SideBattingLines(2, pref, compact, places);
   box.GameYear = LeagueYear();
@@ -603,8 +606,8 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
     out.Add(i < visitors.size() ? visitors[i] : "").Tab(width + 19).Add(i < home.size() ? home[i] : "").End();
   }
   PitchingBlock(out, pref);
-  out.Append(BattingNotesLines(pref));
-  out.Append(PitchingNotesLines(pref));
+  out.Append(BattingNotesLines(pref, places));
+  out.Append(PitchingNotesLines(pref, places));
   out.Append(GameInformationLines());
   box.BoxWriterActive = 0;
   return std::move(out).Lines();
