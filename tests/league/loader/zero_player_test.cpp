@@ -143,7 +143,7 @@ TEST(ZeroPlayerTest, TheBoxScoresGameFiguresAreHeldFigures) {
       {"great plays", [](auto& p, auto&) { p.Fielding(1, 3).Set(fl::GreatPlays, 1); }},
       {"passed balls", [](auto& p, auto&) { p.Set(pr::PassedBalls, 3, 1); }},
       {"left on base", [](auto&, auto& x) { x.Set(px::LeftOnBaseGame, 1); }},
-      {"poor plays", [](auto&, auto& x) { x.Set(px::PoorPlays(9, 3), 1); }},
+      {"poor plays", [](auto&, auto& x) { x.Set(px::PoorPlays(1, 3), 1); }},
       {"catcher pickoffs", [](auto&, auto& x) { x.Set(px::CatcherBytes, 3, 1); }},
   };
   for (const Case& c : cases) {
