@@ -37,18 +37,61 @@ std::string FolderKey(std::string_view folder) {
   return key + '\\';
 }
 
+// The folder tests of the records folder, kept for the folders they were made
+// on: a posting asks them four times a game of the league's book and the
+// all-time one, and each made its folder keys anew.
+struct FolderLook {
+  std::string folder;
+  // The folders it was accepted as a records folder against.
+  std::string league, program, drive;
+  bool accepted = false;
+  bool isLeagueFolderPath = false;
+};
+struct FolderLooks {
+  std::array<FolderLook, 2> looks;
+  std::size_t next = 0;  // the one a new folder takes
+};
+FolderLooks gFolderLooks;
+const platform::StateResetRegistrar kFolderLooksReset{"records folder checks", [] { gFolderLooks = FolderLooks{}; }};
+
+FolderLook& LookOf(std::string_view folder) {
+  FolderLooks& f = gFolderLooks;
+  for (FolderLook& look : f.looks)
+    if (!look.folder.empty() && look.folder == folder) return look;
+  FolderLook& look = f.looks[f.next];
+  f.next = (f.next + 1) % f.looks.size();
+  look = FolderLook{};
+  look.folder.assign(folder);
+  look.isLeagueFolderPath = IsLeagueFolderPath(FolderKey(folder));
+  return look;
+}
+
+bool IsLeagueFolder(std::string_view folder) {
+  if (folder.empty()) return IsLeagueFolderPath(FolderKey(folder));
+  return LookOf(folder).isLeagueFolderPath;
+}
+
+// Whether `file` could not be read when last loaded; the set is mostly empty,
+// and then no name is made to look it up.
+bool Unread(const leaguefile::FilePath& file) {
+  return !R().UnreadFiles.empty() && R().UnreadFiles.count(file.host.string()) > 0;
+}
+void ReadAgain(const leaguefile::FilePath& file) {
+  if (!R().UnreadFiles.empty()) R().UnreadFiles.erase(file.host.string());
+}
+
 // Reads a whole file of `folder`; on failure reports it and remembers it as unread.
 std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguefile::FilePath& file,
                                           std::string_view what) {
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (IsLeagueFolder(folder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     R().UnreadFiles.insert(file.host.string());
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read. It has been left as it is.");
     return std::nullopt;
   }
-  R().UnreadFiles.erase(file.host.string());
+  ReadAgain(file);
   return contents;
 }
 
@@ -56,13 +99,13 @@ std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguef
 template <class PutRecords>
 bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file, std::string_view what,
                        PutRecords put) {
-  if (R().UnreadFiles.count(file.host.string())) {
+  if (Unread(file)) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read when it was loaded, so it has not been written over.");
     return false;
   }
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (IsLeagueFolder(folder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read, so it has not been written over.");
@@ -119,6 +162,10 @@ struct KnownBook {
   std::vector<std::int16_t> lasts;
   bool lastsCurrent = false;
   bool handedOut = false;
+  // The layer's change count when the hand-out found the stamp holding: the
+  // save that follows with nothing changed between needs no second look.
+  std::uint64_t lookedAt = 0;
+  bool looked = false;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
@@ -140,9 +187,13 @@ void Forget(const leaguefile::FilePath& file) {
   if (KnownBook* k = CopyOf(file)) k->known = false;
 }
 
-const std::string* KnownContents(const leaguefile::FilePath& file) {
+// The kept contents of `file` while its stamp holds. With `sinceLook`, a look
+// at the hand-out still holds while the layer has changed nothing since.
+const std::string* KnownContents(const leaguefile::FilePath& file, bool sinceLook = false) {
   KnownBook* k = CopyOf(file);
-  if (!k || platform::StampOf(file.host) != k->stamp) return nullptr;
+  if (!k) return nullptr;
+  const bool holds = sinceLook && k->looked && k->lookedAt == platform::ChangeCountOfLayer();
+  if (!holds && platform::StampOf(file.host) != k->stamp) return nullptr;
   k->used = ++gKnownBooks.uses;
   return &k->contents;
 }
@@ -190,9 +241,17 @@ void CheckRecordsFolder() {
     folder = folders.LeagueFolder;
     return;
   }
+  FolderLook& look = LookOf(folder);
+  if (look.accepted && look.league == folders.LeagueFolder && look.program == folders.ProgramFolder &&
+      look.drive == folders.DataDrive)
+    return;
   std::string key = FolderKey(folder);
   if (key == FolderKey(folders.LeagueFolder) || key == FolderKey(AllTimeRecordsFolder()) ||
       (!folders.DataDrive.empty() && key == FolderKey(folders.DataDrive + "\\vantrel-data\\baseball\\"))) {
+    look.league = folders.LeagueFolder;
+    look.program = folders.ProgramFolder;
+    look.drive = folders.DataDrive;
+    look.accepted = true;
     return;
   }
   leaguefile::Report("The records folder " + folder +
@@ -215,9 +274,9 @@ void LoadInto(Table& table) {
     }
   };
   std::optional<std::string> read;
-  const std::string* contents = IsLeagueFolderPath(FolderKey(r.RecordsFolder)) ? KnownContents(file) : nullptr;
+  const std::string* contents = IsLeagueFolder(r.RecordsFolder) ? KnownContents(file) : nullptr;
   if (contents) {
-    r.UnreadFiles.erase(file.host.string());
+    ReadAgain(file);
   } else {
     // The stamp before the read: a change made while it reads shows at the next look.
     const platform::FileStamp stamp = platform::StampOf(file.host);
@@ -255,15 +314,15 @@ namespace {
 // record, only the records that differ are written: the file ends as the whole
 // rewrite would leave it. Given `changed`, only those file records are
 // compared, in the order given (the others are as loaded). False when this
-// road cannot be taken.
+// road cannot be taken. `sinceLook` for a posting's save of the book it was
+// handed: the hand-out's look at the disk still holds.
 bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder, bool& written,
-                        const std::span<const std::int64_t>* changed) {
-  auto& r = R();
+                        const std::span<const std::int64_t>* changed, bool sinceLook) {
   constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
                                   entry::kSize;
-  if (!platform::FileTransactionOpen() || r.UnreadFiles.count(file.host.string()) || !IsLeagueFolderPath(FolderKey(folder)))
+  if (!platform::FileTransactionOpen() || Unread(file) || !IsLeagueFolder(folder))
     return false;
-  const std::string* known = KnownContents(file);
+  const std::string* known = KnownContents(file, sinceLook);
   if (!known || known->size() < kFull) return false;
   KnownBook& book = *CopyOf(file);
   std::string& contents = book.contents;
@@ -333,9 +392,9 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::str
 }
 
 bool SaveRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder,
-                 const std::span<const std::int64_t>* changed) {
+                 const std::span<const std::int64_t>* changed, bool sinceLook = false) {
   bool written = false;
-  if (SaveChangedRecords(table, file, folder, written, changed)) return written;
+  if (SaveChangedRecords(table, file, folder, written, changed, sinceLook)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
   Forget(file);
@@ -372,12 +431,12 @@ std::vector<std::int64_t> RecordList(const std::bitset<kFileRecords + 1>& record
 
 // Writes the changes a posting kept of the book; false after a message when
 // they could not be written.
-bool SaveUnsaved(KnownBook& k) {
+bool SaveUnsaved(KnownBook& k, bool sinceLook = false) {
   const std::vector<std::int64_t> list = RecordList(k.unsavedRecords);
   k.unsaved = false;
   k.unsavedRecords.reset();
   const std::span<const std::int64_t> changed(list);
-  return SaveRecords(k.posting, k.postingFile, k.postingFolder, &changed);
+  return SaveRecords(k.posting, k.postingFile, k.postingFolder, &changed, sinceLook);
 }
 
 // Every book's kept changes are written before the file is read or written
@@ -407,9 +466,9 @@ void LoadLeagueRecords() {
 std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   DropStaleUnsaved();
   leaguefile::FilePath file = RecordsFile();
-  KnownBook* kept = IsLeagueFolderPath(FolderKey(R().RecordsFolder)) && KnownContents(file) ? CopyOf(file) : nullptr;
+  KnownBook* kept = IsLeagueFolder(R().RecordsFolder) && KnownContents(file) ? CopyOf(file) : nullptr;
   if (kept && (kept->postingCurrent || kept->unsaved)) {
-    R().UnreadFiles.erase(file.host.string());
+    ReadAgain(file);
   } else {
     // Kept changes reach the file before it is read again.
     SaveAllUnsaved();
@@ -423,6 +482,8 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   }
   if (kept->handedOut) kept->lastsCurrent = false;
   kept->handedOut = true;
+  kept->lookedAt = platform::ChangeCountOfLayer();
+  kept->looked = true;
   // Until the save, the entries may differ from the file.
   kept->postingCurrent = false;
   kept->postingFile = std::move(file);
@@ -490,10 +551,10 @@ bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, st
       if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
     return true;
   }
-  if (!k->unsaved) return SaveRecords(book, k->postingFile, k->postingFolder, &changed);
+  if (!k->unsaved) return SaveRecords(book, k->postingFile, k->postingFolder, &changed, true);
   for (const std::int64_t number : changed)
     if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
-  return SaveUnsaved(*k);
+  return SaveUnsaved(*k, true);
 }
 
 bool SaveUnsavedRecordBooks() { return SaveAllUnsaved(); }
