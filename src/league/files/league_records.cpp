@@ -153,8 +153,18 @@ struct KnownBook {
   // game writes each book once. They belong to the file transaction they were
   // made in, and go with it when it is dropped or rolled back.
   bool unsaved = false;
-  std::uint64_t unsavedSerial = 0;
+  std::uint64_t unsavedSerial = 0;  // the transaction's, for the changes below too
   std::bitset<kFileRecords + 1> unsavedRecords;
+  // A batch of games keeps its changes until its commit. A game's posting
+  // starts at a mark of the transaction, and a roll-back to it must take only
+  // that game's changes: the entries it changed are kept as they stood at the
+  // mark, and the records the batch's earlier games changed (written since or
+  // not) are written again from the entries after it.
+  std::bitset<kFileRecords + 1> batchRecords;  // changed before the mark
+  std::uint64_t logSavepoint = 0;              // the mark the entries below stood at
+  std::vector<std::pair<std::size_t, records::LeagueRecordsEntry>> log;
+  std::bitset<kFileRecords + 1> logged;  // changed since the mark
+  bool logComplete = true;  // every change since the mark came with its entry before
   // Each list's last value in the posting's entries, by their layout: a
   // posting bounds its checks on these without reaching into every list.
   // They follow the records each save is told changed; a hand-out that no
@@ -175,6 +185,9 @@ struct KnownBooks {
 };
 KnownBooks gKnownBooks;
 const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBooks = KnownBooks{}; }};
+
+// Whether postings changed the book in the open transaction.
+bool Batched(const KnownBook& k) { return k.batchRecords.any() || k.logged.any(); }
 
 // The copy kept of `file`, known or not; nullptr when none is.
 KnownBook* CopyOf(const leaguefile::FilePath& file) {
@@ -201,13 +214,26 @@ const std::string* KnownContents(const leaguefile::FilePath& file, bool sinceLoo
 // Keeps the copy of `file` in its own place, else in the place least lately used.
 KnownBook& Remember(const leaguefile::FilePath& file, const platform::FileStamp& stamp, std::string contents) {
   KnownBook* slot = CopyOf(file);
+  // A copy of the same file forgotten since still holds what its postings
+  // changed in the transaction.
+  for (KnownBook& k : gKnownBooks.books)
+    if (!slot && !k.known && Batched(k) && k.host == file.host.native()) slot = &k;
   if (!slot) {
     slot = &gKnownBooks.books[0];
     for (KnownBook& k : gKnownBooks.books)
       if (!k.known || (slot->known && k.used < slot->used)) slot = &k;
   }
   Table posting = std::move(slot->posting);
+  KnownBook before = std::move(*slot);
   *slot = KnownBook{};
+  if (before.host == file.host.native() && Batched(before)) {
+    slot->unsavedSerial = before.unsavedSerial;
+    slot->batchRecords = before.batchRecords;
+    slot->logSavepoint = before.logSavepoint;
+    slot->log = std::move(before.log);
+    slot->logged = before.logged;
+    slot->logComplete = before.logComplete;
+  }
   slot->host = file.host.native();
   slot->stamp = stamp;
   slot->contents = std::move(contents);
@@ -408,16 +434,46 @@ bool SaveRecords(Table& table, const leaguefile::FilePath& file, std::string_vie
   return written;
 }
 
-// Changes kept from a file transaction that has since been dropped, rolled
-// back or committed went with it: the entries are loaded again.
+void ClearBatch(KnownBook& k) {
+  k.batchRecords.reset();
+  k.logSavepoint = 0;
+  k.log.clear();
+  k.logged.reset();
+  k.logComplete = true;
+}
+
+// Changes kept from a file transaction that has since been dropped or
+// committed went with it: the entries are loaded again. A roll-back to a
+// game's mark takes that game's changes alone: its entries go back to the
+// mark, and the batch's changes are kept to be written again.
 void DropStaleUnsaved() {
   const bool open = platform::FileTransactionOpen();
   const std::uint64_t serial = platform::staging::TransactionSerial();
   for (KnownBook& k : gKnownBooks.books) {
-    if (!k.unsaved || (k.known && open && k.unsavedSerial == serial)) continue;
+    if (!k.unsaved && !Batched(k)) continue;
+    if (open && k.unsavedSerial == serial) continue;
+    std::uint64_t savepoint = 0;
+    if (Batched(k) && k.logComplete && k.posting.size() == gKnownBooks.loose.size() &&
+        platform::RolledBackFrom(k.unsavedSerial, savepoint)) {
+      if (k.logSavepoint == savepoint) {
+        for (const auto& [at, before] : k.log) k.posting[at] = before;
+      } else {
+        k.batchRecords |= k.logged;  // the changes of a game done before the mark
+      }
+      k.logSavepoint = 0;
+      k.log.clear();
+      k.logged.reset();
+      k.unsavedRecords = k.batchRecords;
+      k.unsaved = k.unsavedRecords.any();
+      k.unsavedSerial = serial;
+      k.postingCurrent = false;
+      k.lastsCurrent = false;
+      continue;
+    }
     k.unsaved = false;
     k.unsavedRecords.reset();
     k.postingCurrent = false;
+    ClearBatch(k);
   }
 }
 
@@ -538,12 +594,37 @@ void FollowChanges(KnownBook& k, const Table& book, std::span<const std::int64_t
 }  // namespace
 
 bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
-                              bool later) {
+                              bool later, std::span<const records::LeagueRecordsEntry> before) {
   DropStaleUnsaved();
   KnownBook* k = BookOfPosting(book);
   if (k && k->postingFolder != R().RecordsFolder) k = nullptr;
   if (k) FollowChanges(*k, book, changed);
   if (!k) return SaveRecords(book, RecordsFile(), R().RecordsFolder, &changed);
+  if (platform::FileTransactionOpen()) {
+    // What a roll-back to the game's mark needs: the entries as they stood there.
+    const std::uint64_t savepoint = platform::FileSavepointNumber();
+    if (!Batched(*k) && !k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();
+    if (k->logSavepoint != savepoint) {
+      k->batchRecords |= k->logged;
+      k->logSavepoint = savepoint;
+      k->log.clear();
+      k->logged.reset();
+      k->logComplete = true;
+    }
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      const std::int64_t number = changed[i];
+      if (number < 1 || number > static_cast<std::int64_t>(kFileRecords)) continue;
+      const auto n = static_cast<std::size_t>(number);
+      if (i >= before.size()) {
+        k->logComplete = false;
+        k->logged.set(n);
+      } else if (!k->logged[n]) {
+        k->logged.set(n);
+        const auto [c, set] = CategoryAndSetOf(number);
+        k->log.emplace_back(RecordEntryIndex(c, set), before[i]);
+      }
+    }
+  }
   if (later && platform::FileTransactionOpen()) {
     if (!k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();
     k->unsaved = true;
@@ -557,7 +638,16 @@ bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, st
   return SaveUnsaved(*k, true);
 }
 
-bool SaveUnsavedRecordBooks() { return SaveAllUnsaved(); }
+bool SaveUnsavedRecordBooks() {
+  DropStaleUnsaved();
+  // A batch's game keeps its changes for the commit: a roll-back to its mark
+  // takes only its own.
+  const bool marked = platform::FileSavepointNumber() != 0;
+  bool ok = true;
+  for (KnownBook& k : gKnownBooks.books)
+    if (k.unsaved && !(marked && k.logComplete) && !SaveUnsaved(k)) ok = false;
+  return ok;
+}
 
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
   // A posting's kept changes are part of what is committed: should they not
@@ -579,6 +669,7 @@ platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& jou
   platform::CommitResult result = platform::CommitFileTransaction(journal);
   for (std::size_t i = 0; i < current.size(); ++i) {
     KnownBook& k = gKnownBooks.books[i];
+    ClearBatch(k);
     if (current[i] && result.outcome == platform::CommitOutcome::Committed) {
       k.stamp = platform::StampOf(k.host);
     } else {

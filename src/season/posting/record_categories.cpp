@@ -601,8 +601,10 @@ RecordFigures SlotRecordFigures() {
 }
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts) {
+                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts,
+                        std::vector<records::LeagueRecordsEntry>* before) {
   changed.clear();
+  if (before) before->clear();
   if (!f.takesGame) return;
   PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
@@ -618,9 +620,11 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   };
   // An entry's change is seen on its bytes while they are at hand, so the
   // save compares and writes only the records that changed.
-  const auto note = [&changed](const records::LeagueRecordsEntry& before, const records::LeagueRecordsEntry& after,
-                               int category, int set) {
-    if (before.bytes != after.bytes) changed.push_back(re::RecordNumber(category, set));
+  const auto note = [&changed, before](const records::LeagueRecordsEntry& was, const records::LeagueRecordsEntry& after,
+                                       int category, int set) {
+    if (was.bytes == after.bytes) return;
+    changed.push_back(re::RecordNumber(category, set));
+    if (before) before->push_back(was);
   };
   // Category by category: an entry takes only its own category's marks, so
   // each is worked through for all the lines while it is at hand, in the
