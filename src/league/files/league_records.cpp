@@ -150,8 +150,9 @@ struct KnownBook {
   std::string postingFolder;
   // Changes of the posting's entries not written yet: the visitors' pass
   // keeps them and the home club's pass writes both clubs' together, so a
-  // game writes each book once. They belong to the file transaction they were
-  // made in, and go with it when it is dropped or rolled back.
+  // game writes each book once, and a batch's games keep theirs to its
+  // commit. They belong to the file transaction they were made in, and go
+  // with it when it is dropped; a roll-back to a mark takes those made since.
   bool unsaved = false;
   std::uint64_t unsavedSerial = 0;  // the transaction's, for the changes below too
   std::bitset<kFileRecords + 1> unsavedRecords;
