@@ -177,6 +177,10 @@ struct KnownBook {
   // save that follows with nothing changed between needs no second look.
   std::uint64_t lookedAt = 0;
   bool looked = false;
+  // The posting (the transaction's serial and mark) whose hand-out looked: a
+  // game's second hand-out of the book takes the first one's look while the
+  // layer has not changed the file since.
+  std::uint64_t lookSerial = 0, lookSavepoint = 0;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
@@ -201,12 +205,34 @@ void Forget(const leaguefile::FilePath& file) {
   if (KnownBook* k = CopyOf(file)) k->known = false;
 }
 
-// The kept contents of `file` while its stamp holds. With `sinceLook`, a look
-// at the hand-out still holds while the layer has changed nothing since.
-const std::string* KnownContents(const leaguefile::FilePath& file, bool sinceLook = false) {
+// Whether the stamp's part the layer keeps (the file's staged or written
+// changes) is as it was: the disk's part needs a look.
+bool LayerPartHolds(const KnownBook& k, const leaguefile::FilePath& file) {
+  std::uint64_t scope = 0, changes = 0;
+  if (!platform::staging::StagedChanges(file.host, scope, changes)) changes = platform::staging::ChangeCountOf(file.host);
+  return scope == k.stamp.scope && changes == k.stamp.changes;
+}
+
+// Whether the book's last look was made by a hand-out of the posting going on.
+bool LookedInThisPosting(const KnownBook& k) {
+  return k.looked && k.lookSerial != 0 && platform::FileTransactionOpen() &&
+         k.lookSerial == platform::staging::TransactionSerial() && k.lookSavepoint == platform::FileSavepointNumber();
+}
+
+// How far a look at the disk made before holds.
+enum class Look : std::uint8_t {
+  Now,          // none: the disk is looked at
+  SinceHandOut, // the hand-out's, while the layer has changed nothing since
+  InPosting,    // the posting's first hand-out's, while the file is as the layer left it
+};
+
+// The kept contents of `file` while its stamp holds.
+const std::string* KnownContents(const leaguefile::FilePath& file, Look look = Look::Now) {
   KnownBook* k = CopyOf(file);
   if (!k) return nullptr;
-  const bool holds = sinceLook && k->looked && k->lookedAt == platform::ChangeCountOfLayer();
+  bool holds = false;
+  if (look == Look::SinceHandOut) holds = k->looked && k->lookedAt == platform::ChangeCountOfLayer();
+  if (look == Look::InPosting) holds = LookedInThisPosting(*k) && LayerPartHolds(*k, file);
   if (!holds && platform::StampOf(file.host) != k->stamp) return nullptr;
   k->used = ++gKnownBooks.uses;
   return &k->contents;
@@ -349,7 +375,7 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::str
                                   entry::kSize;
   if (!platform::FileTransactionOpen() || Unread(file) || !IsLeagueFolder(folder))
     return false;
-  const std::string* known = KnownContents(file, sinceLook);
+  const std::string* known = KnownContents(file, sinceLook ? Look::SinceHandOut : Look::Now);
   if (!known || known->size() < kFull) return false;
   KnownBook& book = *CopyOf(file);
   std::string& contents = book.contents;
@@ -523,7 +549,7 @@ void LoadLeagueRecords() {
 std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   DropStaleUnsaved();
   leaguefile::FilePath file = RecordsFile();
-  KnownBook* kept = IsLeagueFolder(R().RecordsFolder) && KnownContents(file) ? CopyOf(file) : nullptr;
+  KnownBook* kept = IsLeagueFolder(R().RecordsFolder) && KnownContents(file, Look::InPosting) ? CopyOf(file) : nullptr;
   if (kept && (kept->postingCurrent || kept->unsaved)) {
     ReadAgain(file);
   } else {
@@ -541,6 +567,8 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   kept->handedOut = true;
   kept->lookedAt = platform::ChangeCountOfLayer();
   kept->looked = true;
+  kept->lookSerial = platform::FileTransactionOpen() ? platform::staging::TransactionSerial() : 0;
+  kept->lookSavepoint = platform::FileSavepointNumber();
   // Until the save, the entries may differ from the file.
   kept->postingCurrent = false;
   kept->postingFile = std::move(file);
