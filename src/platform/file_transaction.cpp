@@ -173,6 +173,10 @@ struct TransactionState {
   // each file changed since, to go back to.
   std::uint64_t savepoint = 0;
   std::uint64_t savepoints = 0;
+  // The last roll-back: the serial before and after it, and its mark.
+  struct RollBack {
+    std::uint64_t from = 0, to = 0, savepoint = 0;
+  } rolledBack;
   UndoState undo;
   std::array<KeptJournal, 2> journals;
   int last = -1;  // the slot of the last commit's journal
@@ -1571,6 +1575,7 @@ void SetFileSavepoint() {
 void RollBackToSavepoint() {
   TransactionState& s = State();
   if (!s.open || s.savepoint == 0) return;
+  s.rolledBack = {s.serial, 0, s.savepoint};
   s.savepoint = 0;  // the bytes put back are not kept again
   UndoState& undo = s.undo;
   for (auto it = undo.steps.rbegin(); it != undo.steps.rend(); ++it) {
@@ -1602,6 +1607,7 @@ void RollBackToSavepoint() {
   undo.Clear();
   // Stamps of the files staged since the savepoint, or read then, go stale.
   ++s.serial;
+  s.rolledBack.to = s.serial;
   staging::CountChange();
 }
 
@@ -1611,6 +1617,15 @@ void ReleaseFileSavepoint() {
 }
 
 bool FileSavepointSet() { return State().open && State().savepoint != 0; }
+
+std::uint64_t FileSavepointNumber() { return State().open ? State().savepoint : 0; }
+
+bool RolledBackFrom(std::uint64_t serial, std::uint64_t& savepoint) {
+  const TransactionState& s = State();
+  if (!s.open || s.rolledBack.to == 0 || s.rolledBack.to != s.serial || s.rolledBack.from != serial) return false;
+  savepoint = s.rolledBack.savepoint;
+  return true;
+}
 
 std::size_t StagedFileCount() {
   std::size_t n = 0;
