@@ -112,6 +112,7 @@ struct PhrasingState {
   // --- ball-marker placement ---
   std::int32_t HomeRunLengthLevel = 0;  // set by the home-run result: the long-drive level
   // --- end of ball-marker placement ---
+  bool operator==(const PhrasingState&) const = default;
 };
 
 }  // namespace halvar::engine

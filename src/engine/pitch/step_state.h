@@ -67,6 +67,7 @@ struct StepState {
   // --- the batted ball as the result procedures read it ---
   std::int32_t BallFielder = 0;   // mirrored from the result finder's batted-ball flight
   std::int32_t BallLocation = 0;
+  bool operator==(const StepState&) const = default;
 };
 
 }  // namespace halvar::engine
