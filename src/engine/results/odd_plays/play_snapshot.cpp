@@ -6,6 +6,7 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
+#include "engine/results/odd_plays/replay_review.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
 
@@ -130,7 +131,7 @@ void TakePrePlaySnapshot() {
   auto& s = gSnapshot;
   s.Taken = false;
   s.PlayersKept = false;
-  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1) return;
+  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1 || NoReviewInThisInning()) return;
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (bs < 1 || bs > kSides || fs < 1 || fs > kSides || !InInnings(g.Inning)) return;
   const auto inning = Z(g.Inning);
