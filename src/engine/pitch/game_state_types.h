@@ -214,6 +214,11 @@ inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
 inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the box score
 
+// A value for each of a play's lines (a sound, a banner, a spot on the field).
+// Emptied before every play: a play writes a few of its hundred lines, so the
+// clear goes only as far as the last play reached.
+using PlayLineValues = TouchedRows<std::int32_t, kMaxPlayLines + 1>;
+
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;
 // in a stored game the bases take 3 characters and the description 120.

@@ -30,11 +30,11 @@ struct StepState {
   std::string CollisionOnPlay = "N";
   std::string HighlightPlay = "N";
   // Per-line animation values of the play's lines (1..100), emptied before each pitch.
-  std::array<std::int32_t, kMaxPlayLines + 1> LineRunnerX{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineRunnerY{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineBallX{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineBallY{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineHitSound{};
+  PlayLineValues LineRunnerX;
+  PlayLineValues LineRunnerY;
+  PlayLineValues LineBallX;
+  PlayLineValues LineBallY;
+  PlayLineValues LineHitSound;
 
   // --- scorecard pitcher texts: "AB" column "-" slot, [side][player 0..101] ---
   BySide<std::array<std::string, kLineupPlayers + 1>> PitcherInTexts{};
