@@ -455,6 +455,8 @@ RealHandFigures FormatRealBattingHands() { return Figures(false); }
 
 RealHandFigures FormatRealBattingHandsBeforeAnother() { return Figures(true); }
 
+void PutBackUnwrittenRealBattingHands() { PutBackUnwritten(Memory()); }
+
 namespace {
 const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] {
   Memory().places.reset();
