@@ -8,6 +8,7 @@
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/substitution.h"
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/step_view.h"
 #include "league/ratings/default_manager.h"
@@ -193,6 +194,21 @@ bool Spare(int side, int p) {
          OutOfGame(side, p) != 1;
 }
 
+// True when a place of the side's club passes the test (a spare is always on
+// the club). In play the game's summary lists the club's places: walking the
+// whole roster read a record's club number for every one of its places.
+template <class Test>
+bool AnyClubPlace(int side, Test&& test) {
+  if (const SideSummary* summary = SlotTeam(side) > 0 ? ClubSummary(side) : nullptr) {
+    for (int k = 0; k < summary->clubCount; ++k)
+      if (test(summary->clubPlaces[Z(k)])) return true;
+    return false;
+  }
+  for (int q = 1; q <= kRosterPlaces; ++q)
+    if (test(q)) return true;
+  return false;
+}
+
 }  // namespace
 
 // The step's own tests of the runner, the score and the inning before the
@@ -214,23 +230,21 @@ bool VoluntaryPinchRunnerWanted(int side, int runner, int slot) {
   }
   if (rec.Get(pr::NeverPullForPinchRunner) == 1 || br >= 8 || g.Balls != 0 || g.Strikes != 0) return false;
   if (lead > 0 && g.Inning >= n - 1 && p >= 2 && p <= 9) {
-    bool covered = false;
-    for (int q = 1; q <= kRosterPlaces && !covered; ++q) {
+    const bool covered = AnyClubPlace(side, [&](int q) {
       const records::PlayerRecord& spare = PlayerAt(side, q);
-      covered = q != runner && Spare(side, q) && GamePlateAppearances(spare) == 0 &&
-                PitchingGames(spare, kGameSet) == 0 && Range(spare, p) >= Range(rec, p);
-    }
+      return q != runner && Spare(side, q) && GamePlateAppearances(spare) == 0 &&
+             PitchingGames(spare, kGameSet) == 0 && Range(spare, p) >= Range(rec, p);
+    });
     if (!covered) return false;
   }
   {
     const int edge = RN(2);
-    bool faster = false;
-    for (int q = 1; q <= kRosterPlaces && !faster; ++q) {
+    const bool faster = AnyClubPlace(side, [&](int q) {
       const records::PlayerRecord& spare = PlayerAt(side, q);
       const int speed = spare.Get(pr::BaseRunningRating);
-      faster = q != runner && Spare(side, q) && PitchingGames(spare) <= 1 && !InLineup(side, q, 9, 9) && speed > 3 &&
-               speed >= br + edge;
-    }
+      return q != runner && Spare(side, q) && PitchingGames(spare) <= 1 && !InLineup(side, q, 9, 9) && speed > 3 &&
+             speed >= br + edge;
+    });
     if (!faster) return false;
   }
   if (margin > 4 && g.Inning >= n - 1) return false;

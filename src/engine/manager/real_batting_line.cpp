@@ -171,6 +171,12 @@ struct HandInputs {
   bool operator==(const HandInputs&) const = default;
 };
 
+// The real set's hands part reads the playoff record only with the playoff
+// lines shown; otherwise the kept copy stays blank and is never compared, so
+// a call does not read the 448 bytes of a record the line leaves alone.
+constexpr unsigned kShowPlayoffLinesBit = 32u;
+bool ReadsPlayoff(unsigned flags) { return (flags & kShowPlayoffLinesBit) != 0; }
+
 HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff, unsigned flags) {
   HandInputs in;
   std::uint8_t* out = in.lines.bytes.data();
@@ -179,7 +185,7 @@ HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffSt
     out += kLine;
   }
   std::memcpy(out, p.BattingExtra(1).Data(), kExtras);
-  in.playoff = playoff;
+  if (ReadsPlayoff(flags)) in.playoff = playoff;
   in.flags = flags;
   return in;
 }
@@ -194,7 +200,8 @@ bool StillHolds(const HandInputs& in, const records::PlayerRecord& p, const reco
     if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
     kept += kLine;
   }
-  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0 && in.playoff.bytes == playoff.bytes;
+  return std::memcmp(kept, p.BattingExtra(1).Data(), kExtras) == 0 &&
+         (!ReadsPlayoff(flags) || in.playoff.bytes == playoff.bytes);
 }
 
 // The situations part reads the pinch, clutch and home lines, the replay
@@ -300,7 +307,8 @@ formulas::StatLineFlags LineFlags() {
 
 unsigned FlagBits(const formulas::StatLineFlags& f) {
   return (f.GameInProgress ? 1u : 0u) | (f.PlayoffGame ? 2u : 0u) | (f.WritingBoxScore ? 4u : 0u) |
-         (f.RosterGridActive ? 8u : 0u) | (f.PlayerCardActive ? 16u : 0u) | (f.ShowPlayoffLines ? 32u : 0u);
+         (f.RosterGridActive ? 8u : 0u) | (f.PlayerCardActive ? 16u : 0u) |
+         (f.ShowPlayoffLines ? kShowPlayoffLinesBit : 0u);
 }
 
 }  // namespace
@@ -454,6 +462,8 @@ void FormatRealBattingLine() {
 RealHandFigures FormatRealBattingHands() { return Figures(false); }
 
 RealHandFigures FormatRealBattingHandsBeforeAnother() { return Figures(true); }
+
+void PutBackUnwrittenRealBattingHands() { PutBackUnwritten(Memory()); }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"remembered real batting lines", [] {

@@ -34,4 +34,9 @@ RealHandFigures FormatRealBattingHands();
 // figures, repairs and selection are as FormatRealBattingHands() leaves them.
 RealHandFigures FormatRealBattingHandsBeforeAnother();
 
+// Writes the texts a FormatRealBattingHandsBeforeAnother() left unwritten, for
+// a chain of lines that ends without another one: the stat-line state is then
+// as the chain's last line leaves it. Nothing when none are left.
+void PutBackUnwrittenRealBattingHands();
+
 }  // namespace halvar::engine

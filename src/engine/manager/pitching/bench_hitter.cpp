@@ -4,6 +4,7 @@
 // and his playing time.
 #include "engine/manager/pitching/pinch_context.h"
 #include "engine/manager/pitching/pinch_hitting.h"
+#include "engine/manager/real_batting_line.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::engine {
@@ -106,7 +107,8 @@ double Score(const Slot& sl, int p) {
   }
   if (const int n = RN(5); margin >= 5 && priority >= 2 + n) W *= 0.5;
   if (const int n = RN(5); margin >= 7 && priority >= 2 + n) W *= 0.2;
-  const double rawOps = OnBasePlusSlugging(sl.bs, p, sl.h);
+  // Every candidate's line is followed by another one (or the put-back at the end).
+  const double rawOps = OnBasePlusSlugging(sl.bs, p, sl.h, true);
   const int vsAb = VsAtBats(r, sl.h);
   const double o = rawOps * (vsAb <= 10 ? 0.7 : vsAb <= 30 ? 0.8 : vsAb <= 50 ? 0.9 : 1.0);
   W += o * 100 + vsAb / 10.0;
@@ -211,7 +213,9 @@ void ChooseBenchHitter() {
   CountBench(sl.bs);
   SelectSide(sl.bs);
   const auto& b = Rec(sl.bs, sl.b);
-  m.BatterValue = sl.b > 0 ? OnBasePlusSlugging(sl.bs, sl.b, sl.h) : 0;
+  // The texts of the lines read below are only wanted as the last one leaves
+  // them: each line but that one leaves its texts unwritten.
+  m.BatterValue = sl.b > 0 ? OnBasePlusSlugging(sl.bs, sl.b, sl.h, true) : 0;
   if (VsAtBats(b, sl.h) < 30) m.BatterValue *= 0.5;
   if (VsHits(b, sl.h) < 10) m.BatterValue *= 0.5;
   if (sl.compulsory) m.BatterValue *= kCompulsoryValueFactor;
@@ -226,6 +230,7 @@ void ChooseBenchHitter() {
     }
   });
   if (m.BestBenchCandidate > 0) m.BestBenchValue = OnBasePlusSlugging(sl.bs, m.BestBenchCandidate, sl.h);
+  else PutBackUnwrittenRealBattingHands();
   loader.PlayerIndex = saved;
 }
 

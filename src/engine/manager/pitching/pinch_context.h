@@ -43,7 +43,9 @@ void BlowoutRest(PinchContext& c);
 void AcceptPinchHitter(PinchContext& c);
 
 // On-base plus slugging of a batting-side player against the pitcher's hand,
-// from the real set as the stat line writes it.
-double OnBasePlusSlugging(int side, int player, int hand);
+// from the real set as the stat line writes it. With `another` the next use of
+// the stat-line state is another real line (or the put-back of the unwritten
+// texts), so a kept line's texts need not be written.
+double OnBasePlusSlugging(int side, int player, int hand, bool another = false);
 
 }  // namespace halvar::engine::pitching

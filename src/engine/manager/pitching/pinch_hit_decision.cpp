@@ -14,13 +14,13 @@ using namespace pitching;
 
 namespace pitching {
 
-double OnBasePlusSlugging(int side, int player, int hand) {
+double OnBasePlusSlugging(int side, int player, int hand, bool another) {
   auto& loader = league::TeamLoader();
   const int savedSlot = loader.TeamSlot, savedPlayer = loader.PlayerIndex;
   loader.TeamSlot = side;
   loader.PlayerIndex = player;
   loader.ItemIndex = kRealSet;
-  const RealHandFigures figures = FormatRealBattingHands();
+  const RealHandFigures figures = another ? FormatRealBattingHandsBeforeAnother() : FormatRealBattingHands();
   const std::size_t k = hand == 1 ? 0 : 1;
   const double ops = figures.onBase[k] + figures.slugging[k];
   loader.TeamSlot = savedSlot;
