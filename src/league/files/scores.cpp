@@ -8,6 +8,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/scores_basis.h"
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
@@ -85,10 +86,23 @@ struct ScoresInStep {
   std::uint64_t readSerial = 0;
   std::size_t count = 0;
   std::size_t copyWrittenFrom = 0;
+  std::uint64_t serial = 0;  // names the step, for `AnchorScoresHere`
 };
 ScoresInStep gScoresInStep;
-const platform::StateResetRegistrar kScoresInStepReset{"scores table in step with the copy",
-                                                       [] { gScoresInStep = ScoresInStep{}; }};
+// From the step `anchor` on, every reading started from the step the one
+// before it ended in (the last is `at`), and none looked at the entries
+// below `first` again: they still hold what they held at the anchor.
+struct ScoresSteps {
+  std::uint64_t last = 0;
+  std::uint64_t anchor = 0;
+  std::uint64_t at = 0;
+  std::size_t first = platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten;
+};
+ScoresSteps gScoresSteps;
+const platform::StateResetRegistrar kScoresInStepReset{"scores table in step with the copy", [] {
+                                                         gScoresInStep = ScoresInStep{};
+                                                         gScoresSteps = ScoresSteps{};
+                                                       }};
 
 // The first entry the load must look at again.
 std::size_t FirstScoreToLook(const ScheduleState& s, const std::string* contents) {
@@ -134,8 +148,13 @@ void LoadScores() {
     }
   }
   const std::size_t firstToLook = FirstScoreToLook(s, contents);
+  if (firstToLook > 1 && gScoresSteps.anchor != 0 && gScoresInStep.serial == gScoresSteps.at)
+    gScoresSteps.first = std::min(gScoresSteps.first, firstToLook);
+  else
+    gScoresSteps.anchor = 0;
   gScoresInStep.known = false;
   if (!contents) {
+    gScoresSteps.anchor = 0;
     s.ScoresCount = 0;
     for (auto& r : s.ScoresTable) r.Clear();
     s.ScoresClearedAbove = 0;
@@ -186,13 +205,17 @@ void LoadScores() {
 
   if (!touched && !damage) {
     gScoresInStep = {true, gScoresFile.readSerial, static_cast<std::size_t>(count),
-                     platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten};
+                     platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten, ++gScoresSteps.last};
+    gScoresSteps.at = gScoresInStep.serial;
     s.ScoresTable.ClearWriteMark();
+  } else {
+    gScoresSteps.anchor = 0;
   }
 
   LoadPlayoffFile();
   if (PlayoffsSetUp()) {
     gScoresInStep.known = false;
+    gScoresSteps.anchor = 0;
     CorrectGameKinds();
     touched = true;
   }
@@ -209,6 +232,20 @@ void LoadScores() {
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, gs::kRecordLength) +
                                   " upgraded or given their game kind or year");
+}
+
+std::uint64_t AnchorScoresHere() {
+  ScoresSteps& steps = gScoresSteps;
+  if (!gScoresInStep.known) return steps.anchor = 0;
+  steps.anchor = steps.at = gScoresInStep.serial;
+  steps.first = platform::MarkedZeroFilledTable<GameScoreRecord>::kUnwritten;
+  return steps.anchor;
+}
+
+std::size_t ScoresUnchangedSince(std::uint64_t anchor) {
+  const ScoresSteps& steps = gScoresSteps;
+  if (anchor == 0 || anchor != steps.anchor || !gScoresInStep.known || gScoresInStep.serial != steps.at) return 0;
+  return std::min(steps.first, League().schedule.ScoresTable.WrittenFrom()) - 1;
 }
 
 bool ScoresCopyCurrent() {

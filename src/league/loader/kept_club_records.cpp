@@ -34,8 +34,19 @@ std::unordered_map<std::string, KeptFileWatch> gWatches;
 std::unordered_map<std::string, KeptClubRecords> gKept;  // by path, record length and club
 std::uint64_t gCommitted = 0;  // the transaction being committed
 
+// The entries of gKept by club: every stage of a load asks for its club's,
+// and making and hashing the whole key cost more than the look-up saved.
+struct KeptOfClub {
+  std::size_t recordLength = 0;
+  std::string path;
+  KeptClubRecords* kept = nullptr;
+};
+constexpr int kIndexedClubs = 256;
+std::vector<std::vector<KeptOfClub>> gKeptByClub;
+
 const platform::StateResetRegistrar kKeptReset{"club records kept from the load", [] {
                                                  gKept.clear();
+                                                 gKeptByClub.clear();
                                                  gWatches.clear();
                                                  gCommitted = 0;
                                                }};
@@ -92,7 +103,13 @@ void LookThrough(KeptFileWatch& w, const platform::staging::StagedFile& staged, 
 
 KeptClubRecords* KeptRecordsOf(const platform::RecordFile& file, int club) {
   if (!file.Staged() || !platform::FileTransactionOpen()) return nullptr;
-  std::string key = file.Path().native();
+  const std::string& path = file.Path().native();
+  const bool indexed = club >= 0 && club < kIndexedClubs;
+  if (indexed && static_cast<std::size_t>(club) < gKeptByClub.size()) {
+    for (const KeptOfClub& k : gKeptByClub[static_cast<std::size_t>(club)])
+      if (k.recordLength == file.RecordLength() && k.path == path) return k.kept;
+  }
+  std::string key = path;
   key += '\0';
   key += std::to_string(file.RecordLength());
   key += '\0';
@@ -104,6 +121,10 @@ KeptClubRecords* KeptRecordsOf(const platform::RecordFile& file, int club) {
     if (fresh) w->second.path = file.Path();
     kept.watch = &w->second;
     kept.recordLength = file.RecordLength();
+  }
+  if (indexed) {
+    if (gKeptByClub.size() <= static_cast<std::size_t>(club)) gKeptByClub.resize(static_cast<std::size_t>(club) + 1);
+    gKeptByClub[static_cast<std::size_t>(club)].push_back({file.RecordLength(), path, &kept});
   }
   return &kept;
 }

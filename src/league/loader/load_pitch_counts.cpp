@@ -16,6 +16,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/scores_basis.h"
 #include "league/loader/load_services_later.h"
 #include "league/loader/pitch_count_figures.h"
 #include "league/loader/shared_club_dates.h"
@@ -53,11 +54,21 @@ bool ScoresWereRead() {
 // load's reading of them is to be shared (by its later stages and the other
 // club's load of the same set-up): each of those used to walk the whole table.
 // Good while that reading is, and the table has the count and write mark it had.
+//
+// The clubs and date of each score are kept with a mark of the scores
+// reading they were taken from: the readings since tell which entries they
+// left alone, and only the rest are looked at again (each score is a record
+// of its own, so a walk of them all touches the whole table).
+struct ScoreClubsAndDate {
+  std::uint8_t visitor = 0, home = 0, month = 0, day = 0;
+};
 struct DatesOfClubs {
   bool known = false;
   std::int32_t count = 0;
   std::size_t writtenFrom = 0;
   std::vector<TeamGameDateTable> byClub;
+  std::vector<ScoreClubsAndDate> scores;  // entry 1 at 0
+  std::uint64_t scoresAnchor = 0;
 };
 DatesOfClubs gDatesOfClubs;
 const platform::StateResetRegistrar kDatesOfClubsReset{"club game dates of the shared scores",
@@ -77,11 +88,24 @@ void MarkGameDate(TeamGameDateTable& dates, const records::GameScoreRecord& r) {
 void MakeDatesOfClubs() {
   DatesOfClubs& d = gDatesOfClubs;
   const auto& s = League().schedule;
-  d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
-  for (int i = 1; i <= s.ScoresCount; ++i) {
-    const records::GameScoreRecord& r = s.ScoresTable[At(i)];
-    for (const int club : {static_cast<int>(r.Get(gs::VisitorTeam)), static_cast<int>(r.Get(gs::HomeTeam))})
-      if (club >= 0 && club < team::kTableTeams) MarkGameDate(d.byClub[At(club)], r);
+  const std::size_t count = At(std::max(s.ScoresCount, 0));
+  const std::size_t kept = d.scores.size();
+  const std::size_t same = std::min({kept, ScoresUnchangedSince(d.scoresAnchor), count});
+  d.scores.resize(count);
+  for (std::size_t i = same + 1; i <= count; ++i) {
+    const records::GameScoreRecord& r = s.ScoresTable[i];
+    d.scores[i - 1] = {static_cast<std::uint8_t>(r.Get(gs::VisitorTeam)), static_cast<std::uint8_t>(r.Get(gs::HomeTeam)),
+                       static_cast<std::uint8_t>(r.Get(gs::Month)), static_cast<std::uint8_t>(r.Get(gs::Day))};
+  }
+  d.scoresAnchor = AnchorScoresHere();
+  // Scores only added since: the dates made before stand, and the new ones join them.
+  const bool added = d.byClub.size() == At(team::kTableTeams) && same == kept;
+  if (!added) d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
+  for (std::size_t i = added ? kept : 0; i < count; ++i) {
+    const ScoreClubsAndDate& r = d.scores[i];
+    if (r.month > 12 || r.day > 31) continue;
+    for (const int club : {int{r.visitor}, int{r.home}})
+      if (club >= 0 && club < team::kTableTeams) d.byClub[At(club)][At(r.month)][At(r.day)] = true;
   }
   d.count = s.ScoresCount;
   d.writtenFrom = s.ScoresTable.WrittenFrom();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/loader/team_slots.h"
+#include "platform/file_transaction.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {
@@ -213,6 +215,72 @@ TEST(PitchCountStageTest, ALaterLoadCountsAGameScoredSinceTheLast) {
   ASSERT_TRUE(league.Load(1));
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::PlayingHurt), 1);
   EXPECT_EQ(Pitches(1, 2, 28), 30);
+}
+
+// A score written as the posting writes one: into the file, the kept copy of
+// the file and the table.
+void PostScore(int n, const Score& s) {
+  GameScoreRecord r;
+  r.Set(gs::VisitorTeam, s.visitor);
+  r.Set(gs::HomeTeam, s.home);
+  r.Set(gs::Month, s.month);
+  r.Set(gs::Day, s.day);
+  r.Set(gs::Year, FixtureLeague::kYear);
+  r.Set(gs::FormatMark, gs::kExtendedLayout);
+  const bool current = ScoresCopyCurrent();
+  platform::RecordFile f(FixtureLeague::File(kScoresFileName), gs::kRecordLength);
+  ASSERT_TRUE(f.Write(n, r.span()));
+  if (current) KeepScoreWritten(n, r.span());
+  auto& schedule = League().schedule;
+  if (static_cast<std::size_t>(n) >= schedule.ScoresTable.size()) schedule.ScoresTable.resize(static_cast<std::size_t>(n) + 1);
+  schedule.ScoresTable[static_cast<std::size_t>(n)] = r;
+  schedule.ScoresCount = std::max(schedule.ScoresCount, n);
+}
+
+// The next load walks again only the scores the last one could not know: a
+// score posted since, or an earlier one changed in the file, counts.
+TEST(PitchCountStageTest, ALaterLoadSeesScoresPostedOrChangedSince) {
+  struct Case {
+    const char* name;
+    int number;
+    Score score;
+    bool throughFile;  // else as the posting writes it
+    int pitchesOn228, pitchesOn226;
+  };
+  const std::vector<Case> cases = {
+      {"a new game posted", 3, {1, 2, 2, 26}, false, 30, 20},
+      {"an earlier game posted over", 1, {2, 41, 2, 28}, false, 0, 0},
+      {"an earlier game changed in the file", 1, {2, 41, 2, 28}, true, 0, 0},
+      {"a new game of other clubs", 3, {2, 41, 2, 26}, false, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureLeague league;
+    league.PitchCounts(1) = Calendar({{2, 28, 30}, {2, 26, 20}});
+    league.Write();
+    WriteScores({{1, 2, 2, 28}, {2, 41, 2, 27}});
+    // As in autoplay: the posting's writes are staged, so the kept copy of
+    // the scores stays current.
+    platform::BeginFileTransaction();
+    struct Abort {
+      ~Abort() { platform::AbortFileTransaction(); }
+    } abort;
+    ASSERT_TRUE(league.Load(1));
+    EXPECT_EQ(Pitches(1, 2, 28), 30);
+    EXPECT_EQ(Pitches(1, 2, 26), 0);
+
+    league.Write();
+    if (c.throughFile) {
+      std::vector<Score> scores = {{1, 2, 2, 28}, {2, 41, 2, 27}};
+      scores[static_cast<std::size_t>(c.number - 1)] = c.score;
+      WriteScores(scores);
+    } else {
+      PostScore(c.number, c.score);
+    }
+    ASSERT_TRUE(league.Load(1));
+    EXPECT_EQ(Pitches(1, 2, 28), c.pitchesOn228);
+    EXPECT_EQ(Pitches(1, 2, 26), c.pitchesOn226);
+  }
 }
 
 TEST(PitchCountStageTest, ExhibitionGamesIgnoreInjuries) {
