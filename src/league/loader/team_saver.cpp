@@ -253,16 +253,14 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       const auto image = table[entries[k].second].span();
       const auto position = static_cast<std::size_t>(entries[k].first - first);
       std::uint8_t* at = run.data() + position * length;
-      std::uint8_t* now = was ? was + position * length : at;
+      const std::uint8_t* now = was ? was + position * length : at;
       if (std::memcmp(now, image.data(), kImage) == 0 &&
           (static_cast<std::uint64_t>(entries[k].first - 1) * length + kImage <= fileLength))
         continue;
       changed[position] = true;
-      // Over the kept bytes themselves, whose tail is the record's own: they
-      // are what the file reads once written, and need no copy after.
-      std::memcpy(now, image.data(), kImage);
+      std::memcpy(at, image.data(), kImage);
+      if (was) std::memcpy(at + kImage, now + kImage, length - kImage);
     }
-    const std::span<const std::uint8_t> source = was ? std::span<const std::uint8_t>(was, count * length) : run;
     for (std::size_t a = 0; a < count;) {
       if (!changed[a]) {
         ++a;
@@ -271,12 +269,9 @@ bool WriteRecordRuns(FileWriter& w, const Table& table, std::vector<std::pair<in
       std::size_t b = a + 1;
       while (b < count && changed[b]) ++b;
       const int from = first + static_cast<int>(a);
-      const auto part = source.subspan(a * length, (b - a) * length);
-      if (!leaguefile::WriteRecordImages(*file, from, part, kImage)) {
-        // The kept bytes are ahead of the file now.
-        if (kept) DropKept(*kept);
-        return w.Failed(from);
-      }
+      const auto part = run.subspan(a * length, (b - a) * length);
+      if (!leaguefile::WriteRecordImages(*file, from, part, kImage)) return w.Failed(from);
+      if (was) std::memcpy(was + a * length, part.data(), part.size());
       a = b;
     }
     i = j;
