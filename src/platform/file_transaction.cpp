@@ -173,6 +173,10 @@ struct TransactionState {
   // each file changed since, to go back to.
   std::uint64_t savepoint = 0;
   std::uint64_t savepoints = 0;
+  // The last roll-back: the serial before and after it, and its mark.
+  struct RollBack {
+    std::uint64_t from = 0, to = 0, savepoint = 0;
+  } rolledBack;
   UndoState undo;
   std::array<KeptJournal, 2> journals;
   int last = -1;  // the slot of the last commit's journal
@@ -207,6 +211,7 @@ struct TransactionState {
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
+  std::vector<fs::path> besideOpenFolders;  // the folders of those kept open
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
@@ -783,7 +788,18 @@ bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made, NameChangeBat
     if (!bytes.empty()) reached = std::max<std::uint64_t>(reached, offset + bytes.size());
   }
   // A length past the last patch is zero bytes, as a record write past the end leaves.
-  return reached >= f.length || ::ftruncate(fileno(file), static_cast<off_t>(f.length)) == 0;
+  if (reached < f.length && ::ftruncate(fileno(file), static_cast<off_t>(f.length)) != 0) return false;
+#ifdef __linux__
+  // The sync of a file system takes one open file on it: the rest of a folder's close now.
+  const fs::path folder = FolderOf(beside);
+  if (std::find(s.besideOpenFolders.begin(), s.besideOpenFolders.end(), folder) != s.besideOpenFolders.end()) {
+    s.besideOpen.pop_back();
+    std::fclose(file);
+  } else {
+    s.besideOpenFolders.push_back(folder);
+  }
+#endif
+  return true;
 }
 
 // Closes the files written beside; with `remove` (the commit did not go ahead) they go too.
@@ -797,6 +813,7 @@ void DropBeside(bool remove) {
       ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
     }
   s.besideOpen.clear();
+  s.besideOpenFolders.clear();
   s.besideWritten.clear();
 }
 
@@ -839,10 +856,13 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   std::string& body = s.journalBody;
   body.clear();
   std::vector<std::size_t> ends;  // where each counted write ends in `body`
+  // Where each new file's check goes: it is taken as the file is written
+  // beside, while its bytes are in the cache for the write.
+  std::vector<std::pair<const StagedFile*, std::size_t>> checks;
   Put<std::uint32_t>(body, static_cast<std::uint32_t>(files.size()));
   ends.push_back(body.size());
   for (const StagedFile* f : files) {
-    const std::string path = f->path.string();
+    const std::string& path = f->path.native();
     Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
     body += path;
     const bool beside = IsBeside(*f);
@@ -851,7 +871,10 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     Put<std::uint64_t>(body, f->length);
     const std::size_t patchCount = f->trimmed ? f->journalPatches.size() : f->patches.size();
     Put<std::uint32_t>(body, beside ? 0 : static_cast<std::uint32_t>(patchCount));
-    if (beside) Put<std::uint64_t>(body, ContentCheck(*f));
+    if (beside) {
+      checks.emplace_back(f, body.size());
+      Put<std::uint64_t>(body, 0);
+    }
     auto put = [&](const auto& patches) {
       for (const auto& [offset, bytes] : patches) {
         Put<std::uint64_t>(body, offset);
@@ -870,15 +893,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     }
     ends.push_back(body.size());
   }
-  const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
-  body.append(kEnd, sizeof kEnd);
-  Put<std::uint64_t>(body, sequence);
-  Put<std::uint64_t>(body, total);
-  Check check;
-  check.Add(body.data(), body.size());
-  Put<std::uint64_t>(body, check.Value());
-  ends.push_back(body.size());
-  // The bytes up to the first counted write that fails.
+  // The entries up to the first counted write that fails.
   std::size_t cut = body.size();
   bool ok = true;
   for (std::size_t i = 0; i < ends.size(); ++i)
@@ -889,10 +904,27 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     }
   if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
-  // that a cut journal still tells which to remove.
+  // that a cut journal still tells which to remove. Their checks, then the
+  // tail, go over the body written: a cut before the mark leaves no whole journal.
   std::vector<fs::path> made;
-  for (const StagedFile* f : files)
-    if (ok && IsBeside(*f) && !WriteBeside(*f, made, names)) ok = false;
+  for (const auto& [f, at] : checks) {
+    if (!ok) break;
+    const std::uint64_t value = ContentCheck(*f);
+    std::memcpy(body.data() + at, &value, sizeof value);
+    if (!WriteBeside(*f, made, names)) ok = false;
+  }
+  const std::size_t rewrite = checks.empty() ? body.size() : checks.front().second;
+  const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
+  body.append(kEnd, sizeof kEnd);
+  Put<std::uint64_t>(body, sequence);
+  Put<std::uint64_t>(body, total);
+  Check check;
+  check.Add(body.data(), body.size());
+  Put<std::uint64_t>(body, check.Value());
+  if (ok && !(staging::CountDiskWrite() &&
+              WriteAt(k.fd, sizeof kMagic + rewrite,
+                      std::span(reinterpret_cast<const std::uint8_t*>(body.data()) + rewrite, body.size() - rewrite))))
+    ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
   struct stat st {};
@@ -1543,6 +1575,7 @@ void SetFileSavepoint() {
 void RollBackToSavepoint() {
   TransactionState& s = State();
   if (!s.open || s.savepoint == 0) return;
+  s.rolledBack = {s.serial, 0, s.savepoint};
   s.savepoint = 0;  // the bytes put back are not kept again
   UndoState& undo = s.undo;
   for (auto it = undo.steps.rbegin(); it != undo.steps.rend(); ++it) {
@@ -1574,6 +1607,7 @@ void RollBackToSavepoint() {
   undo.Clear();
   // Stamps of the files staged since the savepoint, or read then, go stale.
   ++s.serial;
+  s.rolledBack.to = s.serial;
   staging::CountChange();
 }
 
@@ -1583,6 +1617,15 @@ void ReleaseFileSavepoint() {
 }
 
 bool FileSavepointSet() { return State().open && State().savepoint != 0; }
+
+std::uint64_t FileSavepointNumber() { return State().open ? State().savepoint : 0; }
+
+bool RolledBackFrom(std::uint64_t serial, std::uint64_t& savepoint) {
+  const TransactionState& s = State();
+  if (!s.open || s.rolledBack.to == 0 || s.rolledBack.to != s.serial || s.rolledBack.from != serial) return false;
+  savepoint = s.rolledBack.savepoint;
+  return true;
+}
 
 std::size_t StagedFileCount() {
   std::size_t n = 0;

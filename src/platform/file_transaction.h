@@ -48,6 +48,13 @@ void RollBackToSavepoint();
 // Forgets the mark: the changes since stay staged.
 void ReleaseFileSavepoint();
 bool FileSavepointSet();
+// The mark set now: its number, never given again; 0 when none is set.
+std::uint64_t FileSavepointNumber();
+// Whether the open transaction is as a roll-back left it that was made when
+// its serial (staging::TransactionSerial) was `serial`; `savepoint` then
+// takes the number of the mark it went back to. Keepers of changes not yet
+// staged tell by it that only the changes since that mark are gone.
+bool RolledBackFrom(std::uint64_t serial, std::uint64_t& savepoint);
 
 enum class CommitOutcome {
   Committed,   // every change is in its file and the journal is gone

@@ -538,6 +538,32 @@ TEST_F(FileTransactionTest, AJournalWhoseFileBesideIsNotWholeIsDiscarded) {
   EXPECT_TRUE(JournalFiles(dir_).empty());
 }
 
+// A new file's check and the journal's tail are written over its body once
+// the file is written beside: a power loss that keeps the body as first written
+// (no check) under its mark leaves a journal that is discarded, the files as before.
+TEST_F(FileTransactionTest, AJournalTornBeforeItsChecksWereWrittenIsDiscarded) {
+  StageChanges();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  auto left = JournalFiles(dir_);
+  CloseFileJournal();
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+  fs::rename(dir_ / "film" / "game", dir_ / "film" / "game.posting-new");
+  const std::string name = (dir_ / "film" / "game").string();
+  bool torn = false;
+  for (auto& [path, contents] : left) {
+    const std::size_t at = contents.find(name);
+    if (at != std::string::npos) {
+      // After the name: its kind, length and patch count, then the check.
+      contents.replace(at + name.size() + 1 + 8 + 4, 8, std::string(8, '\0'));
+      torn = true;
+    }
+    ASSERT_TRUE(WriteFileAtomically(path, contents));
+  }
+  ASSERT_TRUE(torn);
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);
+  ExpectUntouched();
+}
+
 // A longer file left beside the place of a new one (by a run cut off with no
 // journal to tell of it) is written over, and the new file ends as staged.
 TEST_F(FileTransactionTest, AStaleFileBesideANewOneIsWrittenOver) {

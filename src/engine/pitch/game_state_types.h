@@ -127,6 +127,8 @@ class TouchedRows {
   }
   const T& operator[](std::size_t k) const { return rows_[k]; }
   static constexpr std::size_t size() { return N; }
+  // Rows from this one on are default.
+  std::size_t Reached() const { return reached_; }
   // Going through all rows for writing reaches them all.
   T* begin() {
     reached_ = N;

@@ -37,18 +37,61 @@ std::string FolderKey(std::string_view folder) {
   return key + '\\';
 }
 
+// The folder tests of the records folder, kept for the folders they were made
+// on: a posting asks them four times a game of the league's book and the
+// all-time one, and each made its folder keys anew.
+struct FolderLook {
+  std::string folder;
+  // The folders it was accepted as a records folder against.
+  std::string league, program, drive;
+  bool accepted = false;
+  bool isLeagueFolderPath = false;
+};
+struct FolderLooks {
+  std::array<FolderLook, 2> looks;
+  std::size_t next = 0;  // the one a new folder takes
+};
+FolderLooks gFolderLooks;
+const platform::StateResetRegistrar kFolderLooksReset{"records folder checks", [] { gFolderLooks = FolderLooks{}; }};
+
+FolderLook& LookOf(std::string_view folder) {
+  FolderLooks& f = gFolderLooks;
+  for (FolderLook& look : f.looks)
+    if (!look.folder.empty() && look.folder == folder) return look;
+  FolderLook& look = f.looks[f.next];
+  f.next = (f.next + 1) % f.looks.size();
+  look = FolderLook{};
+  look.folder.assign(folder);
+  look.isLeagueFolderPath = IsLeagueFolderPath(FolderKey(folder));
+  return look;
+}
+
+bool IsLeagueFolder(std::string_view folder) {
+  if (folder.empty()) return IsLeagueFolderPath(FolderKey(folder));
+  return LookOf(folder).isLeagueFolderPath;
+}
+
+// Whether `file` could not be read when last loaded; the set is mostly empty,
+// and then no name is made to look it up.
+bool Unread(const leaguefile::FilePath& file) {
+  return !R().UnreadFiles.empty() && R().UnreadFiles.count(file.host.string()) > 0;
+}
+void ReadAgain(const leaguefile::FilePath& file) {
+  if (!R().UnreadFiles.empty()) R().UnreadFiles.erase(file.host.string());
+}
+
 // Reads a whole file of `folder`; on failure reports it and remembers it as unread.
 std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguefile::FilePath& file,
                                           std::string_view what) {
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (IsLeagueFolder(folder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     R().UnreadFiles.insert(file.host.string());
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read. It has been left as it is.");
     return std::nullopt;
   }
-  R().UnreadFiles.erase(file.host.string());
+  ReadAgain(file);
   return contents;
 }
 
@@ -56,13 +99,13 @@ std::optional<std::string> ReadLeagueFile(std::string_view folder, const leaguef
 template <class PutRecords>
 bool RewriteLeagueFile(std::string_view folder, const leaguefile::FilePath& file, std::string_view what,
                        PutRecords put) {
-  if (R().UnreadFiles.count(file.host.string())) {
+  if (Unread(file)) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read when it was loaded, so it has not been written over.");
     return false;
   }
   std::optional<std::string> contents;
-  if (IsLeagueFolderPath(FolderKey(folder))) contents = leaguefile::ReadOrCreate(file.host);
+  if (IsLeagueFolder(folder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) {
     leaguefile::Report("The " + std::string(what) + " " + file.windowsPath +
                        " could not be read, so it has not been written over.");
@@ -107,11 +150,22 @@ struct KnownBook {
   std::string postingFolder;
   // Changes of the posting's entries not written yet: the visitors' pass
   // keeps them and the home club's pass writes both clubs' together, so a
-  // game writes each book once. They belong to the file transaction they were
-  // made in, and go with it when it is dropped or rolled back.
+  // game writes each book once, and a batch's games keep theirs to its
+  // commit. They belong to the file transaction they were made in, and go
+  // with it when it is dropped; a roll-back to a mark takes those made since.
   bool unsaved = false;
-  std::uint64_t unsavedSerial = 0;
+  std::uint64_t unsavedSerial = 0;  // the transaction's, for the changes below too
   std::bitset<kFileRecords + 1> unsavedRecords;
+  // A batch of games keeps its changes until its commit. A game's posting
+  // starts at a mark of the transaction, and a roll-back to it must take only
+  // that game's changes: the entries it changed are kept as they stood at the
+  // mark, and the records the batch's earlier games changed (written since or
+  // not) are written again from the entries after it.
+  std::bitset<kFileRecords + 1> batchRecords;  // changed before the mark
+  std::uint64_t logSavepoint = 0;              // the mark the entries below stood at
+  std::vector<std::pair<std::size_t, records::LeagueRecordsEntry>> log;
+  std::bitset<kFileRecords + 1> logged;  // changed since the mark
+  bool logComplete = true;  // every change since the mark came with its entry before
   // Each list's last value in the posting's entries, by their layout: a
   // posting bounds its checks on these without reaching into every list.
   // They follow the records each save is told changed; a hand-out that no
@@ -119,6 +173,14 @@ struct KnownBook {
   std::vector<std::int16_t> lasts;
   bool lastsCurrent = false;
   bool handedOut = false;
+  // The layer's change count when the hand-out found the stamp holding: the
+  // save that follows with nothing changed between needs no second look.
+  std::uint64_t lookedAt = 0;
+  bool looked = false;
+  // The posting (the transaction's serial and mark) whose hand-out looked: a
+  // game's second hand-out of the book takes the first one's look while the
+  // layer has not changed the file since.
+  std::uint64_t lookSerial = 0, lookSavepoint = 0;
 };
 struct KnownBooks {
   std::array<KnownBook, 2> books;
@@ -128,6 +190,9 @@ struct KnownBooks {
 };
 KnownBooks gKnownBooks;
 const platform::StateResetRegistrar kKnownBookReset{"records file copy", [] { gKnownBooks = KnownBooks{}; }};
+
+// Whether postings changed the book in the open transaction.
+bool Batched(const KnownBook& k) { return k.batchRecords.any() || k.logged.any(); }
 
 // The copy kept of `file`, known or not; nullptr when none is.
 KnownBook* CopyOf(const leaguefile::FilePath& file) {
@@ -140,9 +205,35 @@ void Forget(const leaguefile::FilePath& file) {
   if (KnownBook* k = CopyOf(file)) k->known = false;
 }
 
-const std::string* KnownContents(const leaguefile::FilePath& file) {
+// Whether the stamp's part the layer keeps (the file's staged or written
+// changes) is as it was: the disk's part needs a look.
+bool LayerPartHolds(const KnownBook& k, const leaguefile::FilePath& file) {
+  std::uint64_t scope = 0, changes = 0;
+  if (!platform::staging::StagedChanges(file.host, scope, changes)) changes = platform::staging::ChangeCountOf(file.host);
+  return scope == k.stamp.scope && changes == k.stamp.changes;
+}
+
+// Whether the book's last look was made by a hand-out of the posting going on.
+bool LookedInThisPosting(const KnownBook& k) {
+  return k.looked && k.lookSerial != 0 && platform::FileTransactionOpen() &&
+         k.lookSerial == platform::staging::TransactionSerial() && k.lookSavepoint == platform::FileSavepointNumber();
+}
+
+// How far a look at the disk made before holds.
+enum class Look : std::uint8_t {
+  Now,          // none: the disk is looked at
+  SinceHandOut, // the hand-out's, while the layer has changed nothing since
+  InPosting,    // the posting's first hand-out's, while the file is as the layer left it
+};
+
+// The kept contents of `file` while its stamp holds.
+const std::string* KnownContents(const leaguefile::FilePath& file, Look look = Look::Now) {
   KnownBook* k = CopyOf(file);
-  if (!k || platform::StampOf(file.host) != k->stamp) return nullptr;
+  if (!k) return nullptr;
+  bool holds = false;
+  if (look == Look::SinceHandOut) holds = k->looked && k->lookedAt == platform::ChangeCountOfLayer();
+  if (look == Look::InPosting) holds = LookedInThisPosting(*k) && LayerPartHolds(*k, file);
+  if (!holds && platform::StampOf(file.host) != k->stamp) return nullptr;
   k->used = ++gKnownBooks.uses;
   return &k->contents;
 }
@@ -150,13 +241,26 @@ const std::string* KnownContents(const leaguefile::FilePath& file) {
 // Keeps the copy of `file` in its own place, else in the place least lately used.
 KnownBook& Remember(const leaguefile::FilePath& file, const platform::FileStamp& stamp, std::string contents) {
   KnownBook* slot = CopyOf(file);
+  // A copy of the same file forgotten since still holds what its postings
+  // changed in the transaction.
+  for (KnownBook& k : gKnownBooks.books)
+    if (!slot && !k.known && Batched(k) && k.host == file.host.native()) slot = &k;
   if (!slot) {
     slot = &gKnownBooks.books[0];
     for (KnownBook& k : gKnownBooks.books)
       if (!k.known || (slot->known && k.used < slot->used)) slot = &k;
   }
   Table posting = std::move(slot->posting);
+  KnownBook before = std::move(*slot);
   *slot = KnownBook{};
+  if (before.host == file.host.native() && Batched(before)) {
+    slot->unsavedSerial = before.unsavedSerial;
+    slot->batchRecords = before.batchRecords;
+    slot->logSavepoint = before.logSavepoint;
+    slot->log = std::move(before.log);
+    slot->logged = before.logged;
+    slot->logComplete = before.logComplete;
+  }
   slot->host = file.host.native();
   slot->stamp = stamp;
   slot->contents = std::move(contents);
@@ -190,9 +294,17 @@ void CheckRecordsFolder() {
     folder = folders.LeagueFolder;
     return;
   }
+  FolderLook& look = LookOf(folder);
+  if (look.accepted && look.league == folders.LeagueFolder && look.program == folders.ProgramFolder &&
+      look.drive == folders.DataDrive)
+    return;
   std::string key = FolderKey(folder);
   if (key == FolderKey(folders.LeagueFolder) || key == FolderKey(AllTimeRecordsFolder()) ||
       (!folders.DataDrive.empty() && key == FolderKey(folders.DataDrive + "\\vantrel-data\\baseball\\"))) {
+    look.league = folders.LeagueFolder;
+    look.program = folders.ProgramFolder;
+    look.drive = folders.DataDrive;
+    look.accepted = true;
     return;
   }
   leaguefile::Report("The records folder " + folder +
@@ -215,9 +327,9 @@ void LoadInto(Table& table) {
     }
   };
   std::optional<std::string> read;
-  const std::string* contents = IsLeagueFolderPath(FolderKey(r.RecordsFolder)) ? KnownContents(file) : nullptr;
+  const std::string* contents = IsLeagueFolder(r.RecordsFolder) ? KnownContents(file) : nullptr;
   if (contents) {
-    r.UnreadFiles.erase(file.host.string());
+    ReadAgain(file);
   } else {
     // The stamp before the read: a change made while it reads shows at the next look.
     const platform::FileStamp stamp = platform::StampOf(file.host);
@@ -255,15 +367,15 @@ namespace {
 // record, only the records that differ are written: the file ends as the whole
 // rewrite would leave it. Given `changed`, only those file records are
 // compared, in the order given (the others are as loaded). False when this
-// road cannot be taken.
+// road cannot be taken. `sinceLook` for a posting's save of the book it was
+// handed: the hand-out's look at the disk still holds.
 bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder, bool& written,
-                        const std::span<const std::int64_t>* changed) {
-  auto& r = R();
+                        const std::span<const std::int64_t>* changed, bool sinceLook) {
   constexpr std::uint64_t kFull = (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength +
                                   entry::kSize;
-  if (!platform::FileTransactionOpen() || r.UnreadFiles.count(file.host.string()) || !IsLeagueFolderPath(FolderKey(folder)))
+  if (!platform::FileTransactionOpen() || Unread(file) || !IsLeagueFolder(folder))
     return false;
-  const std::string* known = KnownContents(file);
+  const std::string* known = KnownContents(file, sinceLook ? Look::SinceHandOut : Look::Now);
   if (!known || known->size() < kFull) return false;
   KnownBook& book = *CopyOf(file);
   std::string& contents = book.contents;
@@ -333,9 +445,9 @@ bool SaveChangedRecords(Table& table, const leaguefile::FilePath& file, std::str
 }
 
 bool SaveRecords(Table& table, const leaguefile::FilePath& file, std::string_view folder,
-                 const std::span<const std::int64_t>* changed) {
+                 const std::span<const std::int64_t>* changed, bool sinceLook = false) {
   bool written = false;
-  if (SaveChangedRecords(table, file, folder, written, changed)) return written;
+  if (SaveChangedRecords(table, file, folder, written, changed, sinceLook)) return written;
   // A whole rewrite is not remembered: another program's change could fall
   // between it and a fresh stamp.
   Forget(file);
@@ -349,16 +461,46 @@ bool SaveRecords(Table& table, const leaguefile::FilePath& file, std::string_vie
   return written;
 }
 
-// Changes kept from a file transaction that has since been dropped, rolled
-// back or committed went with it: the entries are loaded again.
+void ClearBatch(KnownBook& k) {
+  k.batchRecords.reset();
+  k.logSavepoint = 0;
+  k.log.clear();
+  k.logged.reset();
+  k.logComplete = true;
+}
+
+// Changes kept from a file transaction that has since been dropped or
+// committed went with it: the entries are loaded again. A roll-back to a
+// game's mark takes that game's changes alone: its entries go back to the
+// mark, and the batch's changes are kept to be written again.
 void DropStaleUnsaved() {
   const bool open = platform::FileTransactionOpen();
   const std::uint64_t serial = platform::staging::TransactionSerial();
   for (KnownBook& k : gKnownBooks.books) {
-    if (!k.unsaved || (k.known && open && k.unsavedSerial == serial)) continue;
+    if (!k.unsaved && !Batched(k)) continue;
+    if (open && k.unsavedSerial == serial) continue;
+    std::uint64_t savepoint = 0;
+    if (Batched(k) && k.logComplete && k.posting.size() == gKnownBooks.loose.size() &&
+        platform::RolledBackFrom(k.unsavedSerial, savepoint)) {
+      if (k.logSavepoint == savepoint) {
+        for (const auto& [at, before] : k.log) k.posting[at] = before;
+      } else {
+        k.batchRecords |= k.logged;  // the changes of a game done before the mark
+      }
+      k.logSavepoint = 0;
+      k.log.clear();
+      k.logged.reset();
+      k.unsavedRecords = k.batchRecords;
+      k.unsaved = k.unsavedRecords.any();
+      k.unsavedSerial = serial;
+      k.postingCurrent = false;
+      k.lastsCurrent = false;
+      continue;
+    }
     k.unsaved = false;
     k.unsavedRecords.reset();
     k.postingCurrent = false;
+    ClearBatch(k);
   }
 }
 
@@ -372,12 +514,12 @@ std::vector<std::int64_t> RecordList(const std::bitset<kFileRecords + 1>& record
 
 // Writes the changes a posting kept of the book; false after a message when
 // they could not be written.
-bool SaveUnsaved(KnownBook& k) {
+bool SaveUnsaved(KnownBook& k, bool sinceLook = false) {
   const std::vector<std::int64_t> list = RecordList(k.unsavedRecords);
   k.unsaved = false;
   k.unsavedRecords.reset();
   const std::span<const std::int64_t> changed(list);
-  return SaveRecords(k.posting, k.postingFile, k.postingFolder, &changed);
+  return SaveRecords(k.posting, k.postingFile, k.postingFolder, &changed, sinceLook);
 }
 
 // Every book's kept changes are written before the file is read or written
@@ -407,9 +549,9 @@ void LoadLeagueRecords() {
 std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   DropStaleUnsaved();
   leaguefile::FilePath file = RecordsFile();
-  KnownBook* kept = IsLeagueFolderPath(FolderKey(R().RecordsFolder)) && KnownContents(file) ? CopyOf(file) : nullptr;
+  KnownBook* kept = IsLeagueFolder(R().RecordsFolder) && KnownContents(file, Look::InPosting) ? CopyOf(file) : nullptr;
   if (kept && (kept->postingCurrent || kept->unsaved)) {
-    R().UnreadFiles.erase(file.host.string());
+    ReadAgain(file);
   } else {
     // Kept changes reach the file before it is read again.
     SaveAllUnsaved();
@@ -423,6 +565,10 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   }
   if (kept->handedOut) kept->lastsCurrent = false;
   kept->handedOut = true;
+  kept->lookedAt = platform::ChangeCountOfLayer();
+  kept->looked = true;
+  kept->lookSerial = platform::FileTransactionOpen() ? platform::staging::TransactionSerial() : 0;
+  kept->lookSavepoint = platform::FileSavepointNumber();
   // Until the save, the entries may differ from the file.
   kept->postingCurrent = false;
   kept->postingFile = std::move(file);
@@ -477,12 +623,37 @@ void FollowChanges(KnownBook& k, const Table& book, std::span<const std::int64_t
 }  // namespace
 
 bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
-                              bool later) {
+                              bool later, std::span<const records::LeagueRecordsEntry> before) {
   DropStaleUnsaved();
   KnownBook* k = BookOfPosting(book);
   if (k && k->postingFolder != R().RecordsFolder) k = nullptr;
   if (k) FollowChanges(*k, book, changed);
   if (!k) return SaveRecords(book, RecordsFile(), R().RecordsFolder, &changed);
+  if (platform::FileTransactionOpen()) {
+    // What a roll-back to the game's mark needs: the entries as they stood there.
+    const std::uint64_t savepoint = platform::FileSavepointNumber();
+    if (!Batched(*k) && !k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();
+    if (k->logSavepoint != savepoint) {
+      k->batchRecords |= k->logged;
+      k->logSavepoint = savepoint;
+      k->log.clear();
+      k->logged.reset();
+      k->logComplete = true;
+    }
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      const std::int64_t number = changed[i];
+      if (number < 1 || number > static_cast<std::int64_t>(kFileRecords)) continue;
+      const auto n = static_cast<std::size_t>(number);
+      if (i >= before.size()) {
+        k->logComplete = false;
+        k->logged.set(n);
+      } else if (!k->logged[n]) {
+        k->logged.set(n);
+        const auto [c, set] = CategoryAndSetOf(number);
+        k->log.emplace_back(RecordEntryIndex(c, set), before[i]);
+      }
+    }
+  }
   if (later && platform::FileTransactionOpen()) {
     if (!k->unsaved) k->unsavedSerial = platform::staging::TransactionSerial();
     k->unsaved = true;
@@ -490,13 +661,22 @@ bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, st
       if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
     return true;
   }
-  if (!k->unsaved) return SaveRecords(book, k->postingFile, k->postingFolder, &changed);
+  if (!k->unsaved) return SaveRecords(book, k->postingFile, k->postingFolder, &changed, true);
   for (const std::int64_t number : changed)
     if (number >= 1 && number <= static_cast<std::int64_t>(kFileRecords)) k->unsavedRecords.set(static_cast<std::size_t>(number));
-  return SaveUnsaved(*k);
+  return SaveUnsaved(*k, true);
 }
 
-bool SaveUnsavedRecordBooks() { return SaveAllUnsaved(); }
+bool SaveUnsavedRecordBooks() {
+  DropStaleUnsaved();
+  // A batch's game keeps its changes for the commit: a roll-back to its mark
+  // takes only its own.
+  const bool marked = platform::FileSavepointNumber() != 0;
+  bool ok = true;
+  for (KnownBook& k : gKnownBooks.books)
+    if (k.unsaved && !(marked && k.logComplete) && !SaveUnsaved(k)) ok = false;
+  return ok;
+}
 
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal) {
   // A posting's kept changes are part of what is committed: should they not
@@ -518,6 +698,7 @@ platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& jou
   platform::CommitResult result = platform::CommitFileTransaction(journal);
   for (std::size_t i = 0; i < current.size(); ++i) {
     KnownBook& k = gKnownBooks.books[i];
+    ClearBatch(k);
     if (current[i] && result.outcome == platform::CommitOutcome::Committed) {
       k.stamp = platform::StampOf(k.host);
     } else {

@@ -86,16 +86,21 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting();
 // With `later`, inside a file transaction, the changes are kept with the book
 // instead: the next posting of the same book in that transaction gets them
 // and saves them with its own, and any other load, save or commit of the
-// records writes them first. A transaction dropped or rolled back drops them.
+// records writes them first. A transaction dropped drops them. `before`, when
+// given, holds each changed record's entry as it was before the changes: a
+// roll-back to the transaction's mark then takes only the changes made since
+// the mark, and the others are kept (a batch of games keeps its changes to its
+// commit); without it, a roll-back drops all that are kept.
 bool SaveRecordBookForPosting(std::vector<records::LeagueRecordsEntry>& book, std::span<const std::int64_t> changed,
-                              bool later = false);
+                              bool later = false, std::span<const records::LeagueRecordsEntry> before = {});
 // The last (place 5) value of each list of a book RecordBookForPosting gave,
 // in the layout of its entries, kept with the book from one posting to the
 // next; nullptr for a book not kept. They hold while its entries change only
 // in the records its saves are told of.
 const std::vector<std::int16_t>* PostingBookLastValues(const std::vector<records::LeagueRecordsEntry>& book);
-// Writes the changes kept by SaveRecordBookForPosting; false after a message
-// when some could not be written.
+// Writes the changes kept by SaveRecordBookForPosting, but those a batch's
+// game keeps for the commit (kept with their entries before, under a mark);
+// false after a message when some could not be written.
 bool SaveUnsavedRecordBooks();
 
 // Commits the open file transaction (platform::CommitFileTransaction) and

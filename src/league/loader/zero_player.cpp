@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -113,7 +115,33 @@ void ClearSeasonFields(records::View p, records::View x) {
   Clear(x, {{68, 4 * kLine}, {136, 3896 - 136}, {4262, 42}, {4539, 1}});
 }
 
+// The bytes of a span ORed a word at a time: its width is known when built.
+template <std::size_t Width>
+std::uint64_t OrBytes(const std::uint8_t* at) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= Width; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at + i, 8);
+    any |= word;
+  }
+  for (; i < Width; ++i) any |= at[i];
+  return any;
+}
+
+template <const SpanList& kList>
+bool AnyListed(const std::uint8_t* base) {
+  // Places past the list's count are empty spans, which read as zero.
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return ((OrBytes<kList.at[I].width>(base + kList.at[I].offset)) | ...) != 0;
+  }(std::make_index_sequence<kList.at.size()>{});
+}
+
 }  // namespace
+
+bool HoldsGameFigures(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra) {
+  return AnyListed<SetSpans<3>::player>(player.bytes.data()) || AnyListed<SetSpans<3>::extra>(extra.bytes.data());
+}
 
 void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord& extra, int set,
                        ZeroPlayerOptions options) {

@@ -19,6 +19,10 @@ struct ZeroPlayerOptions {
 void ZeroPlayerRecords(records::PlayerRecord& player, records::PlayerExtraRecord& extra, int set,
                        ZeroPlayerOptions options);
 
+// Whether any byte that ZeroPlayerRecords clears for the current game (set 3)
+// is not zero: a player without one has no figure of the game.
+bool HoldsGameFigures(const records::PlayerRecord& player, const records::PlayerExtraRecord& extra);
+
 // Player `PlayerIndex` of team slot `TeamSlot`, set `ItemIndex`; reads
 // `GameInProgress` and `StatsSyncInProgress`.
 void ZeroPlayer();

@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
+#include "season/box/game_places.h"
 #include "season/box/report_text.h"
 
 namespace halvar::season {
@@ -115,7 +116,9 @@ struct SummaryNote {
   std::string (*item)(int side, int p, Figure f) = nullptr;  // when not name[ n](season)
 };
 
-void WriteSummary(ReportText& out, const SummaryNote& note) {
+// Only the places holding a figure of the game are asked: the others have
+// none to count or list.
+void WriteSummary(ReportText& out, const SummaryNote& note, const GamePlaces& places) {
   int totals[3] = {0, 0, 0};
   // The figures the totals read, kept for the listing: each is worked out once.
   Figure figures[3][101];
@@ -124,8 +127,8 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
     if (note.sideTotal) {
       totals[side] = note.sideTotal(side);
     } else {
-      for (int p = 1; p <= 100; ++p)
-        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
+      for (int i = 0; i < places.count[Z(side)]; ++i)
+        if (const int p = places.places[Z(side)][Z(i)]; (!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
           figures[side][p] = note.figure(side, p);
           known[side][p] = true;
           totals[side] += std::max(0, figures[side][p].game);
@@ -139,7 +142,8 @@ void WriteSummary(ReportText& out, const SummaryNote& note) {
   std::size_t lineText = 0;
   for (int side = 1; side <= 2; ++side) {
     if (totals[side] == 0) continue;
-    for (int p = 1; p <= 100; ++p) {
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       if (note.admitted && !note.admitted(side, p)) continue;
       const Figure f = known[side][p] ? figures[side][p] : note.figure(side, p);
       if (f.game < 1) continue;
@@ -177,10 +181,11 @@ void WriteEvents(ReportText& out, const std::string& label, const Counts& count,
   }
 }
 
-void WriteRbiLines(ReportText& out) {
+void WriteRbiLines(ReportText& out, const GamePlaces& places) {
   int totals[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) totals[side] += BattingFigure(side, p, bl::RunsBattedIn).game;
+    for (int i = 0; i < places.count[Z(side)]; ++i)
+      totals[side] += BattingFigure(side, places.places[Z(side)][Z(i)], bl::RunsBattedIn).game;
   if (totals[1] + totals[2] == 0) return;
   out.Add("RBI-");
   for (int side = 1; side <= 2; ++side) {
@@ -188,7 +193,8 @@ void WriteRbiLines(ReportText& out) {
     out.Tab(5).Add(TeamLabel(side) + " ");
     int written = 0;
     std::size_t lineText = 0;
-    for (int p = 1; p <= 100; ++p) {
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       const Figure f = BattingFigure(side, p, bl::RunsBattedIn);
       if (f.game < 1) continue;
       if (lineText >= kWrapWidth) {
@@ -205,11 +211,13 @@ void WriteRbiLines(ReportText& out) {
   out.End();
 }
 
-void WritePickoffs(ReportText& out, const std::string& label, const std::function<Figure(int, int)>& figure) {
+void WritePickoffs(ReportText& out, const std::string& label, const std::function<Figure(int, int)>& figure,
+                   const GamePlaces& places) {
   std::string text;
   for (int side = 1; side <= 2; ++side) {
     const int team = league::Game().SideTeamNumber[Z(side)];
-    for (int p = 1; p <= 100; ++p) {
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       if (Player(side, p).Get(pr::TeamNumber) != team) continue;
       const Figure f = figure(side, p);
       if (f.game <= 0) continue;
@@ -227,13 +235,17 @@ void WritePickoffs(ReportText& out, const std::string& label, const std::functio
 }  // namespace
 
 std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
+  return BattingNotesLines(pref, PlacesWithGameFigures());
+}
+
+std::vector<std::string> BattingNotesLines(const BoxPreferences& pref, const GamePlaces& places) {
   auto& g = engine::TheGame();
   const auto& shared = engine::SharedGame();
   ReportText out;
   out.End();
-  WriteSummary(out, {.label = "  E-", .figure = ErrorFigure, .sideTotal = [&](int side) { return g.ErrorsBySide[Z(side)]; }});
-  WriteSummary(out, {.label = " 2B-", .figure = [](int s, int p) { return BattingFigure(s, p, bl::Doubles); }});
-  WriteSummary(out, {.label = " 3B-", .figure = [](int s, int p) { return BattingFigure(s, p, bl::Triples); }});
+  WriteSummary(out, {.label = "  E-", .figure = ErrorFigure, .sideTotal = [&](int side) { return g.ErrorsBySide[Z(side)]; }}, places);
+  WriteSummary(out, {.label = " 2B-", .figure = [](int s, int p) { return BattingFigure(s, p, bl::Doubles); }}, places);
+  WriteSummary(out, {.label = " 3B-", .figure = [](int s, int p) { return BattingFigure(s, p, bl::Triples); }}, places);
   if (pref.HomeRunPitcher) {
     WriteEvents(out, " HR-", [&](int s) { return g.HomeRunCount[Z(s)]; },
                 [&](int s, int k) { return g.HomeRunNotes[Z(s)][Z(k)]; }, true);
@@ -241,7 +253,7 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
     WriteSummary(out, {.label = " HR-",
                        .figure = [](int s, int p) { return BattingFigure(s, p, bl::HomeRuns); },
                        .trimLeading = true,
-                       .blankAfterLabel = true});
+                       .blankAfterLabel = true}, places);
   }
   if (pref.StealsOff) {
     WriteEvents(out, " SB-", [&](int s) { return shared.StolenBaseLineCount[Z(s)]; },
@@ -249,30 +261,31 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
     WriteEvents(out, " CS-", [&](int s) { return shared.CaughtStealingLineCount[Z(s)]; },
                 [&](int s, int k) { return shared.CaughtStealingLines[Z(k)][Z(s)]; }, false);
   } else {
-    WriteSummary(out, {.label = " SB-", .figure = [](int s, int p) { return ExtrasFigure(s, p, be::StolenBases); }});
+    WriteSummary(out, {.label = " SB-", .figure = [](int s, int p) { return ExtrasFigure(s, p, be::StolenBases); }}, places);
     WriteSummary(out, {.label = " CS-",
                        .figure = [](int s, int p) { return ExtrasFigure(s, p, be::CaughtStealing); },
-                       .blankAfterName = true});
+                       .blankAfterName = true}, places);
   }
   if (pref.Pickoffs) {
     WritePickoffs(out, "Pickoff(P)-", [](int s, int p) {
       return Figure{Player(s, p).Pitching(3).Get(pl::Pickoffs), Player(s, p).Pitching(2).Get(pl::Pickoffs)};
-    });
+    }, places);
     WritePickoffs(out, "Pickoff(C)-", [](int s, int p) {
       const auto& x = league::TeamLoader().GamePlayers2[Z(s)][Z(p)];
       return Figure{x.Get(records::player_extra::CatcherBytes, 3), x.Get(records::player_extra::CatcherBytes, 2)};
-    });
+    }, places);
   }
   const std::string interference = platform::Trim(shared.CatcherInterferenceNotes);
   if (interference.size() >= 4) out.Add("Catcher Int-" + interference).End();
-  if (pref.RbiTotals) WriteRbiLines(out);
+  if (pref.RbiTotals) WriteRbiLines(out, places);
   if (pref.IntentionalWalksOff)
     WriteEvents(out, "IBB-", [&](int s) { return shared.IntentionalWalkCount[Z(s)]; },
                 [&](int s, int k) { return shared.IntentionalWalkTexts[Z(s)][Z(k)]; }, false);
   int hitBatters = 0;
   const bool playoff = Playoff();
   for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) {
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       if (playoff) {
         hitBatters += BattingFigure(side, p, bl::HitByPitch).game;
       } else {
@@ -290,7 +303,7 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref) {
   }
   WriteSummary(out, {.label = " SF-",
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeFlies); },
-                     .wraps = true});
+                     .wraps = true}, places);
   return std::move(out).Lines();
 }
 
@@ -310,13 +323,20 @@ Figure PitchingFigure(int side, int p, F field) {
   return {Player(side, p).Pitching(3).Get(field), Player(side, p).Pitching(2).Get(field)};
 }
 
-Figure WildPitchFigure(int side, int p) {
-  // A snapshot above the total is lowered to it, in every game.
-  auto snap = Snapshot(side, p).Pitching();
-  const int total = Playoffs(side, p).Pitching().Get(pl::WildPitches);
-  if (snap.Get(pl::WildPitches) > total) snap.Set(pl::WildPitches, static_cast<std::uint8_t>(std::max(0, total)));
-  return PitchingFigure(side, p, pl::WildPitches);
+// A snapshot above the total is lowered to it, in every game and at every
+// place (whether or not it holds a figure), before the wild pitches are noted.
+void LowerWildPitchSnapshots() {
+  const auto& g = std::as_const(engine::TheGame());
+  const auto& playoffs = std::as_const(league::TeamLoader().GamePlayoffStats);
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      const int total = playoffs[Z(side)][Z(p)].Pitching().Get(pl::WildPitches);
+      if (g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::WildPitches) > total)
+        Snapshot(side, p).Pitching().Set(pl::WildPitches, static_cast<std::uint8_t>(std::max(0, total)));
+    }
 }
+
+Figure WildPitchFigure(int side, int p) { return PitchingFigure(side, p, pl::WildPitches); }
 
 Figure PassedBallFigure(int side, int p) {
   if (Playoff()) return FromSnapshot(Playoffs(side, p).Get(ps::PassedBalls), Snapshot(side, p).Get(ps::PassedBalls));
@@ -375,11 +395,11 @@ void WriteLobSides(ReportText& out) {
   out.End();
 }
 
-void WriteLobBatters(ReportText& out) {
+void WriteLobBatters(ReportText& out, const GamePlaces& places) {
   auto& g = engine::TheGame();
   int totals[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) totals[side] += LeftOnBaseOf(side, p);
+    for (int i = 0; i < places.count[Z(side)]; ++i) totals[side] += LeftOnBaseOf(side, places.places[Z(side)][Z(i)]);
   if (totals[1] + totals[2] <= 0) return;
   out.Add("LOB-");
   for (int side = 1; side <= 2; ++side) {
@@ -388,8 +408,9 @@ void WriteLobBatters(ReportText& out) {
     // Most left on base first (1 to 50 are listed), by roster place within a count.
     std::vector<std::pair<int, int>> listed;  // count, place
     if (totals[side] > 0)
-      for (int p = 1; p <= 100; ++p)
-        if (const int v = LeftOnBaseOf(side, p); v >= 1 && v <= 50) listed.emplace_back(v, p);
+      for (int i = 0; i < places.count[Z(side)]; ++i)
+        if (const int p = places.places[Z(side)][Z(i)], v = LeftOnBaseOf(side, p); v >= 1 && v <= 50)
+          listed.emplace_back(v, p);
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [v, p] : listed) {
       out.Add(written++ == 0 ? " - " : ", ");
@@ -431,16 +452,21 @@ std::string Upper(std::string text) {
 }  // namespace
 
 std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref) {
+  return PitchingNotesLines(pref, PlacesWithGameFigures());
+}
+
+std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref, const GamePlaces& places) {
   ReportText out;
   WriteSummary(out, {.label = " SH-",
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeHits); },
                      .wraps = true,
-                     .breakAbove = 80});
-  WriteSummary(out, {.label = " WP-", .figure = WildPitchFigure, .wraps = true, .breakAbove = 80});
+                     .breakAbove = 80}, places);
+  LowerWildPitchSnapshots();
+  WriteSummary(out, {.label = " WP-", .figure = WildPitchFigure, .wraps = true, .breakAbove = 80}, places);
   WriteSummary(out, {.label = " BK-",
                      .figure = [](int s, int p) { return PitchingFigure(s, p, pl::Balks); },
                      .wraps = true,
-                     .breakAbove = 80});
+                     .breakAbove = 80}, places);
   WriteSummary(out, {.label = " PB-",
                      .figure = PassedBallFigure,
                      .admitted = [](int s, int p) { return engine::TheGame().LineupEntryByPlayer[Z(s)][Z(p)] >= 1; },
@@ -449,20 +475,20 @@ std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref) {
                        if (f.game > 1) item += std::to_string(f.game);
                        if (!Playoff()) item += "(" + std::to_string(f.season) + ")";
                        return item;
-                     }});
+                     }}, places);
   if (pref.GreatPlays) {
     WriteSummary(out, {.label = "Great-",
-                       .figure = [](int s, int p) { return FieldingSum(s, p, fl::GreatPlays, 1, 9); }});
-    WriteSummary(out, {.label = "Poor-", .figure = PoorPlayFigure});
+                       .figure = [](int s, int p) { return FieldingSum(s, p, fl::GreatPlays, 1, 9); }}, places);
+    WriteSummary(out, {.label = "Poor-", .figure = PoorPlayFigure}, places);
   }
   if (pref.OutfieldAssists)
     WriteSummary(out, {.label = "OfA-",
                        .figure = [](int s, int p) { return FieldingSum(s, p, fl::Assists, 7, 9); },
                        .counted = [](int s, int p) {
                          return Player(s, p).Get(pr::TeamNumber) == league::Game().SideTeamNumber[Z(s)];
-                       }});
+                       }}, places);
   if (pref.LobSummary)
-    WriteLobBatters(out);
+    WriteLobBatters(out, places);
   else
     WriteLobSides(out);
   return std::move(out).Lines();

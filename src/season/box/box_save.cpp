@@ -19,6 +19,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_score.h"
+#include "season/box/game_places.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -42,6 +43,11 @@ constexpr std::size_t kBoxLinesKept = 150;
 constexpr int kSummaryLinesKept = 80;
 constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
 constexpr int kPlayLogLookAhead = 8;
+// The scorecard cells run column by column, a hundred places each, up to the
+// pitchers' texts.
+constexpr std::size_t kScorecardEnd = records::box_team::ScorecardCells(100, bf::kScorecardColumnsKept).offset + 20;
+static_assert(kScorecardEnd == records::box_team::PitcherInTexts.offset &&
+              records::box_team::ScorecardCells(1, 2).offset - records::box_team::ScorecardCells(100, 1).offset == 20);
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -207,7 +213,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
 }
 
 // Record 1's identity, line score and game-state snapshot; record 2's notes.
-void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
+void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const GamePlaces& places) {
   auto& g = engine::TheGame();
   auto& f = engine::Finder();
   auto& s = box.BoxSummary;
@@ -235,10 +241,17 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
     }
     // Column by column: the cells lie so in the game and in the record, so
-    // both are walked in the order of their bytes.
-    for (int column = 1; column <= bf::kScorecardColumnsKept; ++column)
+    // both are walked in the order of their bytes. The columns the game never
+    // reached hold empty texts: their cells are blanks, laid in one go.
+    const int reached = static_cast<int>(cells[Z(side)].Reached());
+    const int texts = std::clamp(reached - 1, 0, bf::kScorecardColumnsKept);
+    for (int column = 1; column <= texts; ++column)
       for (int p = 1; p <= 100; ++p)
         box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
+    if (texts < bf::kScorecardColumnsKept) {
+      const std::size_t from = bt::ScorecardCells(1, texts + 1).offset;
+      box.BoxTeams[Z(side)].view().Fill(from, kScorecardEnd - from, ' ');
+    }
   }
 
   // Game notes, then the steal notes: stolen bases of both sides before any caught stealing.
@@ -398,8 +411,10 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
     s.Set(bs::DoublePlays(side), Byte(g.DoublePlaysTurned[Z(side)]));
     s.Set(bs::TriplePlays(side), Byte(g.TriplePlaysTurned[Z(side)]));
     // Pickoffs of the game: in a playoff game the playoff count less the
-    // game's snapshot, never below 0.
-    for (int p = 1; p <= 100; ++p) {
+    // game's snapshot, never below 0. A place holding no figure of a league
+    // game has none to store over the zero bytes.
+    for (int i = 0; i < places.count[Z(side)]; ++i) {
+      const int p = places.places[Z(side)][Z(i)];
       if (playoff) {
         const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
         const int then = g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
@@ -423,16 +438,24 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption) {
   // The play log, 200 entries a record.
   box.BoxPlayLog[1].Set(records::box_play_log::EntryCount, Integer(g.PlayLogCount));
   const auto& log = std::as_const(g).PlayLog;  // read only, as the cells above
+  // An entry the game never reached is a default one: zero figures, which
+  // the image holds already, and blank texts.
+  const std::size_t logReached = log.Reached();
   for (int rec = 1; rec <= 2; ++rec)
     for (int k = 1; k <= records::box_play_log::kEntriesPerRecord; ++k) {
+      namespace le = records::box_play_log_entry;
+      auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
+      if (Z((rec - 1) * 200 + k) >= logReached) {
+        dst.Set(le::Bases, std::string_view());
+        dst.Set(le::Description, std::string_view());
+        continue;
+      }
       const auto& e = log[Z((rec - 1) * 200 + k)];
       // The descriptions' texts lie apart from the entries: asked for a few
       // entries ahead rather than waited for one by one.
       if (const std::size_t ahead = Z((rec - 1) * 200 + k + kPlayLogLookAhead);
           ahead <= Z(2 * records::box_play_log::kEntriesPerRecord))
         __builtin_prefetch(log[ahead].Description.data());
-      namespace le = records::box_play_log_entry;
-      auto dst = box.BoxPlayLog[Z(rec)].Entry(k);
       dst.Set(le::Inning, Byte(e.Inning));
       dst.Set(le::Balls, Byte(e.Balls));
       dst.Set(le::Strikes, Byte(e.Strikes));
@@ -550,7 +573,9 @@ void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { 
 BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   auto& box = Box();
   box.BoxSaveInProgress = 1;
-  const auto lines = BoxScoreLines(box.Preferences, false);
+  // Asked once for the box score and the store: neither adds a figure of the game.
+  const GamePlaces places = PlacesWithGameFigures();
+  const auto lines = BoxScoreLines(box.Preferences, false, places);
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
@@ -560,7 +585,7 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   StoreLines(*fresh, lines);
   // The scorecard closes the pitchers' exit texts before they are stored.
   WriteReportFile(ScorecardLines());
-  StoreGame(*fresh, box.GameYear, box.BoxReportCaption);
+  StoreGame(*fresh, box.GameYear, box.BoxReportCaption, places);
   StoreDecisions(*fresh, sides);
   BoxSaveResult result;
   // The buffers take the box only once it is written; the image is theirs

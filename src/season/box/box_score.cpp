@@ -15,6 +15,7 @@
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"
+#include "season/box/game_places.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
@@ -228,11 +229,13 @@ std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bo
   return line;
 }
 
-std::string BattingTotals(int side, const BoxPreferences& pref, bool compact) {
+// The side's game totals: only the places holding a figure of the game add any.
+std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, const GamePlaces& places) {
   auto& g = engine::TheGame();
   const int team = league::Game().SideTeamNumber[Z(side)];
   long long ab = 0, rbi = 0, w = 0, k = 0, d = 0, t = 0, hr = 0, po = 0, a = 0, lob = 0;
-  for (int p = 1; p <= 100; ++p) {
+  for (int i = 0; i < places.count[Z(side)]; ++i) {
+    const int p = places.places[Z(side)][Z(i)];
     if (Player(side, p).Get(TeamNumber) != team) continue;
     ab += GameBatting(side, p, bl::AtBats), rbi += GameBatting(side, p, bl::RunsBattedIn);
     w += GameBatting(side, p, bl::Walks), k += GameBatting(side, p, bl::Strikeouts);
@@ -273,11 +276,11 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact) {
   return line;
 }
 
-std::vector<std::string> SideBattingLines(int side, const BoxPreferences& pref, bool compact) {
+std::vector<std::string> SideBattingLines(int side, const BoxPreferences& pref, bool compact, const GamePlaces& places) {
   auto& g = engine::TheGame();
   std::vector<std::string> lines;
   for (const int p : PlayersInLineupOrder(side)) lines.push_back(BattingLine(side, p, g.LineupEntryByPlayer[Z(side)][Z(p)], pref, compact));
-  lines.push_back(BattingTotals(side, pref, compact));
+  lines.push_back(BattingTotals(side, pref, compact, places));
   return lines;
 }
 
@@ -572,6 +575,10 @@ void SetGameStatLines() {
 }
 
 std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact) {
+  return BoxScoreLines(pref, compact, PlacesWithGameFigures());
+}
+
+std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact, const GamePlaces& places) {
   auto& box = Box();
   auto& g = engine::TheGame();
   auto& f = engine::Finder();
@@ -585,8 +592,8 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
   }
   if (Playoff()) SetGameStatLines();
   CreditHeadToHeadDecisions();
-  const auto visitors = SideBattingLines(1, pref, compact);
-  const auto home = SideBattingLines(2, pref, compact);
+  const auto visitors = SideBattingLines(1, pref, compact, places);
+  const auto home = SideBattingLines(2, pref, compact, places);
   box.GameYear = LeagueYear();
 
   ReportText out;
@@ -599,8 +606,8 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact)
     out.Add(i < visitors.size() ? visitors[i] : "").Tab(width + 19).Add(i < home.size() ? home[i] : "").End();
   }
   PitchingBlock(out, pref);
-  out.Append(BattingNotesLines(pref));
-  out.Append(PitchingNotesLines(pref));
+  out.Append(BattingNotesLines(pref, places));
+  out.Append(PitchingNotesLines(pref, places));
   out.Append(GameInformationLines());
   box.BoxWriterActive = 0;
   return std::move(out).Lines();

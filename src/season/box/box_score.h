@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "season/box/box_state.h"
+#include "season/box/game_places.h"
 
 namespace halvar::season {
 
@@ -14,6 +15,9 @@ namespace halvar::season {
 // league's club table; in a playoff game the players' game lines are formed
 // from their playoff lines first.
 std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact = false);
+// The same, given the places holding a figure of the game as they stand
+// before it (its playoff lines and head-to-head credits touch none).
+std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact, const GamePlaces& places);
 
 // Writes the box score to the report file; false when it could not be written.
 bool WriteBoxScore();

@@ -116,6 +116,7 @@ std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
 
 void SortLeaderCategory(int category) {
   records::LeadersRecord& r = S().LeadersTable;
+  gKeptLeaders.Touched();
   // The exchange moves only a value above one before it: ranks already from
   // high to low stay as they are, as they mostly do after a rate's rewrite.
   bool ordered = true;

@@ -462,10 +462,10 @@ std::string DateOfGame() {
 
 // A player's line in every category the check reads, from the first of the
 // batting ones when he batted, else from the pitching ones.
-// Its values go to `own`, one a category.
+// Its value in category k goes to `own`[k x `stride`].
 PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records::PlayerRecord& p,
                               const records::TeamRecord& club, int set, std::vector<std::int16_t>& highest,
-                              std::int16_t* own) {
+                              std::int16_t* own, std::size_t stride) {
   PlayerLineFigures line;
   line.set = set;
   const PlayerView v = ViewOf(p, set, PlayerQualifies(club, set), TeamGames(club));
@@ -485,19 +485,19 @@ PlayerLineFigures LineFigures(const ResolvedCategories& resolved, const records:
   flat[kFlatZero] = 0;
   for (std::size_t k = line.first; k < categories.size(); ++k) {
     const ResolvedCategories::PlayerCategory& c = categories[k];
-    own[k] = Held<std::int16_t>(c.flat >= 0 ? flat[At(c.flat)] : ValueOf(*c.value, v));
-    highest[k] = std::max(highest[k], own[k]);
+    const std::int16_t value = Held<std::int16_t>(c.flat >= 0 ? flat[At(c.flat)] : ValueOf(*c.value, v));
+    own[k * stride] = value;
+    highest[k] = std::max(highest[k], value);
   }
   // The walk ends on the last category, which leaves its value as the candidate.
   if (line.first < categories.size() && categories.back().category == kPlayerLastCategory)
-    line.lastValue = own[categories.size() - 1];
+    line.lastValue = own[(categories.size() - 1) * stride];
   return line;
 }
 
 // Buffers of the figures' working out, kept so a game's two slots and the
 // next games reuse their memory.
 struct FiguresScratch {
-  std::vector<std::int16_t> values;
   std::vector<PlayerView> inGame;
 };
 FiguresScratch gScratch;
@@ -531,39 +531,41 @@ void SlotRecordFigures(RecordFigures& f) {
   f.game.highest.assign(categories, kNone);
   const std::string clubText = club.Get(team::Abbreviation);
   const std::string clubKey = platform::Trim(clubText);
-  // The lines' values one line after another while they are worked out.
-  std::vector<std::int16_t>& values = gScratch.values;
-  values.clear();
-  values.reserve(2 * 40 * categories);
   f.players.reserve(2 * 40);
   std::vector<PlayerView>& inGame = gScratch.inGame;
   inGame.clear();
+  // Each set's lines are counted first, so that their values go straight to
+  // their places, category by category as the check walks them.
+  const auto takesLine = [](const records::PlayerRecord& p, int k) {
+    if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) return false;
+    return !(p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0);
+  };
+  std::size_t seasonLines = 0, gameLines = 0;
+  for (int place = 1; place <= kRosterPlaces; ++place) {
+    if (!SlotPlayer(slot, place)) continue;
+    const auto& p = Player(slot, place);
+    if (takesLine(p, records::stat_set::kReplay)) ++seasonLines;
+    if (takesLine(p, records::stat_set::kGame)) ++gameLines;
+  }
+  f.season.values.resize(categories * seasonLines);
+  f.game.values.resize(categories * gameLines);
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(slot, place)) continue;
     const auto& p = Player(slot, place);
     for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
-      if (p.Pitching(k).Get(pl::Games) == 0 && p.BattingExtra(k).Get(be::Games) < 1) continue;
-      if (p.Pitching(k).Get(pl::BattersFaced) == 0 && p.BattingExtra(k).Get(be::Games) == 0) continue;
-      SetFigures& set = k == records::stat_set::kGame ? f.game : f.season;
+      if (!takesLine(p, k)) continue;
+      const bool game = k == records::stat_set::kGame;
+      SetFigures& set = game ? f.game : f.season;
+      std::int16_t* own = set.values.data() + set.lines.size();
       set.lines.push_back(static_cast<std::uint16_t>(f.players.size()));
-      values.resize(values.size() + categories);
       PlayerLineFigures& line =
-          f.players.emplace_back(LineFigures(resolved, p, club, k, set.highest, values.data() + values.size() - categories));
+          f.players.emplace_back(LineFigures(resolved, p, club, k, set.highest, own, game ? gameLines : seasonLines));
       set.firsts.push_back(static_cast<std::int16_t>(line.first));
       const std::string name = p.Get(pr::ShortName);
-      line.texts = TextsOf(platform::RTrim(name), clubText, opponent, k == records::stat_set::kGame ? gameDate : seasonDate);
+      line.texts = TextsOf(platform::RTrim(name), clubText, opponent, game ? gameDate : seasonDate);
       line.key = HolderKey{platform::Trim(name), clubKey, Digits(p.Get(pr::Year)), true};
     }
     if (InGameLine(slot, place)) inGame.push_back(ViewOf(p, records::stat_set::kGame, false, 0));
-  }
-  // Category by category, each set's lines in order.
-  for (SetFigures* set : {&f.season, &f.game}) {
-    const std::size_t n = set->lines.size();
-    set->values.resize(categories * n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::int16_t* own = values.data() + std::size_t{set->lines[i]} * categories;
-      for (std::size_t k = 0; k < categories; ++k) set->values[k * n + i] = own[k];
-    }
   }
 
   const int season = Rules().Get(records::league_rules::SeasonGames);
@@ -599,8 +601,10 @@ RecordFigures SlotRecordFigures() {
 }
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts) {
+                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts,
+                        std::vector<records::LeagueRecordsEntry>* before) {
   changed.clear();
+  if (before) before->clear();
   if (!f.takesGame) return;
   PostingState& s = S();
   const auto entry = [&entries](int category, int set) -> records::LeagueRecordsEntry& {
@@ -616,9 +620,11 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
   };
   // An entry's change is seen on its bytes while they are at hand, so the
   // save compares and writes only the records that changed.
-  const auto note = [&changed](const records::LeagueRecordsEntry& before, const records::LeagueRecordsEntry& after,
-                               int category, int set) {
-    if (before.bytes != after.bytes) changed.push_back(re::RecordNumber(category, set));
+  const auto note = [&changed, before](const records::LeagueRecordsEntry& was, const records::LeagueRecordsEntry& after,
+                                       int category, int set) {
+    if (was.bytes == after.bytes) return;
+    changed.push_back(re::RecordNumber(category, set));
+    if (before) before->push_back(was);
   };
   // Category by category: an entry takes only its own category's marks, so
   // each is worked through for all the lines while it is at hand, in the

@@ -9,6 +9,7 @@
 #include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "records/league_records_entry.h"
 #include "records/playoff_record.h"
 #include "season/posting/posting_internal.h"
@@ -24,6 +25,15 @@ namespace pr = records::player;
 namespace {
 
 constexpr int kLastPlace = re::kPlaces;
+
+// The records a check changed and their entries before, kept so that each
+// check reuses their memory.
+struct ChangedRecords {
+  std::vector<std::int64_t> records;
+  std::vector<records::LeagueRecordsEntry> before;
+};
+ChangedRecords gChanges;
+const platform::StateResetRegistrar kChangesReset{"record book check changes", [] { gChanges = ChangedRecords{}; }};
 constexpr int kFirstTeamCategory = 301;
 
 records::LeagueRecordsEntry& Entry() {
@@ -228,16 +238,18 @@ void EnterRecordCandidate() {
 
 bool CheckRecordBook(const RecordFigures& figures) {
   auto& book = league::RecordBookForPosting();
-  std::vector<std::int64_t> changed;
-  EnterRecordFigures(figures, AllTimeBook(), book, changed, league::PostingBookLastValues(book));
+  ChangedRecords& changes = gChanges;
+  EnterRecordFigures(figures, AllTimeBook(), book, changes.records, league::PostingBookLastValues(book), &changes.before);
   auto& loader = L();
   // The visitors' changes are written with the home club's, at its pass: a
   // game writes each book once, and both clubs mostly change the same lists.
-  const bool later = loader.TeamSlot == 1 && GamePostingOpen();
+  // A batch of games writes them once, at its commit: a game's roll-back
+  // takes only its own, by the entries kept as they were before it.
+  const bool later = GamePostingOpen() && (loader.TeamSlot == 1 || PostingBatchOn());
   loader.PlayerIndex = kRosterPlaces + 1;
   loader.ItemIndex = 4;
   // Only the records the figures changed differ from the file.
-  return league::SaveRecordBookForPosting(book, changed, later);
+  return league::SaveRecordBookForPosting(book, changes.records, later, changes.before);
 }
 
 bool CheckRecordBook() { return CheckRecordBook(SlotRecordFigures()); }

@@ -126,8 +126,10 @@ void SlotRecordFigures(RecordFigures& f);
 // `allTime` when it is the all-time book. `changed` takes, in order, the file
 // records (`league_records_entry::RecordNumber`) whose entries it changed:
 // the others are as they were. `lasts`, when given, holds each entry's place
-// 5 value as it stands (league::PostingBookLastValues).
+// 5 value as it stands (league::PostingBookLastValues). `before`, when given,
+// takes each changed record's entry as it was, in the order of `changed`.
 void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
-                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts = nullptr);
+                        std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts = nullptr,
+                        std::vector<records::LeagueRecordsEntry>* before = nullptr);
 
 }  // namespace halvar::season::posting_detail

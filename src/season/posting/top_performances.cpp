@@ -219,6 +219,7 @@ int PitchingGameScore(int side, int place) {
 
 void SortTopPerformanceCategory(int category) {
   records::TopPerformancesRecord& r = S().TopPerformancesTable;
+  gKeptTop.Touched();
   // The exchange sort moves equal values about, so its exact order is kept:
   // it is run on the values and ranks alone, and each entry then moved once.
   std::array<std::uint8_t, kLastRank + 1> value{};
@@ -286,7 +287,10 @@ void UpdateTopPerformances() {
   }
   // A record left as read, and lying wholly in the file, stays as it is.
   const bool same = !entered && file.Length() >= r.span().size();
-  if (same) return;
+  if (same) {
+    gKeptTop.Unchanged(r);
+    return;
+  }
   if (!file.Write(1, r.span())) {
     gKeptTop.Forget();
     throw std::runtime_error("the top performances file " + path.string() + " could not be written");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -33,6 +34,9 @@ namespace {
 constexpr int kFilmLinesWritten = 30;
 constexpr int kMaxFilmNameNumber = 99;
 constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kFilmTextsEnd = fe::EntryCount.offset;
+static_assert(fe::Heading.offset == 0 && fe::Lines[1].offset == fe::kLineWidth &&
+              fe::Lines[fe::kLines].offset + fe::kLineWidth == kFilmTextsEnd);
 
 // The film's bytes, kept from game to game so that they are not cleared anew.
 std::vector<std::uint8_t>& FilmBytes() {
@@ -190,10 +194,15 @@ void LayFilmEntry(std::uint8_t* record, int k, int count) {
   }
   if (k < count)
     for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
-  const records::View r(record);
-  r.Set(fe::Heading, entry.Heading);
-  for (int line = 1; line <= fe::kLines; ++line) r.Set(fe::Lines, At(line), entry.Lines[At(line)]);
-  r.Set(fe::EntryCount, count);
+  // The texts lie end to end: blanks laid over all of them at once, then each
+  // text's own characters, cut to its width as a text field is.
+  std::memset(record, ' ', kFilmTextsEnd);
+  auto text = [&](std::size_t offset, const std::string& t) {
+    if (!t.empty()) std::memcpy(record + offset, t.data(), std::min(t.size(), fe::kLineWidth));
+  };
+  text(fe::Heading.offset, entry.Heading);
+  for (int line = 1; line <= fe::kLines; ++line) text(fe::Lines[At(line)].offset, entry.Lines[At(line)]);
+  records::View(record).Set(fe::EntryCount, count);
 }
 
 }  // namespace

@@ -271,6 +271,76 @@ TEST_F(LeagueRecordsTest, ChangesKeptForTheHomePassAreWrittenOrDroppedWithTheirT
   }
 }
 
+// A batch of games keeps its postings' changes to its commit: a game rolled
+// back to its mark takes its own changes alone, whatever was written between.
+TEST_F(LeagueRecordsTest, ABatchKeepsItsGamesChangesAndARollBackTakesOnlyTheLastGames) {
+  // A game's posting of category 7's and 8's first season values.
+  auto post = [](int seven, int eight) {
+    auto& book = league::RecordBookForPosting();
+    const std::vector<records::LeagueRecordsEntry> before = {book[7], book[8]};
+    book[7].Set(entry::Values, 1, seven);
+    book[8].Set(entry::Values, 1, eight);
+    const std::int64_t changed[] = {entry::RecordNumber(7, 1), entry::RecordNumber(8, 1)};
+    ASSERT_TRUE(league::SaveRecordBookForPosting(book, changed, true, before));
+  };
+  auto onDisk = [&](int category) {
+    const std::string file = Contents(LeagueFile("BBRECORDS"));
+    const std::size_t at = static_cast<std::size_t>(entry::RecordNumber(category, 1) - 1) * entry::kRecordLength;
+    return static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> second;  // the second game's posting, from its mark on
+    int seven, eight;              // on the disk after the commit
+  };
+  const Case cases[] = {
+      {"both games posted", [&] { post(555, 6); }, 555, 6},
+      {"the second game rolled back",
+       [&] {
+         post(555, 6);
+         platform::RollBackToSavepoint();
+         EXPECT_EQ(league::RecordBookForPosting()[7].Get(entry::Values, 1), 321);
+       },
+       321, 5},
+      {"the second game rolled back before it reached the book", [&] { platform::RollBackToSavepoint(); }, 321, 5},
+      {"the book loaded in the second game, which is then rolled back",
+       [&] {
+         post(555, 6);
+         league::LoadLeagueRecords();
+         EXPECT_EQ(Records().Entry(7, 1).Get(entry::Values, 1), 555);
+         platform::RollBackToSavepoint();
+       },
+       321, 5},
+      {"the league's table saved over the book in the second game, which is then rolled back",
+       [&] {
+         post(555, 6);
+         league::LoadLeagueRecords();
+         Records().Entry(7, 1).Set(entry::Values, 1, 777);
+         ASSERT_TRUE(league::SaveLeagueRecords());
+         platform::RollBackToSavepoint();
+       },
+       321, 5},
+  };
+  for (const Case& c : cases) {
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    platform::BeginFileTransaction();
+    platform::SetFileSavepoint();
+    post(321, 5);
+    ASSERT_TRUE(league::SaveUnsavedRecordBooks());
+    platform::ReleaseFileSavepoint();
+    // Nothing of the first game is written before the commit.
+    EXPECT_EQ(onDisk(7), 0x1111) << c.how;
+    platform::SetFileSavepoint();
+    c.second();
+    ASSERT_EQ(league::CommitKeepingRecordsCopy(LeagueFile("Posting.jnl")).outcome, platform::CommitOutcome::Committed)
+        << c.how;
+    EXPECT_EQ(onDisk(7), c.seven) << c.how;
+    EXPECT_EQ(onDisk(8), c.eight) << c.how;
+    EXPECT_EQ(league::RecordBookForPosting()[7].Get(entry::Values, 1), c.seven) << c.how;
+    platform::AbortFileTransaction();
+  }
+}
+
 // The last values kept with a posting's book bound the next posting's checks:
 // whatever came between, they must be the lists' own.
 TEST_F(LeagueRecordsTest, APostingBooksLastValuesAreItsListsOwnAtEachHandOut) {

@@ -102,5 +102,61 @@ TEST(ZeroPlayerTest, TheBattingExtraElementKeepsItsLastThreeBytes) {
   for (std::size_t i = 9; i < 12; ++i) EXPECT_EQ(p.bytes[element + i], 7) << i;
 }
 
+// A player holds figures of the game exactly when a byte the game's clearing
+// would take is not zero: the box asks no one else for them.
+TEST(ZeroPlayerTest, GameFiguresAreTheBytesTheGameClears) {
+  records::PlayerRecord filled;
+  records::PlayerExtraRecord filledExtra;
+  Fill(filled, filledExtra);
+  ZeroPlayerRecords(filled, filledExtra, 3, {.gameInProgress = true});
+  const records::PlayerRecord zero;
+  const records::PlayerExtraRecord zeroExtra;
+  EXPECT_FALSE(HoldsGameFigures(zero, zeroExtra));
+  for (std::size_t at = 0; at < records::PlayerRecord::kSize; ++at) {
+    records::PlayerRecord one;
+    one.bytes[at] = 7;
+    EXPECT_EQ(HoldsGameFigures(one, zeroExtra), filled.bytes[at] == 0) << "player byte " << at;
+  }
+  for (std::size_t at = 0; at < records::PlayerExtraRecord::kSize; ++at) {
+    records::PlayerExtraRecord one;
+    one.bytes[at] = 7;
+    EXPECT_EQ(HoldsGameFigures(zero, one), filledExtra.bytes[at] == 0) << "extra byte " << at;
+  }
+}
+
+// The game's figures the box score reads all lie in those bytes.
+TEST(ZeroPlayerTest, TheBoxScoresGameFiguresAreHeldFigures) {
+  const records::PlayerExtraRecord zeroExtra;
+  const records::PlayerRecord zero;
+  struct Case {
+    const char* name;
+    void (*set)(records::PlayerRecord&, records::PlayerExtraRecord&);
+  };
+  const Case cases[] = {
+      {"doubles vs right", [](auto& p, auto&) { p.BattingVsRight(3).Set(bl::Doubles, 1); }},
+      {"sacrifice hits vs left", [](auto& p, auto&) { p.BattingVsLeft(3).Set(bl::SacrificeHits, 1); }},
+      {"hit batters allowed", [](auto& p, auto&) { p.PitchingAllowedVsRight(3).Set(bl::HitByPitch, 1); }},
+      {"caught stealing", [](auto& p, auto&) { p.BattingExtra(3).Set(be::CaughtStealing, 1); }},
+      {"pickoffs", [](auto& p, auto&) { p.Pitching(3).Set(pl::Pickoffs, 1); }},
+      {"balks", [](auto& p, auto&) { p.Pitching(3).Set(pl::Balks, 1); }},
+      {"outfield assists", [](auto& p, auto&) { p.Fielding(9, 3).Set(fl::Assists, 1); }},
+      {"great plays", [](auto& p, auto&) { p.Fielding(1, 3).Set(fl::GreatPlays, 1); }},
+      {"passed balls", [](auto& p, auto&) { p.Set(pr::PassedBalls, 3, 1); }},
+      {"left on base", [](auto&, auto& x) { x.Set(px::LeftOnBaseGame, 1); }},
+      {"poor plays", [](auto&, auto& x) { x.Set(px::PoorPlays(1, 3), 1); }},
+      {"catcher pickoffs", [](auto&, auto& x) { x.Set(px::CatcherBytes, 3, 1); }},
+  };
+  for (const Case& c : cases) {
+    records::PlayerRecord p;
+    records::PlayerExtraRecord x;
+    c.set(p, x);
+    EXPECT_TRUE(HoldsGameFigures(p, x)) << c.name;
+  }
+  records::PlayerRecord season;
+  season.BattingVsRight(2).Set(bl::Doubles, 1);
+  EXPECT_FALSE(HoldsGameFigures(season, zeroExtra));
+  EXPECT_FALSE(HoldsGameFigures(zero, zeroExtra));
+}
+
 }  // namespace
 }  // namespace halvar::league

@@ -37,22 +37,25 @@ class KeptFileRecordTest : public ::testing::Test {
   }
   fs::path File() const { return dir_ / "record"; }
 
-  // The record as the kept copy gives it.
+  // The record as the kept table gives it: `r_` stands for the posting's
+  // table, which holds the record between postings.
   std::string Read() {
     platform::RecordFile file(File(), 8);
-    SmallRecord r;
-    if (!kept_.Read(File(), file, r)) return "<unread>";
-    return std::string(r.bytes.begin(), r.bytes.end());
+    if (!kept_.Read(File(), file, r_)) return "<unread>";
+    const std::string text(r_.bytes.begin(), r_.bytes.end());
+    kept_.Unchanged(r_);
+    return text;
   }
   void Write(const std::string& text) {
     platform::RecordFile file(File(), 8);
-    SmallRecord r;
-    std::copy(text.begin(), text.end(), r.bytes.begin());
-    ASSERT_TRUE(file.Write(1, r.span()));
-    kept_.Written(File(), r);
+    ASSERT_TRUE(kept_.Read(File(), file, r_));
+    std::copy(text.begin(), text.end(), r_.bytes.begin());
+    ASSERT_TRUE(file.Write(1, r_.span()));
+    kept_.Written(File(), r_);
   }
 
   fs::path dir_;
+  SmallRecord r_;
   KeptFileRecord<SmallRecord> kept_;
 };
 
@@ -72,6 +75,41 @@ TEST_F(KeptFileRecordTest, ReadsAsTheFileHoldsIt) {
   // A change made beside the layer, as another program would make it.
   ASSERT_TRUE(platform::WriteFileAtomically(File(), "mnop"));
   EXPECT_EQ(Read(), "mnop");
+}
+
+// The table no longer holds the file's record once changed other than by a
+// hand-out given back: the next read takes the file's again.
+TEST_F(KeptFileRecordTest, ATableChangedBesideAHandOutIsReadAgain) {
+  struct Case {
+    const char* how;
+    void (*change)(KeptFileRecord<SmallRecord>&, SmallRecord&, const fs::path&);
+  };
+  const Case cases[] = {
+      {"changed outside a hand-out",
+       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path&) {
+         r.bytes[0] = 'x';
+         kept.Touched();
+       }},
+      {"a hand-out changed and never given back, as a failing step leaves it",
+       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path& path) {
+         platform::RecordFile file(path, 8);
+         ASSERT_TRUE(kept.Read(path, file, r));
+         r.bytes[0] = 'x';
+       }},
+      {"a hand-out changed and given back as unchanged to another table",
+       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path& path) {
+         platform::RecordFile file(path, 8);
+         ASSERT_TRUE(kept.Read(path, file, r));
+         r.bytes[0] = 'x';
+         SmallRecord other;
+         kept.Unchanged(other);
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(), "abcd") << c.how;
+    c.change(kept_, r_, File());
+    EXPECT_EQ(Read(), "abcd") << c.how;
+  }
 }
 
 }  // namespace
