@@ -332,7 +332,7 @@ void RunPlaySetUp() {
   // 13.
   if (g.ScreenlessPlay == 0 && TheFinderHooks().PaintBeforePlay) TheFinderHooks().PaintBeforePlay();
   DeriveGameEraSeason();
-  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->fill(0);
+  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->Clear();
   // The batter's introduction is for the screen: a screenless play leaves it.
   if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);

@@ -9,6 +9,7 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
 #include "engine/results/common/play_values.h"
+#include "engine/results/odd_plays/replay_review.h"
 #include "engine/running/running_state.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
@@ -243,7 +244,8 @@ void ResetPlayState() {
   DrawOverturnChance(f);
 
   // 4.
-  if (league::League().rules.LeagueRules.Get(lr::AllowReplayReviews) == 1) TakeReplaySnapshot(f, g);
+  if (league::League().rules.LeagueRules.Get(lr::AllowReplayReviews) == 1 && !NoReviewInThisInning())
+    TakeReplaySnapshot(f, g);
 
   // 5. Active teams, never fewer than eight.
   if (g.Inning == 1) {

@@ -18,13 +18,13 @@ struct PhrasingState {
   // --- line buffer companions and phrase pickers' per-play values ---
   // Per-line values of the play's lines, emptied with the buffer (lines 0..100).
   std::int32_t BattedBallLine = 0;  // the one line the batted-ball animation runs on
-  std::array<std::int32_t, kMaxPlayLines + 1> LineFieldingBanner{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderToBall{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineEventMoves{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderX{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineFielderY{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineUmpireSound{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineCrowdSound{};
+  PlayLineValues LineFieldingBanner;
+  PlayLineValues LineFielderToBall;
+  PlayLineValues LineEventMoves;
+  PlayLineValues LineFielderX;
+  PlayLineValues LineFielderY;
+  PlayLineValues LineUmpireSound;
+  PlayLineValues LineCrowdSound;
 
   // Who and what the play's lines have told so far; cleared before each play.
   std::string ChasingFielderName;       // last name, blanks trimmed
@@ -112,6 +112,7 @@ struct PhrasingState {
   // --- ball-marker placement ---
   std::int32_t HomeRunLengthLevel = 0;  // set by the home-run result: the long-drive level
   // --- end of ball-marker placement ---
+  bool operator==(const PhrasingState&) const = default;
 };
 
 }  // namespace halvar::engine

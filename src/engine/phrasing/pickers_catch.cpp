@@ -40,7 +40,7 @@ void RecordCatchLine() {
   g.CatchLines[Z(g.CatchLineCount)] = g.PlayLineCount;
 }
 
-void SetCurrentLineValue(std::array<std::int32_t, kMaxPlayLines + 1>& values, int value) {
+void SetCurrentLineValue(PlayLineValues& values, int value) {
   const int line = G().PlayLineCount;
   if (line >= 0 && line <= kMaxPlayLines) values[Z(line)] = value;
 }

@@ -116,18 +116,18 @@ void ClearPlayLines() {
   }
   game.PlayLinesWritten = 0;
   game.BattedBallLine = 0;
-  game.LineFieldingBanner.fill(0);
-  game.LineFielderToBall.fill(0);
-  game.LineEventMoves.fill(0);
-  game.LineFielderX.fill(0);
-  game.LineFielderY.fill(0);
-  game.LineUmpireSound.fill(0);
-  game.LineCrowdSound.fill(0);
-  game.LineRunnerX.fill(0);
-  game.LineRunnerY.fill(0);
-  game.LineBallX.fill(0);
-  game.LineBallY.fill(0);
-  game.LineHitSound.fill(0);
+  game.LineFieldingBanner.Clear();
+  game.LineFielderToBall.Clear();
+  game.LineEventMoves.Clear();
+  game.LineFielderX.Clear();
+  game.LineFielderY.Clear();
+  game.LineUmpireSound.Clear();
+  game.LineCrowdSound.Clear();
+  game.LineRunnerX.Clear();
+  game.LineRunnerY.Clear();
+  game.LineBallX.Clear();
+  game.LineBallY.Clear();
+  game.LineHitSound.Clear();
 }
 
 void NormalizePlayLineCues(ResultCode resultCode) {

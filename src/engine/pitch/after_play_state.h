@@ -66,6 +66,7 @@ struct AfterPlayState {
   std::int32_t NoComputerSubs = 0;  // game preference "No Computer Subs (Human Subs Only)"
   std::int32_t PinchRunnerChosen = 0;  // set by the pinch-runner decision
   std::int32_t PinchRunSlot = 0;
+  bool operator==(const AfterPlayState&) const = default;
 };
 
 // The after-play members back at their start values (wired later into the game-state reset).

@@ -55,6 +55,7 @@ struct BoxGameState {
   std::int32_t HeadToHeadDecisionsCredited = 0;
   // The resumed playoff game's lines were put back into the playoff lines.
   std::int32_t PlayoffLinesRestored = 0;
+  bool operator==(const BoxGameState&) const = default;
 };
 
 // Every member back at its start value.

@@ -36,6 +36,7 @@ struct GameServicesState {
 
   // --- autosave ---
   std::string BoxFileName;  // the saved game's file name in the league folder
+  bool operator==(const GameServicesState&) const = default;
 };
 
 }  // namespace halvar::engine

@@ -223,6 +223,7 @@ struct GameState : StepState,
   std::array<double, 10> PositionBalanceFactors{};
   std::array<double, 10> OutfieldBalanceFactors{};
   std::array<double, 6> SingleBalanceFactors{};
+  bool operator==(const GameState&) const = default;
 };
 
 // The one game state of the run.

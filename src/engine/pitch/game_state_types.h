@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,13 @@ class MadeOnWrite {
     for (std::size_t k = 0; k < made_; ++k) Retire(values_[k]);
     made_ = 0;
   }
+  // Equal when every element reads the same; unmade elements read as default.
+  friend bool operator==(const MadeOnWrite& a, const MadeOnWrite& b) {
+    const std::size_t n = std::max(a.made_, b.made_);
+    for (std::size_t k = 0; k < n; ++k)
+      if (!(a[k] == b[k])) return false;
+    return true;
+  }
 
  private:
   // An element unmade keeps its memory for the next one made: a game's film
@@ -103,6 +112,25 @@ class MadeOnWrite {
 // reached for writing; every row past it is a default T. Clearing or copying
 // the whole costs the rows a game reached, not all of them: a game's tables by
 // inning or scorecard column reach a dozen of their hundred rows.
+// A value back to its default, T{}: plain data is overwritten, texts are
+// emptied keeping their room (no call into the library for each one).
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+void ResetRow(T& row) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    row = T{};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    row.clear();
+  } else if constexpr (IsStdArray<T>::value) {
+    for (auto& value : row) ResetRow(value);
+  } else {
+    row = T{};
+  }
+}
+
 template <class T, std::size_t N>
 class TouchedRows {
  public:
@@ -112,8 +140,10 @@ class TouchedRows {
   }
   TouchedRows& operator=(const TouchedRows& other) {
     if (this == &other) return *this;
-    // Past the other's mark its rows are default: copying up to either mark covers both.
-    std::copy_n(other.rows_.begin(), std::max(reached_, other.reached_), rows_.begin());
+    std::copy_n(other.rows_.begin(), other.reached_, rows_.begin());
+    // Past the other's mark its rows are default: ours are made so in place,
+    // without reading its (cold) rows. The clear before each game is this.
+    ResetRows(other.reached_, reached_);
     reached_ = other.reached_;
     return *this;
   }
@@ -139,7 +169,7 @@ class TouchedRows {
   const T* end() const { return rows_.data() + N; }
   // Every row back to its default.
   void Clear() {
-    std::fill_n(rows_.begin(), reached_, T{});
+    ResetRows(0, reached_);
     reached_ = 0;
   }
   friend bool operator==(const TouchedRows& a, const TouchedRows& b) {
@@ -148,6 +178,27 @@ class TouchedRows {
   }
 
  private:
+  // Plain rows whose default is all zero bytes go in one fill: a fill or a
+  // text clear a row costs more than the row itself for small rows.
+  void ResetRows(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (DefaultIsZeroBytes()) {
+        std::memset(static_cast<void*>(rows_.data() + from), 0, (to - from) * sizeof(T));
+        return;
+      }
+    }
+    for (std::size_t k = from; k < to; ++k) ResetRow(rows_[k]);
+  }
+  static bool DefaultIsZeroBytes() {
+    static const bool zero = [] {
+      const T value{};
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+      return std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
+    }();
+    return zero;
+  }
+
   std::array<T, N> rows_{};
   std::size_t reached_ = 0;
 };
@@ -162,6 +213,11 @@ inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
 inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the box score
+
+// A value for each of a play's lines (a sound, a banner, a spot on the field).
+// Emptied before every play: a play writes a few of its hundred lines, so the
+// clear goes only as far as the last play reached.
+using PlayLineValues = TouchedRows<std::int32_t, kMaxPlayLines + 1>;
 
 // One entry of the game's play log: the situation before the play and its
 // description ("N/A" until the play's text is stored). Texts are kept unpadded;

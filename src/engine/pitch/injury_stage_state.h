@@ -64,6 +64,7 @@ struct InjuryStageState {
   MadeOnWrite<FilmEntry, kMaxFilmEntries + 1> GameFilm{};  // entries 1..FilmEntryCount, made as written
   std::string LastPlayDeleted = "N";
   std::int32_t LastPlayRestoring = 0;
+  bool operator==(const InjuryStageState&) const = default;
 };
 
 // The injury-stage members a new game starts with (wired later into the game-state reset).

@@ -349,10 +349,10 @@ void ClearLineAnimation() {
   auto& g = TheGame();
   SetMark(g.CollisionOnPlay, 'N');
   SetMark(g.HighlightPlay, 'N');
-  g.LineRunnerX = {};
-  g.LineRunnerY = {};
-  g.LineBallX = {};
-  g.LineBallY = {};
+  g.LineRunnerX.Clear();
+  g.LineRunnerY.Clear();
+  g.LineBallX.Clear();
+  g.LineBallY.Clear();
   for (auto& line : g.PlayLines) line.Cue = 0;
 }
 

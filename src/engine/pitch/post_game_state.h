@@ -26,6 +26,7 @@ struct PostGameState {
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> EjectedInGame{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> ReachedOnInterferenceInGame{};
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherInterferenceInGame{};
+  bool operator==(const PostGameState&) const = default;
 };
 
 }  // namespace halvar::engine

@@ -87,6 +87,7 @@ struct ScoringState {
   std::int32_t FirstGameWindSpeed = 0;
   std::string FirstGameWindDirection;  // 15 characters as stored
   std::string FirstGamePrecipitation;  // 15 characters as stored
+  bool operator==(const ScoringState&) const = default;
 };
 
 }  // namespace halvar::engine

@@ -30,11 +30,11 @@ struct StepState {
   std::string CollisionOnPlay = "N";
   std::string HighlightPlay = "N";
   // Per-line animation values of the play's lines (1..100), emptied before each pitch.
-  std::array<std::int32_t, kMaxPlayLines + 1> LineRunnerX{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineRunnerY{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineBallX{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineBallY{};
-  std::array<std::int32_t, kMaxPlayLines + 1> LineHitSound{};
+  PlayLineValues LineRunnerX;
+  PlayLineValues LineRunnerY;
+  PlayLineValues LineBallX;
+  PlayLineValues LineBallY;
+  PlayLineValues LineHitSound;
 
   // --- scorecard pitcher texts: "AB" column "-" slot, [side][player 0..101] ---
   BySide<std::array<std::string, kLineupPlayers + 1>> PitcherInTexts{};
@@ -67,6 +67,7 @@ struct StepState {
   // --- the batted ball as the result procedures read it ---
   std::int32_t BallFielder = 0;   // mirrored from the result finder's batted-ball flight
   std::int32_t BallLocation = 0;
+  bool operator==(const StepState&) const = default;
 };
 
 }  // namespace halvar::engine

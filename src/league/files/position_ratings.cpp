@@ -4,6 +4,7 @@
 #include "league/files/position_ratings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -250,9 +251,30 @@ const PositionRatingResult& RatingsFor(const RatingKey& key) {
 // A club's roster place mostly holds the same player game after game: the last
 // ratings of each club's place are kept with their inputs, so the usual look is
 // one comparison and the memo is asked only when the inputs differ.
+// The bytes of a record the inputs are read from: the year and the stretch
+// from the range ratings through the real fielding lines (a little more than
+// the inputs, so equal bytes mean equal inputs). Comparing them spares reading
+// the inputs field by field for a place that holds the same player as before.
+namespace pl = records::player;
+constexpr std::size_t kRawFrom = pl::RangeRating.offset;
+// The real set's lines are the first nine, positions 1 to 9 in order.
+constexpr std::size_t kRawTo = pl::Fielding.offset + kPositions * records::FieldingLine::kSize;
+static_assert(kRawFrom < kRawTo && kRawTo <= records::PlayerRecord::kRecordLength);
+constexpr std::size_t kYearWidth = sizeof(std::int16_t);
+using RawInputs = std::array<std::uint8_t, kYearWidth + (kRawTo - kRawFrom)>;
+void TakeRawInputs(const records::PlayerRecord& player, RawInputs& raw) {
+  std::memcpy(raw.data(), player.bytes.data() + pl::Year.offset, kYearWidth);
+  std::memcpy(raw.data() + kYearWidth, player.bytes.data() + kRawFrom, kRawTo - kRawFrom);
+}
+bool SameRawInputs(const records::PlayerRecord& player, const RawInputs& raw) {
+  return std::memcmp(raw.data(), player.bytes.data() + pl::Year.offset, kYearWidth) == 0 &&
+         std::memcmp(raw.data() + kYearWidth, player.bytes.data() + kRawFrom, kRawTo - kRawFrom) == 0;
+}
+
 struct PlaceRatings {
   bool known = false;
   RatingKey key;
+  RawInputs raw{};
   PositionRatingResult result;
 };
 constexpr int kPlaceClubs = records::team::kLeagueTeams + 1;
@@ -265,11 +287,22 @@ PlaceTable& Places() {
 void ResetPlaceRatings() { PlaceTable{}.swap(Places()); }
 const platform::StateResetRegistrar kPlacesReset{"kept position ratings by club place", &ResetPlaceRatings};
 
-const PositionRatingResult& RatingsAtPlace(int club, int place, const RatingKey& key) {
-  if (club < 1 || club >= kPlaceClubs || place < 1 || place >= kPlaceRows) return RatingsFor(key);
+// `key` comes with its input still to be read from `player`: a place whose
+// kept bytes and settings match gives its ratings without the read.
+const PositionRatingResult& RatingsAtPlace(int club, int place, const records::PlayerRecord& player, RatingKey& key) {
+  if (club < 1 || club >= kPlaceClubs || place < 1 || place >= kPlaceRows) {
+    key.input = PositionRatingInputOf(player);
+    return RatingsFor(key);
+  }
   PlaceTable& places = Places();
   if (places.empty()) places.resize(static_cast<std::size_t>(kPlaceClubs * kPlaceRows));
   PlaceRatings& kept = places[static_cast<std::size_t>(club * kPlaceRows + place)];
+  if (kept.known && kept.key.leagueErrors == key.leagueErrors &&
+      kept.key.outfieldersOutOfPosition == key.outfieldersOutOfPosition &&
+      kept.key.fieldingPosition == key.fieldingPosition && SameRawInputs(player, kept.raw))
+    return kept.result;
+  key.input = PositionRatingInputOf(player);
+  TakeRawInputs(player, kept.raw);
   if (kept.known && kept.key == key) return kept.result;
   kept.result = RatingsFor(key);
   kept.key = key;
@@ -286,11 +319,10 @@ void SetPlayerPositionRatings() {
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
   const records::PlayerRecord& player = selection.GamePlayers[slot][index];
   RatingKey key;
-  key.input = PositionRatingInputOf(player);
-  key.leagueErrors = LeagueErrorsForSeason(key.input.year);
+  key.leagueErrors = LeagueErrorsForSeason(player.Get(records::player::Year));
   key.outfieldersOutOfPosition = League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
   key.fieldingPosition = Game().FieldingPosition;
-  const PositionRatingResult& result = RatingsAtPlace(player.Get(records::player::TeamNumber), index, key);
+  const PositionRatingResult& result = RatingsAtPlace(player.Get(records::player::TeamNumber), index, player, key);
   auto& tables = PositionRatings();
   for (int p = 1; p <= kPositions; ++p) {
     tables.PositionRangeRatings[p][slot][index] = result.range[p];

@@ -101,6 +101,34 @@ TEST_F(GameStateTest, InvariantsRejectImpossibleCountsBasesAndScores) {
   }
 }
 
+// A table copied over one that reached further, or cleared, reads as the
+// source or as default in every row: its own rows past the mark are emptied
+// in place, texts longer than the short-string room and plain values alike.
+TEST_F(GameStateTest, TouchedTablesCopyAndClearOverRowsReachedBefore) {
+  using Texts = TouchedRows<std::string, 10>;
+  using Values = TouchedRows<std::array<std::int32_t, 3>, 10>;
+  Texts few, many;
+  few[1] = "y";
+  many[2] = "x";
+  many[7] = std::string(40, 'z');
+  Texts copy = many;
+  EXPECT_TRUE(copy == many);
+  copy = few;
+  EXPECT_TRUE(copy == few);
+  EXPECT_EQ(std::as_const(copy)[7], "");
+  EXPECT_EQ(std::as_const(copy)[1], "y");
+  many.Clear();
+  EXPECT_TRUE(many == Texts{});
+  Values counts, blank;
+  counts[9][2] = 5;
+  counts = blank;
+  EXPECT_EQ(std::as_const(counts)[9][2], 0);
+  EXPECT_TRUE(counts == blank);
+  counts[4][1] = 3;
+  counts.Clear();
+  EXPECT_TRUE(counts == blank);
+}
+
 TEST_F(GameStateTest, PlayLinesAreCutToWidthAndBoundedToTheBuffer) {
   GameState& g = TheGame();
   EXPECT_TRUE(SetPlayLine(g, 1, std::string(75, 'x'), 4));

@@ -5,6 +5,7 @@
 // end where the rules put it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -194,6 +195,47 @@ TEST(FullGameRepeatTest, TheSameSeedPlaysTheSameGameTwice) {
     }
   EXPECT_EQ(again.lineScore, first.lineScore);
   EXPECT_EQ(again.pitches, first.pitches);
+}
+
+template <class Part>
+bool SamePart(const GameState& a, const GameState& b) {
+  return static_cast<const Part&>(a) == static_cast<const Part&>(b);
+}
+
+// A long game with many changes, cleared, leaves nothing behind: every member
+// of the state reads as in a default-built one, the tables by inning, player
+// and scorecard column it reached included.
+TEST(FullGameClearTest, AnExtraInningGameClearedEqualsAFreshState) {
+  halvar::testing::SeasonGame fixture("2019", "AL");
+  ASSERT_TRUE(fixture.Installed());
+  const auto fresh = std::make_unique<const GameState>();
+  bool found = false;
+  for (std::uint64_t seed = 1; seed <= 300 && !found; ++seed) {
+    const int visitor = 1 + static_cast<int>(seed % 7);
+    const GameTally t = PlayChecked(visitor, visitor + 7, seed);
+    const GameState& g = TheGame();
+    if (g.Inning < 11 || t.relievers + t.pinchHitters < 6) continue;
+    found = true;
+    ASSERT_FALSE(g == *fresh);
+    ClearGameState();
+    struct Part {
+      const char* name;
+      bool (*same)(const GameState&, const GameState&);
+    };
+    const Part parts[] = {
+        {"step", &SamePart<StepState>},
+        {"injury stage", &SamePart<InjuryStageState>},
+        {"after play", &SamePart<AfterPlayState>},
+        {"services", &SamePart<GameServicesState>},
+        {"scoring", &SamePart<ScoringState>},
+        {"post game", &SamePart<PostGameState>},
+        {"phrasing", &SamePart<PhrasingState>},
+        {"box", &SamePart<BoxGameState>},
+        {"whole", &SamePart<GameState>},
+    };
+    for (const Part& part : parts) EXPECT_TRUE(part.same(g, *fresh)) << part.name << " after " << t.lineScore;
+  }
+  ASSERT_TRUE(found) << "no game of eleven innings and six changes in the seeds tried";
 }
 
 }  // namespace

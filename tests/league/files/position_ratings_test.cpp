@@ -172,6 +172,10 @@ TEST(PositionRatings, ARatedPlayerIsRatedAgainWhenAnInputChanges) {
       {"again", [](records::PlayerRecord&) {}},
       {"errors", [](records::PlayerRecord& p) { p.Fielding(8, records::stat_set::kReal).Set(fl::Errors, 3); }},
       {"range", [](records::PlayerRecord& p) { p.Set(records::player::RangeRating, 7, 5); }},
+      // The last real line and the season, at the ends of what a place compares.
+      {"right field", [](records::PlayerRecord& p) { p.Fielding(9, records::stat_set::kReal).Set(fl::Putouts, 9); }},
+      {"pitcher", [](records::PlayerRecord& p) { p.Fielding(1, records::stat_set::kReal).Set(fl::Games, 2); }},
+      {"season", [](records::PlayerRecord& p) { p.Set(records::player::Year, 1999); }},
       {"era", [](records::PlayerRecord&) { League().era.At(2013, 1).Set(records::era::Errors, 60.0); }},
       {"rule", [](records::PlayerRecord&) {
          League().rules.LeagueRules.Set(records::league_rules::OutfieldersOutOfPosition, 1);
@@ -184,7 +188,8 @@ TEST(PositionRatings, ARatedPlayerIsRatedAgainWhenAnInputChanges) {
   for (const Change& c : changes) {
     c.apply(player);
     SetPlayerPositionRatings();
-    const auto want = ComputePositionRatings(PositionRatingInputOf(player), LeagueErrorsForSeason(2013),
+    const auto want = ComputePositionRatings(PositionRatingInputOf(player),
+                                             LeagueErrorsForSeason(player.Get(records::player::Year)),
                                              rules.Get(records::league_rules::OutfieldersOutOfPosition) == 1,
                                              Game().FieldingPosition);
     for (int p = 1; p <= kPositions; ++p) {

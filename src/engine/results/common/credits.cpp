@@ -9,6 +9,7 @@
 #include "engine/pitch/scoring.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/result_tallies.h"
+#include "engine/results/odd_plays/play_snapshot.h"
 
 namespace halvar::engine {
 
@@ -86,6 +87,7 @@ void ApplyEvent(BattingEvent event, const EventLines<T>& lines, const CreditPart
   loader.ItemIndex = kAfterTheLastSet;
 
   const auto tally = [&](GameSituation situation) {
+    KeepBatterEventsBeforeChange();
     ApplyTally(GameSituationTally(situation, event, bs, who.Batter), delta);
   };
   if (lines.PinchLine && g.PinchHitterBatting == 1) {

@@ -2,6 +2,7 @@
 #include "engine/results/grounders/common.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/phrasing/pickers.h"
@@ -31,21 +32,22 @@ constexpr int kLastSoundLine = 50;  // the crowd, umpire and bat sounds keep lin
 bool LineInRange(int line) { return line >= 0 && line <= kMaxPlayLines; }
 
 
-template <class T>
-void SetCurrent(std::array<T, kMaxPlayLines + 1>& values, T value) {
+template <class Values, class T>
+void SetCurrent(Values& values, T value) {
   const int line = G().PlayLineCount;
   if (LineInRange(line)) values[Z(line)] = value;
 }
 
-template <class T>
-T Current(const std::array<T, kMaxPlayLines + 1>& values) {
+template <class Values>
+auto Current(const Values& values) {
+  using T = std::remove_cvref_t<decltype(values[0])>;
   const int line = G().PlayLineCount;
   return LineInRange(line) ? values[Z(line)] : T{};
 }
 
 // A sound of the current line; a line past the sound tables has none.
-template <class T>
-void SetSound(std::array<T, kMaxPlayLines + 1>& values, T value) {
+template <class Values, class T>
+void SetSound(Values& values, T value) {
   if (G().PlayLineCount <= kLastSoundLine) SetCurrent(values, value);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
+#include "engine/results/odd_plays/replay_review.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
 
@@ -64,14 +65,24 @@ std::string* CellOf(GameState& g, int side, int column, int player) {
   return PlateAppearanceTextCell(g, side, column, player);
 }
 
-void KeepTallies(PlaySnapshot& s) {
-  auto& g = G();
-  const int bs = g.BattingSide, batter = g.CurrentBatter;
+// Forty-five tallies a column apart, dear to read on every play; only a play
+// that credits the batter in a situation changes them.
+void KeepBatterEvents(PlaySnapshot& s) {
+  const auto& g = G();
+  const int bs = s.BattingSide, batter = s.Batter;
+  s.EventsKept = true;
   if (!InTables(batter)) return;
   // The side and the batter are within the tables here, so the tallies are read directly.
   for (int situation = 0; situation < kGameSituations; ++situation)
     for (int event = 0; event < kBattingEvents; ++event)
       s.BatterEvents[Z(situation)][Z(event)] = g.GameSituationEvents[Z(situation)][Z(event)][Z(bs)][Z(batter)];
+}
+
+void KeepTallies(PlaySnapshot& s) {
+  auto& g = G();
+  const int bs = g.BattingSide, batter = g.CurrentBatter;
+  s.EventsKept = false;
+  if (!InTables(batter)) return;
   const SidePlayerCounts* atBats[] = {&g.GamePinchHitAtBats, &g.GameTwoOutScoringAtBats, &g.GameScoringPositionAtBats,
                                       &g.GameScoringPositionTwoOutAtBats, &g.GameBasesLoadedAtBats};
   const SidePlayerCounts* rbi[] = {&g.GamePinchHitRbi, &g.GameTwoOutScoringRbi, &g.GameScoringPositionRbi,
@@ -86,7 +97,8 @@ void RestoreTallies(const PlaySnapshot& s) {
   auto& g = G();
   const int bs = s.BattingSide, batter = s.Batter;
   if (!InTables(batter)) return;
-  for (int situation = 0; situation < kGameSituations; ++situation)
+  // Events never kept were never changed since the snapshot.
+  for (int situation = 0; situation < kGameSituations && s.EventsKept; ++situation)
     for (int event = 0; event < kBattingEvents; ++event)
       GameSituationTally(static_cast<GameSituation>(situation), static_cast<BattingEvent>(event), bs, batter) =
           s.BatterEvents[Z(situation)][Z(event)];
@@ -130,7 +142,7 @@ void TakePrePlaySnapshot() {
   auto& s = gSnapshot;
   s.Taken = false;
   s.PlayersKept = false;
-  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1) return;
+  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1 || NoReviewInThisInning()) return;
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (bs < 1 || bs > kSides || fs < 1 || fs > kSides || !InInnings(g.Inning)) return;
   const auto inning = Z(g.Inning);
@@ -179,6 +191,10 @@ void TakePrePlaySnapshot() {
   s.PlayDescription = g.PlayDescription;
   if (kMayEndAsExtraBaseHit.Contains(g.ResultCode)) KeepPlayers(s);
   s.Taken = true;
+}
+
+void KeepBatterEventsBeforeChange() {
+  if (gSnapshot.Taken && !gSnapshot.EventsKept) KeepBatterEvents(gSnapshot);
 }
 
 bool RestoreWholePlay() {

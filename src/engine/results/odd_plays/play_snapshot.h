@@ -62,6 +62,8 @@ struct PlaySnapshot {
   std::array<std::uint8_t, kLineupPlayers + 1> RunnerScoredInInning{};
   std::array<std::uint8_t, kLineupPlayers + 1> RbiInInning{};
   // The batter's tallies of the game: events by situation, at-bats and runs batted in by situation.
+  // The events are kept at their first change in the play (most plays change none).
+  bool EventsKept = false;
   std::array<std::array<std::int32_t, kBattingEvents>, kGameSituations> BatterEvents{};
   std::array<std::int32_t, kGameSituations> BatterAtBats{};
   std::array<std::int32_t, kGameSituations> BatterRbi{};
@@ -83,6 +85,10 @@ PlaySnapshot& ThePlaySnapshot();
 // the outfield chance and the odd extra-base hit. With reviews off it only
 // marks that nothing was taken.
 void TakePrePlaySnapshot();
+
+// Called before any batting-event tally of the game changes: the first change
+// after the snapshot keeps the batter's events as they stood before the play.
+void KeepBatterEventsBeforeChange();
 
 // Puts back everything the snapshot holds, the players' records included
 // (their injury marks stay as they are now). False, with nothing changed,

@@ -25,6 +25,9 @@ constexpr int kCrewChiefDraw = 69;
 constexpr int kBoothDraw = 79;
 constexpr int kUmpiresMargin = 5;
 
+// The ninth, and the bottom of the tenth, are left to the umpires on the field.
+bool InningWithoutReviews(int inning, int battingSide) { return inning == 9 || (inning == 10 && battingSide == 2); }
+
 bool IsFoulKind(const std::string& kind) { return kind == "FOUL-D" || kind == "FOUL-T" || kind == "FOUL-HR"; }
 
 // A call no review may touch: an injury, an error or a passed ball by the
@@ -40,8 +43,7 @@ bool Unreviewable() {
   // A fair call ruled foul takes the whole play back, which needs the play's snapshot.
   const bool nothingToTakeBack = IsFoulKind(f.ReplayReviewPlay) && !ThePlaySnapshot().PlayersKept;
   return f.InjuredThisPlay != "N" || misplayed || g.ErrorOnPlay == "Y" ||
-         Rules().Get(lr::AllowReplayReviews) != 1 || inning == 9 || (inning == 10 && g.BattingSide == 2) ||
-         nothingToTakeBack;
+         Rules().Get(lr::AllowReplayReviews) != 1 || InningWithoutReviews(inning, g.BattingSide) || nothingToTakeBack;
 }
 
 bool BatterOnBase() {
@@ -51,6 +53,8 @@ bool BatterOnBase() {
 }
 
 }  // namespace
+
+bool NoReviewInThisInning() { return InningWithoutReviews(G().Inning, G().BattingSide); }
 
 void ReplayChallengeView::ShowChallengeDialog() { DecideReplayReview(); }
 
