@@ -192,6 +192,40 @@ TEST_F(FileTransactionTest, ARollBackBringsBackTheStagedBytesWrittenOver) {
   EXPECT_EQ(Contents("scores"), "01ab45cd89");
 }
 
+// Writes wholly over staged bytes keep for the undo only the bytes they
+// change; the roll-back still brings every byte back, the latest write first,
+// across two touching patches too.
+TEST_F(FileTransactionTest, ARollBackOfWritesOverStagedBytesBringsThemBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::int64_t, std::string>> after;  // record, bytes (whole records)
+    std::string during;
+  } const cases[] = {
+      {"the same bytes", {{2, "abcd"}}, "01abcdef89"},
+      {"one byte changed", {{2, "aXcd"}}, "01aXcdef89"},
+      {"across two touching patches", {{3, "WXYZ"}}, "01abWXYZ89"},
+      {"over and over, latest undone first", {{2, "aXcd"}, {3, "QQ"}, {2, "zzzzzz"}}, "01zzzzzz89"},
+      {"partly past the staged bytes", {{4, "efgh"}}, "01abcdefgh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BeginFileTransaction();
+    RecordFile scores(dir_ / "scores", 2);
+    ASSERT_TRUE(scores.Write(4, std::span(reinterpret_cast<const std::uint8_t*>("ef"), 2)));
+    ASSERT_TRUE(scores.WriteRange(2, std::span(reinterpret_cast<const std::uint8_t*>("abcd"), 4)));
+    SetFileSavepoint();
+    for (const auto& [record, bytes] : c.after)
+      ASSERT_TRUE(scores.WriteRange(record, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    EXPECT_EQ(Contents("scores"), c.during);
+    RollBackToSavepoint();
+    EXPECT_EQ(Contents("scores"), "01abcdef89");
+    scores.Close();
+    ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+    EXPECT_EQ(Contents("scores"), "01abcdef89");
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
+  }
+}
+
 // A mark let go keeps the changes after it.
 TEST_F(FileTransactionTest, AReleasedSavepointKeepsTheChangesAfterIt) {
   BeginFileTransaction();

@@ -259,14 +259,17 @@ struct TransactionState {
   struct GameBefore {
     // Spelled out: not every compiler we build with makes an aggregate from
     // emplace_back's arguments.
-    GameBefore(const std::array<MemoryBefore::ClubManager, 3>& m, std::int32_t index,
-               const records::ScheduleGameRecord& entry)
-        : managers(m), scheduleIndex(index), scheduleEntry(entry) {}
-    std::array<MemoryBefore::ClubManager, 3> managers;
+    GameBefore(std::int32_t index, const records::ScheduleGameRecord& entry) : scheduleIndex(index), scheduleEntry(entry) {}
     std::int32_t scheduleIndex = 0;
     records::ScheduleGameRecord scheduleEntry;
   };
   std::vector<GameBefore> laterGames;
+  // The manager and line-up records of each club as a later game found them
+  // before any earlier game of the batch had posted it: undone latest first,
+  // a club's records end as its earliest game found them, so only that one
+  // copy counts (a club plays a dozen games of a batch).
+  std::vector<MemoryBefore::ClubManager> laterClubs;
+  std::array<bool, records::team::kTableTeams> clubKept{};
   std::size_t undone = 0;  // batched games undone by failed commits, ever
 };
 
@@ -288,29 +291,38 @@ std::unique_ptr<MemoryBefore> TakeSpare(TransactionState& t) {
 // batch's; of a later one only what the first snapshot does not cover.
 void AddToBatch(TransactionState& t) {
   if (!t.before) return;
+  const auto keepClubs = [&t] {
+    for (const MemoryBefore::ClubManager& m : t.before->managers) {
+      if (m.team < 0 || At(m.team) >= t.clubKept.size() || t.clubKept[At(m.team)]) continue;
+      t.clubKept[At(m.team)] = true;
+      t.laterClubs.push_back(m);
+    }
+  };
   if (t.batched++ == 0) {
     if (t.batchStart) t.spares.push_back(std::move(t.batchStart));
     t.before->EndWatch();
     t.batchStart = std::move(t.before);
+    // The first game's are in its snapshot: only marked.
+    for (const MemoryBefore::ClubManager& m : t.batchStart->managers)
+      if (m.team >= 0 && At(m.team) < t.clubKept.size()) t.clubKept[At(m.team)] = true;
     return;
   }
-  // Built in place from the snapshot: the manager and line-up records are
-  // large, and a default entry would be cleared before being copied over.
   if (t.laterGames.capacity() < kMostGamesInBatch) t.laterGames.reserve(kMostGamesInBatch);
-  t.laterGames.emplace_back(t.before->managers, t.before->scheduleIndex, t.before->scheduleEntry);
+  t.laterGames.emplace_back(t.before->scheduleIndex, t.before->scheduleEntry);
+  keepClubs();
   DropSnapshot(t);
 }
 
 // Puts memory back as it was before the batch, the latest game first.
 void UndoBatchInMemory(TransactionState& t) {
   auto& lg = league::League();
+  for (const MemoryBefore::ClubManager& m : t.laterClubs) {
+    if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
+      continue;
+    lg.teams.ManagerTable[At(m.team)] = m.manager;
+    lg.teams.LineupTable[At(m.team)] = m.lineup;
+  }
   for (auto it = t.laterGames.rbegin(); it != t.laterGames.rend(); ++it) {
-    for (const MemoryBefore::ClubManager& m : it->managers) {
-      if (m.team < 0 || At(m.team) >= lg.teams.ManagerTable.size() || At(m.team) >= lg.teams.LineupTable.size())
-        continue;
-      lg.teams.ManagerTable[At(m.team)] = m.manager;
-      lg.teams.LineupTable[At(m.team)] = m.lineup;
-    }
     if (it->scheduleIndex > 0 && At(it->scheduleIndex) < lg.schedule.ScheduleTable.size()) {
       lg.schedule.ScheduleTable[At(it->scheduleIndex)] = it->scheduleEntry;
       league::ScheduleDatesChanged();
@@ -322,6 +334,8 @@ void UndoBatchInMemory(TransactionState& t) {
 void ClearBatch(TransactionState& t) {
   t.batched = 0;
   t.laterGames.clear();
+  t.laterClubs.clear();
+  t.clubKept.fill(false);
 }
 
 TransactionState& T() {

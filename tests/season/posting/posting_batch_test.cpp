@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -184,6 +185,30 @@ TEST(PostingBatchTest, AKilledRunLeavesTheWholeDatesOfItsLastCommit) {
   for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i)
     beforeLastDate += GameStatus(i) == kPlayed && GameDateKey(i) < lastPlayed ? 1 : 0;
   EXPECT_LT(beforeLastDate, static_cast<int>(kGamesPerCommit));
+}
+
+// A commit that fails after clubs have played more than one game of its
+// batch puts every club's manager and line-up records back as its first game
+// of the batch found them.
+TEST(PostingBatchTest, AFailedCommitPutsTheClubsManagerRecordsBackAsTheBatchFoundThem) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  StartPosting();
+  const std::vector<records::ManagerRecord> managers = league::League().teams.ManagerTable;
+  const std::vector<records::LineupRecord> lineups = league::League().teams.LineupTable;
+  const RunReport killed = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 3}, [](const RunReport& r) {
+    if (r.gamesPlayed == 9) platform::FailDiskWrite(1, true);
+  });
+  platform::FailDiskWrite(0);
+  EXPECT_TRUE(killed.failed);
+  EXPECT_EQ(killed.gamesPlayed, 0);
+  const auto& now = league::League().teams;
+  ASSERT_EQ(now.ManagerTable.size(), managers.size());
+  for (std::size_t club = 0; club < managers.size(); ++club) {
+    SCOPED_TRACE(club);
+    EXPECT_TRUE(std::ranges::equal(now.ManagerTable[club].span(), managers[club].span()));
+    EXPECT_TRUE(std::ranges::equal(now.LineupTable[club].span(), lineups[club].span()));
+  }
 }
 
 }  // namespace
