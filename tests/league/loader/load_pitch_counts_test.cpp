@@ -31,19 +31,21 @@ struct Score {
   int visitor, home, month, day;
 };
 
+GameScoreRecord ScoreRecord(const Score& s) {
+  GameScoreRecord r;
+  r.Set(gs::VisitorTeam, s.visitor);
+  r.Set(gs::HomeTeam, s.home);
+  r.Set(gs::Month, s.month);
+  r.Set(gs::Day, s.day);
+  r.Set(gs::Year, FixtureLeague::kYear);
+  r.Set(gs::FormatMark, gs::kExtendedLayout);
+  return r;
+}
+
 void WriteScores(const std::vector<Score>& scores) {
   platform::RecordFile f(FixtureLeague::File(kScoresFileName), gs::kRecordLength);
   int n = 1;
-  for (const Score& s : scores) {
-    GameScoreRecord r;
-    r.Set(gs::VisitorTeam, s.visitor);
-    r.Set(gs::HomeTeam, s.home);
-    r.Set(gs::Month, s.month);
-    r.Set(gs::Day, s.day);
-    r.Set(gs::Year, FixtureLeague::kYear);
-    r.Set(gs::FormatMark, gs::kExtendedLayout);
-    ASSERT_TRUE(f.Write(n++, r.span()));
-  }
+  for (const Score& s : scores) ASSERT_TRUE(f.Write(n++, ScoreRecord(s).span()));
 }
 
 PitchCountRecord Calendar(std::initializer_list<std::tuple<int, int, int>> pitches, int marker = 99) {
@@ -220,13 +222,7 @@ TEST(PitchCountStageTest, ALaterLoadCountsAGameScoredSinceTheLast) {
 // A score written as the posting writes one: into the file, the kept copy of
 // the file and the table.
 void PostScore(int n, const Score& s) {
-  GameScoreRecord r;
-  r.Set(gs::VisitorTeam, s.visitor);
-  r.Set(gs::HomeTeam, s.home);
-  r.Set(gs::Month, s.month);
-  r.Set(gs::Day, s.day);
-  r.Set(gs::Year, FixtureLeague::kYear);
-  r.Set(gs::FormatMark, gs::kExtendedLayout);
+  const GameScoreRecord r = ScoreRecord(s);
   const bool current = ScoresCopyCurrent();
   platform::RecordFile f(FixtureLeague::File(kScoresFileName), gs::kRecordLength);
   ASSERT_TRUE(f.Write(n, r.span()));
