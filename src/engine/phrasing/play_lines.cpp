@@ -116,18 +116,10 @@ void ClearPlayLines() {
   }
   game.PlayLinesWritten = 0;
   game.BattedBallLine = 0;
-  game.LineFieldingBanner.Clear();
-  game.LineFielderToBall.Clear();
-  game.LineEventMoves.Clear();
-  game.LineFielderX.Clear();
-  game.LineFielderY.Clear();
-  game.LineUmpireSound.Clear();
-  game.LineCrowdSound.Clear();
-  game.LineRunnerX.Clear();
-  game.LineRunnerY.Clear();
-  game.LineBallX.Clear();
-  game.LineBallY.Clear();
-  game.LineHitSound.Clear();
+  for (auto* line : {&game.LineFieldingBanner, &game.LineFielderToBall, &game.LineEventMoves, &game.LineFielderX,
+                     &game.LineFielderY, &game.LineUmpireSound, &game.LineCrowdSound, &game.LineRunnerX, &game.LineRunnerY,
+                     &game.LineBallX, &game.LineBallY, &game.LineHitSound})
+    line->Clear();
 }
 
 void NormalizePlayLineCues(ResultCode resultCode) {

@@ -120,11 +120,9 @@ template <class T, std::size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 template <class T>
 void ResetRow(T& row) {
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    row = T{};
-  } else if constexpr (std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, std::string>) {
     row.clear();
-  } else if constexpr (IsStdArray<T>::value) {
+  } else if constexpr (IsStdArray<T>::value && !std::is_trivially_copyable_v<T>) {
     for (auto& value : row) ResetRow(value);
   } else {
     row = T{};

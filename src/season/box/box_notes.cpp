@@ -127,8 +127,8 @@ void WriteSummary(ReportText& out, const SummaryNote& note, const GamePlaces& pl
     if (note.sideTotal) {
       totals[side] = note.sideTotal(side);
     } else {
-      for (int i = 0; i < places.count[Z(side)]; ++i)
-        if (const int p = places.places[Z(side)][Z(i)]; (!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
+      for (const int p : places.Of(side))
+        if ((!note.counted || note.counted(side, p)) && (!note.admitted || note.admitted(side, p))) {
           figures[side][p] = note.figure(side, p);
           known[side][p] = true;
           totals[side] += std::max(0, figures[side][p].game);
@@ -142,8 +142,7 @@ void WriteSummary(ReportText& out, const SummaryNote& note, const GamePlaces& pl
   std::size_t lineText = 0;
   for (int side = 1; side <= 2; ++side) {
     if (totals[side] == 0) continue;
-    for (int i = 0; i < places.count[Z(side)]; ++i) {
-      const int p = places.places[Z(side)][Z(i)];
+    for (const int p : places.Of(side)) {
       if (note.admitted && !note.admitted(side, p)) continue;
       const Figure f = known[side][p] ? figures[side][p] : note.figure(side, p);
       if (f.game < 1) continue;
@@ -184,8 +183,7 @@ void WriteEvents(ReportText& out, const std::string& label, const Counts& count,
 void WriteRbiLines(ReportText& out, const GamePlaces& places) {
   int totals[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side)
-    for (int i = 0; i < places.count[Z(side)]; ++i)
-      totals[side] += BattingFigure(side, places.places[Z(side)][Z(i)], bl::RunsBattedIn).game;
+    for (const int p : places.Of(side)) totals[side] += BattingFigure(side, p, bl::RunsBattedIn).game;
   if (totals[1] + totals[2] == 0) return;
   out.Add("RBI-");
   for (int side = 1; side <= 2; ++side) {
@@ -193,8 +191,7 @@ void WriteRbiLines(ReportText& out, const GamePlaces& places) {
     out.Tab(5).Add(TeamLabel(side) + " ");
     int written = 0;
     std::size_t lineText = 0;
-    for (int i = 0; i < places.count[Z(side)]; ++i) {
-      const int p = places.places[Z(side)][Z(i)];
+    for (const int p : places.Of(side)) {
       const Figure f = BattingFigure(side, p, bl::RunsBattedIn);
       if (f.game < 1) continue;
       if (lineText >= kWrapWidth) {
@@ -216,8 +213,7 @@ void WritePickoffs(ReportText& out, const std::string& label, const std::functio
   std::string text;
   for (int side = 1; side <= 2; ++side) {
     const int team = league::Game().SideTeamNumber[Z(side)];
-    for (int i = 0; i < places.count[Z(side)]; ++i) {
-      const int p = places.places[Z(side)][Z(i)];
+    for (const int p : places.Of(side)) {
       if (Player(side, p).Get(pr::TeamNumber) != team) continue;
       const Figure f = figure(side, p);
       if (f.game <= 0) continue;
@@ -284,8 +280,7 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref, const Gam
   int hitBatters = 0;
   const bool playoff = Playoff();
   for (int side = 1; side <= 2; ++side)
-    for (int i = 0; i < places.count[Z(side)]; ++i) {
-      const int p = places.places[Z(side)][Z(i)];
+    for (const int p : places.Of(side)) {
       if (playoff) {
         hitBatters += BattingFigure(side, p, bl::HitByPitch).game;
       } else {
@@ -399,7 +394,7 @@ void WriteLobBatters(ReportText& out, const GamePlaces& places) {
   auto& g = engine::TheGame();
   int totals[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side)
-    for (int i = 0; i < places.count[Z(side)]; ++i) totals[side] += LeftOnBaseOf(side, places.places[Z(side)][Z(i)]);
+    for (const int p : places.Of(side)) totals[side] += LeftOnBaseOf(side, p);
   if (totals[1] + totals[2] <= 0) return;
   out.Add("LOB-");
   for (int side = 1; side <= 2; ++side) {
@@ -408,8 +403,8 @@ void WriteLobBatters(ReportText& out, const GamePlaces& places) {
     // Most left on base first (1 to 50 are listed), by roster place within a count.
     std::vector<std::pair<int, int>> listed;  // count, place
     if (totals[side] > 0)
-      for (int i = 0; i < places.count[Z(side)]; ++i)
-        if (const int p = places.places[Z(side)][Z(i)], v = LeftOnBaseOf(side, p); v >= 1 && v <= 50)
+      for (const int p : places.Of(side))
+        if (const int v = LeftOnBaseOf(side, p); v >= 1 && v <= 50)
           listed.emplace_back(v, p);
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [v, p] : listed) {

@@ -413,8 +413,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     // Pickoffs of the game: in a playoff game the playoff count less the
     // game's snapshot, never below 0. A place holding no figure of a league
     // game has none to store over the zero bytes.
-    for (int i = 0; i < places.count[Z(side)]; ++i) {
-      const int p = places.places[Z(side)][Z(i)];
+    for (const int p : places.Of(side)) {
       if (playoff) {
         const int now = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);
         const int then = g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::Pickoffs);

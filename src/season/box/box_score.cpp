@@ -234,8 +234,7 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, co
   auto& g = engine::TheGame();
   const int team = league::Game().SideTeamNumber[Z(side)];
   long long ab = 0, rbi = 0, w = 0, k = 0, d = 0, t = 0, hr = 0, po = 0, a = 0, lob = 0;
-  for (int i = 0; i < places.count[Z(side)]; ++i) {
-    const int p = places.places[Z(side)][Z(i)];
+  for (const int p : places.Of(side)) {
     if (Player(side, p).Get(TeamNumber) != team) continue;
     ab += GameBatting(side, p, bl::AtBats), rbi += GameBatting(side, p, bl::RunsBattedIn);
     w += GameBatting(side, p, bl::Walks), k += GameBatting(side, p, bl::Strikeouts);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace halvar::season {
 
@@ -14,6 +15,12 @@ namespace halvar::season {
 struct GamePlaces {
   std::array<std::array<std::uint8_t, 101>, 3> places{};
   std::array<int, 3> count{};
+
+  // Side 1 or 2's places, in order.
+  std::span<const std::uint8_t> Of(int side) const {
+    const auto s = static_cast<std::size_t>(side);
+    return {places[s].data(), static_cast<std::size_t>(count[s])};
+  }
 };
 
 GamePlaces PlacesWithGameFigures();

@@ -291,25 +291,24 @@ std::unique_ptr<MemoryBefore> TakeSpare(TransactionState& t) {
 // batch's; of a later one only what the first snapshot does not cover.
 void AddToBatch(TransactionState& t) {
   if (!t.before) return;
-  const auto keepClubs = [&t] {
-    for (const MemoryBefore::ClubManager& m : t.before->managers) {
-      if (m.team < 0 || At(m.team) >= t.clubKept.size() || t.clubKept[At(m.team)]) continue;
-      t.clubKept[At(m.team)] = true;
-      t.laterClubs.push_back(m);
-    }
+  // Marks a club's records as kept; true the first time in the batch.
+  const auto firstOfClub = [&t](const MemoryBefore::ClubManager& m) {
+    if (m.team < 0 || At(m.team) >= t.clubKept.size() || t.clubKept[At(m.team)]) return false;
+    t.clubKept[At(m.team)] = true;
+    return true;
   };
   if (t.batched++ == 0) {
     if (t.batchStart) t.spares.push_back(std::move(t.batchStart));
     t.before->EndWatch();
     t.batchStart = std::move(t.before);
     // The first game's are in its snapshot: only marked.
-    for (const MemoryBefore::ClubManager& m : t.batchStart->managers)
-      if (m.team >= 0 && At(m.team) < t.clubKept.size()) t.clubKept[At(m.team)] = true;
+    for (const MemoryBefore::ClubManager& m : t.batchStart->managers) firstOfClub(m);
     return;
   }
   if (t.laterGames.capacity() < kMostGamesInBatch) t.laterGames.reserve(kMostGamesInBatch);
   t.laterGames.emplace_back(t.before->scheduleIndex, t.before->scheduleEntry);
-  keepClubs();
+  for (const MemoryBefore::ClubManager& m : t.before->managers)
+    if (firstOfClub(m)) t.laterClubs.push_back(m);
   DropSnapshot(t);
 }
 

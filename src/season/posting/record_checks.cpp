@@ -25,6 +25,7 @@ namespace pr = records::player;
 namespace {
 
 constexpr int kLastPlace = re::kPlaces;
+constexpr int kFirstTeamCategory = 301;
 
 // The records a check changed and their entries before, kept so that each
 // check reuses their memory.
@@ -34,7 +35,6 @@ struct ChangedRecords {
 };
 ChangedRecords gChanges;
 const platform::StateResetRegistrar kChangesReset{"record book check changes", [] { gChanges = ChangedRecords{}; }};
-constexpr int kFirstTeamCategory = 301;
 
 records::LeagueRecordsEntry& Entry() {
   return league::League().records.Entry(S().RecordCategory, L().ItemIndex - 1);
