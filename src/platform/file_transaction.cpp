@@ -184,8 +184,6 @@ struct TransactionState {
   // disk, and the folders where it made names.
   std::vector<std::FILE*> unsynced;
   std::vector<fs::path> unsyncedFolders;
-  // The journal's body, whose memory serves from one commit to the next.
-  std::string journalBody;
   // Bytes laid end to end, whose memory serves from one commit to the next.
   struct Buffer {
     std::unique_ptr<char[]> bytes;
@@ -208,10 +206,14 @@ struct TransactionState {
   // The runs every trimmed file was read in, as the commit leaves them: its
   // writes take their bytes in place.
   Buffer applyBytes;
+  // The journal's body, whose memory serves from one commit to the next.
+  Buffer journalBody;
   // The files the commit wrote beside their places, and kept open for the sync.
   std::vector<fs::path> besideWritten;
   std::vector<std::FILE*> besideOpen;
-  std::vector<fs::path> besideOpenFolders;  // the folders of those kept open
+  // The folders of the files written beside, each once: made sure of at the
+  // first, whose file is kept open for the sync.
+  std::vector<fs::path> besideFolders;
   // The failure seam.
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
@@ -342,20 +344,22 @@ void Uncover(StagedFile& f, std::uint64_t from, std::uint64_t to) {
 // carries its sequence number, a check of its bytes and of each file written
 // beside (a wait cut off by a power loss may have put some of them on the disk
 // and not others), and ends in them: END!, the sequence, the length, the check.
+// The fourth is the third with a cheaper check (`Check`; the third's is
+// `LaneCheck`): the new files are long, and every byte of them is checked.
 // A spent journal's mark is zero but for its last byte, which keeps the kind.
-constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '3'};
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '4'};
+constexpr char kThirdMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '3'};
 constexpr char kSecondMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
 constexpr char kFirstMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
-constexpr std::uint8_t kSpent[8] = {0, 0, 0, 0, 0, 0, 0, '3'};
+constexpr std::uint8_t kSpent[8] = {0, 0, 0, 0, 0, 0, 0, '4'};
 constexpr std::string_view kBesideSuffix = ".posting-new";
 enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
 constexpr std::size_t kThirdTail = sizeof kEnd + 3 * sizeof(std::uint64_t);
 
-// A quick check of bytes fed in pieces: whether a journal or a file beside is
-// the one that was written, not what a cut left. Words go to four lanes in
-// turn, so the long files beside cost little.
-class Check {
+// The check of a journal of the third kind, kept to replay one an earlier
+// build left: words go to four lanes in turn, two multiplies each.
+class LaneCheck {
  public:
   void Add(const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -419,11 +423,119 @@ class Check {
   unsigned fill_ = 0;
 };
 
+// A quick check of bytes fed in pieces: whether a journal or a file beside is
+// the one that was written, not what a cut left. Words go to eight lanes in
+// turn, one multiply each, so the long files beside cost little; each step
+// is one-to-one in the word and in the lane, so any one changed word changes
+// the check. A piece's bytes short of a whole block wait in `block_`, so
+// the value does not depend on how the bytes were cut into pieces.
+class Check {
+ public:
+  void Add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    length_ += n;
+    if (held_ > 0) {
+      const std::size_t take = std::min(n, kBlock - held_);
+      std::memcpy(block_ + held_, p, take);
+      held_ += take;
+      p += take;
+      n -= take;
+      if (held_ < kBlock) return;
+      Blocks(block_, 1);
+      held_ = 0;
+    }
+    const std::size_t whole = n / kBlock;
+    if (whole > 0) Blocks(p, whole);
+    p += whole * kBlock;
+    n -= whole * kBlock;
+    if (n > 0) std::memcpy(block_, p, n);
+    held_ = n;
+  }
+  void AddZeros(std::uint64_t n) {
+    static constexpr unsigned char kZeros[4096] = {};
+    for (; n > 0;) {
+      const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof kZeros));
+      Add(kZeros, step);
+      n -= step;
+    }
+  }
+  std::uint64_t Value() const {
+    std::uint64_t lanes[kLanes];
+    std::memcpy(lanes, lanes_, sizeof lanes);
+    // The last words, the final one filled out with zeros (the length tells them apart).
+    unsigned char last[kBlock] = {};
+    std::memcpy(last, block_, held_);
+    for (std::size_t i = 0; i * 8 < held_; ++i) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, last + 8 * i, 8);
+      lanes[i] = Step(lanes[i], w);
+    }
+    std::uint64_t h = length_ * 0xC2B2AE3D27D4EB4Full;
+    for (std::uint64_t lane : lanes) h = Step(h, lane);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 29);
+  }
+
+ private:
+  static constexpr std::size_t kLanes = 8, kBlock = 8 * kLanes;
+  static std::uint64_t Step(std::uint64_t h, std::uint64_t w) {
+    h ^= w;
+    return ((h << 29) | (h >> 35)) * 0x9E3779B97F4A7C15ull;
+  }
+  // Each lane in a register of its own: spelled out, as a loop over them kept them in memory.
+  void Blocks(const unsigned char* p, std::size_t count) {
+    std::uint64_t h0 = lanes_[0], h1 = lanes_[1], h2 = lanes_[2], h3 = lanes_[3];
+    std::uint64_t h4 = lanes_[4], h5 = lanes_[5], h6 = lanes_[6], h7 = lanes_[7];
+    auto word = [](const unsigned char* at) {
+      std::uint64_t w;
+      std::memcpy(&w, at, 8);
+      return w;
+    };
+    for (; count > 0; --count, p += kBlock) {
+      h0 = Step(h0, word(p));
+      h1 = Step(h1, word(p + 8));
+      h2 = Step(h2, word(p + 16));
+      h3 = Step(h3, word(p + 24));
+      h4 = Step(h4, word(p + 32));
+      h5 = Step(h5, word(p + 40));
+      h6 = Step(h6, word(p + 48));
+      h7 = Step(h7, word(p + 56));
+    }
+    lanes_[0] = h0, lanes_[1] = h1, lanes_[2] = h2, lanes_[3] = h3;
+    lanes_[4] = h4, lanes_[5] = h5, lanes_[6] = h6, lanes_[7] = h7;
+  }
+  std::uint64_t lanes_[kLanes] = {0x6A09E667F3BCC908ull, 0xBB67AE8584CAA73Bull, 0x3C6EF372FE94F82Bull,
+                                  0xA54FF53A5F1D36F1ull, 0x510E527FADE682D1ull, 0x9B05688C2B3E6C1Full,
+                                  0x1F83D9ABFB41BD6Bull, 0x5BE0CD19137E2179ull};
+  std::uint64_t length_ = 0;
+  unsigned char block_[kBlock] = {};
+  std::size_t held_ = 0;
+};
+
+// The check a journal of `kind` (the third or later) was written with.
+template <class Bytes>
+std::uint64_t CheckOf(int kind, const Bytes& add) {
+  if (kind == 3) {
+    LaneCheck c;
+    add(c);
+    return c.Value();
+  }
+  Check c;
+  add(c);
+  return c.Value();
+}
+
+// A journal is laid out in the kept buffer: a piece costs a copy, not a call.
+void PutBytes(TransactionState::Buffer& out, const void* bytes, std::size_t n) {
+  if (n > 0) std::memcpy(out.Grow(n), bytes, n);
+}
+
 template <class T>
-void Put(std::string& out, T value) {
-  char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  out.append(bytes, sizeof(T));
+void Put(TransactionState::Buffer& out, T value) {
+  std::memcpy(out.Grow(sizeof(T)), &value, sizeof(T));
 }
 
 template <class T>
@@ -455,7 +567,7 @@ struct JournalFile {
   bool beside = false;  // written whole beside its place: only moved
   bool besideJustWritten = false;  // by this commit, not read from a journal: it is there
   std::uint64_t length = 0;
-  std::uint64_t check = 0;  // of a file beside, in a journal of the third kind
+  std::uint64_t check = 0;  // of a file beside, in a journal of the third kind or later
   // Views of bytes that outlive the apply: the journal's contents read back,
   // or the commit's staged patches and its buffer.
   std::vector<std::pair<std::uint64_t, std::string_view>> patches;
@@ -468,7 +580,11 @@ struct Journal {
 };
 
 // The kind a journal's mark (whole or spent) tells: the third, else the second.
-int KindOf(const std::string& in) { return in.size() >= sizeof kMagic && in[sizeof kMagic - 1] == '3' ? 3 : 2; }
+int KindOf(const std::string& in) {
+  if (in.size() < sizeof kMagic) return 2;
+  const char last = in[sizeof kMagic - 1];
+  return last == '4' ? 4 : last == '3' ? 3 : 2;
+}
 
 // The entries of a journal's body from `pos` on, as far as they go whole; false
 // when one is cut off or damaged.
@@ -486,7 +602,7 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std
     f.beside = journalKind > 1 && kind == static_cast<std::uint8_t>(EntryKind::Beside);
     f.replaced = kind != 0 && !f.beside;
     if (f.beside && patches != 0) return false;
-    if (f.beside && journalKind == 3 && !Take(in, pos, f.check)) return false;
+    if (f.beside && journalKind >= 3 && !Take(in, pos, f.check)) return false;
     for (std::uint32_t k = 0; k < patches; ++k) {
       std::uint64_t offset = 0;
       std::uint32_t size = 0;
@@ -502,13 +618,14 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std
 // A complete journal; false for one cut off, damaged or spent.
 bool DecodeJournal(const std::string& in, Journal& journal) {
   if (in.size() < sizeof kMagic + sizeof kEnd + 8) return false;
-  if (std::memcmp(in.data(), kMagic, sizeof kMagic) == 0) journal.kind = 3;
+  if (std::memcmp(in.data(), kMagic, sizeof kMagic) == 0) journal.kind = 4;
+  else if (std::memcmp(in.data(), kThirdMagic, sizeof kMagic) == 0) journal.kind = 3;
   else if (std::memcmp(in.data(), kSecondMagic, sizeof kMagic) == 0) journal.kind = 2;
   else if (std::memcmp(in.data(), kFirstMagic, sizeof kMagic) == 0) journal.kind = 1;
   else return false;
   std::size_t tail = 0;
   std::uint64_t total = 0;
-  if (journal.kind == 3) {
+  if (journal.kind >= 3) {
     if (in.size() < sizeof kMagic + kThirdTail) return false;
     tail = in.size() - kThirdTail;
     std::uint64_t check = 0;
@@ -516,9 +633,8 @@ bool DecodeJournal(const std::string& in, Journal& journal) {
     std::memcpy(&total, in.data() + tail + sizeof kEnd + 8, 8);
     std::memcpy(&check, in.data() + tail + sizeof kEnd + 16, 8);
     if (total != in.size()) return false;
-    Check c;
-    c.Add(in.data() + sizeof kMagic, in.size() - sizeof kMagic - 8);
-    if (c.Value() != check) return false;
+    if (CheckOf(journal.kind, [&](auto& c) { c.Add(in.data() + sizeof kMagic, in.size() - sizeof kMagic - 8); }) != check)
+      return false;
   } else {
     tail = in.size() - sizeof kEnd - 8;
     std::memcpy(&total, in.data() + tail + sizeof kEnd, 8);
@@ -540,11 +656,11 @@ fs::path PartnerPath(const fs::path& journal) {
   return journal.parent_path() / (journal.stem().string() + "-2" + journal.extension().string());
 }
 
-// Whether every file a journal of the third kind wrote beside is whole: the
+// Whether every file a journal of the third kind or later wrote beside is whole: the
 // one written (its check agrees) or moved to its place already. One that is not
 // means the journal's wait was cut off, so none of its changes has been made.
 bool BesideFilesWhole(const Journal& journal) {
-  if (journal.kind != 3) return true;
+  if (journal.kind < 3) return true;
   for (const JournalFile& f : journal.files) {
     if (!f.beside) continue;
     const fs::path beside = BesidePath(f.path);
@@ -555,9 +671,9 @@ bool BesideFilesWhole(const Journal& journal) {
     }
     const auto contents = ReadWholeFile(beside);
     if (!contents) return false;
-    Check c;
-    c.Add(contents->data(), contents->size());
-    if (contents->size() != f.length || c.Value() != f.check) return false;
+    if (contents->size() != f.length ||
+        CheckOf(journal.kind, [&](auto& c) { c.Add(contents->data(), contents->size()); }) != f.check)
+      return false;
   }
   return true;
 }
@@ -754,16 +870,20 @@ bool KeepJournals(const fs::path& journal, bool& created) {
 bool IsBeside(const StagedFile& f) { return !f.onDisk && f.exists && !f.path.filename().empty(); }
 
 // Writes a new file beside its place; each file is one counted write.
-// `made` holds the folders this commit has made sure of already.
-bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made, NameChangeBatch& names) {
+bool WriteBeside(const StagedFile& f, NameChangeBatch& names) {
   TransactionState& s = State();
   if (!staging::CountDiskWrite()) return false;
   const fs::path beside = BesidePath(f.path);
   CountChangeOfKey(beside.native());
-  std::error_code ec;
-  if (beside.has_parent_path() && std::find(made.begin(), made.end(), beside.parent_path()) == made.end()) {
-    fs::create_directories(beside.parent_path(), ec);
-    made.push_back(beside.parent_path());
+  // A commit's new files lie in a few folders: the names are compared, not taken apart again.
+  fs::path folder = FolderOf(beside);
+  const bool firstInFolder =
+      std::none_of(s.besideFolders.begin(), s.besideFolders.end(),
+                   [&](const fs::path& known) { return known.native() == folder.native(); });
+  if (firstInFolder) {
+    std::error_code ec;
+    if (beside.has_parent_path()) fs::create_directories(folder, ec);
+    s.besideFolders.push_back(std::move(folder));
   }
   // Made anew, as it nearly always is: the open tells, with no look first.
   int fd = -1, why = 0;
@@ -791,12 +911,9 @@ bool WriteBeside(const StagedFile& f, std::vector<fs::path>& made, NameChangeBat
   if (reached < f.length && ::ftruncate(fileno(file), static_cast<off_t>(f.length)) != 0) return false;
 #ifdef __linux__
   // The sync of a file system takes one open file on it: the rest of a folder's close now.
-  const fs::path folder = FolderOf(beside);
-  if (std::find(s.besideOpenFolders.begin(), s.besideOpenFolders.end(), folder) != s.besideOpenFolders.end()) {
+  if (!firstInFolder) {
     s.besideOpen.pop_back();
     std::fclose(file);
-  } else {
-    s.besideOpenFolders.push_back(folder);
   }
 #endif
   return true;
@@ -813,7 +930,7 @@ void DropBeside(bool remove) {
       ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
     }
   s.besideOpen.clear();
-  s.besideOpenFolders.clear();
+  s.besideFolders.clear();
   s.besideWritten.clear();
 }
 
@@ -853,18 +970,18 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   }
   // The body after the mark, laid out whole: it is small (changed bytes only),
   // and one write and one pass of the check cost less than a piece each.
-  std::string& body = s.journalBody;
-  body.clear();
+  TransactionState::Buffer& body = s.journalBody;
+  body.size = 0;
   std::vector<std::size_t> ends;  // where each counted write ends in `body`
   // Where each new file's check goes: it is taken as the file is written
   // beside, while its bytes are in the cache for the write.
   std::vector<std::pair<const StagedFile*, std::size_t>> checks;
   Put<std::uint32_t>(body, static_cast<std::uint32_t>(files.size()));
-  ends.push_back(body.size());
+  ends.push_back(body.size);
   for (const StagedFile* f : files) {
     const std::string& path = f->path.native();
     Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
-    body += path;
+    PutBytes(body, path.data(), path.size());
     const bool beside = IsBeside(*f);
     const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
     Put<std::uint8_t>(body, static_cast<std::uint8_t>(kind));
@@ -872,29 +989,29 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
     const std::size_t patchCount = f->trimmed ? f->journalPatches.size() : f->patches.size();
     Put<std::uint32_t>(body, beside ? 0 : static_cast<std::uint32_t>(patchCount));
     if (beside) {
-      checks.emplace_back(f, body.size());
+      checks.emplace_back(f, body.size);
       Put<std::uint64_t>(body, 0);
     }
     auto put = [&](const auto& patches) {
       for (const auto& [offset, bytes] : patches) {
         Put<std::uint64_t>(body, offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(bytes.size()));
-        body += bytes;
+        PutBytes(body, bytes.data(), bytes.size());
       }
     };
     if (!beside && f->trimmed) {
       for (const StagedFile::JournalPiece& piece : f->journalPatches) {
         Put<std::uint64_t>(body, piece.offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(piece.size));
-        body.append(s.applyBytes.View(f->applyPatches[piece.apply].at + piece.at, piece.size));
+        PutBytes(body, s.applyBytes.bytes.get() + f->applyPatches[piece.apply].at + piece.at, piece.size);
       }
     } else if (!beside) {
       put(f->patches);
     }
-    ends.push_back(body.size());
+    ends.push_back(body.size);
   }
   // The entries up to the first counted write that fails.
-  std::size_t cut = body.size();
+  std::size_t cut = body.size;
   bool ok = true;
   for (std::size_t i = 0; i < ends.size(); ++i)
     if (!staging::CountDiskWrite()) {
@@ -902,28 +1019,27 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       ok = false;
       break;
     }
-  if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), cut))) ok = false;
+  if (!WriteAt(k.fd, sizeof kMagic, std::span(reinterpret_cast<const std::uint8_t*>(body.bytes.get()), cut))) ok = false;
   // The new files go beside their places once the journal's body names them, so
   // that a cut journal still tells which to remove. Their checks, then the
   // tail, go over the body written: a cut before the mark leaves no whole journal.
-  std::vector<fs::path> made;
   for (const auto& [f, at] : checks) {
     if (!ok) break;
     const std::uint64_t value = ContentCheck(*f);
-    std::memcpy(body.data() + at, &value, sizeof value);
-    if (!WriteBeside(*f, made, names)) ok = false;
+    std::memcpy(body.bytes.get() + at, &value, sizeof value);
+    if (!WriteBeside(*f, names)) ok = false;
   }
-  const std::size_t rewrite = checks.empty() ? body.size() : checks.front().second;
-  const std::uint64_t total = sizeof kMagic + body.size() + kThirdTail;
-  body.append(kEnd, sizeof kEnd);
+  const std::size_t rewrite = checks.empty() ? body.size : checks.front().second;
+  const std::uint64_t total = sizeof kMagic + body.size + kThirdTail;
+  PutBytes(body, kEnd, sizeof kEnd);
   Put<std::uint64_t>(body, sequence);
   Put<std::uint64_t>(body, total);
   Check check;
-  check.Add(body.data(), body.size());
+  check.Add(body.bytes.get(), body.size);
   Put<std::uint64_t>(body, check.Value());
   if (ok && !(staging::CountDiskWrite() &&
               WriteAt(k.fd, sizeof kMagic + rewrite,
-                      std::span(reinterpret_cast<const std::uint8_t*>(body.data()) + rewrite, body.size() - rewrite))))
+                      std::span(reinterpret_cast<const std::uint8_t*>(body.bytes.get()) + rewrite, body.size - rewrite))))
     ok = false;
   // A longer journal before leaves its tail: the file ends where this one does.
   if (ok && k.length > total && ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) ok = false;
@@ -939,9 +1055,8 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   std::vector<fs::path> folders = s.unsyncedFolders;
   for (std::FILE* f : s.besideOpen) fds.push_back(fileno(f));
   for (std::FILE* f : s.unsynced) fds.push_back(fileno(f));
-  for (const fs::path& beside : s.besideWritten)
-    if (const fs::path folder = FolderOf(beside); std::find(folders.begin(), folders.end(), folder) == folders.end())
-      folders.push_back(folder);
+  for (const fs::path& folder : s.besideFolders)
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   if (created && std::find(folders.begin(), folders.end(), FolderOf(journal)) == folders.end())
     folders.push_back(FolderOf(journal));
   if (!SyncTogether(fds, folders)) return false;

@@ -348,7 +348,15 @@ bool NameChangeBatch::Rename(const fs::path& from, const fs::path& to, bool toIs
     folder.spoiled = true;
     return false;
   }
-  folder.edits.push_back({from.filename().string(), NameChange::Removed});
+  // A name this batch made (so new in its folder) and now moves away leaves
+  // the names as they were: the two edits go, and the listing keeps no entry
+  // to make and drop again. A commit does this for every new file.
+  std::string fromName = from.filename().string();
+  const auto earlier = std::find_if(folder.edits.rbegin(), folder.edits.rend(),
+                                    [&](const Edit& edit) { return edit.name == fromName; });
+  if (earlier != folder.edits.rend() && earlier->change == NameChange::Created)
+    folder.edits.erase(std::next(earlier).base());
+  else folder.edits.push_back({std::move(fromName), NameChange::Removed});
   if (toIsNew) folder.edits.push_back({to.filename().string(), NameChange::Created});
   return true;
 }

@@ -482,6 +482,92 @@ std::map<fs::path, std::string> JournalFiles(const fs::path& dir) {
   return files;
 }
 
+// A whole journal of the third kind, as an earlier build left it in the
+// working folder: "book" ("----------") patched at 2 with "ab", and "film"
+// (100 'F' then "end") written beside its place. Its checks are the ones that
+// build wrote, so it is still replayed; damaged, it is still discarded.
+TEST_F(FileTransactionTest, AJournalOfTheThirdKindLeftByAnEarlierBuildIsReplayed) {
+  static constexpr char kLeft[] =
+      "\x48\x41\x4c\x4a\x52\x4e\x4c\x33\x02\x00\x00\x00\x04\x00\x00\x00\x62\x6f\x6f\x6b\x00\x0a\x00\x00"
+      "\x00\x00\x00\x00\x00\x01\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\x61\x62\x04"
+      "\x00\x00\x00\x66\x69\x6c\x6d\x02\x67\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x44\x96\xe8\xcb"
+      "\xab\xcb\xe8\xee\x45\x4e\x44\x21\x01\x00\x00\x00\x00\x00\x00\x00\x68\x00\x00\x00\x00\x00\x00\x00"
+      "\x48\xda\xef\xac\xfe\x3b\x9e\xfc";
+  const std::string left(kLeft, sizeof kLeft - 1);
+  const std::string film = std::string(100, 'F') + "end";
+  struct Case {
+    const char* name;
+    std::size_t flip;       // the journal byte changed, or npos
+    std::string beside;     // the film as the disk holds it beside its place
+    ReplayOutcome outcome;
+  };
+  const Case cases[] = {
+      {"whole", std::string::npos, film, ReplayOutcome::Applied},
+      {"patch damaged", left.find("ab"), film, ReplayOutcome::Discarded},
+      {"film torn", std::string::npos, std::string(100, 'F') + std::string(3, '\0'), ReplayOutcome::Discarded},
+  };
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----------"));
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "film.posting-new", c.beside));
+    std::string journal = left;
+    if (c.flip != std::string::npos) journal[c.flip] ^= 1;
+    ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
+    EXPECT_EQ(ReplayFileJournal("Posting.jnl"), c.outcome);
+    const bool applied = c.outcome == ReplayOutcome::Applied;
+    EXPECT_EQ(Contents("book"), applied ? "--ab------" : "----------");
+    EXPECT_EQ(Contents("film"), applied ? film : "<none>");
+    EXPECT_FALSE(fs::exists(dir_ / "film.posting-new"));
+    EXPECT_TRUE(JournalFiles(dir_).empty());
+    std::error_code ec;
+    fs::remove(dir_ / "film", ec);
+  }
+  fs::current_path(before);
+}
+
+// A new file staged in pieces that do not fall on whole words, with a gap and
+// a length past its last byte, is checked alike when written and when the
+// replay reads it back: a commit killed after its journal ends whole.
+TEST_F(FileTransactionTest, ANewFileWrittenInPiecesIsReplayedWhole) {
+  auto stage = [&] {
+    BeginFileTransaction();
+    staging::StagedFile* f = staging::Stage(dir_ / "film" / "pieces");
+    ASSERT_NE(f, nullptr);
+    std::size_t at = 0;
+    for (std::size_t n : {1, 70, 5, 200, 63}) {
+      const std::string bytes(n, static_cast<char>('a' + n % 26));
+      staging::Write(*f, at, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), n));
+      at += n + (n == 5 ? 9 : 0);
+    }
+    staging::Write(*f, at + 30, std::span<const std::uint8_t>());
+  };
+  stage();
+  const std::string staged = Contents("film/pieces");
+  ASSERT_EQ(staged.size(), 378u);
+  ResetDiskWriteCount();
+  ASSERT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  const std::uint64_t writes = DiskWriteCount();
+  EXPECT_EQ(Contents("film/pieces"), staged);
+  for (std::uint64_t n = 1; n <= writes; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    CloseFileJournal();
+    fs::remove_all(dir_ / "film");
+    stage();
+    FailDiskWrite(n, true);
+    const CommitResult result = CommitFileTransaction(Journal());
+    FailDiskWrite(0);
+    const ReplayOutcome replay = ReplayFileJournal(Journal());
+    if (result.outcome == CommitOutcome::NotWritten) {
+      EXPECT_NE(replay, ReplayOutcome::Applied);
+      EXPECT_EQ(Contents("film/pieces"), "<none>");
+    } else {
+      EXPECT_EQ(Contents("film/pieces"), staged);
+    }
+  }
+}
+
 // Two commits in a row leave both journals whole; a run killed then, with the
 // second commit's changes not yet on the disk, ends as the second left the
 // files: the replay goes by the journals' sequence, not by their names.
