@@ -7,6 +7,7 @@
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/odd_plays/replay_review.h"
+#include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
 
@@ -29,6 +30,36 @@ constexpr codes::CodeSet kMayEndAsExtraBaseHit = {ResultCode::Double, ResultCode
 bool InInnings(int inning) { return inning >= 0 && inning <= kMaxInnings; }
 bool InTables(int player) { return player >= 0 && player <= kLineupPlayers; }
 
+// One byte of an opponent's column: opponent t's byte lies at `at + (t - 1) * step`.
+struct ColumnByte {
+  std::size_t at = 0;
+  std::size_t step = 0;
+};
+
+// The column's bytes in record order, read off the record's layout.
+constexpr std::array<ColumnByte, kVsTeamColumnBytes> kColumnBytes = [] {
+  constexpr auto kTeams = static_cast<std::size_t>(px::kOpponents);
+  std::array<ColumnByte, kVsTeamColumnBytes> bytes{};
+  std::size_t n = 0;
+  for (const records::FieldSpec& spec : px::kLayout) {
+    if (spec.offset < kExtraHeadBytes || spec.offset >= kExtraTailAt) continue;
+    if (spec.kind != records::Kind::Byte && spec.kind != records::Kind::Integer) throw "a per-opponent field of another kind";
+    const std::size_t size = spec.kind == records::Kind::Integer ? 2 : 1;
+    if (spec.width % (kTeams * size) != 0) throw "a per-opponent field not by opponent";
+    // A field of several planes (opponent fastest) has one element per plane.
+    for (std::size_t plane = 0; plane < spec.width / (kTeams * size); ++plane)
+      for (std::size_t b = 0; b < size; ++b) bytes[n++] = ColumnByte{spec.offset + plane * kTeams * size + b, size};
+  }
+  if (n != kVsTeamColumnBytes) throw "the per-opponent block is not whole";
+  return bytes;
+}();
+
+// The club a side's players face, when it names a column of the block.
+int OpponentColumn(int side) {
+  const int team = league::Game().SideTeamNumber[Z(3 - side)];
+  return team >= 1 && team <= px::kOpponents ? team : 0;
+}
+
 void Keep(PlaySnapshot& s, int side, int player) {
   if (side < 1 || side > kSides || player < 1 || player > kLineupPlayers) return;
   for (int k = 0; k < s.KeptCount; ++k)
@@ -39,8 +70,28 @@ void Keep(PlaySnapshot& s, int side, int player) {
   kept.Side = side;
   kept.Player = player;
   kept.Record = loader.GamePlayers[Z(side)][Z(player)];
-  kept.Extra = loader.GamePlayers2[Z(side)][Z(player)];
+  const auto& extra = loader.GamePlayers2[Z(side)][Z(player)].bytes;
+  std::copy_n(extra.begin(), kExtraHeadBytes, kept.ExtraHead.begin());
+  std::copy_n(extra.begin() + kExtraTailAt, kExtraTailBytes, kept.ExtraTail.begin());
+  kept.Opponent = OpponentColumn(side);
+  if (kept.Opponent != 0) {
+    const auto column = Z(kept.Opponent - 1);
+    for (std::size_t k = 0; k < kVsTeamColumnBytes; ++k)
+      kept.VsTeamColumn[k] = extra[kColumnBytes[k].at + column * kColumnBytes[k].step];
+  }
   kept.Playoff = loader.GamePlayoffStats[Z(side)][Z(player)];
+}
+
+// The extra record as kept: the other opponents' columns were not kept, and
+// no play changes them.
+void PutBackExtra(const KeptPlayer& kept, records::PlayerExtraRecord& record) {
+  auto& extra = record.bytes;
+  std::copy(kept.ExtraHead.begin(), kept.ExtraHead.end(), extra.begin());
+  std::copy(kept.ExtraTail.begin(), kept.ExtraTail.end(), extra.begin() + kExtraTailAt);
+  if (kept.Opponent == 0) return;
+  const auto column = Z(kept.Opponent - 1);
+  for (std::size_t k = 0; k < kVsTeamColumnBytes; ++k)
+    extra[kColumnBytes[k].at + column * kColumnBytes[k].step] = kept.VsTeamColumn[k];
 }
 
 // Everyone whose record a hit with runners scoring can change.
@@ -124,7 +175,7 @@ void RestorePlayer(const KeptPlayer& kept) {
   const auto kind = extra.Get(px::InjuryStatus);
   const auto flag = extra.Get(px::InjuryFlag);
   record = kept.Record;
-  extra = kept.Extra;
+  PutBackExtra(kept, extra);
   loader.GamePlayoffStats[Z(kept.Side)][Z(kept.Player)] = kept.Playoff;
   record.Set(pr::InjuryCount, injuries);
   record.Set(pr::InjuredUntilMonth, month);
