@@ -7,7 +7,6 @@
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/odd_plays/replay_review.h"
-#include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"
 #include "platform/state_reset.h"
 
@@ -30,68 +29,47 @@ constexpr codes::CodeSet kMayEndAsExtraBaseHit = {ResultCode::Double, ResultCode
 bool InInnings(int inning) { return inning >= 0 && inning <= kMaxInnings; }
 bool InTables(int player) { return player >= 0 && player <= kLineupPlayers; }
 
-// One byte of an opponent's column: opponent t's byte lies at `at + (t - 1) * step`.
-struct ColumnByte {
-  std::size_t at = 0;
-  std::size_t step = 0;
-};
+// The extra record's per-opponent block, and what lies before and after it.
+constexpr std::size_t kBlockAt = px::kVsTeamOffset;
+constexpr std::size_t kBlockEnd = px::kVsTeamOffset + px::kVsTeamWidth;
 
-// The column's bytes in record order, read off the record's layout.
-constexpr std::array<ColumnByte, kVsTeamColumnBytes> kColumnBytes = [] {
-  constexpr auto kTeams = static_cast<std::size_t>(px::kOpponents);
-  std::array<ColumnByte, kVsTeamColumnBytes> bytes{};
-  std::size_t n = 0;
-  for (const records::FieldSpec& spec : px::kLayout) {
-    if (spec.offset < kExtraHeadBytes || spec.offset >= kExtraTailAt) continue;
-    if (spec.kind != records::Kind::Byte && spec.kind != records::Kind::Integer) throw "a per-opponent field of another kind";
-    const std::size_t size = spec.kind == records::Kind::Integer ? 2 : 1;
-    if (spec.width % (kTeams * size) != 0) throw "a per-opponent field not by opponent";
-    // A field of several planes (opponent fastest) has one element per plane.
-    for (std::size_t plane = 0; plane < spec.width / (kTeams * size); ++plane)
-      for (std::size_t b = 0; b < size; ++b) bytes[n++] = ColumnByte{spec.offset + plane * kTeams * size + b, size};
-  }
-  if (n != kVsTeamColumnBytes) throw "the per-opponent block is not whole";
-  return bytes;
-}();
-
-// The club a side's players face, when it names a column of the block.
-int OpponentColumn(int side) {
-  const int team = league::Game().SideTeamNumber[Z(3 - side)];
-  return team >= 1 && team <= px::kOpponents ? team : 0;
+void KeepBlock(KeptPlayer& kept, const records::PlayerExtraRecord& extra) {
+  std::copy(extra.bytes.begin() + kBlockAt, extra.bytes.begin() + kBlockEnd, kept.Extra.bytes.begin() + kBlockAt);
+  kept.VsTeamKept = true;
 }
 
-void Keep(PlaySnapshot& s, int side, int player) {
+// `credited`: a play may credit him against today's opponent.
+void Keep(PlaySnapshot& s, int side, int player, bool credited) {
   if (side < 1 || side > kSides || player < 1 || player > kLineupPlayers) return;
-  for (int k = 0; k < s.KeptCount; ++k)
-    if (s.Kept[Z(k)].Side == side && s.Kept[Z(k)].Player == player) return;
-  if (s.KeptCount >= kMostKeptPlayers) return;
   auto& loader = league::TeamLoader();
+  const auto& extra = loader.GamePlayers2[Z(side)][Z(player)];
+  for (int k = 0; k < s.KeptCount; ++k) {
+    KeptPlayer& kept = s.Kept[Z(k)];
+    if (kept.Side != side || kept.Player != player) continue;
+    if (credited && !kept.VsTeamKept) KeepBlock(kept, extra);
+    return;
+  }
+  if (s.KeptCount >= kMostKeptPlayers) return;
   KeptPlayer& kept = s.Kept[Z(s.KeptCount++)];
   kept.Side = side;
   kept.Player = player;
   kept.Record = loader.GamePlayers[Z(side)][Z(player)];
-  const auto& extra = loader.GamePlayers2[Z(side)][Z(player)].bytes;
-  std::copy_n(extra.begin(), kExtraHeadBytes, kept.ExtraHead.begin());
-  std::copy_n(extra.begin() + kExtraTailAt, kExtraTailBytes, kept.ExtraTail.begin());
-  kept.Opponent = OpponentColumn(side);
-  if (kept.Opponent != 0) {
-    const auto column = Z(kept.Opponent - 1);
-    for (std::size_t k = 0; k < kVsTeamColumnBytes; ++k)
-      kept.VsTeamColumn[k] = extra[kColumnBytes[k].at + column * kColumnBytes[k].step];
-  }
+  std::copy(extra.bytes.begin(), extra.bytes.begin() + kBlockAt, kept.Extra.bytes.begin());
+  std::copy(extra.bytes.begin() + kBlockEnd, extra.bytes.end(), kept.Extra.bytes.begin() + kBlockEnd);
+  kept.VsTeamKept = false;
+  if (credited) KeepBlock(kept, extra);
   kept.Playoff = loader.GamePlayoffStats[Z(side)][Z(player)];
 }
 
-// The extra record as kept: the other opponents' columns were not kept, and
-// no play changes them.
-void PutBackExtra(const KeptPlayer& kept, records::PlayerExtraRecord& record) {
-  auto& extra = record.bytes;
-  std::copy(kept.ExtraHead.begin(), kept.ExtraHead.end(), extra.begin());
-  std::copy(kept.ExtraTail.begin(), kept.ExtraTail.end(), extra.begin() + kExtraTailAt);
-  if (kept.Opponent == 0) return;
-  const auto column = Z(kept.Opponent - 1);
-  for (std::size_t k = 0; k < kVsTeamColumnBytes; ++k)
-    extra[kColumnBytes[k].at + column * kColumnBytes[k].step] = kept.VsTeamColumn[k];
+// The extra record as kept; a block not kept is as the play left it.
+void PutBackExtra(const KeptPlayer& kept, records::PlayerExtraRecord& extra) {
+  const auto& from = kept.Extra.bytes;
+  if (kept.VsTeamKept) {
+    extra = kept.Extra;
+    return;
+  }
+  std::copy(from.begin(), from.begin() + kBlockAt, extra.bytes.begin());
+  std::copy(from.begin() + kBlockEnd, from.end(), extra.bytes.begin() + kBlockEnd);
 }
 
 // Everyone whose record a hit with runners scoring can change.
@@ -99,16 +77,17 @@ void KeepPlayers(PlaySnapshot& s) {
   const auto& g = G();
   const int bs = g.BattingSide, fs = g.FieldingSide;
   s.KeptCount = 0;
-  Keep(s, bs, g.CurrentBatter);
-  for (int base = 1; base <= 3; ++base) Keep(s, bs, g.RunnerOnBase[Z(base)]);
-  Keep(s, bs, g.FieldersByPosition[Z(bs)][1]);  // his run support
-  for (int position = 1; position <= 9; ++position) Keep(s, fs, g.FieldersByPosition[Z(fs)][Z(position)]);
-  Keep(s, fs, g.CurrentPitcher);
+  Keep(s, bs, g.CurrentBatter, true);
+  for (int base = 1; base <= 3; ++base) Keep(s, bs, g.RunnerOnBase[Z(base)], true);
+  Keep(s, bs, g.FieldersByPosition[Z(bs)][1], false);  // his run support
+  for (int position = 1; position <= 9; ++position)
+    Keep(s, fs, g.FieldersByPosition[Z(fs)][Z(position)], position == 1);
+  Keep(s, fs, g.CurrentPitcher, true);
   for (int base = 1; base <= 3; ++base) {
-    Keep(s, fs, g.ChargedPitcher[Z(base)]);
-    Keep(s, fs, g.ResponsiblePitcher[Z(base)]);
+    Keep(s, fs, g.ChargedPitcher[Z(base)], true);
+    Keep(s, fs, g.ResponsiblePitcher[Z(base)], true);
   }
-  if (g.SavePitcher != 0) Keep(s, g.LeadingSide, g.SavePitcher);
+  if (g.SavePitcher != 0) Keep(s, g.LeadingSide, g.SavePitcher, true);
   s.PlayersKept = true;
 }
 

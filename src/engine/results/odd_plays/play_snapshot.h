@@ -19,24 +19,15 @@
 
 namespace halvar::engine {
 
-// The bytes of the extra record before and after its per-opponent block.
-inline constexpr std::size_t kExtraHeadBytes = records::player_extra::kVsTeamOffset;
-inline constexpr std::size_t kExtraTailAt = records::player_extra::kVsTeamOffset + records::player_extra::kVsTeamWidth;
-inline constexpr std::size_t kExtraTailBytes = records::PlayerExtraRecord::kSize - kExtraTailAt;
-// One opponent's bytes across the per-opponent block.
-inline constexpr std::size_t kVsTeamColumnBytes =
-    records::player_extra::kVsTeamWidth / static_cast<std::size_t>(records::player_extra::kOpponents);
-
-// One player's three records. Of the extra record's per-opponent block only
-// the column of the club he plays today is kept: a play credits no other.
+// One player's three records. The extra record's per-opponent block is kept
+// only for a player a play can credit against today's opponent: the batter,
+// the runners and the fielding side's pitchers. The others' blocks no play changes.
 struct KeptPlayer {
   int Side = 0;
   int Player = 0;
-  int Opponent = 0;  // the column kept, 0 for none
+  bool VsTeamKept = false;
   records::PlayerRecord Record;
-  std::array<std::uint8_t, kExtraHeadBytes> ExtraHead{};
-  std::array<std::uint8_t, kExtraTailBytes> ExtraTail{};
-  std::array<std::uint8_t, kVsTeamColumnBytes> VsTeamColumn{};
+  records::PlayerExtraRecord Extra;  // without the per-opponent block unless VsTeamKept
   records::PlayoffStatsRecord Playoff;
 };
 

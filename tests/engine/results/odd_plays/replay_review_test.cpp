@@ -328,6 +328,9 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   ASSERT_EQ(Runs(2), 3);
   ASSERT_EQ(g.LeadingSide, 2);
   ASSERT_EQ(league::TeamLoader().GamePlayers2[2][4].Get(records::player_extra::VsTeamHomeRuns(5)), 1);
+  ASSERT_EQ(league::TeamLoader().GamePlayers2[1][Z(g.FieldersByPosition[1][1])].Get(
+                records::player_extra::VsTeamHomeRunsAllowed(9)),
+            1);
 
   ApplyReplayOverturn();
   ExpectSameRecords(before);
