@@ -188,7 +188,8 @@ void CheckPitchMishap() {
     return;
   const auto& pitcher = bookkeeping::SidePlayer(g.FieldingSide, g.CurrentPitcher);
   const int catcherIndex = g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2];
-  const records::PlayerRecord catcher = bookkeeping::SidePlayer(g.FieldingSide, catcherIndex);
+  // Read in place: the checks only read the records, and this runs on every pitch with runners on.
+  const records::PlayerRecord& catcher = bookkeeping::SidePlayer(g.FieldingSide, catcherIndex);
   CheckBalk(g, pitcher);
   CheckPassedBall(g, f, catcher, catcherIndex);
   CheckWildPitch(g, f, pitcher, g.CurrentPitcher);

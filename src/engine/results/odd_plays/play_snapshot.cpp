@@ -29,18 +29,47 @@ constexpr codes::CodeSet kMayEndAsExtraBaseHit = {ResultCode::Double, ResultCode
 bool InInnings(int inning) { return inning >= 0 && inning <= kMaxInnings; }
 bool InTables(int player) { return player >= 0 && player <= kLineupPlayers; }
 
-void Keep(PlaySnapshot& s, int side, int player) {
+// The extra record's per-opponent block, and what lies before and after it.
+constexpr std::size_t kBlockAt = px::kVsTeamOffset;
+constexpr std::size_t kBlockEnd = px::kVsTeamOffset + px::kVsTeamWidth;
+
+void KeepBlock(KeptPlayer& kept, const records::PlayerExtraRecord& extra) {
+  std::copy(extra.bytes.begin() + kBlockAt, extra.bytes.begin() + kBlockEnd, kept.Extra.bytes.begin() + kBlockAt);
+  kept.VsTeamKept = true;
+}
+
+// `credited`: a play may credit him against today's opponent.
+void Keep(PlaySnapshot& s, int side, int player, bool credited) {
   if (side < 1 || side > kSides || player < 1 || player > kLineupPlayers) return;
-  for (int k = 0; k < s.KeptCount; ++k)
-    if (s.Kept[Z(k)].Side == side && s.Kept[Z(k)].Player == player) return;
-  if (s.KeptCount >= kMostKeptPlayers) return;
   auto& loader = league::TeamLoader();
+  const auto& extra = loader.GamePlayers2[Z(side)][Z(player)];
+  for (int k = 0; k < s.KeptCount; ++k) {
+    KeptPlayer& kept = s.Kept[Z(k)];
+    if (kept.Side != side || kept.Player != player) continue;
+    if (credited && !kept.VsTeamKept) KeepBlock(kept, extra);
+    return;
+  }
+  if (s.KeptCount >= kMostKeptPlayers) return;
   KeptPlayer& kept = s.Kept[Z(s.KeptCount++)];
   kept.Side = side;
   kept.Player = player;
   kept.Record = loader.GamePlayers[Z(side)][Z(player)];
-  kept.Extra = loader.GamePlayers2[Z(side)][Z(player)];
+  std::copy(extra.bytes.begin(), extra.bytes.begin() + kBlockAt, kept.Extra.bytes.begin());
+  std::copy(extra.bytes.begin() + kBlockEnd, extra.bytes.end(), kept.Extra.bytes.begin() + kBlockEnd);
+  kept.VsTeamKept = false;
+  if (credited) KeepBlock(kept, extra);
   kept.Playoff = loader.GamePlayoffStats[Z(side)][Z(player)];
+}
+
+// The extra record as kept; a block not kept is as the play left it.
+void PutBackExtra(const KeptPlayer& kept, records::PlayerExtraRecord& extra) {
+  const auto& from = kept.Extra.bytes;
+  if (kept.VsTeamKept) {
+    extra = kept.Extra;
+    return;
+  }
+  std::copy(from.begin(), from.begin() + kBlockAt, extra.bytes.begin());
+  std::copy(from.begin() + kBlockEnd, from.end(), extra.bytes.begin() + kBlockEnd);
 }
 
 // Everyone whose record a hit with runners scoring can change.
@@ -48,16 +77,17 @@ void KeepPlayers(PlaySnapshot& s) {
   const auto& g = G();
   const int bs = g.BattingSide, fs = g.FieldingSide;
   s.KeptCount = 0;
-  Keep(s, bs, g.CurrentBatter);
-  for (int base = 1; base <= 3; ++base) Keep(s, bs, g.RunnerOnBase[Z(base)]);
-  Keep(s, bs, g.FieldersByPosition[Z(bs)][1]);  // his run support
-  for (int position = 1; position <= 9; ++position) Keep(s, fs, g.FieldersByPosition[Z(fs)][Z(position)]);
-  Keep(s, fs, g.CurrentPitcher);
+  Keep(s, bs, g.CurrentBatter, true);
+  for (int base = 1; base <= 3; ++base) Keep(s, bs, g.RunnerOnBase[Z(base)], true);
+  Keep(s, bs, g.FieldersByPosition[Z(bs)][1], false);  // his run support
+  for (int position = 1; position <= 9; ++position)
+    Keep(s, fs, g.FieldersByPosition[Z(fs)][Z(position)], position == 1);
+  Keep(s, fs, g.CurrentPitcher, true);
   for (int base = 1; base <= 3; ++base) {
-    Keep(s, fs, g.ChargedPitcher[Z(base)]);
-    Keep(s, fs, g.ResponsiblePitcher[Z(base)]);
+    Keep(s, fs, g.ChargedPitcher[Z(base)], true);
+    Keep(s, fs, g.ResponsiblePitcher[Z(base)], true);
   }
-  if (g.SavePitcher != 0) Keep(s, g.LeadingSide, g.SavePitcher);
+  if (g.SavePitcher != 0) Keep(s, g.LeadingSide, g.SavePitcher, true);
   s.PlayersKept = true;
 }
 
@@ -124,7 +154,7 @@ void RestorePlayer(const KeptPlayer& kept) {
   const auto kind = extra.Get(px::InjuryStatus);
   const auto flag = extra.Get(px::InjuryFlag);
   record = kept.Record;
-  extra = kept.Extra;
+  PutBackExtra(kept, extra);
   loader.GamePlayoffStats[Z(kept.Side)][Z(kept.Player)] = kept.Playoff;
   record.Set(pr::InjuryCount, injuries);
   record.Set(pr::InjuredUntilMonth, month);

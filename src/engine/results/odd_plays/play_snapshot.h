@@ -19,12 +19,15 @@
 
 namespace halvar::engine {
 
-// One player's three records.
+// One player's three records. The extra record's per-opponent block is kept
+// only for a player a play can credit against today's opponent: the batter,
+// the runners and the fielding side's pitchers. The others' blocks no play changes.
 struct KeptPlayer {
   int Side = 0;
   int Player = 0;
+  bool VsTeamKept = false;
   records::PlayerRecord Record;
-  records::PlayerExtraRecord Extra;
+  records::PlayerExtraRecord Extra;  // without the per-opponent block unless VsTeamKept
   records::PlayoffStatsRecord Playoff;
 };
 

@@ -14,6 +14,8 @@
 #include "engine/results/odd_plays/odd_plays_fixture.h"
 #include "engine/results/odd_plays/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
+#include "league/files/game_globals.h"
+#include "league/loader/team_slots.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine {
@@ -299,6 +301,9 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   g.LosingPitcher = 1;
   g.ReachedOnError[2] = 2;  // the runner on second owes both his bases to errors
   g.ResponsiblePitcher[2] = 0;
+  // Named clubs, so the play credits the figures against today's opponent too.
+  league::Game().SideTeamNumber[1] = 5;
+  league::Game().SideTeamNumber[2] = 9;
   KeepFieldingForReview();
   const Records before = AllRecords();
   const BasesSnapshot bases = SaveBases(g);
@@ -322,6 +327,10 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   CreditBatterFaced();
   ASSERT_EQ(Runs(2), 3);
   ASSERT_EQ(g.LeadingSide, 2);
+  ASSERT_EQ(league::TeamLoader().GamePlayers2[2][4].Get(records::player_extra::VsTeamHomeRuns(5)), 1);
+  ASSERT_EQ(league::TeamLoader().GamePlayers2[1][Z(g.FieldersByPosition[1][1])].Get(
+                records::player_extra::VsTeamHomeRunsAllowed(9)),
+            1);
 
   ApplyReplayOverturn();
   ExpectSameRecords(before);
