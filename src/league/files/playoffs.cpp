@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/files/folders.h"
@@ -258,6 +259,13 @@ using PlayoffFileCopy = leaguefile::KeptFileCopy;
 PlayoffFileCopy gPlayoffFile;
 const platform::StateResetRegistrar kPlayoffFileReset{"playoff file copy", [] { gPlayoffFile = PlayoffFileCopy{}; }};
 
+struct PlayoffsWatch {
+  void (*keep)(void*) = nullptr;
+  void* who = nullptr;
+};
+PlayoffsWatch gPlayoffsWatch;
+const platform::StateResetRegistrar kPlayoffsWatchReset{"playoff watch", [] { gPlayoffsWatch = PlayoffsWatch{}; }};
+
 // Whether writing the brackets over `contents` would change it (a bracket that
 // differs, or one the file ends inside).
 bool BracketsDifferFromFile(const PlayoffState& p, const std::string& contents) {
@@ -312,9 +320,21 @@ void RepairPlayoffBracket(PlayoffRecord& r) {
   ReSeedRoundTwo(b, rank);
 }
 
+void WatchPlayoffs(void (*keep)(void* who), void* who) { gPlayoffsWatch = {keep, who}; }
+
+void StopWatchingPlayoffs(const void* who) {
+  if (gPlayoffsWatch.who == who) gPlayoffsWatch = PlayoffsWatch{};
+}
+
+void PlayoffsAboutToChange() {
+  const PlayoffsWatch watch = std::exchange(gPlayoffsWatch, PlayoffsWatch{});
+  if (watch.keep) watch.keep(watch.who);
+}
+
 void LoadPlayoffs() {
   PlayoffState& p = League().playoffs;
   if (p.PlayoffPlayInProgress == 1) return;
+  PlayoffsAboutToChange();
   auto file = PlayoffFile();
   const bool existed = platform::FileExists(file.host);
   const std::string* contents = nullptr;

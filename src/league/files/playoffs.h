@@ -21,6 +21,14 @@ struct PlayoffState {
   std::string UnreadPlayoffFile;
 };
 
+// A keeper told once, before the brackets in memory first change after
+// `WatchPlayoffs` (a load or a posted series): an undoable posting copies them
+// only then, where a copy each game cost more than most of its posting. One
+// keeper at a time; it is forgotten once told or stopped.
+void WatchPlayoffs(void (*keep)(void* who), void* who);
+void StopWatchingPlayoffs(const void* who);
+void PlayoffsAboutToChange();
+
 // Reads the five brackets, repairs and completes each (`RepairPlayoffBracket`)
 // and writes them back when that changed them (keeping the file as it was beside
 // it). Does nothing while `PlayoffPlayInProgress` is 1. A file that cannot be

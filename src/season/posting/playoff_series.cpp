@@ -71,6 +71,7 @@ void PostPlayoffSeries() {
   if (series < 1 || series > po::kSeries || bracket < 0 || bracket >= static_cast<int>(playoffs.PlayoffTable.size()))
     throw std::runtime_error("the playoff game names series " + Digits(series) + " of playoff " + Digits(bracket) +
                              ", which the playoffs do not hold");
+  league::PlayoffsAboutToChange();
   records::PlayoffRecord& r = playoffs.PlayoffTable[At(bracket)];
   const auto i = At(series);
   const int round = std::clamp(s.PlayoffRound > 0 ? s.PlayoffRound : po::RoundOf(series), 1, 4);

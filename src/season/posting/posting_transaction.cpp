@@ -151,6 +151,10 @@ struct MemoryBefore {
     records::LineupRecord lineup;
   };
   std::array<ClubManager, 3> managers;
+  // The brackets change only in a playoff game's posting: most games' never
+  // are copied. The whole snapshot copies them; the others as they are about
+  // to change.
+  bool playoffsKept = false;
   league::PlayoffState playoffs;
   // The record books are posted through their own entries (the league's
   // records table is left alone): only the folder is set and put back.
@@ -191,7 +195,9 @@ struct MemoryBefore {
       m.manager = lg.teams.ManagerTable[At(m.team)];
       m.lineup = lg.teams.LineupTable[At(m.team)];
     }
-    playoffs = lg.playoffs;
+    playoffsKept = whole;
+    if (whole) playoffs = lg.playoffs;
+    else league::WatchPlayoffs(&KeepPlayoffs, this);
     recordsFolder = lg.records.RecordsFolder;
     newsCount = lg.records.NewsCount;
     scoresCount = lg.schedule.ScoresCount;
@@ -202,9 +208,21 @@ struct MemoryBefore {
     playoffGame = league::Session().PlayoffGame;
   }
 
+  MemoryBefore() = default;
+  MemoryBefore(const MemoryBefore&) = delete;
+  MemoryBefore& operator=(const MemoryBefore&) = delete;
+  ~MemoryBefore() { league::StopWatchingPlayoffs(this); }
+
+  static void KeepPlayoffs(void* who) {
+    auto& before = *static_cast<MemoryBefore*>(who);
+    before.playoffs = league::League().playoffs;
+    before.playoffsKept = true;
+  }
+
   // The watches end: what is written from now on stays.
   void EndWatch() {
     for (Slot& slot : slots) slot.extrasOnWrite.Stop();
+    league::StopWatchingPlayoffs(this);
   }
 
   void Restore() {
@@ -227,7 +245,7 @@ struct MemoryBefore {
       lg.teams.ManagerTable[At(m.team)] = m.manager;
       lg.teams.LineupTable[At(m.team)] = m.lineup;
     }
-    lg.playoffs = playoffs;
+    if (playoffsKept) lg.playoffs = playoffs;
     lg.records.RecordsFolder = recordsFolder;
     lg.records.NewsCount = newsCount;
     lg.schedule.ScoresCount = scoresCount;

@@ -22,7 +22,9 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/playoff_record.h"
 #include "records/team_record.h"
+#include "league/files/game_session.h"
 #include "season/box/box_state.h"
 #include "season/posting/posting_hooks.h"
 #include "season/posting/posting_state.h"
@@ -239,6 +241,36 @@ TEST_F(PostingDriverTest, APostingStepThatFailsPutsBothSlotsRecordsBack) {
   formulas::SeedRandom(kSeed);
   EXPECT_TRUE(PostBothClubs()) << LastPostingFailure();
   EXPECT_FALSE(extras[1] == loader.GamePlayers2[1] && extras[2] == loader.GamePlayers2[2]);
+}
+
+// The brackets are copied for the undo only as a playoff game's posting is
+// about to change them: a failed one puts them back all the same.
+TEST_F(PostingDriverTest, AFailedPlayoffPostingPutsTheBracketsBack) {
+  namespace po = records::playoff;
+  constexpr std::uint64_t kSeed = 1927;
+  const NoDiskSync noSync;
+  PlayGame(kSeed);
+  auto& playoffs = league::League().playoffs;
+  playoffs.CurrentBracket = 1;
+  auto& bracket = playoffs.PlayoffTable[1];
+  bracket.Set(po::FirstEntrants, 1, kVisitor);
+  bracket.Set(po::SecondEntrants, 1, kHome);
+  bracket.Set(po::FirstEntrantWins, 1, 0);
+  bracket.Set(po::SecondEntrantWins, 1, 0);
+  bracket.Set(po::WinsNeeded, 1, 4);
+  Posting().PlayoffSeries = 1;
+  Posting().PlayoffRound = 1;
+  league::Session().PlayoffGame = "Y";
+  const auto brackets = playoffs.PlayoffTable;
+  const Files before = Snapshot();
+  platform::FailDiskWrite(1);  // the journal: nothing is written
+  EXPECT_FALSE(PostBothClubs());
+  platform::FailDiskWrite(0);
+  EXPECT_TRUE(brackets == playoffs.PlayoffTable);
+  EXPECT_TRUE(Snapshot() == before);
+  // Posted again, the series takes the game.
+  EXPECT_TRUE(PostBothClubs()) << LastPostingFailure();
+  EXPECT_EQ(bracket.Get(po::FirstEntrantWins, 1) + bracket.Get(po::SecondEntrantWins, 1), 1);
 }
 
 }  // namespace
