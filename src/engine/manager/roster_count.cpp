@@ -88,8 +88,8 @@ int CountStartingPitchers(int slot) {
     for (int k = 0; k < summary->clubCount; ++k) {
       const int p = summary->clubPlaces[Z(k)];
       const PlaceSummary& s = summary->places[Z(p)];
-      const int role = RoleFrom([&s](int pos) { return s.gamesAt[Z(pos)]; });
-      if (StarterByRole(role, s.starts, s.pitchingGames)) countStarter(p);
+      // The summary has settled his role of a pitcher (RoleFrom's 1) once a game.
+      if (s.pitcherByRole && StarterByRole(1, s.starts, s.pitchingGames)) countStarter(p);
     }
     return count;
   }

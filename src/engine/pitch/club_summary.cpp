@@ -1,6 +1,8 @@
 // The summary of each side's roster for the game in play.
 #include "engine/pitch/club_summary.h"
 
+#include <algorithm>
+
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"
@@ -79,6 +81,10 @@ void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
   s.dontPitchWhenBehind = rec.Get(pr::DontPitchWhenBehind) == 1;
   s.oneBatterMax = rec.Get(pr::OneBatterMax) == 1;
   s.pinchHitChoice = rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0;
+
+  int mostAway = 0;  // at positions 2 to 9
+  for (int pos = 2; pos <= 9; ++pos) mostAway = std::max(mostAway, s.gamesAt[Z(pos)]);
+  s.pitcherByRole = s.gamesAt[1] >= 1 && s.gamesAt[1] > mostAway;
 
   int most = 0;
   const double battingGames = s.battingGames + 1;

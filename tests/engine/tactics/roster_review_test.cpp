@@ -102,6 +102,10 @@ TEST_F(RosterCountTest, StartingPitchersAreTheClubsInPlayAndBeforeIt) {
   RealGamesAt(1, 9, 1, 3);
   RealGamesAt(1, 9, 6, 40);  // a shortstop who started a few as a pitcher
   RealPitching(1, 9, 3, 9, 3);
+  // As many games in left as pitched: a left fielder on the tie, no starter.
+  RealGamesAt(1, 8, 1, 10);
+  RealGamesAt(1, 8, 7, 10);
+  RealPitching(1, 8, 10, 60, 8);
   // He pitched and has left the game: counted as before it.
   league::TeamLoader().OutOfGame[1][13] = 1;
   P(1, 13).Pitching(engine::tactics::kGameSet).Set(records::pitching_line::Games, std::uint8_t{1});
