@@ -6,11 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "formulas/random.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
+#include "league/loader/load_pitch_counts.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
@@ -121,7 +123,14 @@ void SetTeamRosterDate() {
   if (decisions > 0) {
     LoadScoresForLoad();
     int month = 0, day = 0;
-    FindClubDate(league.schedule.ScoresTable, league.schedule.ScoresCount, n, true, false, month, day);
+    // The shared reading has every club's latest score: a walk of all the
+    // scores at every load cost more than the rest of the roster date.
+    if (const std::optional<MonthDay> latest = SharedClubLatestGame(n)) {
+      month = latest->month;
+      day = latest->day;
+    } else {
+      FindClubDate(league.schedule.ScoresTable, league.schedule.ScoresCount, n, true, false, month, day);
+    }
     day += 1;
     RollOverMonth(month, day);
     mgr.Set(manager::RosterDateMonth, DateByte(month));

@@ -424,11 +424,10 @@ bool LoadExtraRecordsStage() {
     for (int k = 1; k <= kRosterPlaceCount; ++k) {
       PlayerRecord& p = s.GamePlayers[At(slot)][At(k)];
       const int number = club.Get(team::RosterRecordNumbers, At(k));
-      const bool blankExtra = number <= 0 && At(k) >= extras.Reached();
-      PlayerExtraRecord& e = extras[At(k)];
+      const bool blankExtra = number <= 0 && extras.KnownZero(At(k));
       if (blankExtra && blank.known && p.bytes == blank.before.bytes) {
         p = blank.after;
-        e = blank.extra;
+        extras.Overwritten(At(k)) = blank.extra;
         if (blank.notesDue) {
           s.TeamSlot = slot;
           s.PlayerIndex = k;
@@ -436,7 +435,12 @@ bool LoadExtraRecordsStage() {
         }
         continue;
       }
-      if (number > 0 && !ReadLeagueRecord(*file, number, e.span())) return false;
+      // A record read ahead is copied over the place whole: the place is not
+      // zeroed for it first.
+      const std::uint8_t* ahead = number > 0 ? ReadAheadRecord(*file, number, PlayerExtraRecord::kSize) : nullptr;
+      PlayerExtraRecord& e = ahead ? extras.Overwritten(At(k)) : extras[At(k)];
+      if (ahead) CopyRecordImage(ahead, file->File().RecordLength(), e.span());
+      else if (number > 0 && !ReadLeagueRecord(*file, number, e.span())) return false;
       if (blankExtra) blank.before = p;
       const bool notesDue = CheckExtraRecord(p, e, context);
       if (notesDue) {
@@ -453,6 +457,9 @@ bool LoadExtraRecordsStage() {
       }
     }
   }
+  // The places past the roster a clear left waiting are zeroed now, so that
+  // the game's reads of the slot take the short way.
+  s.GamePlayers2[At(slot)].SettleAll();
   s.TeamSlot = slot;
   s.CurrentTeamNumber = n;
   CheckClubExtraTotals();

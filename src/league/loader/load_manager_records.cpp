@@ -294,11 +294,19 @@ bool LoadManagerRecordsStage() {
     // Kept for the club's save, which then need not read them again.
     const std::int64_t numbers[] = {manager::ManagerRecordNumber(club), manager::LineupRecordNumber(club)};
     ReadClubRecordsAhead(*file, club, numbers);
-    if (!ReadLeagueRecord(*file, manager::ManagerRecordNumber(club), m.span()) ||
-        !ReadLeagueRecord(*file, manager::LineupRecordNumber(club), l.span()))
-      return false;
-    teams.ManagerTable[At(club)] = m;
-    teams.LineupTable[At(club)] = l;
+    // Both read ahead whole, nothing can fail: they go straight to the tables.
+    const std::size_t length = file->File().RecordLength();
+    const std::uint8_t* managerAhead = ReadAheadRecord(*file, numbers[0], ManagerRecord::kSize);
+    const std::uint8_t* lineupAhead = managerAhead ? ReadAheadRecord(*file, numbers[1], LineupRecord::kSize) : nullptr;
+    if (lineupAhead) {
+      CopyRecordImage(managerAhead, length, teams.ManagerTable[At(club)].span());
+      CopyRecordImage(lineupAhead, length, teams.LineupTable[At(club)].span());
+    } else {
+      if (!ReadLeagueRecord(*file, numbers[0], m.span()) || !ReadLeagueRecord(*file, numbers[1], l.span()))
+        return false;
+      teams.ManagerTable[At(club)] = m;
+      teams.LineupTable[At(club)] = l;
+    }
   }
   const Stage g{s, club, slot, teams.ManagerTable[At(club)], teams.LineupTable[At(club)], teams.TeamTable[At(club)]};
   ManagerRecord& m = g.m;

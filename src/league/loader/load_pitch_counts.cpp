@@ -62,11 +62,17 @@ bool ScoresWereRead() {
 struct ScoreClubsAndDate {
   std::uint8_t visitor = 0, home = 0, month = 0, day = 0;
 };
+// The date of a club's latest score, the first of its scores to reach it.
+struct LatestGame {
+  bool found = false;
+  std::uint8_t month = 0, day = 0;
+};
 struct DatesOfClubs {
   bool known = false;
   std::int32_t count = 0;
   std::size_t writtenFrom = 0;
   std::vector<TeamGameDateTable> byClub;
+  std::vector<LatestGame> latest;
   std::vector<ScoreClubsAndDate> scores;  // entry 1 at 0
   std::uint64_t scoresAnchor = 0;
 };
@@ -99,10 +105,19 @@ void MakeDatesOfClubs() {
   }
   d.scoresAnchor = AnchorScoresHere();
   // Scores only added since: the dates made before stand, and the new ones join them.
-  const bool added = d.byClub.size() == At(team::kTableTeams) && same == kept;
-  if (!added) d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
+  const bool added = d.byClub.size() == At(team::kTableTeams) && d.latest.size() == At(team::kTableTeams) && same == kept;
+  if (!added) {
+    d.byClub.assign(team::kTableTeams, TeamGameDateTable{});
+    d.latest.assign(team::kTableTeams, LatestGame{});
+  }
+  auto key = [](int month, int day) { return month * 100 + day; };
   for (std::size_t i = added ? kept : 0; i < count; ++i) {
     const ScoreClubsAndDate& r = d.scores[i];
+    for (const int club : {int{r.visitor}, int{r.home}}) {
+      if (club >= team::kTableTeams) continue;
+      LatestGame& l = d.latest[At(club)];
+      if (!l.found || key(r.month, r.day) > key(l.month, l.day)) l = {true, r.month, r.day};
+    }
     if (r.month > 12 || r.day > 31) continue;
     for (const int club : {int{r.visitor}, int{r.home}})
       if (club >= 0 && club < team::kTableTeams) d.byClub[At(club)][At(r.month)][At(r.day)] = true;
@@ -128,6 +143,12 @@ std::optional<bool> SharedClubPlayedOn(int club, int month, int day) {
   const TeamGameDateTable* dates = SharedClubDates(club);
   if (!dates || month < 0 || month > 12 || day < 0 || day > 31) return std::nullopt;
   return (*dates)[At(month)][At(day)];
+}
+
+std::optional<MonthDay> SharedClubLatestGame(int club) {
+  if (!SharedClubDates(club)) return std::nullopt;
+  const LatestGame& l = gDatesOfClubs.latest[At(club)];
+  return MonthDay{l.month, l.day};
 }
 
 void LoadScoresForLoad() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "league/loader/team_slots.h"
 #include "records/pitch_count_record.h"
@@ -49,5 +50,9 @@ struct MonthDay {
 };
 // The day before `month`/`day` (no leap years; month 0 for the day before January 1).
 MonthDay DayBefore(int month, int day);
+// The date of club `club`'s latest score by the shared reading of the scores
+// (0/0 when it has none; the first score wins a tie); nullopt when there is
+// no shared reading to trust.
+std::optional<MonthDay> SharedClubLatestGame(int club);
 
 }  // namespace halvar::league

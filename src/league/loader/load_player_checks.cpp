@@ -318,7 +318,9 @@ void PlayerRecordChecks() {
     namespace px = records::player_extra;
     if (club.Get(team::Wins) == 0 && club.Get(team::Losses) == 0)
       extras[At(place)].Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
-    const int copied = std::as_const(extras)[At(place)].Get(px::OriginalActiveStatus);
+    // A place a clear left waiting holds zero bytes: it is not zeroed only to be read.
+    const int copied =
+        extras.KnownZero(At(place)) ? 0 : std::as_const(extras)[At(place)].Get(px::OriginalActiveStatus);
     if (copied != 0 && copied != 99) extras[At(place)].Set(px::OriginalActiveStatus, p.Get(player::OriginalActiveStatus));
   }
 

@@ -76,6 +76,12 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
 // Reads record `number`; reports the file and gives false on a read error or
 // when the file ends inside the record.
 bool ReadLeagueRecord(LeagueRecordFile& file, std::int64_t number, std::span<std::uint8_t> image);
+// The bytes of record `number` (an image of `imageSize` bytes) when they were
+// read ahead and the file holds the whole image; else null, and
+// `ReadLeagueRecord` reads or reports the record.
+const std::uint8_t* ReadAheadRecord(LeagueRecordFile& file, std::int64_t number, std::size_t imageSize);
+// Copies a record's bytes into `image`, zero past the record's length.
+void CopyRecordImage(const std::uint8_t* bytes, std::size_t recordLength, std::span<std::uint8_t> image);
 // Reads the records of the club's roster places ahead, near neighbours in one
 // call, for the `ReadLeagueRecord` calls of a stage's loop over the places.
 // A read that fails here is left to those calls to meet and report.

@@ -293,6 +293,22 @@ void ReadClubRecordsAhead(LeagueRecordFile& opened, int club, std::span<const st
   opened.aheadChanges = platform::ChangeCountOfLayer();
 }
 
+const std::uint8_t* ReadAheadRecord(LeagueRecordFile& opened, std::int64_t number, std::size_t imageSize) {
+  platform::RecordFile& file = opened.File();
+  if (number < 1) return nullptr;
+  const std::uint64_t start = static_cast<std::uint64_t>(number - 1) * file.RecordLength();
+  const std::uint64_t data = std::min<std::uint64_t>(imageSize, file.RecordLength());
+  if (start + data > opened.knownLength) opened.knownLength = file.Length();
+  if (start + data > opened.knownLength) return nullptr;
+  return RecordReadAhead(opened, number);
+}
+
+void CopyRecordImage(const std::uint8_t* bytes, std::size_t recordLength, std::span<std::uint8_t> image) {
+  const std::size_t want = std::min(image.size(), recordLength);
+  std::memcpy(image.data(), bytes, want);
+  std::memset(image.data() + want, 0, image.size() - want);
+}
+
 bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<std::uint8_t> image) {
   platform::RecordFile& file = opened.File();
   // A record the file ends inside is not read as if its missing bytes were zeros.
@@ -309,9 +325,7 @@ bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<s
     return false;
   }
   if (const std::uint8_t* bytes = RecordReadAhead(opened, number)) {
-    const std::size_t want = std::min(image.size(), file.RecordLength());
-    std::memcpy(image.data(), bytes, want);
-    std::memset(image.data() + want, 0, image.size() - want);
+    CopyRecordImage(bytes, file.RecordLength(), image);
     return true;
   }
   if (file.Read(number, image)) return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -51,10 +52,16 @@ SlotKeeper* KeeperOfSlotTable(const void* table);
 // the highest place reached for writing; every place past it is still zero
 // bytes, so emptying a slot for the next club costs the places the last club
 // used rather than all of them (a roster fills fifty of the 301).
+//
+// Records of several kilobytes are emptied on demand instead: a cleared place
+// is marked and zeroed at its first use, unless its first use writes it whole
+// (`Overwritten`). A club's load writes every roster place of them whole, and
+// zeroing them beforehand cost as much as the load's own copies.
 template <class Record, std::size_t Places = kPlacesPerSlot>
 class SlotTable {
   static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) == Record::kSize,
                 "a record image is its bytes alone, zero when default-built");
+  static constexpr bool kClearedOnDemand = sizeof(Record) >= 4096;
 
  public:
   using value_type = Record;
@@ -64,28 +71,41 @@ class SlotTable {
     if (k >= open_) [[unlikely]] Reach(k);
     return rows_[k];
   }
-  const Record& operator[](std::size_t k) const { return rows_[k]; }
+  const Record& operator[](std::size_t k) const {
+    if constexpr (kClearedOnDemand)
+      if (stale_ != 0) [[unlikely]] Settle(k);
+    return rows_[k];
+  }
   Record& at(std::size_t k) { return (*this)[Checked(k)]; }
-  const Record& at(std::size_t k) const { return rows_[Checked(k)]; }
+  const Record& at(std::size_t k) const { return (*this)[Checked(k)]; }
   static constexpr std::size_t size() { return Places; }
   // Going through all places for writing reaches them all.
   Record* begin() {
+    SettleAll();
     KeepAll();
     reached_ = Places;
     return rows_.data();
   }
   Record* end() { return begin() + Places; }
-  const Record* begin() const { return rows_.data(); }
-  const Record* end() const { return rows_.data() + Places; }
+  const Record* begin() const {
+    SettleAll();
+    return rows_.data();
+  }
+  const Record* end() const { return begin() + Places; }
   Record* data() { return begin(); }
-  const Record* data() const { return rows_.data(); }
+  const Record* data() const { return begin(); }
   void fill(const Record& value) {
+    SettleAll();
     KeepAll();
     rows_.fill(value);
     reached_ = Places;
   }
   // Equal when every place holds the same bytes, however far each was reached.
-  friend bool operator==(const SlotTable& a, const SlotTable& b) { return a.rows_ == b.rows_; }
+  friend bool operator==(const SlotTable& a, const SlotTable& b) {
+    a.SettleAll();
+    b.SettleAll();
+    return a.rows_ == b.rows_;
+  }
   // From now on the first write to each place is told to `keeper` first.
   void Watch(SlotKeeper* keeper) {
     open_ = 0;
@@ -94,37 +114,83 @@ class SlotTable {
   void StopWatching(const SlotKeeper* keeper) { StopWatchingSlotTable(this, keeper); }
   // Places from this one on hold zero bytes only.
   std::size_t Reached() const { return reached_; }
+  // Whether place `k` holds zero bytes only, known without reading it.
+  bool KnownZero(std::size_t k) const { return k >= reached_ || IsStale(k); }
   // Every place back to zero bytes. Only the places reached are looked at,
   // and only those holding a byte written: reading a clean record costs less
   // than writing it over.
   void Clear() {
-    static const Record kZero{};
     KeepAll();
-    for (std::size_t k = 0; k < reached_; ++k)
-      if (std::memcmp(&rows_[k], &kZero, sizeof(Record)) != 0) rows_[k] = kZero;
+    if constexpr (kClearedOnDemand) {
+      for (std::size_t k = 0; k < reached_; ++k) MarkStale(k);
+    } else {
+      for (std::size_t k = 0; k < reached_; ++k) ZeroRow(k);
+    }
     reached_ = 0;
     open_ = 0;
+  }
+  // Place `k` for a caller that writes every byte of it before it reads any:
+  // a place cleared on demand is not zeroed first.
+  Record& Overwritten(std::size_t k) {
+    if constexpr (kClearedOnDemand)
+      if (k < Places && IsStale(k) && !KeeperOfSlotTable(this)) Unmark(k);
+    return (*this)[k];
+  }
+  // Zeroes the places cleared on demand that are still waiting for their first use.
+  void SettleAll() const {
+    if constexpr (kClearedOnDemand)
+      for (std::size_t w = 0; stale_ != 0 && w < staleWords_.size(); ++w)
+        while (staleWords_[w] != 0) Settle(w * 64 + static_cast<std::size_t>(std::countr_zero(staleWords_[w])));
   }
 
  private:
   // A place at or past `open_` is written for the first time, or the table is
-  // watched (`open_` stays 0 then, and every write is told to the keeper).
+  // watched (`open_` stays 0 then, and every write is told to the keeper), or
+  // places cleared on demand are waiting (`open_` stays 0 until none is).
   void Reach(std::size_t k) {
+    if constexpr (kClearedOnDemand)
+      if (stale_ != 0 && k < Places) Settle(k);
     if (k >= reached_) reached_ = k + 1;
     if (SlotKeeper* keeper = KeeperOfSlotTable(this)) keeper->Keep(k);
-    else open_ = reached_;
+    else open_ = stale_ != 0 ? 0 : reached_;
   }
   void KeepAll() {
     if (open_ == 0)
       if (SlotKeeper* keeper = KeeperOfSlotTable(this)) keeper->KeepAll();
   }
+  void ZeroRow(std::size_t k) const {
+    static const Record kZero{};
+    if (std::memcmp(&rows_[k], &kZero, sizeof(Record)) != 0) rows_[k] = kZero;
+  }
+  bool IsStale(std::size_t k) const {
+    if constexpr (kClearedOnDemand) return (staleWords_[k / 64] >> (k % 64)) & 1u;
+    return false;
+  }
+  void MarkStale(std::size_t k) {
+    if (IsStale(k)) return;
+    staleWords_[k / 64] |= std::uint64_t{1} << (k % 64);
+    ++stale_;
+  }
+  void Unmark(std::size_t k) const {
+    staleWords_[k / 64] &= ~(std::uint64_t{1} << (k % 64));
+    --stale_;
+  }
+  void Settle(std::size_t k) const {
+    if (!IsStale(k)) return;
+    Unmark(k);
+    ZeroRow(k);
+  }
   static std::size_t Checked(std::size_t k) {
     if (k >= Places) throw std::out_of_range("slot place out of range");
     return k;
   }
-  std::array<Record, Places> rows_{};
+  // Mutable for the places cleared on demand: a read through a const table
+  // zeroes a waiting place first, which is what it holds.
+  mutable std::array<Record, Places> rows_{};
   std::size_t reached_ = 0;
   std::size_t open_ = 0;  // places below it are written without a look (never past `reached_`)
+  mutable std::array<std::uint64_t, kClearedOnDemand ? (Places + 63) / 64 : 0> staleWords_{};
+  mutable std::size_t stale_ = 0;  // places waiting to be zeroed
 };
 
 struct TeamLoaderState {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -114,6 +115,36 @@ TEST_F(RosterDateTest, AClubWithDecisionsStartsTheDayAfterItsLatestGame) {
   EXPECT_EQ(League().rules.RosterMonth, 7);
   EXPECT_EQ(League().rules.RosterDay, 1);
   EXPECT_EQ(League().schedule.ScoresCount, 4);
+}
+
+// Inside a load the latest game comes from the scores' shared reading, outside
+// it from a walk of the scores: both give the same date, the first of two
+// scores whose dates weigh the same (month x 100 + day) among them.
+TEST_F(RosterDateTest, TheLoadsSharedScoresGiveTheSameLatestGame) {
+  struct Case {
+    std::vector<std::array<int, 4>> games;
+    int wantMonth, wantDay;
+  };
+  const std::vector<Case> cases = {
+      {{{1, 2, 6, 12}, {2, 1, 6, 30}, {41, 2, 7, 4}}, 7, 1},
+      {{{1, 2, 1, 150}, {2, 1, 2, 50}}, 1, 151},  // a tie: the first score stands
+      {{{2, 1, 2, 50}, {1, 2, 1, 150}}, 2, 51},
+      {{{1, 1, 9, 3}}, 9, 4},                     // the club on both sides
+      {{{2, 41, 6, 12}}, 0, 1},                   // no game of its own
+  };
+  for (const int inLoad : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "in load " << inLoad << ", first " << c.games[0][2] << "/" << c.games[0][3]);
+      Decisions(4, 3);
+      std::filesystem::remove(testing::FixtureLeague::File(kScoresFileName));  // fewer games than the last case
+      WriteScores(c.games);
+      TeamLoader().ScoresReadInLoad = inLoad;
+      SetTeamRosterDate();
+      TeamLoader().ScoresReadInLoad = 0;
+      EXPECT_EQ(Month(), c.wantMonth);
+      EXPECT_EQ(Day(), c.wantDay);
+    }
+  }
 }
 
 TEST_F(RosterDateTest, LatestGameAtTheEndOfAMonth) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -122,6 +123,61 @@ TEST_F(TeamSlotsTest, AWatchedTableTellsOfEveryWriteBeforeItHappens) {
   table->Clear();
   EXPECT_EQ(keeper.places.size(), 2u);
   EXPECT_EQ(keeper.all, walked + 2);
+}
+
+// A table of large records clears its places on demand: whatever way a
+// cleared place is reached next, it holds zero bytes; a place overwritten
+// whole keeps what was written; a keeper watching sees the place as zero.
+TEST_F(TeamSlotsTest, APlaceClearedOnDemandReadsAsZeroHoweverItIsReached) {
+  using Table = SlotTable<records::PlayerExtraRecord>;
+  constexpr std::size_t kLast = records::PlayerExtraRecord::kSize - 1;
+  const std::vector<std::pair<const char*, bool (*)(Table&, std::size_t)>> reads = {
+      {"const read", [](Table& t, std::size_t k) { return IsZero(std::as_const(t)[k]); }},
+      {"write access", [](Table& t, std::size_t k) { return IsZero(t[k]); }},
+      {"checked access", [](Table& t, std::size_t k) { return IsZero(std::as_const(t).at(k)); }},
+      {"walk", [](Table& t, std::size_t k) { return IsZero(std::as_const(t).begin()[k]); }},
+      {"copy", [](Table& t, std::size_t k) { return IsZero(std::as_const(*std::make_unique<Table>(t))[k]); }},
+      {"compare", [](Table& t, std::size_t) { return *std::make_unique<Table>() == t; }},
+  };
+  for (const auto& [what, zero] : reads) {
+    auto table = std::make_unique<Table>();
+    for (const std::size_t k : {std::size_t{0}, std::size_t{5}, std::size_t{100}}) SetByte((*table)[k], kLast);
+    table->Clear();
+    EXPECT_TRUE(table->KnownZero(5)) << what;
+    EXPECT_TRUE(zero(*table, 5)) << what;
+    EXPECT_TRUE(zero(*table, 100)) << what;
+    EXPECT_TRUE(IsZero(std::as_const(*table)[0])) << what;
+  }
+
+  auto table = std::make_unique<Table>();
+  SetByte((*table)[7], 3);
+  SetByte((*table)[8], 3);
+  table->Clear();
+  records::PlayerExtraRecord whole;
+  whole.bytes.fill(9);
+  table->Overwritten(7) = whole;
+  EXPECT_FALSE(table->KnownZero(7));
+  EXPECT_EQ(std::as_const(*table)[7].bytes, whole.bytes);
+  EXPECT_EQ(table->Reached(), 8u);
+  EXPECT_TRUE(table->KnownZero(8));
+  table->SettleAll();
+  EXPECT_FALSE(table->KnownZero(2));
+  EXPECT_TRUE(IsZero(std::as_const(*table)[8]));
+
+  // Watched, an overwritten place is told to the keeper as it was: zero.
+  struct ReadingKeeper final : SlotKeeper {
+    Table* table = nullptr;
+    std::vector<bool> zero;
+    void Keep(std::size_t place) override { zero.push_back(IsZero(std::as_const(*table)[place])); }
+    void KeepAll() override {}
+  } keeper;
+  keeper.table = table.get();
+  table->Clear();
+  table->Watch(&keeper);
+  table->Overwritten(7) = whole;
+  table->StopWatching(&keeper);
+  EXPECT_EQ(keeper.zero, std::vector<bool>{true});
+  EXPECT_EQ(std::as_const(*table)[7].bytes, whole.bytes);
 }
 
 }  // namespace
