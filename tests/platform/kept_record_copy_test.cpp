@@ -23,6 +23,19 @@ void WriteRecord(const std::filesystem::path& path, std::int64_t n, std::uint8_t
   ASSERT_TRUE(file.Write(n, image));
 }
 
+// The first `bytes` bytes of record `n` only.
+void WritePart(const std::filesystem::path& path, std::int64_t n, std::size_t bytes, std::uint8_t fill) {
+  RecordFile file(path, kLength);
+  const std::vector<std::uint8_t> image(bytes, fill);
+  ASSERT_TRUE(file.Write(n, image));
+}
+
+void WriteRun(const std::filesystem::path& path, std::int64_t first, std::int64_t count, std::uint8_t fill) {
+  RecordFile file(path, kLength);
+  const std::vector<std::uint8_t> images(static_cast<std::size_t>(count) * kLength, fill);
+  ASSERT_TRUE(file.WriteRange(first, images));
+}
+
 // The copy must read as the file does after each change, and list at least
 // the records that changed; records it lists as unchanged must match.
 TEST(KeptRecordCopy, FollowsEveryChangeOfTheFileOutsideAndInsideATransaction) {
@@ -65,6 +78,23 @@ TEST(KeptRecordCopy, FollowsEveryChangeOfTheFileOutsideAndInsideATransaction) {
        }, 6, {}},
       {"written in it", [&] { WriteRecord(path, 5, 50); }, 6, {5}},
       {"committed too", [&] { ASSERT_EQ(CommitFileTransaction(journal).outcome, CommitOutcome::Committed); }, 6, {}},
+      // Stretches that overlap, meet, cover parts of records or run over several.
+      {"a run over records, overlapped by a part of one", [&] {
+         BeginFileTransaction();
+         RecordFile held(path, kLength);
+         WriteRun(path, 2, 3, 70);
+         WritePart(path, 3, 2, 71);
+       }, 6, {2, 3, 4}},
+      {"parts of records apart, one over an earlier part", [&] {
+         WritePart(path, 1, 1, 72);
+         WritePart(path, 3, 3, 73);
+         WritePart(path, 6, 2, 74);
+       }, 6, {1, 3, 6}},
+      {"a run meeting the last one", [&] {
+         WriteRun(path, 4, 2, 75);
+         WriteRun(path, 6, 1, 76);
+       }, 6, {4, 5, 6}},
+      {"committed at last", [&] { ASSERT_EQ(CommitFileTransaction(journal).outcome, CommitOutcome::Committed); }, 6, {}},
   };
   KeptRecordCopy copy;
   std::vector<std::int64_t> changed;
