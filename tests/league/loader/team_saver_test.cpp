@@ -451,5 +451,56 @@ TEST_F(TeamSaverTest, InATransactionTheSaveAndNextLoadSeeWritesSinceTheLoad) {
   EXPECT_TRUE(league_.dialogs.messages.empty());
 }
 
+// A save in a transaction over records an earlier save there staged: changes
+// far apart in one record must all land, a roll-back must take each back, and
+// the commit must leave the files as the save left them.
+TEST_F(TeamSaverTest, InATransactionChangesAcrossARecordLandAndRollBackWhole) {
+  constexpr auto kExtraLength = records::PlayerExtraRecord::kRecordLength;
+  constexpr auto kExtraSize = records::PlayerExtraRecord::kSize;
+  constexpr auto kPlayerLength = records::PlayerRecord::kRecordLength;
+  constexpr auto kPlayerSize = records::PlayerRecord::kSize;
+  auto reload = [&] {
+    S().TeamSlot = 1;
+    S().CurrentTeamNumber = 1;
+    return league_.Load(1, 1);
+  };
+  auto flip = [](std::span<std::uint8_t> bytes, std::initializer_list<std::size_t> at) {
+    for (const std::size_t i : at) bytes[i] ^= 0xA5;
+  };
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(reload());
+  ASSERT_TRUE(SaveTeam());
+  const Snapshot before = Snapshot::Take();
+  platform::SetFileSavepoint();
+  // Places 2 and 3 hold records 2 and 3; record 3's extra has a tail of its own.
+  flip(Place(2).span(), {0, kPlayerSize / 2, kPlayerSize - 1});
+  flip(S().GamePlayers2[1][3].span(), {1, 700, 701, kExtraSize / 2, kExtraSize - 1});
+  flip(S().GamePlayers2[1][2].span(), {kExtraSize - 2});
+  ASSERT_TRUE(SaveTeam());
+  std::string players = before.files[1];
+  std::string extras = before.files[2];
+  std::memcpy(players.data() + kPlayerLength, Place(2).span().data(), kPlayerSize);
+  std::memcpy(extras.data() + kExtraLength, S().GamePlayers2[1][2].span().data(), kExtraSize);
+  std::memcpy(extras.data() + 2 * kExtraLength, S().GamePlayers2[1][3].span().data(), kExtraSize);
+  Snapshot after = before;
+  after.files[1] = players;
+  after.files[2] = extras;
+  EXPECT_EQ(Snapshot::Take(), after);
+  EXPECT_EQ(extras[2 * kExtraLength + kExtraSize], 0x5A);
+
+  platform::RollBackToSavepoint();
+  EXPECT_EQ(Snapshot::Take(), before);
+  // Saved again from memory, and committed: the disk holds the save's bytes.
+  ASSERT_TRUE(SaveTeam());
+  EXPECT_EQ(Snapshot::Take(), after);
+  KeepClubRecordsThroughCommit();
+  const bool committed =
+      platform::CommitFileTransaction(FixtureLeague::File("KeptJournal")).outcome == platform::CommitOutcome::Committed;
+  ClubRecordsCommitted(committed);
+  ASSERT_TRUE(committed);
+  EXPECT_EQ(Snapshot::Take(), after);
+  EXPECT_TRUE(league_.dialogs.messages.empty());
+}
+
 }  // namespace
 }  // namespace halvar::league
