@@ -357,6 +357,17 @@ enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
 constexpr std::size_t kThirdTail = sizeof kEnd + 3 * sizeof(std::uint64_t);
 
+// Feeds `n` zero bytes to a check, as the gaps of a staged file read.
+template <class Checker>
+void AddZerosTo(Checker& c, std::uint64_t n) {
+  static constexpr unsigned char kZeros[4096] = {};
+  for (; n > 0;) {
+    const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof kZeros));
+    c.Add(kZeros, step);
+    n -= step;
+  }
+}
+
 // The check of a journal of the third kind, kept to replay one an earlier
 // build left: words go to four lanes in turn, two multiplies each.
 class LaneCheck {
@@ -391,14 +402,7 @@ class LaneCheck {
     }
     for (; n > 0; --n) word_ |= static_cast<std::uint64_t>(*p++) << (8 * fill_++);
   }
-  void AddZeros(std::uint64_t n) {
-    static constexpr unsigned char kZeros[4096] = {};
-    for (; n > 0;) {
-      const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof kZeros));
-      Add(kZeros, step);
-      n -= step;
-    }
-  }
+  void AddZeros(std::uint64_t n) { AddZerosTo(*this, n); }
   std::uint64_t Value() const {
     std::uint64_t h = (word_ * 0x9E3779B97F4A7C15ull) ^ (length_ * 0xC2B2AE3D27D4EB4Full);
     for (std::uint64_t lane : lanes_) h = Step(h, lane);
@@ -451,14 +455,7 @@ class Check {
     if (n > 0) std::memcpy(block_, p, n);
     held_ = n;
   }
-  void AddZeros(std::uint64_t n) {
-    static constexpr unsigned char kZeros[4096] = {};
-    for (; n > 0;) {
-      const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof kZeros));
-      Add(kZeros, step);
-      n -= step;
-    }
-  }
+  void AddZeros(std::uint64_t n) { AddZerosTo(*this, n); }
   std::uint64_t Value() const {
     std::uint64_t lanes[kLanes];
     std::memcpy(lanes, lanes_, sizeof lanes);

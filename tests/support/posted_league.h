@@ -23,8 +23,11 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/playoff_record.h"
 #include "season/box/box_state.h"
 #include "season/posting/posting_driver.h"
+#include "season/posting/posting_state.h"
+#include "league/files/game_session.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -108,6 +111,23 @@ class PostedLeagueTest : public FreshStateTest {
   }
 
   bool PostBothClubs() { return SaveSlot(1) && SaveSlot(2); }
+
+  // The game in hand becomes series 1 of the first playoff between the two
+  // clubs, a best of seven not yet begun.
+  static void MakeFirstPlayoffSeries() {
+    namespace po = records::playoff;
+    auto& playoffs = league::League().playoffs;
+    playoffs.CurrentBracket = 1;
+    auto& bracket = playoffs.PlayoffTable[1];
+    bracket.Set(po::FirstEntrants, 1, kVisitor);
+    bracket.Set(po::SecondEntrants, 1, kHome);
+    bracket.Set(po::FirstEntrantWins, 1, 0);
+    bracket.Set(po::SecondEntrantWins, 1, 0);
+    bracket.Set(po::WinsNeeded, 1, 4);
+    season::Posting().PlayoffSeries = 1;
+    season::Posting().PlayoffRound = 1;
+    league::Session().PlayoffGame = "Y";
+  }
 
   SeasonGame season_;
   LeagueFiles pristine_;

@@ -283,17 +283,7 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
 
   // Series 1 of the first playoff between the two clubs, a best of seven.
   void MakePlayoff() {
-    auto& playoffs = league::League().playoffs;
-    playoffs.CurrentBracket = 1;
-    auto& r = playoffs.PlayoffTable[1];
-    r.Set(po::FirstEntrants, 1, kVisitor);
-    r.Set(po::SecondEntrants, 1, kHome);
-    r.Set(po::FirstEntrantWins, 1, 0);
-    r.Set(po::SecondEntrantWins, 1, 0);
-    r.Set(po::WinsNeeded, 1, 4);
-    Posting().PlayoffSeries = 1;
-    Posting().PlayoffRound = 1;
-    league::Session().PlayoffGame = "Y";
+    MakeFirstPlayoffSeries();
     league::DailyStatus().ScheduleGameIndex = 0;
   }
 

@@ -250,17 +250,9 @@ TEST_F(PostingDriverTest, AFailedPlayoffPostingPutsTheBracketsBack) {
   constexpr std::uint64_t kSeed = 1927;
   const NoDiskSync noSync;
   PlayGame(kSeed);
+  MakeFirstPlayoffSeries();
   auto& playoffs = league::League().playoffs;
-  playoffs.CurrentBracket = 1;
-  auto& bracket = playoffs.PlayoffTable[1];
-  bracket.Set(po::FirstEntrants, 1, kVisitor);
-  bracket.Set(po::SecondEntrants, 1, kHome);
-  bracket.Set(po::FirstEntrantWins, 1, 0);
-  bracket.Set(po::SecondEntrantWins, 1, 0);
-  bracket.Set(po::WinsNeeded, 1, 4);
-  Posting().PlayoffSeries = 1;
-  Posting().PlayoffRound = 1;
-  league::Session().PlayoffGame = "Y";
+  const auto& bracket = playoffs.PlayoffTable[1];
   const auto brackets = playoffs.PlayoffTable;
   const Files before = Snapshot();
   platform::FailDiskWrite(1);  // the journal: nothing is written
