@@ -526,8 +526,8 @@ std::uint64_t CheckOf(int kind, const Bytes& add) {
 }
 
 // A journal is laid out in the kept buffer: a piece costs a copy, not a call.
-void PutBytes(TransactionState::Buffer& out, const void* bytes, std::size_t n) {
-  if (n > 0) std::memcpy(out.Grow(n), bytes, n);
+void PutBytes(TransactionState::Buffer& out, std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(out.Grow(bytes.size()), bytes.data(), bytes.size());
 }
 
 template <class T>
@@ -978,7 +978,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   for (const StagedFile* f : files) {
     const std::string& path = f->path.native();
     Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
-    PutBytes(body, path.data(), path.size());
+    PutBytes(body, path);
     const bool beside = IsBeside(*f);
     const EntryKind kind = beside ? EntryKind::Beside : f->replaced ? EntryKind::Replaced : EntryKind::Patched;
     Put<std::uint8_t>(body, static_cast<std::uint8_t>(kind));
@@ -993,14 +993,14 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
       for (const auto& [offset, bytes] : patches) {
         Put<std::uint64_t>(body, offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(bytes.size()));
-        PutBytes(body, bytes.data(), bytes.size());
+        PutBytes(body, bytes);
       }
     };
     if (!beside && f->trimmed) {
       for (const StagedFile::JournalPiece& piece : f->journalPatches) {
         Put<std::uint64_t>(body, piece.offset);
         Put<std::uint32_t>(body, static_cast<std::uint32_t>(piece.size));
-        PutBytes(body, s.applyBytes.bytes.get() + f->applyPatches[piece.apply].at + piece.at, piece.size);
+        PutBytes(body, s.applyBytes.View(f->applyPatches[piece.apply].at + piece.at, piece.size));
       }
     } else if (!beside) {
       put(f->patches);
@@ -1028,7 +1028,7 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   }
   const std::size_t rewrite = checks.empty() ? body.size : checks.front().second;
   const std::uint64_t total = sizeof kMagic + body.size + kThirdTail;
-  PutBytes(body, kEnd, sizeof kEnd);
+  PutBytes(body, {kEnd, sizeof kEnd});
   Put<std::uint64_t>(body, sequence);
   Put<std::uint64_t>(body, total);
   Check check;

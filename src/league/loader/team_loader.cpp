@@ -293,13 +293,24 @@ void ReadClubRecordsAhead(LeagueRecordFile& opened, int club, std::span<const st
   opened.aheadChanges = platform::ChangeCountOfLayer();
 }
 
-const std::uint8_t* ReadAheadRecord(LeagueRecordFile& opened, std::int64_t number, std::size_t imageSize) {
+namespace {
+// Where record `number`'s bytes (of an image of `imageSize`) start and end in
+// the file. The file is looked at again only for a record past what it was
+// seen to hold.
+struct RecordExtent {
+  std::uint64_t start = 0, end = 0;
+};
+RecordExtent ExtentOf(LeagueRecordFile& opened, std::int64_t number, std::size_t imageSize) {
   platform::RecordFile& file = opened.File();
-  if (number < 1) return nullptr;
-  const std::uint64_t start = static_cast<std::uint64_t>(number - 1) * file.RecordLength();
-  const std::uint64_t data = std::min<std::uint64_t>(imageSize, file.RecordLength());
-  if (start + data > opened.knownLength) opened.knownLength = file.Length();
-  if (start + data > opened.knownLength) return nullptr;
+  const std::uint64_t start = number >= 1 ? static_cast<std::uint64_t>(number - 1) * file.RecordLength() : 0;
+  const std::uint64_t end = start + std::min<std::uint64_t>(imageSize, file.RecordLength());
+  if (end > opened.knownLength) opened.knownLength = file.Length();
+  return {start, end};
+}
+}  // namespace
+
+const std::uint8_t* ReadAheadRecord(LeagueRecordFile& opened, std::int64_t number, std::size_t imageSize) {
+  if (number < 1 || ExtentOf(opened, number, imageSize).end > opened.knownLength) return nullptr;
   return RecordReadAhead(opened, number);
 }
 
@@ -312,12 +323,9 @@ void CopyRecordImage(const std::uint8_t* bytes, std::size_t recordLength, std::s
 bool ReadLeagueRecord(LeagueRecordFile& opened, std::int64_t number, std::span<std::uint8_t> image) {
   platform::RecordFile& file = opened.File();
   // A record the file ends inside is not read as if its missing bytes were zeros.
-  const std::uint64_t start = number >= 1 ? static_cast<std::uint64_t>(number - 1) * file.RecordLength() : 0;
-  const std::uint64_t data = std::min<std::uint64_t>(image.size(), file.RecordLength());
-  // The file is looked at again only for a record past what it was seen to hold.
-  if (start + data > opened.knownLength) opened.knownLength = file.Length();
+  const RecordExtent extent = ExtentOf(opened, number, image.size());
   const std::uint64_t length = opened.knownLength;
-  if (number >= 1 && start < length && start + data > length) {
+  if (number >= 1 && extent.start < length && extent.end > length) {
     const std::string shown = FileShownAs(file);
     leaguefile::ReportDamaged(shown, "The file " + shown + " is damaged: it ends inside record " +
                                          std::to_string(number) + " (" + std::to_string(length) +

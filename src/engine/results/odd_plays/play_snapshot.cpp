@@ -33,6 +33,12 @@ bool InTables(int player) { return player >= 0 && player <= kLineupPlayers; }
 constexpr std::size_t kBlockAt = px::kVsTeamOffset;
 constexpr std::size_t kBlockEnd = px::kVsTeamOffset + px::kVsTeamWidth;
 
+// Copies the bytes of an extra record that lie outside the per-opponent block.
+void CopyAroundBlock(const records::PlayerExtraRecord& from, records::PlayerExtraRecord& to) {
+  std::copy(from.bytes.begin(), from.bytes.begin() + kBlockAt, to.bytes.begin());
+  std::copy(from.bytes.begin() + kBlockEnd, from.bytes.end(), to.bytes.begin() + kBlockEnd);
+}
+
 void KeepBlock(KeptPlayer& kept, const records::PlayerExtraRecord& extra) {
   std::copy(extra.bytes.begin() + kBlockAt, extra.bytes.begin() + kBlockEnd, kept.Extra.bytes.begin() + kBlockAt);
   kept.VsTeamKept = true;
@@ -54,8 +60,7 @@ void Keep(PlaySnapshot& s, int side, int player, bool credited) {
   kept.Side = side;
   kept.Player = player;
   kept.Record = loader.GamePlayers[Z(side)][Z(player)];
-  std::copy(extra.bytes.begin(), extra.bytes.begin() + kBlockAt, kept.Extra.bytes.begin());
-  std::copy(extra.bytes.begin() + kBlockEnd, extra.bytes.end(), kept.Extra.bytes.begin() + kBlockEnd);
+  CopyAroundBlock(extra, kept.Extra);
   kept.VsTeamKept = false;
   if (credited) KeepBlock(kept, extra);
   kept.Playoff = loader.GamePlayoffStats[Z(side)][Z(player)];
@@ -63,13 +68,8 @@ void Keep(PlaySnapshot& s, int side, int player, bool credited) {
 
 // The extra record as kept; a block not kept is as the play left it.
 void PutBackExtra(const KeptPlayer& kept, records::PlayerExtraRecord& extra) {
-  const auto& from = kept.Extra.bytes;
-  if (kept.VsTeamKept) {
-    extra = kept.Extra;
-    return;
-  }
-  std::copy(from.begin(), from.begin() + kBlockAt, extra.bytes.begin());
-  std::copy(from.begin() + kBlockEnd, from.end(), extra.bytes.begin() + kBlockEnd);
+  if (kept.VsTeamKept) extra = kept.Extra;
+  else CopyAroundBlock(kept.Extra, extra);
 }
 
 // Everyone whose record a hit with runners scoring can change.
