@@ -190,12 +190,32 @@ HandInputs HandInputsOf(const records::PlayerRecord& p, const records::PlayoffSt
   return in;
 }
 
+// What every call of a place reads, apart from the rest of his kept entry: a
+// place's texts and copies run to two kilobytes, so with these beside them the
+// first read of a call missed the cache nearly every time. Together they lie
+// on a few lines of a small table.
+struct alignas(64) KeptCheck {
+  bool filled = false;
+  unsigned flags = 0;
+  LineBytes<3 * kLine + kExtras> lines;
+  RealHandFigures figures;  // as the kept texts read back
+  std::int32_t sideIndex = 0;
+};
+
+void Note(KeptCheck& check, const HandInputs& in, const HandTexts& hands) {
+  check.filled = true;
+  check.flags = in.flags;
+  check.lines = in.lines;
+  check.figures = hands.figures;
+  check.sideIndex = hands.SideIndex;
+}
+
 // True when the kept inputs are the record's as they stand, compared in place:
 // asked on every call, the copy is only made when they differ.
-bool StillHolds(const HandInputs& in, const records::PlayerRecord& p, const records::PlayoffStatsRecord& playoff,
-                unsigned flags) {
-  if (in.flags != flags) return false;
-  const std::uint8_t* kept = in.lines.bytes.data();
+bool StillHolds(const KeptCheck& check, const HandInputs& in, const records::PlayerRecord& p,
+                const records::PlayoffStatsRecord& playoff, unsigned flags) {
+  if (!check.filled || check.flags != flags) return false;
+  const std::uint8_t* kept = check.lines.bytes.data();
   for (const auto line : {p.Batting(1), p.Batting(4), p.RealBattingTotals()}) {
     if (std::memcmp(kept, line.Data(), kLine) != 0) return false;
     kept += kLine;
@@ -231,7 +251,6 @@ bool StillHolds(const SituationInputs& in, const records::PlayerRecord& p, const
 }
 
 struct Remembered {
-  bool handsFilled = false;
   HandInputs handInputs;
   HandTexts hands;
   bool situationsFilled = false;
@@ -271,7 +290,10 @@ constexpr std::size_t kKnownHandsLimit = 4096;  // bounds the memory; a clear co
 // players, so its next game finds its lines in place without the map.
 constexpr int kKeptClubs = 256;  // team numbers above go by slot
 
-using PlaceMemory = std::array<Remembered, kLastPlace + 1>;
+struct PlaceMemory {
+  std::array<KeptCheck, kLastPlace + 1> checks;
+  std::array<Remembered, kLastPlace + 1> entries;
+};
 
 struct RealLineMemory {
   std::unique_ptr<std::array<PlaceMemory, kSides + 1>> places;
@@ -319,6 +341,7 @@ namespace {
 // goes straight through.
 struct Target {
   Remembered* kept = nullptr;
+  KeptCheck* check = nullptr;
   formulas::StatLinePlayer who{};
   formulas::StatSelection selection{};
 };
@@ -344,7 +367,8 @@ Target TargetOf(league::TeamLoaderState& loader) {
     kept = &(*memory.places)[static_cast<std::size_t>(slot)];
   }
   Target t;
-  t.kept = &(*kept)[static_cast<std::size_t>(place)];
+  t.kept = &kept->entries[static_cast<std::size_t>(place)];
+  t.check = &kept->checks[static_cast<std::size_t>(place)];
   t.who = {&loader.GamePlayers[slot][place], &loader.GamePlayoffStats[slot][place], nullptr,
            &loader.GamePlayers2[slot][place]};
   t.selection = {slot, place, 1};
@@ -365,7 +389,8 @@ const HandTexts* Hands(Target& t, bool later = false) {
   // and situational lines move, so the hands part is nearly always kept.
   const formulas::StatLineFlags flags = LineFlags();
   const unsigned flagBits = FlagBits(flags);
-  if (kept.handsFilled && StillHolds(kept.handInputs, player, playoff, flagBits)) {
+  KeptCheck& check = *t.check;
+  if (StillHolds(check, kept.handInputs, player, playoff, flagBits)) {
     formulas::RepairBattingDayLine(t.who);
     if (later) {
       memory.unwritten = &kept.hands;
@@ -376,7 +401,7 @@ const HandTexts* Hands(Target& t, bool later = false) {
     return &kept.hands;
   }
   HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
-  kept.handsFilled = false;
+  check.filled = false;
   if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
     formulas::RepairBattingDayLine(t.who);
     memory.unwritten = nullptr;
@@ -393,7 +418,7 @@ const HandTexts* Hands(Target& t, bool later = false) {
     if (memory.knownHands.size() >= kKnownHandsLimit) memory.knownHands.clear();
     memory.knownHands.emplace(handInputs, kept.hands);
   }
-  kept.handsFilled = true;
+  Note(check, handInputs, kept.hands);
   kept.handInputs = std::move(handInputs);
   return &kept.hands;
 }
@@ -438,11 +463,11 @@ RealHandFigures Figures(bool later) {
     Situations(t);
   }
   if (Memory().unwritten) {
-    LeaveSelection(loader, t, hands->SideIndex);
-    return hands->figures;
+    LeaveSelection(loader, t, t.check->sideIndex);
+    return t.check->figures;
   }
   LeaveSelection(loader, t);
-  return hands ? hands->figures : FiguresOf(formulas::Formulas());
+  return hands ? t.check->figures : FiguresOf(formulas::Formulas());
 }
 
 }  // namespace
