@@ -259,6 +259,25 @@ using PlayoffFileCopy = leaguefile::KeptFileCopy;
 PlayoffFileCopy gPlayoffFile;
 const platform::StateResetRegistrar kPlayoffFileReset{"playoff file copy", [] { gPlayoffFile = PlayoffFileCopy{}; }};
 
+// The file copy whose brackets the last load found already complete: loading
+// it again repairs nothing, so brackets in memory that still match the file are
+// what a load would make of it. The repairs read only the brackets' own bytes
+// once their dates are set, except the re-seeding (team table), so a file with
+// a re-seeding bracket is never taken as complete.
+struct CompleteOnLoad {
+  bool known = false;
+  std::uint64_t readSerial = 0;
+};
+CompleteOnLoad gCompleteOnLoad;
+const platform::StateResetRegistrar kCompleteOnLoadReset{"playoff file found complete",
+                                                         [] { gCompleteOnLoad = CompleteOnLoad{}; }};
+
+bool AnyReSeeding(const PlayoffState& p) {
+  for (int n = 1; n <= playoff::kBrackets; ++n)
+    if (p.PlayoffTable[n].Get(playoff::ReSeed) == 1) return true;
+  return false;
+}
+
 struct PlayoffsWatch {
   void (*keep)(void*) = nullptr;
   void* who = nullptr;
@@ -358,13 +377,23 @@ void LoadPlayoffs() {
     return;
   }
   p.UnreadPlayoffFile.clear();
+  const bool complete = gCompleteOnLoad.known && gCompleteOnLoad.readSerial == gPlayoffFile.readSerial;
+  gCompleteOnLoad.known = false;
+  if (complete && !BracketsDifferFromFile(p, *contents)) {
+    gCompleteOnLoad.known = true;
+    return;
+  }
   for (int n = 1; n <= playoff::kBrackets; ++n) {
     leaguefile::GetRecord(*contents, PlayoffRecord::kRecordLength, n, p.PlayoffTable[n].span());
   }
   for (int n = 1; n <= playoff::kBrackets; ++n) RepairPlayoffBracket(p.PlayoffTable[n]);
   // The brackets' dates and seeds come from the schedule and the teams: not while those are left damaged.
   // Most loads repair nothing: the file is copied and compared only when a write would change it.
-  if (held || !BracketsDifferFromFile(p, *contents)) return;
+  if (held) return;
+  if (!BracketsDifferFromFile(p, *contents)) {
+    gCompleteOnLoad = {!AnyReSeeding(p), gPlayoffFile.readSerial};
+    return;
+  }
   const std::string updated = PlayoffFileImage(p, *contents);
   leaguefile::WriteLoadedFile(file, "playoff file", *contents, updated,
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,

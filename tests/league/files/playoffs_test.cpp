@@ -259,9 +259,12 @@ TEST_F(PlayoffTest, LoadKeepsTheRecordTailsAndStoresTheRepairs) {
 TEST_F(PlayoffTest, EachLoadSeesTheFileAsItStandsNow) {
   auto& table = League().playoffs.PlayoffTable;
   LoadPlayoffs();
-  table[1].Set(playoff::FirstEntrants, 9, 12);
-  LoadPlayoffs();
-  EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 0);
+  // Twice: the second load finds the file it read already complete.
+  for (int pass = 1; pass <= 2; ++pass) {
+    table[1].Set(playoff::FirstEntrants, 9, 12);
+    LoadPlayoffs();
+    EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 0) << pass;
+  }
   table[1].Set(playoff::FirstEntrants, 9, 12);
   ASSERT_TRUE(SavePlayoffs());
   table[1].Set(playoff::FirstEntrants, 9, 0);
@@ -272,6 +275,25 @@ TEST_F(PlayoffTest, EachLoadSeesTheFileAsItStandsNow) {
   WriteFile(LeagueFile("BBPLAYOFFS"), file);
   LoadPlayoffs();
   EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 30);
+}
+
+// A file that needed no repair still re-seeds once the seeded teams turn active.
+TEST_F(PlayoffTest, ReSeedingFollowsTheTeamsOfAnUnchangedFile) {
+  auto& table = League().playoffs.PlayoffTable;
+  LoadPlayoffs();
+  table[2].Set(playoff::ReSeed, 1);
+  table[2].Set(playoff::SeedTeams, 1, 21);
+  table[2].Set(playoff::SeedTeams, 2, 22);
+  Entrants(table[2], 13, 22, 21);
+  ASSERT_TRUE(SavePlayoffs());
+  for (int pass = 1; pass <= 2; ++pass) {
+    LoadPlayoffs();
+    EXPECT_EQ(EntrantsOf(table[2], 13), std::make_pair(22, 21)) << pass;
+  }
+  Activate(21);
+  Activate(22);
+  LoadPlayoffs();
+  EXPECT_EQ(EntrantsOf(table[2], 13), std::make_pair(21, 22));
 }
 
 TEST_F(PlayoffTest, ShortFileIsReportedAndLeftAsItIs) {
