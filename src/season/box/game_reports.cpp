@@ -122,10 +122,17 @@ std::vector<std::string> PlayByPlayLines() {
 std::vector<int> PlayersInLineupOrder(int side) {
   const auto& keys = engine::TheGame().LineupEntryByPlayer[Z(side)];
   std::vector<int> players;
+  players.reserve(32);  // a game's batters, substitutes included
   for (int p = 1; p <= 100; ++p)
     if (keys[Z(p)] >= kFirstKey && keys[Z(p)] <= kLastKey) players.push_back(p);
-  // Stable: places sharing a key keep their roster order.
-  std::stable_sort(players.begin(), players.end(), [&](int a, int b) { return keys[Z(a)] < keys[Z(b)]; });
+  // Stable: places sharing a key keep their roster order. A few dozen
+  // places, mostly in order already: sorted by insertion, with no buffer.
+  for (std::size_t i = 1; i < players.size(); ++i) {
+    const int p = players[i];
+    std::size_t j = i;
+    for (; j > 0 && keys[Z(players[j - 1])] > keys[Z(p)]; --j) players[j] = players[j - 1];
+    players[j] = p;
+  }
   return players;
 }
 
