@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ctime>
 #include <new>
 #include <type_traits>
@@ -46,7 +47,9 @@ constexpr int kPlayLogLookAhead = 8;
 // The scorecard cells run column by column, a hundred places each, up to the
 // pitchers' texts.
 constexpr std::size_t kScorecardEnd = records::box_team::ScorecardCells(100, bf::kScorecardColumnsKept).offset + 20;
-static_assert(kScorecardEnd == records::box_team::PitcherInTexts.offset &&
+constexpr std::size_t kScorecardStart = records::box_team::ScorecardCells(1, 1).offset;
+constexpr std::size_t kScorecardCellWidth = records::box_team::ScorecardCells(2, 1).offset - kScorecardStart;
+static_assert(kScorecardEnd == records::box_team::PitcherInTexts.offset && kScorecardCellWidth == 20 &&
               records::box_team::ScorecardCells(1, 2).offset - records::box_team::ScorecardCells(100, 1).offset == 20);
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
@@ -240,18 +243,19 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
       box.BoxTeams[Z(side)].Set(bt::PitcherInTexts, Z(p), g.PitcherInTexts[Z(side)][Z(p)]);
       box.BoxTeams[Z(side)].Set(bt::PitcherOutTexts, Z(p), g.PitcherOutTexts[Z(side)][Z(p)]);
     }
-    // Column by column: the cells lie so in the game and in the record, so
-    // both are walked in the order of their bytes. The columns the game never
-    // reached hold empty texts: their cells are blanks, laid in one go.
+    // Every cell is blanks but for its text, and most cells hold none: the
+    // blanks are laid in one go, then the texts written over them, column
+    // by column as the cells lie in the game and in the record. The columns
+    // the game never reached hold empty texts.
+    const records::View team = box.BoxTeams[Z(side)].view();
+    team.Fill(kScorecardStart, kScorecardEnd - kScorecardStart, ' ');
     const int reached = static_cast<int>(cells[Z(side)].Reached());
     const int texts = std::clamp(reached - 1, 0, bf::kScorecardColumnsKept);
     for (int column = 1; column <= texts; ++column)
       for (int p = 1; p <= 100; ++p)
-        box.BoxTeams[Z(side)].Set(bt::ScorecardCells(p, column), cells[Z(side)][Z(column)][Z(p)]);
-    if (texts < bf::kScorecardColumnsKept) {
-      const std::size_t from = bt::ScorecardCells(1, texts + 1).offset;
-      box.BoxTeams[Z(side)].view().Fill(from, kScorecardEnd - from, ' ');
-    }
+        if (const std::string& text = cells[Z(side)][Z(column)][Z(p)]; !text.empty())
+          std::memcpy(team.Data() + bt::ScorecardCells(p, column).offset, text.data(),
+                      std::min(text.size(), kScorecardCellWidth));
   }
 
   // Game notes, then the steal notes: stolen bases of both sides before any caught stealing.

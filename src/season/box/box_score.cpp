@@ -184,7 +184,7 @@ std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bo
   std::string line;
   line.reserve(kBattingLineRoom);
   if (std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) == std::end(kStarterKeys)) line += ' ';
-  line += platform::RTrim(Player(side, p).Get(ShortName));
+  line += platform::RTrimmedView(TextIn(Player(side, p), ShortName));
   line += ' ';
   line += g.PositionsPlayedByPlayer[Z(side)][Z(p)];
   line.resize(kBattingNameWidth, ' ');
@@ -216,8 +216,8 @@ std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bo
     AddSignedRight(line, extra.Get(pe::LeftOnBaseGame), 3);
   }
   const SeasonCounts season = PlayerSeason(side, p);
-  if (pref.Average) line.append(" ").append(RightAligned(Thousandths(season.Average()), 5));
-  if (pref.Ops) line.append(" ").append(RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5));
+  if (pref.Average) line += ' ', AddRightAligned(line, Thousandths(season.Average()), 5);
+  if (pref.Ops) line += ' ', AddRightAligned(line, Thousandths(season.Slugging() + season.OnBase()), 5);
   if (pref.Fielding) {
     line += "  ";
     AddSignedRight(line, GameFielding(side, p, fl::Putouts), 2);
@@ -248,29 +248,32 @@ std::string BattingTotals(int side, const BoxPreferences& pref, bool compact, co
     lob += extra.Get(pe::LeftOnBaseGame);
   }
   const SeasonCounts season = ClubSeason(side);
-  std::string line = std::string(15, ' ') + TwoWide(ab) + " " + TwoWide(g.RunsBySide[Z(side)]) + " " +
-                     TwoWide(SideHits(side)) + " " + TwoWide(rbi);
-  if (pref.WalksStrikeouts) line += " " + TwoWide(w) + " " + TwoWide(k) + " ";
+  std::string line(15, ' ');
+  line.reserve(kBattingLineRoom);
+  auto two = [&](long long n) { AddTwoWide(line, n); };
+  two(ab), line += ' ', two(g.RunsBySide[Z(side)]), line += ' ', two(SideHits(side)), line += ' ', two(rbi);
+  if (pref.WalksStrikeouts) line += ' ', two(w), line += ' ', two(k), line += ' ';
   if (!compact) {
     if (pref.ExtraBaseHits) {
-      if (!pref.WalksStrikeouts && pref.Average) line += " ";
-      line += TwoWide(d) + " " + TwoWide(t) + " " + TwoWide(hr);
+      if (!pref.WalksStrikeouts && pref.Average) line += ' ';
+      two(d), line += ' ', two(t), line += ' ', two(hr);
     }
     if (pref.BatterLob) {
-      line += " ";
-      if (pref.ExtraBaseHits && pref.WalksStrikeouts) line += " ";
-      line += TwoWide(lob) + " ";
+      line += ' ';
+      if (pref.ExtraBaseHits && pref.WalksStrikeouts) line += ' ';
+      two(lob), line += ' ';
     }
     if (pref.Average) {
-      if (!pref.WalksStrikeouts) line += " ";
-      if (pref.WalksStrikeouts && pref.ExtraBaseHits && !pref.Fielding && !pref.BatterLob) line += " ";
-      line += RightAligned(Thousandths(season.Average()), 5);
+      if (!pref.WalksStrikeouts) line += ' ';
+      if (pref.WalksStrikeouts && pref.ExtraBaseHits && !pref.Fielding && !pref.BatterLob) line += ' ';
+      AddRightAligned(line, Thousandths(season.Average()), 5);
     }
-    if (!pref.WalksStrikeouts && !pref.Fielding) line += " ";
-    if (pref.Ops) line += " " + RightAligned(Thousandths(season.Slugging() + season.OnBase()), 5);
-    if (pref.Fielding)
-      line += std::string(pref.Ops ? 3 : 2, ' ') + TwoWide(po) + " " + TwoWide(a) + " " +
-              TwoWide(g.ErrorsBySide[Z(side)]);
+    if (!pref.WalksStrikeouts && !pref.Fielding) line += ' ';
+    if (pref.Ops) line += ' ', AddRightAligned(line, Thousandths(season.Slugging() + season.OnBase()), 5);
+    if (pref.Fielding) {
+      line.append(pref.Ops ? 3 : 2, ' ');
+      two(po), line += ' ', two(a), line += ' ', two(g.ErrorsBySide[Z(side)]);
+    }
   }
   return line;
 }
@@ -294,9 +297,22 @@ void DateAndLineScore(ReportText& out) {
 
 // --- pitching ---
 
-std::string ThreeCount(long long n) {
-  if (n < 0) return {};
-  return (n <= 9 ? " " : "") + SignedText(n);
+// A count in three columns (" 12", "  7"); nothing for a negative one.
+void AddThreeCount(std::string& line, long long n) {
+  if (n < 0) return;
+  if (n <= 9) line += ' ';
+  AddSigned(line, n);
+}
+
+// RightAligned(InningsText(outs), width) for a width of 4 or more: the blank
+// InningsText puts in front of a short text is one the alignment adds anyway.
+void AddInnings(std::string& line, int outs, std::size_t width) {
+  if (outs < 0) outs = 0;
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text - 2, outs / 3).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + outs % 3);
+  AddRightAligned(line, std::string_view(text, static_cast<std::size_t>(end - text)), width);
 }
 
 std::string TwoDecimals(double value) {
@@ -411,48 +427,73 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
       if (p < 1 || p > 100 || written[Z(p)] || !TookPart(side, p)) continue;
       written[Z(p)] = true;
       const auto game = Player(side, p).Pitching(3);
-      const std::string shortName = Player(side, p).Get(ShortName);
-      std::string name = v == 1 ? platform::RTrim(LeftCut(shortName, 12)) : " " + platform::RTrim(LeftCut(shortName, 13));
-      name += DecisionMarks(side, p);
-      std::string line = LeftCut(name + std::string(27, ' '), 27);
+      // Written onto the open line itself: the name and marks in 27 columns, then the figures.
+      std::string& line = out.Open();
+      const std::size_t start = line.size();
+      const std::string_view shortName = TextIn(Player(side, p), ShortName);
+      if (v == 1) {
+        line += platform::RTrimmedView(shortName.substr(0, 12));
+      } else {
+        line += ' ';
+        line += platform::RTrimmedView(shortName.substr(0, 13));
+      }
+      line += DecisionMarks(side, p);
+      line.resize(start + 27, ' ');
       const int o = game.Get(pl::OutsPitched);
       const int hits = GameAllowed(side, p, bl::Hits), homers = GameAllowed(side, p, bl::HomeRuns);
       const int walks = GameAllowed(side, p, bl::Walks), strikeouts = GameAllowed(side, p, bl::Strikeouts);
-      line += RightAligned(InningsText(o), 6) + ThreeCount(hits) + ThreeCount(game.Get(pl::RunsAllowed)) +
-              ThreeCount(game.Get(pl::EarnedRuns));
-      if (pref.HomeRunsAllowed) line += ThreeCount(homers);
-      line += ThreeCount(walks) + ThreeCount(strikeouts) + " ";
+      AddInnings(line, o, 6);
+      AddThreeCount(line, hits);
+      AddThreeCount(line, game.Get(pl::RunsAllowed));
+      AddThreeCount(line, game.Get(pl::EarnedRuns));
+      if (pref.HomeRunsAllowed) AddThreeCount(line, homers);
+      AddThreeCount(line, walks);
+      AddThreeCount(line, strikeouts);
+      line += ' ';
       const int thrown = g.PitchesThrown[Z(side)][Z(p)];
       const int balls = g.PitcherBalls[Z(side)][Z(p)];
-      line += RightAligned(std::to_string(thrown), 4);
-      if (pref.BallsStrikes)
-        line += " " + RightAligned(std::to_string(thrown - balls), 3) + " " + RightAligned(std::to_string(balls), 3);
+      AddNumberRight(line, thrown, 4);
+      if (pref.BallsStrikes) {
+        line += ' ';
+        AddNumberRight(line, thrown - balls, 3);
+        line += ' ';
+        AddNumberRight(line, balls, 3);
+      }
       if (pref.Era) {
         const double era = SeasonEra(side, p);
-        line += std::string(era < 10 ? 3 : era < 100 ? 2 : 1, ' ') + TwoDecimals(era);
+        line.append(era < 10 ? 3 : era < 100 ? 2 : 1, ' ').append(TwoDecimals(era));
       }
-      line += " " + ThreeCount(game.Get(pl::BattersFaced));
+      line += ' ';
+      AddThreeCount(line, game.Get(pl::BattersFaced));
       if (pref.GameScore) {
         if (v == 1 || game.Get(pl::GamesStarted) == 1)
-          line += RightAligned(std::to_string(GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns),
-                                                        game.Get(pl::RunsAllowed))),
-                               5);
+          AddNumberRight(line, GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns), game.Get(pl::RunsAllowed)),
+                         5);
         else
-          line += std::string(5, ' ');
+          line.append(5, ' ');
       }
-      out.Add(line).End();
+      out.End();
       outs += o, bf += game.Get(pl::BattersFaced), pitches += thrown, er += game.Get(pl::EarnedRuns);
       runs += game.Get(pl::RunsAllowed), w += walks, k += strikeouts, h += hits, hr += homers;
     }
     out.Tab(25);
-    std::string totals = RightAligned(InningsText(static_cast<int>(outs)), 9) + ThreeCount(h) + ThreeCount(runs) +
-                         ThreeCount(er);
-    if (pref.HomeRunsAllowed) totals += ThreeCount(hr);
-    totals += ThreeCount(w) + ThreeCount(k) + " " + RightAligned(std::to_string(pitches), 4);
+    std::string& totals = out.Open();
+    AddInnings(totals, static_cast<int>(outs), 9);
+    AddThreeCount(totals, h);
+    AddThreeCount(totals, runs);
+    AddThreeCount(totals, er);
+    if (pref.HomeRunsAllowed) AddThreeCount(totals, hr);
+    AddThreeCount(totals, w);
+    AddThreeCount(totals, k);
+    totals += ' ';
+    AddNumberRight(totals, pitches, 4);
     if (pref.BallsStrikes) {
       long long balls = 0;
       for (int p = 1; p <= 100; ++p) balls += g.PitcherBalls[Z(side)][Z(p)];
-      totals += " " + RightAligned(std::to_string(pitches - balls), 3) + " " + RightAligned(std::to_string(balls), 3);
+      totals += ' ';
+      AddNumberRight(totals, pitches - balls, 3);
+      totals += ' ';
+      AddNumberRight(totals, balls, 3);
     }
     if (pref.Era) {
       // The club's season earned runs and outs: those of its pitchers.
@@ -468,10 +509,11 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
           seasonOuts += Player(side, p).Pitching(2).Get(pl::OutsPitched);
         }
       }
-      totals += RightAligned(TwoDecimals(seasonOuts > 0 ? seasonEr * 9.0 / (seasonOuts / 3.0) : 0.0), 7);
+      AddRightAligned(totals, TwoDecimals(seasonOuts > 0 ? seasonEr * 9.0 / (seasonOuts / 3.0) : 0.0), 7);
     }
-    totals += " " + ThreeCount(bf);
-    out.Add(totals).End();
+    totals += ' ';
+    AddThreeCount(totals, bf);
+    out.End();
   }
   out.End();
   const std::string walkOff = platform::Trim(g.GameEndNote);

@@ -21,6 +21,7 @@ namespace halvar::season {
 namespace {
 
 constexpr int kStarterKeys[] = {21, 41, 61, 81, 101, 121, 141, 161, 181};
+static_assert(kStarterKeys[0] / 20 == 1 && kStarterKeys[8] / 20 == 9, "a starter's order is one digit");
 constexpr int kFirstKey = 11;
 constexpr int kLastKey = 250;
 constexpr int kColumnsPerPage = 5;
@@ -121,10 +122,17 @@ std::vector<std::string> PlayByPlayLines() {
 std::vector<int> PlayersInLineupOrder(int side) {
   const auto& keys = engine::TheGame().LineupEntryByPlayer[Z(side)];
   std::vector<int> players;
+  players.reserve(32);  // a game's batters, substitutes included
   for (int p = 1; p <= 100; ++p)
     if (keys[Z(p)] >= kFirstKey && keys[Z(p)] <= kLastKey) players.push_back(p);
-  // Stable: places sharing a key keep their roster order.
-  std::stable_sort(players.begin(), players.end(), [&](int a, int b) { return keys[Z(a)] < keys[Z(b)]; });
+  // Stable: places sharing a key keep their roster order. A few dozen
+  // places, mostly in order already: sorted by insertion, with no buffer.
+  for (std::size_t i = 1; i < players.size(); ++i) {
+    const int p = players[i];
+    std::size_t j = i;
+    for (; j > 0 && keys[Z(players[j - 1])] > keys[Z(p)]; --j) players[j] = players[j - 1];
+    players[j] = p;
+  }
   return players;
 }
 
@@ -157,11 +165,20 @@ std::vector<std::string> ScorecardLines() {
       out.End();
       for (const int p : batters) {
         const int key = g.LineupEntryByPlayer[Z(side)][Z(p)];
-        std::string name = platform::RTrim(players[Z(side)][Z(p)].Get(records::player::ShortName)) + " " +
-                           g.PositionsPlayedByPlayer[Z(side)][Z(p)] + std::string(50, ' ');
-        name = (IsStarterKey(key) ? std::to_string(key / 20) + " " : "   ") + name;
+        // The batter's order, name and positions in 20 columns, written onto
+        // the line itself: a scorecard has a row for every batter and page.
+        std::string& row = out.Open();
+        const std::size_t start = row.size();
+        if (IsStarterKey(key))
+          row.append(1, static_cast<char>('0' + key / 20)).append(1, ' ');
+        else
+          row += "   ";
+        row += platform::RTrimmedView(TextIn(players[Z(side)][Z(p)], records::player::ShortName));
+        row += ' ';
+        row += g.PositionsPlayedByPlayer[Z(side)][Z(p)];
+        row.resize(start + 20, ' ');
+        out.Tab(kGridColumn);
         // The cuts are views: a scorecard has a cell for every batter and column.
-        out.Add(std::string_view(name).substr(0, 20)).Tab(kGridColumn);
         for (int c = first; c <= last; ++c)
           out.Add(std::string_view(g.PlateAppearanceTexts[Z(side)][Z(c)][Z(p)]).substr(0, 20))
               .Tab(kGridColumn + kCellWidth * Z(c - first + 1));

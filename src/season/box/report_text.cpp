@@ -1,6 +1,7 @@
 // The report file's text rules.
 #include "season/box/report_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,26 @@ std::string RightAligned(std::string_view text, std::size_t width) {
 std::string TwoWide(long long n) { return (n >= 0 && n <= 9 ? " " : "") + std::to_string(n); }
 
 std::string LeftCut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
+
+void AddRightAligned(std::string& line, std::string_view text, std::size_t width) {
+  if (text.size() >= width)
+    line += text.substr(text.size() - width);
+  else
+    line.append(width - text.size(), ' ').append(text);
+}
+
+void AddNumberRight(std::string& line, long long n, std::size_t width) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  AddRightAligned(line, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+void AddTwoWide(std::string& line, long long n) {
+  if (n >= 0 && n <= 9) line += ' ';
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  line.append(digits, static_cast<std::size_t>(end - digits));
+}
 
 namespace {
 
@@ -123,7 +144,8 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   for (const auto& line : lines) size += line.size() + 2;
   text.reserve(size);
   for (const auto& line : lines) text.append(line).append("\r\n");
-  return platform::WriteFileAtomically(path, text);
+  // Handed over: an open transaction keeps the text itself rather than a copy.
+  return platform::WriteFileAtomicallyTaking(path, std::move(text), {});
 }
 
 std::vector<std::string> ReadReportFile() {

@@ -7,7 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "records/codec.h"
+
 namespace halvar::season {
+
+// A text field of a record as the record holds it, blanks and all, read in
+// place rather than copied out.
+template <class Record, std::size_t L>
+std::string_view TextIn(const Record& record, records::TextAt<L> field) {
+  return {reinterpret_cast<const char*>(record.bytes.data() + field.offset), L};
+}
 
 // " 7" for 7, "-3" for -3: the leading blank stands for the sign.
 std::string SignedText(long long n);
@@ -20,6 +29,14 @@ std::string LeftCut(std::string_view text, std::size_t width);
 // Three decimals, the whole digits only when there are any: ".287", "1.000".
 std::string Thousandths(double value);
 
+// The same texts written onto the end of `line`: a box score is mostly small
+// numbers, each of which would otherwise be a text of its own.
+void AddRightAligned(std::string& line, std::string_view text, std::size_t width);
+// RightAligned(std::to_string(n), width).
+void AddNumberRight(std::string& line, long long n, std::size_t width);
+// TwoWide(n).
+void AddTwoWide(std::string& line, long long n);
+
 // Lines built item by item as a line printer would take them.
 class ReportText {
  public:
@@ -27,6 +44,8 @@ class ReportText {
     line_ += item;
     return *this;
   }
+  // The open line, for items written onto it in place.
+  std::string& Open() { return line_; }
   // Moves to column `column` (from 1); a line already past it is ended first.
   ReportText& Tab(std::size_t column);
   // Ends the current line (an empty line when nothing is on it).

@@ -161,9 +161,17 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
                    platform::Trim(SideClub(side).Get(records::team::Abbreviation));
     return prefixText;
   };
+  const BattingCounts b = Batting(p, kGame);
+  const auto game = p.Pitching(kGame);
+  const BattingCounts allowed = Allowed(p, kGame);
+  const int outs = game.Get(pl::OutsPitched);
+  // Every item asks for a hit, a home run, a run batted in, ten strikeouts,
+  // an out pitched or the win of this game: most of the roster has none.
+  if (b.hits <= 0 && b.homeRuns <= 0 && b.runsBattedIn <= 0 && allowed.strikeouts < 10 && outs <= 0 &&
+      place != g.WinningPitcher)
+    return;
   const int number = p.Get(pr::RecordNumber);
   const double era = EraStrength(p);
-  const BattingCounts b = Batting(p, kGame);
   const BattingCounts season = Batting(p, kReplay);
   const int slams = p.BattingExtra(kGame).Get(be::GrandSlams);
 
@@ -196,9 +204,6 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
   if (b.runsBattedIn >= 1 && OneOf(season.runsBattedIn, kRbiMarks)) part(Digits(season.runsBattedIn) + " RBI for season");
 
   // 6. The pitching line.
-  const auto game = p.Pitching(kGame);
-  const BattingCounts allowed = Allowed(p, kGame);
-  const int outs = game.Get(pl::OutsPitched);
   const double ip = outs / 3.0;
   const int er = game.Get(pl::EarnedRuns);
   const int tp = era > 250 ? 7 : era > 240 ? 8 : 9;
