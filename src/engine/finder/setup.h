@@ -37,6 +37,10 @@ void FillEmptyRealRightHandedLines(int side, int player);
 // The last name as stored, trailing blanks removed.
 std::string LastNameOf(const records::PlayerRecord& player);
 
+// The last name of the fielder at position 1..9 as the play began, trailing
+// blanks and NULs cut; empty for an empty place.
+std::string FielderNameAtPlayStart(int position);
+
 // Calls into subsystems built elsewhere: each does nothing until wired.
 struct FinderHooks {
   std::function<void()> SendChanceGrid;       // head-to-head: the chance grid to the opponent

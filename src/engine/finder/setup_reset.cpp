@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
@@ -44,13 +45,10 @@ records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
   return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
 }
 
-// LastNameOf written into the name's own string: nine names on every play.
-void AssignLastName(std::string& name, const records::PlayerRecord& player) {
+std::string_view LastNameView(const records::PlayerRecord& player) {
   const auto field = records::player::LastName;
-  const std::string_view last = platform::RTrimmedView(
+  return platform::RTrimmedView(
       std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth));
-  // The same nine fielders nearly every play: a name already there is left.
-  if (name != last) name.assign(last);
 }
 
 void DrawOverturnChance(FinderState& f) {
@@ -208,6 +206,16 @@ void CreditFieldingAppearances(GameState& g) {
 
 }  // namespace
 
+std::string FielderNameAtPlayStart(int position) {
+  const FinderState& f = Finder();
+  if (position < 1 || position > 9) return {};
+  const int player = f.FieldersAtPlayStart[Z(position)];
+  if (player <= 0 || player >= league::kPlacesPerSlot) return {};
+  // Read through the const table: a look marks no place as written.
+  const auto& players = std::as_const(league::TeamLoader().GamePlayers[Z(f.FieldersAtPlayStartSide)]);
+  return std::string(LastNameView(players[Z(player)]));
+}
+
 void ResetPlayState() {
   FinderState& f = Finder();
   GameState& g = TheGame();
@@ -276,14 +284,10 @@ void ResetPlayState() {
   // 9.
   ClearScratchValues(f, g);
 
-  // 10. Names and bias.
-  for (std::size_t p = 1; p <= 9; ++p) {
-    const records::PlayerRecord* fielder = SlotPlayerOrNull(g.FieldingSide, g.FieldersByPosition[fs][p]);
-    if (fielder)
-      AssignLastName(f.FielderNames[p], *fielder);
-    else
-      f.FielderNames[p].clear();
-  }
+  // 10. Names and bias. The names are not read here: nine cold records a play
+  // for a line a dropped fly tells now and then.
+  f.FieldersAtPlayStartSide = g.FieldingSide;
+  for (std::size_t p = 1; p <= 9; ++p) f.FieldersAtPlayStart[p] = g.FieldersByPosition[fs][p];
   SetFavouredSide(f, g);
 
   // 11.

@@ -172,7 +172,10 @@ struct FinderCore {
   std::int32_t OverturnChance = 50;
   ReplaySnapshotState ReplaySnapshot;
   StartWeather GameStartWeather;
-  std::array<std::string, 10> FielderNames{};  // positions 1..9
+  // The fielders by position 1..9 as the play began, and their side. Their
+  // names are read from the records only when a play tells them (rarely).
+  std::array<std::int32_t, 10> FieldersAtPlayStart{};
+  std::int32_t FieldersAtPlayStartSide = 0;
   std::int32_t FavouredSide = 0;                // 0 none, 1 visitor, 2 home
   BySide<std::array<std::int32_t, kMaxInnings + 2>> InningStarterSaid{};
   BySide<std::int32_t> RunsBeforePlay{};

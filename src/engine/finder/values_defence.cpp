@@ -54,24 +54,15 @@ bool PlayingHurt(int side, int player) {
 }
 
 // The club's usual defence: its players' ratings weighted by the games they
-// really played at each position. In play the weights are the game's kept
-// terms; only the ratings and the playing-hurt marks are read each pitch.
+// really played at each position. In play the game's kept sums by place are
+// used; only the playing-hurt marks are read each pitch.
 double UsualDefence(int side) {
   if (const SideSummary* summary = ClubSummary(side)) {
     long long b = 0;
-    int place = 0;
-    bool hurt = false;
-    const RangeTable& ratings = league::PositionRatings().PositionRangeRatings;
     const HurtMarks& marks = TheGame().PlayingHurt[static_cast<std::size_t>(side)];
-    for (int k = 0; k < summary->defenceTermCount; ++k) {
-      const DefenceTerm& t = summary->defenceTerms[static_cast<std::size_t>(k)];
-      // A player's terms come together: his mark is read once for all of them.
-      if (t.place != place) {
-        place = t.place;
-        hurt = PlayingHurt(marks, place);
-      }
-      const long long weight = hurt ? t.hurtWeight : t.weight;
-      b += static_cast<long long>(Range(ratings, t.position, side, t.place)) * weight;
+    for (int k = 0; k < summary->defencePlaceCount; ++k) {
+      const DefencePlace& d = summary->defencePlaces[static_cast<std::size_t>(k)];
+      b += PlayingHurt(marks, d.place) ? d.ratedHurt : d.rated;
     }
     return static_cast<double>(b) / (summary->usualDefenceGames + 1) * 9;
   }

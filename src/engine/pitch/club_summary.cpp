@@ -5,6 +5,7 @@
 
 #include "engine/pitch/game_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/position_ratings.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
@@ -110,10 +111,16 @@ void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
   }
 }
 
-// The usual defence's terms, in the order the sum always took them.
-void SummariseDefence(SideSummary& side) {
+// The usual defence's sums by place. Each sum is of whole numbers, so it is
+// the same in whatever order its terms are taken.
+int Range(int side, int position, int place) {
+  if (side < 0 || side >= league::kRatingSlots || place < 0 || place >= league::kRatingPlayers) return 0;
+  return league::PositionRatings().PositionRangeRatings[Z(position)][Z(side)][Z(place)];
+}
+
+void SummariseDefence(int slot, SideSummary& side) {
   double a = 0;
-  side.defenceTermCount = 0;
+  side.defencePlaceCount = 0;
   for (int k = 0; k < side.clubCount; ++k) {
     const int place = side.clubPlaces[Z(k)];
     const PlaceSummary& s = side.places[Z(place)];
@@ -121,19 +128,21 @@ void SummariseDefence(SideSummary& side) {
     for (int p = 2; p <= 9; ++p) games += s.gamesAt[Z(p)];
     if (games < 1) games = 1;
     const double seasonGames = s.battingGames;
+    DefencePlace sums{place, 0, 0};
+    bool any = false;
     for (int p = 2; p <= 9; ++p) {
       const int atPosition = s.gamesAt[Z(p)];
       if (atPosition < 1) continue;
+      any = true;
       const double w = atPosition / games * seasonGames;
       a += w;
       const double n = platform::RoundHalfEven(w);
       const double hurt = platform::RoundHalfEven(n * kHurtShare);
-      DefenceTerm& t = side.defenceTerms[Z(side.defenceTermCount++)];
-      t.place = place;
-      t.position = p;
-      t.weight = kDefenceWeight[Z(p)] * static_cast<long long>(n);
-      t.hurtWeight = kDefenceWeight[Z(p)] * static_cast<long long>(hurt);
+      const long long rating = Range(slot, p, place);
+      sums.rated += rating * kDefenceWeight[Z(p)] * static_cast<long long>(n);
+      sums.ratedHurt += rating * kDefenceWeight[Z(p)] * static_cast<long long>(hurt);
     }
+    if (any) side.defencePlaces[Z(side.defencePlaceCount++)] = sums;
   }
   side.usualDefenceGames = a;
 }
@@ -150,7 +159,7 @@ void Summarise(int side, int club, SideSummary& out) {
     Fill(rec, s);
     out.clubPlaces[Z(out.clubCount++)] = p;
   }
-  SummariseDefence(out);
+  SummariseDefence(side, out);
 }
 
 const platform::StateResetRegistrar kStateReset{"club summaries", &Reset};

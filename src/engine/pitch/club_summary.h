@@ -74,23 +74,24 @@ struct alignas(64) PlaceSummary {
 // A record's relief figures alone, for a caller outside play.
 PlaceSummary::Relief SummariseRelief(const records::PlayerRecord& rec);
 
-// The club's usual defence as its real games at each position weigh it: the
-// weighted games summed over the roster, and each (place, position) term with
-// its rounded weight whole and with the playing-hurt cut.
-struct DefenceTerm {
+// The club's usual defence as its real games at each position weigh it, one
+// entry for each place with real games at 2 to 9: his range ratings times the
+// position weights and rounded games shares, summed whole and with the
+// playing-hurt cut. The ratings are set with the game and stay put in play,
+// so a pitch reads these and the hurt marks, not the scattered rating table.
+struct DefencePlace {
   std::int32_t place = 0;
-  std::int32_t position = 0;
-  long long weight = 0;      // position weight times the rounded games share
-  long long hurtWeight = 0;  // the same with the share cut for playing hurt
+  long long rated = 0;
+  long long ratedHurt = 0;
 };
 
 struct SideSummary {
   std::array<PlaceSummary, kSummaryPlaces + 1> places{};
   std::array<std::int32_t, kSummaryPlaces> clubPlaces{};  // the places on the club, in place order
   std::int32_t clubCount = 0;
-  double usualDefenceGames = 0;
-  std::array<DefenceTerm, kSummaryPlaces * 8> defenceTerms{};
-  std::int32_t defenceTermCount = 0;
+  double usualDefenceGames = 0;  // the weighted games summed over the roster
+  std::array<DefencePlace, kSummaryPlaces> defencePlaces{};
+  std::int32_t defencePlaceCount = 0;
 };
 
 // One record's summary (its club mark left unset), for a caller outside play.

@@ -82,8 +82,23 @@ TEST_F(FinderPlaySetUpTest, ResetChargesTheExtraInningRunnerAndFavoursASide) {
     ResetPlayState();
     EXPECT_EQ(Finder().FavouredSide, c.favoured) << c.bias << c.visitor << c.home;
   }
-  EXPECT_EQ(Finder().FielderNames[1], "Hurler");
-  EXPECT_EQ(Finder().FielderNames[2], "Backstop");
+  EXPECT_EQ(FielderNameAtPlayStart(1), "Hurler");
+  EXPECT_EQ(FielderNameAtPlayStart(2), "Backstop");
+  EXPECT_EQ(FielderNameAtPlayStart(3), "");  // nobody at first
+}
+
+// The names are read when told, but of the fielders the play began with: a
+// change made during the play does not rename them.
+TEST_F(FinderPlaySetUpTest, FielderNamesAreOfTheFieldersAsThePlayBegan) {
+  GameState& g = TheGame();
+  ResetPlayState();
+  g.FieldersByPosition[2][1] = 2;
+  g.FieldersByPosition[2][2] = 0;
+  g.FieldingSide = 1;
+  EXPECT_EQ(FielderNameAtPlayStart(1), "Hurler");
+  EXPECT_EQ(FielderNameAtPlayStart(2), "Backstop");
+  ResetPlayState();
+  EXPECT_EQ(FielderNameAtPlayStart(1), "");  // the other side's places are empty
 }
 
 TEST_F(FinderPlaySetUpTest, ResetExcusesTheWarmUpAndKeepsTheStartingWeather) {

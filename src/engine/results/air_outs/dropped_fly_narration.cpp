@@ -3,6 +3,7 @@
 // near catch, the bobble and the drop, and an outfielder who looks lost.
 #include <string>
 
+#include "engine/finder/setup.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_ball_common.h"
@@ -85,8 +86,9 @@ void GoingForIt(const std::string& name) {
   if (const int d = R(3); (g.BallLocation == 78 || g.BallLocation == 89) && d == 1) s.OutfieldersConverge = 1;
   if (s.OutfieldersConverge == 1) {
     g.TwoFieldersFlag = 1;
-    const auto& names = F().FielderNames;
-    const std::string pair = g.BallLocation == 78 ? names[7] + " and " + names[8] : names[8] + " and " + names[9];
+    const auto name = FielderNameAtPlayStart;
+    const std::string pair =
+        g.BallLocation == 78 ? name(7) + " and " + name(8) : name(8) + " and " + name(9);
     if (depth == "S") {
       Append(pair + " coming in");
     } else if (depth == "M") {
