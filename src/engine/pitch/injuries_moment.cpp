@@ -31,19 +31,11 @@ void StoreFilmEntry() {
   // Past the last entry the last one is overwritten by every later play.
   g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
   FilmEntry& entry = g.GameFilm[Index(std::max(g.FilmEntryCount, 1))];
-  platform::AssignFixedText(entry.Heading, g.FilmHeading, kFilmLineWidth);
-  // Written in place (the entry's strings keep their room): this runs on
-  // every play. The trim is the usual one: blanks and NULs off the end, then
-  // blanks off the front.
-  for (int n = 1; n <= 30; ++n) {
-    std::string& line = entry.Lines[Index(n)];
-    if (g.PlayLineCount < n) {
-      if (line.size() != 1 || line[0] != '-') line.assign(1, '-');
-      continue;
-    }
-    const std::string_view text = platform::TrimmedView(g.PlayLines[Index(n)].Text);
-    line.assign(text.substr(0, std::min<std::size_t>(kFilmLineWidth, text.size())));
-  }
+  entry.SetHeading(g.FilmHeading);
+  // Laid in place as the file holds them: this runs on every play. The trim
+  // is the usual one: blanks and NULs off the end, then blanks off the front.
+  for (int n = 1; n <= 30; ++n)
+    entry.SetLine(n, g.PlayLineCount < n ? std::string_view("-") : platform::TrimmedView(g.PlayLines[Index(n)].Text));
 }
 
 void UpdateUndoMenu() {
@@ -85,19 +77,12 @@ const FilmEntry* NextFilmEntryMemory() {
 }  // namespace
 
 // A hint only: nothing is read or written. A game's film outgrows the caches
-// between plays, so the entry a play stores was otherwise waited for string
-// by string.
+// between plays, so the entry a play stores was otherwise waited for line by
+// line.
 void WarmNextFilmEntry() {
   if (const FilmEntry* entry = NextFilmEntryMemory()) {
     const auto* bytes = reinterpret_cast<const char*>(entry);
     for (std::size_t at = 0; at < sizeof(FilmEntry); at += kCacheLine) __builtin_prefetch(bytes + at, 1);
-  }
-}
-
-void WarmNextFilmEntryTexts() {
-  if (const FilmEntry* entry = NextFilmEntryMemory()) {
-    __builtin_prefetch(entry->Heading.data(), 1);
-    for (const std::string& line : entry->Lines) __builtin_prefetch(line.data(), 1);
   }
 }
 

@@ -1,9 +1,13 @@
 // Game-state members kept by the injury stage and the lines that mark the moment of a play.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/pitch/game_state_types.h"
 
@@ -14,20 +18,38 @@ inline constexpr int kFilmLines = 34;         // lines of one film entry (1..30 
 inline constexpr int kFilmLineWidth = 55;
 inline constexpr int kMaxGameInjuryLines = 8;  // injury history lines kept in InjuryTexts
 
-// One play of the game's film: its heading and its lines, 55 characters each.
+// One play of the game's film: its heading and its lines, 55 characters each,
+// held blank-padded end to end as the film file lays them, so a play stores
+// its texts in one block and the save copies the block whole.
 struct FilmEntry {
-  std::string Heading;
-  std::array<std::string, kFilmLines + 1> Lines{};  // 1..34
+  static constexpr std::size_t kTextsSize = static_cast<std::size_t>(kFilmLines + 1) * kFilmLineWidth;
+  std::array<char, kTextsSize> Texts;
+
+  FilmEntry() { Texts.fill(' '); }
+  std::string_view Heading() const { return Slot(0); }
+  std::string_view Line(int n) const { return Slot(static_cast<std::size_t>(n)); }  // 1..34
+  void SetHeading(std::string_view text) { Lay(0, text); }
+  void SetLine(int n, std::string_view text) { Lay(static_cast<std::size_t>(n), text); }
   bool operator==(const FilmEntry&) const = default;
+
+ private:
+  static constexpr std::size_t kWidth = kFilmLineWidth;
+  std::string_view Slot(std::size_t slot) const { return {Texts.data() + slot * kWidth, kWidth}; }
+  // Cut to the width, blanks after: what the film file holds for the text.
+  void Lay(std::size_t slot, std::string_view text) {
+    char* at = Texts.data() + slot * kWidth;
+    const std::size_t n = std::min(text.size(), kWidth);
+    if (n) std::memcpy(at, text.data(), n);
+    std::memset(at + n, ' ', kWidth - n);
+  }
 };
 
 // What a film entry made again from the memory of an old one starts from.
 // A member added to the entry must be cleared here too.
-static_assert(sizeof(FilmEntry) == sizeof(std::string) * (kFilmLines + 2));
-inline void ClearKeepingRoom(FilmEntry& entry) {
-  ClearKeepingRoom(entry.Heading);
-  ClearKeepingRoom(entry.Lines);
-}
+static_assert(sizeof(FilmEntry) == FilmEntry::kTextsSize);
+inline void ClearKeepingRoom(FilmEntry& entry) { entry.Texts.fill(' '); }
+
+using GameFilmEntries = MadeOnWrite<FilmEntry, kMaxFilmEntries + 1>;
 
 struct InjuryStageState {
   // --- the candidate handed to the multi-game injury resolver ---
@@ -61,7 +83,7 @@ struct InjuryStageState {
   std::int32_t InjuryKindCode = 0;   // injury-name code (11 shoulder, 12 arm, 66 blister ...)
 
   // --- the game's film and the undo of the last play ---
-  MadeOnWrite<FilmEntry, kMaxFilmEntries + 1> GameFilm{};  // entries 1..FilmEntryCount, made as written
+  GameFilmEntries GameFilm{};  // entries 1..FilmEntryCount, made as written
   std::string LastPlayDeleted = "N";
   std::int32_t LastPlayRestoring = 0;
   bool operator==(const InjuryStageState&) const = default;

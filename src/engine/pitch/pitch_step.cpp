@@ -395,7 +395,6 @@ void PlayNextPitch() {
   RunCallsAndFielders();                               // 12
   DecideThePitch();                                    // 13
   ResolveCallsAgainstResult();                         // 14, 15
-  WarmNextFilmEntryTexts();
   DispatchResult();                                    // 16
   RunInjuryStage();                                    // 17
   RunMomentLines();                                    // 18

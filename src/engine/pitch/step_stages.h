@@ -7,9 +7,8 @@ namespace halvar::engine {
 void RunInjuryStage();  // serious, multi-game and today-only injuries of the play's players
 void RunMomentLines();  // hit-streak call, oddities, no-hitter lines, wrap-up, blister and arm injuries, the film entry
 // The next film entry's memory, last written a game ago, asked for ahead of
-// the play: first its strings, then (once those have come) their texts.
+// the play.
 void WarmNextFilmEntry();
-void WarmNextFilmEntryTexts();
 
 // Play notes, replay challenge, game over, plate-appearance and half-inning ends, and the moves after a play (step_after_play*.cpp).
 bool PlayIsShown();  // somebody sees the play's lines (the presenter runs for it)

@@ -37,6 +37,7 @@ constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kFilmTextsEnd = fe::EntryCount.offset;
 static_assert(fe::Heading.offset == 0 && fe::Lines[1].offset == fe::kLineWidth &&
               fe::Lines[fe::kLines].offset + fe::kLineWidth == kFilmTextsEnd);
+static_assert(engine::FilmEntry::kTextsSize == kFilmTextsEnd && engine::kFilmLineWidth == fe::kLineWidth);
 
 // The film's bytes, kept from game to game so that they are not cleared anew.
 std::vector<std::uint8_t>& FilmBytes() {
@@ -45,8 +46,8 @@ std::vector<std::uint8_t>& FilmBytes() {
 }
 const platform::StateResetRegistrar kFilmBytesReset{"game film bytes", [] { FilmBytes() = {}; }};
 
-// One entry's record as a new film is laid out: the part past the entry's
-// image is never written, so it stays zero as a new file reads.
+// A new film's record past the entry's texts: the count, then a part never
+// written, so it stays zero as a new file reads.
 std::array<std::uint8_t, records::film_entry::kRecordLength>& FilmEntryImage() {
   static std::array<std::uint8_t, records::film_entry::kRecordLength> image{};
   return image;
@@ -54,6 +55,13 @@ std::array<std::uint8_t, records::film_entry::kRecordLength>& FilmEntryImage() {
 const platform::StateResetRegistrar kFilmEntryImageReset{"game film entry image", [] { FilmEntryImage().fill(0); }};
 
 void LayFilmEntry(std::uint8_t* record, int k, int count);
+
+// Each entry is a block of its own: the next one is asked for while this one
+// is copied, rather than waited for.
+void WarmFilmEntry(const engine::FilmEntry& entry) {
+  const auto* bytes = reinterpret_cast<const char*>(&entry);
+  for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(bytes + at);
+}
 
 std::string TwoDigits(int n) { return platform::Right("0" + Digits(n), 2); }
 
@@ -138,13 +146,13 @@ void SaveGameFilm() {
   // A person watched: the last play, unless it is already the last entry.
   if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") {
     const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
-    const std::string last = platform::Trim(g.GameFilm[At(count)].Lines[1]);
+    const std::string last = platform::Trim(std::as_const(g.GameFilm)[At(count)].Line(1));
     if (last != platform::Trim(g.PlayLines[1].Text)) {
       g.FilmEntryCount = std::min(count + 1, engine::kMaxFilmEntries);
       engine::FilmEntry& entry = g.GameFilm[At(g.FilmEntryCount)];
-      entry.Heading = g.FilmHeading;
+      entry.SetHeading(g.FilmHeading);
       for (int i = 1; i <= kFilmLinesWritten; ++i)
-        entry.Lines[At(i)] = i <= g.PlayLineCount ? platform::Left(platform::Trim(g.PlayLines[At(i)].Text), fe::kLineWidth) : "-";
+        entry.SetLine(i, i <= g.PlayLineCount ? platform::TrimmedView(g.PlayLines[At(i)].Text) : std::string_view("-"));
     }
   }
   PostingState& s = S();
@@ -161,11 +169,17 @@ void SaveGameFilm() {
   if (file.Length() == 0) {
     std::string bytes;
     bytes.reserve(At(count - 1) * fe::kRecordLength + fe::kSize);
-    std::array<std::uint8_t, fe::kRecordLength>& entry = FilmEntryImage();
+    // Every record past its texts is the same: the count, then zeros. The
+    // entries already hold their texts as laid, so each is appended as is.
+    std::array<std::uint8_t, fe::kRecordLength>& image = FilmEntryImage();
+    records::View(image.data()).Set(fe::EntryCount, count);
+    const auto* tail = reinterpret_cast<const char*>(image.data()) + kFilmTextsEnd;
+    const engine::GameFilmEntries& entries = std::as_const(g.GameFilm);
     for (int k = 1; k <= count; ++k) {
-      LayFilmEntry(entry.data(), k, count);
+      if (k < count) WarmFilmEntry(entries[At(k + 1)]);
+      bytes.append(entries[At(k)].Texts.data(), kFilmTextsEnd);
       // The last entry ends the file at its image: the tail is not written.
-      bytes.append(reinterpret_cast<const char*>(entry.data()), k < count ? fe::kRecordLength : fe::kSize);
+      bytes.append(tail, (k < count ? fe::kRecordLength : fe::kSize) - kFilmTextsEnd);
     }
     if (!file.WriteRecords(1, std::move(bytes))) throw std::runtime_error("the film " + path.string() + " could not be written");
     return;
@@ -180,28 +194,13 @@ void SaveGameFilm() {
 
 namespace {
 
-// Entry `k` of `count` into the record at `record`: its fields cover the
-// entry's 1927 bytes whole, so nothing of what was there stays.
+// Entry `k` of `count` into the record at `record`: the entry holds its texts
+// as the record lays them, and with the count they cover the entry's 1927
+// bytes whole, so nothing of what was there stays.
 void LayFilmEntry(std::uint8_t* record, int k, int count) {
-  const engine::GameState& g = G();
-  const engine::FilmEntry& entry = g.GameFilm[At(k)];
-  // The entries and their lines' texts lie apart in memory: the entry after
-  // next and the next one's texts are asked for while this one is copied,
-  // rather than waited for one by one.
-  if (k + 2 <= count) {
-    const auto* ahead = reinterpret_cast<const char*>(&std::as_const(g.GameFilm)[At(k + 2)]);
-    for (std::size_t at = 0; at < sizeof(engine::FilmEntry); at += kCacheLine) __builtin_prefetch(ahead + at);
-  }
-  if (k < count)
-    for (const std::string& line : std::as_const(g.GameFilm)[At(k + 1)].Lines) __builtin_prefetch(line.data());
-  // The texts lie end to end: blanks laid over all of them at once, then each
-  // text's own characters, cut to its width as a text field is.
-  std::memset(record, ' ', kFilmTextsEnd);
-  auto text = [&](std::size_t offset, const std::string& t) {
-    if (!t.empty()) std::memcpy(record + offset, t.data(), std::min(t.size(), fe::kLineWidth));
-  };
-  text(fe::Heading.offset, entry.Heading);
-  for (int line = 1; line <= fe::kLines; ++line) text(fe::Lines[At(line)].offset, entry.Lines[At(line)]);
+  const engine::GameFilmEntries& film = std::as_const(G().GameFilm);
+  if (k < count) WarmFilmEntry(film[At(k + 1)]);
+  std::memcpy(record, film[At(k)].Texts.data(), kFilmTextsEnd);
   records::View(record).Set(fe::EntryCount, count);
 }
 

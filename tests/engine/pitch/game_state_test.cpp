@@ -294,10 +294,10 @@ TEST_F(GameStateTest, TheLastRowsOfTheLargeTablesClearLikeTheFirst) {
   EXPECT_EQ(named.MemoryFor(6), memory);  // the cleared element's memory serves the next write
   EXPECT_EQ(std::as_const(named)[6], "");
   EXPECT_EQ(&named[6], memory);
-  TheGame().GameFilm[kMaxFilmEntries].Heading = "old";
+  TheGame().GameFilm[kMaxFilmEntries].SetHeading("old");
   ClearGameState();
-  EXPECT_EQ(std::as_const(TheGame()).GameFilm[kMaxFilmEntries].Heading, "");
-  TheGame().GameFilm[1].Lines[kFilmLines] = "old line";
+  EXPECT_EQ(std::as_const(TheGame()).GameFilm[kMaxFilmEntries].Heading(), std::string(kFilmLineWidth, ' '));
+  TheGame().GameFilm[1].SetLine(kFilmLines, "old line");
   ClearGameState();
   EXPECT_EQ(TheGame().GameFilm[2], FilmEntry{});  // made again from a cleared entry's memory
 }

@@ -135,12 +135,13 @@ TEST_F(FilmEntries, StoresHeadingAndLinesPaddedWithDashes) {
   engine::injury_detail::StoreFilmEntry();
   ASSERT_EQ(g.FilmEntryCount, 1);
   const auto& entry = g.GameFilm[1];
-  EXPECT_EQ(entry.Heading.size(), 55u);
-  EXPECT_EQ(platform::Trim(entry.Heading), "BOS 2 CHI 1  Top 4th  1 out");
-  EXPECT_EQ(entry.Lines[2], "to left");
-  EXPECT_EQ(entry.Lines[3], "runner to second");
-  for (int n = 4; n <= 30; ++n) EXPECT_EQ(entry.Lines[static_cast<std::size_t>(n)], "-");
-  EXPECT_EQ(entry.Lines[31], "");
+  // Each text as the film holds it: cut to 55 characters, blanks after.
+  const auto held = [](const char* text) { return platform::FixedText(text, 55); };
+  EXPECT_EQ(entry.Heading(), held("BOS 2 CHI 1  Top 4th  1 out"));
+  EXPECT_EQ(entry.Line(2), held("to left"));
+  EXPECT_EQ(entry.Line(3), held("runner to second"));
+  for (int n = 4; n <= 30; ++n) EXPECT_EQ(entry.Line(n), held("-"));
+  EXPECT_EQ(entry.Line(31), held(""));
 }
 
 TEST_F(FilmEntries, PitchesThatChangeOnlyTheCountAreNotFilmed) {
@@ -165,8 +166,8 @@ TEST_F(FilmEntries, PastThreeHundredPlaysTheLastEntryIsOverwritten) {
     engine::injury_detail::StoreFilmEntry();
   }
   EXPECT_EQ(g.FilmEntryCount, 300);
-  EXPECT_EQ(platform::Trim(g.GameFilm[299].Heading), "play 299");
-  EXPECT_EQ(platform::Trim(g.GameFilm[300].Heading), "play 302");
+  EXPECT_EQ(platform::Trim(g.GameFilm[299].Heading()), "play 299");
+  EXPECT_EQ(platform::Trim(g.GameFilm[300].Heading()), "play 302");
 }
 
 TEST_F(FilmEntries, UndoMenuFollowsTheManagersAndTheLeagueRule) {

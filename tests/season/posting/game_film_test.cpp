@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
@@ -44,7 +45,7 @@ TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
     records::FilmEntryRecord r;
     std::memcpy(r.bytes.data(), film->data() + at, fe::kSize);
     EXPECT_EQ(r.Get(fe::EntryCount), count);
-    EXPECT_EQ(r.Get(fe::Heading), platform::FixedText(G().GameFilm[At(k)].Heading, 55));
+    EXPECT_EQ(r.Get(fe::Heading), std::string(std::as_const(G().GameFilm)[At(k)].Heading()));
     if (k < count) {
       EXPECT_EQ(film->substr(at + fe::kSize, fe::kRecordLength - fe::kSize), std::string(73, '\0'));
     }
