@@ -12,27 +12,13 @@ namespace halvar::formulas {
 
 namespace random_detail {
 
-constinit RandomState* theRandomState = nullptr;
-
-RandomState& MakeRandomState() {
-  static RandomState state;
-  theRandomState = &state;
-  return state;
-}
+constinit RandomState theRandomState;
 
 // The twister's constants (64-bit words, 312 of them, middle word 156).
 constexpr int kMiddle = 156;
 constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
 constexpr std::uint64_t kUpperMask = 0xFFFFFFFF80000000ull;
 constexpr std::uint64_t kLowerMask = 0x7FFFFFFFull;
-constexpr std::uint64_t kSeedFactor = 6364136223846793005ull;
-
-void Twister::Seed(std::uint64_t seed) {
-  words_[0] = seed;
-  for (int i = 1; i < kWords; ++i)
-    words_[i] = kSeedFactor * (words_[i - 1] ^ (words_[i - 1] >> 62)) + static_cast<std::uint64_t>(i);
-  next_ = kWords;
-}
 
 namespace {
 inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std::uint64_t far) {
@@ -59,7 +45,6 @@ namespace {
 // only where nothing has called it yet, and the member is called inline in the
 // header.
 HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
-  constexpr int kWords = Twister::kWords;
   // Each half reads only words the other half has finished with or not yet
   // reached, so no iteration waits on another and the loops vectorize. The
   // word past the end repeats the first, new, word that the last one reads.
@@ -84,15 +69,23 @@ HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __
 }
 }  // namespace
 
-void Twister::Refill() {
-  RefillBlock(words_, values_);
-  next_ = 0;
-}
-
-double TakeQueuedValue(RandomState& s) {
-  const double u = s.queued.front();
-  s.queued.pop_front();
-  return u;
+double SlowValue() {
+  RandomState& s = theRandomState;
+  if (s.queuedNext < s.queued.size()) {
+    // A queued value stands in for a draw and counts as one.
+    ++s.drawsBeforeBlock;
+    const double u = s.queued[s.queuedNext++];
+    if (s.queuedNext == s.queued.size()) {
+      s.queued.clear();
+      s.queuedNext = 0;
+      s.limit = kWords;
+    }
+    return u;
+  }
+  RefillBlock(s.words, s.values);
+  s.drawsBeforeBlock += static_cast<std::uint64_t>(s.next);
+  s.next = 1;
+  return s.values[0];
 }
 
 int WholeDrawOutsideRange(double u, int n) {
@@ -106,7 +99,7 @@ int WholeDrawOutsideRange(double u, int n) {
 using random_detail::RandomState;
 using random_detail::State;
 
-void SeedRandom(std::uint64_t seed) { State().generator.Seed(seed); }
+void SeedRandom(std::uint64_t seed) { State().Seed(seed); }
 
 void SeedRandomFromClock() {
   using namespace std::chrono;
@@ -131,18 +124,25 @@ void QueueRandomValues(std::span<const double> values) {
   for (double u : values) {
     if (!(u >= 0.0 && u < 1.0)) throw std::invalid_argument("queued random values must lie in [0, 1)");
   }
+  if (values.empty()) return;
   RandomState& s = State();
   s.queued.insert(s.queued.end(), values.begin(), values.end());
+  s.limit = 0;
 }
 
 void QueueRandomValues(std::initializer_list<double> values) {
   QueueRandomValues(std::span<const double>(values.begin(), values.size()));
 }
 
-void ClearQueuedRandomValues() { State().queued.clear(); }
+void ClearQueuedRandomValues() {
+  RandomState& s = State();
+  s.queued.clear();
+  s.queuedNext = 0;
+  s.limit = random_detail::kWords;
+}
 
-std::uint64_t RandomDrawCount() { return State().draws; }
-void ResetRandomDrawCount() { State().draws = 0; }
+std::uint64_t RandomDrawCount() { return State().drawsBeforeBlock + static_cast<std::uint64_t>(State().next); }
+void ResetRandomDrawCount() { State().drawsBeforeBlock = 0 - static_cast<std::uint64_t>(State().next); }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"random source", [] { State() = RandomState{}; }};

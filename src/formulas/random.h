@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace halvar::formulas {
 
@@ -17,38 +17,38 @@ namespace random_detail {
 // kept as a block of ready draws: each refill twists the whole state and turns
 // all its words into draw values at once (a loop the compiler vectorizes), so
 // a draw is one load. The engine draws tens of thousands of times a game.
-class Twister {
- public:
-  static constexpr int kWords = 312;
-  explicit Twister(std::uint64_t seed) { Seed(seed); }
-  void Seed(std::uint64_t seed);
-  // The next value u, 0 <= u < 1: the top 53 bits of the next output word.
-  double NextValue() {
-    if (next_ >= kWords) [[unlikely]] Refill();
-    return values_[next_++];
+constexpr int kWords = 312;
+constexpr std::uint64_t kSeedFactor = 6364136223846793005ull;
+
+// The generator and its seam, one global made at compile time so a draw reads
+// no pointer and tests nothing for first use: the engine draws several times
+// a pitch.
+struct RandomState {
+  constexpr RandomState() { Seed(5489u); }
+  constexpr void Seed(std::uint64_t seed) {
+    words[0] = seed;
+    for (int i = 1; i < kWords; ++i)
+      words[i] = kSeedFactor * (words[i - 1] ^ (words[i - 1] >> 62)) + static_cast<std::uint64_t>(i);
+    drawsBeforeBlock += static_cast<std::uint64_t>(next) - kWords;
+    next = kWords;
   }
 
- private:
-  void Refill();
-  std::uint64_t words_[kWords + 1];
-  double values_[kWords];
-  int next_ = kWords;
+  alignas(64) std::uint64_t words[kWords + 1] = {};
+  alignas(64) double values[kWords] = {};
+  // The next value of the block. A draw takes it while next < limit; limit is
+  // 0 while values are queued, so one test sends both a spent block and the
+  // queue to the slow path.
+  int next = kWords;
+  int limit = kWords;
+  // Draws taken = drawsBeforeBlock + next (unsigned: it starts below zero).
+  std::uint64_t drawsBeforeBlock = 0 - static_cast<std::uint64_t>(kWords);
+  std::vector<double> queued;
+  std::size_t queuedNext = 0;
 };
-
-// The generator and its seam. Inline behind a pointer (made on first use, as
-// the game state is): the engine draws several times a pitch.
-struct RandomState {
-  Twister generator{5489u};
-  std::deque<double> queued;
-  std::uint64_t draws = 0;
-};
-extern constinit RandomState* theRandomState;
-RandomState& MakeRandomState();
-inline RandomState& State() {
-  if (theRandomState == nullptr) [[unlikely]] return MakeRandomState();
-  return *theRandomState;
-}
-double TakeQueuedValue(RandomState& s);
+extern constinit RandomState theRandomState;
+inline RandomState& State() { return theRandomState; }
+// A queued value, or the first of a fresh block.
+double SlowValue();
 int WholeDrawOutsideRange(double u, int n);
 
 // floor(u * n) + 1, kept inside its range where rounding of u * n could tip it
@@ -66,9 +66,8 @@ inline int WholeDraw(double u, int n) {
 // The next value u of the generator, 0 <= u < 1 (53 random bits).
 inline double RandomValue() {
   random_detail::RandomState& s = random_detail::State();
-  ++s.draws;
-  if (!s.queued.empty()) [[unlikely]] return random_detail::TakeQueuedValue(s);
-  return s.generator.NextValue();
+  if (s.next < s.limit) [[likely]] return s.values[s.next++];
+  return random_detail::SlowValue();
 }
 
 // floor(u * n) + 1 of one draw: 1 to n, each equally likely, for n >= 1.
@@ -80,6 +79,19 @@ inline int RandomNumber(int n) { return random_detail::WholeDraw(RandomValue(), 
 // (callers pass 10). Takes one draw for 1, two otherwise. Inline: a play
 // draws a score of phrase variants before anything else.
 inline int RandomSpread(int /*unused*/ = 10) {
+  random_detail::RandomState& s = random_detail::State();
+  if (s.next + 1 < s.limit) [[likely]] {
+    // Both values are at hand: the second is worked out whether or not it is
+    // taken, so the variant costs no unpredictable branch.
+    const int roll = random_detail::WholeDraw(s.values[s.next], 100);
+    const bool high = roll > 96;
+    const int n = high ? 4 : 5;
+    const int whole = static_cast<int>(s.values[s.next + 1] * n + 1.0);
+    const int second = (high ? 6 : 1) + (whole > n ? n : whole);
+    const bool one = roll <= 31;
+    s.next += one ? 1 : 2;
+    return one ? 1 : second;
+  }
   // The roll is drawn directly, not through RandomNumber, but the same way.
   const int roll = random_detail::WholeDraw(RandomValue(), 100);
   if (roll <= 31) return 1;
