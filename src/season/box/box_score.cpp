@@ -169,11 +169,7 @@ void AddSignedRight(std::string& line, long long n, std::size_t width) {
   char* end = text;
   if (n >= 0) *end++ = ' ';
   end = std::to_chars(end, text + sizeof text, n).ptr;
-  const auto size = static_cast<std::size_t>(end - text);
-  if (size >= width)
-    line.append(end - width, width);
-  else
-    line.append(width - size, ' ').append(text, size);
+  AddRightAligned(line, std::string_view(text, static_cast<std::size_t>(end - text)), width);
 }
 
 constexpr std::size_t kBattingLineRoom = 96;

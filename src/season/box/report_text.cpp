@@ -17,11 +17,16 @@ namespace halvar::season {
 std::string SignedText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 std::string RightAligned(std::string_view text, std::size_t width) {
-  if (text.size() >= width) return std::string(text.substr(text.size() - width));
-  return std::string(width - text.size(), ' ') + std::string(text);
+  std::string line;
+  AddRightAligned(line, text, width);
+  return line;
 }
 
-std::string TwoWide(long long n) { return (n >= 0 && n <= 9 ? " " : "") + std::to_string(n); }
+std::string TwoWide(long long n) {
+  std::string line;
+  AddTwoWide(line, n);
+  return line;
+}
 
 std::string LeftCut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
 
@@ -32,17 +37,23 @@ void AddRightAligned(std::string& line, std::string_view text, std::size_t width
     line.append(width - text.size(), ' ').append(text);
 }
 
-void AddNumberRight(std::string& line, long long n, std::size_t width) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  AddRightAligned(line, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
-}
+namespace {
+
+// The decimal digits of n, in a buffer that lives as long as the holder.
+struct Digits {
+  explicit Digits(long long n) : size(static_cast<std::size_t>(std::to_chars(text, text + sizeof text, n).ptr - text)) {}
+  std::string_view view() const { return {text, size}; }
+  char text[24];
+  std::size_t size;
+};
+
+}  // namespace
+
+void AddNumberRight(std::string& line, long long n, std::size_t width) { AddRightAligned(line, Digits(n).view(), width); }
 
 void AddTwoWide(std::string& line, long long n) {
   if (n >= 0 && n <= 9) line += ' ';
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  line.append(digits, static_cast<std::size_t>(end - digits));
+  line += Digits(n).view();
 }
 
 namespace {
