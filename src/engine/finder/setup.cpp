@@ -151,12 +151,10 @@ records::PlayerRecord& CurrentPitcherRecord() {
 }
 
 std::string LastNameOf(const records::PlayerRecord& player) {
-  // Cut in place, as RTrim cuts: asked for every fielder on every play.
-  std::string name = player.Get(records::player::LastName);
-  std::size_t n = name.size();
-  while (n > 0 && (name[n - 1] == ' ' || name[n - 1] == '\0')) --n;
-  name.resize(n);
-  return name;
+  // Cut in place, as RTrim cuts: asked on every play.
+  const auto field = records::player::LastName;
+  return std::string(platform::RTrimmedView(
+      std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth)));
 }
 
 void FillEmptyRealRightHandedLines(int side, int player) {

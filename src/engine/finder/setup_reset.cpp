@@ -45,12 +45,6 @@ records::PlayerRecord* SlotPlayerOrNull(int side, int player) {
   return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
 }
 
-std::string_view LastNameView(const records::PlayerRecord& player) {
-  const auto field = records::player::LastName;
-  return platform::RTrimmedView(
-      std::string_view(reinterpret_cast<const char*>(player.bytes.data() + field.offset), field.kWidth));
-}
-
 void DrawOverturnChance(FinderState& f) {
   const int a = formulas::RandomNumber(30);
   const int b = formulas::RandomNumber(30);
@@ -213,7 +207,7 @@ std::string FielderNameAtPlayStart(int position) {
   if (player <= 0 || player >= league::kPlacesPerSlot) return {};
   // Read through the const table: a look marks no place as written.
   const auto& players = std::as_const(league::TeamLoader().GamePlayers[Z(f.FieldersAtPlayStartSide)]);
-  return std::string(LastNameView(players[Z(player)]));
+  return LastNameOf(players[Z(player)]);
 }
 
 void ResetPlayState() {

@@ -29,17 +29,6 @@ constexpr double kReferenceSum = 557.75;
 // Hits per 1000 added for a fielder with no rating at his position.
 constexpr std::array<int, 10> kUnratedPenalty = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
 
-using RangeTable = decltype(league::PositionRatingState::PositionRangeRatings);
-
-int Range(const RangeTable& ratings, int position, int slot, int player) {
-  if (slot < 0 || slot >= league::kRatingSlots || player < 0 || player >= league::kRatingPlayers) return 0;
-  return ratings[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
-}
-
-int Range(int position, int slot, int player) {
-  return Range(league::PositionRatings().PositionRangeRatings, position, slot, player);
-}
-
 using HurtMarks = std::array<std::string, kLineupPlayers + 1>;  // one side's marks
 
 bool PlayingHurt(const HurtMarks& marks, int player) {
@@ -87,7 +76,7 @@ double UsualDefence(int side) {
       a += w;
       double n = platform::RoundHalfEven(w);
       if (hurt) n = platform::RoundHalfEven(n * 0.75);
-      b += static_cast<long long>(Range(p, side, i)) * kDefenceWeight[static_cast<std::size_t>(p)] *
+      b += static_cast<long long>(league::RangeRatingOf(p, side, i)) * kDefenceWeight[static_cast<std::size_t>(p)] *
            static_cast<long long>(n);
     }
   }
@@ -117,7 +106,8 @@ void ApplyDefenceAdjustments() {
 
   double onField = 0;
   for (int p = 1; p <= 9; ++p)
-    onField += Range(p, side, fielders[static_cast<std::size_t>(p)]) * kDefenceWeight[static_cast<std::size_t>(p)];
+    onField += league::RangeRatingOf(p, side, fielders[static_cast<std::size_t>(p)]) *
+               kDefenceWeight[static_cast<std::size_t>(p)];
   f.HitsPer1000 += 0.1 * (kReferenceSum - onField);
 
   // Leagues of recent seasons: a lineup and defence drawn from one league
@@ -140,7 +130,7 @@ void ApplyDefenceAdjustments() {
   }
 
   for (int p = 1; p <= 9; ++p)
-    if (Range(p, side, fielders[static_cast<std::size_t>(p)]) == 0)
+    if (league::RangeRatingOf(p, side, fielders[static_cast<std::size_t>(p)]) == 0)
       f.HitsPer1000 += kUnratedPenalty[static_cast<std::size_t>(p)];
 }
 

@@ -113,11 +113,6 @@ void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
 
 // The usual defence's sums by place. Each sum is of whole numbers, so it is
 // the same in whatever order its terms are taken.
-int Range(int side, int position, int place) {
-  if (side < 0 || side >= league::kRatingSlots || place < 0 || place >= league::kRatingPlayers) return 0;
-  return league::PositionRatings().PositionRangeRatings[Z(position)][Z(side)][Z(place)];
-}
-
 void SummariseDefence(int slot, SideSummary& side) {
   double a = 0;
   side.defencePlaceCount = 0;
@@ -138,7 +133,7 @@ void SummariseDefence(int slot, SideSummary& side) {
       a += w;
       const double n = platform::RoundHalfEven(w);
       const double hurt = platform::RoundHalfEven(n * kHurtShare);
-      const long long rating = Range(slot, p, place);
+      const long long rating = league::RangeRatingOf(p, slot, place);
       sums.rated += rating * kDefenceWeight[Z(p)] * static_cast<long long>(n);
       sums.ratedHurt += rating * kDefenceWeight[Z(p)] * static_cast<long long>(hurt);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "records/player_record.h"
@@ -22,6 +23,14 @@ struct PositionRatingState {
 // The one instance for the run.
 PositionRatingState& PositionRatings();
 void ResetPositionRatings();
+
+// The range rating at `position` (0 to 9) of `player` of team slot `slot`;
+// 0 for a slot or player the table does not hold.
+inline int RangeRatingOf(int position, int slot, int player) {
+  if (slot < 0 || slot >= kRatingSlots || player < 0 || player >= kRatingPlayers) return 0;
+  return PositionRatings().PositionRangeRatings[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]
+                                               [static_cast<std::size_t>(player)];
+}
 
 // What the ratings are built from: the player's range ratings and his real
 // fielding line at each position (index 1 to 9), and his real season.
