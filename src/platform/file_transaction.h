@@ -74,15 +74,24 @@ enum class ReplayOutcome {
   Applied,    // a complete journal was applied and removed
   Discarded,  // an incomplete journal (cut off while written): nothing of it had been applied
   Failed,     // a file could not be changed; the journal stays for the next try
+  Refused,    // a journal of an earlier kind names files elsewhere (its league was moved): it stays, unapplied
 };
 // Finishes a commit that was cut off after its journal was written: the whole
-// journals of the pair, oldest first.
+// journals of the pair, oldest first, each only when later than the last one
+// marked spent. While the changes are held in memory, the journals are laid
+// over the staged files instead and nothing on the disk changes.
 ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal);
 // Whether `journal` (or its partner) holds a whole journal not yet applied.
 bool FileJournalPending(const std::filesystem::path& journal);
 // Closes the journal files kept between commits, and removes them unless
 // pending. Also done at the exit and by `ResetAllState`.
 void CloseFileJournal();
+
+// For a run that only reads: a transaction is opened for the rest of the run
+// and every change the run makes stays staged in it, seen by its reads and
+// never written (commits keep it staged, openings and drops leave it open).
+void HoldChangesInMemory();
+bool ChangesHeldInMemory();
 
 // The number of files the open transaction has changed or created.
 std::size_t StagedFileCount();

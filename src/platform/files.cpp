@@ -12,6 +12,7 @@
 
 #include "platform/basic.h"
 #include "platform/file_staging.h"
+#include "platform/file_transaction.h"
 #include "platform/paths.h"
 
 namespace halvar::platform {
@@ -25,7 +26,7 @@ bool IsDirectory(const fs::path& path) {
 }
 
 void MakeFolderOf(const fs::path& path) {
-  if (!path.has_parent_path() || IsDirectory(path.parent_path())) return;
+  if (!path.has_parent_path() || IsDirectory(path.parent_path()) || ChangesHeldInMemory()) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   ForgetLooks();
@@ -81,7 +82,8 @@ staging::StagedFile* StageForWriting(const fs::path& path, bool& writable) {
   bool seen = false;
   staging::StagedFile* staged = staging::Stage(path, &seen);
   if (!staged) return nullptr;
-  writable = staging::CheckedWritable(*staged) || Writable(path, StatusMakingFolder(path, seen));
+  // Held in memory, a write goes nowhere a look could refuse.
+  writable = staging::CheckedWritable(*staged) || ChangesHeldInMemory() || Writable(path, StatusMakingFolder(path, seen));
   if (writable) staging::MarkWritable(*staged);
   return staged;
 }
@@ -504,7 +506,7 @@ bool FileExists(const fs::path& path) {
 bool DirectoryExists(const fs::path& path) { return IsDirectory(path); }
 
 bool MakeDirectory(const fs::path& path) {
-  if (IsDirectory(path)) return true;
+  if (IsDirectory(path) || ChangesHeldInMemory()) return true;
   std::error_code ec;
   fs::create_directories(path, ec);
   ForgetLooks();
@@ -512,6 +514,12 @@ bool MakeDirectory(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
+  if (ChangesHeldInMemory()) {
+    staging::StagedFile* staged = staging::Stage(path);
+    const bool there = staging::Exists(*staged);
+    staging::Remove(*staged);
+    return there;
+  }
   BeforeDirectWrite(path);
   std::error_code ec;
   const bool removed = fs::remove(path, ec);
