@@ -22,6 +22,9 @@
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_command.h"
 #include "league/files/parks.h"
+#include "league/files/run_access.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
@@ -43,6 +46,36 @@ std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp125
 // that found files damaged and left them as they were.
 constexpr int kLeagueRefused = 4;
 constexpr int kFilesLeftDamaged = 3;
+// A command that may write, refused because another run writes the league.
+constexpr int kLeagueInUse = 5;
+
+// The commands that may write the league or the setup; every other command
+// only reads and writes nothing at all.
+bool MayWrite(const std::string& command) {
+  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season";
+}
+
+// Whether the data root has been set up (its program folder holds the data
+// drive file): the first start of any command sets it up, and so writes.
+bool DataRootSetUp() {
+  return platform::FileExists(platform::HostPath(league::DataDriveFilePath()));
+}
+
+// Takes the locks a writing command holds for its run, or holds a reading
+// command's changes in memory. False after a message when another run writes.
+bool ChooseAccess(const std::string& command, const Options& options) {
+  if (!MayWrite(command) && DataRootSetUp()) {
+    league::SetRunAccess(league::RunAccess::Reader);
+    platform::HoldChangesInMemory();
+    return true;
+  }
+  league::SetRunAccess(league::RunAccess::Writer);
+  // The league asked for first, so that a second writer of it is told so.
+  const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
+                      league::LockProgramFolderForRun();
+  if (!locked) std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
+  return locked;
+}
 
 // False when the league named by --league was refused: the command must not go
 // on with whatever league was open before.
@@ -133,7 +166,9 @@ void Usage() {
       "            historical schedules (no season named: the import tool's fourteen);\n"
       "            YEAR BOTH joins that year's NL and AL folders into the whole season\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
-      "            left as it is, 4 the league named by --league was not opened\n");
+      "            left as it is, 4 the league named by --league was not opened,\n"
+      "            5 another run is writing the league (a command that may write\n"
+      "            is refused at once; the reading commands write nothing at all)\n");
 }
 
 }  // namespace
@@ -198,7 +233,18 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  if (!StartUp(options)) return kLeagueRefused;
+  if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
+  if (!StartUp(options)) {
+    if (!halvar::league::RunRefusal().empty()) {
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
+      return kLeagueInUse;
+    }
+    return kLeagueRefused;
+  }
+  if (!halvar::league::RunRefusal().empty()) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
+    return kLeagueInUse;
+  }
   int result = it->second(options);
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   if (!damaged.empty()) {
