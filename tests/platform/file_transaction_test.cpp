@@ -836,6 +836,7 @@ TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
 
 // Commits of one 4-byte record of "book", each its own journal: after three,
 // the first slot holds the latest (the third) and the second the one before.
+// A journal holds only the bytes its commit changed.
 void CommitBookRecords(const fs::path& dir, const fs::path& journal, std::initializer_list<const char*> images) {
   for (const char* image : images) {
     BeginFileTransaction();
@@ -863,15 +864,16 @@ TEST_F(FileTransactionTest, AStopWhileTheJournalsAreMarkedSpentBringsNoOlderComm
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
-    CommitBookRecords(dir_, Journal(), {"a---", "ab--", "abc-"});
+    // The last two change the same byte: the earlier applied again would show.
+    CommitBookRecords(dir_, Journal(), {"a---", "ab--", "aX--"});
     if (c.stopAt > 0) FailDiskWrite(c.stopAt, true);
     const bool direct = WriteFileAtomically(dir_ / "other", "direct");
     CloseFileJournal();
     FailDiskWrite(0);
     EXPECT_EQ(direct, c.stopAt == 0);
-    EXPECT_EQ(Contents("book"), "abc-");
+    EXPECT_EQ(Contents("book"), "aX--");
     EXPECT_NE(ReplayFileJournal(Journal()), ReplayOutcome::Failed);
-    EXPECT_EQ(Contents("book"), "abc-");
+    EXPECT_EQ(Contents("book"), "aX--");
     EXPECT_TRUE(JournalFiles(dir_).empty());
     // The next commits go on from there, and a stop after them replays them.
     CommitBookRecords(dir_, Journal(), {"abcd"});
