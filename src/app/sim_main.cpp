@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -73,14 +75,70 @@ bool ChooseAccess(const std::string& command, const Options& options) {
   // The league asked for first, so that a second writer of it is told so.
   const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
                       league::LockProgramFolderForRun();
-  if (!locked) std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
-  return locked;
+  if (!locked) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
+    return false;
+  }
+  // The start-up's upkeep is held until it is known to have found no file
+  // damaged; a posting cut off before is finished on the disk at once. The
+  // first start, which sets the data root up, writes as it goes.
+  if (DataRootSetUp()) platform::HoldChangesInMemory(true);
+  return true;
+}
+
+// The commands that play the league's own games: one that found a file of
+// it damaged at the start-up does not go on, and writes nothing.
+bool PlaysTheLeague(const std::string& command) { return command == "autoplay" || command == "play-game"; }
+
+// The temporary files of whole-file writes a run killed part way left beside
+// the setup, the program's files and the league's.
+void RemoveLeftTemporaryFiles() {
+  const auto& folders = league::League().folders;
+  for (const std::string& file : {league::GameSetupFilePath(), league::DataDriveFilePath()})
+    platform::RemoveLeftTemporaryFiles(platform::HostPath(file).parent_path());
+  if (league::IsLeagueFolderPath(folders.LeagueFolder))
+    platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
+}
+
+// After the start-up of a command that may write: its upkeep written (or,
+// for a command that plays a league found damaged, dropped). False when the
+// command must not go on.
+bool EndStartUpHold(const std::string& command) {
+  if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
+  const bool damaged = !league::League().files.DamagedFiles.empty();
+  const platform::CommitResult written = platform::EndHold(!damaged);
+  if (damaged && PlaysTheLeague(command)) {
+    std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
+    return false;
+  }
+  if (damaged) return true;
+  if (written.outcome == platform::CommitOutcome::Committed) {
+    RemoveLeftTemporaryFiles();
+    return true;
+  }
+  std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n", written.failedPath.c_str(),
+               written.reason.empty() ? "" : ": ", written.reason.c_str());
+  return false;
 }
 
 // False when the league named by --league was refused: the command must not go
 // on with whatever league was open before.
+// Whether `folder` (Windows form) holds a league: its team file is there. A
+// folder with none (the data or program folder, say) would be made one.
+bool HoldsALeague(const std::string& folder) {
+  std::string chosen = folder;
+  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
+  return platform::FileExists(platform::ResolveCase(platform::HostPath(chosen + "Teamdata")));
+}
+
 bool StartUp(const Options& options) {
   season::InstallPostGameChain();  // before any club is saved
+  if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
+      !HoldsALeague(options.league)) {
+    std::fprintf(stderr, "halvar-sim: the folder %s holds no league (no team file); it was not opened\n",
+                 Out(options.league).c_str());
+    return false;
+  }
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (options.league.empty() || league::SwitchLeague(options.league)) return true;
@@ -190,7 +248,13 @@ int main(int argc, char** argv) {
       halvar::formulas::SeedRandom(*options.seed);
       seeded = true;
     } else if (a == "--drive-root") {
-      halvar::platform::SetDriveRoot(value());
+      const std::string root = value();
+      std::error_code ec;
+      // Made all the same (a script may name a fresh one), but never without a word.
+      if (!std::filesystem::exists(root, ec))
+        std::fprintf(stderr, "halvar-sim: the drive root %s does not exist; a new data root is set up there\n",
+                     root.c_str());
+      halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
       options.league = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--help" || a == "-h") {
@@ -245,7 +309,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
     return kLeagueInUse;
   }
-  int result = it->second(options);
+  const bool goOn = EndStartUpHold(options.args[0]);
+  int result = goOn ? it->second(options) : 1;
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   if (!damaged.empty()) {
     std::fflush(stdout);

@@ -220,6 +220,7 @@ struct TransactionState {
   bool failLater = false;
   // A run that only reads: the transaction stays open and nothing is written.
   bool held = false;
+  bool heldReplays = false;  // while held, journals are replayed on the disk all the same
 
   TransactionState() = default;
   TransactionState(const TransactionState&) = delete;
@@ -1454,6 +1455,7 @@ void TrimToChanges(StagedFile& f) {
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
                                         State().held = false;
+                                        State().heldReplays = false;
                                         DropStaged();
                                         CloseJournals(State(), true);
                                         State().writes = 0;
@@ -1773,8 +1775,10 @@ bool CountDiskWrite() {
   ++gChanges.all;
   ++s.writes;
   if (s.failAt == 0) return true;
-  if (s.writes == s.failAt) return false;
-  return !(s.failLater && s.writes > s.failAt);
+  // A failure the seam makes tells a reason as a failed write would.
+  const bool fails = s.writes == s.failAt || (s.failLater && s.writes > s.failAt);
+  if (fails) errno = EIO;
+  return !fails;
 }
 
 }  // namespace staging
@@ -1876,7 +1880,9 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   }
   // The names the commit makes and moves are kept in their folders' listings once, at the end.
   NameChangeBatch names;
+  errno = 0;
   const bool written = WriteJournal(journal, changed, names);
+  const int whyNotWritten = errno;
   if (!written) names.Finish();
   DropBeside(!written);
   // What is applied views the staged bytes: they are kept until it is done.
@@ -1917,13 +1923,16 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     }
     result.outcome = CommitOutcome::NotWritten;
     result.failedPath = journal.string();
+    if (whyNotWritten != 0) result.reason = std::strerror(whyNotWritten);
     return result;
   }
   KeptJournal& k = s.journals[static_cast<std::size_t>(s.last)];
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
+  errno = 0;
   result.failedPath = ApplyFiles(files, open, newNames, names);
   if (!result.failedPath.empty()) {
+    if (errno != 0) result.reason = std::strerror(errno);
     CloseAll(open);
     result.outcome = CommitOutcome::Pending;
     return result;
@@ -2029,7 +2038,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   TransactionState& s = State();
   if (IsKept(journal) && !AnyPending()) return ReplayOutcome::NoJournal;
   const fs::path folder = FolderOf(journal);
-  if (s.held) {
+  if (s.held && !s.heldReplays) {
     // Nothing on the disk changes: the whole journals are laid over the staged files.
     FoundPair found = FindJournals(journal);
     if (found.unread) return ReplayOutcome::Failed;
@@ -2067,6 +2076,14 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   if (!ok) return ReplayOutcome::Failed;
   for (const FoundJournal& f : found.whole)
     if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
+  // Held copies of the files it changed, read before and not changed since, go:
+  // the next read sees the disk.
+  if (s.held)
+    for (const FoundJournal& f : found.whole)
+      for (const JournalFile& file : f.journal.files) {
+        auto it = s.files.find(Key(fs::path(file.path)));
+        if (it != s.files.end() && !it->second->changed) s.files.erase(it);
+      }
   return ReplayOutcome::Applied;
 }
 
@@ -2079,12 +2096,40 @@ bool FileJournalPending(const fs::path& journal) {
 
 void CloseFileJournal() { CloseJournals(State(), !State().held); }
 
-void HoldChangesInMemory() {
+void HoldChangesInMemory(bool replayJournals) {
   TransactionState& s = State();
   CloseJournals(s, true);
   DropStaged();
   s.held = true;
+  s.heldReplays = replayJournals;
   s.open = true;
+}
+
+CommitResult EndHold(bool write) {
+  TransactionState& s = State();
+  CommitResult result;
+  if (!s.held) return result;
+  s.held = false;
+  s.heldReplays = false;
+  auto files = std::move(s.files);
+  DropStaged();
+  if (!write) return result;
+  for (auto& [key, f] : files) {
+    if (!f->changed) continue;
+    if (!f->exists) {
+      if (f->onDisk) RemoveFile(f->path);
+      continue;
+    }
+    errno = 0;
+    const auto contents = staging::ReadAll(*f);
+    if (!contents || !WriteFileAtomically(f->path, *contents)) {
+      result.outcome = CommitOutcome::NotWritten;
+      result.failedPath = f->path.string();
+      if (errno != 0) result.reason = std::strerror(errno);
+      return result;
+    }
+  }
+  return result;
 }
 
 bool ChangesHeldInMemory() { return State().held; }

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -423,6 +424,24 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   }
   SyncFolder(path.parent_path());
   return true;
+}
+
+int RemoveLeftTemporaryFiles(const fs::path& folder) {
+  constexpr std::string_view kTemporary = ".tmp";
+  std::vector<fs::path> left;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t at = name.rfind(kTemporary);
+    if (at == std::string::npos || at == 0 || at + kTemporary.size() == name.size()) continue;
+    const std::string digits = name.substr(at + kTemporary.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
+    std::error_code look;
+    if (it->is_regular_file(look) && fs::is_regular_file(folder / name.substr(0, at), look)) left.push_back(it->path());
+  }
+  int removed = 0;
+  for (const fs::path& path : left) removed += RemoveFile(path) ? 1 : 0;
+  return removed;
 }
 
 bool WriteFileAtomicallyTaking(const fs::path& path, std::string&& contents,

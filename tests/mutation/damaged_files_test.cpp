@@ -309,12 +309,7 @@ std::vector<Target> Targets() {
 // --- the campaign -------------------------------------------------------------------------
 
 // The words of a command run on the installed league.
-std::vector<std::string> Words(const std::string& command) {
-  std::vector<std::string> words = {"--league", kLeague};
-  std::istringstream in(command);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
+std::vector<std::string> Words(const std::string& command) { return CommandWords(command, kLeague); }
 
 // A season installed once per test program and opened once, so its first
 // upkeep is behind it.
@@ -508,8 +503,11 @@ INSTANTIATE_TEST_SUITE_P(BundledSeason, DamagedFiles, ::testing::ValuesIn(Target
 class RefusedLeagues : public InstalledSeason {};
 
 TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothing) {
+  // The seasons folder, one not there, one outside, and the data and program
+  // folders, which hold no league.
   for (const char* folder : {"C:\\vantrel-data\\baseball\\Seasons\\", "C:\\vantrel-data\\baseball\\Seasons\\Nowhere",
-                             "C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar"}) {
+                             "C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar", "C:\\vantrel-data\\baseball",
+                             "C:\\Halvar"}) {
     SCOPED_TRACE(folder);
     Restore(root_, opened_);
     const std::vector<std::string> folders = Folders(root_);
@@ -519,6 +517,31 @@ TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothin
     EXPECT_EQ(run.out.find("BB1927AmericanLeague"), std::string::npos) << run.out;
     EXPECT_TRUE(Snapshot(root_) == opened_);
     EXPECT_EQ(Folders(root_), folders);
+  }
+}
+
+// A command that plays the league's games, finding one of its files damaged
+// and left as it is, names it, plays nothing and changes no file: the
+// schedule is not stamped from an empty team file, nor the team file rewritten.
+TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothing) {
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  const Mutation damages[] = {
+      {"emptied", [](std::string& b) { b.clear(); }, true},
+      {"cut inside a record", [](std::string& b) { b.resize(records::team::kRecordLength + 10); }, true},
+  };
+  for (const Mutation& damage : damages) {
+    for (const char* command : {"autoplay --days 1", "play-game 1 2"}) {
+      SCOPED_TRACE(damage.name + ", " + command);
+      Restore(root_, opened_);
+      std::string bytes = opened_.at(teams);
+      damage.damage(bytes);
+      Spill(root_ / teams, bytes);
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find("Teamdata is damaged and has been left as it is"), std::string::npos) << run.err;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -30,11 +31,7 @@ constexpr const char* kLeagueDir = "C/vantrel-data/baseball/Seasons/BB1927Americ
 constexpr int kInUse = 5;
 
 std::vector<std::string> Words(const std::string& command, bool inLeague = true) {
-  std::vector<std::string> words;
-  if (inLeague) words = {"--league", kLeague};
-  std::istringstream in(command);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
+  return CommandWords(command, inLeague ? kLeague : "");
 }
 
 template <class Field>
@@ -200,6 +197,28 @@ TEST_F(OneWriter, ASecondWriterIsRefusedAtOnce) {
   const Posted posted = PostedIn(League());
   ExpectConsistent(posted, posted.scheduled);
   EXPECT_FALSE(fs::exists(League().string() + ".old-1"));
+}
+
+// What a run killed while it saved the setup left beside it is cleared by
+// the next run that may write; a reading run leaves it.
+TEST_F(OneWriter, AWriterClearsTheTemporaryFilesOfACutOffSave) {
+  const fs::path left = root_ / "C/vantrel-data/baseball/BaseballSetup.dat.tmp4711";
+  {
+    std::ofstream out(left, std::ios::binary);
+    out << "half a setup";
+  }
+  ASSERT_LT(Sim(root_, Words("standings")).exit, 2);
+  EXPECT_TRUE(fs::exists(left));
+  ASSERT_EQ(Sim(root_, Words("autoplay --days 1")).exit, 0);
+  EXPECT_FALSE(fs::exists(left));
+}
+
+// A drive root named that is not there is set up, and the run says so.
+TEST_F(OneWriter, ADriveRootThatIsNotThereIsNamed) {
+  const fs::path nowhere = root_.parent_path() / "nowhere";
+  const Outcome run = Sim(nowhere, {"summary"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.err.find("does not exist; a new data root is set up there"), std::string::npos) << run.err;
 }
 
 // A bundled season installed again over a league that has played games is

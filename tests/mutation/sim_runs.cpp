@@ -112,4 +112,12 @@ Outcome WaitForSim(const StartedRun& started, std::chrono::seconds timeout) {
 
 Outcome Sim(const fs::path& root, const std::vector<std::string>& args) { return WaitForSim(StartSim(root, args)); }
 
+std::vector<std::string> CommandWords(const std::string& command, const std::string& league) {
+  std::vector<std::string> words;
+  if (!league.empty()) words = {"--league", league};
+  std::istringstream in(command);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
 }  // namespace halvar::testing

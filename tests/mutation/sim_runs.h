@@ -37,6 +37,8 @@ Outcome WaitForSim(const StartedRun& run, std::chrono::seconds timeout = std::ch
 // Whether the run has ended (it is then waited for: `WaitForSim` gives its outcome).
 bool SimEnded(StartedRun& run, Outcome& outcome);
 Outcome Sim(const std::filesystem::path& root, const std::vector<std::string>& args);
+// The words of `command` (split at blanks), after --league `league` when one is given.
+std::vector<std::string> CommandWords(const std::string& command, const std::string& league = {});
 
 std::string Slurp(const std::filesystem::path& p);
 

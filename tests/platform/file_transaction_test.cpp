@@ -448,25 +448,38 @@ TEST_F(FileTransactionTest, EverySpellingOfAPathNamesOneStagedFile) {
 
 // A journal of the first or second kind, as an earlier version of the program
 // leaves it (one file, no sequence, no check), is still applied.
+// A journal of the first or second kind, as earlier builds wrote them: each
+// file named by its full path, patched once.
+struct EarlierPatch {
+  fs::path file;
+  std::uint64_t length, offset;
+  std::string bytes;
+};
+std::string EarlierJournal(const char* magic, const std::vector<EarlierPatch>& patches) {
+  std::string journal = magic;
+  auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(static_cast<std::uint32_t>(patches.size()));
+  for (const EarlierPatch& p : patches) {
+    const std::string path = p.file.string();
+    put(static_cast<std::uint32_t>(path.size()));
+    journal += path;
+    put(std::uint8_t{0});
+    put(p.length);
+    put(std::uint32_t{1});
+    put(p.offset);
+    put(static_cast<std::uint32_t>(p.bytes.size()));
+    journal += p.bytes;
+  }
+  journal += "END!";
+  put(static_cast<std::uint64_t>(journal.size() + 8));
+  return journal;
+}
+
 TEST_F(FileTransactionTest, AJournalOfAnEarlierKindIsApplied) {
   for (const char* magic : {"HALJRNL1", "HALJRNL2"}) {
     SCOPED_TRACE(magic);
     ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
-    std::string journal = magic;
-    auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    const std::string path = (dir_ / "scores").string();
-    put(std::uint32_t{1});
-    put(static_cast<std::uint32_t>(path.size()));
-    journal += path;
-    put(std::uint8_t{0});
-    put(std::uint64_t{12});
-    put(std::uint32_t{1});
-    put(std::uint64_t{10});
-    put(std::uint32_t{2});
-    journal += "XY";
-    journal += "END!";
-    put(static_cast<std::uint64_t>(journal.size() + 8));
-    ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
+    ASSERT_TRUE(WriteFileAtomically(Journal(), EarlierJournal(magic, {{dir_ / "scores", 12, 10, "XY"}})));
     EXPECT_TRUE(FileJournalPending(Journal()));
     EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
     EXPECT_EQ(Contents("scores"), "0123456789XY");
@@ -953,23 +966,10 @@ TEST_F(FileTransactionTest, AJournalPendingWhenItsDataRootMovesIsAppliedWhereThe
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteFileAtomically(root / "league" / "book", "----"));
     ASSERT_TRUE(WriteFileAtomically(moved / "league" / "book", "----"));
-    std::string old = "HALJRNL2";
-    auto put = [&](auto value) { old.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    put(static_cast<std::uint32_t>(c.files.size()));
-    for (const fs::path& file : c.files) {
-      put(static_cast<std::uint32_t>(file.string().size()));
-      old += file.string();
-      put(std::uint8_t{0});
-      put(std::uint64_t{4});
-      put(std::uint32_t{1});
-      put(std::uint64_t{0});
-      put(std::uint32_t{4});
-      old += "WXYZ";
-    }
-    old += "END!";
-    put(static_cast<std::uint64_t>(old.size() + 8));
+    std::vector<EarlierPatch> patches;
+    for (const fs::path& file : c.files) patches.push_back({file, 4, 0, "WXYZ"});
     const fs::path there = moved / "league" / "Posting.jnl";
-    ASSERT_TRUE(WriteFileAtomically(there, old));
+    ASSERT_TRUE(WriteFileAtomically(there, EarlierJournal("HALJRNL2", patches)));
     EXPECT_EQ(ReplayFileJournal(there), c.outcome);
     const bool applied = c.outcome == ReplayOutcome::Applied;
     EXPECT_EQ(Contents("moved/league/book"), applied ? "WXYZ" : "----");

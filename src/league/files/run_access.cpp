@@ -24,7 +24,7 @@ const platform::StateResetRegistrar kStateReset{"run access", [] { gAccess = Acc
 // Keeps the refusal and holds every later change in memory.
 bool Refuse(std::string why) {
   gAccess.refusal = std::move(why);
-  if (!platform::ChangesHeldInMemory()) platform::HoldChangesInMemory();
+  platform::HoldChangesInMemory();  // and no journal replayed either
   return false;
 }
 
