@@ -3,7 +3,6 @@
 #include "engine/manager/bench.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_common.h"
-#include "engine/manager/manager_seams.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics.h"
 #include "engine/manager/tactics_decisions.h"
@@ -30,12 +29,6 @@ void RepairFieldingSide() {
 }  // namespace
 
 void InstallComputerManager() {
-  ComputerManagerSeams& seams = ManagerSeams();
-  Fill(seams.AssignComputerDefense, AssignComputerDefense);
-  Fill(seams.SetComputerBattingOrder, SetComputerBattingOrder);
-  Fill(seams.DecideDefensiveReplacement, DecideDefensiveReplacement);
-  Fill(seams.SetDefensiveAlignment, SetDefensiveAlignment);
-
   GameServiceHooks& services = TheGameServiceHooks();
   Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
   Fill(services.AssignComputerDefense, AssignComputerDefense);
