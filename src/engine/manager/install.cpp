@@ -29,22 +29,6 @@ void RepairFieldingSide() {
 }  // namespace
 
 void InstallComputerManager() {
-  GameServiceHooks& services = TheGameServiceHooks();
-  Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
-  Fill(services.AssignComputerDefense, AssignComputerDefense);
-  Fill(services.SetComputerBattingOrder, SetComputerBattingOrder);
-  Fill(services.PrepareBothLineups, PrepareBothLineups);
-
-  Fill(services.DecidePinchRunner, [](int base, int runner, int open) {
-    GameState& g = TheGame();
-    g.CurrentBase = base;
-    g.RunnerToReplace = runner;
-    g.OpenPosition = open;
-    g.InjuredRunnerReplacement = 1;
-    g.PinchRunSlot = 0;
-    DecidePinchRunner();
-  });
-
   PitchStepHooks& step = StepHooks();
   Fill(step.DecidePinchRunner, [] {
     TheGame().PinchRunSlot = 0;

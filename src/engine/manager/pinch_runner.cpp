@@ -315,6 +315,21 @@ void DecidePinchRunner() {
   Announce(r, chosen);
 }
 
+void DecidePinchRunnerInHisSlot() {
+  G().PinchRunSlot = 0;
+  DecidePinchRunner();
+}
+
+void ReplaceRunnerOutOfGame(int base, int runner, int openPosition) {
+  GameState& g = G();
+  g.CurrentBase = base;
+  g.RunnerToReplace = runner;
+  g.OpenPosition = openPosition;
+  g.InjuredRunnerReplacement = 1;
+  g.PinchRunSlot = 0;
+  DecidePinchRunner();
+}
+
 void ConsiderVoluntaryPinchRunner() {
   GameState& g = G();
   const int side = g.BattingSide;
