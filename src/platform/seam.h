@@ -38,7 +38,8 @@ class Seam<Result(Args...)> {
   const std::function<Result(Args...)>* standIn_ = nullptr;  // the innermost guard's
 };
 
-// Sends `seam` to `standIn` until the guard goes; guards nest.
+// Sends `seam` to `standIn` until the guard goes. Guards nest, the inner one
+// going first, as scopes and members do.
 template <class Signature>
 class ScopedSeam {
  public:

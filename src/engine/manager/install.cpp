@@ -8,7 +8,6 @@
 #include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/step_view.h"
 
 namespace halvar::engine {
 namespace {
@@ -29,16 +28,6 @@ void RepairFieldingSide() {
 }  // namespace
 
 void InstallComputerManager() {
-  PitchStepHooks& step = StepHooks();
-  Fill(step.DecidePinchRunner, [] {
-    TheGame().PinchRunSlot = 0;
-    DecidePinchRunner();
-  });
-  Fill(step.DecideBunt, DecideBunt);
-  Fill(step.DecideSteal, DecideSteal);
-  Fill(step.DecidePickoff, DecidePickoff);
-  Fill(step.DecideIntentionalWalk, DecideIntentionalWalk);
-
   AfterPlayHooks& after = TheAfterPlayHooks();
   Fill(after.RepairDefense, RepairFieldingSide);
   Fill(after.ConsiderPinchRunner, ConsiderVoluntaryPinchRunner);

@@ -44,14 +44,14 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = CountedPlateAppearance;
+    const platform::ScopedSeam counted(step_seam::FindResult, CountedPlateAppearance);
     // Every pass is a pitch: no throw-over, steal, pitchout or intentional walk.
-    StepHooks().DecidePickoff = [] {};
-    StepHooks().DecideIntentionalWalk = [] {};
-    StepHooks().DecideSteal = [] {};
+    const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});
+    const platform::ScopedSeam noIntentionalWalk(step_seam::DecideIntentionalWalk, [] {});
+    const platform::ScopedSeam noSteal(step_seam::DecideSteal, [] {});
     TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
     Played played;
-    const platform::ScopedSeam counted(manager_seam::SetDefensiveAlignment, [&played] { ++played.alignments; });
+    const platform::ScopedSeam alignments(manager_seam::SetDefensiveAlignment, [&played] { ++played.alignments; });
     gPitches = gPitchesAfterTheEnd = 0;
     if (watched) TheGame().ShowComputerPlays = 1;
     played.steps = PlayHeadlessGame(2000);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
@@ -94,7 +96,7 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
   ClearResultProcedures();
   season_.Dialogs().messages.clear();
-  StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
+  const platform::ScopedSeam strikeouts(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
   PlayNextPitch();
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
@@ -116,7 +118,8 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     SCOPED_TRACE(c.half);
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
+    std::optional<platform::ScopedSeam<void()>> finder;
+    finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
     auto& g = TheGame();
     g.Inning = 3;
     g.BattingSide = c.battingSide;
@@ -138,7 +141,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     EXPECT_TRUE(g.BasesOccupied.empty());
     EXPECT_TRUE(GameStateIsValid());
     // The next step is the new half's first: it does not end it again.
-    StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Ball; };
+    finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Ball; });
     PlayNextPitch();
     EXPECT_EQ(g.HalfInningOver, "N");
     EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
@@ -153,7 +156,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = halvar::testing::DrawPlateAppearance;
+    const platform::ScopedSeam drawn(step_seam::FindResult, halvar::testing::DrawPlateAppearance);
     formulas::SeedRandom(seed);
     auto& g = TheGame();
     int steps = 0;

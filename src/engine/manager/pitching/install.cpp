@@ -8,7 +8,6 @@
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/after_play_view.h"
-#include "engine/pitch/step_view.h"
 
 namespace halvar::engine {
 
@@ -99,8 +98,6 @@ void FillEmptyMound() {
 void InstallComputerManagerPitching() {
   Fill(TheAfterPlayHooks().DecidePitchingChange, &DecidePitchingChange);
   Fill(TheAfterPlayHooks().DecidePinchHitter, &DecidePinchHitter);
-  Fill(StepHooks().ManageBullpenWarmups, &FillEmptyMound);
-  Fill(StepHooks().FillEmptyBattingSlot, &FillEmptyBattingSlot);
 }
 
 }  // namespace halvar::engine
