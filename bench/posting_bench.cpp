@@ -48,7 +48,7 @@ class PostingSeason {
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     engine::ClearResultProcedures();
     testing::RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
+    const platform::ScopedSeam drawn(engine::step_seam::FindResult, testing::DrawPlateAppearance);
     if (engine::PlayHeadlessGame() < 0) return false;
     league::Game().GameInProgress = "Y";
     engine::TheGame().GameDoneShown = "N";
