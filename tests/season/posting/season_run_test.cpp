@@ -41,7 +41,6 @@ class SeasonRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    InstallPostGameChain();
     Autoplay().Seeded = true;
     Autoplay().Seed = 1927;
     report_ = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = kDays});

@@ -27,7 +27,6 @@ constexpr int kHitsColumn = 5;
 TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  InstallPostGameChain();
   Autoplay().Seeded = true;
   Autoplay().Seed = 11;
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 4});
