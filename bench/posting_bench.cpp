@@ -19,7 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"

@@ -19,7 +19,7 @@
 #include "league/files/startup.h"
 #include "league/loader/daily_status.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"

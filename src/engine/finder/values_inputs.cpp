@@ -8,7 +8,7 @@
 #include "engine/finder/state.h"
 #include "engine/pitch/game_state.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::values {
 

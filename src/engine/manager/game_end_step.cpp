@@ -11,7 +11,7 @@
 #include "engine/pitch/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 

@@ -19,7 +19,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/kept_club_records.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"

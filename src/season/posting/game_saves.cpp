@@ -6,7 +6,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "season/posting/league_leaders.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_transaction.h"

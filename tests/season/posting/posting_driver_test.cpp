@@ -17,7 +17,7 @@
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
