@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/step_view.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/marks.h"
+#include "engine/core/marks.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
