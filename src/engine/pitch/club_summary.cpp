@@ -236,31 +236,55 @@ const SideSummary* ClubSummary(int side) {
   return &k.sides[Z(side)];
 }
 
-void RenewFixedForGame(int side, int place) {
-  if (side < 1 || side > kSides || place < 1 || place > kSummaryPlaces || league::Game().GameInProgress != "Y") return;
+namespace {
+
+// The position ratings of the game of the player at `place`, set again from
+// his record when he is on the side's club.
+void RenewRatings(int side, int club, int place) {
   auto& loader = league::TeamLoader();
-  const int club = league::Game().SideTeamNumber[Z(side)];
-  const records::PlayerRecord& rec = std::as_const(loader.GamePlayers[Z(side)])[Z(place)];
-  if (rec.Get(pr::TeamNumber) == club) {
-    const int slot = loader.TeamSlot, index = loader.PlayerIndex;
-    loader.TeamSlot = side;
-    loader.PlayerIndex = place;
-    league::SetPlayerPositionRatings();
-    loader.TeamSlot = slot;
-    loader.PlayerIndex = index;
-  }
-  // A summary not yet gathered for this game takes the record when it is.
+  if (std::as_const(loader.GamePlayers[Z(side)])[Z(place)].Get(pr::TeamNumber) != club) return;
+  const int slot = loader.TeamSlot, index = loader.PlayerIndex;
+  loader.TeamSlot = side;
+  loader.PlayerIndex = place;
+  league::SetPlayerPositionRatings();
+  loader.TeamSlot = slot;
+  loader.PlayerIndex = index;
+}
+
+// The side's summary when one is kept for this game: a summary not yet
+// gathered takes the records when it is.
+SideSummary* KeptSummary(int side, int club) {
   Kept& k = Store();
-  if (!k.built[Z(side)] || k.builtFor[Z(side)] != k.gamesSetUp || k.club[Z(side)] != club) return;
-  SideSummary& summary = k.sides[Z(side)];
-  PlaceSummary& s = summary.places[Z(place)];
+  if (!k.built[Z(side)] || k.builtFor[Z(side)] != k.gamesSetUp || k.club[Z(side)] != club) return nullptr;
+  return &k.sides[Z(side)];
+}
+
+bool Renewable(int side) { return side >= 1 && side <= kSides && league::Game().GameInProgress == "Y"; }
+
+}  // namespace
+
+void RenewFixedForGame(int side, int place) {
+  if (!Renewable(side) || place < 1 || place > kSummaryPlaces) return;
+  const int club = league::Game().SideTeamNumber[Z(side)];
+  RenewRatings(side, club, place);
+  SideSummary* summary = KeptSummary(side, club);
+  if (!summary) return;
+  const records::PlayerRecord& rec = std::as_const(league::TeamLoader().GamePlayers[Z(side)])[Z(place)];
+  PlaceSummary& s = summary->places[Z(place)];
   s = PlaceSummary{};
   s.onClub = rec.Get(pr::TeamNumber) == club;
   if (s.onClub) Fill(rec, s);
-  summary.clubCount = 0;
+  summary->clubCount = 0;
   for (int p = 1; p <= kSummaryPlaces; ++p)
-    if (summary.places[Z(p)].onClub) summary.clubPlaces[Z(summary.clubCount++)] = p;
-  SummariseDefence(side, summary);
+    if (summary->places[Z(p)].onClub) summary->clubPlaces[Z(summary->clubCount++)] = p;
+  SummariseDefence(side, *summary);
+}
+
+void RenewFixedForGame(int side) {
+  if (!Renewable(side)) return;
+  const int club = league::Game().SideTeamNumber[Z(side)];
+  for (int place = 1; place <= kSummaryPlaces; ++place) RenewRatings(side, club, place);
+  if (SideSummary* summary = KeptSummary(side, club)) Summarise(side, club, *summary);
 }
 
 }  // namespace halvar::engine

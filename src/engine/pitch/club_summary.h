@@ -119,5 +119,8 @@ void NoteGameSetUp();
 // side's summary takes his record afresh. Every change path calls it, the
 // computer manager's and the game screen's alike.
 void RenewFixedForGame(int side, int place);
+// The same for every place of `side`: a change of its batting order or
+// depth charts as a whole, the game screen's after a person's edit.
+void RenewFixedForGame(int side);
 
 }  // namespace halvar::engine
