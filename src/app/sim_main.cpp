@@ -21,6 +21,7 @@
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_command.h"
 #include "league/files/parks.h"
@@ -30,7 +31,6 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
-#include "season/posting/posting_driver.h"
 
 namespace {
 
@@ -132,7 +132,6 @@ bool HoldsALeague(const std::string& folder) {
 }
 
 bool StartUp(const Options& options) {
-  season::InstallPostGameChain();  // before any club is saved
   if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
       !HoldsALeague(options.league)) {
     std::fprintf(stderr, "halvar-sim: the folder %s holds no league (no team file); it was not opened\n",
@@ -228,7 +227,9 @@ void Usage() {
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
-      "            is refused at once; the reading commands write nothing at all)\n");
+      "            is refused at once; the reading commands write nothing at all),\n"
+      "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
+      "            checks every value kept for speed against a fresh one)\n");
 }
 
 }  // namespace
@@ -320,6 +321,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
     }
     result = kFilesLeftDamaged;
+  }
+  if (halvar::platform::kept::Checking()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kept values checked against fresh ones, none differed:\n%s",
+                 halvar::platform::kept::Summary().c_str());
   }
   return result;
 }
