@@ -1,15 +1,18 @@
 // A seeded stretch of the bundled 1927 American League played and posted as
 // the autoplay does, every stored box read back: each must add up batter by
-// batter and side by side.
+// batter and side by side, and name the game's most valuable player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/basic.h"
 #include "records/box_summary_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
+#include "season/box/stored_game.h"
 #include "season/posting/posting_driver.h"
 #include "support/game_fixture.h"
 
@@ -97,6 +100,18 @@ TEST_F(BoxTotalsTest, EveryStoredBoxAddsUp) {
       EXPECT_EQ(bat.runs, runs);
       EXPECT_EQ(bat.pitchersOuts, bat.putouts);
     }
+  }
+}
+
+// The choice of the game's most valuable player is what the box shows.
+TEST_F(BoxTotalsTest, EveryBoxNamesTheGamesMostValuablePlayer) {
+  for (int game = 1; game <= report_.gamesPlayed; ++game) {
+    const auto shown = ShowStoredGame(game, StoredReport::BoxScore);
+    ASSERT_TRUE(shown.ok) << shown.message;
+    const auto line = std::find_if(shown.lines.begin(), shown.lines.end(),
+                                   [](const std::string& l) { return l.rfind("Game MVP:", 0) == 0; });
+    ASSERT_NE(line, shown.lines.end()) << "BOX" << game;
+    EXPECT_NE(platform::RTrim(*line), "Game MVP:") << "BOX" << game;
   }
 }
 

@@ -344,7 +344,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   g.DoublePlaysTurned = {0, 1, 2};
   g.TriplePlaysTurned = {0, 0, 1};
   g.GameWinningRbiBatter = {0, 0, 0};
-  g.GameMvpName = "";
+  g.MvpName = "";
   g.InjuryNotes = "";
   g.EjectionNotes = " , ";
   g.DayNight = "N";
@@ -380,7 +380,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   f.GameStartWeather.WindSpeed = 12;
   f.GameStartWeather.WindDirection = "Out To CF";
   g.DayNight = "X";
-  g.GameMvpName = "Babe Ruth";
+  g.MvpName = "Babe Ruth";
   const auto lines = GameInformationLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "");

@@ -508,7 +508,7 @@ std::vector<std::string> GameInformationLines() {
     out.Add("GWRBI-" + platform::Trim(name)).End();
   }
   out.End().End();
-  out.Add("Game MVP:" + g.GameMvpName).End();
+  out.Add("Game MVP:" + g.MvpName).End();
   if (!g.InjuryNotes.empty()) out.Add("Injury:" + g.InjuryNotes).End();
   std::string& ejections = g.EjectionNotes;
   ejections = platform::Trim(ejections);
