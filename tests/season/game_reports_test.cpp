@@ -28,7 +28,6 @@ class GameReportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
-    Box().FixedStampTime = 1'700'000'000;
   }
 
   // Boston at Chicago, 1927: nine innings, the home side ahead and not
@@ -364,7 +363,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
       "",
       "Game MVP:",
       "",
-      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xF8, Dome  Night Game",
+      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xB0, Dome  Night Game",
   };
   EXPECT_EQ(GameInformationLines(), want);
   EXPECT_EQ(g.EjectionNotes, "");
@@ -389,7 +388,16 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "Game MVP:Babe Ruth");
   EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines.back(), "     Time 2:05, 72\xF8, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+  EXPECT_EQ(lines.back(), "     Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+
+  // The stamp names the game's date and starting time, not the clock's.
+  league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 1);
+  league::Session().CurrentMonth = 6;
+  league::Session().CurrentDay = 5;
+  Box().GameYear = 1927;
+  g.StartClock = 1305;
+  EXPECT_EQ(GameInformationLines().back(),
+            "    (06-05-1927 13:05:00)       Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
 }
 
 // A head-to-head game: this side's winner is credited once, however often

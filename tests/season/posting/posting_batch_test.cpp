@@ -39,7 +39,6 @@ using Files = std::map<std::string, std::string>;
 // The real posting, seeded, with box files stamped alike in every run.
 void StartPosting() {
   InstallPostGameChain();
-  Box().FixedStampTime = 1'700'000'000;
   Autoplay().Seeded = true;
   Autoplay().Seed = 1927;
 }
