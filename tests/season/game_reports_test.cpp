@@ -122,7 +122,7 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
 TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   ShortGame();
   auto& g = TheGame();
-  g.PlayLogCount = 3;
+  g.PlayLogCount = 4;
   g.PlayLog[1] = {};
   g.PlayLog[1].Inning = 10, g.PlayLog[1].Outs = 2, g.PlayLog[1].Balls = 3, g.PlayLog[1].Strikes = 2;
   g.PlayLog[1].Bases = "13", g.PlayLog[1].VisitorRuns = 4, g.PlayLog[1].HomeRuns = 5;
@@ -132,14 +132,18 @@ TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   g.PlayLog[3] = {};
   g.PlayLog[3].Inning = 199;
   g.PlayLog[3].Description = "Lazzeri in to play second";
+  g.PlayLog[4] = {};
+  g.PlayLog[4].Inning = 8, g.PlayLog[4].Strikes = records::box_play_log_entry::kLineupChangeStrikes;
+  g.PlayLog[4].Description = ">Koenig pinch hitting";
   const auto lines = PlayByPlayLines();
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[3], "")
       << "an empty line after the line score";
   EXPECT_EQ(lines[4].substr(0, 32), "Inn Out B-S  On  BOS-CHA  Result");
   EXPECT_EQ(lines[5], "10   2  3-2  13    4-5    Ruth homered" + std::string(108, ' '));
   EXPECT_EQ(lines[6], std::string(130, '-'));
   EXPECT_EQ(lines[7].substr(0, 51), std::string(26, ' ') + "Lazzeri in to play second");
+  EXPECT_EQ(lines[8].substr(0, 47), std::string(26, ' ') + ">Koenig pinch hitting") << "a lineup change has no count or score";
 }
 
 TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {

@@ -8,6 +8,7 @@
 #include "engine/pitch/game_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "records/box_play_log_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 
@@ -49,7 +50,7 @@ void LogLineupChange(const std::string& text) {
   PlayLogEntry& entry = g.PlayLog[Z(++g.PlayLogCount)];
   entry = PlayLogEntry{};
   entry.Inning = g.Inning;
-  entry.Strikes = 199;  // marks a lineup-change entry
+  entry.Strikes = records::box_play_log_entry::kLineupChangeStrikes;
   entry.BattingSide = g.BattingSide;
   entry.Description = ">" + text;
 }

@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
+#include "records/box_play_log_record.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
@@ -102,7 +103,8 @@ std::vector<std::string> PlayByPlayLines() {
       out.Add(std::string(kSeparatorWidth, '-')).End();
       continue;
     }
-    if (e.Inning != 0 && e.Inning != 199) {
+    // A note or a lineup change has no count, bases or score to show.
+    if (e.Inning != 0 && e.Inning != 199 && e.Strikes != records::box_play_log_entry::kLineupChangeStrikes) {
       std::string bases = e.Bases.empty() ? "-" : e.Bases;
       bases.resize(3, ' ');
       std::string home = std::to_string(e.HomeRuns);
