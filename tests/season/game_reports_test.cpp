@@ -71,6 +71,10 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
       "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
   };
   EXPECT_EQ(LineScoreLines(23, false), plays);
+  // Called by the rain while the home side bats, its inning is no longer left out.
+  TheGame().BattingSide = 2;
+  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 0      4 12  0");
+  TheGame().BattingSide = 1;
 
   // Extra innings take three columns; a league game that is over names the records.
   auto& g = TheGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pitch/after_play_view.h"
+#include "engine/finder/stages.h"
 #include "engine/finder/state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_state.h"
@@ -70,6 +71,9 @@ int LeftOnBaseSoFar(int side, bool appearanceOver) { return SideLeftOnBase(side)
 // home side's winning run with fewer, or the rain before the batter is done.
 void WrapGameEnd() {
   auto& g = TheGame();
+  // The game's time is taken as the last innings are played: a game the rain
+  // calls early has none yet.
+  if (Finder().TimeOfGameHours == 0 && Finder().TimeOfGameMinutes == 0) ComputeTimeOfGame();
   if (g.Outs == 3) CreditLeftOnBase();
   if (IsSide(g.BattingSide)) g.LeftOnBase[Index(g.BattingSide)] = LeftOnBaseSoFar(g.BattingSide, PlateAppearanceOver());
   UpdateLiveList();

@@ -117,6 +117,24 @@ TEST_F(AfterPlayTest, LeftOnBaseAtTheGamesEndCountsOnlyTheAppearancesThatEnded) 
   }
 }
 
+// The game's time is taken in its last innings; a game the rain calls
+// earlier gets it as it ends, and a time taken already stands.
+TEST_F(AfterPlayTest, AGameCalledEarlyGetsItsTimeAsItEnds) {
+  auto& g = TheGame();
+  auto& f = Finder();
+  for (const int taken : {0, 95}) {
+    g.GameOver = "Y";
+    g.Inning = 5;
+    g.ResultCode = RainedOut;
+    f.TimeOfGameHours = taken / 60;
+    f.TimeOfGameMinutes = taken % 60;
+    ASSERT_TRUE(RunGameOverTest());
+    const int minutes = 60 * f.TimeOfGameHours + f.TimeOfGameMinutes;
+    if (taken == 0) EXPECT_GE(minutes, 1);
+    else EXPECT_EQ(minutes, taken);
+  }
+}
+
 TEST_F(AfterPlayTest, LiveListGetsThePlayLinesAndASeparatorOnlyWhenWatched) {
   struct LiveView : AfterPlayView {
     bool watched = false;
