@@ -8,13 +8,10 @@
 
 #include "platform/basic.h"
 #include "records/box_summary_record.h"
-#include "season/autoplay/autoplay_state.h"
-#include "season/autoplay/headless_run.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "season/box/stored_game.h"
-#include "season/posting/posting_driver.h"
-#include "support/game_fixture.h"
+#include "support/seeded_season_run.h"
 
 namespace halvar::season {
 namespace {
@@ -62,21 +59,7 @@ SideFigures FiguresOf(const records::BoxSummaryRecord& s, int side, const std::s
   return f;
 }
 
-class BoxTotalsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    InstallPostGameChain();
-    Autoplay().Seeded = true;
-    Autoplay().Seed = 1927;
-    report_ = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = kDays});
-    ASSERT_FALSE(report_.failed);
-    ASSERT_GT(report_.gamesPlayed, 0);
-  }
-
-  testing::SeasonGame season_{"1927", "AL"};
-  RunReport report_;
-};
+using BoxTotalsTest = testing::SeededSeasonRun<kDays>;
 
 // The box proof: every batter who came up is out, scored or was left on
 // base; the line score holds the batters' runs; the pitchers' outs are the

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/game_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/box_play_log_record.h"
 #include "records/player_record.h"

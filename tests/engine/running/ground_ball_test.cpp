@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/running/frame.h"
 #include "engine/running/running_fixture.h"
 
