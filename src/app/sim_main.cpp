@@ -105,6 +105,12 @@ void RemoveLeftTemporaryFiles() {
 // command must not go on.
 bool EndStartUpHold(const std::string& command) {
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
+  // An install writes only the league it installs: the open league's upkeep
+  // waits for a run that uses it, so a refused install leaves it as it was.
+  if (command == "install-season") {
+    platform::EndHold(false);
+    return true;
+  }
   const bool damaged = !league::League().files.DamagedFiles.empty();
   const platform::CommitResult written = platform::EndHold(!damaged);
   if (damaged && PlaysTheLeague(command)) {

@@ -17,7 +17,7 @@ namespace box_play_log_entry {
 inline constexpr std::size_t kSize = 143;
 inline constexpr At<std::uint8_t> Inning{2};  // 99 a separator, 0 or 199 a note without a situation
 inline constexpr At<std::uint8_t> Balls{3};
-inline constexpr At<std::uint8_t> Strikes{4};
+inline constexpr At<std::uint8_t> Strikes{4};  // kLineupChangeStrikes in a lineup change's entry
 inline constexpr At<std::uint8_t> Outs{5};
 inline constexpr At<std::uint8_t> Batter{6};
 inline constexpr At<std::uint8_t> BattingSide{7};
@@ -25,6 +25,10 @@ inline constexpr At<std::uint8_t> VisitorRuns{8};  // before the play
 inline constexpr At<std::uint8_t> HomeRuns{9};
 inline constexpr TextAt<3> Bases{10};  // "-" when empty
 inline constexpr TextAt<120> Description{13};
+
+// A lineup change's entry has no count, bases or score of its own: it is
+// marked by this many strikes.
+inline constexpr std::uint8_t kLineupChangeStrikes = 199;
 
 inline constexpr std::array kLayout = {
     Reserved(0, 2),

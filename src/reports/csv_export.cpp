@@ -4,6 +4,7 @@
 
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -79,7 +80,7 @@ CsvSaveResult SaveGridAsCsv(ExportGrid& grid, const std::filesystem::path& folde
     const std::string question = path.string() + " Already Exists. Overwrite?";
     if (!platform::AskYesNo(question, question, false)) return CsvSaveResult::Refused;
   }
-  if (!platform::WriteFileAtomically(path, GridAsCsv(grid, removeBatsThrowsMarks))) {
+  if (!platform::WriteFileAtomically(path, platform::Cp1252ToUtf8(GridAsCsv(grid, removeBatsThrowsMarks)))) {
     platform::ShowMessage("The file " + path.string() + " could not be written.", "CSV Not Saved");
     return CsvSaveResult::Failed;
   }

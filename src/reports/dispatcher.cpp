@@ -2,6 +2,7 @@
 
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -71,7 +72,7 @@ void StatReportXXX() {
       v.HtmlReportLineCount = v.ReportLineTotal;
       const auto page = HtmlReportPage(v.ReportLines, v.HtmlReportLineCount, v.ReportHeaderText, v.ReportFooterText);
       const auto path = HtmlReportFilePath();
-      if (platform::WriteFileAtomically(path, page))
+      if (platform::WriteFileAtomically(path, platform::Cp1252ToUtf8(page)))
         presenter.OpenDocument(path);
       else
         platform::ShowMessage("The report page " + path.string() + " could not be written.",

@@ -2,6 +2,7 @@
 
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
@@ -24,7 +25,7 @@ SaveResult Save(const std::filesystem::path& chosen, std::string_view extension,
   }
   if (choice == DiskChoice::Cancel) return SaveResult::Cancelled;
 
-  std::string text = contents;
+  std::string text = platform::Cp1252ToUtf8(contents);
   if (choice == DiskChoice::Append) {
     const auto old = platform::ReadWholeFile(path);
     if (!old) {

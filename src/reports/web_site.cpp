@@ -10,6 +10,7 @@
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_header_record.h"
@@ -303,7 +304,8 @@ bool BuildWebSite(const WebSiteChoice& choice) {
   league::LoadSchedule();
   std::string failed;
   auto write = [&](const std::string& name, const std::string& page) {
-    if (failed.empty() && !platform::WriteFileAtomically(folder / name, page)) failed = (folder / name).string();
+    if (failed.empty() && !platform::WriteFileAtomically(folder / name, platform::Cp1252ToUtf8(page)))
+      failed = (folder / name).string();
   };
   const auto standings = WebStandingsLines();
   Viewer().ReportKind = "STANDINGS";

@@ -546,12 +546,10 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
 }
 
 TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing) {
-  // A command that may write has the upkeep of its start (the setup, its
-  // locks); one refused for its words shows what the start alone leaves.
+  // An install writes only the league it installs: a refused one leaves the
+  // root as it was, the open league's upkeep and the setup included.
   Restore(root_, opened_);
-  ASSERT_EQ(Sim(root_, {"play-game", "--no-such-word"}).exit, 2);
   const Tree started = WithoutLocks(Snapshot(root_));
-  Restore(root_, opened_);
   const fs::path packages = base_ / "packages";
   fs::create_directories(packages);
   // A short team file first, and last a member that would leave the seasons folder.

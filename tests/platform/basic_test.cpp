@@ -214,5 +214,27 @@ TEST(Encoding, Cp1252RoundTrip) {
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(cp)), cp);
 }
 
+// A text file read back: UTF-8 as the program writes it now, the code page's
+// bytes of one written before, whatever is not well-formed UTF-8 kept as it is.
+TEST(Encoding, FileTextReadsBackIntoTheCodePage) {
+  struct Case {
+    const char* name;
+    std::string_view file;
+    bool utf8;
+    std::string_view cp1252;
+  } cases[] = {
+      {"plain text", "Box 1", true, "Box 1"},
+      {"UTF-8", "Jos\xC3\xA9 72\xC2\xB0 \xE2\x82\xAC", true, "Jos\xE9 72\xB0 \x80"},
+      {"the code page's bytes", "Jos\xE9 72\xB0", false, "Jos\xE9 72\xB0"},
+      {"a sequence cut at the end", "Jos\xC3", false, "Jos\xC3"},
+      {"an overlong form", "\xC0\xAF", false, "\xC0\xAF"},
+      {"a stray continuation byte", "a\xA9" "b", false, "a\xA9" "b"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsUtf8(c.file), c.utf8) << c.name;
+    EXPECT_EQ(FileTextToCp1252(c.file), c.cp1252) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::platform

@@ -97,6 +97,22 @@ TEST_F(ReportViewerTest, DocumentAndHtmlStylesOpenTheirFiles) {
   EXPECT_NE(Read(HtmlReportFilePath()).find("<B>Box &lt;1&gt;\r\n</B>Able &amp; Baker\r\n"), std::string::npos);
 }
 
+// People read the report file and the page made of it: they are UTF-8, and
+// the report file reads back into the program's code page, an older one
+// written in the code page as it is.
+TEST_F(ReportViewerTest, TheReportFileAndItsPageAreUtf8) {
+  SetStyles(2, 2);
+  ASSERT_TRUE(season::WriteReportFile({"Jos\xE9 72\xB0"}));
+  EXPECT_EQ(Read(season::ReportFilePath()), "Jos\xC3\xA9 72\xC2\xB0\r\n");
+  EXPECT_EQ(season::ReadReportFile(), std::vector<std::string>{"Jos\xE9 72\xB0"});
+  Viewer().ReportKind = "STANDINGS";
+  StatReportXXX();
+  EXPECT_NE(Read(HtmlReportFilePath()).find("Jos\xC3\xA9 72\xC2\xB0"), std::string::npos);
+
+  ASSERT_TRUE(platform::WriteFileAtomically(season::ReportFilePath(), "Jos\xE9\r\n"));
+  EXPECT_EQ(season::ReadReportFile(), std::vector<std::string>{"Jos\xE9"});
+}
+
 TEST_F(ReportViewerTest, HtmlStyleOfAnEmptyReportWritesAPageWithoutLines) {
   SetStyles(2, 2);
   ASSERT_TRUE(season::WriteReportFile({}));

@@ -15,6 +15,7 @@
 #include "support/stand_in_posting.h"
 #include "season/autoplay/calendar.h"
 #include "league/files/game_session.h"
+#include "league/files/startup.h"
 #include "league/files/teams.h"
 
 namespace halvar::season {
@@ -146,6 +147,44 @@ TEST_F(AutoplayRunTest, TheOutOfOrderQuestionTakesItsDefaultHeadless) {
   season.Dialogs().answer = false;
   EXPECT_EQ(GameAutoCommand(later), StepResult::OutOfOrderStop);
   EXPECT_EQ(GameStatus(later), kMarked);
+  EXPECT_TRUE(Postings().posts.empty());
+}
+
+// The program started with no league named opens the current one whole,
+// its schedule too, and a run plays it.
+TEST_F(AutoplayRunTest, TheCurrentLeaguesScheduleLoadsAtStartUp) {
+  auto& schedule = league::League().schedule;
+  const int games = schedule.ScheduleCount;
+  ASSERT_GT(games, 0);
+  schedule.ScheduleCount = 0;
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  EXPECT_EQ(schedule.ScheduleCount, games);
+  EXPECT_GT(RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1}).gamesPlayed, 0);
+}
+
+// A run that finds nothing to play plays nothing, asks nothing, and can say
+// why: a date before the first game, a season played out, an empty schedule.
+TEST_F(AutoplayRunTest, ARunWithNothingToPlaySaysWhy) {
+  auto expectNothing = [&](const RunRequest& request, const std::string& reason) {
+    const RunReport report = RunHeadlessAutoplay(request);
+    EXPECT_EQ(report.gamesToPlay, 0);
+    EXPECT_EQ(report.gamesPlayed, 0);
+    EXPECT_FALSE(report.failed);
+    EXPECT_TRUE(season.Dialogs().messages.empty()) << season.Dialogs().messages.front();
+    EXPECT_EQ(NothingToPlayReason(request), reason);
+  };
+  expectNothing({.kind = RunRequest::Kind::Through, .month = 4, .day = 1},
+                "no games on or before 4/1; the next is on 4/12");
+
+  auto& schedule = league::League().schedule;
+  for (int i = 1; i <= schedule.ScheduleCount; ++i) SetGameStatus(i, kPlayed);
+  expectNothing({.kind = RunRequest::Kind::Season},
+                "the season is over: all " + std::to_string(schedule.ScheduleCount) + " games are played");
+  expectNothing({.kind = RunRequest::Kind::Days, .days = 3},
+                "the season is over: all " + std::to_string(schedule.ScheduleCount) + " games are played");
+
+  schedule.ScheduleCount = 0;
+  expectNothing({.kind = RunRequest::Kind::Days, .days = 3}, "the league's schedule holds no games");
   EXPECT_TRUE(Postings().posts.empty());
 }
 

@@ -28,7 +28,6 @@ class GameReportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
-    Box().FixedStampTime = 1'700'000'000;
   }
 
   // Boston at Chicago, 1927: nine innings, the home side ahead and not
@@ -72,6 +71,10 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
       "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
   };
   EXPECT_EQ(LineScoreLines(23, false), plays);
+  // Called by the rain while the home side bats, its inning is no longer left out.
+  TheGame().BattingSide = 2;
+  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 0      4 12  0");
+  TheGame().BattingSide = 1;
 
   // Extra innings take three columns; a league game that is over names the records.
   auto& g = TheGame();
@@ -123,7 +126,7 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
 TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   ShortGame();
   auto& g = TheGame();
-  g.PlayLogCount = 3;
+  g.PlayLogCount = 4;
   g.PlayLog[1] = {};
   g.PlayLog[1].Inning = 10, g.PlayLog[1].Outs = 2, g.PlayLog[1].Balls = 3, g.PlayLog[1].Strikes = 2;
   g.PlayLog[1].Bases = "13", g.PlayLog[1].VisitorRuns = 4, g.PlayLog[1].HomeRuns = 5;
@@ -133,14 +136,18 @@ TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   g.PlayLog[3] = {};
   g.PlayLog[3].Inning = 199;
   g.PlayLog[3].Description = "Lazzeri in to play second";
+  g.PlayLog[4] = {};
+  g.PlayLog[4].Inning = 8, g.PlayLog[4].Strikes = records::box_play_log_entry::kLineupChangeStrikes;
+  g.PlayLog[4].Description = ">Koenig pinch hitting";
   const auto lines = PlayByPlayLines();
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[3], "")
       << "an empty line after the line score";
   EXPECT_EQ(lines[4].substr(0, 32), "Inn Out B-S  On  BOS-CHA  Result");
   EXPECT_EQ(lines[5], "10   2  3-2  13    4-5    Ruth homered" + std::string(108, ' '));
   EXPECT_EQ(lines[6], std::string(130, '-'));
   EXPECT_EQ(lines[7].substr(0, 51), std::string(26, ' ') + "Lazzeri in to play second");
+  EXPECT_EQ(lines[8].substr(0, 47), std::string(26, ' ') + ">Koenig pinch hitting") << "a lineup change has no count or score";
 }
 
 TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {
@@ -344,7 +351,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   g.DoublePlaysTurned = {0, 1, 2};
   g.TriplePlaysTurned = {0, 0, 1};
   g.GameWinningRbiBatter = {0, 0, 0};
-  g.GameMvpName = "";
+  g.MvpName = "";
   g.InjuryNotes = "";
   g.EjectionNotes = " , ";
   g.DayNight = "N";
@@ -364,7 +371,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
       "",
       "Game MVP:",
       "",
-      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xF8, Dome  Night Game",
+      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xB0, Dome  Night Game",
   };
   EXPECT_EQ(GameInformationLines(), want);
   EXPECT_EQ(g.EjectionNotes, "");
@@ -380,7 +387,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   f.GameStartWeather.WindSpeed = 12;
   f.GameStartWeather.WindDirection = "Out To CF";
   g.DayNight = "X";
-  g.GameMvpName = "Babe Ruth";
+  g.MvpName = "Babe Ruth";
   const auto lines = GameInformationLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "");
@@ -389,7 +396,16 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "Game MVP:Babe Ruth");
   EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines.back(), "     Time 2:05, 72\xF8, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+  EXPECT_EQ(lines.back(), "     Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+
+  // The stamp names the game's date and starting time, not the clock's.
+  league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 1);
+  league::Session().CurrentMonth = 6;
+  league::Session().CurrentDay = 5;
+  Box().GameYear = 1927;
+  g.StartClock = 1305;
+  EXPECT_EQ(GameInformationLines().back(),
+            "    (06-05-1927 13:05:00)       Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
 }
 
 // A head-to-head game: this side's winner is credited once, however often

@@ -79,8 +79,6 @@ class PostedLeagueTest : public FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    // The box score's time stamp names this moment in every run.
-    season::Box().FixedStampTime = 1'700'000'000;
     pristine_ = SnapshotLeague();
   }
 

@@ -11,6 +11,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "season/box/box_file.h"
@@ -150,7 +151,7 @@ StatCheckOutcome RunLeagueStatCheck() {
   const auto reportPath = league::leaguefile::InFolder(folder, kReportFileName);
   if (!platform::DirectoryExists(reportPath.host.parent_path())) {
     outcome.Problem = "The league folder " + folder + " could not be found; the report was not written.";
-  } else if (!platform::WriteFileAtomically(reportPath.host, outcome.Report)) {
+  } else if (!platform::WriteFileAtomically(reportPath.host, platform::Cp1252ToUtf8(outcome.Report))) {
     outcome.Problem = "The report " + reportPath.windowsPath + " could not be written; the old one is left as it was.";
   } else {
     outcome.Written = true;

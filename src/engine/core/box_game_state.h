@@ -21,8 +21,6 @@ struct BoxGameState {
   std::int32_t GameCalledByRain = 0;
 
   // --- the game's story (post-game) ---
-  std::string GameMvpName;              // first name, a blank, last name; empty until the game is over
-  std::int32_t GameMvpPlayer = 0;       // his game-player index
   std::string GameHeadline;
   BySide<std::string> TeamSummaryLines{};
   BySide<std::array<std::string, kStarLines + 1>> StarLines{};

@@ -136,7 +136,7 @@ struct GameState : StepState,
   std::int32_t Temperature = -1;   // below 0: the weather is generated before the first pitch
   std::int32_t BatterHand = 0;     // left at 3 by the reset; the next plate appearance sets them
   std::int32_t PitcherHand = 0;
-  std::int32_t LastCountedBatter = 0;
+  std::int32_t LastCountedBatter = 0;  // whose at-bat this plate appearance counted; 0 once it ends
   std::int32_t RunnersScoredOnPlay = 0;
   std::int32_t OutsWithoutErrors = 0;
   std::int32_t RbiDespiteError = 0;

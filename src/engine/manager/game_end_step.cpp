@@ -1,5 +1,5 @@
 // The end of a finished game in the step between plays: the last log entry
-// completed, each side's runners left on base recounted and the peer told.
+// completed, the bases cleared and the peer told.
 // An exhibition is closed there; any other game is left over but open, for
 // its driver to save both clubs (which posts a league game) and close it.
 #include "engine/manager/game_end_step.h"
@@ -36,17 +36,11 @@ void CompleteTheLastLogEntry() {
   entry.Description = platform::Left(g.PlayDescription, kLogTextWidth);
 }
 
-// The side that made the game's last out without winning it: the visitors
-// when the home side won without batting last, the home side when it lost.
-void RecountLeftOnBase() {
+// The runners are off the bases once the game is over. Their count is the
+// game-over test's (it sees how the last play ended the game); counting again
+// here took the batter due in for a plate appearance.
+void ClearBasesAtGameEnd() {
   auto& g = TheGame();
-  for (int side = 1; side <= kSides; ++side) {
-    league::TeamLoader().TeamSlot = side;
-    const bool recounted = side == 1 ? g.RunsBySide[2] > g.RunsBySide[1] &&
-                                           g.RunsByInning[2][Index(std::clamp(g.Inning, 0, kMaxInnings))] == 0
-                                     : g.RunsBySide[1] > g.RunsBySide[2];
-    if (recounted) g.LeftOnBase[Index(side)] = SideLeftOnBase(side);
-  }
   for (int base = 1; base <= 3; ++base) {
     g.BaseNumber = base;
     ClearBase();
@@ -70,7 +64,7 @@ void CloseFinishedGame() {
 void RunGameEndStep() {
   auto& g = TheGame();
   CompleteTheLastLogEntry();
-  RecountLeftOnBase();
+  ClearBasesAtGameEnd();
   if (g.InternetConnected == "Y") TheGameDonePeer().SendGameDoneMessages();
   if (g.GameDoneShown == "Y" || FinishedGameAwaitsClose()) return;
   if (g.GameType == "E") {

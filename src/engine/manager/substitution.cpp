@@ -9,6 +9,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/box_play_log_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 
@@ -50,7 +51,7 @@ void LogLineupChange(const std::string& text) {
   PlayLogEntry& entry = g.PlayLog[Z(++g.PlayLogCount)];
   entry = PlayLogEntry{};
   entry.Inning = g.Inning;
-  entry.Strikes = 199;  // marks a lineup-change entry
+  entry.Strikes = records::box_play_log_entry::kLineupChangeStrikes;
   entry.BattingSide = g.BattingSide;
   entry.Description = ">" + text;
 }

@@ -146,6 +146,14 @@ bool RunnerAdvanceIsTold(int base, int runner) {
   return Finder().BatterOut == "Y";
 }
 
+// The text already tells the runner's new base: in the same words, as his
+// steal, or as the batter's being safe there on an error.
+bool AdvanceAlreadyTold(std::string_view text, const std::string& name, int base, bool batter) {
+  const std::string at = base == 3 ? "3rd" : "2nd";
+  auto says = [&](const std::string& words) { return text.find(words) != std::string_view::npos; };
+  return says(name + " to " + at) || says(name + " stole " + at) || (batter && says("safe at " + at));
+}
+
 PlayLogEntry& CurrentEntry() {
   auto& g = TheGame();
   const int index = std::clamp(g.PlayLogCount, 0, kMaxPlayLog);
@@ -168,10 +176,13 @@ void DescribePlay() {
       const int runner = g.RunnerOnBase[Index(base)];
       if (runner == 0 || runner == g.RunnersBeforePlay[Index(base)]) continue;
       if (!RunnerAdvanceIsTold(base, runner)) continue;
-      text += ", " + LastName(g.BattingSide, runner) + (base == 3 ? " to 3rd" : " to 2nd");
+      const std::string name = LastName(g.BattingSide, runner);
+      if (AdvanceAlreadyTold(text, name, base, runner == g.CurrentBatter)) continue;
+      text += ", " + name + (base == 3 ? " to 3rd" : " to 2nd");
     }
   }
-  if (Finder().SacrificePlay == 1) text += ", sacrifice";
+  // A run scored on a caught fly has told its sacrifice already.
+  if (Finder().SacrificePlay == 1 && text.find(", sacrifice") == std::string::npos) text += ", sacrifice";
   const bool described = platform::TrimmedView(text).size() > 2;
   if (described && OutsMadeInEntry()) {
     const std::string outs = platform::Str(g.Outs) + " out";

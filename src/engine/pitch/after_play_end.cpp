@@ -4,6 +4,7 @@
 
 #include "engine/pitch/after_play_view.h"
 #include "engine/core/finder_state.h"
+#include "engine/finder/stages.h"
 #include "engine/pitch/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
@@ -52,12 +53,29 @@ bool BatterDueIsOnFirst() {
   return due > 0 && g.RunnerOnBase[1] == due;
 }
 
+// True when the play ends the batter's plate appearance: not a pitch alone
+// (a pickoff, a wild pitch, the rain), nor a ball, strike or steal the count goes on after.
+bool PlateAppearanceOver() {
+  const auto& g = TheGame();
+  const ResultCode code = g.PickoffThrow == "Y" ? Pickoff : g.ResultCode;
+  if (PitchOnly(code)) return false;
+  return !codes::IsOneOf(code, {Steal, Ball, Strike}) || g.Balls >= g.BallsForWalk ||
+         g.Strikes >= g.StrikesForStrikeout || BatterDueIsOnFirst();
+}
+
+// The side's runners left on base so far. The count of batters come up takes
+// in the one at the plate, so he is taken out while his appearance goes on.
+int LeftOnBaseSoFar(int side, bool appearanceOver) { return SideLeftOnBase(side) - (appearanceOver ? 0 : 1); }
+
+// The batting side's count is taken whatever ends the game: a third out, the
+// home side's winning run with fewer, or the rain before the batter is done.
 void WrapGameEnd() {
   auto& g = TheGame();
-  if (g.Outs == 3) {
-    CreditLeftOnBase();
-    g.LeftOnBase[Index(g.BattingSide)] = SideLeftOnBase(g.BattingSide);
-  }
+  // The game's time is taken as the last innings are played: a game the rain
+  // calls early has none yet.
+  if (Finder().TimeOfGameHours == 0 && Finder().TimeOfGameMinutes == 0) ComputeTimeOfGame();
+  if (g.Outs == 3) CreditLeftOnBase();
+  if (IsSide(g.BattingSide)) g.LeftOnBase[Index(g.BattingSide)] = LeftOnBaseSoFar(g.BattingSide, PlateAppearanceOver());
   UpdateLiveList();
 }
 
@@ -124,37 +142,36 @@ void EndPlateAppearance() {
   if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
   if (g.ResultCode != Steal && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
   const ResultCode& code = g.ResultCode;
-  if (!PitchOnly(code)) {
-    const bool countCode = codes::IsOneOf(code, {Steal, Ball, Strike});
-    const bool over = !countCode || g.Balls >= g.BallsForWalk || g.Strikes >= g.StrikesForStrikeout ||
-                      BatterDueIsOnFirst();
-    if (over) {
-      g.ModeDisplayMarker = 0;
-      g.CarriedAtBatText.clear();
-      g.Balls = 0;
-      g.Strikes = 0;
-      f.PlateAppearancePitchCount = 0;
-      g.PinchHitTwoStrikes = 0;
-      g.FoulErrorPlay = 0;
-      CreditLeftOnBase();
-      if (g.Outs == 3) g.LeftOnBase[Index(side)] = SideLeftOnBase(side);
-      auto& slot = g.BattingSlot[Index(side)];
-      if (slot >= 9) {
-        slot = 1;
-        // The scorecard keeps its last column once a very long game fills it.
-        if (g.ScorecardColumn[Index(side)] < kScorecardColumns) ++g.ScorecardColumn[Index(side)];
-      } else {
-        slot = std::max(slot, 0) + 1;
-      }
-      ++BattersInInning(side);
-      g.NewBatterUp = 0;
-      g.BatterRunnerFlag = 0;
-      g.PickoffThrowCount = 0;
-      g.InfieldAlignment = "NORMAL";
-      g.OutfieldAlignment = "NORMAL";
-      g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? "B" : "H";
-      if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
+  const bool over = PlateAppearanceOver();
+  // A third out on a pickoff or a steal leaves the batter to lead off the next inning.
+  if (g.Outs == 3) g.LeftOnBase[Index(side)] = LeftOnBaseSoFar(side, over);
+  if (over) {
+    g.ModeDisplayMarker = 0;
+    g.CarriedAtBatText.clear();
+    g.Balls = 0;
+    g.Strikes = 0;
+    f.PlateAppearancePitchCount = 0;
+    g.PinchHitTwoStrikes = 0;
+    g.FoulErrorPlay = 0;
+    // The next plate appearance counts its own at-bat, whoever bats.
+    g.LastCountedBatter = 0;
+    CreditLeftOnBase();
+    auto& slot = g.BattingSlot[Index(side)];
+    if (slot >= 9) {
+      slot = 1;
+      // The scorecard keeps its last column once a very long game fills it.
+      if (g.ScorecardColumn[Index(side)] < kScorecardColumns) ++g.ScorecardColumn[Index(side)];
+    } else {
+      slot = std::max(slot, 0) + 1;
     }
+    ++BattersInInning(side);
+    g.NewBatterUp = 0;
+    g.BatterRunnerFlag = 0;
+    g.PickoffThrowCount = 0;
+    g.InfieldAlignment = "NORMAL";
+    g.OutfieldAlignment = "NORMAL";
+    g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? "B" : "H";
+    if (g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H" || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
   }
   const bool move = code == None || (!PitchOnly(code) && !codes::IsOneOf(code, {Steal, Ball, Strike}));
   if (move) {
@@ -163,6 +180,7 @@ void EndPlateAppearance() {
       g.BattingSlot[Index(side)] = NextSlot(g.BattingSlot[Index(side)]);
       ++BattersInInning(side);
       g.NewBatterUp = 1;
+      g.LastCountedBatter = 0;
     }
   }
 }

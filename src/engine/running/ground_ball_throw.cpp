@@ -148,13 +148,18 @@ void BatterSafeAtFirst(const std::string& verdict) {
 void ResolveGroundBallThrow() {
   GameState& g = G();
   Shared().OutAtHome = "N";
+  // The play's line names the runner out at home unless a double play tells it.
+  const std::string outAtHome = (BasesLoaded() ? ", forcing " : ", ") + RunnerNameOn(3) +
+                                (BasesLoaded() ? " at home" : " out at home");
   ThrowHomeLines();
   const bool over = Shared().RunnerSafe == "N" ? OutAtHome() : SafeAtHome();
   if (over) {
+    if (Shared().OutAtHome == "Y") g.PlayDescription += outAtHome;
     g.ContinuationCode = ResultCode::None;
     return;
   }
 
+  bool doublePlay = false;
   if (g.Outs < 3) {
     const int c = OutChanceAtFirst();
     std::string verdict = "Y";
@@ -166,7 +171,8 @@ void ResolveGroundBallThrow() {
       Call(CrossCalls().PhraseThrowToFirst);
       ShowLine();
     }
-    if (verdict == "N") HomeToFirstDoublePlay();
+    doublePlay = verdict == "N";
+    if (doublePlay) HomeToFirstDoublePlay();
     else BatterSafeAtFirst(verdict);
 
     if (BasesLoaded() && (verdict == "NOTHROW" || verdict == "N")) {
@@ -176,6 +182,7 @@ void ResolveGroundBallThrow() {
         if (Occupied(base) && before.Slots[Z(base)].Runner != 0) RestoreRunnerCharges(g, before, base);
     }
   }
+  if (Shared().OutAtHome == "Y" && !doublePlay) g.PlayDescription += outAtHome;
   g.ContinuationCode = ResultCode::None;
 }
 

@@ -22,6 +22,17 @@
 
 namespace halvar::league {
 
+namespace {
+
+// A folder that holds a league: not the seasons folder itself, which is the
+// current league's stand-in before any is installed.
+bool IsLeagueOfItsOwn(const std::string& folder) {
+  return !platform::EqualsIgnoreCase(platform::Trim(folder), platform::Trim(SeasonsFolderPath())) &&
+         IsLeagueFolderPath(folder);
+}
+
+}  // namespace
+
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   InstallRatingRegeneration();
   InstallProgramData(shippedProgramData);
@@ -33,6 +44,8 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   LoadPlayByPlayPhrases();
   LoadLeagueRules();
   LoadLeagueTeams();  // loads the era table and the playoff file too
+  // The current league loads whole, as a switch to it does.
+  if (IsLeagueOfItsOwn(League().folders.LeagueFolder)) LoadSchedule();
   LoadEraTable();
   LoadParks();
   LoadLeagueRecords();
@@ -51,8 +64,7 @@ bool SwitchLeague(const std::string& folder) {
   auto& folders = League().folders;
   std::string chosen = folder;
   if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
-  if (platform::EqualsIgnoreCase(platform::Trim(chosen), platform::Trim(SeasonsFolderPath())) ||
-      !IsLeagueFolderPath(chosen)) {
+  if (!IsLeagueOfItsOwn(chosen)) {
     platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
     return false;
   }

@@ -10,7 +10,8 @@ namespace halvar::league {
 // Everything the main window loads before it first shows, in its order:
 // program data in place, the phrase file restored from its backup when the
 // working copy is damaged, then the setup, milestone names, phrases, league
-// rules, teams and managers, era table, parks, league records and category names.
+// rules, teams and managers, schedule, era table, parks, league records and
+// category names.
 // `shippedProgramData` is the program data that comes with the program.
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kInterruptedExit = 130;  // the shell's code for a run ended by Ctrl-C
 constexpr int kLeaderRanksPrinted = 5;
+constexpr int kNothingToPlay = 1;  // the command failed: there was nothing to do
 
 extern "C" void OnInterrupt(int) { Autoplay().InterruptRequested = 1; }
 
@@ -116,6 +117,10 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); });
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
   line.End();
+  if (report.gamesToPlay == 0 && !report.failed) {
+    std::fprintf(stderr, "halvar-sim: autoplay: nothing to play: %s\n", NothingToPlayReason(request).c_str());
+    return kNothingToPlay;
+  }
 
   for (const auto& l : StandingsLines(DisplayStandings())) std::printf("%s\n", Out(l).c_str());
   const auto leaders = LeaderLines(ReadLeadersFile(), kLeaderRanksPrinted);

@@ -69,12 +69,33 @@ int MarkNextDays(int days) {
   return marked;
 }
 
+std::string NothingToPlayReason(const RunRequest& request) {
+  const int count = league::League().schedule.ScheduleCount;
+  if (count <= 0) return "the league's schedule holds no games";
+  SetMonthDate();
+  int left = 0, first = 0;
+  for (int i = 1; i <= count; ++i) {
+    const char status = GameStatus(i);
+    if (status == kUnplayed || status == kMarked) ++left;
+    if (Open(i) && (first == 0 || GameDateKey(i) < GameDateKey(first))) first = i;
+  }
+  if (left == 0) return "the season is over: all " + std::to_string(count) + " games are played";
+  if (first == 0) return "none of the " + std::to_string(left) + " games left is of a league shown";
+  auto date = [](int month, int day) { return std::to_string(month) + "/" + std::to_string(day); };
+  const auto& next = ScheduledGame(first);
+  const std::string nextDate = date(next.Get(records::schedule_game::Month), next.Get(records::schedule_game::Day));
+  if (request.kind == RunRequest::Kind::Through && DateKey(request.month, request.day) < GameDateKey(first))
+    return "no games on or before " + date(request.month, request.day) + "; the next is on " + nextDate;
+  return "no games on or after " + date(league::Session().CurrentMonth, league::Session().CurrentDay);
+}
+
 RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress) {
   auto& a = Autoplay();
   RunReport report;
   SetMonthDate();
   Mark(request);
   report.gamesToPlay = CountMarked();
+  if (report.gamesToPlay == 0) return report;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) {
     UnmarkAllGames();
     return report;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace halvar::season {
 
@@ -31,8 +32,13 @@ inline constexpr std::size_t kGamesPerCommit = 100;
 // each game posted with the report so far. An interrupt (`InterruptRequested`)
 // is honoured between games: the game in hand is posted first; the marks
 // left are removed and the schedule is saved, so the next run goes on from
-// there.
+// there. A request that marks no game plays and shows nothing.
 RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<void(const RunReport&)>& progress = {});
+
+// Why `request` finds no game to play, for a run that marked none: the
+// schedule is empty, the season is over, or no game is left on or before the
+// date asked for (or on or after the shown date).
+std::string NothingToPlayReason(const RunRequest& request);
 
 // Marks the unplayed games of the first `days` dates that still have one
 // (of the shown leagues), from the earliest. Returns how many were marked.

@@ -52,6 +52,9 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
     for (int side = 1; side <= 2; ++side) g.SidePlayCounter[Z(side)] = s.Get(bs::SidePlayCounters(side));
 
   g.Inning = s.Get(bs::Inning);
+  // Who batted last: the line score leaves out a home half never played.
+  g.BattingSide = s.Get(bs::BattingSide);
+  g.FieldingSide = s.Get(bs::FieldingSide);
   g.DayNight = s.Get(bs::DayNight);
   g.GameType = platform::Trim(s.Get(bs::GameType));
   for (int side = 1; side <= 2; ++side) {

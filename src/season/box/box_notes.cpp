@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -32,6 +31,9 @@ namespace pl = records::pitching_line;
 namespace fl = records::fielding_line;
 namespace pr = records::player;
 namespace ps = records::playoff_stats;
+
+constexpr int kLastClock = 2359;     // HHMM
+constexpr char kDegree[] = "\xB0";  // the degree sign of the program's code page
 
 constexpr std::size_t kWrapWidth = 76;  // items' text on one line before it wraps
 
@@ -415,14 +417,14 @@ void WriteLobBatters(ReportText& out, const GamePlaces& places) {
   }
 }
 
+// The game's date and starting time, where the box once stamped the moment it
+// was written: a box written again reads the same.
 std::string StampText() {
-  const auto& box = Box();
-  const std::time_t now = box.FixedStampTime != 0 ? static_cast<std::time_t>(box.FixedStampTime) : std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const auto& session = league::Session();
+  const int start = std::clamp(engine::TheGame().StartClock, 0, kLastClock);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:%02d)  ", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:00)  ", std::clamp(session.CurrentMonth, 0, 12),
+                std::clamp(session.CurrentDay, 0, 31), std::clamp(Box().GameYear, 0, 9999), start / 100, start % 100);
   return buffer;
 }
 
@@ -508,7 +510,7 @@ std::vector<std::string> GameInformationLines() {
     out.Add("GWRBI-" + platform::Trim(name)).End();
   }
   out.End().End();
-  out.Add("Game MVP:" + g.GameMvpName).End();
+  out.Add("Game MVP:" + g.MvpName).End();
   if (!g.InjuryNotes.empty()) out.Add("Injury:" + g.InjuryNotes).End();
   std::string& ejections = g.EjectionNotes;
   ejections = platform::Trim(ejections);
@@ -527,7 +529,7 @@ std::vector<std::string> GameInformationLines() {
   }
   if (league::League().rules.LeagueRules.Get(records::league_rules::BoxDateTimeStamp) == 1) out.Add(StampText());
   out.Add("     Time " + std::to_string(f.TimeOfGameHours) + ":" + f.TimeOfGameMinutesText + ", " +
-          std::to_string(f.GameStartWeather.Temperature) + "\xF8");
+          std::to_string(f.GameStartWeather.Temperature) + kDegree);
   const std::string startPrecipitation = f.GameStartWeather.Precipitation;
   if (Upper(startPrecipitation) != "DOME" && Upper(startPrecipitation) != "NONE" && Upper(g.Precipitation) != "NONE")
     out.Add(", " + f.GameStartWeather.SkyCondition);

@@ -316,7 +316,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   s.Set(bs::WindDirection, engine::WindWords());
   s.Set(bs::WindSpeed, Byte(g.WindSpeed));
   s.Set(bs::Precipitation, g.Precipitation);
-  s.Set(bs::MvpPlayer, Byte(g.GameMvpPlayer));
+  s.Set(bs::MvpPlayer, Byte(g.MvpPlayer));
   s.Set(bs::GwrbiSide, Byte(g.GameWinningRbiBatter[0]));
   s.Set(bs::GwrbiPlayer, Byte(g.GameWinningRbiBatter[1]));
   s.Set(bs::SidePlayCountersMark, bs::kBlockPresent);

@@ -58,9 +58,6 @@ struct BoxState {
   // The season year the box score's date line shows: the league's year when
   // the writer runs, the stored game's once its box is read.
   std::int32_t GameYear = 0;
-  // When not 0, the moment the box score's date and time stamp names instead
-  // of the clock's, so that a test's box score reads the same every run.
-  std::int64_t FixedStampTime = 0;
   // The caption of a box-score report: the game's result headline.
   std::string BoxReportCaption;
 

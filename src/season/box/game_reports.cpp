@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/box_play_log_record.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
@@ -67,7 +68,9 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
     group(i);
   }
   out.Add("    R  H  E").End();
-  const bool homeLeads = g.RunsBySide[1] < g.RunsBySide[2];
+  // The home side's last inning is left out ("-") only when it never came to
+  // bat in it: a game the rain calls in its half shows what it scored.
+  const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide != 2;
   for (int side = 1; side <= 2; ++side) {
     std::string name = ClubName(side);
     if (withRecords && g.GameType != "E" && g.GameOver == "Y" && league::Session().PlayoffGame != "Y")
@@ -75,7 +78,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
               std::to_string(Club(side).Get(records::team::Losses));
     out.Add(platform::Trim(name) + (withRecords ? " " : "")).Tab(column);
     for (int i = 1; i <= innings; ++i) {
-      if (i == innings && side == 2 && homeLeads && g.RunsByInning[2][Z(i)] == 0)
+      if (i == innings && side == 2 && homeLeftOut && g.RunsByInning[2][Z(i)] == 0)
         out.Add(cell(i, "-"));
       else
         out.Add(cell(i, std::to_string(g.RunsByInning[Z(side)][Z(i)])));
@@ -102,7 +105,8 @@ std::vector<std::string> PlayByPlayLines() {
       out.Add(std::string(kSeparatorWidth, '-')).End();
       continue;
     }
-    if (e.Inning != 0 && e.Inning != 199) {
+    // A note or a lineup change has no count, bases or score to show.
+    if (e.Inning != 0 && e.Inning != 199 && e.Strikes != records::box_play_log_entry::kLineupChangeStrikes) {
       std::string bases = e.Bases.empty() ? "-" : e.Bases;
       bases.resize(3, ' ');
       std::string home = std::to_string(e.HomeRuns);

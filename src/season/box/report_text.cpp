@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "league/files/league_state.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -154,20 +155,22 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const auto& line : lines) size += line.size() + 2;
   text.reserve(size);
-  for (const auto& line : lines) text.append(line).append("\r\n");
+  // People read the file: it is UTF-8, and read back into the code page.
+  for (const auto& line : lines) text.append(platform::Cp1252ToUtf8(line)).append("\r\n");
   // Handed over: an open transaction keeps the text itself rather than a copy.
   return platform::WriteFileAtomicallyTaking(path, std::move(text), {});
 }
 
 std::vector<std::string> ReadReportFile() {
   std::vector<std::string> lines;
-  const auto text = platform::ReadWholeFile(ReportFilePath());
-  if (!text) return lines;
+  const auto file = platform::ReadWholeFile(ReportFilePath());
+  if (!file) return lines;
+  const std::string text = platform::FileTextToCp1252(*file);
   std::size_t at = 0;
-  while (at < text->size()) {
-    std::size_t end = text->find('\n', at);
-    if (end == std::string::npos) end = text->size();
-    std::string line = text->substr(at, end - at);
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
     at = end + 1;

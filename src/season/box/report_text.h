@@ -68,10 +68,11 @@ inline constexpr std::string_view kReportFileName = "QVT.txt";
 // The report file of the current league folder, as a host path.
 std::filesystem::path ReportFilePath();
 
-// Replaces the report file with the lines, each ended by CR LF; false when
-// the league folder is missing or the file cannot be written.
+// Replaces the report file with the lines, each ended by CR LF, in UTF-8;
+// false when the league folder is missing or the file cannot be written.
 bool WriteReportFile(const std::vector<std::string>& lines);
-// Its lines, without their line ends; empty when there is none.
+// Its lines in the program's code page, without their line ends; empty when
+// there is none.
 std::vector<std::string> ReadReportFile();
 
 }  // namespace halvar::season

@@ -1,7 +1,6 @@
 // The end of a finished game: an exhibition closed at once, any other game
 // left over but open for its driver to save the clubs and close it, the peer
-// told, the runners left on base of the side that made the last out without
-// winning, and the last log entry completed.
+// told, the bases cleared, and the last log entry completed.
 #include "engine/manager/game_end_step.h"
 
 #include <gtest/gtest.h>
@@ -63,28 +62,19 @@ TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSends
   EXPECT_EQ(peer.messages, 1);
 }
 
-TEST_F(GameEndStepTest, TheSideThatMadeTheLastOutWithoutWinningHasItsRunnersLeftOnBaseRecounted) {
-  struct Case {
-    const char* name;
-    BaseOut situation;
-    int homeRunsInTheInning;
-    bool visitorsRecounted, homeRecounted;
+// The runners left on base are the game-over test's, which saw how the last
+// play ended the game: counting them again took the batter due for one come up.
+TEST_F(GameEndStepTest, TheBasesAreClearedAndTheRunnersLeftOnBaseKept) {
+  const BaseOut situations[] = {
+      {.inning = 9, .battingSide = 1, .visitorRuns = 1, .homeRuns = 3},
+      {.inning = 9, .battingSide = 2, .visitorRuns = 4, .homeRuns = 3},
   };
-  const Case cases[] = {
-      {"the home side wins without batting last", {.inning = 9, .battingSide = 1, .visitorRuns = 1, .homeRuns = 3}, 0,
-       true, false},
-      {"a walk-off recounts neither", {.inning = 9, .battingSide = 2, .visitorRuns = 2, .homeRuns = 3}, 1, false, false},
-      {"the visitors win", {.inning = 9, .battingSide = 2, .visitorRuns = 4, .homeRuns = 3}, 0, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Between(c.situation);
-    G().RunsByInning[2][9] = c.homeRunsInTheInning;
-    G().LeftOnBase = {0, -7, -7};
+  for (const BaseOut& situation : situations) {
+    Between(situation);
+    G().LeftOnBase = {0, 4, 6};
     G().RunnerOnBase[1] = 5;
     RunGameEndStep();
-    EXPECT_EQ(G().LeftOnBase[1] != -7, c.visitorsRecounted);
-    EXPECT_EQ(G().LeftOnBase[2] != -7, c.homeRecounted);
+    EXPECT_EQ(G().LeftOnBase, (std::array<std::int32_t, 3>{0, 4, 6}));
     EXPECT_EQ(G().RunnerOnBase[1], 0);
   }
 }

@@ -109,6 +109,37 @@ TEST_F(PlayNotesTest, ARunnerWhoReachesThirdIsToldAndTheBatterIsNot) {
   EXPECT_EQ(g.PlayLog[1].Description, "Visitor4 singles, Gehrig to 3rd");
 }
 
+// What the play's own words tell is not told again after them.
+TEST_F(PlayNotesTest, AnAdvanceOrASacrificeTheTextTellsIsNotToldAgain) {
+  struct Case {
+    const char* name;
+    ResultCode code;
+    int onSecond, before;  // the runner now on second, and on first before the play
+    int sacrifice;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the batter safe at second on an error", FlyOutError, 4, 0, 0, "Visitor4 flied to right, safe at 2nd on an error"},
+      {"a runner's steal during the strikeout", Strikeout, 2, 2, 0, "Visitor4 struck out, Visitor2 stole 2nd"},
+      {"the sacrifice of a run scored on a caught fly", FlyOut, 0, 0, 1, "Visitor4 flied to left, sacrifice, Visitor2 scored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& g = TheGame();
+    OpenEntry();
+    g.RunnersBeforePlay = {};
+    g.RunnerOnBase = {};
+    g.RunnersBeforePlay[1] = c.before;
+    g.RunnerOnBase[2] = c.onSecond;
+    g.BasesBeforePlay = c.before ? "1" : "";
+    g.ResultCode = c.code;
+    Finder().SacrificePlay = c.sacrifice;
+    g.PlayDescription = c.text;
+    RunPlayNotesStage();
+    EXPECT_EQ(g.PlayLog[1].Description, c.text);
+  }
+}
+
 TEST_F(PlayNotesTest, SacrificeThenTheOutText) {
   auto& g = TheGame();
   g.RunnersBeforePlay[1] = 2;

@@ -66,26 +66,70 @@ TEST_F(AfterPlayTest, AGameEndedByTheScoringKeepsEndingAndWrapsUp) {
   EXPECT_TRUE(RunGameOverTest());
 }
 
-// The visitors end the game in the top half: nine plate appearances in the
-// first column plus four in the second, 3 runs, the home pitchers' outs.
-TEST_F(AfterPlayTest, LeftOnBaseAtTheLastOutIsAppearancesLessOutsLessRuns) {
+// The runners left on base as the game ends are the batters come up (the
+// scorecard column and the batting slot count the one at the plate in) less
+// the other side's pitchers' outs and the runs, less the batter at the plate
+// when the last play did not end his appearance.
+TEST_F(AfterPlayTest, LeftOnBaseAtTheGamesEndCountsOnlyTheAppearancesThatEnded) {
+  struct Case {
+    const char* name;
+    int inning, battingSide, outs, visitorRuns, homeRuns;
+    ResultCode code;
+    const char* pickoff;
+    int leftOnBase;
+  };
+  // 29 batters come up (three columns and the second slot), 27 outs or 25.
+  const Case cases[] = {
+      {"the batter makes the last out", 9, 1, 3, 1, 5, FlyOut, "N", 1},
+      {"a pickoff makes the last out with the batter still up", 9, 1, 3, 1, 5, Steal, "Y", 0},
+      {"a winning single with one out", 9, 2, 1, 2, 3, Single, "N", 1},
+      {"the rain calls the game with the batter still up", 9, 1, 1, 1, 5, RainedOut, "N", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& g = TheGame();
+    const int bat = c.battingSide, field = 3 - bat;
+    g.GameOver = c.code == RainedOut ? "Y" : "N";
+    g.RegulationInnings = 9;
+    g.Inning = c.inning;
+    g.BattingSide = bat;
+    g.FieldingSide = field;
+    g.Outs = c.outs;
+    g.RunsBySide[1] = c.visitorRuns;
+    g.RunsBySide[2] = c.homeRuns;
+    g.ResultCode = c.code;
+    g.PickoffThrow = c.pickoff;
+    g.ScorecardColumn[bat] = 4;
+    g.BattingSlot[bat] = 2;
+    g.LeftOnBase = {0, -7, -7};
+    g.PitchersUsed[field][1] = 1;
+    g.PitchersUsed[field][2] = 7;
+    g.PitchersUsedCount[field] = 2;
+    Player(field, 1).Pitching(records::stat_set::kGame).Set(records::pitching_line::OutsPitched, std::int16_t{20});
+    Player(field, 7).Pitching(records::stat_set::kGame)
+        .Set(records::pitching_line::OutsPitched, static_cast<std::int16_t>(c.outs == 3 ? 7 : 5));
+    ASSERT_TRUE(RunGameOverTest());
+    EXPECT_EQ(g.LeftOnBase[bat], c.leftOnBase);
+    EXPECT_EQ(g.LeftOnBase[field], -7);
+  }
+}
+
+// The game's time is taken in its last innings; a game the rain calls
+// earlier gets it as it ends, and a time taken already stands.
+TEST_F(AfterPlayTest, AGameCalledEarlyGetsItsTimeAsItEnds) {
   auto& g = TheGame();
-  g.RegulationInnings = 9;
-  g.Inning = 9;
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
-  g.Outs = 3;
-  g.RunsBySide[1] = 3;
-  g.RunsBySide[2] = 5;
-  g.ScorecardColumn[1] = 4;
-  g.BattingSlot[1] = 2;  // the slot after the last batter
-  g.PitchersUsed[2][1] = 1;
-  g.PitchersUsed[2][2] = 7;
-  g.PitchersUsedCount[2] = 2;
-  Player(2, 1).Pitching(records::stat_set::kGame).Set(records::pitching_line::OutsPitched, std::int16_t{20});
-  Player(2, 7).Pitching(records::stat_set::kGame).Set(records::pitching_line::OutsPitched, std::int16_t{7});
-  ASSERT_TRUE(RunGameOverTest());
-  EXPECT_EQ(g.LeftOnBase[1], 3 * 9 + 2 - 27 - 3);
+  auto& f = Finder();
+  for (const int taken : {0, 95}) {
+    g.GameOver = "Y";
+    g.Inning = 5;
+    g.ResultCode = RainedOut;
+    f.TimeOfGameHours = taken / 60;
+    f.TimeOfGameMinutes = taken % 60;
+    ASSERT_TRUE(RunGameOverTest());
+    const int minutes = 60 * f.TimeOfGameHours + f.TimeOfGameMinutes;
+    if (taken == 0) EXPECT_GE(minutes, 1);
+    else EXPECT_EQ(minutes, taken);
+  }
 }
 
 TEST_F(AfterPlayTest, LiveListGetsThePlayLinesAndASeparatorOnlyWhenWatched) {

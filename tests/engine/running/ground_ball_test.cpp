@@ -4,6 +4,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/runner_slots.h"
+#include "engine/running/frame.h"
 #include "engine/running/running_fixture.h"
 
 namespace halvar::engine {
@@ -205,6 +206,7 @@ TEST_F(GroundBallRunners, ASafeChanceOf99StillLosesToADrawOf100) {
   Run().RunnerSafeChance[3] = 99;
   // throw line, roll, tag, then the batter's out chance 55 x 1.5 = 82 and no throw to first
   Script({R(10, 5), Spread(1), R(100, 100), R(15, 1), R(100, 50), R(45, 1), R(10, 1)});
+  const std::string runner = running::RunnerNameOn(3);
   ResolveGroundBallThrow();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr " + Phrase(380), "Katz tags him", "out", "Dunn will be safe at first"}));
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
@@ -214,6 +216,7 @@ TEST_F(GroundBallRunners, ASafeChanceOf99StillLosesToADrawOf100) {
   EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(6, fl::Assists), 1);
   EXPECT_EQ(Shared().RunnerSafe, "NOTHROW");
+  EXPECT_EQ(G().PlayDescription, ", " + runner + " out at home");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
@@ -236,12 +239,14 @@ TEST_F(GroundBallRunners, TheCatchersOwnThrowIsNotToldAndAThirdOutEndsItBeforeTh
   Grounder("M", 2);
   Run().RunnerSafeChance[3] = 50;
   Script({R(100, 100), R(15, 1)});
+  const std::string runner = running::RunnerNameOn(3);
   ResolveGroundBallThrow();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Katz tags him", "out"}));
   EXPECT_EQ(Outs(), 3);
   EXPECT_EQ(Bases(), (Runners{0, 0, 3}));
   EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(2, fl::Assists), 0);  // the catcher made it alone
+  EXPECT_EQ(G().PlayDescription, ", " + runner + " out at home");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

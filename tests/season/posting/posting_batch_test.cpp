@@ -35,9 +35,9 @@ namespace {
 namespace sg = records::schedule_game;
 using Files = std::map<std::string, std::string>;
 
-// The real posting, seeded, with box files stamped alike in every run.
+// The real posting, seeded (a box is stamped with its game's date and start,
+// alike in every run).
 void StartPosting() {
-  Box().FixedStampTime = 1'700'000'000;
   Autoplay().Seeded = true;
   Autoplay().Seed = 1927;
 }

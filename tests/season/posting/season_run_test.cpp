@@ -21,7 +21,7 @@
 #include "season/autoplay/headless_run.h"
 #include "season/autoplay/queue.h"
 #include "season/posting/posting_driver.h"
-#include "support/game_fixture.h"
+#include "support/seeded_season_run.h"
 
 namespace halvar::season {
 namespace {
@@ -37,15 +37,11 @@ struct PitchingTotals {
   int wins = 0, losses = 0, saves = 0;
 };
 
-class SeasonRunTest : public ::testing::Test {
+class SeasonRunTest : public testing::SeededSeasonRun<kDays> {
  protected:
   void SetUp() override {
-    if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    Autoplay().Seeded = true;
-    Autoplay().Seed = 1927;
-    report_ = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = kDays});
-    ASSERT_FALSE(report_.failed);
-    ASSERT_GT(report_.gamesPlayed, 0);
+    SeededSeasonRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     league::LoadLeagueTeams();
     league::LoadSchedule();
   }
@@ -80,9 +76,6 @@ class SeasonRunTest : public ::testing::Test {
       }
     }
   }
-
-  testing::SeasonGame season_{"1927", "AL"};
-  RunReport report_;
 };
 
 TEST_F(SeasonRunTest, EveryGameIsPostedOnceWithItsNumberAndOnePitcherOfEachDecision) {

@@ -301,6 +301,9 @@ void RecordPickoff() {
 void ResolvePickoff() {
   auto& g = G();
   auto& t = T();
+  // A throw between pitches comes with no play set-up, and the last play's
+  // sacrifice must not be credited to the batter again.
+  Finder().SacrificePlay = 0;
   StartTheThrow();
   PlayBase() = ChooseBase();
   g.RunnerBaseOnPlay = PlayBase();
