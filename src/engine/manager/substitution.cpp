@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"

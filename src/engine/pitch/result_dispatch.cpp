@@ -13,7 +13,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/install.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
@@ -354,7 +354,7 @@ void CreditBatterFaced() {
 
 void DispatchResult() {
   // What a replay review would take back, as it stands before the play.
-  Call(CrossCalls().TakePrePlaySnapshot);
+  TakePrePlaySnapshot();
   ApplyResultRewrites();
   PlayResultCode();
   // Nobody will see this play, so nobody resumes what it left pending: settle

@@ -7,7 +7,7 @@
 
 #include "engine/finder/finder.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
 #include "league/files/game_session.h"

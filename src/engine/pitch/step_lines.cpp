@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
 #include "platform/basic.h"

@@ -26,14 +26,4 @@ void InstallContinuationProcedures() {
   RegisterRunningDecisions();
 }
 
-void InstallCrossCalls() {
-  SetChanceCrossCalls();
-  SetCountCrossCalls();
-  SetGroundBallCrossCalls();
-  SetHitCrossCalls();
-  SetOddPlayCrossCalls();
-  SetRunningCrossCalls();
-  SetStealCrossCalls();
-}
-
 }  // namespace halvar::engine

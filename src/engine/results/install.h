@@ -9,7 +9,5 @@ namespace halvar::engine {
 void InstallResultProcedures();
 // Registers every built-in decision procedure with the continuation table.
 void InstallContinuationProcedures();
-// Sets every entry of the calls between result subsystems (`CrossCalls`).
-void InstallCrossCalls();
 
 }  // namespace halvar::engine

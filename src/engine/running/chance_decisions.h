@@ -26,7 +26,5 @@ void CreditStealOfHome();
 
 // Registers the decisions above with the continuation table.
 void RegisterChanceDecisions();
-// Sets the cross-call entries this subsystem owns.
-void SetChanceCrossCalls();
 
 }  // namespace halvar::engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/running/decisions.h"
 #include "engine/results/install.h"
 #include "engine/core/running_state.h"
 #include "league/files/game_session.h"
@@ -114,7 +114,7 @@ void SettleContinuationAtOnce() {
   ResumeContinuation();
   g.ContinuationCode = None;
   // As after a shown play's decision: a run the decision scored may end the game.
-  Call(CrossCalls().CheckGameEndOnPlay);
+  seam::CheckGameEndOnPlay();
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {

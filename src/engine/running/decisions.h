@@ -8,6 +8,10 @@
 // (running_state.h) and the values the results leave (play_values.h).
 #pragma once
 
+#include "engine/running/relay_fielder.h"
+
+#include "engine/core/stand_in.h"
+
 namespace halvar::engine {
 
 // --- the decisions, one for each continuation word ---------------------------------
@@ -21,13 +25,8 @@ void StretchTriple();            // "STRETCH-T"
 
 // Registers the decisions above with the continuation table.
 void RegisterRunningDecisions();
-// Sets the calls other result subsystems make of these decisions.
-void SetRunningCrossCalls();
 
 // --- services --------------------------------------------------------------------------
-// The relay man of a throw from the outfield, from BallFielder, BallLocation
-// and the runners, into RelayFielder.
-void SetRelayFielder();
 // The game end a runner play can bring: the walk-off, the last out, and the
 // no-hitter and perfect-game lines. Safe to call more than once a play.
 void CheckGameEndOnPlay();
@@ -51,5 +50,13 @@ void PhraseRelayThrow();         // the cut-off man's relay line
 // advanced (scored: he came from third). A sacrifice hit is left for the
 // credit after the play, which also takes the at bat back.
 void CreditFlySacrifice(bool scored);
+
+// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+namespace seam {
+inline constinit SeamCall DecideGroundBallRunners = &engine::DecideGroundBallRunners;
+inline constinit SeamCall DecideFlyOutRunners = &engine::DecideFlyOutRunners;
+inline constinit SeamCall DecideSingleRunners = &engine::DecideSingleRunners;
+inline constinit SeamCall CheckGameEndOnPlay = &engine::CheckGameEndOnPlay;
+}  // namespace seam
 
 }  // namespace halvar::engine

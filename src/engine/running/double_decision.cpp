@@ -9,7 +9,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 #include "platform/basic.h"

@@ -1,6 +1,5 @@
 // The base-running and chance decisions in the continuation table, and the
 // calls the other result subsystems make of them.
-#include "engine/results/common/cross_calls.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/continuation.h"
 #include "engine/running/decisions.h"
@@ -17,27 +16,12 @@ void RegisterRunningDecisions() {
   RegisterContinuationProcedure(ResultCode::StretchTriple, &StretchTriple);
 }
 
-void SetRunningCrossCalls() {
-  ResultCrossCalls& calls = CrossCalls();
-  calls.CheckGameEndOnPlay = &CheckGameEndOnPlay;
-  calls.DecideFlyOutRunners = &DecideFlyOutRunners;
-  calls.DecideGroundBallRunners = &DecideGroundBallRunners;
-  calls.DecideSingleRunners = &DecideSingleRunners;
-  calls.SetRelayFielder = &SetRelayFielder;
-}
-
 void RegisterChanceDecisions() {
   RegisterContinuationProcedure(ResultCode::OutfieldChanceContinue, &DecideOutfieldChance);
   RegisterContinuationProcedure(ResultCode::InfieldChanceContinue, &DecideInfieldChance);
   RegisterContinuationProcedure(ResultCode::ContinueBallWildPitch, &DecideWildPitchRunners);
   RegisterContinuationProcedure(ResultCode::ContinueBallPassedBall, &DecideWildPitchRunners);
   RegisterContinuationProcedure(ResultCode::FirstAndThirdSteal, &DecideFirstAndThirdSteal);
-}
-
-void SetChanceCrossCalls() {
-  ResultCrossCalls& calls = CrossCalls();
-  calls.CreditStealOfHome = &CreditStealOfHome;
-  calls.CreditStealOfSecond = &CreditStealOfSecond;
 }
 
 }  // namespace halvar::engine

@@ -6,10 +6,10 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/steals/steal_common.h"
 #include "engine/running/base_coach.h"

@@ -9,7 +9,8 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/core/stand_in.h"
+#include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
 #include "engine/core/running_state.h"
 #include "support/result_fixture.h"
@@ -131,8 +132,7 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
 TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
   static int checks = 0;
   checks = 0;
-  const CrossCall saved = CrossCalls().CheckGameEndOnPlay;
-  CrossCalls().CheckGameEndOnPlay = [] { ++checks; };
+  const ScopedStandIn gameEnd(seam::CheckGameEndOnPlay, [] { ++checks; });
   StandInDecision(ResultCode::SingleContinue);
   Situation({.watched = false});
   G().ContinuationCode = ResultCode::SingleContinue;
@@ -142,7 +142,6 @@ TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
   EXPECT_FALSE(SettleContinuationIfUnwatched());
   SettleContinuationAtOnce();
   EXPECT_EQ(checks, 1);
-  CrossCalls().CheckGameEndOnPlay = saved;
 }
 
 // The pitch step settles what a result left pending when nobody will see the

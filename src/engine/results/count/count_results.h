@@ -4,6 +4,8 @@
 // balks. Each plays its result code out from the game state.
 #pragma once
 
+#include "engine/core/stand_in.h"
+
 namespace halvar::engine {
 
 void ResolveBall();                       // "BALL"
@@ -20,7 +22,10 @@ void ResolveWildPitchPassedBallOrBalk();  // "WP", "PB", "BK", "BALL-WP", "BALL-
 
 // Registers the procedures above with the dispatch.
 void RegisterCountResults();
-// Sets the entries of CrossCalls() this subsystem owns (the steal's ball four).
-void SetCountCrossCalls();
+
+// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+namespace seam {
+inline constinit SeamCall ResolveWalk = &engine::ResolveWalk;
+}  // namespace seam
 
 }  // namespace halvar::engine

@@ -1,6 +1,5 @@
 // The pitch and plate-discipline results in the dispatch, and the walk for the steal's ball four.
 #include "engine/pitch/result_dispatch.h"
-#include "engine/results/common/cross_calls.h"
 #include "engine/results/count/count_results.h"
 
 namespace halvar::engine {
@@ -20,7 +19,5 @@ void RegisterCountResults() {
   for (const ResultCode code : {WildPitch, PassedBall, Balk, BallWildPitch, BallPassedBall})
     RegisterResultProcedure(code, &ResolveWildPitchPassedBallOrBalk);
 }
-
-void SetCountCrossCalls() { CrossCalls().ResolveWalk = &ResolveWalk; }
 
 }  // namespace halvar::engine

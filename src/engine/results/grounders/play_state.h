@@ -4,6 +4,8 @@
 // shared play values).
 #pragma once
 
+#include "engine/core/stand_in.h"
+
 #include <cstdint>
 #include <string>
 
@@ -78,5 +80,10 @@ GroundBallPlay& GrounderPlay();
 // ground-ball entry calls it before anything else, the resumption after the
 // runner decision does not.
 void BeginGroundBallPlay();
+
+// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+namespace seam {
+inline constinit SeamCall BeginGroundBallPlay = &engine::BeginGroundBallPlay;
+}  // namespace seam
 
 }  // namespace halvar::engine

@@ -7,7 +7,7 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_globals.h"

@@ -9,7 +9,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/batting_events.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/hits/hits_state.h"
 #include "formulas/random.h"
 #include "records/player_record.h"

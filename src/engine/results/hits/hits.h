@@ -3,6 +3,8 @@
 // finished hit. The odd plays borrow the describers of the three base hits.
 #pragma once
 
+#include "engine/core/stand_in.h"
+
 namespace halvar::engine {
 
 void ResolveSingle();
@@ -30,6 +32,18 @@ void AnnounceHitStreak();
 // Registers "S", "D", "T" and "HR" with the dispatch.
 void RegisterHitResults();
 // Sets the hit results' entries of the calls between result subsystems.
-void SetHitCrossCalls();
+
+// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+namespace seam {
+inline constinit SeamCall DescribeFieldersCollide = &engine::DescribeFieldersCollide;
+inline constinit SeamCall DescribeCollisionTrickle = &engine::DescribeCollisionTrickle;
+inline constinit SeamCall DescribeBallDroppingIn = &engine::DescribeBallDroppingIn;
+inline constinit SeamCall DescribeCutOff = &engine::DescribeCutOff;
+inline constinit SeamCall DescribeTripleFlyBall = &engine::DescribeTripleFlyBall;
+inline constinit SeamCall DescribeTripleLineDrive = &engine::DescribeTripleLineDrive;
+inline constinit SeamCall DescribeWallCarom = &engine::DescribeWallCarom;
+inline constinit SeamCall DescribeExtraBaseHit = &engine::DescribeExtraBaseHit;
+inline constinit SeamCall SetDoubleFielder = &engine::SetDoubleFielder;
+}  // namespace seam
 
 }  // namespace halvar::engine

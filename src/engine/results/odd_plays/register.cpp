@@ -1,10 +1,9 @@
 // The odd plays' result procedures and the calls other subsystems make of them.
 #include "engine/pitch/result_dispatch.h"
-#include "engine/results/common/cross_calls.h"
 #include "engine/results/odd_plays/delays.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "engine/results/odd_plays/odd_plays.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 
 namespace halvar::engine {
@@ -21,16 +20,6 @@ void RegisterOddPlayResults() {
   RegisterResultProcedure(OutfieldChance, &ResolveOutfieldChance);
   RegisterResultProcedure(InfieldChance, &ResolveInfieldChance);
   RegisterResultProcedure(Time, &ResolveTimeOut);
-}
-
-void SetOddPlayCrossCalls() {
-  auto& calls = CrossCalls();
-  calls.ClearInjuryFlag = &ClearInjuryFlag;
-  calls.ResolveFieldOddity = &ResolveFieldOddity;
-  calls.ResolveInjury = &ResolveInjury;
-  calls.SetChallengeChance = &SetChallengeChance;
-  calls.StartReplayChallenge = &StartReplayChallenge;
-  calls.TakePrePlaySnapshot = &TakePrePlaySnapshot;
 }
 
 }  // namespace halvar::engine

@@ -13,6 +13,4 @@ void RegisterStealResults() {
   RegisterResultProcedure(ResultCode::CatcherPickoff, &ResolveCatcherPickoff);
 }
 
-void SetStealCrossCalls() {}
-
 }  // namespace halvar::engine

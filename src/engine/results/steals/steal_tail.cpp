@@ -6,7 +6,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/steals/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
