@@ -46,8 +46,9 @@ class PostingSeason {
     engine::TheGameEndHooks().SaveTeam = {};
     if (!engine::SetUpHeadlessGame(5, 1)) return false;
     league::League().teams.GameType = engine::TheGame().GameType = "L";
-    engine::ClearResultProcedures();
-    testing::RegisterStubResultProcedures();
+    static engine::DispatchStandIns standIns;
+    standIns.EmptyAll();
+    testing::PutStubResultProcedures(standIns);
     engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
     if (engine::PlayHeadlessGame() < 0) return false;
     league::Game().GameInProgress = "Y";

@@ -76,6 +76,9 @@ class PostedLeagueTest : public FreshStateTest {
   static constexpr int kHome = 1;
 
  protected:
+  // The simple procedures the set-up puts over the dispatch's, for the test's length.
+  engine::DispatchStandIns dispatchStandIns_;
+
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     season::InstallPostGameChain();
@@ -92,7 +95,7 @@ class PostedLeagueTest : public FreshStateTest {
     if (!postAtEnd) engine::TheGameEndHooks().SaveTeam = {};
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
     league::League().teams.GameType = engine::TheGame().GameType = "L";
-    RegisterStubResultProcedures();
+    PutStubResultProcedures(dispatchStandIns_);
     engine::StepHooks().FindResultOverride = DrawPlateAppearance;
   }
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {

@@ -23,8 +23,6 @@ void StretchSingle();            // "STRETCH-S"
 void StretchDouble();            // "STRETCH-D"
 void StretchTriple();            // "STRETCH-T"
 
-// Registers the decisions above with the continuation table.
-void RegisterRunningDecisions();
 
 // --- services --------------------------------------------------------------------------
 // The game end a runner play can bring: the walk-off, the last out, and the

@@ -11,7 +11,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/chance_state.h"

@@ -10,7 +10,7 @@
 #include "engine/core/batting_events.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/hits/hit_common.h"
+#include "engine/results/common/location_words.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/common/runners.h"
 #include "engine/core/game_services.h"
@@ -255,7 +255,7 @@ void BeforeTheCall() {
   if (kind != "EASY") NarrateSlideAtBag();
 }
 
-std::string LocationWords() { return hits::SingleLocationWords(G().BallLocation); }
+std::string LocationWords() { return SingleLocationWords(G().BallLocation); }
 
 std::string WallWords() {
   switch (G().BallLocation) {

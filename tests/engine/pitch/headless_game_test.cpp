@@ -92,7 +92,8 @@ TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {
 TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-  ClearResultProcedures();
+  DispatchStandIns standIns;
+  standIns.EmptyAll();
   season_.Dialogs().messages.clear();
   StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
   PlayNextPitch();
@@ -109,7 +110,8 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   ASSERT_TRUE(season_.Installed());
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-    halvar::testing::RegisterStubResultProcedures();
+    DispatchStandIns standIns;
+    halvar::testing::PutStubResultProcedures(standIns);
     StepHooks().FindResultOverride = halvar::testing::DrawPlateAppearance;
     formulas::SeedRandom(seed);
     auto& g = TheGame();

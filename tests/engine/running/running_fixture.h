@@ -50,7 +50,10 @@ class RunningTest : public ResultTest {
   void SetUp() override {
     ResultTest::SetUp();
     platform::SetDialogs(&coach);
-    engine::RegisterRunningDecisions();
+    using enum engine::ResultCode;
+    constexpr engine::ResultCode kRunningWords[] = {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue,
+                                                    StretchSingle,      StretchDouble,  StretchTriple};
+    Continuations().PutBuiltIn(kRunningWords);
     grounderPlay_.emplace(engine::seam::PlayGroundBallBySituation, &CountGrounderPlay);
     Given({});
   }

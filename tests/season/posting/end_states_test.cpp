@@ -295,7 +295,8 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
       if (state.kind == Kind::Playoff) MakePlayoff();
       if (state.kind == Kind::League) MakeScheduled(scheduled);
       if (state.rainOut) {
-        engine::RegisterResultProcedure(engine::ResultCode::RainedOut, &engine::DescribeRainOut);
+        constexpr engine::ResultCode kRainOut[] = {engine::ResultCode::RainedOut};
+        dispatchStandIns_.PutBuiltIn(kRainOut);
         league::League().rules.LeagueRules.Set(records::league_rules::Rainouts, 1);
         engine::StepHooks().FindResultOverride = [rain = state.rainOut] {
           if (rain())

@@ -20,8 +20,6 @@ void ResolveIntentionalWalk();            // "IBB"
 void ResolveHitByPitch();                 // "HBP"
 void ResolveWildPitchPassedBallOrBalk();  // "WP", "PB", "BK", "BALL-WP", "BALL-PB"
 
-// Registers the procedures above with the dispatch.
-void RegisterCountResults();
 
 // The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
 namespace seam {

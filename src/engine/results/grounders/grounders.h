@@ -24,9 +24,6 @@ void ComputeDoublePlayChance();
 // nothing changes.
 void CheckInfieldHit();
 
-// The dispatch's procedures.
-void RegisterGroundBallResults();
-
 // The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
 namespace seam {
 inline constinit SeamCall CheckInfieldHit = &engine::CheckInfieldHit;

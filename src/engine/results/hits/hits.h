@@ -29,8 +29,6 @@ void DescribeTripleFlyBall();
 // today's opponent, after a hit whose play is finished.
 void AnnounceHitStreak();
 
-// Registers "S", "D", "T" and "HR" with the dispatch.
-void RegisterHitResults();
 // Sets the hit results' entries of the calls between result subsystems.
 
 // The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.

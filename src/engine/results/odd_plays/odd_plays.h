@@ -5,8 +5,6 @@
 
 namespace halvar::engine {
 
-// Registers the odd plays' result procedures with the dispatch.
-void RegisterOddPlayResults();
 // Sets the odd plays' entries of the calls between result subsystems.
 
 // "ODD-BASES-EMPTY-HIT": a single of an odd kind; four times in ten the

@@ -9,7 +9,7 @@
 #include "engine/core/game_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/results/steals/steals.h"
 #include "league/loader/team_slots.h"
 

@@ -13,7 +13,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/results/count/count_results.h"
 #include "engine/core/play_values.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
 #include "engine/results/steals/steals.h"

@@ -1,5 +1,5 @@
 // The shared pieces of the running-game results.
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
 #include "league/loader/team_slots.h"

@@ -12,7 +12,7 @@
 #include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/common/runners.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
 #include "engine/running/continuation.h"

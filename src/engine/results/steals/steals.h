@@ -21,8 +21,6 @@ void ResolveHiddenBallFailed();
 // "CATCHERPICKOFF".
 void ResolveCatcherPickoff();
 
-// Registers the procedures above with the dispatch.
-void RegisterStealResults();
 // Sets the cross-call entries this subsystem owns (none yet).
 
 }  // namespace halvar::engine
