@@ -49,7 +49,7 @@ class PostingSeason {
     static engine::DispatchStandIns standIns;
     standIns.EmptyAll();
     testing::PutStubResultProcedures(standIns);
-    engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
+    const platform::ScopedSeam drawn(engine::step_seam::FindResult, testing::DrawPlateAppearance);
     if (engine::PlayHeadlessGame() < 0) return false;
     league::Game().GameInProgress = "Y";
     engine::TheGame().GameDoneShown = "N";

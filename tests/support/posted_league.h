@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/manager/game_end_step.h"
@@ -96,7 +97,7 @@ class PostedLeagueTest : public FreshStateTest {
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     PutStubResultProcedures(dispatchStandIns_);
-    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    drawnPlateAppearances_.emplace(engine::step_seam::FindResult, DrawPlateAppearance);
   }
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
     formulas::SeedRandom(seed);
@@ -134,6 +135,7 @@ class PostedLeagueTest : public FreshStateTest {
 
   SeasonGame season_;
   LeagueFiles pristine_;
+  std::optional<platform::ScopedSeam<void()>> drawnPlateAppearances_;  // from the first set-up on
 };
 
 }  // namespace halvar::testing

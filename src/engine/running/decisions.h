@@ -10,7 +10,7 @@
 
 #include "engine/running/relay_fielder.h"
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -49,12 +49,12 @@ void PhraseRelayThrow();         // the cut-off man's relay line
 // credit after the play, which also takes the at bat back.
 void CreditFlySacrifice(bool scored);
 
-// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
 namespace seam {
-inline constinit SeamCall DecideGroundBallRunners = &engine::DecideGroundBallRunners;
-inline constinit SeamCall DecideFlyOutRunners = &engine::DecideFlyOutRunners;
-inline constinit SeamCall DecideSingleRunners = &engine::DecideSingleRunners;
-inline constinit SeamCall CheckGameEndOnPlay = &engine::CheckGameEndOnPlay;
+inline constinit platform::Seam<void()> DecideGroundBallRunners{&engine::DecideGroundBallRunners};
+inline constinit platform::Seam<void()> DecideFlyOutRunners{&engine::DecideFlyOutRunners};
+inline constinit platform::Seam<void()> DecideSingleRunners{&engine::DecideSingleRunners};
+inline constinit platform::Seam<void()> CheckGameEndOnPlay{&engine::CheckGameEndOnPlay};
 }  // namespace seam
 
 }  // namespace halvar::engine

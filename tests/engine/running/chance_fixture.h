@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 #include "engine/results/common/grounder_calls.h"
 #include "engine/running/decisions.h"
 #include "engine/running/base_coach.h"
@@ -83,11 +83,11 @@ class ChanceTest : public ResultTest {
   ScriptedManager manager;
 
  private:
-  std::optional<engine::ScopedStandIn> singleRunners_;
-  std::optional<engine::ScopedStandIn> flyOutRunners_;
-  std::optional<engine::ScopedStandIn> groundBallRunners_;
-  std::optional<engine::ScopedStandIn> groundBall_;
-  std::optional<engine::ScopedStandIn> gameEnd_;
+  std::optional<platform::ScopedSeam<void()>> singleRunners_;
+  std::optional<platform::ScopedSeam<void()>> flyOutRunners_;
+  std::optional<platform::ScopedSeam<void()>> groundBallRunners_;
+  std::optional<platform::ScopedSeam<void()>> groundBall_;
+  std::optional<platform::ScopedSeam<void()>> gameEnd_;
 };
 
 }  // namespace halvar::testing

@@ -9,7 +9,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 #include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
 #include "engine/core/running_state.h"
@@ -132,7 +132,7 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
 TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
   static int checks = 0;
   checks = 0;
-  const ScopedStandIn gameEnd(seam::CheckGameEndOnPlay, [] { ++checks; });
+  const platform::ScopedSeam gameEnd(seam::CheckGameEndOnPlay, [] { ++checks; });
   StandInDecision(ResultCode::SingleContinue);
   Situation({.watched = false});
   G().ContinuationCode = ResultCode::SingleContinue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 #include "engine/results/common/grounder_calls.h"
 #include "engine/core/play_values.h"
 #include "engine/running/decisions.h"
@@ -147,7 +147,7 @@ class RunningTest : public ResultTest {
   BaseCoachDesk coach;
 
  private:
-  std::optional<engine::ScopedStandIn> grounderPlay_;
+  std::optional<platform::ScopedSeam<void()>> grounderPlay_;
 };
 
 }  // namespace halvar::testing

@@ -12,7 +12,7 @@
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
-#include "engine/commentary/commentary.h"
+#include "engine/phrasing/commentary.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"

@@ -1,9 +1,9 @@
 // What the base-running decisions and the odd plays call of the ground-ball
 // results (defined in engine/results/grounders), with the calls tests point
-// at stand-ins (ScopedStandIn).
+// at stand-ins (platform::ScopedSeam).
 #pragma once
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -19,12 +19,12 @@ void PhraseThrowHome();
 void PhraseForceAtHome();
 
 namespace seam {
-inline constinit SeamCall ResolveGroundBall = &engine::ResolveGroundBall;
-inline constinit SeamCall PlayGroundBallBySituation = &engine::PlayGroundBallBySituation;
-inline constinit SeamCall PhraseThrowToFirst = &engine::PhraseThrowToFirst;
-inline constinit SeamCall PhraseThrowHome = &engine::PhraseThrowHome;
-inline constinit SeamCall PhraseForceAtHome = &engine::PhraseForceAtHome;
-inline constinit SeamCall PhraseThrowOutAtFirst = &engine::PhraseThrowOutAtFirst;
+inline constinit platform::Seam<void()> ResolveGroundBall{&engine::ResolveGroundBall};
+inline constinit platform::Seam<void()> PlayGroundBallBySituation{&engine::PlayGroundBallBySituation};
+inline constinit platform::Seam<void()> PhraseThrowToFirst{&engine::PhraseThrowToFirst};
+inline constinit platform::Seam<void()> PhraseThrowHome{&engine::PhraseThrowHome};
+inline constinit platform::Seam<void()> PhraseForceAtHome{&engine::PhraseForceAtHome};
+inline constinit platform::Seam<void()> PhraseThrowOutAtFirst{&engine::PhraseThrowOutAtFirst};
 }  // namespace seam
 
 }  // namespace halvar::engine

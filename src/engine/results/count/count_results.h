@@ -4,7 +4,7 @@
 // balks. Each plays its result code out from the game state.
 #pragma once
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -21,9 +21,9 @@ void ResolveHitByPitch();                 // "HBP"
 void ResolveWildPitchPassedBallOrBalk();  // "WP", "PB", "BK", "BALL-WP", "BALL-PB"
 
 
-// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
 namespace seam {
-inline constinit SeamCall ResolveWalk = &engine::ResolveWalk;
+inline constinit platform::Seam<void()> ResolveWalk{&engine::ResolveWalk};
 }  // namespace seam
 
 }  // namespace halvar::engine

@@ -10,7 +10,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/commentary/commentary.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"

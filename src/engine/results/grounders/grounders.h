@@ -4,7 +4,7 @@
 // base-running decisions and the odd plays call of them.
 #pragma once
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 #include "engine/results/common/grounder_calls.h"
 
@@ -24,9 +24,9 @@ void ComputeDoublePlayChance();
 // nothing changes.
 void CheckInfieldHit();
 
-// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
 namespace seam {
-inline constinit SeamCall CheckInfieldHit = &engine::CheckInfieldHit;
+inline constinit platform::Seam<void()> CheckInfieldHit{&engine::CheckInfieldHit};
 }  // namespace seam
 
 }  // namespace halvar::engine

@@ -4,7 +4,7 @@
 // shared play values).
 #pragma once
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 #include <cstdint>
 #include <string>
@@ -81,9 +81,9 @@ GroundBallPlay& GrounderPlay();
 // runner decision does not.
 void BeginGroundBallPlay();
 
-// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
 namespace seam {
-inline constinit SeamCall BeginGroundBallPlay = &engine::BeginGroundBallPlay;
+inline constinit platform::Seam<void()> BeginGroundBallPlay{&engine::BeginGroundBallPlay};
 }  // namespace seam
 
 }  // namespace halvar::engine

@@ -3,7 +3,7 @@
 // finished hit. The odd plays borrow the describers of the three base hits.
 #pragma once
 
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -31,17 +31,17 @@ void AnnounceHitStreak();
 
 // Sets the hit results' entries of the calls between result subsystems.
 
-// The calls tests point at stand-ins (ScopedStandIn); the real procedures by default.
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
 namespace seam {
-inline constinit SeamCall DescribeFieldersCollide = &engine::DescribeFieldersCollide;
-inline constinit SeamCall DescribeCollisionTrickle = &engine::DescribeCollisionTrickle;
-inline constinit SeamCall DescribeBallDroppingIn = &engine::DescribeBallDroppingIn;
-inline constinit SeamCall DescribeCutOff = &engine::DescribeCutOff;
-inline constinit SeamCall DescribeTripleFlyBall = &engine::DescribeTripleFlyBall;
-inline constinit SeamCall DescribeTripleLineDrive = &engine::DescribeTripleLineDrive;
-inline constinit SeamCall DescribeWallCarom = &engine::DescribeWallCarom;
-inline constinit SeamCall DescribeExtraBaseHit = &engine::DescribeExtraBaseHit;
-inline constinit SeamCall SetDoubleFielder = &engine::SetDoubleFielder;
+inline constinit platform::Seam<void()> DescribeFieldersCollide{&engine::DescribeFieldersCollide};
+inline constinit platform::Seam<void()> DescribeCollisionTrickle{&engine::DescribeCollisionTrickle};
+inline constinit platform::Seam<void()> DescribeBallDroppingIn{&engine::DescribeBallDroppingIn};
+inline constinit platform::Seam<void()> DescribeCutOff{&engine::DescribeCutOff};
+inline constinit platform::Seam<void()> DescribeTripleFlyBall{&engine::DescribeTripleFlyBall};
+inline constinit platform::Seam<void()> DescribeTripleLineDrive{&engine::DescribeTripleLineDrive};
+inline constinit platform::Seam<void()> DescribeWallCarom{&engine::DescribeWallCarom};
+inline constinit platform::Seam<void()> DescribeExtraBaseHit{&engine::DescribeExtraBaseHit};
+inline constinit platform::Seam<void()> SetDoubleFielder{&engine::SetDoubleFielder};
 }  // namespace seam
 
 }  // namespace halvar::engine

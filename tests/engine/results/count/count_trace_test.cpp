@@ -89,11 +89,11 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   ContinuationStandIns decisions;
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
     decisions.Put(word, [] { TheGame().ContinuationCode = None; });
-  StepHooks().FindResultOverride = [] {
+  const platform::ScopedSeam finder(step_seam::FindResult, [] {
     Finder().ChancesOnly = "N";
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
-  };
+  });
   formulas::SeedRandom(1927);
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();

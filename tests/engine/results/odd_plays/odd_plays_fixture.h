@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/injury_stage_view.h"
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 #include "engine/results/hits/hits.h"
 #include "engine/core/play_values.h"
 #include "platform/files.h"

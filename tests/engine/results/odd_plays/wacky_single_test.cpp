@@ -45,8 +45,8 @@ void CutOff() {
 
 class WackySingleTest : public testing::OddPlayTest {
  public:
-  ScopedStandIn cut{seam::DescribeCutOff, &CutOff};
-  ScopedStandIn throwToFirst{seam::PhraseThrowOutAtFirst, &HandOver};
+  platform::ScopedSeam cut{seam::DescribeCutOff, &CutOff};
+  platform::ScopedSeam throwToFirst{seam::PhraseThrowOutAtFirst, &HandOver};
 
   void SetUp() override {
     OddPlayTest::SetUp();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
-#include "engine/core/stand_in.h"
+#include "platform/seam.h"
 #include "engine/results/count/count_results.h"
 #include "engine/core/play_values.h"
 #include "engine/results/steals/steals.h"
@@ -71,7 +71,7 @@ class StealTest : public ResultTest {
   }
 
  private:
-  std::optional<engine::ScopedStandIn> walk_;
+  std::optional<platform::ScopedSeam<void()>> walk_;
   std::size_t staged_ = 0;
 };
 
