@@ -21,8 +21,8 @@ int gInfieldHitChecks = 0, gFlagsCleared = 0;
 
 class ChancePlayTest : public testing::OddPlayTest {
  public:
-  platform::ScopedSeam check{seam::CheckInfieldHit, [] { ++gInfieldHitChecks; }};
-  platform::ScopedSeam clear{seam::BeginGroundBallPlay, [] { ++gFlagsCleared; }};
+  platform::ScopedSeam<void()> check{seam::CheckInfieldHit, [] { ++gInfieldHitChecks; }};
+  platform::ScopedSeam<void()> clear{seam::BeginGroundBallPlay, [] { ++gFlagsCleared; }};
   void Script(const std::vector<Draws>& draws) {
     std::vector<double> values;
     for (const auto& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());

@@ -48,11 +48,11 @@ std::vector<double> Values(const std::vector<Draws>& draws) {
 
 class OddExtraBaseHitTest : public testing::OddPlayTest {
  public:
-  platform::ScopedSeam tripleFly{seam::DescribeTripleFlyBall, &Describe};
-  platform::ScopedSeam tripleLiner{seam::DescribeTripleLineDrive, &Describe};
-  platform::ScopedSeam carom{seam::DescribeWallCarom, &Describe};
-  platform::ScopedSeam extraBase{seam::DescribeExtraBaseHit, &Describe};
-  platform::ScopedSeam doubleFielder{seam::SetDoubleFielder, &Describe};
+  platform::ScopedSeam<void()> tripleFly{seam::DescribeTripleFlyBall, &Describe};
+  platform::ScopedSeam<void()> tripleLiner{seam::DescribeTripleLineDrive, &Describe};
+  platform::ScopedSeam<void()> carom{seam::DescribeWallCarom, &Describe};
+  platform::ScopedSeam<void()> extraBase{seam::DescribeExtraBaseHit, &Describe};
+  platform::ScopedSeam<void()> doubleFielder{seam::SetDoubleFielder, &Describe};
 
   // The play: draws up to the flight, the describer's ball, the draws after it.
   void Play(const std::vector<Draws>& before, Describer ball, const std::vector<Draws>& after) {

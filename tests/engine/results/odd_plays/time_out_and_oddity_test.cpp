@@ -17,7 +17,7 @@ int gSwingRemarks = 0;
 
 class LinesOnlyTest : public testing::OddPlayTest {
  public:
-  platform::ScopedSeam swing{commentary_seam::AddSwingCommentary, [] { ++gSwingRemarks; }};
+  platform::ScopedSeam<void()> swing{commentary_seam::AddSwingCommentary, [] { ++gSwingRemarks; }};
   void Play(const std::vector<Draws>& draws, void (*procedure)()) {
     std::vector<double> values;
     for (const auto& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());

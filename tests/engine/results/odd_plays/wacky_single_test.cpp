@@ -45,8 +45,8 @@ void CutOff() {
 
 class WackySingleTest : public testing::OddPlayTest {
  public:
-  platform::ScopedSeam cut{seam::DescribeCutOff, &CutOff};
-  platform::ScopedSeam throwToFirst{seam::PhraseThrowOutAtFirst, &HandOver};
+  platform::ScopedSeam<void()> cut{seam::DescribeCutOff, &CutOff};
+  platform::ScopedSeam<void()> throwToFirst{seam::PhraseThrowOutAtFirst, &HandOver};
 
   void SetUp() override {
     OddPlayTest::SetUp();
