@@ -189,7 +189,7 @@ void NoThrowHome() {
   SetRelayFielder();
   SetCue(400 + Shared().RelayFielder);
   SetTarget(1, 4);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   ShowLine();
   const std::string name = RunnerNameOn(3);

@@ -288,7 +288,7 @@ void NoThrowOnLead(int lead) {
   SetRelayFielder();
   SetCue(Shared().RelayFielder + 400);
   SetTarget(lead - 1, lead + 1);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   ShowLine();
   if (lead == 3) {

@@ -183,7 +183,7 @@ void ResolveSingleCutoff() {
   SetCue(trail + 101);
   SetTarget(lead - 1, lead + 1);
   SetTarget(trail - 1, trail + 1);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   ShowLine();
   s.ThrowTargetBase = trail + 1;
   Shared().RelayFielder = trail == 1 ? (cutoff == kSecondBaseman ? kShortstop : kSecondBaseman) : kThirdBaseman;
