@@ -36,11 +36,11 @@ bool gRealHits = false;
 
 void RegisterSimpleResults() {
   using enum engine::ResultCode;
-  using engine::ExtraProcedure;
-  using engine::RegisterResultProcedure;
-  engine::ClearResultProcedures();
-  testing::RegisterStubResultProcedures();
-  if (gRealHits) engine::RegisterHitResults();
+  static engine::DispatchStandIns standIns;
+  standIns.EmptyAll();
+  testing::PutStubResultProcedures(standIns);
+  constexpr engine::ResultCode kHits[] = {Single, Double, Triple, HomeRun};
+  if (gRealHits) standIns.PutBuiltIn(kHits);
 }
 
 // Installs the season once; each game is set up again when the last one ended.

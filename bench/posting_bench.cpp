@@ -44,8 +44,9 @@ class PostingSeason {
     // The saves are timed here: the game's end leaves them to its driver.
     if (!engine::SetUpHeadlessGame(5, 1)) return false;
     league::League().teams.GameType = engine::TheGame().GameType = "L";
-    engine::ClearResultProcedures();
-    testing::RegisterStubResultProcedures();
+    static engine::DispatchStandIns standIns;
+    standIns.EmptyAll();
+    testing::PutStubResultProcedures(standIns);
     const platform::ScopedSeam drawn(engine::step_seam::FindResult, testing::DrawPlateAppearance);
     return engine::PlayHeadlessGame() >= 0;
   }

@@ -77,6 +77,9 @@ class PostedLeagueTest : public FreshStateTest {
   static constexpr int kHome = 1;
 
  protected:
+  // The simple procedures the set-up puts over the dispatch's, for the test's length.
+  engine::DispatchStandIns dispatchStandIns_;
+
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     pristine_ = SnapshotLeague();
@@ -89,7 +92,7 @@ class PostedLeagueTest : public FreshStateTest {
     RestoreLeague(pristine_);
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
     league::League().teams.GameType = engine::TheGame().GameType = "L";
-    RegisterStubResultProcedures();
+    PutStubResultProcedures(dispatchStandIns_);
     drawnPlateAppearances_.emplace(engine::step_seam::FindResult, DrawPlateAppearance);
   }
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {

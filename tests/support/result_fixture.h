@@ -32,8 +32,8 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "engine/core/result_codes.h"
-#include "engine/pitch/scoring.h"
-#include "engine/results/common/play_values.h"
+#include "engine/scoring/scoring.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/running/continuation.h"
 #include "engine/core/running_state.h"
@@ -100,18 +100,20 @@ class ResultTest : public FreshStateTest {
  protected:
   void SetUp() override {
     platform::SetDialogs(&dialogs);
-    engine::ClearContinuationProcedures();
+    continuations_.EmptyAll();
     engine::Scoring() = {};
     Situation({});
   }
   void TearDown() override {
     formulas::ClearQueuedRandomValues();
-    engine::ClearContinuationProcedures();
+    continuations_.EmptyAll();
     engine::Scoring() = {};
     platform::SetDialogs(nullptr);
   }
 
   static engine::GameState& G() { return engine::TheGame(); }
+  // The decisions the test puts over the continuation table's (none at the start).
+  engine::ContinuationStandIns& Continuations() { return continuations_; }
   static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
   static records::PlayerRecord& P(int side, int player) {
     return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
@@ -286,7 +288,7 @@ class ResultTest : public FreshStateTest {
   // and settles the word the way every decision ends.
   int& StandInDecision(engine::ResultCode word) {
     int& calls = decisionCalls_[word];
-    engine::RegisterContinuationProcedure(word, [&calls] {
+    continuations_.Put(word, [&calls] {
       ++calls;
       G().ContinuationCode = engine::ResultCode::None;
     });
@@ -351,6 +353,7 @@ class ResultTest : public FreshStateTest {
 
   std::size_t scripted_ = 0;
   std::map<engine::ResultCode, int> decisionCalls_;
+  engine::ContinuationStandIns continuations_;
 };
 
 }  // namespace halvar::testing

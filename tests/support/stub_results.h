@@ -13,15 +13,6 @@
 
 namespace halvar::testing {
 
-// Registers `procedure` for `code`: the one place that knows how the dispatch
-// is keyed.
-inline void RegisterStub(engine::ResultCode code, engine::ResultProcedure procedure) {
-  engine::RegisterResultProcedure(code, procedure);
-}
-inline void RegisterStub(engine::ExtraProcedure which, engine::ResultProcedure procedure) {
-  engine::RegisterResultProcedure(which, procedure);
-}
-
 namespace stub_results {
 
 inline std::size_t S(int i) { return static_cast<std::size_t>(i); }
@@ -77,28 +68,28 @@ inline void Out() { engine::TheGame().Outs += 1; }
 // Registers a stand-in for every result code a game can reach: outs, walks,
 // hits of one to four bases, and nothing at all for pitches, delays and
 // plays that leave the batter up.
-inline void RegisterStubResultProcedures() {
+inline void PutStubResultProcedures(engine::DispatchStandIns& standIns) {
   using namespace stub_results;
   using enum engine::ResultCode;
   using engine::ExtraProcedure;
   for (const engine::ResultCode code : {Strikeout, StrikeoutReached, StrikeoutReachedSecond, GroundBall, FlyOut,
                                         LineOut, PopOut, BangBang, RundownGroundBall, HitRunner, OddEmptyOut,
                                         InfieldChance, OutfieldChance})
-    RegisterStub(code, stub_results::Out);
-  RegisterStub(ExtraProcedure::TriplePlay, stub_results::Out);
+    standIns.Put(code, stub_results::Out);
+  standIns.Put(ExtraProcedure::TriplePlay, stub_results::Out);
   for (const engine::ResultCode code : {Walk, IntentionalWalk, HitByPitch, CatcherInterference, GroundBallError,
                                         FlyOutError, PopOutError})
-    RegisterStub(code, stub_results::Walk);
+    standIns.Put(code, stub_results::Walk);
   for (const engine::ResultCode code : {Single, WackyEmptySingleOrGrounder, OddEmptyHit})
-    RegisterStub(code, [] { Hit(1); });
-  RegisterStub(ExtraProcedure::PoppedBuntSingle, [] { Hit(1); });
-  for (const engine::ResultCode code : {Double, OddEmptyExtra}) RegisterStub(code, [] { Hit(2); });
-  RegisterStub(Triple, [] { Hit(3); });
-  RegisterStub(HomeRun, [] { Hit(4); });
+    standIns.Put(code, [] { Hit(1); });
+  standIns.Put(ExtraProcedure::PoppedBuntSingle, [] { Hit(1); });
+  for (const engine::ResultCode code : {Double, OddEmptyExtra}) standIns.Put(code, [] { Hit(2); });
+  standIns.Put(Triple, [] { Hit(3); });
+  standIns.Put(HomeRun, [] { Hit(4); });
   for (const engine::ResultCode code : {Ball, Strike, Foul, FoulError, Steal, Pickoff, Pitchout, WildPitch, PassedBall,
                                         Balk, BallWildPitch, BallPassedBall, Time, RainDelay, MiscDelay, RainedOut,
                                         Hidden, HiddenFailed, CatcherPickoff, CatcherDinged})
-    RegisterStub(code, [] {});
+    standIns.Put(code, [] {});
 }
 
 // A plate appearance drawn from a fixed mix, so a game's course is the step's

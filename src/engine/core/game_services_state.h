@@ -39,4 +39,11 @@ struct GameServicesState {
   bool operator==(const GameServicesState&) const = default;
 };
 
+// Clears the per-game members of the services (defensive-change tables and
+// notes, the play's injury and runner marks).
+void ResetGameServicesState();
+// The services' marks of one play (the catcher hit, the grounder's
+// left-on-base exception), cleared before every play.
+void ResetGameServicesPlayMarks();
+
 }  // namespace halvar::engine

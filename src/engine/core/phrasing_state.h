@@ -115,4 +115,7 @@ struct PhrasingState {
   bool operator==(const PhrasingState&) const = default;
 };
 
+// Clears the pickers' per-play flags (the result finder's per-play reset calls it).
+void ResetPhrasePlayFlags();  // defined with the phrase pickers
+
 }  // namespace halvar::engine

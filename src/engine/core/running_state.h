@@ -12,6 +12,10 @@
 
 namespace halvar::engine {
 
+// How close a play at a base looks, as the throw's lines tell it; None until
+// the play is judged.
+enum class CloseCall : std::uint8_t { None, Normal, Easy, Dead, Close };
+
 // Cleared before every play (the result finder's per-play reset).
 struct RunningPlayMarks {
   std::int32_t AppealPlay = 0;           // the runner who tagged up from third is appealed
@@ -55,7 +59,7 @@ struct RunningState {
   // --- the throw and the close play ---
   std::int32_t ThrowTargetBase = 0;  // 2, 3 or 4
   std::int32_t ClosePlayChance = 0;
-  std::string ClosePlayKind;         // "NORMAL", "EASY", "DEAD", "CLOSE"
+  CloseCall ClosePlayKind = CloseCall::None;
   std::int32_t ClosePlayRunner = 0;
   std::string BaseWord;              // "2nd", "3rd", "home" for the replay texts
   std::int32_t CutoffThrower = 0;

@@ -9,15 +9,12 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
-#include "engine/results/common/play_values.h"
-#include "engine/results/odd_plays/replay_review.h"
+#include "engine/core/play_values.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/stages.h"
-#include "engine/phrasing/pickers.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/core/marks.h"
 #include "formulas/random.h"
@@ -290,5 +287,9 @@ void ResetPlayState() {
   g.WarmUpState[fs] = 0;
   (void)bs;
 }
+
+bool InningWithoutReviews(int inning, int battingSide) { return inning == 9 || (inning == 10 && battingSide == 2); }
+
+bool NoReviewInThisInning() { return InningWithoutReviews(TheGame().Inning, TheGame().BattingSide); }
 
 }  // namespace halvar::engine

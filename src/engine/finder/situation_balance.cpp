@@ -3,7 +3,7 @@
 #include "engine/finder/situation_common.h"
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 

@@ -7,7 +7,7 @@
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/finder/values_inputs.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

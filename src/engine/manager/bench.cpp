@@ -7,7 +7,7 @@
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "records/lineup_record.h"
 
 namespace halvar::engine {

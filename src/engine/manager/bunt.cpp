@@ -7,7 +7,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 
 namespace halvar::engine {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/base_coach.h"
 #include "league/files/game_globals.h"

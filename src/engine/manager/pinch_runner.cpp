@@ -8,8 +8,8 @@
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/substitution.h"
-#include "engine/pitch/club_summary.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/club_summary.h"
+#include "engine/core/game_services.h"
 #include "league/ratings/default_manager.h"
 #include "platform/dialogs.h"
 

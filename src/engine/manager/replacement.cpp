@@ -6,7 +6,7 @@
 #include "engine/manager/manager_state.h"
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "engine/pitch/game_services_more.h"
 #include "platform/dialogs.h"
 

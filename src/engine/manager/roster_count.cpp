@@ -6,7 +6,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "league/files/rules.h"
 #include "platform/kept_check.h"
 #include "platform/state_reset.h"

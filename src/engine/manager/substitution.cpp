@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/pitch/club_summary.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/club_summary.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"

@@ -4,7 +4,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "formulas/state.h"
 #include "league/files/era.h"
 #include "league/loader/current_stat_lines.h"

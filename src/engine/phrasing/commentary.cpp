@@ -9,6 +9,7 @@ void AddBatterIntroCommentary() {}
 void AddOutfieldAlignmentCommentary() {}
 void AddPitchDeliveryCommentary() {}
 void AddSwingCommentary() {}
+void AddGreatPlayReaction() {}
 
 constinit platform::Seam<void()> commentary_seam::AddPitchDeliveryCommentary{&engine::AddPitchDeliveryCommentary};
 constinit platform::Seam<void()> commentary_seam::AddSwingCommentary{&engine::AddSwingCommentary};

@@ -1,6 +1,6 @@
 // The announcer's remarks around the pitch: the new pitcher, the alignments,
-// the batter coming up, the delivery and the swing. wired later: none says
-// anything yet, so each adds no line.
+// the batter coming up, the delivery, the swing and the great catch. wired
+// later: none says anything yet, so each adds no line.
 #pragma once
 
 #include "platform/seam.h"
@@ -13,6 +13,8 @@ void AddBatterIntroCommentary();
 void AddOutfieldAlignmentCommentary();
 void AddPitchDeliveryCommentary();
 void AddSwingCommentary();
+// The announcer on a great catch.
+void AddGreatPlayReaction();
 
 // The remarks whose moment tests check, bound to the ones above when built.
 namespace commentary_seam {

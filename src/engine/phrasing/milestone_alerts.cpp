@@ -5,7 +5,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/phrasing/marker_view.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::engine::openings {

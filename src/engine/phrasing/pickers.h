@@ -21,8 +21,6 @@ std::string_view StoredPhraseView(int group);
 // unless the game is played unseen. Default: nothing.
 void SetAdjustCrowdLevelHook(std::function<void()> hook);
 
-// Clears the pickers' per-play flags (the result finder's per-play reset calls it).
-void ResetPhrasePlayFlags();
 
 // --- not sharp today ---
 void CheckNotSharpToday();

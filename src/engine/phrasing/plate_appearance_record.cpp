@@ -6,7 +6,7 @@
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/pitch/after_play_view.h"
 #include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "league/files/game_session.h"

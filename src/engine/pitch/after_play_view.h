@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/results/common/cross_calls.h"
+#include "engine/results/odd_plays/replay_review.h"
 
 namespace halvar::engine {
 
@@ -36,8 +36,8 @@ struct AfterPlayHooks {
   std::function<void()> RecordMatchupTallies;
   std::function<void()> SendAfterPlayMessages;   // head-to-head
   // The replay review: the odd plays' own unless a caller sets another.
-  std::function<void()> SetChallengeChance = [] { Call(CrossCalls().SetChallengeChance); };  // may set ChallengeOffered
-  std::function<void()> StartReplayChallenge = [] { Call(CrossCalls().StartReplayChallenge); };
+  std::function<void()> SetChallengeChance = [] { engine::SetChallengeChance(); };  // may set ChallengeOffered
+  std::function<void()> StartReplayChallenge = [] { engine::StartReplayChallenge(); };
   std::function<void()> PaintNowPlayingPanel;
   std::function<void()> SetUpNextPlay;           // next-play set-up
   std::function<void()> SendGameUpdate;          // head-to-head

@@ -2,7 +2,7 @@
 // kept as "Last-Play.hal" for "Delete Last Play", then the game is saved again.
 #include <string>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "league/loader/daily_status.h"
@@ -41,17 +41,6 @@ HeadToHeadLink& TheHeadToHeadLink() { return *gLink; }
 void ResetGameServicesViews() {
   gView = &gDefaultView;
   gLink = &gDefaultLink;
-}
-
-void ResetGameServicesState() {
-  GameState& g = TheGame();
-  static_cast<GameServicesState&>(g) = GameServicesState{};
-}
-
-void ResetGameServicesPlayMarks() {
-  GameState& g = TheGame();
-  g.CatcherHitMark = 0;
-  g.GroundBallNoLeftOnBase = 0;
 }
 
 int AddPaddedPlayLine(const std::string& text) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"

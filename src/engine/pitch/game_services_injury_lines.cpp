@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/injury_stage_view.h"
+#include "engine/core/injury_stage_view.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/game_services.h"
 #include "platform/seam.h"
 
 namespace halvar::engine {
@@ -47,25 +48,5 @@ void SetHeadToHeadLink(HeadToHeadLink* link);
 HeadToHeadLink& TheHeadToHeadLink();
 // Back to the do-nothing view and link.
 void ResetGameServicesViews();
-
-// Clears the per-game members of the services (defensive-change tables and
-// notes, the play's injury and runner marks).
-void ResetGameServicesState();
-// The services' marks of one play (the catcher hit, the grounder's
-// left-on-base exception), cleared before every play.
-void ResetGameServicesPlayMarks();
-
-// Appends one play-by-play line (cut to 60 characters); returns its number, 0
-// when the buffer is full.
-int AddPaddedPlayLine(const std::string& text);
-
-// The position's short name (1 "P" ... 9 "RF", 10 "DH", 11 "PH", 12 "PR").
-std::string PositionName(int position);
-// The same without a copy, valid until the league's position names change.
-std::string_view PositionNameView(int position);
-
-// The saved-game file name of the game in progress ("Boston at New York.hal",
-// "-2" for a doubleheader's second game, "Playoff-" in a playoff game).
-std::string SavedGameName();
 
 }  // namespace halvar::engine

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_session.h"

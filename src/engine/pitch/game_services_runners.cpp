@@ -1,11 +1,11 @@
 // The lines that tell runners breaking with the pitch, before its result.
 #include <string>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 

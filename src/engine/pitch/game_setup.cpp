@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/roster_review.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/manager/pitching/pitching_state.h"
-#include "engine/results/common/play_values.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/play_values.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "engine/core/after_play_state.h"
@@ -21,7 +21,7 @@
 #include "engine/finder/situation.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/core/running_state.h"
 #include "engine/manager/next_play_state.h"
 #include "platform/dialogs.h"

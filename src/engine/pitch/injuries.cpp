@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 

@@ -1,8 +1,10 @@
 // Shared helpers of the injury stage and the injury history lines it appends.
 #include <memory>
 
-#include "engine/pitch/injuries_internal.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/core/injuries_internal.h"
+#include "engine/results/odd_plays/injuries.h"
+#include "engine/results/odd_plays/odd_plays.h"
+#include "engine/results/hits/hits.h"
 #include "league/loader/daily_status.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -19,10 +21,10 @@ InjuryStageView g_defaultView;
 InjuryStageView* g_view = nullptr;
 }  // namespace
 
-void InjuryStageView::ResolveInjury() { Call(CrossCalls().ResolveInjury); }
-void InjuryStageView::ClearInjuryFlag() { Call(CrossCalls().ClearInjuryFlag); }
-void InjuryStageView::ResolveFieldOddity() { Call(CrossCalls().ResolveFieldOddity); }
-void InjuryStageView::AnnounceHitStreak() { Call(CrossCalls().AnnounceHitStreak); }
+void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }
+void InjuryStageView::ClearInjuryFlag() { engine::ClearInjuryFlag(); }
+void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }
+void InjuryStageView::AnnounceHitStreak() { engine::AnnounceHitStreak(); }
 
 void SetInjuryStageView(InjuryStageView* view) { g_view = view; }
 InjuryStageView& TheInjuryStageView() { return g_view ? *g_view : g_defaultView; }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 #include "records/team_record.h"

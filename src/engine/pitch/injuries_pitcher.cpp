@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/core/injuries_internal.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/finder/ball_in_play.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/core/injuries_internal.h"
 
 namespace halvar::engine::injury_detail {
 

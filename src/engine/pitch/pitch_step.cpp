@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "engine/finder/finder.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_state.h"
 #include "engine/core/marks.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/kept_power.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/step_internal.h"
+
 namespace halvar::engine {
 
 // Plays the next pitch (pitch-by-pitch mode) or plate appearance of the game
@@ -42,10 +44,6 @@ void ResolveCallsAgainstResult();
 
 // --- smaller pieces, exposed for their tests ---
 
-// "1st", "2nd", "3rd", "11th", "21st", "22nd", "101st".
-std::string InningOrdinalText(int inning);
-// The digits of the occupied bases in rising order, from RunnerOnBase.
-std::string OccupiedBasesText();
 // The hit-and-run chance in per cent for a count, pitch by pitch.
 int HitAndRunCountChance(int balls, int strikes);
 // Whether the runners-going line is said after the calls; a hidden-ball

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,14 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/install.h"
+#include "engine/results/common/play_snapshot.h"
+#include "engine/results/air_outs/air_outs.h"
+#include "engine/results/count/count_results.h"
+#include "engine/results/grounders/grounders.h"
+#include "engine/results/hits/hits.h"
+#include "engine/results/odd_plays/delays.h"
+#include "engine/results/odd_plays/odd_plays.h"
+#include "engine/results/steals/steals.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -37,32 +44,89 @@ constexpr std::size_t kSlots = kResultCodeCount + kExtraProcedureCount;
 constexpr std::size_t Slot(ResultCode code) { return CodeIndex(code); }
 constexpr std::size_t Slot(ExtraProcedure which) { return kResultCodeCount + static_cast<std::size_t>(which); }
 
-struct DispatchTable {
-  std::array<ResultProcedure, kSlots> procedures{};
-  std::array<bool, kSlots> reported{};  // slots already reported missing
-  bool builtInsAdded = false;           // the program's own procedures are in
-};
-
-// The table, with the program's own procedures put in on first use and again
-// after a reset of the program state; a cleared table stays empty.
-DispatchTable& Table() {
-  static DispatchTable table;
-  if (!table.builtInsAdded) {
-    table.builtInsAdded = true;
-    InstallResultProcedures();
-  }
+// The program's own procedures by slot, fixed when it is built; an entry
+// with no procedure is nullptr, which the call reports.
+constexpr std::array<ResultProcedure, kSlots> kBuiltInProcedures = [] {
+  std::array<ResultProcedure, kSlots> table{};
+  const auto put = [&table](auto key, ResultProcedure procedure) { table[Slot(key)] = procedure; };
+  // fly balls, liners, pop-ups and fouls
+  put(FlyOut, &ResolveFlyOut);
+  put(LineOut, &ResolveLineOut);
+  put(PopOut, &ResolvePopOut);
+  put(PopOutError, &ResolvePopOutError);
+  put(Foul, &ResolveFoulBall);
+  put(FoulError, &ResolveFoulError);
+  put(FlyOutError, &ResolveFlyBallError);
+  // the count: balls, strikes, walks and the ball that gets away
+  put(Ball, &ResolveBall);
+  put(Strike, &ResolveStrike);
+  put(Strikeout, &ResolveStrikeout);
+  put(StrikeoutReached, &ResolveStrikeoutReach);
+  put(StrikeoutReachedSecond, &ResolveStrikeoutReachOnError);
+  put(Walk, &ResolveWalk);
+  put(IntentionalWalk, &ResolveIntentionalWalk);
+  put(HitByPitch, &ResolveHitByPitch);
+  put(CatcherInterference, &ResolveCatcherInterference);
+  put(CatcherDinged, &ResolveCatcherDinged);
+  put(WildPitch, &ResolveWildPitchPassedBallOrBalk);
+  put(PassedBall, &ResolveWildPitchPassedBallOrBalk);
+  put(Balk, &ResolveWildPitchPassedBallOrBalk);
+  put(BallWildPitch, &ResolveWildPitchPassedBallOrBalk);
+  put(BallPassedBall, &ResolveWildPitchPassedBallOrBalk);
+  // ground balls
+  put(GroundBall, &ResolveGroundBall);
+  put(GroundBallError, &ResolveGroundBallError);
+  put(BangBang, &ResolveBangBang);
+  put(HitRunner, &ResolveHitRunner);
+  put(RundownGroundBall, &ResolveRundown);
+  put(ExtraProcedure::TriplePlay, &ResolveTriplePlay);
+  put(ExtraProcedure::PoppedBuntSingle, &ResolvePoppedBuntSingle);
+  // hits
+  put(Single, &ResolveSingle);
+  put(Double, &ResolveDouble);
+  put(Triple, &ResolveTriple);
+  put(HomeRun, &ResolveHomeRun);
+  // the odd plays
+  put(MiscDelay, &DescribeFieldDelay);
+  put(RainDelay, &DescribeRainDelay);
+  put(RainedOut, &DescribeRainOut);
+  put(OddEmptyHit, &ResolveOddInfieldHit);
+  put(OddEmptyOut, &ResolveOddGroundOut);
+  put(OddEmptyExtra, &ResolveOddExtraBaseHit);
+  put(WackyEmptySingleOrGrounder, &ResolveWackySingle);
+  put(OutfieldChance, &ResolveOutfieldChance);
+  put(InfieldChance, &ResolveInfieldChance);
+  put(Time, &ResolveTimeOut);
+  // steals and pickoffs
+  put(Steal, &ResolveSteal);
+  put(Pickoff, &ResolvePickoff);
+  put(Pitchout, &DescribePitchoutNoRunner);
+  put(Hidden, &ResolveHiddenBall);
+  put(HiddenFailed, &ResolveHiddenBallFailed);
+  put(CatcherPickoff, &ResolveCatcherPickoff);
   return table;
+}();
+
+// What tests put over the built-in entries (DispatchStandIns), and the slots
+// already reported missing.
+struct DispatchOverlay {
+  std::array<ResultProcedure, kSlots> standIns{};
+  std::array<bool, kSlots> replaced{};
+  std::array<bool, kSlots> reported{};
+};
+constinit DispatchOverlay gOverlay;
+
+ResultProcedure ProcedureAt(std::size_t slot) {
+  return gOverlay.replaced[slot] ? gOverlay.standIns[slot] : kBuiltInProcedures[slot];
 }
 
 bool CallSlot(std::size_t slot, std::string_view word) {
-  auto& table = Table();
-  // Read once: the procedure may register or clear procedures while it runs.
-  if (const ResultProcedure play = table.procedures[slot]) {
+  if (const ResultProcedure play = ProcedureAt(slot)) {
     play();
     return true;
   }
-  if (!table.reported[slot]) {
-    table.reported[slot] = true;
+  if (!gOverlay.reported[slot]) {
+    gOverlay.reported[slot] = true;
     auto& text = league::League().MessageText;
     text = "No result procedure plays \"" + std::string(word) + "\"; the play was skipped.";
     platform::ShowMessage(text, "Warning!");
@@ -276,24 +340,43 @@ std::string_view ExtraProcedureWord(ExtraProcedure which) {
   return which == ExtraProcedure::TriplePlay ? "TRIPLE-PLAY" : "POPPED-BUNT-SINGLE";
 }
 
-void RegisterResultProcedure(ResultCode code, ResultProcedure procedure) { Table().procedures[Slot(code)] = procedure; }
+struct DispatchStandIns::Kept {
+  DispatchOverlay overlay;
+};
 
-void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure) {
-  Table().procedures[Slot(which)] = procedure;
+DispatchStandIns::DispatchStandIns() : kept_(std::make_unique<Kept>(Kept{gOverlay})) {}
+DispatchStandIns::~DispatchStandIns() { gOverlay = kept_->overlay; }
+
+void DispatchStandIns::Put(ResultCode code, ResultProcedure standIn) {
+  gOverlay.replaced[Slot(code)] = true;
+  gOverlay.standIns[Slot(code)] = standIn;
 }
 
-void ClearResultProcedures() {
-  // One reach of the table: a second would find it empty and put the built-ins back.
-  auto& table = Table();
-  table = DispatchTable{};
-  table.builtInsAdded = true;
+void DispatchStandIns::Put(ExtraProcedure which, ResultProcedure standIn) {
+  gOverlay.replaced[Slot(which)] = true;
+  gOverlay.standIns[Slot(which)] = standIn;
 }
 
-void RegisterBuiltInResultProcedures() { InstallResultProcedures(); }
+void DispatchStandIns::PutBuiltIn(std::span<const ResultCode> codes) {
+  for (const ResultCode code : codes) {
+    gOverlay.replaced[Slot(code)] = false;
+    gOverlay.standIns[Slot(code)] = nullptr;
+  }
+}
 
-ResultProcedure FindResultProcedure(ResultCode code) { return Table().procedures[Slot(code)]; }
+void DispatchStandIns::PutBuiltIn(ExtraProcedure which) {
+  gOverlay.replaced[Slot(which)] = false;
+  gOverlay.standIns[Slot(which)] = nullptr;
+}
 
-ResultProcedure FindResultProcedure(ExtraProcedure which) { return Table().procedures[Slot(which)]; }
+void DispatchStandIns::EmptyAll() {
+  gOverlay = DispatchOverlay{};
+  gOverlay.replaced.fill(true);
+}
+
+ResultProcedure FindResultProcedure(ResultCode code) { return ProcedureAt(Slot(code)); }
+
+ResultProcedure FindResultProcedure(ExtraProcedure which) { return ProcedureAt(Slot(which)); }
 
 bool CallResultProcedure(ResultCode code) { return CallSlot(Slot(code), ResultCodeWord(code)); }
 
@@ -355,7 +438,7 @@ void CreditBatterFaced() {
 
 void DispatchResult() {
   // What a replay review would take back, as it stands before the play.
-  Call(CrossCalls().TakePrePlaySnapshot);
+  TakePrePlaySnapshot();
   ApplyResultRewrites();
   PlayResultCode();
   // Nobody will see this play, so nobody resumes what it left pending: settle
@@ -365,8 +448,8 @@ void DispatchResult() {
 }
 
 namespace {
-// Back to the program's own procedures.
-const platform::StateResetRegistrar kStateReset{"result dispatch table", [] { Table() = DispatchTable{}; }};
+// Back to the program's own procedures, none reported yet.
+const platform::StateResetRegistrar kStateReset{"result dispatch stand-ins", [] { gOverlay = DispatchOverlay{}; }};
 }  // namespace
 
 }  // namespace halvar::engine

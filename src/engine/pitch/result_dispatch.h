@@ -1,10 +1,13 @@
-// The result dispatch: one table from result code to the result procedure
+// The result dispatch: one table, fixed when the program is built, from result
+// code to the result procedure
 // that plays it out, the last rewrites of the code before it, and the
 // batter-faced credit after it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/result_codes.h"
@@ -27,17 +30,28 @@ std::string_view ExtraProcedureWord(ExtraProcedure which);
 // error, also a bunt error, under "GBE"; the close play at first under "BANG".
 // A continuation word holds the procedure that resumes its play.
 
-// Sets (or replaces) the procedure of `code`; nullptr removes it.
-void RegisterResultProcedure(ResultCode code, ResultProcedure procedure);
-void RegisterResultProcedure(ExtraProcedure which, ResultProcedure procedure);
-// Empties the table (the program's own procedures too) and forgets the codes
-// already reported missing; tests then register stand-ins. A reset of the
-// program state puts the program's own procedures back.
-void ClearResultProcedures();
-// Registers the procedures the program itself has (`InstallResultProcedures`);
-// the table starts with them.
-void RegisterBuiltInResultProcedures();
-// The procedure registered for `code`, or nullptr.
+// Tests put stand-ins over the program's own procedures for as long as a
+// `DispatchStandIns` lives; the entries as they were come back when it goes.
+class DispatchStandIns {
+ public:
+  DispatchStandIns();
+  ~DispatchStandIns();
+  DispatchStandIns(const DispatchStandIns&) = delete;
+  DispatchStandIns& operator=(const DispatchStandIns&) = delete;
+  // `standIn` plays `code` (nullptr: nothing does).
+  void Put(ResultCode code, ResultProcedure standIn);
+  void Put(ExtraProcedure which, ResultProcedure standIn);
+  // The program's own procedures of `codes` back in place.
+  void PutBuiltIn(std::span<const ResultCode> codes);
+  void PutBuiltIn(ExtraProcedure which);
+  // No code has a procedure, and none has been reported missing.
+  void EmptyAll();
+
+ private:
+  struct Kept;
+  std::unique_ptr<Kept> kept_;
+};
+// The procedure that plays `code`, or nullptr.
 ResultProcedure FindResultProcedure(ResultCode code);
 ResultProcedure FindResultProcedure(ExtraProcedure which);
 // Calls the procedure of `code`. A code with none is reported once (a message

@@ -10,7 +10,7 @@
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
 #include "league/files/game_session.h"

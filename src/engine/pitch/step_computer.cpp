@@ -3,12 +3,12 @@
 // fielders by position and the pickoff decision.
 #include <cstdlib>
 
+#include "engine/core/game_services.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/game_services.h"
 #include "engine/core/marks.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
 #include "records/manager_record.h"

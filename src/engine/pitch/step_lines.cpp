@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
 #include "engine/manager/pitching/install.h"
 #include "engine/phrasing/commentary.h"
-#include "engine/pitch/game_services.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "engine/pitch/step_view.h"
 #include "platform/basic.h"

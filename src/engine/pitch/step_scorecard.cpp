@@ -4,7 +4,7 @@
 
 #include "engine/pitch/pitch_step.h"
 #include "engine/phrasing/trimmed_phrases.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "platform/basic.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "formulas/random.h"
 #include "platform/basic.h"
 #include "records/player_record.h"

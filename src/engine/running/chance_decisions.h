@@ -24,9 +24,5 @@ void CreditStealOfSecond();
 // caught stealing at home and off the bases.
 void CreditStealOfHome();
 
-// Registers the decisions above with the continuation table.
-void RegisterChanceDecisions();
-// Sets the cross-call entries this subsystem owns.
-void SetChanceCrossCalls();
 
 }  // namespace halvar::engine

@@ -31,7 +31,7 @@ constexpr const char* kSpikesUpLastName = "Quarrimore";
 
 struct Play {
   int chance = 0;
-  std::string kind = "NORMAL";
+  CloseCall kind = CloseCall::Normal;
   bool blocked = false;
   bool missed = false;
   bool appeal = false;
@@ -63,52 +63,52 @@ void UpsetAndRunner(Play& p) {
 // How the play looks; a later rule overwrites an earlier one.
 void ClassifyPlay(Play& p) {
   const int c = p.chance;
-  std::string& kind = p.kind;
-  if (c > 80 + R(20)) kind = "EASY";
+  CloseCall& kind = p.kind;
+  if (c > 80 + R(20)) kind = CloseCall::Easy;
   if (!p.safe()) {
     const int a = R(4), b = R(20);
-    if (a == 1 && c < 20 + b) kind = "DEAD";
+    if (a == 1 && c < 20 + b) kind = CloseCall::Dead;
     const int d = R(2), e = R(20);
-    if (d == 1 && c < e) kind = "DEAD";
+    if (d == 1 && c < e) kind = CloseCall::Dead;
   }
   {
     const int a = R(2), lo = R(10), hi = R(20);
-    if (a == 1 && 25 + lo <= c && c <= 65 + hi) kind = "CLOSE";
+    if (a == 1 && 25 + lo <= c && c <= 65 + hi) kind = CloseCall::Close;
   }
   {
     const int a = R(2), lo = R(20), hi = R(20);
-    if (a == 1 && 30 + lo < c && c < 50 + hi) kind = "CLOSE";
+    if (a == 1 && 30 + lo < c && c < 50 + hi) kind = CloseCall::Close;
   }
   {
     const int a = R(30), b = R(100);
-    if (p.safe() && c < a && b == 1) kind = "DEAD";
+    if (p.safe() && c < a && b == 1) kind = CloseCall::Dead;
   }
-  if (kind == "EASY" && !p.safe()) kind = "CLOSE";
+  if (kind == CloseCall::Easy && !p.safe()) kind = CloseCall::Close;
   {
     const int a = R(4), lo = R(15), hi = R(30);
-    if (a == 1 && 15 + lo < c && c < 60 + hi) kind = "NORMAL";
+    if (a == 1 && 15 + lo < c && c < 60 + hi) kind = CloseCall::Normal;
   }
   if (!p.safe()) {
     const int a = R(3), b = R(20);
-    if (a == 1 && c < b) kind = "DEAD";
+    if (a == 1 && c < b) kind = CloseCall::Dead;
   } else {
-    if (c >= 75 + R(25)) kind = "EASY";
+    if (c >= 75 + R(25)) kind = CloseCall::Easy;
     const int a = R(10), b = R(50);
-    if (a == 1 && c >= 30 + b) kind = "EASY";
-    if (R(1000) == 1) kind = "DEAD";
+    if (a == 1 && c >= 30 + b) kind = CloseCall::Easy;
+    if (R(1000) == 1) kind = CloseCall::Dead;
   }
-  if (R(20) == 1) kind = "CLOSE";
-  if (kind == "DEAD" && p.appeal) kind = "CLOSE";
+  if (R(20) == 1) kind = CloseCall::Close;
+  if (kind == CloseCall::Dead && p.appeal) kind = CloseCall::Close;
   {
     const int a = R(2), lo = R(20), hi = R(20);
-    if (kind != "DEAD" && kind != "EASY" && a == 1 && lo < c && c < 70 + hi) kind = "CLOSE";
+    if (kind != CloseCall::Dead && kind != CloseCall::Easy && a == 1 && lo < c && c < 70 + hi) kind = CloseCall::Close;
   }
 }
 
 // The build-up lines.
 void BuildUp(const Play& p) {
   const GameState& g = G();
-  if (p.kind == "CLOSE") {
+  if (p.kind == CloseCall::Close) {
     NewLineShown(StoredPhrase(114));
     const int r = R(5);
     if (r == 1 && (FavouredSide() == g.FieldingSide || FavouredSide() == 0)) {
@@ -116,7 +116,7 @@ void BuildUp(const Play& p) {
       PhraseChanceToGetHim();
       ShowLine();
     }
-  } else if (p.kind == "DEAD") {
+  } else if (p.kind == CloseCall::Dead) {
     const int r = R(100);
     if (platform::UCase(g.Precipitation) != "NONE" && r == 1) {
       const int t = R(10);
@@ -133,7 +133,7 @@ bool TheThrow(Play& p) {
   const int a = R(100), b = R(10);
   if (!p.safe() && a == 1 && ArmOf(G().BallFielder) < b) bad = "Y";
   if (p.error()) bad = "Y";
-  if (p.kind == "DEAD") bad = "N";
+  if (p.kind == CloseCall::Dead) bad = "N";
   if (bad != "Y") return false;
 
   NewLine(StoredPhrase(R(10) <= 3 ? 171 : 173));
@@ -209,19 +209,19 @@ void PlateBlock(Play& p) {
 // Slide, tag and plate.
 void SlideTagAndPlate(Play& p) {
   GameState& g = G();
-  if (p.kind != "EASY") SlideLine(p);
+  if (p.kind != CloseCall::Easy) SlideLine(p);
   PlateBlock(p);
   g.ChasingFielderName = TakerName();
   g.ReceivingFielder = Shared().RelayFielder;
   PhraseApplyTag();
   ShowLine();
-  const bool closeOrNormal = p.kind == "CLOSE" || p.kind == "NORMAL";
+  const bool closeOrNormal = p.kind == CloseCall::Close || p.kind == CloseCall::Normal;
   if (closeOrNormal && R(20) == 1) NewLineShown(StoredPhrase(233));
-  if (p.kind == "CLOSE" && R(3) == 1) {
+  if (p.kind == CloseCall::Close && R(3) == 1) {
     const int r = R(10);
     NewLineShown(r == 1 ? "he's.." : r == 2 ? ".." : "he is..");
   }
-  if (p.kind != "EASY" && p.kind != "DEAD" && R(1000) == 1) {
+  if (p.kind != CloseCall::Easy && p.kind != CloseCall::Dead && R(1000) == 1) {
     const int r = R(3);
     p.missed = !p.safe() || r == 1;
     if (p.missed) NewLineShown(p.name() + (g.ClosePlayBase == 4 ? " missed the plate!" : " missed the bag!"));
@@ -242,7 +242,7 @@ void SafeCall(const Play& p) {
   NewLine("safe!");
   SetUmpireSound(kSafeCallSound);
   SetCrowdLevel();
-  if (p.kind == "CLOSE" && R(7) == 1) ReplaceLine("safe on a close play!");
+  if (p.kind == CloseCall::Close && R(7) == 1) ReplaceLine("safe on a close play!");
   if (p.missed) {
     if (R(10) <= 2) {
       ReplaceLine("he dives back");
@@ -252,21 +252,21 @@ void SafeCall(const Play& p) {
     }
   }
   ShowLine();
-  if (p.kind == "CLOSE") {
+  if (p.kind == CloseCall::Close) {
     const int r = R(3);
     if (FavouredSide() == g.FieldingSide && r == 1 && S().NoThrowMade != 1) NewLineShown(Complaint(true));
   }
   const int target = S().ThrowTargetBase;
-  if (p.kind == "EASY" && (target == 3 || target == 4)) {
+  if (p.kind == CloseCall::Easy && (target == 3 || target == 4)) {
     // The throw procedure writes the runner's own mark; the call adds none.
     const int r = R(10);
     if (target == 3) ReplaceLine(p.name() + (r == 1 ? " is in at 3rd" : " is in easily at 3rd"));
     else ReplaceLine(p.name() + (r == 1 ? " scores standing" : r == 2 ? " is in standing" : " scores easily"));
     ShowLine();
   }
-  if (p.kind != "EASY" && g.ClosePlayBase == 3) {
+  if (p.kind != CloseCall::Easy && g.ClosePlayBase == 3) {
     const int r = R(20);
-    if (p.blocked || r == 1 || p.kind == "DEAD") {
+    if (p.blocked || r == 1 || p.kind == CloseCall::Dead) {
       const int t = R(10);
       std::string line = p.name() + (t == 1   ? " got a piece of the plate"
                                      : t == 2 ? " got the plate"
@@ -283,14 +283,14 @@ void OutCall(const Play& p) {
   NewLine("out!");
   AdjustCrowd();
   SetUmpireSound(kOutCallSound);
-  if (p.kind == "CLOSE" && R(7) == 1) ReplaceLine("he's out on a close play!");
+  if (p.kind == CloseCall::Close && R(7) == 1) ReplaceLine("he's out on a close play!");
   if (p.appeal) ReplaceLine("safe!");
   if (p.missed && R(3) == 1 && !p.appeal) {
     ReplaceLine("he dives back");
     NewLine("and he's out!");
   }
   ShowLine();
-  if (p.kind == "CLOSE") {
+  if (p.kind == CloseCall::Close) {
     const int r = R(3);
     if (!p.appeal && FavouredSide() == g.BattingSide && r == 1) NewLineShown(Complaint(false));
   }
@@ -306,7 +306,7 @@ void OutCall(const Play& p) {
 
 void SpeedLine(const Play& p) {
   const int a = R(3), b = R(2);
-  if (S().Play.BadThrow != "Y" && p.safe() && p.kind == "CLOSE" && !p.appeal && a == 1 &&
+  if (S().Play.BadThrow != "Y" && p.safe() && p.kind == CloseCall::Close && !p.appeal && a == 1 &&
       Rating(S().ThrowTargetBase - 1) >= 8 + b) {
     const int r = R(10);
     const std::string name = p.name();
@@ -331,7 +331,7 @@ void ReplayHook(const Play& p) {
   const bool reviews = league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) == 1;
   const bool reviewable = codes::IsOneOf(g.InitialResultCode, {ResultCode::FlyOut, ResultCode::Single,
                                                                ResultCode::Double, ResultCode::Triple});
-  if (p.kind == "CLOSE" && r == 1 && reviews && f.ReplayReviewPlay.empty() && !p.appeal && reviewable) {
+  if (p.kind == CloseCall::Close && r == 1 && reviews && f.ReplayReviewPlay.empty() && !p.appeal && reviewable) {
     f.ReplayReviewPlay = std::string(p.safe() ? "BASEPLAY-SAFE-" : "BASEPLAY-OUT-") + std::to_string(S().ThrowTargetBase);
     f.ReviewingSide = p.safe() ? g.FieldingSide : g.BattingSide;
   }

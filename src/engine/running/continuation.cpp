@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/install.h"
+#include "engine/running/decisions.h"
+#include "engine/running/chance_decisions.h"
 #include "engine/core/running_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -26,21 +28,24 @@ constexpr std::array<ResultCode, 12> kWords = {
     FlyOutContinue,     SingleContinue,        DoubleContinue,         StretchSingle,
     StretchDouble,      StretchTriple,         OutfieldChanceContinue, InfieldChanceContinue};
 
-struct ContinuationTable {
-  std::array<std::function<void()>, kWords.size()> procedures;
+// The decision of each word, in the order of kWords, fixed when the program is built.
+constexpr std::array<void (*)(), kWords.size()> kDecisions = {
+    &engine::DecideFirstAndThirdSteal, &engine::DecideWildPitchRunners, &engine::DecideWildPitchRunners,
+    &engine::DecideGroundBallRunners,  &engine::DecideFlyOutRunners,    &engine::DecideSingleRunners,
+    &engine::DecideDoubleRunners,      &engine::StretchSingle,          &engine::StretchDouble,
+    &engine::StretchTriple,            &engine::DecideOutfieldChance,   &engine::DecideInfieldChance};
+
+// What tests put over the built-in decisions (ContinuationStandIns), and the
+// words already reported.
+struct ContinuationOverlay {
+  std::array<std::function<void()>, kWords.size()> standIns;
+  std::array<bool, kWords.size()> replaced{};
   std::array<bool, kWords.size()> reported{};
-  bool builtInsAdded = false;  // the program's own decisions are in
 };
 
-// The table, with the program's own decisions put in on first use and again
-// after a reset of the program state; a cleared table stays empty.
-ContinuationTable& Table() {
-  static ContinuationTable table;
-  if (!table.builtInsAdded) {
-    table.builtInsAdded = true;
-    InstallContinuationProcedures();
-  }
-  return table;
+ContinuationOverlay& Overlay() {
+  static ContinuationOverlay overlay;
+  return overlay;
 }
 
 int IndexOf(ResultCode word) {
@@ -49,7 +54,7 @@ int IndexOf(ResultCode word) {
 }
 
 void ReportOnce(int index) {
-  auto& reported = Table().reported[static_cast<std::size_t>(index)];
+  auto& reported = Overlay().reported[static_cast<std::size_t>(index)];
   if (reported) return;
   reported = true;
   auto& text = league::League().MessageText;
@@ -62,25 +67,42 @@ void ReportOnce(int index) {
 
 std::span<const ResultCode> ContinuationWords() { return kWords; }
 
-bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure) {
+struct ContinuationStandIns::Kept {
+  ContinuationOverlay overlay;
+};
+
+ContinuationStandIns::ContinuationStandIns() : kept_(std::make_unique<Kept>(Kept{Overlay()})) {}
+ContinuationStandIns::~ContinuationStandIns() { Overlay() = kept_->overlay; }
+
+bool ContinuationStandIns::Put(ResultCode word, std::function<void()> standIn) {
   const int index = IndexOf(word);
   if (index < 0) return false;
-  Table().procedures[static_cast<std::size_t>(index)] = std::move(procedure);
+  Overlay().replaced[static_cast<std::size_t>(index)] = true;
+  Overlay().standIns[static_cast<std::size_t>(index)] = std::move(standIn);
   return true;
 }
 
-void ClearContinuationProcedures() {
-  // One reach of the table: a second would find it empty and put the built-ins back.
-  auto& table = Table();
-  table = ContinuationTable{};
-  table.builtInsAdded = true;
+void ContinuationStandIns::PutBuiltIn(std::span<const ResultCode> words) {
+  for (const ResultCode word : words) {
+    const int index = IndexOf(word);
+    if (index < 0) continue;
+    Overlay().replaced[static_cast<std::size_t>(index)] = false;
+    Overlay().standIns[static_cast<std::size_t>(index)] = nullptr;
+  }
+}
+
+void ContinuationStandIns::EmptyAll() {
+  Overlay() = ContinuationOverlay{};
+  Overlay().replaced.fill(true);
 }
 
 bool HasContinuationProcedure(ResultCode word) {
   const int index = IndexOf(word);
-  return index >= 0 && static_cast<bool>(Table().procedures[static_cast<std::size_t>(index)]);
+  if (index < 0) return false;
+  const auto i = static_cast<std::size_t>(index);
+  return Overlay().replaced[i] ? static_cast<bool>(Overlay().standIns[i]) : kDecisions[i] != nullptr;
 }
-void ForgetReportedContinuations() { Table().reported = {}; }
+void ForgetReportedContinuations() { Overlay().reported = {}; }
 
 void ResumeContinuation() {
   if (league::Session().InternetGame == "Y") return;
@@ -91,14 +113,19 @@ void ResumeContinuation() {
   g.ActiveContinuation = g.ContinuationCode;
   const int index = IndexOf(g.ContinuationCode);
   if (index < 0) return;
-  // A copy: the procedure may register others while it runs.
-  const std::function<void()> decide = Table().procedures[static_cast<std::size_t>(index)];
-  if (!decide) {
-    ReportOnce(index);
-    g.ContinuationCode = None;
+  const auto i = static_cast<std::size_t>(index);
+  if (!Overlay().replaced[i]) {
+    if (const auto decide = kDecisions[i]) {
+      decide();
+      return;
+    }
+  } else if (const std::function<void()> decide = Overlay().standIns[i]) {
+    // A copy: the stand-in may put others in place while it runs.
+    decide();
     return;
   }
-  decide();
+  ReportOnce(index);
+  g.ContinuationCode = None;
 }
 
 bool NobodyWatchesPlay() {
@@ -114,7 +141,7 @@ void SettleContinuationAtOnce() {
   ResumeContinuation();
   g.ContinuationCode = None;
   // As after a shown play's decision: a run the decision scored may end the game.
-  Call(CrossCalls().CheckGameEndOnPlay);
+  seam::CheckGameEndOnPlay();
 }
 
 bool SettleContinuationIfUnwatched(bool whileZooming) {
@@ -127,7 +154,7 @@ bool SettleContinuationIfUnwatched(bool whileZooming) {
 
 namespace {
 // Back to the program's own decisions, none reported yet.
-const platform::StateResetRegistrar kStateReset{"continuation table", [] { Table() = ContinuationTable{}; }};
+const platform::StateResetRegistrar kStateReset{"continuation stand-ins", [] { Overlay() = ContinuationOverlay{}; }};
 }  // namespace
 
 }  // namespace halvar::engine

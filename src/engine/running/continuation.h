@@ -2,10 +2,11 @@
 // without a decision leaves a continuation word in ContinuationCode; the
 // decision procedure that the word names settles the play, either after the
 // presenter has shown the play's lines or at once when nobody watches.
-// Decision procedures register here under their word.
+// The table from word to decision is fixed when the program is built.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "engine/core/result_codes.h"
@@ -18,15 +19,27 @@ namespace halvar::engine {
 // The words in the order the resumption compares them.
 std::span<const ResultCode> ContinuationWords();
 
-// Sets (or, with an empty function, removes) the decision procedure of a
-// word; false for a word that is not one of ContinuationWords. Both wild-pitch
-// words name one procedure, which tells them apart by ResultCode.
-bool RegisterContinuationProcedure(ResultCode word, std::function<void()> procedure);
-// Empties the table (the program's own decisions too) and forgets the words
-// already reported missing; tests then register stand-ins. A reset of the
-// program state puts the program's own decisions back.
-void ClearContinuationProcedures();
-// True when a decision procedure is registered for `word`.
+// Tests put stand-ins over the program's own decisions for as long as a
+// `ContinuationStandIns` lives; the table as it was comes back when it goes.
+class ContinuationStandIns {
+ public:
+  ContinuationStandIns();
+  ~ContinuationStandIns();
+  ContinuationStandIns(const ContinuationStandIns&) = delete;
+  ContinuationStandIns& operator=(const ContinuationStandIns&) = delete;
+  // `standIn` settles `word` (an empty function: nothing does); false for a
+  // word that is not one of ContinuationWords.
+  bool Put(ResultCode word, std::function<void()> standIn);
+  // The program's own decisions of `words` back in place.
+  void PutBuiltIn(std::span<const ResultCode> words);
+  // No word has a decision, and none has been reported.
+  void EmptyAll();
+
+ private:
+  struct Kept;
+  std::unique_ptr<Kept> kept_;
+};
+// True when a decision procedure settles `word`.
 bool HasContinuationProcedure(ResultCode word);
 // Forgets the words already reported, so a new game reports them again.
 void ForgetReportedContinuations();

@@ -8,6 +8,10 @@
 // (running_state.h) and the values the results leave (play_values.h).
 #pragma once
 
+#include "engine/running/relay_fielder.h"
+
+#include "platform/seam.h"
+
 namespace halvar::engine {
 
 // --- the decisions, one for each continuation word ---------------------------------
@@ -19,15 +23,8 @@ void StretchSingle();            // "STRETCH-S"
 void StretchDouble();            // "STRETCH-D"
 void StretchTriple();            // "STRETCH-T"
 
-// Registers the decisions above with the continuation table.
-void RegisterRunningDecisions();
-// Sets the calls other result subsystems make of these decisions.
-void SetRunningCrossCalls();
 
 // --- services --------------------------------------------------------------------------
-// The relay man of a throw from the outfield, from BallFielder, BallLocation
-// and the runners, into RelayFielder.
-void SetRelayFielder();
 // The game end a runner play can bring: the walk-off, the last out, and the
 // no-hitter and perfect-game lines. Safe to call more than once a play.
 void CheckGameEndOnPlay();
@@ -51,5 +48,13 @@ void PhraseRelayThrow();         // the cut-off man's relay line
 // advanced (scored: he came from third). A sacrifice hit is left for the
 // credit after the play, which also takes the at bat back.
 void CreditFlySacrifice(bool scored);
+
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
+namespace seam {
+inline constinit platform::Seam<void()> DecideGroundBallRunners{&engine::DecideGroundBallRunners};
+inline constinit platform::Seam<void()> DecideFlyOutRunners{&engine::DecideFlyOutRunners};
+inline constinit platform::Seam<void()> DecideSingleRunners{&engine::DecideSingleRunners};
+inline constinit platform::Seam<void()> CheckGameEndOnPlay{&engine::CheckGameEndOnPlay};
+}  // namespace seam
 
 }  // namespace halvar::engine

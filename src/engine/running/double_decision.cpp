@@ -9,7 +9,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 #include "platform/basic.h"
@@ -189,7 +189,7 @@ void NoThrowHome() {
   SetRelayFielder();
   SetCue(400 + Shared().RelayFielder);
   SetTarget(1, 4);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   ShowLine();
   const std::string name = RunnerNameOn(3);

@@ -7,7 +7,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 #include "league/files/team_slots.h"

@@ -9,7 +9,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 
@@ -212,7 +212,7 @@ void TagUpLine(int lead, bool goes) {
     NewLine(line);
     SetQuickMove();
     SetCue(Shared().RelayFielder + 400);
-    s.ClosePlayKind.clear();
+    s.ClosePlayKind = CloseCall::None;
     s.ClosePlayRunner = 0;
     for (int b = 1; b <= 3; ++b) SetTarget(b, b);
     ShowLine();
@@ -309,7 +309,7 @@ void NoThrow(int lead) {
   SetRelayFielder();
   SetCue(Shared().RelayFielder + 400);
   SetTarget(lead, lead + 1);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   if (lead == 3 && Occupied(2)) SetTarget(2, 2);
   if ((lead == 2 || lead == 3) && Occupied(1)) SetTarget(1, 1);

@@ -6,7 +6,6 @@
 
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/results/common/cross_calls.h"
 #include "engine/running/continuation.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/decisions.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/core/running_state.h"
 #include "records/player_record.h"
 

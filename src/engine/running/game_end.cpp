@@ -1,6 +1,6 @@
 // The game end a runner play can bring: the winning run scoring on a throw
 // that comes too late, or the last out of the last inning made at a base.
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 #include "platform/basic.h"

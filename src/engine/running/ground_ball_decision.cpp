@@ -5,7 +5,7 @@
 
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/results/common/grounder_calls.h"
 #include "engine/running/continuation.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
@@ -197,7 +197,7 @@ void ShowLinesFrom(int first) {
 // third held or running home unchallenged.
 void PlayTheGrounder() {
   const int before = G().PlayLineCount;
-  Call(CrossCalls().PlayGroundBallBySituation);
+  seam::PlayGroundBallBySituation();
   StoreDescription();
   if (Running().RunnerSentHome == "Y") {
     SetTarget(3, 4);

@@ -8,9 +8,9 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/results/common/grounder_calls.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 
@@ -39,7 +39,7 @@ void ThrowHomeLines() {
   Shared().RunnerSafe = R(100) <= S().RunnerSafeChance[3] ? "Y" : "N";
   if (BasesLoaded()) {
     Shared().ForcePlayAtHome = 1;
-    Call(g.FielderNamed == 0 ? CrossCalls().PhraseForceAtHome : CrossCalls().PhraseThrowHome);
+    (g.FielderNamed == 0 ? seam::PhraseForceAtHome : seam::PhraseThrowHome)();
     Shared().ForcePlayAtHome = 0;
   }
   SetTarget(3, 4);
@@ -168,7 +168,7 @@ void ResolveGroundBallThrow() {
     if (c < 25 + spread || !BasesLoaded() || Shared().OutAtHome != "Y") verdict = "NOTHROW";
     Shared().RunnerSafe = verdict;
     if (verdict != "NOTHROW") {
-      Call(CrossCalls().PhraseThrowToFirst);
+      seam::PhraseThrowToFirst();
       ShowLine();
     }
     doublePlay = verdict == "N";

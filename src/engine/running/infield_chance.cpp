@@ -8,11 +8,12 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/batting_events.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/results/common/grounder_calls.h"
+#include "engine/running/decisions.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/common/throw_words.h"
@@ -91,13 +92,13 @@ void PlayTheOut() {
   auto& g = G();
   g.ResultCode = GroundBall;
   const int before = g.PlayLineCount;
-  Call(CrossCalls().ResolveGroundBall);
+  seam::ResolveGroundBall();
   for (int line = before + 1; line <= g.PlayLineCount; ++line) ShowDecisionLine(line);
   g.ContinuationCode = None;
   const std::string& bases = g.BasesOccupied;
   if ((bases == "3" || bases == "13" || bases == "23" || bases == "123") && g.Outs < 2) {
     g.ContinuationCode = GroundBallContinue;
-    Call(CrossCalls().DecideGroundBallRunners);
+    seam::DecideGroundBallRunners();
   }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_common.h"
 #include "engine/running/chance_decisions.h"

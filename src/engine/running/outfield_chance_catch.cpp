@@ -6,10 +6,10 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_common.h"
@@ -158,7 +158,7 @@ void TryForTheRunners() {
   const int tag = R(10);
   if (Occupied(3) && (tag <= 7 || g.HitAndRunOn != "Y")) {
     ball_in_play::FlyDepth() = "S";
-    Call(CrossCalls().DecideFlyOutRunners);
+    seam::DecideFlyOutRunners();
     return;
   }
   auto& chance = ChanceDecisions();

@@ -6,12 +6,12 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/batting_events.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/running/decisions.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_common.h"
@@ -239,7 +239,7 @@ void BookSingle() {
     NoteInBatterCell(",12");
   }
   PlaceBatterOnBase(1);
-  if (g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0) Call(CrossCalls().DecideSingleRunners);
+  if (g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0) seam::DecideSingleRunners();
 }
 
 }  // namespace

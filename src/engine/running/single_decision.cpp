@@ -8,7 +8,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 
@@ -288,7 +288,7 @@ void NoThrowOnLead(int lead) {
   SetRelayFielder();
   SetCue(Shared().RelayFielder + 400);
   SetTarget(lead - 1, lead + 1);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   ShowLine();
   if (lead == 3) {

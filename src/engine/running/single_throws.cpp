@@ -8,7 +8,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 
@@ -183,7 +183,7 @@ void ResolveSingleCutoff() {
   SetCue(trail + 101);
   SetTarget(lead - 1, lead + 1);
   SetTarget(trail - 1, trail + 1);
-  s.ClosePlayKind.clear();
+  s.ClosePlayKind = CloseCall::None;
   ShowLine();
   s.ThrowTargetBase = trail + 1;
   Shared().RelayFielder = trail == 1 ? (cutoff == kSecondBaseman ? kShortstop : kSecondBaseman) : kThirdBaseman;

@@ -8,12 +8,12 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/batting_events.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/hits/hit_common.h"
+#include "engine/results/common/location_words.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 
@@ -204,7 +204,7 @@ void TheThrow(const Kind& k) {
 // The ruling and how close the play looks.
 void RuleAndClassify(const Kind& k, int c) {
   std::string& safe = Shared().RunnerSafe;
-  std::string& kind = S().ClosePlayKind;
+  CloseCall& kind = S().ClosePlayKind;
   safe = R(100) <= c ? "Y" : "N";
   if (k.which == Stretch::Triple) {
     const int r = R(10);
@@ -213,19 +213,19 @@ void RuleAndClassify(const Kind& k, int c) {
   if (k.which == Stretch::Single) Shared().RelayFielder = G().BallFielder == 9 ? kShortstop : kSecondBaseman;
   if (k.which == Stretch::Double) Shared().RelayFielder = kThirdBaseman;
   if (k.which != Stretch::Triple) SetPlayLineCue(G().PlayLineCount + 1, k.which == Stretch::Single ? 102 : 103);
-  kind = "CLOSE";
+  kind = CloseCall::Close;
   const int dead = R(20), easy = R(25);
   if (k.which == Stretch::Single) {
     // The single's closeness follows its ruling and never changes it.
-    if (safe == "N" && c <= 30 + dead) kind = "DEAD";
-    if (safe == "Y" && c > 70 + easy) kind = "EASY";
+    if (safe == "N" && c <= 30 + dead) kind = CloseCall::Dead;
+    if (safe == "Y" && c > 70 + easy) kind = CloseCall::Easy;
   } else {
     if (c <= 30 + dead) {
-      kind = "DEAD";
+      kind = CloseCall::Dead;
       safe = "N";
     }
     if (c > 70 + easy) {
-      kind = "EASY";
+      kind = CloseCall::Easy;
       safe = "Y";
     }
     S().Play.StretchBase = k.which == Stretch::Double ? 3 : 4;
@@ -236,15 +236,15 @@ void RuleAndClassify(const Kind& k, int c) {
 // the lines before the call.
 void BeforeTheCall() {
   GameState& g = G();
-  const std::string& kind = S().ClosePlayKind;
+  const CloseCall kind = S().ClosePlayKind;
   const int a = R(2);
-  if (kind == "EASY" && a == 1) NewLineShown(BatterName() + " will make it easily");
+  if (kind == CloseCall::Easy && a == 1) NewLineShown(BatterName() + " will make it easily");
   const int b = R(2);
-  if (kind == "CLOSE" && b == 1) NewLineShown(StoredPhrase(114));
+  if (kind == CloseCall::Close && b == 1) NewLineShown(StoredPhrase(114));
   const int d = R(2);
-  if (kind == "DEAD" && d == 1) NewLineShown(StoredPhrase(115));
+  if (kind == CloseCall::Dead && d == 1) NewLineShown(StoredPhrase(115));
   const int e = R(2);
-  if (kind != "EASY" && e == 1) {
+  if (kind != CloseCall::Easy && e == 1) {
     if (R(2) == 1) NewLineShown(BatterName() + " slides");
     g.ChasingFielderName = FielderName(Shared().RelayFielder);
     g.ReceivingFielder = Shared().RelayFielder;
@@ -252,10 +252,10 @@ void BeforeTheCall() {
     ShowLine();
   }
   S().RunnerName = BatterName();
-  if (kind != "EASY") NarrateSlideAtBag();
+  if (kind != CloseCall::Easy) NarrateSlideAtBag();
 }
 
-std::string LocationWords() { return hits::SingleLocationWords(G().BallLocation); }
+std::string LocationWords() { return SingleLocationWords(G().BallLocation); }
 
 std::string WallWords() {
   switch (G().BallLocation) {

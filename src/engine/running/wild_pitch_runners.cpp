@@ -9,12 +9,12 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/running/decisions.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_common.h"
@@ -206,7 +206,7 @@ void RunnerThrownOut(const WildPitchPlay& p) {
     AdvanceRunner(1);
     NoteInBatterCell(",12");
   }
-  Call(CrossCalls().CheckGameEndOnPlay);
+  seam::CheckGameEndOnPlay();
 }
 
 // The catcher's throw gets by the fielder: every runner takes two bases.

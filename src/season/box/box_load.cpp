@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/finder_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/scoring.h"
-#include "engine/results/common/play_values.h"
+#include "engine/scoring/scoring.h"
+#include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"

@@ -11,7 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"

@@ -1,7 +1,7 @@
 // Tests of the late match-up adjustments: the part both modes share and the
 // real play's own part.
 #include "engine/finder/pitch_model_fixture.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 
 #include <cmath>
 #include <string>

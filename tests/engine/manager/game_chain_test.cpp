@@ -44,7 +44,8 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     // which the computer manager's lineups read.
     formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
-    halvar::testing::RegisterStubResultProcedures();
+    engine::DispatchStandIns standIns;
+    halvar::testing::PutStubResultProcedures(standIns);
     const platform::ScopedSeam counted(step_seam::FindResult, CountedPlateAppearance);
     // Every pass is a pitch: no throw-over, steal, pitchout or intentional walk.
     const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});

@@ -4,7 +4,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/phrasing/pickers_fixture.h"
 
 namespace halvar::engine::testing {

@@ -38,7 +38,8 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
   ASSERT_TRUE(season_.Start(5, 1));
   league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond,
                                          static_cast<std::uint8_t>(c.runnerRule));
-  halvar::testing::RegisterStubResultProcedures();
+  DispatchStandIns standIns;
+  halvar::testing::PutStubResultProcedures(standIns);
   formulas::SeedRandom(c.seed);
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
@@ -90,7 +91,8 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(season_.Start(5, 1));
   league::League().rules.LeagueRules.Set(records::league_rules::ExtraInningsRunnerOnSecond, std::uint8_t{1});
-  halvar::testing::RegisterStubResultProcedures();
+  DispatchStandIns standIns;
+  halvar::testing::PutStubResultProcedures(standIns);
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
   bool doubled = false;

@@ -5,7 +5,7 @@
 #include "engine/pitch/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/pitch/after_play_internal.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
 #include "records/team_record.h"

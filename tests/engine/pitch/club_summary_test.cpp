@@ -1,7 +1,7 @@
 // The roster summary a game keeps of its clubs: gathered for the game set up
 // and only once play is under way, and read by the bench count and the usual
 // defence with the same results as the records read directly.
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 
 #include <gtest/gtest.h>
 

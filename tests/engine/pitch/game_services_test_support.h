@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"

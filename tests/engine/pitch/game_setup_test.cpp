@@ -25,7 +25,7 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    halvar::testing::RegisterStubResultProcedures();
+    halvar::testing::PutStubResultProcedures(standIns_);
   }
 
   // The line score and the steps of a seeded game of `visitor` at `home`.
@@ -41,6 +41,7 @@ class GameSetUpTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::SeasonGame season_;
+  DispatchStandIns standIns_;
 };
 
 TEST_F(GameSetUpTest, ASeededGameRepeatsAfterOtherSetUps) {

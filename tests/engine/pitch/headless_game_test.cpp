@@ -94,7 +94,8 @@ TEST_F(HeadlessGameTest, RefusesAClubThatIsNotInTheLeague) {
 TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(season_.Installed());
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-  ClearResultProcedures();
+  DispatchStandIns standIns;
+  standIns.EmptyAll();
   season_.Dialogs().messages.clear();
   const platform::ScopedSeam strikeouts(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
   PlayNextPitch();
@@ -117,7 +118,8 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.half);
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-    halvar::testing::RegisterStubResultProcedures();
+    DispatchStandIns standIns;
+    halvar::testing::PutStubResultProcedures(standIns);
     std::optional<platform::ScopedSeam<void()>> finder;
     finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
     auto& g = TheGame();
@@ -155,7 +157,8 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   ASSERT_TRUE(season_.Installed());
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
-    halvar::testing::RegisterStubResultProcedures();
+    DispatchStandIns standIns;
+    halvar::testing::PutStubResultProcedures(standIns);
     const platform::ScopedSeam drawn(step_seam::FindResult, halvar::testing::DrawPlateAppearance);
     formulas::SeedRandom(seed);
     auto& g = TheGame();

@@ -11,9 +11,9 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/injury_stage_view.h"
+#include "engine/core/injury_stage_view.h"
 #include "formulas/random.h"
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/injuries_internal.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

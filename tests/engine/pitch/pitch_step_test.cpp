@@ -66,7 +66,7 @@ TEST_F(PitchStepTest, AStepAsksTheFinderOnceAndPlaysItsResult) {
 TEST_F(PitchStepTest, ARainOutEndsTheGameInsideTheDispatchAndTheStepGoesOn) {
   static bool described;  // a procedure is a plain function: it can reach only statics
   described = false;
-  RegisterResultProcedure(RainedOut, [] {
+  standIns.Put(RainedOut, [] {
     described = true;
     EXPECT_EQ(TheGame().GameOver, "N");
   });

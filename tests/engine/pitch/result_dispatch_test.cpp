@@ -68,7 +68,7 @@ TEST_F(ResultDispatchTest, CodesOfNoRowPlayNothingAndReportNothing) {
 }
 
 TEST_F(ResultDispatchTest, AMissingProcedureIsReportedOnceAndPlaysNothing) {
-  ClearResultProcedures();
+  standIns.EmptyAll();
   const int outs = TheGame().Outs;
   Dispatch(FlyOut);
   Dispatch(FlyOut);
@@ -81,7 +81,7 @@ TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
   Dispatch(RainedOut);
   EXPECT_EQ(played, std::vector<std::string>{"RAINEDOUT"});
   EXPECT_EQ(TheGame().GameOver, "Y");
-  RegisterResultProcedure(RainedOut, nullptr);
+  standIns.Put(RainedOut, nullptr);
   TheGame().GameOver = "N";
   Dispatch(RainedOut);
   EXPECT_EQ(TheGame().GameOver, "Y");
@@ -276,7 +276,7 @@ TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearanc
   for (const ResultCode code : {Ball, Foul, Steal, None, GameNotStarted, RainedOut}) Dispatch(code);
   EXPECT_EQ(faced(2), 1);
   // The code as the procedure left it counts.
-  RegisterResultProcedure(Single, [] { TheGame().ResultCode = Steal; });
+  standIns.Put(Single, [] { TheGame().ResultCode = Steal; });
   Dispatch(Single);
   EXPECT_EQ(faced(3), 1);
   EXPECT_TRUE(CountsBatterFaced(Strikeout));

@@ -109,11 +109,12 @@ class StepFixture : public halvar::testing::FreshStateTest {
     g.BasesOccupied = OccupiedBasesText();
   }
   // Registers a procedure that records the word of each call in `played`.
-  static void Record(ResultCode code) { RegisterResultProcedure(code, kRecorders[CodeIndex(code)]); }
-  static void Record(ExtraProcedure which) {
-    RegisterResultProcedure(which, kRecorders[kResultCodeCount + static_cast<std::size_t>(which)]);
+  void Record(ResultCode code) { standIns.Put(code, kRecorders[CodeIndex(code)]); }
+  void Record(ExtraProcedure which) {
+    standIns.Put(which, kRecorders[kResultCodeCount + static_cast<std::size_t>(which)]);
   }
 
+  DispatchStandIns standIns;
   halvar::testing::TestDialogs dialogs;
   std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;

@@ -9,7 +9,7 @@
 #include "engine/manager/pitching/install.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "pitching_fixture.h"
 #include "records/game_setup_record.h"

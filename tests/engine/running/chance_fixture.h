@@ -3,9 +3,12 @@
 // to, a scripted manager's answer, and the fielding side computer managed.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "engine/results/common/cross_calls.h"
+#include "platform/seam.h"
+#include "engine/results/common/grounder_calls.h"
+#include "engine/running/decisions.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_decisions.h"
 #include "records/game_setup_record.h"
@@ -33,24 +36,27 @@ class ChanceTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
-    saved_ = engine::CrossCalls();
-    auto& calls = engine::CrossCalls();
-    calls.DecideSingleRunners = [] { ++singleRunnerCalls; };
-    calls.DecideFlyOutRunners = [] { ++flyOutRunnerCalls; };
-    calls.DecideGroundBallRunners = [] { ++groundBallRunnerCalls; };
-    calls.ResolveGroundBall = [] {
+    namespace seam = engine::seam;
+    singleRunners_.emplace(seam::DecideSingleRunners, [] { ++singleRunnerCalls; });
+    flyOutRunners_.emplace(seam::DecideFlyOutRunners, [] { ++flyOutRunnerCalls; });
+    groundBallRunners_.emplace(seam::DecideGroundBallRunners, [] { ++groundBallRunnerCalls; });
+    groundBall_.emplace(seam::ResolveGroundBall, [] {
       ++groundBallCalls;
       engine::AppendPlayLine("grounder out");
       auto& g = G();
       ++g.Outs;
-    };
-    calls.CheckGameEndOnPlay = [] { ++gameEndChecks; };
+    });
+    gameEnd_.emplace(seam::CheckGameEndOnPlay, [] { ++gameEndChecks; });
     singleRunnerCalls = flyOutRunnerCalls = groundBallRunnerCalls = groundBallCalls = gameEndChecks = 0;
     engine::SetChanceView(&manager);
   }
   void TearDown() override {
     engine::SetChanceView(nullptr);
-    engine::CrossCalls() = saved_;
+    gameEnd_.reset();
+    groundBall_.reset();
+    groundBallRunners_.reset();
+    flyOutRunners_.reset();
+    singleRunners_.reset();
     ResultTest::TearDown();
   }
 
@@ -77,7 +83,11 @@ class ChanceTest : public ResultTest {
   ScriptedManager manager;
 
  private:
-  engine::ResultCrossCalls saved_;
+  std::optional<platform::ScopedSeam<void()>> singleRunners_;
+  std::optional<platform::ScopedSeam<void()>> flyOutRunners_;
+  std::optional<platform::ScopedSeam<void()>> groundBallRunners_;
+  std::optional<platform::ScopedSeam<void()>> groundBall_;
+  std::optional<platform::ScopedSeam<void()>> gameEnd_;
 };
 
 }  // namespace halvar::testing

@@ -56,7 +56,7 @@ TEST_F(ClosePlay, AnEasyRunAtHomeIsToldAsScoringStanding) {
   ThrowHome(99, "Y");
   Script({Fill(kMiddle)});
   NarrateCloseBasePlay();
-  EXPECT_EQ(Run().ClosePlayKind, "EASY");
+  EXPECT_EQ(Run().ClosePlayKind, CloseCall::Easy);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Katz on the tag", "Cole scores easily"}));
   EXPECT_EQ(G().LineUmpireSound[2], 40);
   // The throw that called it writes the run's mark; the call adds none.
@@ -121,7 +121,7 @@ TEST_F(ClosePlay, AClosePlayMayBeChallengedByTheSideItWentAgainst) {
   TheAfterPlayHooks().StartReplayChallenge = [&] { ++started; };
   Script({Fill(0.0)});  // every draw its lowest: the closest play there is
   NarrateCloseBasePlay();
-  EXPECT_EQ(Run().ClosePlayKind, "CLOSE");
+  EXPECT_EQ(Run().ClosePlayKind, CloseCall::Close);
   EXPECT_EQ(word, "BASEPLAY-SAFE-4");
   EXPECT_EQ(side, 2);
   EXPECT_EQ(started, 1);

@@ -9,7 +9,8 @@
 #include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
-#include "engine/results/common/cross_calls.h"
+#include "platform/seam.h"
+#include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
 #include "engine/core/running_state.h"
 #include "support/result_fixture.h"
@@ -31,7 +32,7 @@ TEST_F(ContinuationTest, EachWordResumesItsOwnDecision) {
   }
   for (const auto& [word, count] : calls) EXPECT_EQ(*count, 1) << word;
   EXPECT_EQ(ContinuationWords().size(), 12u);
-  EXPECT_FALSE(RegisterContinuationProcedure(ResultCode::HomeRun, [] {}));
+  EXPECT_FALSE(Continuations().Put(ResultCode::HomeRun, [] {}));
 }
 
 TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
@@ -39,7 +40,7 @@ TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
   Running().RunnerSentHome = "Y";
   Running().ThrowHome = "Y";
   std::string seen;
-  RegisterContinuationProcedure(ResultCode::GroundBallContinue, [&] {
+  Continuations().Put(ResultCode::GroundBallContinue, [&] {
     seen = Finder().RunnerSent + "|" + Running().RunnerSentHome + "|" + Running().ThrowHome;
   });
   G().ContinuationCode = ResultCode::GroundBallContinue;
@@ -70,8 +71,8 @@ TEST_F(ContinuationTest, TheHeadToHeadClientLeavesTheResumptionToTheHost) {
 TEST_F(ContinuationTest, BothWildPitchWordsGoToOneDecisionThatTellsThemApart) {
   std::vector<ResultCode> seen;
   const auto decide = [&] { seen.push_back(G().ResultCode); };
-  RegisterContinuationProcedure(ResultCode::ContinueBallWildPitch, decide);
-  RegisterContinuationProcedure(ResultCode::ContinueBallPassedBall, decide);
+  Continuations().Put(ResultCode::ContinueBallWildPitch, decide);
+  Continuations().Put(ResultCode::ContinueBallPassedBall, decide);
   for (ResultCode code : {ResultCode::BallWildPitch, ResultCode::BallPassedBall}) {
     G().ResultCode = code;
     G().ContinuationCode =
@@ -131,8 +132,7 @@ TEST_F(ContinuationTest, AResultSettlesAtOnceOnlyWhenNobodyWatches) {
 TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
   static int checks = 0;
   checks = 0;
-  const CrossCall saved = CrossCalls().CheckGameEndOnPlay;
-  CrossCalls().CheckGameEndOnPlay = [] { ++checks; };
+  const platform::ScopedSeam gameEnd(seam::CheckGameEndOnPlay, [] { ++checks; });
   StandInDecision(ResultCode::SingleContinue);
   Situation({.watched = false});
   G().ContinuationCode = ResultCode::SingleContinue;
@@ -142,15 +142,15 @@ TEST_F(ContinuationTest, ADecisionSettledAtOnceChecksTheGameEnd) {
   EXPECT_FALSE(SettleContinuationIfUnwatched());
   SettleContinuationAtOnce();
   EXPECT_EQ(checks, 1);
-  CrossCalls().CheckGameEndOnPlay = saved;
 }
 
 // The pitch step settles what a result left pending when nobody will see the
 // play, so a headless game never carries a word into the next pitch.
 TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
-  ClearResultProcedures();
+  DispatchStandIns standIns;
+  standIns.EmptyAll();
   const int& calls = StandInDecision(ResultCode::SingleContinue);
-  RegisterResultProcedure(ResultCode::Single, [] {
+  standIns.Put(ResultCode::Single, [] {
     AdvanceRunner(1);
     PlaceBatterOnBase(1);
     G().ContinuationCode = ResultCode::SingleContinue;
@@ -162,7 +162,6 @@ TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
     EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
   }
   EXPECT_EQ(calls, 1);
-  ClearResultProcedures();
 }
 
 // A shown play is resumed by the presenter after its lines; until a presenter

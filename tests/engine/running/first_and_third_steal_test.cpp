@@ -3,7 +3,7 @@
 // throw and the play at second, each path told and booked once.
 #include <gtest/gtest.h>
 
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/running/chance_state.h"
 #include "chance_fixture.h"
 

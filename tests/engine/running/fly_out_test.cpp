@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/running/running_fixture.h"
 

@@ -253,8 +253,8 @@ TEST_F(GroundBallRunners, TheCatchersOwnThrowIsNotToldAndAThirdOutEndsItBeforeTh
 TEST_F(GroundBallRunners, WithTheBasesLoadedTheCatcherTurnsTheDoublePlayAtFirst) {
   Given({.first = 1, .second = 2, .third = 3});
   Grounder("L", 6, "IN");
-  CrossCalls().PhraseForceAtHome = &ForceAtHome;
-  CrossCalls().PhraseThrowToFirst = &ThrowToFirst;
+  const platform::ScopedSeam forceAtHome(seam::PhraseForceAtHome, &ForceAtHome);
+  const platform::ScopedSeam throwToFirst(seam::PhraseThrowToFirst, &ThrowToFirst);
   Run().RunnerSafeChance[3] = 50;
   BasesSnapshot before = SaveBases(G());
   before.Slots[3].ResponsiblePitcher = 12;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "platform/seam.h"
+#include "engine/results/common/grounder_calls.h"
+#include "engine/core/play_values.h"
 #include "engine/running/decisions.h"
 #include "engine/core/running_state.h"
 #include "league/files/position_ratings.h"
@@ -48,13 +50,15 @@ class RunningTest : public ResultTest {
   void SetUp() override {
     ResultTest::SetUp();
     platform::SetDialogs(&coach);
-    engine::RegisterRunningDecisions();
-    savedCalls_ = engine::CrossCalls();
-    engine::CrossCalls().PlayGroundBallBySituation = &CountGrounderPlay;
+    using enum engine::ResultCode;
+    constexpr engine::ResultCode kRunningWords[] = {GroundBallContinue, FlyOutContinue, SingleContinue, DoubleContinue,
+                                                    StretchSingle,      StretchDouble,  StretchTriple};
+    Continuations().PutBuiltIn(kRunningWords);
+    grounderPlay_.emplace(engine::seam::PlayGroundBallBySituation, &CountGrounderPlay);
     Given({});
   }
   void TearDown() override {
-    engine::CrossCalls() = savedCalls_;
+    grounderPlay_.reset();
     grounderPlays() = 0;
     ResultTest::TearDown();
   }
@@ -143,7 +147,7 @@ class RunningTest : public ResultTest {
   BaseCoachDesk coach;
 
  private:
-  engine::ResultCrossCalls savedCalls_;
+  std::optional<platform::ScopedSeam<void()>> grounderPlay_;
 };
 
 }  // namespace halvar::testing

@@ -5,8 +5,7 @@
 // with the byte counts stopping at their top.
 #include <gtest/gtest.h>
 
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -203,11 +202,6 @@ TEST_F(StealCreditTest, CaughtAtHomeGivesTheCatcherAPutoutAndAnAssistAndTheCutof
   EXPECT_EQ(SharedGame().GameCaughtAtHome[1][kThird], 1);
   EXPECT_EQ(SharedGame().CaughtStealingLines[1][1], "Cole(1) by Pitts(1) and Katz(1), 3rd");
   EXPECT_EQ(G().PlayDescription, "Cole caught stealing home");
-}
-
-TEST_F(StealCreditTest, TheCreditsAreOfferedToTheFirstAndThirdStealThroughTheCrossCalls) {
-  EXPECT_EQ(CrossCalls().CreditStealOfSecond, &CreditStealOfSecond);
-  EXPECT_EQ(CrossCalls().CreditStealOfHome, &CreditStealOfHome);
 }
 
 }  // namespace

@@ -103,23 +103,23 @@ TEST_F(StretchingAHit, TheClosenessOfTheStretch) {
     const char* name;
     int base, arm, roll, dead, easy;
     std::vector<testing::Draws> draws;
-    const char* kind;
+    CloseCall kind;
     bool safe;
   } cases[] = {
       {"a single at 30 thrown out is dead", 1, 6, 99, 1, 1,
-       {R(20, 1), R(20, 20), R(10, 10), R(15, 8), R(15, 8), R(3, 2), R(15, 8), R(15, 8), R(2, 2), R(10, 1)}, "DEAD",
+       {R(20, 1), R(20, 20), R(10, 10), R(15, 8), R(15, 8), R(3, 2), R(15, 8), R(15, 8), R(2, 2), R(10, 1)}, CloseCall::Dead,
        false},
       {"a single at 30 that beats the throw is close", 1, 6, 30, 1, 1,
-       {R(20, 1), R(20, 20), R(10, 10), R(15, 8), R(15, 8), R(3, 2), R(15, 8), R(15, 8), R(2, 2), R(10, 1)}, "CLOSE",
+       {R(20, 1), R(20, 20), R(10, 10), R(15, 8), R(15, 8), R(3, 2), R(15, 8), R(15, 8), R(2, 2), R(10, 1)}, CloseCall::Close,
        true},
       {"a double at 30 is out though the roll says safe", 2, 6, 1, 1, 1,
        {R(20, 1), R(20, 20), R(10, 8), R(3, 2), R(15, 8), R(15, 8), R(3, 2), R(10, 4), Spread(1), R(2, 2), R(2, 2),
         R(2, 2), R(10, 1)},
-       "DEAD", false},
+       CloseCall::Dead, false},
       {"a double at 94 is safe though the roll says out", 2, 0, 100, 20, 1,
        {R(20, 20), R(20, 1), R(10, 1), R(3, 2), R(15, 8), R(15, 8), R(3, 2), R(10, 4), Spread(1), R(2, 2), R(2, 2),
         R(2, 2), R(10, 1)},
-       "EASY", true},
+       CloseCall::Easy, true},
   };
   for (const Case& c : cases) {
     AfterTheHit(c.base);

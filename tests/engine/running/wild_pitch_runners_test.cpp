@@ -3,7 +3,7 @@
 // the catcher's throwing error, and the wild pitch or passed ball counted.
 #include <gtest/gtest.h>
 
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

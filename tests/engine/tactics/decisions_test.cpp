@@ -4,8 +4,8 @@
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/scoring.h"
-#include "engine/results/common/play_values.h"
+#include "engine/scoring/scoring.h"
+#include "engine/core/play_values.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/manager/manager_state.h"
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"

@@ -297,7 +297,8 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
       if (state.kind == Kind::League) MakeScheduled(scheduled);
       std::optional<platform::ScopedSeam<void()>> rainFinder;
       if (state.rainOut) {
-        engine::RegisterResultProcedure(engine::ResultCode::RainedOut, &engine::DescribeRainOut);
+        constexpr engine::ResultCode kRainOut[] = {engine::ResultCode::RainedOut};
+        dispatchStandIns_.PutBuiltIn(kRainOut);
         league::League().rules.LeagueRules.Set(records::league_rules::Rainouts, 1);
         rainFinder.emplace(engine::step_seam::FindResult, [rain = state.rainOut] {
           if (rain())

@@ -2,7 +2,7 @@
 // pitcher's road (pitch count, score, innings left, "PH For Pitchers") or the
 // position player's (platoon, bat against the inning's bar, "PH For Batters").
 #include "engine/manager/pitching/pinch_context.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
 

@@ -3,7 +3,7 @@
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/pitch/after_play_view.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "league/files/game_session.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"

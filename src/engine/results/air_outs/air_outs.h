@@ -22,7 +22,5 @@ void ResolveLineDriveTriplePlay();  // a line out turned into a triple play
 void DescribePopUpNearTheStands();  // a pop-up caught in foul ground by the stands
 void DescribeDroppedFlyBall();      // the chase and the drop of a fly-ball error
 
-// Registers the procedures above with the dispatch.
-void RegisterAirOutResults();
 
 }  // namespace halvar::engine

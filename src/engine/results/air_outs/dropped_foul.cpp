@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_state.h"

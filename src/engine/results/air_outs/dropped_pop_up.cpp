@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/air_outs/pop_up_common.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"

@@ -9,7 +9,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"

@@ -12,7 +12,7 @@
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/phrasing/commentary.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
@@ -66,7 +66,7 @@ void TriedCatch() {
           : d == 6         ? name + " with a " + word + " catch!"
                            : name + " makes a " + word + " catch!");
     MoveNewestOutLineHere();
-    if (R(10) == 1) Call(CrossCalls().AddGreatPlayReaction);
+    if (R(10) == 1) AddGreatPlayReaction();
   }
   if (const int d = R(200); d == 1 && g.DiveFlag == 1) {
     Append(SP(298));

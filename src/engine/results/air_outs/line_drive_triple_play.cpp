@@ -7,7 +7,7 @@
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 
 namespace halvar::engine {

@@ -2,9 +2,9 @@
 #include "engine/results/air_outs/pop_up_common.h"
 
 #include "engine/core/result_codes.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/air_outs/air_ball_common.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "league/files/league_state.h"
 
 namespace halvar::engine::air_outs {

@@ -6,10 +6,10 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/scoring.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/result_tallies.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 
 namespace halvar::engine {
 

@@ -2,7 +2,7 @@
 #include "engine/results/common/runners.h"
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/core/runner_slots.h"
 

@@ -4,7 +4,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/pitch_step.h"
+#include "engine/core/step_internal.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"

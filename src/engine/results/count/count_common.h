@@ -9,7 +9,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"

@@ -4,6 +4,8 @@
 // balks. Each plays its result code out from the game state.
 #pragma once
 
+#include "platform/seam.h"
+
 namespace halvar::engine {
 
 void ResolveBall();                       // "BALL"
@@ -18,9 +20,10 @@ void ResolveIntentionalWalk();            // "IBB"
 void ResolveHitByPitch();                 // "HBP"
 void ResolveWildPitchPassedBallOrBalk();  // "WP", "PB", "BK", "BALL-WP", "BALL-PB"
 
-// Registers the procedures above with the dispatch.
-void RegisterCountResults();
-// Sets the entries of CrossCalls() this subsystem owns (the steal's ball four).
-void SetCountCrossCalls();
+
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
+namespace seam {
+inline constinit platform::Seam<void()> ResolveWalk{&engine::ResolveWalk};
+}  // namespace seam
 
 }  // namespace halvar::engine

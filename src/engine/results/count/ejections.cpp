@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/injuries_internal.h"
 #include "engine/results/count/count_common.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"

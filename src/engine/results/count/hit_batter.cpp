@@ -4,7 +4,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/pitch_step.h"
+#include "engine/core/step_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"

@@ -3,7 +3,7 @@
 // A runner called out for the third out advanced nobody: the wild pitch or
 // passed ball is taken back.
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"

@@ -2,7 +2,7 @@
 // broke may be doubled off), and the bunter touched by his own bunt.
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"

@@ -2,7 +2,7 @@
 // first, a poor play charged, and the play told (the first baseman's race,
 // no throw at all, or a throw the batter beats) with the umpire's call.
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"

@@ -1,5 +1,6 @@
 // The ground-ball plays' shared pieces.
 #include "engine/results/grounders/common.h"
+#include "engine/results/grounders/grounders.h"
 
 #include <cstdlib>
 #include <type_traits>
@@ -8,12 +9,11 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
-#include "engine/results/common/cross_calls.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
 #include "league/files/team_slots.h"
@@ -230,3 +230,9 @@ void ScoreFromSlot4() {
 }
 
 }  // namespace halvar::engine::grounders
+
+namespace halvar::engine {
+
+void CheckInfieldHit() {}
+
+}  // namespace halvar::engine

@@ -10,7 +10,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/grounders/play_state.h"
 #include "formulas/random.h"
 

@@ -4,7 +4,7 @@
 // its credits.
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/common/credits.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/grounders.h"

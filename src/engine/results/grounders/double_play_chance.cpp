@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/common/era_rates.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"

@@ -6,11 +6,11 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
@@ -193,7 +193,7 @@ void FinishTheGrounder() {
   else PlayGroundBallBySituation();
   const int draw = R(kGreatReactionOneIn);
   if (p.ThrowingError != "Y" && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
-    Call(CrossCalls().AddGreatPlayReaction);
+    AddGreatPlayReaction();
 }
 
 }  // namespace

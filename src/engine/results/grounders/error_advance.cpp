@@ -2,9 +2,9 @@
 // first, or the runner from third home and the batter to second; the runners'
 // earned-run bookkeeping, the batter's try for second, and the scorer's line,
 // the bad-play remark and the fielder's errors of the day.
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"

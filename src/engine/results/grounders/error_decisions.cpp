@@ -7,7 +7,7 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup.h"
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/era_rates.h"
 #include "engine/results/common/result_tallies.h"

@@ -4,7 +4,7 @@
 // to first that comes too late.
 #include "engine/core/runner_slots.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/grounders.h"

@@ -1,7 +1,7 @@
 // The force-play grounder (the fielder's choice): whether the man taking a
 // force relays on to first, the runner on third, the base of the throw by its
 // ordered rules, the description, the play itself and its closing lines.
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
 #include "engine/core/running_state.h"

@@ -4,7 +4,7 @@
 // far it lets everybody go.
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"

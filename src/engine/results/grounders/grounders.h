@@ -4,10 +4,13 @@
 // base-running decisions and the odd plays call of them.
 #pragma once
 
+#include "platform/seam.h"
+
+#include "engine/results/common/grounder_calls.h"
+
 namespace halvar::engine {
 
-// The result procedures.
-void ResolveGroundBall();        // "GB", and the bunts the dispatch leaves fielded
+// The result procedures (the plain ground ball in grounder_calls.h).
 void ResolveGroundBallError();   // "GBE", and the bunt errors
 void ResolveBangBang();          // "BANG", and the bunt singles
 void ResolveHitRunner();         // "HITRUNNER"
@@ -15,20 +18,15 @@ void ResolveRundown();           // "RUNDOWN-GB"
 void ResolveTriplePlay();        // the dispatch's one-in-30000 grounder with runners on first and second
 void ResolvePoppedBuntSingle();  // the dispatch's popped bunt that drops in
 
-// The grounder played for the runners on base; the runner decision resumes
-// a grounder that stopped for it here.
-void PlayGroundBallBySituation();
 // The per-cent chance that a grounder with a force on is played for two.
 void ComputeDoublePlayChance();
+// The infield-hit check after an infield chance is fielded: not built yet, so
+// nothing changes.
+void CheckInfieldHit();
 
-// The throw phrases the base-running decisions and the odd plays tell with.
-void PhraseThrowToFirst();
-void PhraseThrowOutAtFirst();
-void PhraseThrowHome();
-void PhraseForceAtHome();
-
-// The dispatch's procedures and the calls the other result subsystems make.
-void RegisterGroundBallResults();
-void SetGroundBallCrossCalls();
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
+namespace seam {
+inline constinit platform::Seam<void()> CheckInfieldHit{&engine::CheckInfieldHit};
+}  // namespace seam
 
 }  // namespace halvar::engine

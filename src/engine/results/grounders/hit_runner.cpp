@@ -3,7 +3,7 @@
 // forcing the runners behind him up.
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"

@@ -4,7 +4,7 @@
 // call, with a rare argument and a rarer misplay charged to the receiver.
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"

@@ -4,7 +4,7 @@
 
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"

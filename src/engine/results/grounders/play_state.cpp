@@ -1,7 +1,7 @@
 // The ground-ball play state and its start.
 #include "engine/results/grounders/play_state.h"
 
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

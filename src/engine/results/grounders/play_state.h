@@ -4,6 +4,8 @@
 // shared play values).
 #pragma once
 
+#include "platform/seam.h"
+
 #include <cstdint>
 #include <string>
 
@@ -78,5 +80,10 @@ GroundBallPlay& GrounderPlay();
 // ground-ball entry calls it before anything else, the resumption after the
 // runner decision does not.
 void BeginGroundBallPlay();
+
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
+namespace seam {
+inline constinit platform::Seam<void()> BeginGroundBallPlay{&engine::BeginGroundBallPlay};
+}  // namespace seam
 
 }  // namespace halvar::engine

@@ -4,7 +4,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/runners.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/play_at_first.h"
 #include "engine/results/grounders/procedures.h"

@@ -2,7 +2,7 @@
 // may have ended in settled (how far everybody gets, which runs are earned,
 // the error charged or taken back), and the runner on third who ran on
 // contact brought home.
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"

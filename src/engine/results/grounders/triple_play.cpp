@@ -2,7 +2,7 @@
 // dispatch picks, and the hot smash to third the entry marks. Both end the
 // half-inning with three outs and move nobody.
 #include "engine/phrasing/openings.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"

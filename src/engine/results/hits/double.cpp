@@ -8,9 +8,9 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/running/relay_fielder.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
@@ -410,7 +410,7 @@ void DeepArrival(std::string& name) {
     BallTo(2, l);
     CueIfNone(199, l);
   }
-  Call(CrossCalls().SetRelayFielder);
+  SetRelayFielder();
   if (SP().CoveringFielder < 4 || SP().CoveringFielder > 6) SP().CoveringFielder = 6;
   Cue(400 + SP().CoveringFielder);
   if (g.BallFielder < 7) {

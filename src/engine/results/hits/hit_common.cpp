@@ -7,7 +7,7 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/continuation.h"
 #include "league/files/game_globals.h"
@@ -242,26 +242,6 @@ std::string TeamCity(int number) {
 }
 int SetupOption(int offset) {
   return league::League().setup.GameSetup.Get(records::At<std::uint8_t>{static_cast<std::size_t>(offset)});
-}
-
-std::string SingleLocationWords(int location) {
-  switch (location) {
-    case 1: case 64: return "up the middle";
-    case 3: return "over first";
-    case 4: return "over second";
-    case 5: return "over third";
-    case 6: return "over short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between first and second";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    default: return {};
-  }
 }
 
 std::string ExtraBaseLocationWords(int location) {

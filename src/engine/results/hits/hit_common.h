@@ -9,7 +9,8 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/batting_events.h"
 #include "engine/core/game_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
+#include "engine/results/common/location_words.h"
 #include "engine/results/hits/hits_state.h"
 #include "formulas/random.h"
 #include "records/player_record.h"
@@ -101,9 +102,8 @@ int FieldingTeamNumber();
 std::string TeamCity(int teamNumber);
 int SetupOption(int offset);
 
-// The location words of the single (first table) and of the extra-base hits
-// (the double, triple and home run name the lines "down the ... field line").
-std::string SingleLocationWords(int location);
+// The location words of the extra-base hits (the double, triple and home run
+// name the lines "down the ... field line"); the single's are in location_words.h.
 std::string ExtraBaseLocationWords(int location);
 // "1st", "2nd", "11th": the name table's ordinal, built the same way when the table is empty.
 std::string Ordinal(int n);

@@ -3,6 +3,8 @@
 // finished hit. The odd plays borrow the describers of the three base hits.
 #pragma once
 
+#include "platform/seam.h"
+
 namespace halvar::engine {
 
 void ResolveSingle();
@@ -27,9 +29,19 @@ void DescribeTripleFlyBall();
 // today's opponent, after a hit whose play is finished.
 void AnnounceHitStreak();
 
-// Registers "S", "D", "T" and "HR" with the dispatch.
-void RegisterHitResults();
 // Sets the hit results' entries of the calls between result subsystems.
-void SetHitCrossCalls();
+
+// The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.
+namespace seam {
+inline constinit platform::Seam<void()> DescribeFieldersCollide{&engine::DescribeFieldersCollide};
+inline constinit platform::Seam<void()> DescribeCollisionTrickle{&engine::DescribeCollisionTrickle};
+inline constinit platform::Seam<void()> DescribeBallDroppingIn{&engine::DescribeBallDroppingIn};
+inline constinit platform::Seam<void()> DescribeCutOff{&engine::DescribeCutOff};
+inline constinit platform::Seam<void()> DescribeTripleFlyBall{&engine::DescribeTripleFlyBall};
+inline constinit platform::Seam<void()> DescribeTripleLineDrive{&engine::DescribeTripleLineDrive};
+inline constinit platform::Seam<void()> DescribeWallCarom{&engine::DescribeWallCarom};
+inline constinit platform::Seam<void()> DescribeExtraBaseHit{&engine::DescribeExtraBaseHit};
+inline constinit platform::Seam<void()> SetDoubleFielder{&engine::SetDoubleFielder};
+}  // namespace seam
 
 }  // namespace halvar::engine

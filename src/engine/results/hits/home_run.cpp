@@ -10,7 +10,7 @@
 #include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/hits/hit_common.h"

@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits_internal.h"

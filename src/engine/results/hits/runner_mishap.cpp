@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"

@@ -4,9 +4,9 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/running/relay_fielder.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"
@@ -390,7 +390,7 @@ void DescribeThrowBackIn() {
     league::League().MessageText = w <= 2 ? "and fires it back in" : w <= 4 ? "and fires in" : "and tosses it back in";
     Replace(platform::Trim(CurrentLine()) + " " + league::League().MessageText);
   }
-  Call(CrossCalls().SetRelayFielder);
+  SetRelayFielder();
   if (sp.CoveringFielder < 4 || sp.CoveringFielder > 6) sp.CoveringFielder = 6;  // the shortstop by default
   Cue(400 + sp.CoveringFielder);
   sp.RelayFielderOnPlay = sp.CoveringFielder;

@@ -5,9 +5,10 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/game_services.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/game_services.h"
+#include "engine/results/grounders/grounders.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/running/continuation.h"
@@ -135,7 +136,7 @@ void ResolveInfieldChance() {
   g.InitialResultCode = InfieldChance;
   g.ResultCode = GroundBall;
   Finder().GrounderForce = "S";
-  Call(CrossCalls().ClearGroundBallFlags);
+  seam::BeginGroundBallPlay();
   SharedPlay().GreatPlayMade = 0;
   g.ErrorOnPlay = "N";
 
@@ -170,7 +171,7 @@ void ResolveInfieldChance() {
   if (g.SacrificeBuntOn != "Y") DescribeGrounderStart();
   else PhraseBunt();
   Line(StoredPhrase(kFieldedByGroup) + " " + g.ChasingFielderName);
-  Call(CrossCalls().CheckInfieldHit);
+  seam::CheckInfieldHit();
   g.ContinuationCode = InfieldChanceContinue;
   SettleContinuationIfUnwatched(true);
 }

@@ -2,7 +2,7 @@
 // chased down on the field. Lines only.
 #include <string>
 
-#include "engine/pitch/step_internal.h"
+#include "engine/core/step_internal.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "platform/basic.h"

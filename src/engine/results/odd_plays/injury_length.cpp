@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pitch/injuries_internal.h"
+#include "engine/core/injuries_internal.h"
 #include "engine/results/common/era_rates.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "engine/results/odd_plays/injury_common.h"
 #include "engine/results/odd_plays/odd_plays_common.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/common/runners.h"

@@ -5,12 +5,12 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/pitch_step.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/core/step_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/results/hits/hits.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
@@ -78,7 +78,7 @@ void TripleFlightAndDescription() {
     DrawOneFlight();
     g.ResultCode = Triple;
     Finder().FlyDepth = "L+";
-    Call(CrossCalls().DescribeTripleFlyBall);
+    seam::DescribeTripleFlyBall();
   } else {
     LineDriveFlight([](int at) {
       if (Among(at, {30, 50, 70, 90})) return true;
@@ -87,7 +87,7 @@ void TripleFlightAndDescription() {
       return false;
     });
     g.ResultCode = Triple;
-    Call(CrossCalls().DescribeTripleLineDrive);
+    seam::DescribeTripleLineDrive();
   }
   SetMessageText();
   g.PlayDescription = fly ? g.DescriptionBatterName + " tripled"
@@ -134,7 +134,7 @@ void DoubleFlightAndDescription() {
     g.ResultCode = Double;
     Finder().FlyDepth = "L+";
     shared.ReachesWall = "Y";
-    Call(CrossCalls().DescribeWallCarom);
+    seam::DescribeWallCarom();
     verb = " doubled ";
   } else if (kind == "LINEDRIVE") {
     g.BallLocation = 0;
@@ -147,7 +147,7 @@ void DoubleFlightAndDescription() {
     });
     shared.ReachesWall = "Y";
     g.ResultCode = Double;
-    Call(CrossCalls().DescribeExtraBaseHit);
+    seam::DescribeExtraBaseHit();
     verb = " lined a double ";
   } else {
     Finder().GrounderForce = "L";
@@ -159,7 +159,7 @@ void DoubleFlightAndDescription() {
     }
     DescribeGrounderStart();
     shared.ReachesWall = "N";
-    Call(CrossCalls().SetDoubleFielder);
+    seam::SetDoubleFielder();
     g.ResultCode = Double;
     verb = " grounded a double ";
   }

@@ -5,10 +5,7 @@
 
 namespace halvar::engine {
 
-// Registers the odd plays' result procedures with the dispatch.
-void RegisterOddPlayResults();
 // Sets the odd plays' entries of the calls between result subsystems.
-void SetOddPlayCrossCalls();
 
 // "ODD-BASES-EMPTY-HIT": a single of an odd kind; four times in ten the
 // batter then strays off first.

@@ -78,7 +78,7 @@ void MoveBallTo(int line, int base) {
 std::string DirectionText(int location) {
   // The single's words, and the foul lines an extra-base hit can reach.
   if (location == 70 || location == 90) return hits::ExtraBaseLocationWords(location);
-  return hits::SingleLocationWords(location);
+  return SingleLocationWords(location);
 }
 
 }  // namespace halvar::engine::odd_plays

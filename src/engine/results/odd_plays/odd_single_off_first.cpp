@@ -5,7 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/results/hits/hits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
@@ -37,7 +37,7 @@ void PopBetweenInfielders() {
     case 5: g.BallLocation = 56; break;
     default: g.BallLocation = R(2) == 1 ? 64 : 56; break;
   }
-  Call(CrossCalls().DescribeFieldersCollide);
+  seam::DescribeFieldersCollide();
 }
 
 void GrounderThroughTheInfield() {
@@ -55,7 +55,7 @@ void GrounderThroughTheInfield() {
       6, 64);
   g.ResultCode = Single;
   if (Finder().GrounderForce == "S") Finder().GrounderForce = "L";
-  if (!NobodyWatchesPlay()) Call(CrossCalls().DescribeCollisionTrickle);
+  if (!NobodyWatchesPlay()) seam::DescribeCollisionTrickle();
 }
 
 void BloopThatDropsIn() {
@@ -72,7 +72,7 @@ void BloopThatDropsIn() {
       },
       8, 8);
   g.ResultCode = Single;
-  if (!NobodyWatchesPlay()) Call(CrossCalls().DescribeBallDroppingIn);
+  if (!NobodyWatchesPlay()) seam::DescribeBallDroppingIn();
 }
 
 void LinerForASingle() {
@@ -87,7 +87,7 @@ void LinerForASingle() {
       },
       8, 8);
   g.ResultCode = Single;
-  if (!NobodyWatchesPlay()) Call(CrossCalls().DescribeCutOff);
+  if (!NobodyWatchesPlay()) seam::DescribeCutOff();
 }
 
 void TheSingle() {

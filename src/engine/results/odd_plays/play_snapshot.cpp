@@ -1,11 +1,12 @@
 // The snapshot of a play for its replay review.
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 
 #include <algorithm>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
+#include "engine/finder/setup.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "league/files/team_slots.h"
 #include "platform/state_reset.h"

@@ -3,10 +3,11 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/pitch/after_play_view.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
+#include "engine/finder/setup.h"
 #include "engine/running/continuation.h"
 #include "platform/state_reset.h"
 
@@ -24,9 +25,6 @@ constexpr int kComputerChallengeDraw = 39;  // the computer challenges when the 
 constexpr int kCrewChiefDraw = 69;
 constexpr int kBoothDraw = 79;
 constexpr int kUmpiresMargin = 5;
-
-// The ninth, and the bottom of the tenth, are left to the umpires on the field.
-bool InningWithoutReviews(int inning, int battingSide) { return inning == 9 || (inning == 10 && battingSide == 2); }
 
 bool IsFoulKind(const std::string& kind) { return kind == "FOUL-D" || kind == "FOUL-T" || kind == "FOUL-HR"; }
 
@@ -53,8 +51,6 @@ bool BatterOnBase() {
 }
 
 }  // namespace
-
-bool NoReviewInThisInning() { return InningWithoutReviews(G().Inning, G().BattingSide); }
 
 void ReplayChallengeView::ShowChallengeDialog() { DecideReplayReview(); }
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "platform/basic.h"
 

@@ -28,10 +28,6 @@ struct ReplayChallengeView {
 void SetReplayChallengeView(ReplayChallengeView* view);
 ReplayChallengeView& TheReplayChallengeView();
 
-// True in the innings whose calls no review may touch (the ninth, the bottom of
-// the tenth): what a review would take back is not kept for their plays.
-bool NoReviewInThisInning();
-
 // Decides whether the reviewable play (ReplayReviewPlay, ReviewingSide) goes
 // to review; sets ChallengeOffered to 1 when it does, with the crew chief,
 // booth and computer-challenge marks.

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "engine/running/continuation.h"
 #include "platform/basic.h"

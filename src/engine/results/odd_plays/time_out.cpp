@@ -5,7 +5,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/results/common/cross_calls.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "league/files/league_state.h"
@@ -33,7 +33,7 @@ void MarkCatchLine() {
 
 void LineDriveHit() {
   auto& g = G();
-  Call(CrossCalls().AddSwingCommentary);
+  commentary_seam::AddSwingCommentary();
   g.BallLocation = 6 + R(3);
   g.BallFielder = g.BallLocation;
   DescribeLineDriveStart();
@@ -58,7 +58,7 @@ void CaughtPopUp() {
 
 void LongDrive() {
   auto& g = G();
-  Call(CrossCalls().AddSwingCommentary);
+  commentary_seam::AddSwingCommentary();
   g.BallLocation = R(2) == 1 ? 89 : 78;
   g.BallFielder = 8;
   Finder().FlyDepth = "L+";

@@ -6,10 +6,11 @@
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/results/hits/hits.h"
+#include "engine/results/common/grounder_calls.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
@@ -93,7 +94,7 @@ void TheSingle() {
   PlaceBatterOnBase(1);
   SingleFlight();
   g.ResultCode = Single;
-  Call(CrossCalls().DescribeCutOff);
+  seam::DescribeCutOff();
   const std::string direction = DirectionText(g.BallLocation);
   OutfielderOfTheBall();
   g.PlayDescription = g.DescriptionBatterName + " lined a single " + direction;
@@ -118,7 +119,7 @@ void TheGrounder() {
   DescribeGrounderStart();
   PhraseFieldsIt();
   PlaceBatterOnBase(1, BatterReached::OnError);
-  Call(CrossCalls().PhraseThrowOutAtFirst);
+  seam::PhraseThrowOutAtFirst();
   static const char* const kWords[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
   const int f = g.BallFielder;
   g.PlayDescription = g.DescriptionBatterName + " grounded to " + (f >= 1 && f <= 6 ? kWords[f] : "");

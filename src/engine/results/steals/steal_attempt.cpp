@@ -6,14 +6,14 @@
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/batting_events.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring_internal.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/count/count_results.h"
+#include "engine/core/play_values.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
 #include "engine/results/steals/steals.h"
@@ -147,7 +147,7 @@ bool WalkTheBatter() {
   auto& g = G();
   const std::string before = g.BasesOccupied;
   g.ResultCode = Walk;
-  Call(CrossCalls().ResolveWalk);
+  seam::ResolveWalk();
   if (before == "2") {
     PlayBase() = 2;
     return true;

@@ -1,5 +1,5 @@
 // The shared pieces of the running-game results.
-#include "engine/results/steals/steal_common.h"
+#include "engine/results/common/steal_common.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/scoring_internal.h"
-#include "engine/results/common/play_values.h"
+#include "engine/scoring/scoring_internal.h"
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "platform/basic.h"
 

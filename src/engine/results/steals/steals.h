@@ -21,9 +21,6 @@ void ResolveHiddenBallFailed();
 // "CATCHERPICKOFF".
 void ResolveCatcherPickoff();
 
-// Registers the procedures above with the dispatch.
-void RegisterStealResults();
 // Sets the cross-call entries this subsystem owns (none yet).
-void SetStealCrossCalls();
 
 }  // namespace halvar::engine

@@ -48,15 +48,15 @@ class AirBallGameTest : public FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    RegisterStubResultProcedures();
+    PutStubResultProcedures(standIns_);
     using enum ResultCode;
-    engine::RegisterResultProcedure(FlyOut, &Traced<engine::ResolveFlyOut>);
-    engine::RegisterResultProcedure(LineOut, &Traced<engine::ResolveLineOut>);
-    engine::RegisterResultProcedure(PopOut, &Traced<engine::ResolvePopOut>);
-    engine::RegisterResultProcedure(PopOutError, &Traced<engine::ResolvePopOutError>);
-    engine::RegisterResultProcedure(Foul, &Traced<engine::ResolveFoulBall>);
-    engine::RegisterResultProcedure(FoulError, &Traced<engine::ResolveFoulError>);
-    engine::RegisterResultProcedure(FlyOutError, &Traced<engine::ResolveFlyBallError>);
+    standIns_.Put(FlyOut, &Traced<engine::ResolveFlyOut>);
+    standIns_.Put(LineOut, &Traced<engine::ResolveLineOut>);
+    standIns_.Put(PopOut, &Traced<engine::ResolvePopOut>);
+    standIns_.Put(PopOutError, &Traced<engine::ResolvePopOutError>);
+    standIns_.Put(Foul, &Traced<engine::ResolveFoulBall>);
+    standIns_.Put(FoulError, &Traced<engine::ResolveFoulError>);
+    standIns_.Put(FlyOutError, &Traced<engine::ResolveFlyBallError>);
   }
 
   static bool Start(int visitor, int home, std::uint64_t seed) {
@@ -80,6 +80,7 @@ class AirBallGameTest : public FreshStateTest {
   }
 
   SeasonGame season_;
+  engine::DispatchStandIns standIns_;
 };
 
 TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"

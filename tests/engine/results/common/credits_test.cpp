@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/common/result_tallies.h"
 #include "support/result_fixture.h"
 

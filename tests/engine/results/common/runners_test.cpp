@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"

@@ -3,7 +3,7 @@
 // strike, the check swing and its appeal, and the count told after the pitch.
 #include <gtest/gtest.h>
 
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/count/count_internal.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"

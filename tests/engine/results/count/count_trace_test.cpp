@@ -86,8 +86,9 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch
   g.PitchByPitchMode = 1;
   // The base-running decision of a ball that gets away keeps the runners where they are.
+  ContinuationStandIns decisions;
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
-    RegisterContinuationProcedure(word, [] { TheGame().ContinuationCode = None; });
+    decisions.Put(word, [] { TheGame().ContinuationCode = None; });
   const platform::ScopedSeam finder(step_seam::FindResult, [] {
     Finder().ChancesOnly = "N";
     FindResult();

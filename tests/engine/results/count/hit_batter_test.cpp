@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/injury_stage_view.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/injury_stage_view.h"
+#include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"

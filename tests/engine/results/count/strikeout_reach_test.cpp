@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/finder_state.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "support/result_fixture.h"
 

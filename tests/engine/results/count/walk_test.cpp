@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/injury_stage_view.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/injury_stage_view.h"
+#include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
@@ -166,7 +165,7 @@ TEST_F(WalkTest, BallFourThatGetsAwayLetsTheLoneRunnerOnSecondTakeThird) {
 TEST_F(WalkTest, TheStealsBallFourComesThroughTheWalk) {
   Situation({.first = 1, .resultCode = Walk});
   Script(WalkScript{}.All());
-  Call(CrossCalls().ResolveWalk);
+  seam::ResolveWalk();
   EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
   EXPECT_EQ(G().BasesOccupied, "1");  // left as it was before the play
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/pitch/result_dispatch.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "support/result_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/results/grounders/grounder_fixture.h"
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/core/running_state.h"
 

@@ -4,7 +4,6 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/grounder_fixture.h"
-#include "engine/results/install.h"
 #include "engine/running/continuation.h"
 
 namespace halvar::engine {
@@ -98,7 +97,7 @@ TEST_F(GrounderEntryTest, AnUnwatchedGrounderWithARunnerOnThirdIsPlayedOutByTheR
       testing::BaseOut unwatched = at;
       unwatched.watched = false;
       Situation(unwatched);
-      InstallContinuationProcedures();
+      Continuations().PutBuiltIn(ContinuationWords());
       Grounder(6, 6, seed);
       EXPECT_EQ(G().ContinuationCode, ResultCode::None) << people << " " << seed;
       // Nobody is lost or doubled: the batter and the runners are on base, home

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/phrasing/openings.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/play_state.h"

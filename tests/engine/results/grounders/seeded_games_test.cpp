@@ -25,12 +25,17 @@ class GroundBallGameTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    halvar::testing::RegisterStubResultProcedures();
+    halvar::testing::PutStubResultProcedures(standIns_);
     // A steal that nothing resolves is called again on every pitch of the count.
-    halvar::testing::RegisterStub(ResultCode::Steal, halvar::testing::stub_results::Out);
-    RegisterGroundBallResults();
+    standIns_.Put(ResultCode::Steal, halvar::testing::stub_results::Out);
+    using enum ResultCode;
+    constexpr ResultCode kGroundBalls[] = {GroundBall, GroundBallError, BangBang, HitRunner, RundownGroundBall};
+    standIns_.PutBuiltIn(kGroundBalls);
+    for (const ExtraProcedure which : {ExtraProcedure::TriplePlay, ExtraProcedure::PoppedBuntSingle})
+      standIns_.PutBuiltIn(which);
   }
   halvar::testing::SeasonGame season_;
+  DispatchStandIns standIns_;
 };
 
 TEST_F(GroundBallGameTest, SeasonGamesStayValid) {

@@ -27,8 +27,9 @@ class HitGameTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    halvar::testing::RegisterStubResultProcedures();
-    RegisterHitResults();
+    halvar::testing::PutStubResultProcedures(standIns_);
+    constexpr ResultCode kHits[] = {Single, Double, Triple, HomeRun};
+    standIns_.PutBuiltIn(kHits);
   }
 
   // The hit plays of a seeded game of the 1927 Yankees at Boston, each as its
@@ -56,6 +57,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::SeasonGame season_;
+  DispatchStandIns standIns_;
 };
 
 TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/injury_stage_view.h"
+#include "engine/core/injury_stage_view.h"
 #include "engine/pitch/result_dispatch.h"
-#include "engine/results/common/cross_calls.h"
 #include "engine/results/hits/hits.h"
 #include "platform/state_reset.h"
 #include "support/result_fixture.h"
@@ -19,27 +18,20 @@ namespace bl = records::batting_line;
 
 class HitWiringTest : public testing::ResultTest {};
 
-TEST_F(HitWiringTest, TheFourHitsAndTheBorrowedDescribersAreInstalled) {
+TEST_F(HitWiringTest, TheFourHitsAreInstalled) {
   platform::ResetAllState();
   EXPECT_EQ(FindResultProcedure(Single), &ResolveSingle);
   EXPECT_EQ(FindResultProcedure(Double), &ResolveDouble);
   EXPECT_EQ(FindResultProcedure(Triple), &ResolveTriple);
   EXPECT_EQ(FindResultProcedure(HomeRun), &ResolveHomeRun);
-  const auto& calls = CrossCalls();
-  for (CrossCall entry : {calls.AnnounceHitStreak, calls.DescribeBallDroppingIn, calls.DescribeCollisionTrickle,
-                          calls.DescribeCutOff, calls.DescribeExtraBaseHit, calls.DescribeFieldersCollide,
-                          calls.DescribeTripleFlyBall, calls.DescribeTripleLineDrive, calls.DescribeWallCarom,
-                          calls.SetDoubleFielder})
-    EXPECT_NE(entry, nullptr);
 }
 
 TEST_F(HitWiringTest, ABorrowedDescriberTellsTheBallOnItsOwn) {
-  for (CrossCall describe : {CrossCalls().DescribeCutOff, CrossCalls().DescribeWallCarom,
-                             CrossCalls().DescribeTripleLineDrive, CrossCalls().DescribeFieldersCollide}) {
+  for (void (*describe)() : {&DescribeCutOff, &DescribeWallCarom, &DescribeTripleLineDrive, &DescribeFieldersCollide}) {
     Situation({.resultCode = Single});
     G().BallFielder = 8;
     G().BallLocation = 8;
-    Call(describe);
+    describe();
     EXPECT_GT(G().PlayLineCount, 0);
   }
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/hits/hits.h"
 #include "support/result_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"

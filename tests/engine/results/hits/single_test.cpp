@@ -7,7 +7,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/results/common/era_rates.h"
 #include "engine/results/common/runners.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/results/grounders/grounders.h"
+#include "engine/results/grounders/play_state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
@@ -19,8 +21,8 @@ int gInfieldHitChecks = 0, gFlagsCleared = 0;
 
 class ChancePlayTest : public testing::OddPlayTest {
  public:
-  testing::CrossCallStandIn check{&ResultCrossCalls::CheckInfieldHit, [] { ++gInfieldHitChecks; }};
-  testing::CrossCallStandIn clear{&ResultCrossCalls::ClearGroundBallFlags, [] { ++gFlagsCleared; }};
+  platform::ScopedSeam<void()> check{seam::CheckInfieldHit, [] { ++gInfieldHitChecks; }};
+  platform::ScopedSeam<void()> clear{seam::BeginGroundBallPlay, [] { ++gFlagsCleared; }};
   void Script(const std::vector<Draws>& draws) {
     std::vector<double> values;
     for (const auto& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());

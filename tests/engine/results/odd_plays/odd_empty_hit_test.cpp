@@ -163,7 +163,7 @@ TEST_F(OddInfieldHitTest, FourTimesInTenTheBatterStraysOffFirstAndIsSafeOrOut) {
        {0, 0, 0}, 1, "Dunn singled up the middle", "S/36 ", 6, 3},
   };
   // The hit results' telling of the collision is theirs to test; here it says nothing.
-  const testing::CrossCallStandIn quietCollision(&ResultCrossCalls::DescribeFieldersCollide, [] {});
+  const platform::ScopedSeam quietCollision(seam::DescribeFieldersCollide, [] {});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start({.resultCode = ResultCode::OddEmptyHit});
@@ -189,11 +189,10 @@ TEST_F(OddInfieldHitTest, FourTimesInTenTheBatterStraysOffFirstAndIsSafeOrOut) {
 int gCollides = 0, gTrickles = 0, gDropsIn = 0, gCutOff = 0;
 
 TEST_F(OddInfieldHitTest, TheSinglesFlightIsOneItsKindAcceptsAndQuickPlayTellsOnlyThePop) {
-  using Calls = ResultCrossCalls;
-  testing::CrossCallStandIn collide(&Calls::DescribeFieldersCollide, [] { ++gCollides; });
-  testing::CrossCallStandIn trickle(&Calls::DescribeCollisionTrickle, [] { ++gTrickles; });
-  testing::CrossCallStandIn drops(&Calls::DescribeBallDroppingIn, [] { ++gDropsIn; });
-  testing::CrossCallStandIn cut(&Calls::DescribeCutOff, [] { ++gCutOff; });
+  platform::ScopedSeam collide(seam::DescribeFieldersCollide, [] { ++gCollides; });
+  platform::ScopedSeam trickle(seam::DescribeCollisionTrickle, [] { ++gTrickles; });
+  platform::ScopedSeam drops(seam::DescribeBallDroppingIn, [] { ++gDropsIn; });
+  platform::ScopedSeam cut(seam::DescribeCutOff, [] { ++gCutOff; });
   const auto among = [](int at, std::initializer_list<int> list) {
     for (int l : list)
       if (l == at) return true;

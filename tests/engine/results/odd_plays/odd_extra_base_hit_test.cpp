@@ -48,12 +48,11 @@ std::vector<double> Values(const std::vector<Draws>& draws) {
 
 class OddExtraBaseHitTest : public testing::OddPlayTest {
  public:
-  using Calls = ResultCrossCalls;
-  testing::CrossCallStandIn tripleFly{&Calls::DescribeTripleFlyBall, &Describe};
-  testing::CrossCallStandIn tripleLiner{&Calls::DescribeTripleLineDrive, &Describe};
-  testing::CrossCallStandIn carom{&Calls::DescribeWallCarom, &Describe};
-  testing::CrossCallStandIn extraBase{&Calls::DescribeExtraBaseHit, &Describe};
-  testing::CrossCallStandIn doubleFielder{&Calls::SetDoubleFielder, &Describe};
+  platform::ScopedSeam<void()> tripleFly{seam::DescribeTripleFlyBall, &Describe};
+  platform::ScopedSeam<void()> tripleLiner{seam::DescribeTripleLineDrive, &Describe};
+  platform::ScopedSeam<void()> carom{seam::DescribeWallCarom, &Describe};
+  platform::ScopedSeam<void()> extraBase{seam::DescribeExtraBaseHit, &Describe};
+  platform::ScopedSeam<void()> doubleFielder{seam::SetDoubleFielder, &Describe};
 
   // The play: draws up to the flight, the describer's ball, the draws after it.
   void Play(const std::vector<Draws>& before, Describer ball, const std::vector<Draws>& after) {
@@ -298,8 +297,8 @@ TEST_F(OddExtraBaseHitTest, ALineDriveIsTakenOnlyWhereItsHitCanGo) {
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       // A triple's line drive, or a double's: the describer keeps the ball the flight drew.
       gDescriber = {};
-      testing::CrossCallStandIn liner(&ResultCrossCalls::DescribeTripleLineDrive, [] {});
-      testing::CrossCallStandIn extra(&ResultCrossCalls::DescribeExtraBaseHit, [] {});
+      platform::ScopedSeam liner(seam::DescribeTripleLineDrive, [] {});
+      platform::ScopedSeam extra(seam::DescribeExtraBaseHit, [] {});
       const auto first = triple ? Values({R(10, 1), R(2, 2)})
                                 : Values({R(10, 2), R(5, 2), R(4, 4), R(2, 2), R(30, 30), R(3, 3), R(2, 2), R(5, 5)});
       formulas::QueueRandomValues(std::span<const double>(first));

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/pitch/injury_stage_view.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "engine/core/injury_stage_view.h"
+#include "platform/seam.h"
+#include "engine/results/hits/hits.h"
+#include "engine/core/play_values.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
@@ -30,23 +31,6 @@ struct FullBench : engine::InjuryStageView {
     g.NoRelieverAvailable = relievers > 0 ? 0 : 1;
     g.NoBenchAvailable = bench > 0 ? 0 : 1;
   }
-};
-
-// Sets one entry of the calls between result subsystems for a test, and
-// puts back what it held (the table is wiring no reset clears).
-class CrossCallStandIn {
- public:
-  CrossCallStandIn(engine::CrossCall engine::ResultCrossCalls::*entry, engine::CrossCall standIn)
-      : entry_(entry), kept_(engine::CrossCalls().*entry) {
-    engine::CrossCalls().*entry = standIn;
-  }
-  ~CrossCallStandIn() { engine::CrossCalls().*entry_ = kept_; }
-  CrossCallStandIn(const CrossCallStandIn&) = delete;
-  CrossCallStandIn& operator=(const CrossCallStandIn&) = delete;
-
- private:
-  engine::CrossCall engine::ResultCrossCalls::*entry_;
-  engine::CrossCall kept_;
 };
 
 inline constexpr int kRosterPlaces = 30;

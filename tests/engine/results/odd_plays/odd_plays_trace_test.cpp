@@ -28,8 +28,12 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
   std::string Trace(std::uint64_t seed) {
     formulas::SeedRandom(seed);  // the computer manager draws at the set-up too
     EXPECT_TRUE(season_.Start(5, 1));
-    halvar::testing::RegisterStubResultProcedures();
-    RegisterOddPlayResults();
+    DispatchStandIns standIns;
+    halvar::testing::PutStubResultProcedures(standIns);
+    using enum ResultCode;
+    constexpr ResultCode kOddPlays[] = {MiscDelay,     RainDelay,  RainedOut,      OddEmptyHit,   OddEmptyOut,
+                                        OddEmptyExtra, WackyEmptySingleOrGrounder, OutfieldChance, InfieldChance, Time};
+    standIns.PutBuiltIn(kOddPlays);
     auto& g = TheGame();
     g.ShowComputerPlays = 1;  // the game is shown: the developer's forced results apply
     Finder().FakeResultsVisible = true;

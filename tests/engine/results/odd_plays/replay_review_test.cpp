@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/core/runner_slots.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
-#include "engine/results/odd_plays/play_snapshot.h"
+#include "engine/results/common/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"

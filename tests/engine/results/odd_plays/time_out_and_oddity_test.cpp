@@ -2,6 +2,7 @@
 // only, nothing of the game changes.
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/commentary.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
 
@@ -16,7 +17,7 @@ int gSwingRemarks = 0;
 
 class LinesOnlyTest : public testing::OddPlayTest {
  public:
-  testing::CrossCallStandIn swing{&ResultCrossCalls::AddSwingCommentary, [] { ++gSwingRemarks; }};
+  platform::ScopedSeam<void()> swing{commentary_seam::AddSwingCommentary, [] { ++gSwingRemarks; }};
   void Play(const std::vector<Draws>& draws, void (*procedure)()) {
     std::vector<double> values;
     for (const auto& d : draws) values.insert(values.end(), d.values.begin(), d.values.end());

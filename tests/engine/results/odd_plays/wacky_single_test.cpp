@@ -2,6 +2,7 @@
 // past first, and the batter on around the bases one throw at a time.
 #include <gtest/gtest.h>
 
+#include "engine/results/common/grounder_calls.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
@@ -44,8 +45,8 @@ void CutOff() {
 
 class WackySingleTest : public testing::OddPlayTest {
  public:
-  testing::CrossCallStandIn cut{&ResultCrossCalls::DescribeCutOff, &CutOff};
-  testing::CrossCallStandIn throwToFirst{&ResultCrossCalls::PhraseThrowOutAtFirst, &HandOver};
+  platform::ScopedSeam<void()> cut{seam::DescribeCutOff, &CutOff};
+  platform::ScopedSeam<void()> throwToFirst{seam::PhraseThrowOutAtFirst, &HandOver};
 
   void SetUp() override {
     OddPlayTest::SetUp();

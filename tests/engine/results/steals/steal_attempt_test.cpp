@@ -283,7 +283,10 @@ TEST_F(StealAttemptTest, OnTheCornersUnseenTheFirstAndThirdDecisionCreditsTheVer
   for (const Case& c : cases) {
     Steal({.first = kRunner, .third = 9, .watched = false}, "1");
     G().ManagerKind[2] = "H";
-    RegisterChanceDecisions();
+    constexpr ResultCode kChanceWords[] = {ResultCode::OutfieldChanceContinue, ResultCode::InfieldChanceContinue,
+                                           ResultCode::ContinueBallWildPitch, ResultCode::ContinueBallPassedBall,
+                                           ResultCode::FirstAndThirdSteal};
+    Continuations().PutBuiltIn(kChanceWords);
     SetChance(1, 60);
     SetChance(3, 40);
     const std::vector<Draws> decision = {R(3, 1), R(5, 1), R(5, 5), R(10, 1),  // cut chance; the catcher throws

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/game_state.h"
-#include "engine/results/common/cross_calls.h"
-#include "engine/results/common/play_values.h"
+#include "platform/seam.h"
+#include "engine/results/count/count_results.h"
+#include "engine/core/play_values.h"
 #include "engine/results/steals/steals.h"
 #include "formulas/random.h"
 #include "support/result_fixture.h"
@@ -23,11 +25,10 @@ class StealTest : public ResultTest {
   void SetUp() override {
     ResultTest::SetUp();
     walkCalls = 0;
-    savedWalk_ = engine::CrossCalls().ResolveWalk;
-    engine::CrossCalls().ResolveWalk = &StandInWalk;
+    walk_.emplace(engine::seam::ResolveWalk, &StandInWalk);
   }
   void TearDown() override {
-    engine::CrossCalls().ResolveWalk = savedWalk_;
+    walk_.reset();
     ResultTest::TearDown();
   }
 
@@ -70,7 +71,7 @@ class StealTest : public ResultTest {
   }
 
  private:
-  engine::CrossCall savedWalk_ = nullptr;
+  std::optional<platform::ScopedSeam<void()>> walk_;
   std::size_t staged_ = 0;
 };
 

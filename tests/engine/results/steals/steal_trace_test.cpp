@@ -10,7 +10,6 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/runner_slots.h"
-#include "engine/results/common/cross_calls.h"
 #include "formulas/random.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"

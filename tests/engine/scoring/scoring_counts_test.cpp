@@ -1,7 +1,7 @@
 // At-bat and sacrifice counting of the batter and the pitcher.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/scoring_test_fixture.h"
+#include "engine/scoring/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
 namespace {

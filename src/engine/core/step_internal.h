@@ -1,4 +1,5 @@
-// Small helpers the pitch step's files share: guarded access to the players
+// Small helpers the pitch step's files share, and the parts of the engine that
+// work beside it: guarded access to the players
 // of the two sides, the preferences and rules the step reads, stored phrases.
 #pragma once
 
@@ -14,6 +15,16 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+
+namespace halvar::engine {
+
+// Defined with the pitch step (pitch_step.cpp).
+// "1st", "2nd", "3rd", "11th", "21st", "22nd", "101st".
+std::string InningOrdinalText(int inning);
+// The digits of the occupied bases in rising order, from RunnerOnBase.
+std::string OccupiedBasesText();
+
+}  // namespace halvar::engine
 
 namespace halvar::engine::step_detail {
 

@@ -1,5 +1,5 @@
 // The values the result subsystems leave for each other.
-#include "engine/results/common/play_values.h"
+#include "engine/core/play_values.h"
 
 #include "platform/state_reset.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

@@ -1,5 +1,5 @@
 // Runner moves along the base slots, and the hooks of the scoring services.
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 
 #include "engine/core/runner_slots.h"
 #include "engine/core/marks.h"

@@ -2,8 +2,8 @@
 // plate appearance ends, and the taking back of an at-bat a sacrifice replaces.
 #include <exception>
 
-#include "engine/pitch/scoring.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/game_globals.h"
 #include "platform/dialogs.h"
 

@@ -1,6 +1,11 @@
 // The pitch engine's services to the step and to the result procedures; each
-// works on the game state and the loaded teams.
+// works on the game state and the loaded teams. Declared at the bottom of the
+// engine so every part may call them; the services are defined in
+// engine/pitch/game_services_*.cpp, the runner moves and scoring in engine/scoring.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace halvar::engine {
 
@@ -36,5 +41,19 @@ void GenerateGameWeather();
 void GetPrecipitationCode();
 void DrawChanceOfRain();
 void UpdateGameWeather();
+
+// --- small helpers of the services (game_services_common.cpp) ---
+// Appends one play-by-play line (cut to 60 characters); returns its number, 0
+// when the buffer is full.
+int AddPaddedPlayLine(const std::string& text);
+
+// The position's short name (1 "P" ... 9 "RF", 10 "DH", 11 "PH", 12 "PR").
+std::string PositionName(int position);
+// The same without a copy, valid until the league's position names change.
+std::string_view PositionNameView(int position);
+
+// The saved-game file name of the game in progress ("Boston at New York.hal",
+// "-2" for a doubleheader's second game, "Playoff-" in a playoff game).
+std::string SavedGameName();
 
 }  // namespace halvar::engine

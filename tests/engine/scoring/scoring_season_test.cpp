@@ -4,7 +4,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"

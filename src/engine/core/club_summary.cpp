@@ -1,5 +1,5 @@
 // The summary of each side's roster for the game in play.
-#include "engine/pitch/club_summary.h"
+#include "engine/core/club_summary.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/pitch/injury_stage_view.h"
-#include "engine/pitch/step_internal.h"
+#include "engine/core/injury_stage_view.h"
+#include "engine/core/step_internal.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 

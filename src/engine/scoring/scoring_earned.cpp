@@ -7,8 +7,8 @@
 
 #include "engine/core/finder_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring.h"
+#include "engine/scoring/scoring_internal.h"
 #include "records/league_rules_record.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/scoring/scoring.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"

@@ -3,7 +3,7 @@
 
 #include "league/files/era.h"
 #include "records/era_record.h"
-#include "engine/pitch/scoring_test_fixture.h"
+#include "engine/scoring/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/scoring_test_fixture.h"
+#include "engine/scoring/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

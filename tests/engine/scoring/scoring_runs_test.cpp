@@ -1,7 +1,7 @@
 // Runner moves and scoring one run: slots, notes, score, lead, game end.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/scoring_test_fixture.h"
+#include "engine/scoring/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
 namespace {

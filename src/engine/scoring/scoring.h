@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/pitch/game_services.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 
 namespace halvar::engine {

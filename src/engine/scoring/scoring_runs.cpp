@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/game_services.h"
-#include "engine/pitch/scoring.h"
-#include "engine/pitch/scoring_internal.h"
+#include "engine/core/game_services.h"
+#include "engine/scoring/scoring.h"
+#include "engine/scoring/scoring_internal.h"
 #include "league/files/league_state.h"
 
 namespace halvar::engine {

@@ -12,9 +12,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/finder/ball_in_play.h"
+#include "engine/core/finder_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/scoring.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
@@ -594,7 +594,7 @@ void SettleLeagueFlyOutShare() {
       });
     }
   }
-  ball_in_play::Ball().LeagueFlyOutShare = share;
+  static_cast<BallInPlayState&>(Finder()).LeagueFlyOutShare = share;
 }
 
 }  // namespace halvar::engine
