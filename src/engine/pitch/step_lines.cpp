@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/finder/state.h"
-#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/empty_mound.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/pitch_step.h"
