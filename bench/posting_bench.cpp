@@ -10,7 +10,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/manager/game_end_step.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"

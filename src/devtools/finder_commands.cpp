@@ -8,7 +8,7 @@
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

@@ -6,7 +6,7 @@
 
 #include "devtools/finder_commands.h"
 #include "engine/finder/finder.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/manager/game_end_step.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "support/game_fixture.h"

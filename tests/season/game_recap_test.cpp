@@ -3,7 +3,7 @@
 // and the recap of seeded games through the real step.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/manager/game_end_step.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/step_view.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"

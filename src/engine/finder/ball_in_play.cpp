@@ -8,7 +8,7 @@
 
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

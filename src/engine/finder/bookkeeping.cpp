@@ -3,9 +3,9 @@
 
 #include "engine/finder/bookkeeping.h"
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/core/runner_slots.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"

@@ -7,7 +7,7 @@
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/loader/daily_status.h"

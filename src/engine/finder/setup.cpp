@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/splits.h"
 #include "formulas/state.h"
 #include "league/files/league_state.h"

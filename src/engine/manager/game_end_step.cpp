@@ -7,7 +7,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"

@@ -8,7 +8,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
 

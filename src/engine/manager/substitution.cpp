@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

@@ -1,6 +1,6 @@
 // The pickers' shared helpers, the remark on a pitcher who is not sharp today
 // and the grounder fielding phrase.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <utility>

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/position_ratings.h"
 #include "league/loader/team_slots.h"

@@ -4,7 +4,7 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -8,7 +8,7 @@
 #include "engine/manager/tactics.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/club_summary.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/roster_review.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/phrasing/openings.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_view.h"
 #include "engine/results/common/cross_calls.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"

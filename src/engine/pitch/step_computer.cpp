@@ -6,7 +6,7 @@
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/marks.h"
+#include "engine/core/marks.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/pitch/game_services.h"

@@ -2,7 +2,7 @@
 // month and the time of day, and changed a step at a time while it is played.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/loader/daily_status.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/scoring_internal.h"

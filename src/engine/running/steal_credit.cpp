@@ -4,7 +4,7 @@
 // move, each booked once.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/scoring_internal.h"

@@ -6,7 +6,7 @@
 #include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

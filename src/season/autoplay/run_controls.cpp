@@ -1,7 +1,7 @@
 // The run controls.
 #include "season/autoplay/run_controls.h"
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/loader/daily_status.h"
 #include "league/loader/team_slots.h"

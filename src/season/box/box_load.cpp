@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"

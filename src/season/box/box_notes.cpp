@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

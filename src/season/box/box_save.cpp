@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_globals.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

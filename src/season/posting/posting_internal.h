@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"

@@ -10,8 +10,8 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"

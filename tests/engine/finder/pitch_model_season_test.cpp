@@ -10,7 +10,7 @@
 #include "engine/finder/finder.h"
 #include "engine/finder/pitch_model.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/team_slots.h"
 #include "records/player_record.h"

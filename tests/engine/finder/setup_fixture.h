@@ -9,7 +9,7 @@
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

@@ -12,7 +12,7 @@
 #include "devtools/finder_commands.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/finder.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/team_slots.h"
 #include "platform/basic.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/phrasing/earlier_at_bats.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/marker_view.h"
 #include "engine/phrasing/milestone_alerts.h"
 #include "league/files/game_globals.h"

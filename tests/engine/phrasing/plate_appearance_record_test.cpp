@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/after_play_view.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pitching/bullpen_situation.h"
 #include "engine/manager/pitching/pitching_state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_slots.h"

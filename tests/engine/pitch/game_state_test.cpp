@@ -1,5 +1,6 @@
 // The game state: its invariants, the play-line buffer and the reset before a game.
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 
 #include <gtest/gtest.h>
 

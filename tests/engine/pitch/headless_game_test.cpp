@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "formulas/random.h"
 #include "engine/pitch/injuries_internal.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/stand_in_lineup.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

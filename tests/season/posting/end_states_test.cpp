@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/odd_plays/delays.h"
 #include "league/files/game_session.h"

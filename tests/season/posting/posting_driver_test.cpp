@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/manager/game_end_step.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"

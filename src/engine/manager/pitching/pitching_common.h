@@ -11,7 +11,7 @@
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/club_summary.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"

@@ -5,7 +5,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_state.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/ejections.h"

@@ -11,7 +11,7 @@
 #include "records/extra_player_record.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/pitch/injuries_internal.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/odd_plays/replay_review.h"

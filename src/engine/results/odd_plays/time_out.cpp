@@ -2,7 +2,7 @@
 // Lines and the ball's place only; no count, runner or statistic changes.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/results/common/cross_calls.h"

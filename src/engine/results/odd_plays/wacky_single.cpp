@@ -3,7 +3,7 @@
 // around the bases one throw at a time.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services.h"

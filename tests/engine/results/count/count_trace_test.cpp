@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "engine/finder/finder.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_view.h"
 #include "engine/running/continuation.h"

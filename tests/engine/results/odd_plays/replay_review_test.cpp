@@ -7,7 +7,7 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/result_dispatch.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
