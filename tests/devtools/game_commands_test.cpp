@@ -47,15 +47,15 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
 // lines either: the season would count its plate appearances in no game.
 TEST_F(GameCommandTest, AGameOffTheScheduleSavesNoClub) {
   ASSERT_TRUE(season_.Installed());
-  int saves = 0;
-  engine::TheGameEndHooks().SaveTeam = [&saves] { ++saves; };
   const platform::ScopedSeam rain(engine::step_seam::FindResult,
                                   [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; });
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
     EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    // Closed at its end: nothing is left for a driver to save.
+    EXPECT_FALSE(engine::FinishedGameAwaitsClose());
+    EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
   }
-  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {

@@ -6,7 +6,7 @@
 
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

@@ -232,10 +232,6 @@ void FinishEntryText() {
 
 }  // namespace
 
-void CallHook(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 void SetAfterPlayView(AfterPlayView* view) { g_afterPlayView = view; }
 AfterPlayView& TheAfterPlayView() { return g_afterPlayView ? *g_afterPlayView : HeadlessAfterPlayView(); }
 void SetPlayPresenter(PlayPresenter* presenter) { gPresenter = presenter; }
@@ -247,13 +243,7 @@ constinit platform::Seam<void()> after_play_seam::DecidePitchingChange{&engine::
 constinit platform::Seam<void()> after_play_seam::DecidePinchHitter{&engine::DecidePinchHitter};
 constinit platform::Seam<void()> after_play_seam::SetDefensiveAlignment{&engine::SetDefensiveAlignment};
 
-AfterPlayHooks& TheAfterPlayHooks() {
-  static AfterPlayHooks hooks;
-  return hooks;
-}
-
-void ResetAfterPlayHooks() {
-  TheAfterPlayHooks() = AfterPlayHooks{};
+void ResetAfterPlayView() {
   g_afterPlayView = nullptr;
   gPresenter = nullptr;
 }
@@ -348,7 +338,7 @@ void RunPlayNotesStage() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"after-play hooks, view and presenter", &ResetAfterPlayHooks};
+const platform::StateResetRegistrar kStateReset{"after-play view and presenter", &ResetAfterPlayView};
 }  // namespace
 
 }  // namespace halvar::engine

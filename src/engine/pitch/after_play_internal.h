@@ -5,8 +5,6 @@
 
 namespace halvar::engine {
 
-void CallHook(const std::function<void()>& hook);  // skips an empty hook
-
 void RunReplayChallengeStep();    // the challenge raised and ruled after the play is shown
 void TestForGameOver();           // sets GameOver (and the walk-off note) from the score and the outs
 void EndPlateAppearance();        // next batter, scorecard column and count reset when the appearance is over

@@ -1,11 +1,10 @@
-// What the wrap-up of a play asks of the game screen and the presenter, the
-// seams of the procedures it calls that tests put stand-ins in for, and the
-// post-game hook still filled at run time. The view's and the presenter's
-// defaults do nothing and take the default answer, so a game with no window
-// never waits; the seams are bound to the real procedures when built.
+// What the wrap-up of a play asks of the game screen and the presenter, and
+// the seams of the procedures it calls that tests put stand-ins in for. The
+// view's and the presenter's defaults do nothing and take the default answer,
+// so a game with no window never waits; the seams are bound to the real
+// procedures when built.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,7 @@ extern platform::Seam<void()> DecidePinchHitter;
 extern platform::Seam<void()> SetDefensiveAlignment;
 }  // namespace after_play_seam
 
-// The post-game procedure the game's end calls; empty is not installed.
-struct AfterPlayHooks {
-  std::function<void()> ChooseGameMVP;
-};
-
-AfterPlayHooks& TheAfterPlayHooks();
-// Back to no hooks, the headless view and the headless presenter.
-void ResetAfterPlayHooks();
+// Back to the headless view and the headless presenter.
+void ResetAfterPlayView();
 
 }  // namespace halvar::engine

@@ -6,7 +6,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 #include "records/player_record.h"

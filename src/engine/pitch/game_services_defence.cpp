@@ -11,7 +11,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

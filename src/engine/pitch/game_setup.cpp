@@ -16,7 +16,7 @@
 #include "league/files/rules.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 

@@ -18,7 +18,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"

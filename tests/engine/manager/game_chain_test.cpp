@@ -4,6 +4,7 @@
 // every pitch, and repeats exactly from the same seed.
 #include <gtest/gtest.h>
 
+#include "engine/manager/game_end_step.h"
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/pitching/pitching_change.h"
@@ -67,8 +68,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   ASSERT_GT(played.steps, 0) << played.lineScore;
   const auto& g = TheGame();
   EXPECT_EQ(g.GameOver, "Y");
-  EXPECT_EQ(g.GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_TRUE(FinishedGameAwaitsClose());
   EXPECT_EQ(played.steps, gPitches);
   EXPECT_EQ(gPitchesAfterTheEnd, 0);
   // The defence has its turn before every pitch, and again after a change of
@@ -76,7 +76,11 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_GE(played.alignments, played.steps);
   EXPECT_TRUE(GameStateIsValid());
 
-  // A finished game stays finished.
+  // A finished game stays finished, before its driver closes it and after.
+  EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
+  CloseFinishedGame();
+  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
   PlayNextPitch();

@@ -13,7 +13,7 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"

@@ -18,7 +18,7 @@
 #include "engine/phrasing/commentary.h"
 #include "engine/pitch/step_view.h"
 #include "formulas/random.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
 

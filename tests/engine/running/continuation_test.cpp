@@ -184,7 +184,7 @@ TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls, 1);
-  ResetAfterPlayHooks();
+  SetPlayPresenter(nullptr);
 }
 
 }  // namespace

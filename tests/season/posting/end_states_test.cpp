@@ -402,7 +402,7 @@ class ExhibitionTest : public testing::PostedLeagueTest {};
 // An exhibition game ends without a club save: no file of the league changes
 // but the game's own saved game.
 TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
-  SetUpGame(true);
+  SetUpGame();
   league::League().teams.GameType = engine::TheGame().GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   // The set-up settles the clubs' manager defaults; the game itself writes nothing.

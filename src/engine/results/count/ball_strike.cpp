@@ -13,7 +13,7 @@
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/loader/fastball.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::count {
