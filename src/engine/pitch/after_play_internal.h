@@ -1,8 +1,6 @@
 // Pieces of the wrap-up after a play shared by its files and their tests.
 #pragma once
 
-#include <functional>
-
 namespace halvar::engine {
 
 void RunReplayChallengeStep();    // the challenge raised and ruled after the play is shown
