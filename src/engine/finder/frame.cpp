@@ -156,7 +156,7 @@ void RunStages() {
       f.TriplesPer1000 *= c;
       f.HomeRunsPer1000 *= c;
     }
-    if (g.InternetConnected == "Y" && TheFinderHooks().SendChanceGrid) TheFinderHooks().SendChanceGrid();
+    if (g.InternetConnected == "Y") TheFinderPeer().SendChanceGrid();
     return;
   }
   RollAndResolve(true);

@@ -380,13 +380,23 @@ void ResetFinderGameValues() {
   f.RainDelaySide = 0;
 }
 
-FinderHooks& TheFinderHooks() {
-  static FinderHooks hooks;
-  return hooks;
-}
+namespace {
+FinderView gHeadlessView;
+FinderView* gView = nullptr;
+FinderPeer gNoPeer;
+FinderPeer* gPeer = nullptr;
+}  // namespace
+
+void SetFinderView(FinderView* view) { gView = view; }
+FinderView& TheFinderView() { return gView ? *gView : gHeadlessView; }
+void SetFinderPeer(FinderPeer* peer) { gPeer = peer; }
+FinderPeer& TheFinderPeer() { return gPeer ? *gPeer : gNoPeer; }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"finder hooks", [] { TheFinderHooks() = FinderHooks{}; }};
+const platform::StateResetRegistrar kStateReset{"finder view and peer", [] {
+  gView = nullptr;
+  gPeer = nullptr;
+}};
 }  // namespace
 
 }  // namespace halvar::engine

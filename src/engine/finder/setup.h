@@ -3,7 +3,6 @@
 // hooks through which the finder reaches subsystems that are not built here.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "records/era_record.h"
@@ -41,12 +40,23 @@ std::string LastNameOf(const records::PlayerRecord& player);
 // blanks and NULs cut; empty for an empty place.
 std::string FielderNameAtPlayStart(int position);
 
-// Calls into subsystems built elsewhere: each does nothing until wired.
-struct FinderHooks {
-  std::function<void()> SendChanceGrid;       // head-to-head: the chance grid to the opponent
-  std::function<void()> PaintBeforePlay;      // hide the pitcher-batting label, clear the play box
+// The game screen before the play: hides the pitcher-batting label and clears
+// the play box. The headless default shows nothing.
+struct FinderView {
+  virtual ~FinderView() = default;
+  virtual void PaintBeforePlay() {}
 };
-FinderHooks& TheFinderHooks();
+// The head-to-head peer: the chance grid of a called pitch to the opponent.
+// The default, with no peer, sends nothing.
+struct FinderPeer {
+  virtual ~FinderPeer() = default;
+  virtual void SendChanceGrid() {}
+};
+// nullptr restores the default.
+void SetFinderView(FinderView* view);
+FinderView& TheFinderView();
+void SetFinderPeer(FinderPeer* peer);
+FinderPeer& TheFinderPeer();
 
 // The ninth, and the bottom of the tenth, are left to the umpires on the field.
 bool InningWithoutReviews(int inning, int battingSide);

@@ -330,7 +330,7 @@ void RunPlaySetUp() {
         g.RunsByInning[bs][Z(inning)] == 0))
     f.RainDelaySide = 0;
   // 13.
-  if (g.ScreenlessPlay == 0 && TheFinderHooks().PaintBeforePlay) TheFinderHooks().PaintBeforePlay();
+  if (g.ScreenlessPlay == 0) TheFinderView().PaintBeforePlay();
   DeriveGameEraSeason();
   for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY, &g.LineRunnerX, &g.LineRunnerY}) line->Clear();
   // The batter's introduction is for the screen: a screenless play leaves it.

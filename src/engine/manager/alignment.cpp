@@ -171,7 +171,7 @@ void SetDefensiveAlignment() {
     const std::string infield = (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + g.InfieldAlignment;
     view.SetAlignmentLabels(infield, "", false);
     if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))
-      if (TheAfterPlayHooks().RefreshGameScreen) TheAfterPlayHooks().RefreshGameScreen();
+      TheAfterPlayView().RefreshGameScreen();
   }
 }
 

@@ -786,6 +786,11 @@ void RepairComputerDefence() {
   SetComputerBattingOrder();
 }
 
+void RepairFieldingSideDefence() {
+  SelectSide(G().FieldingSide);
+  RepairComputerDefence();
+}
+
 void AssignSubstitutePositions() {
   const int side = league::TeamLoader().TeamSlot;
   if (!IsSide(side)) return;

@@ -16,9 +16,7 @@ void SetComputerBattingOrder();
 // The defence mended after a change: the substitutes' positions, a fielder
 // for every empty position, then the batting order.
 void RepairComputerDefence();
-
-// Fills the seams the pitch engine and the step between plays call, leaving
-// any seam someone else has already set.
-void InstallComputerManager();
+// The same for the fielding side, after a play.
+void RepairFieldingSideDefence();
 
 }  // namespace halvar::engine

@@ -18,10 +18,8 @@ namespace halvar::engine {
 namespace phrasing {
 
 namespace {
-std::function<void()>& CrowdHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+CrowdNoise gSilentCrowd;
+CrowdNoise* gCrowd = nullptr;
 }  // namespace
 
 bool StartsWith(std::string_view text, std::string_view head) {
@@ -101,7 +99,7 @@ std::string PairText(int location) {
 
 void AdjustCrowd() {
   if (G().QuickPlayOn == 1) return;
-  if (CrowdHook()) CrowdHook()();
+  (gCrowd ? *gCrowd : gSilentCrowd).AdjustCrowdLevel();
 }
 
 }  // namespace phrasing
@@ -116,7 +114,7 @@ std::string_view StoredPhraseView(int group) {
   return TrimmedPhrase(group, variant);
 }
 
-void SetAdjustCrowdLevelHook(std::function<void()> hook) { CrowdHook() = std::move(hook); }
+void SetCrowdNoise(CrowdNoise* sound) { gCrowd = sound; }
 
 void ResetPhrasePlayFlags() {
   auto& g = G();
@@ -351,7 +349,7 @@ void PhraseFieldsIt() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"crowd-level hook", [] { phrasing::CrowdHook() = nullptr; }};
+const platform::StateResetRegistrar kStateReset{"crowd noise", [] { phrasing::gCrowd = nullptr; }};
 }  // namespace
 
 }  // namespace halvar::engine

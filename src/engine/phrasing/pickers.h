@@ -5,7 +5,6 @@
 // takes arguments or sets a cue.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,14 @@ std::string StoredPhrase(int group);
 // phrases are loaded again.
 std::string_view StoredPhraseView(int group);
 
-// The sound module's crowd-level adjustment, called after a catch or an out
-// unless the game is played unseen. Default: nothing.
-void SetAdjustCrowdLevelHook(std::function<void()> hook);
+// The sound module as the phrasing sees it: the crowd-level adjustment after a
+// catch or an out, unless the game is played unseen. The silent default does nothing.
+struct CrowdNoise {
+  virtual ~CrowdNoise() = default;
+  virtual void AdjustCrowdLevel() {}
+};
+// nullptr restores the silent default.
+void SetCrowdNoise(CrowdNoise* sound);
 
 
 // --- not sharp today ---

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/manager/pitching/pinch_hitting.h"
+#include "engine/manager/pitching/pitching_change.h"
+#include "engine/manager/tactics_decisions.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/core/finder_state.h"
@@ -15,6 +18,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/core/play_values.h"
+#include "engine/results/odd_plays/replay_review.h"
 #include "engine/running/continuation.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
@@ -34,6 +38,11 @@ AfterPlayView& HeadlessAfterPlayView() {
   return view;
 }
 AfterPlayView* g_afterPlayView = nullptr;
+PlayPresenter gHeadlessPresenter;
+PlayPresenter* gPresenter = nullptr;
+
+// wired later: the batter-pitcher matchup tallies, which a sacrifice corrects
+void RecordMatchupTallies() {}
 
 // The trimmed last name read in place: the play notes ask for it on every play.
 std::string_view LastNameView(int side, int player) {
@@ -108,7 +117,7 @@ void CreditSacrifice() {
     // The sacrifice replaces the at-bat the play counted.
     CountSacrificeHit();
     UncountAtBat();
-    CallHook(TheAfterPlayHooks().RecordMatchupTallies);
+    RecordMatchupTallies();
   }
 }
 
@@ -234,21 +243,20 @@ void FinishEntryText() {
 
 }  // namespace
 
-void CallHook(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 void SetAfterPlayView(AfterPlayView* view) { g_afterPlayView = view; }
 AfterPlayView& TheAfterPlayView() { return g_afterPlayView ? *g_afterPlayView : HeadlessAfterPlayView(); }
+void SetPlayPresenter(PlayPresenter* presenter) { gPresenter = presenter; }
+PlayPresenter& ThePlayPresenter() { return gPresenter ? *gPresenter : gHeadlessPresenter; }
 
-AfterPlayHooks& TheAfterPlayHooks() {
-  static AfterPlayHooks hooks;
-  return hooks;
-}
+constinit platform::Seam<void()> after_play_seam::SetChallengeChance{&engine::SetChallengeChance};
+constinit platform::Seam<void()> after_play_seam::StartReplayChallenge{&engine::StartReplayChallenge};
+constinit platform::Seam<void()> after_play_seam::DecidePitchingChange{&engine::DecidePitchingChange};
+constinit platform::Seam<void()> after_play_seam::DecidePinchHitter{&engine::DecidePinchHitter};
+constinit platform::Seam<void()> after_play_seam::SetDefensiveAlignment{&engine::SetDefensiveAlignment};
 
-void ResetAfterPlayHooks() {
-  TheAfterPlayHooks() = AfterPlayHooks{};
+void ResetAfterPlayView() {
   g_afterPlayView = nullptr;
+  gPresenter = nullptr;
 }
 
 bool PlayIsShown() {
@@ -306,9 +314,9 @@ void RunReplayChallengeStep() {
   }
   if (g.QuickZoomTarget != "N") f.ReplayReviewPlay.clear();
   g.ChallengeOffered = 0;
-  if (!f.ReplayReviewPlay.empty() && reviews && f.ReviewingSide != 0) CallHook(TheAfterPlayHooks().SetChallengeChance);
+  if (!f.ReplayReviewPlay.empty() && reviews && f.ReviewingSide != 0) after_play_seam::SetChallengeChance();
   if (!IsSide(f.ReviewingSide)) g.ChallengeOffered = 0;
-  if (g.ChallengeOffered == 1) CallHook(TheAfterPlayHooks().StartReplayChallenge);
+  if (g.ChallengeOffered == 1) after_play_seam::StartReplayChallenge();
   for (int side = 1; side <= kSides; ++side)
     if (g.ComputerForOnePlay[Index(side)] == 1) g.ManagerKind[Index(side)] = "H";
   g.ComputerForOnePlay = {};
@@ -320,10 +328,11 @@ void RunPlayNotesStage() {
   KeepLastPlayContext();
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
-  if (PlayIsShown()) CallHook(TheAfterPlayHooks().ShowPlay);
+  PlayPresenter& presenter = ThePlayPresenter();
+  if (PlayIsShown()) presenter.ShowPlay();
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.
-  if (!TheAfterPlayHooks().ShowPlay) SettleContinuationAtOnce();
+  if (!presenter.ShowsPlays()) SettleContinuationAtOnce();
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
   Finder().PreviousResultCode = g.ResultCode;
@@ -340,7 +349,7 @@ void RunPlayNotesStage() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"after-play hooks and view", &ResetAfterPlayHooks};
+const platform::StateResetRegistrar kStateReset{"after-play view and presenter", &ResetAfterPlayView};
 }  // namespace
 
 }  // namespace halvar::engine

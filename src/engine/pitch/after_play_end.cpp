@@ -99,7 +99,7 @@ void UpdateLiveList() {
   for (int k = 1; k <= std::min(g.PlayLineCount, kMaxPlayLines); ++k) lines.push_back(g.PlayLines[Index(k)].Text);
   lines.push_back(std::string(99, '-'));
   view.AddLiveLines(lines);
-  CallHook(TheAfterPlayHooks().PaintNowPlayingPanel);
+  view.PaintNowPlayingPanel();
 }
 
 void TestForGameOver() {
@@ -128,7 +128,7 @@ bool RunGameOverTest() {
     g.LastBatterCell.clear();
     if (const std::string* cell = CurrentSlotCell(g, side)) g.LastBatterCell = *cell;
   }
-  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendAfterPlayMessages);
+  if (g.InternetConnected == "Y") SendPlayUpdates();
   if (g.GameOver != "Y") return false;
   WrapGameEnd();
   return true;

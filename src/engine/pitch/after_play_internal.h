@@ -1,11 +1,7 @@
 // Pieces of the wrap-up after a play shared by its files and their tests.
 #pragma once
 
-#include <functional>
-
 namespace halvar::engine {
-
-void CallHook(const std::function<void()>& hook);  // skips an empty hook
 
 void RunReplayChallengeStep();    // the challenge raised and ruled after the play is shown
 void TestForGameOver();           // sets GameOver (and the walk-off note) from the score and the outs

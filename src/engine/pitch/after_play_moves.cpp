@@ -13,7 +13,11 @@
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
-#include "engine/manager/pitching/install.h"
+#include "engine/manager/pinch_runner.h"
+#include "engine/manager/pitching/empty_mound.h"
+#include "engine/manager/tactics.h"
+#include "engine/manager/tactics_decisions.h"
+#include "engine/pitch/game_services_more.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
@@ -65,7 +69,7 @@ void QuickPitchingChange() {
   const bool newAppearance = !codes::IsOneOf(g.ResultCode, {Foul, WildPitch, PassedBall, Pitchout, Pickoff, Hidden,
                                                             HiddenFailed, CatcherPickoff, Ball, Strike}) &&
                              g.Balls == 0 && g.Strikes == 0;
-  if (noPitcher || newAppearance) CallHook(TheAfterPlayHooks().DecidePitchingChange);
+  if (noPitcher || newAppearance) after_play_seam::DecidePitchingChange();
 }
 
 int HighestOpenPosition(int side) {
@@ -115,7 +119,7 @@ void RepairDefense() {
   loader.TeamSlot = side;
   loader.CurrentTeamNumber = SideTeam(side);
   if (!Computer(side) || !DefenseNeedsRepair(side) || !(g.NoComputerSubs == 0 || Quick())) return;
-  CallHook(TheAfterPlayHooks().RepairDefense);
+  RepairFieldingSideDefence();
   ApplyDefensiveChanges();
   for (int k = 1; k <= 9; ++k) {
     const int p = g.SlotPositions[Index(side)][Index(k)];
@@ -125,7 +129,7 @@ void RepairDefense() {
     if (auto* fielder = SidePlayer(side, FielderAt(side, k)))
       fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
   ApplyDefensiveChanges();
-  if (!Quick()) CallHook(TheAfterPlayHooks().DisplayDefense);
+  if (!Quick()) TheGameServicesView().DisplayDefense();
 }
 
 void BringInPitcher() {
@@ -185,14 +189,14 @@ bool QuickPinchHitter() {
     if (Computer(side) && g.NoComputerSubs == 0 && Finder().ComputerManagesOffenses == 1) consider = true;
     if (g.PinchHitterBatting == 1) consider = false;
   }
-  if (consider) CallHook(TheAfterPlayHooks().DecidePinchHitter);
+  if (consider) after_play_seam::DecidePinchHitter();
   if (g.PinchHitResponse[1] != 1) return false;
   g.PlayCallTurn = "DEFENSE";
   // Handed to the defence once: the step between plays that takes the call
   // clears the mark too, but a chain without it would end every later play here.
   g.PinchHitResponse[1] = 0;
   g.DefenceAnswersPinchHitter = 1;
-  CallHook(TheAfterPlayHooks().SetUpNextPlay);
+  TheAfterPlayView().SetUpNextPlay();
   return true;
 }
 
@@ -200,7 +204,7 @@ void ConsiderPinchRunner() {
   auto& g = TheGame();
   if ((g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0) && ComputerSubs(g.BattingSide)) {
     league::TeamLoader().TeamSlot = g.BattingSide;
-    CallHook(TheAfterPlayHooks().ConsiderPinchRunner);
+    ConsiderVoluntaryPinchRunner();
   }
 }
 
@@ -230,7 +234,7 @@ void ConsiderLateDefence() {
   if (lead <= 0 || lead > 4 || !HalfInningJustBegun()) return;
   // wired later: the fielders' late-defence marks and the manager's inning setting
   league::TeamLoader().TeamSlot = side;
-  CallHook(TheAfterPlayHooks().ConsiderDefensiveReplacement);
+  DecideDefensiveReplacement();
 }
 
 }  // namespace
@@ -248,8 +252,8 @@ bool RunAfterPlayStage() {
   SetRunnerStealChances();
   RunTicker();                                                                  // D
   if (!Quick() && !(g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C" && g.ShowComputerPlays == 1))
-    CallHook(TheAfterPlayHooks().SetUpNextPlay);
-  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendGameUpdate);
+    TheAfterPlayView().SetUpNextPlay();
+  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
   if (g.GameOver == "Y") return false;                                          // E
   ReplaceInjuredRunners();                                                      // F
   RepairDefense();                                                              // G
@@ -264,7 +268,7 @@ bool RunAfterPlayStage() {
 
 void RunStepEpilogue() {
   auto& g = TheGame();
-  if (!Quick()) CallHook(TheAfterPlayHooks().RefreshGameScreen);
+  if (!Quick()) TheAfterPlayView().RefreshGameScreen();
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = "NORMAL";
@@ -273,10 +277,10 @@ void RunStepEpilogue() {
   if (g.GameOver != "Y") {
     const int side = g.FieldingSide;
     if (Computer(side) || (Finder().ComputerManagesDefenses == 1 && g.LocalSide == 0))
-      CallHook(TheAfterPlayHooks().SetDefensiveAlignment);
+      after_play_seam::SetDefensiveAlignment();
     ConsiderLateDefence();
   }
-  if (g.InternetConnected == "Y") CallHook(TheAfterPlayHooks().SendGameUpdate);
+  if (g.InternetConnected == "Y") TheHeadToHeadLink().SendGameUpdate();
   if (!Quick()) {
     const int slot = std::clamp(g.BattingSlot[Index(g.BattingSide)], 0, 10);
     TheAfterPlayView().ShowPitcherBatting(g.SlotPositions[Index(g.BattingSide)][Index(slot)] == 1);

@@ -1,13 +1,14 @@
-// What the wrap-up of a play asks of the game screen, the presenter, the
-// computer manager, post-game posting and head-to-head play. Each default does
-// nothing and takes the default answer, so a game with no window never waits.
+// What the wrap-up of a play asks of the game screen and the presenter, and
+// the seams of the procedures it calls that tests put stand-ins in for. The
+// view's and the presenter's defaults do nothing and take the default answer,
+// so a game with no window never waits; the seams are bound to the real
+// procedures when built.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/results/odd_plays/replay_review.h"
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -23,37 +24,41 @@ struct AfterPlayView {
   // visible and the game screen is not.
   virtual bool LiveListWatched() { return false; }
   virtual void AddLiveLines(const std::vector<std::string>& /*lines*/) {}
+  virtual void PaintNowPlayingPanel() {}
+  virtual void RefreshGameScreen() {}
+  // The screen offers the next play's calls; a game with no screen has its
+  // chain set up the next play after the step instead.
+  virtual void SetUpNextPlay() {}
 };
 
 // nullptr restores the headless view.
 void SetAfterPlayView(AfterPlayView* view);
 AfterPlayView& TheAfterPlayView();
 
-// Procedures of later subsystems the wrap-up calls. An empty function is a
-// subsystem not installed yet: the call is skipped.
-struct AfterPlayHooks {
-  std::function<void()> ShowPlay;                // presenter
-  std::function<void()> RecordMatchupTallies;
-  std::function<void()> SendAfterPlayMessages;   // head-to-head
-  // The replay review: the odd plays' own unless a caller sets another.
-  std::function<void()> SetChallengeChance = [] { engine::SetChallengeChance(); };  // may set ChallengeOffered
-  std::function<void()> StartReplayChallenge = [] { engine::StartReplayChallenge(); };
-  std::function<void()> PaintNowPlayingPanel;
-  std::function<void()> SetUpNextPlay;           // next-play set-up
-  std::function<void()> SendGameUpdate;          // head-to-head
-  std::function<void()> RefreshGameScreen;
-  // The computer manager's moves after a play.
-  std::function<void()> DecidePitchingChange;
-  std::function<void()> DecidePinchHitter;
-  std::function<void()> ConsiderPinchRunner;  // the pinch runner for a healthy runner on first or second
-  std::function<void()> RepairDefense;        // substitute positions, defence, batting order
-  std::function<void()> DisplayDefense;
-  std::function<void()> SetDefensiveAlignment;
-  std::function<void()> ConsiderDefensiveReplacement;
+// Plays a finished play back on the game screen and, once its lines are
+// shown, settles the decision the play left pending. The headless one shows
+// nothing, so the wrap-up settles the decision at once.
+struct PlayPresenter {
+  virtual ~PlayPresenter() = default;
+  virtual bool ShowsPlays() const { return false; }
+  virtual void ShowPlay() {}
 };
 
-AfterPlayHooks& TheAfterPlayHooks();
-// Back to no hooks and the headless view.
-void ResetAfterPlayHooks();
+// nullptr restores the headless presenter.
+void SetPlayPresenter(PlayPresenter* presenter);
+PlayPresenter& ThePlayPresenter();
+
+namespace after_play_seam {
+// The replay review of the odd plays; SetChallengeChance may set ChallengeOffered.
+extern platform::Seam<void()> SetChallengeChance;
+extern platform::Seam<void()> StartReplayChallenge;
+// The computer manager's pitching change, pinch hitter and alignment after a play.
+extern platform::Seam<void()> DecidePitchingChange;
+extern platform::Seam<void()> DecidePinchHitter;
+extern platform::Seam<void()> SetDefensiveAlignment;
+}  // namespace after_play_seam
+
+// Back to the headless view and the headless presenter.
+void ResetAfterPlayView();
 
 }  // namespace halvar::engine

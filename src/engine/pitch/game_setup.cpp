@@ -5,11 +5,8 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/club_summary.h"
-#include "engine/manager/pitching/install.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/roster_review.h"
-#include "engine/manager/tactics.h"
-#include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/stand_in_lineup.h"
@@ -165,9 +162,6 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 
   GameState& g = TheGame();
-  // Every game set up meets the computer manager in the seams nobody else has taken.
-  InstallComputerManager();
-  InstallComputerManagerPitching();
   g.ManagerKind[1] = g.ManagerKind[2] = "C";
   g.OffenseDecider = g.DefenseDecider = "C";
   g.ScreenlessPlay = setUp.screenlessPlay;

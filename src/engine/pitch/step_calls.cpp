@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/finder/finder.h"
-#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/pitch_step.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
-#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/empty_mound.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"

@@ -337,9 +337,8 @@ void ReplayHook(const Play& p) {
   }
   if (!f.ReplayReviewPlay.empty() && f.ReviewingSide != 0) {
     g.ChallengeOffered = 0;
-    const AfterPlayHooks& hooks = TheAfterPlayHooks();
-    if (hooks.SetChallengeChance) hooks.SetChallengeChance();
-    if (g.ChallengeOffered == 1 && hooks.StartReplayChallenge) hooks.StartReplayChallenge();
+    after_play_seam::SetChallengeChance();
+    if (g.ChallengeOffered == 1) after_play_seam::StartReplayChallenge();
     f.ReplayReviewPlay.clear();
     f.ReviewingSide = 0;
   }

@@ -51,7 +51,7 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});
     const platform::ScopedSeam noIntentionalWalk(step_seam::DecideIntentionalWalk, [] {});
     const platform::ScopedSeam noSteal(step_seam::DecideSteal, [] {});
-    TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
+    const platform::ScopedSeam noPitchout(after_play_seam::SetDefensiveAlignment, [] {});
     Played played;
     const platform::ScopedSeam alignments(manager_seam::SetDefensiveAlignment, [&played] { ++played.alignments; });
     gPitches = gPitchesAfterTheEnd = 0;
@@ -97,19 +97,16 @@ TEST_F(GameChainTest, QuickPlayAsksForThePitchingChangeOncePerPlateAppearance) {
   for (const bool quick : {true, false}) {
     SCOPED_TRACE(quick ? "quick play" : "watched game");
     PlaySeeded(5, !quick);  // the clubs' first loads and the manager's seams
-    const auto engineAsk = TheAfterPlayHooks().DecidePitchingChange;
-    ASSERT_TRUE(engineAsk);
     int byThePitch = 0, byTheStep = 0;
-    TheAfterPlayHooks().DecidePitchingChange = [&] {
+    const platform::ScopedSeam pitchAsks(after_play_seam::DecidePitchingChange, [&] {
       ++byThePitch;
-      engineAsk();
-    };
+      DecidePitchingChange();
+    });
     const platform::ScopedSeam stepAsks(manager_seam::DecidePitchingChange, [&] {
       if (TheGame().DefenceAnswersPinchHitter == 0) ++byTheStep;
       DecidePitchingChange();
     });
     const Played played = PlaySeeded(7, !quick);
-    TheAfterPlayHooks().DecidePitchingChange = engineAsk;
     ASSERT_GT(played.steps, 0) << played.lineScore;
     EXPECT_EQ(byThePitch > 0, quick);
     EXPECT_EQ(byTheStep > 0, !quick);

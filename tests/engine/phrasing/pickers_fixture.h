@@ -72,7 +72,7 @@ class PhrasePickerTest : public halvar::testing::FreshStateTest {
     Finder().PitcherName = "Pitcher";
   }
   void TearDown() override {
-    SetAdjustCrowdLevelHook(nullptr);
+    SetCrowdNoise(nullptr);
   }
 
   static records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[side][p]; }

@@ -182,10 +182,14 @@ TEST_F(PhrasePickerTest, OutCountLines) {
       {3, {Spread, {9, 10}, {1, 5}, {2, 2}, {4, 10}, {1, 3}, {1, 10}, {1, 3}, {1, 5}}, "to end the inning"},
       {3, {Spread, {9, 10}, {1, 5}, {2, 2}, {4, 10}, {2, 3}}, "and Batter is out"},
   };
-  int crowd = 0;
+  struct CountedCrowd : CrowdNoise {
+    void AdjustCrowdLevel() override { ++adjusted; }
+    int adjusted = 0;
+  } sound;
+  const int& crowd = sound.adjusted;
   for (const Case& c : cases) {
     SetUp();
-    SetAdjustCrowdLevelHook([&crowd] { ++crowd; });
+    SetCrowdNoise(&sound);
     league::League().phrases.PlayByPlayPhrases.Set(303, 1, "first out");
     TheGame().Outs = c.outs;
     TheGame().ResultCode = PopOut;
@@ -197,7 +201,7 @@ TEST_F(PhrasePickerTest, OutCountLines) {
   }
   EXPECT_EQ(crowd, 4);
   SetUp();
-  SetAdjustCrowdLevelHook([&crowd] { ++crowd; });
+  SetCrowdNoise(&sound);
   TheGame().QuickPlayOn = 1;
   TheGame().Outs = 1;
   PhraseOutCount();

@@ -102,7 +102,7 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});
   const platform::ScopedSeam noIntentionalWalk(step_seam::DecideIntentionalWalk, [] {});
   const platform::ScopedSeam noSteal(step_seam::DecideSteal, [] {});
-  TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
+  const platform::ScopedSeam noPitchout(after_play_seam::SetDefensiveAlignment, [] {});
   const platform::ScopedSeam scripted(step_seam::FindResult, [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;

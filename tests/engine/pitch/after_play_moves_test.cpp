@@ -39,7 +39,7 @@ TEST_F(AfterPlayMovesTest, ANewPitcherIsListedOnceHoweverManyPassesRun) {
 TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) {
   auto& g = TheGame();
   int asked = 0;
-  TheAfterPlayHooks().DecidePitchingChange = [&] { ++asked; };
+  const platform::ScopedSeam counted(after_play_seam::DecidePitchingChange, [&] { ++asked; });
   g.ScreenlessPlay = 1;
   struct Case {
     ResultCode code;
@@ -65,12 +65,16 @@ TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) 
 TEST_F(AfterPlayMovesTest, APinchHitterTheDefenceMayAnswerHandsTheNextPlayOnOnce) {
   auto& g = TheGame();
   g.ScreenlessPlay = 1;
-  int setUps = 0;
   bool sendOne = true;
-  TheAfterPlayHooks().DecidePinchHitter = [&] {
+  const platform::ScopedSeam sends(after_play_seam::DecidePinchHitter, [&] {
     if (sendOne) g.PinchHitResponse[1] = 1;
-  };
-  TheAfterPlayHooks().SetUpNextPlay = [&] { ++setUps; };
+  });
+  struct SetUpView : AfterPlayView {
+    void SetUpNextPlay() override { ++setUps; }
+    int setUps = 0;
+  } view;
+  SetAfterPlayView(&view);
+  const int& setUps = view.setUps;
   g.BattingOrder[1][1] = 0;  // an empty slot asks at once
   g.ResultCode = Single;
   EXPECT_TRUE(RunAfterPlayStage());
@@ -96,7 +100,7 @@ TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
   g.RegulationInnings = 9;
   g.PitcherHand = 2;
   int asked = 0;
-  TheAfterPlayHooks().DecidePinchHitter = [&] { ++asked; };
+  const platform::ScopedSeam counted(after_play_seam::DecidePinchHitter, [&] { ++asked; });
   g.BattingSlot[1] = 3;  // the first baseman
   auto& batter = Player(1, 3);
   batter.Set(records::player::Bats, "L");  // no platoon reason against the right-hander
@@ -136,7 +140,7 @@ TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {
   g.ScreenlessPlay = 1;
   g.GameOver = "Y";
   int asked = 0;
-  TheAfterPlayHooks().DecidePinchHitter = [&] { ++asked; };
+  const platform::ScopedSeam counted(after_play_seam::DecidePinchHitter, [&] { ++asked; });
   g.BattingOrder[1][1] = 0;
   EXPECT_FALSE(RunAfterPlayStage());
   EXPECT_EQ(asked, 0);

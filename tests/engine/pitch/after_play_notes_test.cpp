@@ -206,8 +206,13 @@ TEST_F(PlayNotesTest, AnEntryWithoutTextGetsTheOutsWhenOutsWereMade) {
 
 TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
   auto& g = TheGame();
-  int shown = 0;
-  TheAfterPlayHooks().ShowPlay = [&] { ++shown; };
+  struct CountingPresenter : PlayPresenter {
+    bool ShowsPlays() const override { return true; }
+    void ShowPlay() override { ++shown; }
+    int shown = 0;
+  } presenter;
+  SetPlayPresenter(&presenter);
+  const int& shown = presenter.shown;
   g.ResultCode = GroundBall;
   g.ScreenlessPlay = 1;
   RunPlayNotesStage();
@@ -244,7 +249,7 @@ class ReplayChallengeTest : public PlayNotesTest {
 TEST_F(ReplayChallengeTest, StolenBaseCallsAreOfferedOnlyWhenReviewsAreAllowed) {
   auto& g = TheGame();
   int offered = 0;
-  TheAfterPlayHooks().SetChallengeChance = [&] { ++offered; };
+  const platform::ScopedSeam counted(after_play_seam::SetChallengeChance, [&] { ++offered; });
   for (int allowed : {0, 1}) {
     AllowReviews(allowed);
     Finder().ReplayReviewPlay = "STEAL-SAFE";
@@ -259,7 +264,8 @@ TEST_F(ReplayChallengeTest, StolenBaseCallsAreOfferedOnlyWhenReviewsAreAllowed) 
 TEST_F(ReplayChallengeTest, CallsDownTheLines) {
   auto& g = TheGame();
   AllowReviews(1);
-  TheAfterPlayHooks().SetChallengeChance = [] {};  // the marks alone, not the review they may lead to
+  // the marks alone, not the review they may lead to
+  const platform::ScopedSeam noReview(after_play_seam::SetChallengeChance, [] {});
   struct Case {
     ResultCode code;
     int zone;

@@ -17,6 +17,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/phrasing/commentary.h"
+#include "engine/pitch/after_play_view.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
@@ -124,6 +125,9 @@ class StepFixture : public halvar::testing::FreshStateTest {
   const platform::ScopedSeam<void()> noSteal_{step_seam::DecideSteal, [] {}};
   const platform::ScopedSeam<void()> noPickoff_{step_seam::DecidePickoff, [] {}};
   const platform::ScopedSeam<void()> noIntentionalWalk_{step_seam::DecideIntentionalWalk, [] {}};
+  const platform::ScopedSeam<void()> noPitchingChange_{after_play_seam::DecidePitchingChange, [] {}};
+  const platform::ScopedSeam<void()> noPinchHitter_{after_play_seam::DecidePinchHitter, [] {}};
+  const platform::ScopedSeam<void()> noAlignment_{after_play_seam::SetDefensiveAlignment, [] {}};
   const platform::ScopedSeam<void()> scriptedFinder_{step_seam::FindResult, [this] {
                                                        ++finderCalls;
                                                        if (!scripted.empty()) {

@@ -6,7 +6,7 @@
 
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
-#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/core/play_values.h"

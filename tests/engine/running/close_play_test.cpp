@@ -82,7 +82,7 @@ TEST_F(ClosePlay, AThrowingErrorTellsOnlyTheThrowAndTheRunnerSafe) {
   Run().ThrowError = "Y";
   league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews, std::uint8_t{1});
   int reviews = 0;
-  TheAfterPlayHooks().SetChallengeChance = [&reviews] { ++reviews; };
+  const platform::ScopedSeam counted(after_play_seam::SetChallengeChance, [&reviews] { ++reviews; });
   Script({Fill(kMiddle)});
   NarrateCloseBasePlay();
   EXPECT_EQ(Lines(), (std::vector<std::string>{Phrase(173, 4), "and it gets away from Katz", "Cole will be safe"}));
@@ -113,12 +113,12 @@ TEST_F(ClosePlay, AClosePlayMayBeChallengedByTheSideItWentAgainst) {
   league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews, std::uint8_t{1});
   std::string word;
   int side = 0, started = 0;
-  TheAfterPlayHooks().SetChallengeChance = [&] {
+  const platform::ScopedSeam offered(after_play_seam::SetChallengeChance, [&] {
     word = Finder().ReplayReviewPlay;
     side = Finder().ReviewingSide;
     G().ChallengeOffered = 1;
-  };
-  TheAfterPlayHooks().StartReplayChallenge = [&] { ++started; };
+  });
+  const platform::ScopedSeam counted(after_play_seam::StartReplayChallenge, [&] { ++started; });
   Script({Fill(0.0)});  // every draw its lowest: the closest play there is
   NarrateCloseBasePlay();
   EXPECT_EQ(Run().ClosePlayKind, CloseCall::Close);

@@ -168,17 +168,22 @@ TEST_F(ContinuationTest, AnUnseenPlaysPendingWordIsSettledByTheDispatch) {
 // is wired, the step settles the word where the presenter would.
 TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
   const int& calls = StandInDecision(ResultCode::SingleContinue);
-  int shown = 0;
+  struct CountingPresenter : PlayPresenter {
+    bool ShowsPlays() const override { return true; }
+    void ShowPlay() override { ++shown; }
+    int shown = 0;
+  } counting;
+  const int& shown = counting.shown;
   for (bool presenter : {true, false}) {
     Situation({.first = 1, .resultCode = ResultCode::Single});
-    TheAfterPlayHooks().ShowPlay = presenter ? std::function<void()>([&] { ++shown; }) : nullptr;
+    SetPlayPresenter(presenter ? &counting : nullptr);
     G().ContinuationCode = ResultCode::SingleContinue;
     RunPlayNotesStage();
     EXPECT_EQ(G().ContinuationCode, presenter ? ResultCode::SingleContinue : ResultCode::None) << presenter;
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls, 1);
-  ResetAfterPlayHooks();
+  SetPlayPresenter(nullptr);
 }
 
 }  // namespace

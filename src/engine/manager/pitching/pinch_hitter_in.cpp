@@ -127,7 +127,7 @@ void ApplyPinchHitter() {
   g.PickoffThrow = "N";
   loader.PlayerIndex = savedPlayer;
   if (!Quick())
-    if (auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+    TheAfterPlayView().RefreshGameScreen();
 }
 
 void FillEmptyBattingSlot() {

@@ -72,7 +72,7 @@ void MakePitchingChange(ChangeContext& c) {
     if (after != before && m.ChangeApproved == 1 && !Quick()) {
       m.LastSubstitutionKind = kNewPitcherKind;
       if (league::Session().InternetGame != "Y") Announce(side);
-      if (auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+      TheAfterPlayView().RefreshGameScreen();
     }
   }
   SelectSide(side);

@@ -181,7 +181,7 @@ void ConfirmComputerReliever() {
   if (reliever <= kLineupPlayers) g.PitcherBalls[Index(side)][Index(reliever)] = 0;
 
   if (!Quick())
-    if (auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+    TheAfterPlayView().RefreshGameScreen();
   SelectSide(side);
   g.RecentPitchSpeeds = {};
   loader.PlayerIndex = reliever;

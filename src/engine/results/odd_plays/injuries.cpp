@@ -217,7 +217,7 @@ void RecordTheInjury(const Injured& who) {
   injury_detail::SelectPlayer(who.side, who.player);
   ClearInjuryFlag();
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
-  if (const auto& refresh = TheAfterPlayHooks().RefreshGameScreen; refresh && !NobodyWatchesPlay()) refresh();
+  if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
   if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay == "Y") g.HighlightPlay = "Y";
 }
 

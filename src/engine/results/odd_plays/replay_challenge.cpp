@@ -107,7 +107,7 @@ void StartReplayChallenge() {
   // A game between two computer managers on the screen reviews as an unseen
   // one does: the dialog takes the computer's challenge with the same draw.
   auto& view = TheReplayChallengeView();
-  if (const auto& refresh = TheAfterPlayHooks().RefreshGameScreen) refresh();
+  TheAfterPlayView().RefreshGameScreen();
   if (BatterOnBase()) view.HideBatterFigure();
   view.ShowChallengeDialog();
 }

@@ -1,13 +1,11 @@
-// The pitching and pinch-hitting seams, and the empty mound that must be filled.
-#include "engine/manager/pitching/install.h"
+// The empty mound that must be filled before the pitch.
+#include "engine/manager/pitching/empty_mound.h"
 
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/pitching/pinch_hitting.h"
-#include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
-#include "engine/pitch/after_play_view.h"
 
 namespace halvar::engine {
 
@@ -54,11 +52,6 @@ int FielderToPitch(int side) {
   return best;
 }
 
-// A seam someone has set (a test's stand-in) is left alone.
-void Fill(std::function<void()>& seam, void (*mine)()) {
-  if (!seam) seam = mine;
-}
-
 }  // namespace
 
 void FillEmptyMound() {
@@ -93,11 +86,6 @@ void FillEmptyMound() {
   g.PitchersUsed[Index(fs)][Index(count)] = f;
   loader.GamePlayers[Index(fs)][Index(f)].Pitching(kGameSet).Set(pl::Games, std::uint8_t{1});
   manager_seam::AssignComputerDefense();
-}
-
-void InstallComputerManagerPitching() {
-  Fill(TheAfterPlayHooks().DecidePitchingChange, &DecidePitchingChange);
-  Fill(TheAfterPlayHooks().DecidePinchHitter, &DecidePinchHitter);
 }
 
 }  // namespace halvar::engine

@@ -1,10 +1,7 @@
-// Wires the computer manager's pitching and pinch hitting into the seams the
-// step between plays and the pitch step call.
+// The empty mound before the pitch.
 #pragma once
 
 namespace halvar::engine {
-
-void InstallComputerManagerPitching();
 
 // Fills an empty mound: the computer's reliever choice, and when it finds
 // nobody the least-bad player left (an unused pitcher, then any unused
