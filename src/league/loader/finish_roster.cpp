@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "league/loader/derived_values.h"
 #include "league/loader/fastball.h"
 #include "league/loader/finish_roster_services.h"
+#include "league/loader/team_checks.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -274,7 +274,7 @@ void DailyLineupCorrections(const Stage& g) {
 // so the table still holds the league's players.
 void Salaries(const Stage& g) {
   // The default routine changes nothing: only the selection it is given is left.
-  if (LeavesAsIs(Services().SetSalaryValue)) {
+  if (gRosterSeams.SetSalaryValue == &LeaveAsIs) {
     g.ForClubPlayers([](int, PlayerRecord&) {});
     return;
   }
@@ -284,7 +284,7 @@ void Salaries(const Stage& g) {
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     const PlayerRecord kept = table[At(k)];
     table[At(k)] = p;
-    g.Call(Services().SetSalaryValue, k);
+    g.Call(gRosterSeams.SetSalaryValue, k);
     table[At(k)] = kept;
   });
   table.resize(size);
@@ -307,7 +307,7 @@ void Nicknames(const Stage& g) {
     const int year = p.Get(player::Year);
     const int wanted = year >= 2018 ? std::min(year - 1894, 255) : 123;
     if (g.IsClubPlayer(k) && p.Get(player::RecordNumber) > 0 && e.Get(extra::NicknameCode) != wanted) {
-      g.Call(Services().AssignPlayerNickname, k);
+      g.Call(gRosterSeams.AssignPlayerNickname, k);
       e.Set(extra::NicknameCode, wanted);
     }
     e.Set(extra::Nickname, nicknames[At(k)]);
@@ -324,7 +324,7 @@ void Nicknames(const Stage& g) {
 void UniformNumbers(const Stage& g) {
   for (int k = 1; k <= kRosterPlaceCount; ++k)
     if (g.Player(k).Get(player::UniformMarker) != 99) g.Player(k).Set(player::UniformNumber, kNoUniformNumber);
-  g.Call(Services().AssignUniformNumbers);
+  g.Call(gRosterSeams.AssignUniformNumbers);
   for (int k = 1; k <= kRosterPlaceCount; ++k) g.Player(k).Set(player::UniformMarker, 99);
 }
 
@@ -386,9 +386,9 @@ void FormFactors(const Stage& g) {
       League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;
   auto& batting = g.s.HotColdBatting[At(g.slot)];
   auto& pitching = g.s.HotColdPitching[At(g.slot)];
-  const RosterServices& services = Services();
+  const RosterSeams& seams = gRosterSeams;
   // One stat-line value of the selected player in statistic set `set`.
-  auto valueIn = [&](int set, const std::function<double()>& line) {
+  auto valueIn = [&](int set, StatLineValue line) {
     g.s.ItemIndex = set;
     return line();
   };
@@ -399,9 +399,9 @@ void FormFactors(const Stage& g) {
     const double realAtBats = RealAtBats(p);
     const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
     if (replayAtBats > 0.15 * realAtBats && realAtBats > 30) {
-      const double x = valueIn(kReal, services.RunsCreatedPer27);
+      const double x = valueIn(kReal, seams.RunsCreatedPer27);
       g.Select(k);
-      const double y = valueIn(kReplay, services.RunsCreatedPer27);
+      const double y = valueIn(kReplay, seams.RunsCreatedPer27);
       if (x > 0) {
         const double blended = (replayAtBats * y + realAtBats * x) / (replayAtBats + realAtBats) / x;
         batting[At(k)] = std::pow(blended, 10);
@@ -411,9 +411,9 @@ void FormFactors(const Stage& g) {
     const double realOuts = p.Pitching(kReal).Get(pl::OutsPitched);
     const double replayOuts = p.Pitching(kReplay).Get(pl::OutsPitched);
     if (replayOuts > 0.15 * realOuts && realOuts > 20) {
-      const double e = valueIn(kReal, services.EarnedRunAverage);
+      const double e = valueIn(kReal, seams.EarnedRunAverage);
       g.Select(k);
-      const double f = valueIn(kReplay, services.EarnedRunAverage);
+      const double f = valueIn(kReplay, seams.EarnedRunAverage);
       if (e > 0) pitching[At(k)] = std::clamp(f / e, 0.5, 2.0);
     }
   });
@@ -558,20 +558,19 @@ void RecordNumberCorrections(const Stage& g) {
          "changed.";
   if (!platform::AskYesNo(text, "Please confirm!", false)) return;
   g.s.PlayerIdCorrectionPending = 1;
-  g.Call(Services().CorrectPlayerIdInBoxFiles);
+  g.Call(CorrectPlayerIdInBoxFiles);
   g.s.PlayerIdCorrectionPending = 0;
 }
 
 void ClubProcedures(const Stage& g) {
-  const RosterServices& services = Services();
-  g.Call(services.CorrectTeamParkBySeason);
+  g.Call(ApplyHistoricTeamFixes);
   if (g.m.Get(manager::RotateNextLineup) > 1) g.m.Set(manager::RotateNextLineup, 1);
-  if (g.Season() <= 1915) g.Call(services.RepairEarlySeasonTeam);
+  if (g.Season() <= 1915) g.Call(ApplyEarlyEraFixes);
   League().folders.NewsUpToDateFlag = 0;
-  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(services.ReviewPositionDepth);
+  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(CheckPositionDepthChart);
   RecordNumberCorrections(g);
   if (g.extrasRead && g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99)
-    g.Call(services.SumTeamExtraTotal);
+    g.Call(SumTeamPoorPlays);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
     g.Call(SetPlayerUsage100);
@@ -678,7 +677,6 @@ bool FinishRosterStage() {
                 teams.LineupTable[At(club)],
                 teams.TeamTable[At(club)],
                 s.SkipExtraRecordsFlag != 1};
-  const RosterServices& services = Services();
 
   ShortNames(g);
   DailyLineupCorrections(g);
@@ -687,7 +685,8 @@ bool FinishRosterStage() {
   // for a pitcher out of his role reads them.
   g.Call(DerivePitcherRoles);
   Salaries(g);
-  g.Call(services.ResetTeamDailyFields);
+  // The club players' daily in-game fields are kept as they are: the team
+  // loader's share that resets them is not built yet.
   Nicknames(g);
   UniformNumbers(g);
   TeamColours(g);

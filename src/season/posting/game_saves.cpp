@@ -17,8 +17,6 @@ namespace halvar::season {
 
 namespace {
 
-ClubOfGameSave gClubOfGameSave = &SaveClubOfGame;
-
 // The end of every save that got past the refusals. The visitors' record-book
 // changes wait for the home club's pass; should that pass not reach the
 // books, they are written before the game is done.
@@ -69,8 +67,5 @@ bool SaveClubsAndCloseGame() {
   engine::CloseFinishedGame();
   return saved;
 }
-
-ScopedClubOfGameSave::ScopedClubOfGameSave(ClubOfGameSave save) : earlier_(gClubOfGameSave) { gClubOfGameSave = save; }
-ScopedClubOfGameSave::~ScopedClubOfGameSave() { gClubOfGameSave = earlier_; }
 
 }  // namespace halvar::season

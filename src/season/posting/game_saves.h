@@ -22,18 +22,9 @@ bool SaveBothClubsOfGame();
 // and true, for any other game (an exhibition closes itself).
 bool SaveClubsAndCloseGame();
 
-// The club save a game's end makes; tests of the game's drivers put a
-// stand-in in its place while a `ScopedClubOfGameSave` lives.
+// The club save `SaveBothClubsOfGame` makes, a typed seam: tests of the
+// game's drivers put a stand-in here with `platform::ScopedSeam`.
 using ClubOfGameSave = bool (*)();
-class ScopedClubOfGameSave {
- public:
-  explicit ScopedClubOfGameSave(ClubOfGameSave save);
-  ~ScopedClubOfGameSave();
-  ScopedClubOfGameSave(const ScopedClubOfGameSave&) = delete;
-  ScopedClubOfGameSave& operator=(const ScopedClubOfGameSave&) = delete;
-
- private:
-  ClubOfGameSave earlier_;
-};
+inline ClubOfGameSave gClubOfGameSave = &SaveClubOfGame;
 
 }  // namespace halvar::season

@@ -88,8 +88,6 @@ void ShiftLastTen(int slot) {
   club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
 }
 
-BoxOfPostedGameWriter gBoxOfPostedGame = &WriteBoxOfPostedGame;
-
 // The slot's figures, refilled for each slot: their lists keep their memory
 // from one game to the next.
 RecordFigures gKeptFigures;
@@ -166,11 +164,6 @@ void WriteBoxOfPostedGame() {
   const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
   if (!saved.ok) throw std::runtime_error(saved.message);
 }
-
-ScopedBoxOfPostedGame::ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer) : earlier_(gBoxOfPostedGame) {
-  gBoxOfPostedGame = writer;
-}
-ScopedBoxOfPostedGame::~ScopedBoxOfPostedGame() { gBoxOfPostedGame = earlier_; }
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();

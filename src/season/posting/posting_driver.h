@@ -25,18 +25,9 @@ void ClearSavedGame();
 // and lose the box for good.
 void WriteBoxOfPostedGame();
 
-// The box file write the posting makes; tests count it or make it fail while
-// a `ScopedBoxOfPostedGame` lives.
+// The box file write the posting makes, a typed seam: tests count it or make
+// it fail with `platform::ScopedSeam`.
 using BoxOfPostedGameWriter = void (*)();
-class ScopedBoxOfPostedGame {
- public:
-  explicit ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer);
-  ~ScopedBoxOfPostedGame();
-  ScopedBoxOfPostedGame(const ScopedBoxOfPostedGame&) = delete;
-  ScopedBoxOfPostedGame& operator=(const ScopedBoxOfPostedGame&) = delete;
-
- private:
-  BoxOfPostedGameWriter earlier_;
-};
+inline BoxOfPostedGameWriter gBoxOfPostedGame = &WriteBoxOfPostedGame;
 
 }  // namespace halvar::season

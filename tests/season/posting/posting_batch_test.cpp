@@ -26,6 +26,7 @@
 #include "season/box/box_state.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_transaction.h"
+#include "platform/seam.h"
 #include "support/game_fixture.h"
 #include "support/stand_in_posting.h"
 
@@ -91,7 +92,7 @@ TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesAre
     StartPosting();
     gBoxes = 0;
     gFailingBox = failing;
-    const ScopedBoxOfPostedGame failingBox{&BoxFailingInTurn};
+    const platform::ScopedSeam<BoxOfPostedGameWriter> failingBox{gBoxOfPostedGame, &BoxFailingInTurn};
     const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
     EXPECT_TRUE(report.failed);
     EXPECT_EQ(report.gamesPlayed, failing - 1);

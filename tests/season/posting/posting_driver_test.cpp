@@ -27,6 +27,7 @@
 #include "season/box/box_state.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"
+#include "platform/seam.h"
 #include "support/fresh_state.h"
 #include "engine/pitch/step_view.h"
 #include "support/posted_league.h"
@@ -57,7 +58,7 @@ void CountBox() { ++gBoxes; }
 
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   gBoxes = 0;
-  const ScopedBoxOfPostedGame countedBoxes{&CountBox};
+  const platform::ScopedSeam<BoxOfPostedGameWriter> countedBoxes{gBoxOfPostedGame, &CountBox};
   int& boxes = gBoxes;
   PlayGame(1927, true);
   ASSERT_EQ(LastPostingFailure(), "");
