@@ -46,7 +46,7 @@ class PostingSeason {
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     engine::ClearResultProcedures();
     testing::RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
+    const platform::ScopedSeam drawn(engine::step_seam::FindResult, testing::DrawPlateAppearance);
     return engine::PlayHeadlessGame() >= 0;
   }
 

@@ -19,6 +19,7 @@
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_command.h"
 #include "league/files/parks.h"
@@ -131,7 +132,9 @@ void Usage() {
       "            historical schedules (no season named: the import tool's fourteen);\n"
       "            YEAR BOTH joins that year's NL and AL folders into the whole season\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
-      "            left as it is, 4 the league named by --league was not opened\n");
+      "            left as it is, 4 the league named by --league was not opened,\n"
+      "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
+      "            checks every value kept for speed against a fresh one)\n");
 }
 
 }  // namespace
@@ -205,6 +208,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
     }
     result = kFilesLeftDamaged;
+  }
+  if (halvar::platform::kept::Checking()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kept values checked against fresh ones, none differed:\n%s",
+                 halvar::platform::kept::Summary().c_str());
   }
   return result;
 }

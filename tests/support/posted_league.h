@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_state.h"
@@ -91,7 +92,7 @@ class PostedLeagueTest : public FreshStateTest {
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    drawnPlateAppearances_.emplace(engine::step_seam::FindResult, DrawPlateAppearance);
   }
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
     formulas::SeedRandom(seed);
@@ -127,6 +128,7 @@ class PostedLeagueTest : public FreshStateTest {
 
   SeasonGame season_;
   LeagueFiles pristine_;
+  std::optional<platform::ScopedSeam<void()>> drawnPlateAppearances_;  // from the first set-up on
 };
 
 }  // namespace halvar::testing

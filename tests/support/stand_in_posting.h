@@ -88,7 +88,7 @@ class StandInPosting {
   StandInPosting() { Postings() = {}; }
 
  private:
-  platform::ScopedSeam<season::ClubOfGameSave> save_{season::gClubOfGameSave, &StandInSaveClubOfGame};
+  platform::ScopedSeam<bool()> save_{season::posting_seam::SaveClubOfGame, &StandInSaveClubOfGame};
 };
 
 // Every file of the current league folder, by name.

@@ -27,6 +27,8 @@
 
 namespace halvar::engine {
 
+constinit platform::Seam<void()> step_seam::DescribeGrounderStart{&engine::DescribeGrounderStart};
+
 namespace {
 
 using enum ResultCode;
@@ -116,8 +118,7 @@ void PlayBuntSingle() {
   } else {
     SetBall(5, 50);
   }
-  if (const auto& describe = StepHooks().DescribeGrounderStart) describe();
-  else DescribeGrounderStart();
+  step_seam::DescribeGrounderStart();
   g.ResultCode = Single;
   if (formulas::RandomNumber(20) == 1) CallResultProcedure(ExtraProcedure::PoppedBuntSingle);
   else CallResultProcedure(BangBang);

@@ -33,6 +33,7 @@
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -121,6 +122,11 @@ const std::vector<std::string>& CommonSurnames(const std::vector<std::string>& l
     gCommonSurnames.sorted = list;
     std::sort(gCommonSurnames.sorted.begin(), gCommonSurnames.sorted.end());
     ++gCommonSurnamesMade;
+  } else if (platform::kept::Checking()) [[unlikely]] {
+    std::vector<std::string> fresh = list;
+    std::sort(fresh.begin(), fresh.end());
+    platform::kept::Expect(platform::kept::Kept::CommonSurnames, fresh == gCommonSurnames.sorted,
+                           [] { return std::string("the sorted surnames are not the list's"); });
   }
   return gCommonSurnames.sorted;
 }
@@ -164,8 +170,19 @@ void ShortNames(const Stage& g) {
     ++i;
   }
   if (same && i == kept.players.size()) {
-    for (const NamesMet& met : kept.players)
-      std::memcpy(g.Player(met.place).bytes.data() + player::ShortName.offset, met.after.data(), met.after.size());
+    if (platform::kept::Checking()) [[unlikely]]
+      MakeShortNames(g, common);
+    int differs = 0;
+    for (const NamesMet& met : kept.players) {
+      std::uint8_t* at = g.Player(met.place).bytes.data() + player::ShortName.offset;
+      if (differs == 0 && platform::kept::Checking() && std::memcmp(at, met.after.data(), met.after.size()) != 0)
+        differs = met.place;
+      std::memcpy(at, met.after.data(), met.after.size());
+    }
+    if (platform::kept::Checking()) [[unlikely]]
+      platform::kept::Expect(platform::kept::Kept::ShortNames, differs == 0, [&] {
+        return "club " + std::to_string(g.club) + " place " + std::to_string(differs) + "'s short name is not made so";
+      });
     return;
   }
   kept.known = false;
@@ -273,18 +290,13 @@ void DailyLineupCorrections(const Stage& g) {
 // it in his place's entry, and the entry gets its own record back afterwards,
 // so the table still holds the league's players.
 void Salaries(const Stage& g) {
-  // The default routine changes nothing: only the selection it is given is left.
-  if (gRosterSeams.SetSalaryValue == &LeaveAsIs) {
-    g.ForClubPlayers([](int, PlayerRecord&) {});
-    return;
-  }
   auto& table = League().rules.DatabasePlayers;
   const std::size_t size = table.size();
   if (size <= kRosterPlaceCount) table.resize(kRosterPlaceCount + 1);
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     const PlayerRecord kept = table[At(k)];
     table[At(k)] = p;
-    g.Call(gRosterSeams.SetSalaryValue, k);
+    g.Call(roster_seam::SetSalaryValue, k);
     table[At(k)] = kept;
   });
   table.resize(size);
@@ -307,7 +319,7 @@ void Nicknames(const Stage& g) {
     const int year = p.Get(player::Year);
     const int wanted = year >= 2018 ? std::min(year - 1894, 255) : 123;
     if (g.IsClubPlayer(k) && p.Get(player::RecordNumber) > 0 && e.Get(extra::NicknameCode) != wanted) {
-      g.Call(gRosterSeams.AssignPlayerNickname, k);
+      g.Call(roster_seam::AssignPlayerNickname, k);
       e.Set(extra::NicknameCode, wanted);
     }
     e.Set(extra::Nickname, nicknames[At(k)]);
@@ -324,7 +336,7 @@ void Nicknames(const Stage& g) {
 void UniformNumbers(const Stage& g) {
   for (int k = 1; k <= kRosterPlaceCount; ++k)
     if (g.Player(k).Get(player::UniformMarker) != 99) g.Player(k).Set(player::UniformNumber, kNoUniformNumber);
-  g.Call(gRosterSeams.AssignUniformNumbers);
+  g.Call(roster_seam::AssignUniformNumbers);
   for (int k = 1; k <= kRosterPlaceCount; ++k) g.Player(k).Set(player::UniformMarker, 99);
 }
 
@@ -386,9 +398,8 @@ void FormFactors(const Stage& g) {
       League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;
   auto& batting = g.s.HotColdBatting[At(g.slot)];
   auto& pitching = g.s.HotColdPitching[At(g.slot)];
-  const RosterSeams& seams = gRosterSeams;
   // One stat-line value of the selected player in statistic set `set`.
-  auto valueIn = [&](int set, StatLineValue line) {
+  auto valueIn = [&](int set, const platform::Seam<double()>& line) {
     g.s.ItemIndex = set;
     return line();
   };
@@ -399,9 +410,9 @@ void FormFactors(const Stage& g) {
     const double realAtBats = RealAtBats(p);
     const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
     if (replayAtBats > 0.15 * realAtBats && realAtBats > 30) {
-      const double x = valueIn(kReal, seams.RunsCreatedPer27);
+      const double x = valueIn(kReal, roster_seam::RunsCreatedPer27);
       g.Select(k);
-      const double y = valueIn(kReplay, seams.RunsCreatedPer27);
+      const double y = valueIn(kReplay, roster_seam::RunsCreatedPer27);
       if (x > 0) {
         const double blended = (replayAtBats * y + realAtBats * x) / (replayAtBats + realAtBats) / x;
         batting[At(k)] = std::pow(blended, 10);
@@ -411,9 +422,9 @@ void FormFactors(const Stage& g) {
     const double realOuts = p.Pitching(kReal).Get(pl::OutsPitched);
     const double replayOuts = p.Pitching(kReplay).Get(pl::OutsPitched);
     if (replayOuts > 0.15 * realOuts && realOuts > 20) {
-      const double e = valueIn(kReal, seams.EarnedRunAverage);
+      const double e = valueIn(kReal, roster_seam::EarnedRunAverage);
       g.Select(k);
-      const double f = valueIn(kReplay, seams.EarnedRunAverage);
+      const double f = valueIn(kReplay, roster_seam::EarnedRunAverage);
       if (e > 0) pitching[At(k)] = std::clamp(f / e, 0.5, 2.0);
     }
   });

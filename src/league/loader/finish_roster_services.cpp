@@ -108,6 +108,12 @@ bool CorrectPlayerIdInBoxFiles() {
 void LeaveAsIs() {}
 double NoRunsCreatedFigure() { return 0.0; }
 
+constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::SetSalaryValue{&LeaveAsIs};
+constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
+constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
+
 RosterCorrectionNames BuiltInRosterCorrectionNames() {
   RosterCorrectionNames names;
   names.commonSurnames = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/files/team_slots.h"
+#include "platform/seam.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -81,8 +82,8 @@ double ShownEarnedRunAverage();
 bool CorrectPlayerIdInBoxFiles();
 
 // --- routines of modules not built yet, and the form factors' stat-line values --
-// Typed seams (platform/seam.h): the load calls the function each holds; a
-// test stands in for one with `platform::ScopedSeam`.
+// The load calls them through seams (platform/seam.h); a test stands in for
+// one with a `platform::ScopedSeam`.
 
 // The not-built routines' default: the selection is left as it is.
 void LeaveAsIs();
@@ -90,20 +91,16 @@ void LeaveAsIs();
 // set `ItemIndex`: not worked out yet, 0 (the form stays 1.0).
 double NoRunsCreatedFigure();
 
-using RosterRoutine = void (*)();
-using StatLineValue = double (*)();
-struct RosterSeams {
-  // `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table.
-  RosterRoutine AssignPlayerNickname = &LeaveAsIs;
-  // Uniform numbers of club players without the uniform marker.
-  RosterRoutine AssignUniformNumbers = &LeaveAsIs;
-  // Salary and value of `DatabasePlayers`(`PlayerIndex`); left as it is, the
-  // club's players are not lent to the league table for it.
-  RosterRoutine SetSalaryValue = &LeaveAsIs;
-  StatLineValue RunsCreatedPer27 = &NoRunsCreatedFigure;
-  StatLineValue EarnedRunAverage = &ShownEarnedRunAverage;
-};
-inline RosterSeams gRosterSeams;
+namespace roster_seam {
+// `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table.
+extern platform::Seam<void()> AssignPlayerNickname;
+// Uniform numbers of club players without the uniform marker.
+extern platform::Seam<void()> AssignUniformNumbers;
+// Salary and value of `DatabasePlayers`(`PlayerIndex`).
+extern platform::Seam<void()> SetSalaryValue;
+extern platform::Seam<double()> RunsCreatedPer27;
+extern platform::Seam<double()> EarnedRunAverage;
+}  // namespace roster_seam
 
 // Distinct batting slots 1 to 10 that the players of `club` among places 1 to
 // 100 of `slot` hold in saved lineup `lineup`.

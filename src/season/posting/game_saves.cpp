@@ -56,7 +56,7 @@ bool SaveBothClubsOfGame() {
   for (int slot = 1; slot <= 2; ++slot) {
     loader.TeamSlot = slot;
     loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-    saved = gClubOfGameSave() && saved;
+    saved = posting_seam::SaveClubOfGame() && saved;
   }
   return saved;
 }
@@ -67,5 +67,7 @@ bool SaveClubsAndCloseGame() {
   engine::CloseFinishedGame();
   return saved;
 }
+
+constinit platform::Seam<bool()> posting_seam::SaveClubOfGame{&season::SaveClubOfGame};
 
 }  // namespace halvar::season

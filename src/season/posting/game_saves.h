@@ -4,6 +4,8 @@
 // reports itself over.
 #pragma once
 
+#include "platform/seam.h"
+
 namespace halvar::season {
 
 // Saves the club of `TeamSlot` (`CurrentTeamNumber`). For a league game in
@@ -22,9 +24,10 @@ bool SaveBothClubsOfGame();
 // and true, for any other game (an exhibition closes itself).
 bool SaveClubsAndCloseGame();
 
-// The club save `SaveBothClubsOfGame` makes, a typed seam: tests of the
-// game's drivers put a stand-in here with `platform::ScopedSeam`.
-using ClubOfGameSave = bool (*)();
-inline ClubOfGameSave gClubOfGameSave = &SaveClubOfGame;
+namespace posting_seam {
+// The club save `SaveBothClubsOfGame` makes; tests of the game's drivers put a
+// stand-in here with a `platform::ScopedSeam`.
+extern platform::Seam<bool()> SaveClubOfGame;
+}  // namespace posting_seam
 
 }  // namespace halvar::season

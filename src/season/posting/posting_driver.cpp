@@ -151,13 +151,15 @@ void PostGameFiles() {
     loader.TeamSlot = slot;
   }
   FillBoxSummary();
-  gBoxOfPostedGame();
+  posting_seam::WriteBoxOfPostedGame();
   if (PlayoffGame()) PostPlayoffSeries();
   if (league::League().teams.GameType != "E") AppendWonLostRecords();
   SaveGameFilm();
 }
 
 }  // namespace
+
+constinit platform::Seam<void()> posting_seam::WriteBoxOfPostedGame{&season::WriteBoxOfPostedGame};
 
 void WriteBoxOfPostedGame() {
   const PostingState& p = Posting();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/seam.h"
+
 namespace halvar::season {
 
 // Whether the current save may post the game: a league or playoff game that is
@@ -25,9 +27,10 @@ void ClearSavedGame();
 // and lose the box for good.
 void WriteBoxOfPostedGame();
 
-// The box file write the posting makes, a typed seam: tests count it or make
-// it fail with `platform::ScopedSeam`.
-using BoxOfPostedGameWriter = void (*)();
-inline BoxOfPostedGameWriter gBoxOfPostedGame = &WriteBoxOfPostedGame;
+namespace posting_seam {
+// The box file write the posting makes; tests count it or make it fail with a
+// `platform::ScopedSeam`.
+extern platform::Seam<void()> WriteBoxOfPostedGame;
+}  // namespace posting_seam
 
 }  // namespace halvar::season

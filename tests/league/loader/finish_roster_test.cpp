@@ -129,9 +129,6 @@ TEST(RosterFinishTest, DistinguishingShortNamesFitTheField) {
   }
 }
 
-std::vector<int> gNicknamesAsked;
-void AskForNickname() { gNicknamesAsked.push_back(TeamLoader().PlayerIndex); }
-
 TEST(RosterFinishTest, NicknamesComeFromTheExtraRecordsAndTheTable) {
   Finish league;
   league.Extra(3).Set(extra::Nickname, "'Tiny'");
@@ -139,9 +136,9 @@ TEST(RosterFinishTest, NicknamesComeFromTheExtraRecordsAndTheTable) {
   league.Player(2).Set(player::Year, 2020);
   RosterFinish().corrections.fixedNicknamePlayer = "JOSSICKERBY";
   RosterFinish().corrections.fixedNickname = "'Ace'";
-  std::vector<int>& asked = gNicknamesAsked;
-  asked.clear();
-  const platform::ScopedSeam<RosterRoutine> nicknameTable{gRosterSeams.AssignPlayerNickname, &AskForNickname};
+  std::vector<int> asked;
+  const platform::ScopedSeam nicknameTable(roster_seam::AssignPlayerNickname,
+                                           [&] { asked.push_back(TeamLoader().PlayerIndex); });
   league.Write();
   ASSERT_TRUE(league.Load(kClub));
   const auto& nicknames = TeamLoader().PlayerNicknames[1];
@@ -176,10 +173,10 @@ TEST(RosterFinishTest, UniformNumbersAreSetOnce) {
   league.Player(4).Set(player::UniformNumber, 7);
   league.Player(5).Set(player::UniformNumber, 8);
   // The table knows the player at place 4.
-  const platform::ScopedSeam<RosterRoutine> uniforms{gRosterSeams.AssignUniformNumbers, [] {
+  const platform::ScopedSeam uniforms(roster_seam::AssignUniformNumbers, [] {
     PlayerRecord& p = TeamLoader().GamePlayers[1][4];
     if (p.Get(player::UniformMarker) != 99) p.Set(player::UniformNumber, 44);
-  }};
+  });
   league.Write();
   ASSERT_TRUE(league.Load(kClub));
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::UniformNumber), 23);
@@ -356,8 +353,6 @@ TEST(RosterFinishTest, TheLoadRunsTheTeamChecks) {
   EXPECT_EQ(club.TeamPitching(team::kRealSet).Get(tp::ExtraTotal), 5);
 }
 
-double gReplayEra = 0;
-
 TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
   struct Case {
     const char* name;
@@ -381,11 +376,10 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
     league.Write();
     Game().GameInProgress = "Y";
     League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
-    gReplayEra = c.replayEra;
-    const platform::ScopedSeam<StatLineValue> runsCreated{gRosterSeams.RunsCreatedPer27,
-                                                          [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; }};
-    const platform::ScopedSeam<StatLineValue> era{gRosterSeams.EarnedRunAverage,
-                                                  [] { return TeamLoader().ItemIndex == 1 ? 2.0 : gReplayEra; }};
+    const platform::ScopedSeam runsCreated(roster_seam::RunsCreatedPer27,
+                                           [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; });
+    const platform::ScopedSeam era(roster_seam::EarnedRunAverage,
+                                   [&] { return TeamLoader().ItemIndex == 1 ? 2.0 : c.replayEra; });
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_NEAR(TeamLoader().HotColdBatting[1][3], c.wantBatting, 1e-9);
     // The starter at place 1: 540 real outs, 108 replay.
@@ -553,12 +547,11 @@ TEST(RosterFinishTest, SalariesSeeEachClubPlayerAndLeaveTheLeagueTable) {
   auto& table = League().rules.DatabasePlayers;
   table.resize(3);
   table[1].Set(player::LastName, "Leaguewide");
-  static std::vector<std::string> seen;
-  seen.clear();
-  const platform::ScopedSeam<RosterRoutine> salaries{gRosterSeams.SetSalaryValue, [] {
+  std::vector<std::string> seen;
+  const platform::ScopedSeam salaries(roster_seam::SetSalaryValue, [&] {
     seen.push_back(platform::Trim(League().rules.DatabasePlayers[static_cast<std::size_t>(TeamLoader().PlayerIndex)]
                                       .Get(player::LastName)));
-  }};
+  });
   ASSERT_TRUE(league.Load(kClub));
   EXPECT_EQ(seen, (std::vector<std::string>{"Quintrand", "Moskby", "Pellow", "Varsh", "Ickerby"}));
   ASSERT_EQ(table.size(), 3u);

@@ -61,14 +61,6 @@ int PlayedOnFile() {
   return played;
 }
 
-int gBoxes = 0;
-int gFailingBox = 0;
-// The box file of game `gFailingBox` of the run cannot be written.
-void BoxFailingInTurn() {
-  if (++gBoxes == gFailingBox) throw std::runtime_error("the box file could not be written");
-  WriteBoxOfPostedGame();
-}
-
 // The posting of the n-th game of the first date fails in its box score; the
 // files then hold exactly the games before it, as a run stopped before it.
 TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesArePosted) {
@@ -90,9 +82,11 @@ TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesAre
     testing::SeasonGame season{"1927", "AL"};
     ASSERT_TRUE(season.Installed());
     StartPosting();
-    gBoxes = 0;
-    gFailingBox = failing;
-    const platform::ScopedSeam<BoxOfPostedGameWriter> failingBox{gBoxOfPostedGame, &BoxFailingInTurn};
+    int boxes = 0;
+    const platform::ScopedSeam failingBox(posting_seam::WriteBoxOfPostedGame, [&boxes, failing] {
+      if (++boxes == failing) throw std::runtime_error("the box file could not be written");
+      WriteBoxOfPostedGame();
+    });
     const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
     EXPECT_TRUE(report.failed);
     EXPECT_EQ(report.gamesPlayed, failing - 1);

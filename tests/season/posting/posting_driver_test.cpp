@@ -53,13 +53,9 @@ struct NoDiskSync {
 
 class PostingDriverTest : public testing::PostedLeagueTest {};
 
-int gBoxes = 0;
-void CountBox() { ++gBoxes; }
-
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
-  gBoxes = 0;
-  const platform::ScopedSeam<BoxOfPostedGameWriter> countedBoxes{gBoxOfPostedGame, &CountBox};
-  int& boxes = gBoxes;
+  int boxes = 0;
+  const platform::ScopedSeam countedBoxes(posting_seam::WriteBoxOfPostedGame, [&] { ++boxes; });
   PlayGame(1927, true);
   ASSERT_EQ(LastPostingFailure(), "");
   const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
