@@ -9,7 +9,6 @@
 #include "league/files/phrases.h"
 #include "league/files/posting_journal.h"
 #include "league/files/program_folder.h"
-#include "league/ratings/frame.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
@@ -22,7 +21,6 @@
 namespace halvar::league {
 
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
-  InstallRatingRegeneration();
   InstallProgramData(shippedProgramData);
   RestorePhraseFileFromBackup();
   LoadGameSetup();
