@@ -112,10 +112,11 @@ class FuzzLeague {
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
     std::string error;
-    if (!devtools::InstallSeasonPackage(fs::path(HALVAR_SOURCE_DATA) / "seasons" / (std::string(kSeason) + ".zip"),
-                                        seasons, kSeason, &error)) {
-      std::abort();
-    }
+    const auto staged = devtools::UnpackSeasonPackage(
+        fs::path(HALVAR_SOURCE_DATA) / "seasons" / (std::string(kSeason) + ".zip"), seasons, kSeason, &error);
+    if (!staged) std::abort();
+    fs::rename(*staged, seasons / kSeason);
+    fs::remove_all(devtools::StagingFolder(seasons, kSeason));
     league_ = league::SeasonsFolderPath() + kSeason + "\\";
     if (!league::SwitchLeague(league_)) std::abort();
     for (const auto& e : fs::recursive_directory_iterator(root_)) {
