@@ -11,6 +11,7 @@
 #include "season/autoplay/headless_run.h"
 #include "season/autoplay/queue.h"
 #include "season/autoplay/run_controls.h"
+#include "platform/seam.h"
 #include "support/game_fixture.h"
 #include "support/stand_in_posting.h"
 #include "season/autoplay/calendar.h"
@@ -200,7 +201,7 @@ TEST_F(AutoplayRunTest, ANewRunStartsClearOfAnEarlierExit) {
 
 TEST_F(AutoplayRunTest, AGameThatIsNotPostedStopsTheRunInsteadOfBeingPlayedAgain) {
   // The clubs are saved, and nothing posts the game.
-  const ScopedClubOfGameSave plainSaves{&league::SaveTeam};
+  const platform::ScopedSeam plainSaves(posting_seam::SaveClubOfGame, [] { return league::SaveTeam(); });
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
   EXPECT_TRUE(report.failed);
   EXPECT_EQ(report.gamesPlayed, 0);

@@ -22,6 +22,7 @@
 #include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/seam.h"
 #include "platform/state_reset.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -87,7 +88,7 @@ class StandInPosting {
   StandInPosting() { Postings() = {}; }
 
  private:
-  season::ScopedClubOfGameSave save_{&StandInSaveClubOfGame};
+  platform::ScopedSeam<bool()> save_{season::posting_seam::SaveClubOfGame, &StandInSaveClubOfGame};
 };
 
 // Every file of the current league folder, by name.

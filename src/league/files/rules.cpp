@@ -38,11 +38,6 @@ using records::LeagueRulesRecord;
 
 namespace {
 
-RatingRegeneration& Generators() {
-  static RatingRegeneration generators;
-  return generators;
-}
-
 // --- what the rules read of the neighbouring modules -------------------------
 
 bool PlayingHeadToHead() { return Session().InternetGame == "Y"; }
@@ -262,11 +257,7 @@ void SetRosterLimitForDate() {
 
 std::string LeagueRulesFilePath() { return platform::JoinWindows(League().folders.LeagueFolder, kRulesFileName); }
 
-void SetRatingRegeneration(RatingRegeneration generators) { Generators() = std::move(generators); }
-bool HasRatingRegeneration() { return static_cast<bool>(Generators()); }
-void RunRatingRegeneration() {
-  if (Generators()) Generators()();
-}
+void RunRatingRegeneration() { rules_seam::RegenerateRatings(); }
 
 void LoadLeagueRules() {
   if (PlayingHeadToHead()) return;
@@ -375,7 +366,6 @@ bool SaveLeagueRules() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"rating regeneration", [] { Generators() = RatingRegeneration{}; }};
 }  // namespace
 
 }  // namespace halvar::league

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/seam.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 
@@ -71,8 +71,11 @@ class KeptGamesOnDay {
 // The default-rating generators the load runs over `DatabasePlayers` when the
 // player file holds ratings in the old coding: bunting, stolen-base jump,
 // ground-ball and fly-ball tendency, pitcher ratings, hit-and-run, in that order.
-// Until one is installed the regeneration is skipped (it could change nothing).
-using RatingRegeneration = std::function<void()>;
-void SetRatingRegeneration(RatingRegeneration generators);
+// The seam is defined beside the generators (`RegenerateCodedRatings`,
+// league/ratings/frame.cpp), so its binding is made when the program is
+// built; tests of the rules load stand in for it with a `platform::ScopedSeam`.
+namespace rules_seam {
+extern platform::Seam<void()> RegenerateRatings;
+}  // namespace rules_seam
 
 }  // namespace halvar::league

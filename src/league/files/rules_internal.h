@@ -4,10 +4,9 @@
 namespace halvar::league {
 
 // Checks the league's player file for ratings in the old coding and, when some
-// are found and generators are installed, regenerates and rewrites them.
+// are found, regenerates and rewrites them.
 void CheckPlayerRatings();
 
-bool HasRatingRegeneration();
 void RunRatingRegeneration();
 
 }  // namespace halvar::league

@@ -110,8 +110,6 @@ void CheckPlayerRatings() {
     return;
   }
   if (!NeedsRegeneration(s, *contents)) return;
-  // Without generators nothing would change; the file is left alone.
-  if (!HasRatingRegeneration()) return;
   Regenerate(s, path, *contents);
 }
 

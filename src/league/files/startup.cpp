@@ -10,7 +10,6 @@
 #include "league/files/posting_journal.h"
 #include "league/files/run_access.h"
 #include "league/files/program_folder.h"
-#include "league/ratings/frame.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
@@ -34,7 +33,6 @@ bool IsLeagueOfItsOwn(const std::string& folder) {
 }  // namespace
 
 void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
-  InstallRatingRegeneration();
   InstallProgramData(shippedProgramData);
   RestorePhraseFileFromBackup();
   LoadGameSetup();

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "league/loader/derived_values.h"
 #include "league/loader/fastball.h"
 #include "league/loader/finish_roster_services.h"
+#include "league/loader/team_checks.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
@@ -290,18 +290,13 @@ void DailyLineupCorrections(const Stage& g) {
 // it in his place's entry, and the entry gets its own record back afterwards,
 // so the table still holds the league's players.
 void Salaries(const Stage& g) {
-  // The default routine changes nothing: only the selection it is given is left.
-  if (LeavesAsIs(Services().SetSalaryValue)) {
-    g.ForClubPlayers([](int, PlayerRecord&) {});
-    return;
-  }
   auto& table = League().rules.DatabasePlayers;
   const std::size_t size = table.size();
   if (size <= kRosterPlaceCount) table.resize(kRosterPlaceCount + 1);
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     const PlayerRecord kept = table[At(k)];
     table[At(k)] = p;
-    g.Call(Services().SetSalaryValue, k);
+    g.Call(roster_seam::SetSalaryValue, k);
     table[At(k)] = kept;
   });
   table.resize(size);
@@ -324,7 +319,7 @@ void Nicknames(const Stage& g) {
     const int year = p.Get(player::Year);
     const int wanted = year >= 2018 ? std::min(year - 1894, 255) : 123;
     if (g.IsClubPlayer(k) && p.Get(player::RecordNumber) > 0 && e.Get(extra::NicknameCode) != wanted) {
-      g.Call(Services().AssignPlayerNickname, k);
+      g.Call(roster_seam::AssignPlayerNickname, k);
       e.Set(extra::NicknameCode, wanted);
     }
     e.Set(extra::Nickname, nicknames[At(k)]);
@@ -341,7 +336,7 @@ void Nicknames(const Stage& g) {
 void UniformNumbers(const Stage& g) {
   for (int k = 1; k <= kRosterPlaceCount; ++k)
     if (g.Player(k).Get(player::UniformMarker) != 99) g.Player(k).Set(player::UniformNumber, kNoUniformNumber);
-  g.Call(Services().AssignUniformNumbers);
+  g.Call(roster_seam::AssignUniformNumbers);
   for (int k = 1; k <= kRosterPlaceCount; ++k) g.Player(k).Set(player::UniformMarker, 99);
 }
 
@@ -403,9 +398,8 @@ void FormFactors(const Stage& g) {
       League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;
   auto& batting = g.s.HotColdBatting[At(g.slot)];
   auto& pitching = g.s.HotColdPitching[At(g.slot)];
-  const RosterServices& services = Services();
   // One stat-line value of the selected player in statistic set `set`.
-  auto valueIn = [&](int set, const std::function<double()>& line) {
+  auto valueIn = [&](int set, const platform::Seam<double()>& line) {
     g.s.ItemIndex = set;
     return line();
   };
@@ -416,9 +410,9 @@ void FormFactors(const Stage& g) {
     const double realAtBats = RealAtBats(p);
     const double replayAtBats = p.Batting(2).Get(bl::AtBats) + p.Batting(5).Get(bl::AtBats);
     if (replayAtBats > 0.15 * realAtBats && realAtBats > 30) {
-      const double x = valueIn(kReal, services.RunsCreatedPer27);
+      const double x = valueIn(kReal, roster_seam::RunsCreatedPer27);
       g.Select(k);
-      const double y = valueIn(kReplay, services.RunsCreatedPer27);
+      const double y = valueIn(kReplay, roster_seam::RunsCreatedPer27);
       if (x > 0) {
         const double blended = (replayAtBats * y + realAtBats * x) / (replayAtBats + realAtBats) / x;
         batting[At(k)] = std::pow(blended, 10);
@@ -428,9 +422,9 @@ void FormFactors(const Stage& g) {
     const double realOuts = p.Pitching(kReal).Get(pl::OutsPitched);
     const double replayOuts = p.Pitching(kReplay).Get(pl::OutsPitched);
     if (replayOuts > 0.15 * realOuts && realOuts > 20) {
-      const double e = valueIn(kReal, services.EarnedRunAverage);
+      const double e = valueIn(kReal, roster_seam::EarnedRunAverage);
       g.Select(k);
-      const double f = valueIn(kReplay, services.EarnedRunAverage);
+      const double f = valueIn(kReplay, roster_seam::EarnedRunAverage);
       if (e > 0) pitching[At(k)] = std::clamp(f / e, 0.5, 2.0);
     }
   });
@@ -575,20 +569,19 @@ void RecordNumberCorrections(const Stage& g) {
          "changed.";
   if (!platform::AskYesNo(text, "Please confirm!", false)) return;
   g.s.PlayerIdCorrectionPending = 1;
-  g.Call(Services().CorrectPlayerIdInBoxFiles);
+  g.Call(CorrectPlayerIdInBoxFiles);
   g.s.PlayerIdCorrectionPending = 0;
 }
 
 void ClubProcedures(const Stage& g) {
-  const RosterServices& services = Services();
-  g.Call(services.CorrectTeamParkBySeason);
+  g.Call(ApplyHistoricTeamFixes);
   if (g.m.Get(manager::RotateNextLineup) > 1) g.m.Set(manager::RotateNextLineup, 1);
-  if (g.Season() <= 1915) g.Call(services.RepairEarlySeasonTeam);
+  if (g.Season() <= 1915) g.Call(ApplyEarlyEraFixes);
   League().folders.NewsUpToDateFlag = 0;
-  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(services.ReviewPositionDepth);
+  if (g.m.Get(manager::DepthReviewMarker) != 99) g.Call(CheckPositionDepthChart);
   RecordNumberCorrections(g);
   if (g.extrasRead && g.t.TeamPitching(kReal).Get(records::team_pitching::ExtraTotalMarker) != 99)
-    g.Call(services.SumTeamExtraTotal);
+    g.Call(SumTeamPoorPlays);
   if (g.m.Get(manager::Usage100Marker) != 99 && g.Season() == 2020) {
     g.m.Set(manager::Usage100Marker, 99);
     g.Call(SetPlayerUsage100);
@@ -695,7 +688,6 @@ bool FinishRosterStage() {
                 teams.LineupTable[At(club)],
                 teams.TeamTable[At(club)],
                 s.SkipExtraRecordsFlag != 1};
-  const RosterServices& services = Services();
 
   ShortNames(g);
   DailyLineupCorrections(g);
@@ -704,7 +696,8 @@ bool FinishRosterStage() {
   // for a pitcher out of his role reads them.
   g.Call(DerivePitcherRoles);
   Salaries(g);
-  g.Call(services.ResetTeamDailyFields);
+  // The club players' daily in-game fields are kept as they are: the team
+  // loader's share that resets them is not built yet.
   Nicknames(g);
   UniformNumbers(g);
   TeamColours(g);

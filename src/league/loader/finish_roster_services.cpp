@@ -7,11 +7,9 @@
 #include <optional>
 #include <set>
 
-#include "league/corrections/corrections.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_checks.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/manager_record.h"
@@ -33,11 +31,6 @@ std::unique_ptr<RosterFinishState>& StateInstance() {
   return state;
 }
 
-std::unique_ptr<RosterServices>& ServicesInstance() {
-  static std::unique_ptr<RosterServices> services = std::make_unique<RosterServices>(DefaultRosterServices());
-  return services;
-}
-
 // The club and slot of the selection, when both are ones a load fills.
 struct Selection {
   int club;
@@ -57,7 +50,9 @@ PlayerRecord* SelectedPlayer() {
   return &TeamLoader().GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
 }
 
-void CountLineupSlots() {
+}  // namespace
+
+void CountSavedLineupSlots() {
   auto sel = CurrentSelection();
   if (!sel) return;
   auto& sizes = RosterFinish().SavedLineupSize[At(sel->slot)];
@@ -76,7 +71,7 @@ double ShownEarnedRunAverage() {
 
 // Every queued correction in one rewrite of the player file, so the file holds
 // all of them or none; the players carry their new numbers only once written.
-bool CorrectPlayerIds() {
+bool CorrectPlayerIdInBoxFiles() {
   TeamLoaderState& s = TeamLoader();
   s.PlayerIdCorrectionPending = 0;
   if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return true;
@@ -107,13 +102,17 @@ bool CorrectPlayerIds() {
     const int number = s.PlayerIdCorrections[At(k)];
     if (number > 0) slot[At(k)].Set(player::RecordNumber, number);
   }
-  Services().CorrectBoxFilePlayerNumbers();
   return true;
 }
 
-void Nothing() {}
+void LeaveAsIs() {}
+double NoRunsCreatedFigure() { return 0.0; }
 
-}  // namespace
+constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::SetSalaryValue{&LeaveAsIs};
+constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
+constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};
 
 RosterCorrectionNames BuiltInRosterCorrectionNames() {
   RosterCorrectionNames names;
@@ -133,37 +132,7 @@ RosterCorrectionNames BuiltInRosterCorrectionNames() {
 }
 
 RosterFinishState& RosterFinish() { return *StateInstance(); }
-void ResetRosterFinish() {
-  platform::ResetInPlace(*StateInstance());
-  *ServicesInstance() = DefaultRosterServices();
-}
-
-RosterServices& Services() { return *ServicesInstance(); }
-
-bool LeavesAsIs(const std::function<void()>& service) {
-  const auto* target = service.target<void (*)()>();
-  return target && *target == &Nothing;
-}
-
-RosterServices DefaultRosterServices() {
-  RosterServices r;
-  r.CountSavedLineupSlots = CountLineupSlots;
-  r.ApplyTeamQualifiedCorrections = [] { CorrectDailyLineups(); };
-  r.ApplyPlayerDataCorrections = [] { ApplyCorrectionsToPlayer(); };
-  r.RunsCreatedPer27 = [] { return 0.0; };
-  r.EarnedRunAverage = ShownEarnedRunAverage;
-  r.AssignPlayerNickname = Nothing;
-  r.AssignUniformNumbers = Nothing;
-  r.SetSalaryValue = Nothing;
-  r.ResetTeamDailyFields = Nothing;
-  r.CorrectTeamParkBySeason = ApplyHistoricTeamFixes;
-  r.RepairEarlySeasonTeam = ApplyEarlyEraFixes;
-  r.ReviewPositionDepth = CheckPositionDepthChart;
-  r.SumTeamExtraTotal = SumTeamPoorPlays;
-  r.CorrectPlayerIdInBoxFiles = CorrectPlayerIds;
-  r.CorrectBoxFilePlayerNumbers = Nothing;
-  return r;
-}
+void ResetRosterFinish() { platform::ResetInPlace(*StateInstance()); }
 
 int SavedLineupSlotsFilled(int slot, int club, int lineup) {
   if (slot < 0 || slot >= kPlayerSlots || lineup < 1 || lineup > kSavedLineups) return 0;
@@ -179,7 +148,7 @@ int SavedLineupSlotsFilled(int slot, int club, int lineup) {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"roster finish and its services", &ResetRosterFinish};
+const platform::StateResetRegistrar kStateReset{"roster finish", &ResetRosterFinish};
 }  // namespace
 
 }  // namespace halvar::league

@@ -1,16 +1,15 @@
-// What the last two team-load stages (manager records, roster finishing) call
-// of other modules, and the shared values those stages keep. Each service is a
-// replaceable routine with the least behaviour the load relies on; the module
-// that owns it installs its own (`RosterServices() = ...` or one member).
+// The shared values the last two team-load stages (manager records, roster
+// finishing) keep, the routines of theirs kept here, and the seams of the
+// routines not built yet.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "league/files/team_slots.h"
+#include "platform/seam.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -67,65 +66,41 @@ RosterFinishState& RosterFinish();
 // Back to the state of a fresh start (tests use this between cases).
 void ResetRosterFinish();
 
-// Services of other modules. Each works on club `CurrentTeamNumber` in slot
-// `TeamSlot` (the per-player ones on `PlayerIndex`) and takes no other input.
-struct RosterServices {
-  // --- roster displays ---
-  // `SavedLineupSize`(slot, 1..10): distinct batting slots the club's players hold.
-  std::function<void()> CountSavedLineupSlots;
+// --- what the last two load stages call of this file --------------------------
+// Each works on club `CurrentTeamNumber` in slot `TeamSlot` (the per-player
+// ones on `PlayerIndex`).
 
-  // --- historical corrections ---
-  // Corrections keyed by club city, season and player name.
-  std::function<void()> ApplyTeamQualifiedCorrections;
-  // Corrections of player `PlayerIndex` keyed by his name (the correction chain).
-  std::function<void()> ApplyPlayerDataCorrections;
+// `SavedLineupSize`(slot, 1..10): distinct batting slots the club's players hold.
+void CountSavedLineupSlots();
+// The earned run average of player `PlayerIndex` in set `ItemIndex`, as the
+// stat line shows it ("#0.00").
+double ShownEarnedRunAverage();
+// Writes the queued record numbers into the players and their records to
+// "BBPLAYER" (whole records). False when a record could not be written
+// (reported). The league's box files keep the numbers they hold: their
+// correction is not built yet.
+bool CorrectPlayerIdInBoxFiles();
 
-  // --- game formulas: the stat-line values the form factors read ---
-  // Runs created per 27 outs against all pitchers of player `PlayerIndex` in
-  // statistic set `ItemIndex`; 0 when not worked out (the form stays 1.0).
-  std::function<double()> RunsCreatedPer27;
-  // His earned run average in set `ItemIndex`, as the stat line shows it ("#0.00").
-  std::function<double()> EarnedRunAverage;
+// --- routines of modules not built yet, and the form factors' stat-line values --
+// The load calls them through seams (platform/seam.h); a test stands in for
+// one with a `platform::ScopedSeam`.
 
-  // --- broadcast commentary ---
-  // `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table; by default kept.
-  std::function<void()> AssignPlayerNickname;
-  // Uniform numbers of club players without the uniform marker; by default kept.
-  std::function<void()> AssignUniformNumbers;
+// The not-built routines' default: the selection is left as it is.
+void LeaveAsIs();
+// Runs created per 27 outs against all pitchers of player `PlayerIndex` in
+// set `ItemIndex`: not worked out yet, 0 (the form stays 1.0).
+double NoRunsCreatedFigure();
 
-  // --- league maintenance ---
-  // Salary and value of `DatabasePlayers`(`PlayerIndex`); by default kept.
-  std::function<void()> SetSalaryValue;
-
-  // --- the team loader's other share ---
-  // The daily in-game fields of the club's players; by default kept.
-  std::function<void()> ResetTeamDailyFields;
-  // The club's park for seasons before its park opened; by default kept.
-  std::function<void()> CorrectTeamParkBySeason;
-  // Repairs of clubs of 1915 or earlier (league of the one-season league).
-  std::function<void()> RepairEarlySeasonTeam;
-  // Sets `DepthReviewMarker` to 99 when a club player ranks high at a position he hardly played.
-  std::function<void()> ReviewPositionDepth;
-  // The team record's extra total; by default left for a later load (marker kept).
-  std::function<void()> SumTeamExtraTotal;
-
-  // --- season data feed tools ---
-  // Writes the queued record numbers into the players and their records to
-  // "BBPLAYER" (whole records), then `CorrectBoxFilePlayerNumbers`. False
-  // when a record could not be written (reported).
-  std::function<bool()> CorrectPlayerIdInBoxFiles;
-  // The player numbers in the league's box files; by default not changed.
-  std::function<void()> CorrectBoxFilePlayerNumbers;
-};
-
-// The routines in force; the defaults until an owner installs its own.
-RosterServices& Services();
-// The least-behaviour routines.
-RosterServices DefaultRosterServices();
-// True for a routine that is the default one doing nothing.
-bool LeavesAsIs(const std::function<void()>& service);
-
-// --- the default routines that do something, for owners and tests -------------
+namespace roster_seam {
+// `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table.
+extern platform::Seam<void()> AssignPlayerNickname;
+// Uniform numbers of club players without the uniform marker.
+extern platform::Seam<void()> AssignUniformNumbers;
+// Salary and value of `DatabasePlayers`(`PlayerIndex`).
+extern platform::Seam<void()> SetSalaryValue;
+extern platform::Seam<double()> RunsCreatedPer27;
+extern platform::Seam<double()> EarnedRunAverage;
+}  // namespace roster_seam
 
 // Distinct batting slots 1 to 10 that the players of `club` among places 1 to
 // 100 of `slot` hold in saved lineup `lineup`.

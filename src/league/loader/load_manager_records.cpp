@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "league/corrections/corrections.h"
 #include "league/ratings/default_manager.h"
 #include "league/ratings/depth_charts.h"
 #include "league/loader/finish_roster_services.h"
@@ -169,7 +170,7 @@ void AddMissingPitcher(const Stage& g) {
   p.Set(player::Durability, 10);
   p.Set(player::BaseRunningRating, 2);
   p.Set(player::HoldRating, 3);
-  g.Call(Services().ApplyPlayerDataCorrections, place);
+  g.Call(ApplyCorrectionsToPlayer, place);
   // wired later: SaveTeam, by the caller once the load is complete. A save in
   // the middle of the load would write a club whose later stages have not run
   // and, during a game, post the game first.
@@ -310,7 +311,6 @@ bool LoadManagerRecordsStage() {
   }
   const Stage g{s, club, slot, teams.ManagerTable[At(club)], teams.LineupTable[At(club)], teams.TeamTable[At(club)]};
   ManagerRecord& m = g.m;
-  const RosterServices& services = Services();
 
   if (m.Get(manager::ComputerGM) > 1) m.Set(manager::ComputerGM, 1);
   Upgrade(m, manager::UsagePreferenceMarker, 99, [&] { m.Set(manager::PlayerUsagePreference, 0); });
@@ -349,9 +349,9 @@ bool LoadManagerRecordsStage() {
   }
   LineupStoreDefaults(g.l);
 
-  g.Call(services.CountSavedLineupSlots);
+  g.Call(CountSavedLineupSlots);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
-  g.Call(services.ApplyTeamQualifiedCorrections);
+  g.Call(CorrectDailyLineups);
   AddMissingPitcher(g);
 
   Upgrade(m, manager::ManagerDefaultsMarker, 123, [&] {

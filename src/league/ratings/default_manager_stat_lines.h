@@ -1,11 +1,8 @@
-// The stat-line texts the default-manager builders read for a loaded player.
-// The batter and pitcher stat lines belong to the game formulas, a layer above
-// this one; it hands its readers over once at start-up
-// (`engine::InstallDefaultManagerStatLines`).
+// The stat-line texts the default-manager builders read for a loaded player,
+// from the game formulas' batter and pitcher lines.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace halvar::league {
@@ -19,18 +16,9 @@ struct BattingLineTexts {
   std::array<std::string, 3> RunsCreated;
 };
 
-struct DefaultManagerStatLines {
-  // The batter line of player `PlayerIndex` of `TeamSlot` for statistic set `ItemIndex`.
-  std::function<BattingLineTexts()> FormatBattingLine;
-  // The earned run average text of the pitcher line (`NumberText2`) of the same player and set.
-  std::function<std::string()> FormatPitchingLine;
-};
-
-void SetDefaultManagerStatLines(DefaultManagerStatLines lines);
-bool HasDefaultManagerStatLines();
-
-// The installed readers; before any are installed every text is empty.
+// The batter line of player `PlayerIndex` of `TeamSlot` for statistic set `ItemIndex`.
 BattingLineTexts ReadBattingLine();
+// The earned run average text of the pitcher line (`NumberText2`) of the same player and set.
 std::string ReadEarnedRunAverageText();
 
 }  // namespace halvar::league

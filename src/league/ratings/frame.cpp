@@ -56,7 +56,7 @@ void RegenerateCodedRatings() {
   GenerateDefaultHitAndRunRatings();
 }
 
-void InstallRatingRegeneration() { SetRatingRegeneration(RegenerateCodedRatings); }
+constinit platform::Seam<void()> rules_seam::RegenerateRatings{&RegenerateCodedRatings};
 
 namespace ratings {
 

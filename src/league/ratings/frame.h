@@ -50,9 +50,6 @@ void GenerateAllDefaultRatings();
 // pitcher type, hit-and-run, in that order.
 void RegenerateCodedRatings();
 
-// Hands `RegenerateCodedRatings` to the league rules load. Called once at start-up.
-void InstallRatingRegeneration();
-
 // --- shared pieces of the generators -----------------------------------------
 
 namespace ratings {

@@ -17,8 +17,6 @@ namespace halvar::season {
 
 namespace {
 
-ClubOfGameSave gClubOfGameSave = &SaveClubOfGame;
-
 // The end of every save that got past the refusals. The visitors' record-book
 // changes wait for the home club's pass; should that pass not reach the
 // books, they are written before the game is done.
@@ -58,7 +56,7 @@ bool SaveBothClubsOfGame() {
   for (int slot = 1; slot <= 2; ++slot) {
     loader.TeamSlot = slot;
     loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-    saved = gClubOfGameSave() && saved;
+    saved = posting_seam::SaveClubOfGame() && saved;
   }
   return saved;
 }
@@ -70,7 +68,6 @@ bool SaveClubsAndCloseGame() {
   return saved;
 }
 
-ScopedClubOfGameSave::ScopedClubOfGameSave(ClubOfGameSave save) : earlier_(gClubOfGameSave) { gClubOfGameSave = save; }
-ScopedClubOfGameSave::~ScopedClubOfGameSave() { gClubOfGameSave = earlier_; }
+constinit platform::Seam<bool()> posting_seam::SaveClubOfGame{&season::SaveClubOfGame};
 
 }  // namespace halvar::season

@@ -4,6 +4,8 @@
 // reports itself over.
 #pragma once
 
+#include "platform/seam.h"
+
 namespace halvar::season {
 
 // Saves the club of `TeamSlot` (`CurrentTeamNumber`). For a league game in
@@ -22,18 +24,10 @@ bool SaveBothClubsOfGame();
 // and true, for any other game (an exhibition closes itself).
 bool SaveClubsAndCloseGame();
 
-// The club save a game's end makes; tests of the game's drivers put a
-// stand-in in its place while a `ScopedClubOfGameSave` lives.
-using ClubOfGameSave = bool (*)();
-class ScopedClubOfGameSave {
- public:
-  explicit ScopedClubOfGameSave(ClubOfGameSave save);
-  ~ScopedClubOfGameSave();
-  ScopedClubOfGameSave(const ScopedClubOfGameSave&) = delete;
-  ScopedClubOfGameSave& operator=(const ScopedClubOfGameSave&) = delete;
-
- private:
-  ClubOfGameSave earlier_;
-};
+namespace posting_seam {
+// The club save `SaveBothClubsOfGame` makes; tests of the game's drivers put a
+// stand-in here with a `platform::ScopedSeam`.
+extern platform::Seam<bool()> SaveClubOfGame;
+}  // namespace posting_seam
 
 }  // namespace halvar::season

@@ -88,8 +88,6 @@ void ShiftLastTen(int slot) {
   club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
 }
 
-BoxOfPostedGameWriter gBoxOfPostedGame = &WriteBoxOfPostedGame;
-
 // The slot's figures, refilled for each slot: their lists keep their memory
 // from one game to the next.
 RecordFigures gKeptFigures;
@@ -153,7 +151,7 @@ void PostGameFiles() {
     loader.TeamSlot = slot;
   }
   FillBoxSummary();
-  gBoxOfPostedGame();
+  posting_seam::WriteBoxOfPostedGame();
   if (PlayoffGame()) PostPlayoffSeries();
   if (league::League().teams.GameType != "E") AppendWonLostRecords();
   SaveGameFilm();
@@ -161,16 +159,13 @@ void PostGameFiles() {
 
 }  // namespace
 
+constinit platform::Seam<void()> posting_seam::WriteBoxOfPostedGame{&season::WriteBoxOfPostedGame};
+
 void WriteBoxOfPostedGame() {
   const PostingState& p = Posting();
   const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
   if (!saved.ok) throw std::runtime_error(saved.message);
 }
-
-ScopedBoxOfPostedGame::ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer) : earlier_(gBoxOfPostedGame) {
-  gBoxOfPostedGame = writer;
-}
-ScopedBoxOfPostedGame::~ScopedBoxOfPostedGame() { gBoxOfPostedGame = earlier_; }
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/seam.h"
+
 namespace halvar::season {
 
 // Whether the current save may post the game: a league or playoff game that is
@@ -25,18 +27,10 @@ void ClearSavedGame();
 // and lose the box for good.
 void WriteBoxOfPostedGame();
 
-// The box file write the posting makes; tests count it or make it fail while
-// a `ScopedBoxOfPostedGame` lives.
-using BoxOfPostedGameWriter = void (*)();
-class ScopedBoxOfPostedGame {
- public:
-  explicit ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer);
-  ~ScopedBoxOfPostedGame();
-  ScopedBoxOfPostedGame(const ScopedBoxOfPostedGame&) = delete;
-  ScopedBoxOfPostedGame& operator=(const ScopedBoxOfPostedGame&) = delete;
-
- private:
-  BoxOfPostedGameWriter earlier_;
-};
+namespace posting_seam {
+// The box file write the posting makes; tests count it or make it fail with a
+// `platform::ScopedSeam`.
+extern platform::Seam<void()> WriteBoxOfPostedGame;
+}  // namespace posting_seam
 
 }  // namespace halvar::season

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/seam.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/temp_drive.h"
@@ -38,10 +39,12 @@ using records::Variant;
 
 class RulesTest : public halvar::testing::FreshStateTest {
  protected:
+  // The rules load's own tests leave the player file's ratings alone.
+  platform::ScopedSeam<void()> noRegeneration{rules_seam::RegenerateRatings, [] {}};
+
   static constexpr const char* kFolder = "C:\\vantrel-data\\baseball\\Seasons\\Test League\\";
 
   void SetUp() override {
-    SetRatingRegeneration(nullptr);
     platform::SetDialogs(&dialogs);
     auto& f = League().folders;
     f.ProgramFolder = "C:\\Halvar";
@@ -49,9 +52,6 @@ class RulesTest : public halvar::testing::FreshStateTest {
     f.LeagueFolder = kFolder;
     std::filesystem::create_directories(platform::HostPath(f.LeagueFolder));
     std::filesystem::create_directories(platform::HostPath(f.ProgramFolder));
-  }
-  void TearDown() override {
-    SetRatingRegeneration(nullptr);
   }
 
   static std::filesystem::path File(std::string_view name) {
@@ -649,14 +649,12 @@ class RatingCheckTest : public RulesTest {
     ASSERT_TRUE(platform::WriteFileAtomically(File("BBPLAYER"), contents));
   }
   // Generators that put every rating into the new coding, counting their runs.
-  void InstallGenerators() {
-    SetRatingRegeneration([this] {
-      ++runs;
-      auto& s = League().rules;
-      for (int i = 1; i <= s.DatabasePlayerCount; ++i) s.DatabasePlayers[static_cast<std::size_t>(i)].Set(pl::BuntSacRating, 104);
-    });
-  }
   int runs = 0;
+  platform::ScopedSeam<void()> generators{rules_seam::RegenerateRatings, [this] {
+    ++runs;
+    auto& s = League().rules;
+    for (int i = 1; i <= s.DatabasePlayerCount; ++i) s.DatabasePlayers[static_cast<std::size_t>(i)].Set(pl::BuntSacRating, 104);
+  }};
 };
 
 TEST_F(RatingCheckTest, FileSizeAndRatingsDecideTheRegeneration) {
@@ -679,7 +677,6 @@ TEST_F(RatingCheckTest, FileSizeAndRatingsDecideTheRegeneration) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runs = 0;
-    InstallGenerators();
     std::vector<PlayerRecord> players(static_cast<std::size_t>(c.count), Rated(5, 105));
     if (c.badAt) players[static_cast<std::size_t>(c.badAt - 1)] = Rated(c.badTeam, 7);
     WritePlayers(players);
@@ -703,7 +700,6 @@ TEST_F(RatingCheckTest, RegeneratedRatingsAreWrittenBackOnceAndTheNextCheckFinds
   std::string partial(700, 'q');  // a last record of 700 bytes counts as a record
   const std::string before = Contents(File("BBPLAYER")) + partial;
   ASSERT_TRUE(platform::WriteFileAtomically(File("BBPLAYER"), before));
-  InstallGenerators();
   LoadLeagueRules();
   ASSERT_EQ(runs, 1);
   // The ratings as they were are kept beside the file, and the user is told.
@@ -730,15 +726,6 @@ TEST_F(RatingCheckTest, RegeneratedRatingsAreWrittenBackOnceAndTheNextCheckFinds
 
   LoadLeagueRules();
   EXPECT_EQ(runs, 1);
-}
-
-TEST_F(RatingCheckTest, WithoutGeneratorsThePlayerFileIsLeftAlone) {
-  std::vector<PlayerRecord> players(6, Rated(5, 1));
-  WritePlayers(players);
-  std::string before = Contents(File("BBPLAYER"));
-  LoadLeagueRules();
-  EXPECT_EQ(Contents(File("BBPLAYER")), before);
-  EXPECT_EQ(dialogs.busySpells, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/seam.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {
@@ -136,7 +137,8 @@ TEST(RosterFinishTest, NicknamesComeFromTheExtraRecordsAndTheTable) {
   RosterFinish().corrections.fixedNicknamePlayer = "JOSSICKERBY";
   RosterFinish().corrections.fixedNickname = "'Ace'";
   std::vector<int> asked;
-  Services().AssignPlayerNickname = [&] { asked.push_back(TeamLoader().PlayerIndex); };
+  const platform::ScopedSeam nicknameTable(roster_seam::AssignPlayerNickname,
+                                           [&] { asked.push_back(TeamLoader().PlayerIndex); });
   league.Write();
   ASSERT_TRUE(league.Load(kClub));
   const auto& nicknames = TeamLoader().PlayerNicknames[1];
@@ -171,10 +173,10 @@ TEST(RosterFinishTest, UniformNumbersAreSetOnce) {
   league.Player(4).Set(player::UniformNumber, 7);
   league.Player(5).Set(player::UniformNumber, 8);
   // The table knows the player at place 4.
-  Services().AssignUniformNumbers = [] {
+  const platform::ScopedSeam uniforms(roster_seam::AssignUniformNumbers, [] {
     PlayerRecord& p = TeamLoader().GamePlayers[1][4];
     if (p.Get(player::UniformMarker) != 99) p.Set(player::UniformNumber, 44);
-  };
+  });
   league.Write();
   ASSERT_TRUE(league.Load(kClub));
   EXPECT_EQ(FixtureLeague::Loaded(3).Get(player::UniformNumber), 23);
@@ -374,8 +376,10 @@ TEST(RosterFinishTest, FormFactorsDuringAGameBlendRealAndReplay) {
     league.Write();
     Game().GameInProgress = "Y";
     League().rules.LeagueRules.Set(records::league_rules::AlternateRealityRatings, 1);
-    Services().RunsCreatedPer27 = [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; };
-    Services().EarnedRunAverage = [&] { return TeamLoader().ItemIndex == 1 ? 2.0 : c.replayEra; };
+    const platform::ScopedSeam runsCreated(roster_seam::RunsCreatedPer27,
+                                           [] { return TeamLoader().ItemIndex == 1 ? 4.0 : 6.0; });
+    const platform::ScopedSeam era(roster_seam::EarnedRunAverage,
+                                   [&] { return TeamLoader().ItemIndex == 1 ? 2.0 : c.replayEra; });
     ASSERT_TRUE(league.Load(kClub));
     EXPECT_NEAR(TeamLoader().HotColdBatting[1][3], c.wantBatting, 1e-9);
     // The starter at place 1: 540 real outs, 108 replay.
@@ -544,10 +548,10 @@ TEST(RosterFinishTest, SalariesSeeEachClubPlayerAndLeaveTheLeagueTable) {
   table.resize(3);
   table[1].Set(player::LastName, "Leaguewide");
   std::vector<std::string> seen;
-  Services().SetSalaryValue = [&] {
+  const platform::ScopedSeam salaries(roster_seam::SetSalaryValue, [&] {
     seen.push_back(platform::Trim(League().rules.DatabasePlayers[static_cast<std::size_t>(TeamLoader().PlayerIndex)]
                                       .Get(player::LastName)));
-  };
+  });
   ASSERT_TRUE(league.Load(kClub));
   EXPECT_EQ(seen, (std::vector<std::string>{"Quintrand", "Moskby", "Pellow", "Varsh", "Ickerby"}));
   ASSERT_EQ(table.size(), 3u);

@@ -130,9 +130,7 @@ TEST(RatingRegenerationTest, TheRulesLoadRegeneratesAPlayerFileInTheOldCoding) {
   const std::vector<std::uint8_t> rules = records::EncodeLeagueRules(records::LeagueRulesRecord{});
   ASSERT_TRUE(platform::WriteFileAtomically(testing::FixtureLeague::File("BBRULES"),
                                             std::string(rules.begin(), rules.end())));
-  InstallRatingRegeneration();
   LoadLeagueRules();
-  SetRatingRegeneration(nullptr);
   for (int n = 1; n <= testing::FixtureLeague::kPlayerCount; ++n) {
     const auto p = testing::FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, n);
     for (auto f : {player::StealJumpRating, player::PitcherType, player::BatterType, player::BuntHitRating,

@@ -26,6 +26,7 @@
 #include "season/box/box_state.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_transaction.h"
+#include "platform/seam.h"
 #include "support/game_fixture.h"
 #include "support/stand_in_posting.h"
 
@@ -60,14 +61,6 @@ int PlayedOnFile() {
   return played;
 }
 
-int gBoxes = 0;
-int gFailingBox = 0;
-// The box file of game `gFailingBox` of the run cannot be written.
-void BoxFailingInTurn() {
-  if (++gBoxes == gFailingBox) throw std::runtime_error("the box file could not be written");
-  WriteBoxOfPostedGame();
-}
-
 // The posting of the n-th game of the first date fails in its box score; the
 // files then hold exactly the games before it, as a run stopped before it.
 TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesArePosted) {
@@ -89,9 +82,11 @@ TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesAre
     testing::SeasonGame season{"1927", "AL"};
     ASSERT_TRUE(season.Installed());
     StartPosting();
-    gBoxes = 0;
-    gFailingBox = failing;
-    const ScopedBoxOfPostedGame failingBox{&BoxFailingInTurn};
+    int boxes = 0;
+    const platform::ScopedSeam failingBox(posting_seam::WriteBoxOfPostedGame, [&boxes, failing] {
+      if (++boxes == failing) throw std::runtime_error("the box file could not be written");
+      WriteBoxOfPostedGame();
+    });
     const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
     EXPECT_TRUE(report.failed);
     EXPECT_EQ(report.gamesPlayed, failing - 1);

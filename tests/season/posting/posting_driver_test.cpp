@@ -27,6 +27,7 @@
 #include "season/box/box_state.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"
+#include "platform/seam.h"
 #include "support/fresh_state.h"
 #include "engine/pitch/step_view.h"
 #include "support/posted_league.h"
@@ -52,13 +53,9 @@ struct NoDiskSync {
 
 class PostingDriverTest : public testing::PostedLeagueTest {};
 
-int gBoxes = 0;
-void CountBox() { ++gBoxes; }
-
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
-  gBoxes = 0;
-  const ScopedBoxOfPostedGame countedBoxes{&CountBox};
-  int& boxes = gBoxes;
+  int boxes = 0;
+  const platform::ScopedSeam countedBoxes(posting_seam::WriteBoxOfPostedGame, [&] { ++boxes; });
   PlayGame(1927, true);
   ASSERT_EQ(LastPostingFailure(), "");
   const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
