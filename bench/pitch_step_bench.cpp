@@ -10,7 +10,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/manager/next_play.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"

@@ -4,6 +4,7 @@
 # from those counts. Both passes use one build folder, so the counts match the
 # objects they were taken from. Seeded games play exactly as in a plain build.
 #   tools/pgo_build.sh [BUILD-DIR [CMAKE-ARGS...]]   (default build)
+# HALVAR_PGO_TARGETS names what the second pass builds (default: everything).
 set -euo pipefail
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 OUT=$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
@@ -25,4 +26,4 @@ train 1927 AL --season --seed 1927
 train 2019 '' --days 30 --seed 2019
 
 cmake -S "$SRC" -B "$OUT" -G Ninja -DHALVAR_PGO=use -DHALVAR_PGO_DIR="$PROFILE" "$@"
-cmake --build "$OUT"
+cmake --build "$OUT" ${HALVAR_PGO_TARGETS:+--target $HALVAR_PGO_TARGETS}

@@ -26,7 +26,6 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
-#include "season/posting/posting_driver.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ constexpr int kFilesLeftDamaged = 3;
 // False when the league named by --league was refused: the command must not go
 // on with whatever league was open before.
 bool StartUp(const Options& options) {
-  season::InstallPostGameChain();  // before any club is saved
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (options.league.empty() || league::SwitchLeague(options.league)) return true;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "league/loader/daily_status.h"
 
 namespace halvar::devtools {

@@ -9,7 +9,7 @@
 #include "devtools/box_commands.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"

@@ -15,7 +15,7 @@
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"

@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/file_staging.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::platform {
 namespace fs = std::filesystem;
@@ -310,6 +311,7 @@ bool ReadWholeFileInto(const fs::path& path, std::string& contents) {
 namespace {
 
 bool gDiskSync = true;
+const StateResetRegistrar kDiskSyncReset{"disk sync switch", [] { gDiskSync = true; }};
 
 // Writes all of `contents` to `fd` and waits until it is on the disk.
 bool WriteAndSync(int fd, std::string_view contents) {

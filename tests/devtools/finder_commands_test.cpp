@@ -6,10 +6,10 @@
 
 #include "devtools/finder_commands.h"
 #include "engine/finder/finder.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

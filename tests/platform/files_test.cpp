@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_staging.h"
 #include "platform/file_transaction.h"
+#include "platform/state_reset.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -166,6 +168,13 @@ TEST(FileStamp, ChangesOnlyWithItsOwnFile) {
   ASSERT_TRUE(RemoveFile(kept));
   ASSERT_TRUE(WriteFileAtomically(kept, "0000"));
   EXPECT_NE(StampOf(kept), before) << "removed and made again";
+}
+
+// A test or bench that turns the waits off must not leave them off for the next.
+TEST(DiskSync, ResetAllStateTurnsTheWaitsBackOn) {
+  SetDiskSync(false);
+  ResetAllState();
+  EXPECT_TRUE(staging::DiskSyncOn());
 }
 
 TEST(Values, QuotedTextAndBareNumbers) {

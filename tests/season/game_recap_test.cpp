@@ -3,12 +3,12 @@
 // and the recap of seeded games through the real step.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_save.h"
 #include "season/box/box_state.h"

@@ -11,7 +11,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "formulas/random.h"
 

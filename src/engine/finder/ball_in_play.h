@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/era.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

@@ -6,9 +6,9 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 
 namespace halvar::engine {

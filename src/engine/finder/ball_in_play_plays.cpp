@@ -6,8 +6,8 @@
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
-#include "engine/pitch/result_codes.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/result_codes.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "records/player_record.h"
 
 namespace halvar::engine {

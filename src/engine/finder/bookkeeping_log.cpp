@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"

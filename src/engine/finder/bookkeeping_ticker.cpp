@@ -5,8 +5,8 @@
 
 #include "engine/finder/bookkeeping.h"
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"

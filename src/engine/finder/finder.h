@@ -2,7 +2,7 @@
 // in progress, or (ChancesOnly "Y") only computes the match-up's chances.
 #pragma once
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 
 namespace halvar::engine {
 

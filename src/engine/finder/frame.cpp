@@ -10,7 +10,7 @@
 
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
@@ -20,11 +20,6 @@
 namespace halvar::engine {
 
 namespace {
-std::unique_ptr<FinderState>& Instance() {
-  static std::unique_ptr<FinderState> state = std::make_unique<FinderState>();
-  return state;
-}
-
 bool IsChancesOnly() { return Finder().ChancesOnly == "Y"; }
 
 // Step 3: the before-play copies both modes refresh.
@@ -169,20 +164,6 @@ void RunStages() {
 
 }  // namespace
 
-constinit FinderState* theFinderState = nullptr;
-
-FinderState& MakeTheFinder() {
-  theFinderState = Instance().get();
-  return *theFinderState;
-}
-
-// Copied from a default-built state kept for it: building, moving and freeing
-// a fresh one for every game cost more than the copy.
-void ClearFinderState() {
-  static const std::unique_ptr<const FinderState> fresh = std::make_unique<const FinderState>();
-  *Instance() = *fresh;
-}
-
 void FindResult() {
   FinderState& f = Finder();
   // 1. Nothing may change while a replay challenge is being decided.
@@ -201,9 +182,5 @@ void FindResult() {
   }
   RunStages();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"finder state", &ClearFinderState};
-}  // namespace
 
 }  // namespace halvar::engine

@@ -7,13 +7,13 @@
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {

@@ -5,10 +5,10 @@
 #include "engine/finder/finder.h"
 #include "engine/finder/pitch_model_inputs.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/splits.h"
 #include "formulas/state.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/finder/values_inputs.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 

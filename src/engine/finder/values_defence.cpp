@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/finder/values_inputs.h"
 #include "engine/pitch/club_summary.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -1,9 +1,9 @@
 // Home runs with the wind, triples and doubles: each a share of the hits value,
 // scaled by the players' rates per hit against their seasons' norms.
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/finder/values_inputs.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 
 namespace halvar::engine {

@@ -1,8 +1,8 @@
 // Park factors: half the home parks' effect taken out of the players' values,
 // the game park's full effect put in.
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 

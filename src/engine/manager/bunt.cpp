@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics_decisions.h"

@@ -9,7 +9,7 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "engine/results/common/credits.h"

@@ -16,7 +16,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/loader/current_stat_lines.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/kept_check.h"
 #include "platform/state_reset.h"
 #include "records/extra_player_record.h"

@@ -6,8 +6,8 @@
 
 #include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/game_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

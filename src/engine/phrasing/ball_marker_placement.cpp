@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/ball_marker.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"

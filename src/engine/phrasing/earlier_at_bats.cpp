@@ -6,14 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

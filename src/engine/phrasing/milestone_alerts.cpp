@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/marker_view.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 

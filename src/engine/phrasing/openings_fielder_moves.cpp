@@ -1,6 +1,6 @@
 // What the chasing fielder does on the way to a fly ball: comes in, drifts or
 // gives chase, dives or leaps, is under it, reaches in, or runs into the wall.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"

@@ -1,7 +1,7 @@
 // The flight of a fly ball after its opening line: hooking or slicing, the
 // playable and game-ending remarks, the wind, foul territory, the very deep
 // drive, going back, the warning track, the wall and the railing.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"

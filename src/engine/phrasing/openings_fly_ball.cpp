@@ -1,7 +1,7 @@
 // The opening lines of a ball hit in the air: the depth phrase, the location,
 // the slugger's remark, the wind-blown pop-up and the opening line's shapes,
 // then the flight remarks and the fielder's moves, and the crowd.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"

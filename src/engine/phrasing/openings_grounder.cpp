@@ -1,6 +1,6 @@
 // The opening lines of a ball hit on the ground: how it comes off the bat,
 // where it goes, bunts, deflections, the hop, the charge and the dive.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"

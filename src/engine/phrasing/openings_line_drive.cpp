@@ -1,7 +1,7 @@
 // The opening lines of a line drive: the fielder's move decided first, then
 // the liner word or the batter's line, the single called as such, and the
 // well-hit remark on a liner to the outfield.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 
 #include "engine/phrasing/openings_common.h"

@@ -1,6 +1,6 @@
 // The pickers' shared helpers, the remark on a pitcher who is not sharp today
 // and the grounder fielding phrase.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <utility>
@@ -10,7 +10,7 @@
 #include "engine/phrasing/trimmed_phrases.h"
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

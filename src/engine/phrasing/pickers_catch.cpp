@@ -2,7 +2,7 @@
 // out-count line of a play.
 #include <array>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "league/files/league_state.h"
 

@@ -1,7 +1,7 @@
 // The fielders' chase of a ball in the air or skipping through: giving chase,
 // going back, coming in, leaning in, leaping, diving, a ball that may drop in
 // and the blooper.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers_common.h"
 
 namespace halvar::engine {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"

@@ -1,14 +1,14 @@
 // Records each batter's result by inning and composes the home-run phrase the recall reads.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

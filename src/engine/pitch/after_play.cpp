@@ -7,9 +7,9 @@
 
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/pitch/after_play_view.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"

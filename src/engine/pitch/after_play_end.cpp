@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/pitch/after_play_view.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
@@ -94,10 +94,8 @@ void TestForGameOver() {
     }
     if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = "Y";
   }
-  if (g.GameOver == "Y") {
-    CallHook(TheAfterPlayHooks().ChooseGameMVP);
-    g.QuickZoomTarget = "N";
-  }
+  // The game's MVP is the posting's to choose.
+  if (g.GameOver == "Y") g.QuickZoomTarget = "N";
 }
 
 bool RunGameOverTest() {

@@ -1,5 +1,5 @@
 // The start values of the box score's game members.
-#include "engine/pitch/box_game_state.h"
+#include "engine/core/box_game_state.h"
 
 
 namespace halvar::engine {

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/kept_check.h"
 #include "platform/state_reset.h"

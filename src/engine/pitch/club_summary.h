@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/game_state_types.h"
 #include "records/player_record.h"
 
 namespace halvar::engine {

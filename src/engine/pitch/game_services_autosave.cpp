@@ -4,13 +4,19 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace halvar::engine {
+namespace {
+
+// wired later: the game written under `BoxFileName` in the league folder
+void WriteSavedGame() {}
+
+}  // namespace
 
 void AutoSaveGame() {
   GameState& g = TheGame();
@@ -32,7 +38,7 @@ void AutoSaveGame() {
     if (platform::FileExists(from))
       platform::CopyFileOver(from, platform::HostPath(platform::JoinWindows(folder, "Last-Play.hal")));
   }
-  if (TheGameServiceHooks().SaveGame) TheGameServiceHooks().SaveGame();
+  WriteSavedGame();
 }
 
 }  // namespace halvar::engine

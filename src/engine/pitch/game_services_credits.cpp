@@ -2,9 +2,9 @@
 // batter leaves on base, and each fielder's outs at his position.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"

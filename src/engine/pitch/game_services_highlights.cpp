@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_highlights.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"

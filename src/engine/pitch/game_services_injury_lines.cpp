@@ -2,14 +2,14 @@
 // and the league's injury history entries for league games.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -5,7 +5,7 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"

@@ -3,7 +3,7 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring_internal.h"
 #include "platform/basic.h"

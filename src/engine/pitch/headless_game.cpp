@@ -7,7 +7,7 @@
 
 #include "engine/manager/next_play.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"

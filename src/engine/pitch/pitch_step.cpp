@@ -10,8 +10,8 @@
 #include "engine/finder/finder.h"
 #include "engine/pitch/game_services.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
-#include "engine/pitch/marks.h"
+#include "engine/core/game_state.h"
+#include "engine/core/marks.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/kept_power.h"
 #include "formulas/random.h"
@@ -234,15 +234,7 @@ void ClearNewPitcherColdness() { static_cast<FinderValuesState&>(Finder()).NewPi
 void SetStepView(StepView* view) { g_view = view; }
 StepView& TheStepView() { return g_view ? *g_view : HeadlessView(); }
 
-PitchStepHooks& StepHooks() {
-  static PitchStepHooks hooks;
-  return hooks;
-}
-
-void ResetStepHooks() {
-  StepHooks() = PitchStepHooks{};
-  g_view = nullptr;
-}
+void ResetStepView() { g_view = nullptr; }
 
 void ResetStepState(bool resuming) {
   auto& g = TheGame();
@@ -406,7 +398,7 @@ void PlayNextPitch() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"step hooks and step view", &ResetStepHooks};
+const platform::StateResetRegistrar kStateReset{"step view", &ResetStepView};
 }  // namespace
 
 }  // namespace halvar::engine

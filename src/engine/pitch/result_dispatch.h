@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 namespace halvar::engine {
 

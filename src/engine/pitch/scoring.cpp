@@ -1,10 +1,10 @@
 // Runner moves along the base slots, and the hooks of the scoring services.
 #include "engine/pitch/scoring.h"
 
-#include "engine/pitch/runner_slots.h"
-#include "engine/pitch/marks.h"
+#include "engine/core/runner_slots.h"
+#include "engine/core/marks.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine {
 

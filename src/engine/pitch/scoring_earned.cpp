@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "engine/pitch/scoring_internal.h"

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"

@@ -3,7 +3,7 @@
 // the game and what is left in the runner's slot.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/scoring.h"
 #include "engine/pitch/scoring_internal.h"

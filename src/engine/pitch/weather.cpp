@@ -2,7 +2,7 @@
 // month and the time of day, and changed a step at a time while it is played.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/loader/daily_status.h"
@@ -11,7 +11,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/park_record.h"
 #include "records/player_record.h"

@@ -1,9 +1,9 @@
 // The base coach's question: who answers, and its seams.
 #include "engine/running/base_coach.h"
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/running/continuation.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"

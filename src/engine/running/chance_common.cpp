@@ -1,7 +1,7 @@
 // The chance decisions' shared pieces.
 #include "engine/running/chance_common.h"
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/scoring_internal.h"
 #include "formulas/random.h"

@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/install.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"

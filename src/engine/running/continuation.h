@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 namespace halvar::engine {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/base_coach.h"

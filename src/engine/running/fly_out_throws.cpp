@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/batting_events.h"
+#include "engine/core/batting_events.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"

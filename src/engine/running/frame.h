@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "records/player_record.h"
 
 namespace halvar::engine::running {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/batting_events.h"
+#include "engine/core/batting_events.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"

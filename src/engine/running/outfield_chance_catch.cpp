@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/finder/ball_in_play.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/scoring_internal.h"

@@ -3,11 +3,11 @@
 // their lines; a single hands the runners' further advance on.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/batting_events.h"
+#include "engine/core/batting_events.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/cross_calls.h"

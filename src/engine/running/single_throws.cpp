@@ -5,7 +5,7 @@
 
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/pitch/game_services.h"

@@ -4,7 +4,7 @@
 // move, each booked once.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/scoring_internal.h"
@@ -15,7 +15,7 @@
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/chance_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 

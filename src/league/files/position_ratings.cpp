@@ -1,6 +1,6 @@
 // Position range ratings and fielding values from a player's ratings, his real
 // fielding lines and his season's league error level.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/position_ratings.h"
 
 #include <algorithm>

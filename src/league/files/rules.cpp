@@ -1,6 +1,6 @@
 // Loading, repairing and saving the league rules, and the roster and pitcher
 // limits they set for a date.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/rules.h"
 
 #include <algorithm>

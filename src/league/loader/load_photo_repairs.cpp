@@ -18,7 +18,7 @@
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/parks.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/kept_check.h"
 #include "platform/paths.h"

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_score.h"
 #include "season/box/game_places.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "season/box/box_file.h"
 
 namespace halvar::season {

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "engine/pitch/scoring.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"
 #include "season/box/game_places.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"

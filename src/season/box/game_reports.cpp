@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"

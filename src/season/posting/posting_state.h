@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/game_state_types.h"
 #include "records/leaders_record.h"
 #include "records/top_performances_record.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"

@@ -8,7 +8,7 @@
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"

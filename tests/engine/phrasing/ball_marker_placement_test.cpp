@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/ball_marker.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "support/fresh_state.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/phrasing/earlier_at_bats.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

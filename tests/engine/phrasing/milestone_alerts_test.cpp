@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/marker_view.h"
 #include "engine/phrasing/milestone_alerts.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {

@@ -2,7 +2,7 @@
 // location words, fielding ratings and a clean wind.
 #pragma once
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/pitch/scoring.h"
 #include "engine/phrasing/pickers_fixture.h"

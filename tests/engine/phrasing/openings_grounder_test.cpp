@@ -1,5 +1,5 @@
 // The grounder opening over scripted draws and over many seeded plays.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings_fixture.h"
 
 namespace halvar::engine::testing {

@@ -1,6 +1,6 @@
 // The phrase pickers' choices over tables of situations, with the draws queued
 // in the order each picker makes them.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {

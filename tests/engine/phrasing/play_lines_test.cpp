@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/after_play_view.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/after_play_internal.h"
 #include "league/loader/daily_status.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/after_play_view.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/step_stages.h"

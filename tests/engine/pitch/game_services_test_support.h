@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"

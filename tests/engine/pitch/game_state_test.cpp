@@ -1,5 +1,6 @@
 // The game state: its invariants, the play-line buffer and the reset before a game.
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/stat_lines.h"

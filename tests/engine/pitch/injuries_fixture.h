@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "formulas/random.h"
 #include "engine/pitch/injuries_internal.h"
@@ -18,7 +18,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "engine/finder/ball_in_play.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/files/folders.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {

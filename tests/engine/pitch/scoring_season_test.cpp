@@ -1,12 +1,12 @@
 // Scoring, counting, steal chances and weather on two clubs of a bundled season.
 #include <gtest/gtest.h>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

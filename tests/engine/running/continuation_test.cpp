@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/after_play_view.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/common/runners.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/running/running_fixture.h"
 
 namespace halvar::engine {

@@ -11,7 +11,7 @@
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/common/play_values.h"
 #include "engine/running/decisions.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "league/files/position_ratings.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"

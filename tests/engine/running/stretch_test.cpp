@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/batting_events.h"
+#include "engine/core/batting_events.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/running_fixture.h"

@@ -4,7 +4,7 @@
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/running/base_coach.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/game_session.h"
 #include "records/extra_player_record.h"

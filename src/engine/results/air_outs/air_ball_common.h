@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "records/player_record.h"
 
 namespace halvar::engine::air_outs {

@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
@@ -15,7 +15,7 @@
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/runners.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -1,7 +1,7 @@
 // The crowd cue, the wind and the calls for the ball the pop-ups share.
 #include "engine/results/air_outs/pop_up_common.h"
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/results/common/play_values.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/result_tallies.h"

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "engine/pitch/batting_events.h"
+#include "engine/core/batting_events.h"
 
 namespace halvar::engine {
 

@@ -1,7 +1,7 @@
 // The crowd level of a safe call.
 #include "engine/results/common/crowd.h"
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 
 namespace halvar::engine {

@@ -2,7 +2,7 @@
 #include "engine/results/common/era_rates.h"
 
 #include "engine/finder/setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/game_state_types.h"
-#include "engine/pitch/result_codes.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/game_state_types.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/runner_slots.h"
 
 namespace halvar::engine {
 

@@ -3,8 +3,8 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/game_state.h"
+#include "engine/core/runner_slots.h"
 
 namespace halvar::engine {
 

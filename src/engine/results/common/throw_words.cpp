@@ -2,7 +2,7 @@
 
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 
 namespace halvar::engine {

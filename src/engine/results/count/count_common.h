@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "formulas/random.h"
 #include "records/extra_player_record.h"

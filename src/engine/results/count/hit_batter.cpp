@@ -1,7 +1,7 @@
 // The hit batter: the credits and the box score's list, where the pitch went
 // and where it hit him (and the injury kind if he is hurt), a purpose pitch,
 // the forced runners, and now and then a fight.
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/pitch_step.h"

@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/ejections.h"
 #include "engine/results/count/hit_batter.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 

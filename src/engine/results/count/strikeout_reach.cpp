@@ -6,14 +6,14 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/pitch_location.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::count {
 

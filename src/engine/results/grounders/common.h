@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/grounders/play_state.h"
 #include "formulas/random.h"

@@ -9,9 +9,9 @@
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::grounders {
 

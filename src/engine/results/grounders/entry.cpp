@@ -7,7 +7,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/cross_calls.h"
@@ -15,7 +15,7 @@
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
 #include "engine/running/continuation.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 

@@ -3,13 +3,13 @@
 // earned-run bookkeeping, the batter's try for second, and the scorer's line,
 // the bad-play remark and the fielder's errors of the day.
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

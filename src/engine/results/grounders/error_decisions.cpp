@@ -13,8 +13,8 @@
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/running_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

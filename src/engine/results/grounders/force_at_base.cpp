@@ -2,15 +2,15 @@
 // or home: the force (by the fielder himself or with a throw), the hard slide,
 // the out, the runners and the batter on the fielder's choice, and the relay
 // to first that comes too late.
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/running_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

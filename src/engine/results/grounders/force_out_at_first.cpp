@@ -2,7 +2,7 @@
 // where the base ahead is free) or safe on a throwing error.
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine::grounders {
 

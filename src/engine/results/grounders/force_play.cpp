@@ -4,8 +4,8 @@
 #include "engine/pitch/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
-#include "league/loader/team_slots.h"
+#include "engine/core/running_state.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::grounders {
 

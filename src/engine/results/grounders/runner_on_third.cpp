@@ -5,7 +5,7 @@
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/play_at_first.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

@@ -3,13 +3,13 @@
 // the error charged or taken back), and the runner on third who ran on
 // contact brought home.
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

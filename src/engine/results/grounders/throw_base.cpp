@@ -5,7 +5,7 @@
 // two outs, the choice of third) is reached only under it.
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine::grounders {
 

@@ -4,7 +4,7 @@
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine::grounders {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/batting_events.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/batting_events.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/hits/hits_state.h"
 #include "formulas/random.h"

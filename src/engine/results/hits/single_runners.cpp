@@ -6,13 +6,13 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits_internal.h"
 #include "engine/running/continuation.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::hits {
 

@@ -2,7 +2,7 @@
 // named and the opening lines written; the chance decisions settle the rest.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/finder/bookkeeping.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"

@@ -1,7 +1,7 @@
 // The odd ground out with the bases empty.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"

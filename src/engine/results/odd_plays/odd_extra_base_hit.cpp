@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/pitch_step.h"

@@ -8,7 +8,7 @@
 
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/common/runners.h"

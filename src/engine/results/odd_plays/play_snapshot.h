@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/batting_events.h"
-#include "engine/pitch/game_state.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/batting_events.h"
+#include "engine/core/game_state.h"
+#include "engine/core/runner_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"

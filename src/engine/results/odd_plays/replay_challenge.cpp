@@ -1,7 +1,7 @@
 // Whether a reviewable call goes to review, and the start of the review.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/odd_plays/odd_plays_common.h"

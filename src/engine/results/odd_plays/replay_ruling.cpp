@@ -2,7 +2,7 @@
 // overturns it and the play is rewritten as the other call.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"

@@ -2,14 +2,14 @@
 // Lines and the ball's place only; no count, runner or statistic changes.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -3,7 +3,7 @@
 // around the bases one throw at a time.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/openings.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services.h"
@@ -13,7 +13,7 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

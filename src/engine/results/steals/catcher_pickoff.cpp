@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"
@@ -17,7 +17,7 @@
 #include "engine/results/steals/steals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/game_state.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/result_tallies.h"

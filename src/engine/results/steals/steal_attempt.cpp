@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/finder/stages.h"
-#include "engine/finder/state.h"
-#include "engine/pitch/batting_events.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/batting_events.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"

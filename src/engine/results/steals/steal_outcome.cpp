@@ -3,10 +3,10 @@
 // defensive indifference with the runs that come home.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 namespace halvar::engine {
 

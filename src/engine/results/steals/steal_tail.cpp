@@ -2,16 +2,16 @@
 // the steal counts of the day and the season, and the closing lines.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/steals/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::steals {
 

@@ -2,11 +2,11 @@
 // catcher throws, the throw and its error, and the umpire's call.
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/play_values.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 
 namespace halvar::engine {

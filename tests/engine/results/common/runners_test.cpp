@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services.h"
-#include "engine/pitch/result_codes.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "support/result_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "engine/finder/finder.h"
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_view.h"
 #include "engine/running/continuation.h"
@@ -88,11 +88,11 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   // The base-running decision of a ball that gets away keeps the runners where they are.
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
     RegisterContinuationProcedure(word, [] { TheGame().ContinuationCode = None; });
-  StepHooks().FindResultOverride = [] {
+  const platform::ScopedSeam finder(step_seam::FindResult, [] {
     Finder().ChancesOnly = "N";
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
-  };
+  });
   formulas::SeedRandom(1927);
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();

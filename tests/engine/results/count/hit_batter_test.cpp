@@ -3,7 +3,7 @@
 // the fight with its ejections when the benches can replace the fighters.
 #include <gtest/gtest.h>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/count/count_results.h"

@@ -3,7 +3,7 @@
 // for more ("KE2"); the strikeout is credited but no out is made on it.
 #include <gtest/gtest.h>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "support/result_fixture.h"

@@ -4,7 +4,7 @@
 // replace him), and the intentional walk's pitches, lines and box-score list.
 #include <gtest/gtest.h>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/injury_stage_view.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/common/play_values.h"

@@ -4,7 +4,7 @@
 // the base-running decision and counted as the wild pitch or passed ball.
 #include <gtest/gtest.h>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/count/count_results.h"

@@ -7,7 +7,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"
 #include "engine/results/grounders/double_play_internal.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine {
 namespace {

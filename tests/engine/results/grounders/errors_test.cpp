@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/result_tallies.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "records/era_record.h"

@@ -9,7 +9,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/results/grounders/grounders.h"

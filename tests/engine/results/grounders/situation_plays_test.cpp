@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/play_at_first.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine {
 namespace {

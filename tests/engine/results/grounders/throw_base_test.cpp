@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/results/grounders/grounder_fixture.h"
 
 #include "engine/phrasing/play_lines.h"
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 
 namespace halvar::engine {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/results/hits/hits.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/finder/state.h"
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "formulas/random.h"

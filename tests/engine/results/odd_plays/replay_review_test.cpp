@@ -7,7 +7,7 @@
 
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/result_dispatch.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 #include "engine/pitch/scoring.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
@@ -15,7 +15,7 @@
 #include "engine/results/odd_plays/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/finder/state.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/finder_state.h"
+#include "engine/core/result_codes.h"
 #include "engine/results/common/result_tallies.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "engine/results/common/result_tallies.h"
 #include "records/player_record.h"
 #include "steal_fixture.h"

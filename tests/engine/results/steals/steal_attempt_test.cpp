@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/pitch/after_play_internal.h"
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "engine/running/chance_decisions.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/results/common/cross_calls.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/steals/steals.h"

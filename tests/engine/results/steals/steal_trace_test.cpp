@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
-#include "engine/pitch/result_codes.h"
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/result_codes.h"
+#include "engine/core/runner_slots.h"
 #include "engine/results/common/cross_calls.h"
 #include "formulas/random.h"
 #include "support/fresh_state.h"

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "records/playoff_stats_record.h"
-#include "engine/pitch/game_state_types.h"
-#include "engine/pitch/step_state.h"
-#include "engine/pitch/injury_stage_state.h"
-#include "engine/pitch/after_play_state.h"
-#include "engine/pitch/box_game_state.h"
-#include "engine/pitch/game_services_state.h"
-#include "engine/pitch/scoring_state.h"
-#include "engine/pitch/post_game_state.h"
-#include "engine/phrasing/phrasing_state.h"
+#include "engine/core/game_state_types.h"
+#include "engine/core/step_state.h"
+#include "engine/core/injury_stage_state.h"
+#include "engine/core/after_play_state.h"
+#include "engine/core/box_game_state.h"
+#include "engine/core/game_services_state.h"
+#include "engine/core/scoring_state.h"
+#include "engine/core/post_game_state.h"
+#include "engine/core/phrasing_state.h"
 
 namespace halvar::engine {
 
@@ -258,9 +258,5 @@ const std::string* CurrentSlotCell(const GameState& game, int side);
 // counts each player's figures of a playoff game are measured from. Outside a
 // playoff game it empties them.
 void TakePlayoffSnapshot(GameState& game);
-
-// Brings every item of the game state to its start value before a game is
-// played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
-void ResetGameState();
 
 }  // namespace halvar::engine

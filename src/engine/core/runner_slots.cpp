@@ -1,5 +1,5 @@
 // The base slots as one unit: read, write, move, empty, save and restore.
-#include "engine/pitch/runner_slots.h"
+#include "engine/core/runner_slots.h"
 
 namespace halvar::engine {
 

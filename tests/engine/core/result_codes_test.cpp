@@ -1,5 +1,5 @@
 // Tests of the result codes: the one table of words and the sets tested by.
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
 

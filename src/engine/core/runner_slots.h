@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 
 namespace halvar::engine {
 

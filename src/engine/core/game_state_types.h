@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 namespace halvar::engine {
 

@@ -1,5 +1,5 @@
 // The one table of result codes and their words.
-#include "engine/pitch/result_codes.h"
+#include "engine/core/result_codes.h"
 
 #include <ostream>
 

@@ -1,5 +1,5 @@
 // The base-running decisions' shared values.
-#include "engine/running/running_state.h"
+#include "engine/core/running_state.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finder/ball_in_play_state.h"
-#include "engine/finder/bookkeeping_state.h"
-#include "engine/finder/pitch_model_state.h"
-#include "engine/finder/situation_state.h"
-#include "engine/finder/values_state.h"
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/ball_in_play_state.h"
+#include "engine/core/bookkeeping_state.h"
+#include "engine/core/pitch_model_state.h"
+#include "engine/core/situation_state.h"
+#include "engine/core/values_state.h"
+#include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/pitch/batting_events.h"
-#include "engine/pitch/game_state_types.h"
+#include "engine/core/batting_events.h"
+#include "engine/core/game_state_types.h"
 
 namespace halvar::engine {
 

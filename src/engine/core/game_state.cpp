@@ -1,5 +1,5 @@
 // The one game state of the run, its invariant checks and the line setter.
-#include "engine/pitch/game_state.h"
+#include "engine/core/game_state.h"
 #include "platform/state_reset.h"
 
 #include <memory>
