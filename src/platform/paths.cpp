@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/basic.h"
 #include "platform/file_staging.h"
+#include "platform/kept_check.h"
 #include "platform/name_change_batch.h"
 #include "platform/state_reset.h"
 
@@ -161,6 +165,32 @@ const FolderListing* KeptListingOf(const fs::path& folder) {
   return &listing->second;
 }
 
+// The names of `folder` by folded case; false when it cannot be read.
+bool ScanFolder(const fs::path& folder, std::unordered_map<std::string, std::pair<std::string, int>>& names) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    auto [it, added] = names.try_emplace(FoldCase(name), std::string(name), 0);
+    ++it->second.second;
+  }
+  ::closedir(dir);
+  return true;
+}
+
+// The kept names beside the folder scanned afresh: the folded names and their
+// counts (which spelling comes first is the folder's order, not the names').
+void CheckKeptListing(const fs::path& folder, const FolderListing& listing) {
+  std::unordered_map<std::string, std::pair<std::string, int>> fresh;
+  bool same = ScanFolder(folder, fresh) && fresh.size() == listing.names.size();
+  for (auto it = fresh.begin(); same && it != fresh.end(); ++it) {
+    const auto k = listing.names.find(it->first);
+    same = k != listing.names.end() && k->second.second == it->second.second;
+  }
+  kept::Expect(kept::Kept::FolderListings, same, [&] { return folder.string() + "'s names are not the folder's"; });
+}
+
 // The listing of `folder` as it stands; nullptr when it cannot be read.
 const FolderListing* ListingOf(const fs::path& folder) {
   struct stat now {};
@@ -169,24 +199,19 @@ const FolderListing* ListingOf(const fs::path& folder) {
     folders.erase(folder.native());
     return nullptr;
   }
-  if (auto it = folders.find(folder.native()); it != folders.end() && SameFolderState(it->second.seen, now))
+  if (auto it = folders.find(folder.native()); it != folders.end() && SameFolderState(it->second.seen, now)) {
+    if (kept::Checking()) [[unlikely]]
+      CheckKeptListing(folder, it->second);
     return &it->second;
+  }
   // The state is taken before the scan, so a change during it shows next time.
   FolderListing listing;
   listing.seen = now;
   listing.generation = NextListingGeneration();
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) {
+  if (!ScanFolder(folder, listing.names)) {
     folders.erase(folder.native());
     return nullptr;
   }
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue;
-    auto [it, added] = listing.names.try_emplace(FoldCase(name), std::string(name), 0);
-    ++it->second.second;
-  }
-  ::closedir(dir);
   return &(folders[folder.native()] = std::move(listing));
 }
 
@@ -224,7 +249,15 @@ fs::path AppendFolder(const fs::path& base, const std::string& part, bool& found
   key += '\0';
   key += UCase(part);
   found = true;
-  if (auto it = gFolders.found.find(key); it != gFolders.found.end()) return it->second;
+  if (auto it = gFolders.found.find(key); it != gFolders.found.end()) {
+    if (kept::Checking()) [[unlikely]] {
+      const fs::path fresh = AppendComponent(base, part);
+      struct stat st {};
+      kept::Expect(kept::Kept::ResolvedFolders, fresh == it->second && ::stat(fresh.c_str(), &st) == 0 && S_ISDIR(st.st_mode),
+                   [&] { return it->second.string() + " is kept, the disk resolves " + fresh.string(); });
+    }
+    return it->second;
+  }
   fs::path resolved = AppendComponent(base, part);
   struct stat st {};
   found = LookAt(resolved, st) && S_ISDIR(st.st_mode);
@@ -300,6 +333,13 @@ bool LookAt(const fs::path& path, struct stat& st) {
     kept.changes = changes;
     kept.found = !MissingFromKeptListing(path) && ::stat(path.c_str(), &kept.st) == 0;
     if (!kept.found) kept.st = {};
+  } else if (kept::Checking()) [[unlikely]] {
+    struct stat now {};
+    const bool found = ::stat(path.c_str(), &now) == 0;
+    kept::Expect(kept::Kept::KeptLooks,
+                 found == kept.found && (!found || (now.st_ino == kept.st.st_ino && now.st_size == kept.st.st_size &&
+                                                    now.st_mode == kept.st.st_mode)),
+                 [&] { return path.string() + " is not as it was looked at"; });
   }
   st = kept.st;
   return kept.found;

@@ -216,7 +216,15 @@ const platform::StateResetRegistrar kHeldSourceReset{"correction-list source hel
 }};
 
 const std::string& CurrentListSource(std::string& own) {
-  if (gHeldSource.depth > 0) return gHeldSource.source;
+  if (gHeldSource.depth > 0) {
+    if (platform::kept::Checking()) [[unlikely]] {
+      const std::string fresh = ListSource();
+      platform::kept::Expect(platform::kept::Kept::HeldSources, fresh == gHeldSource.source, [&] {
+        return "the lists are held from " + gHeldSource.source + ", the program folder is now " + fresh;
+      });
+    }
+    return gHeldSource.source;
+  }
   own = ListSource();
   return own;
 }

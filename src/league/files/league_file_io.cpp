@@ -59,8 +59,16 @@ bool ReadIfPresent(const fs::path& path, std::string& contents) {
   return true;
 }
 
-const std::string* KeptFileBytes(KeptFileCopy& kept, const fs::path& path, bool held) {
-  if (kept.known && kept.host == path.native() && platform::StampOf(path) == kept.stamp) return &kept.bytes;
+const std::string* KeptFileBytes(KeptFileCopy& kept, const fs::path& path, bool held, platform::kept::Kept which) {
+  if (kept.known && kept.host == path.native() && platform::StampOf(path) == kept.stamp) {
+    if (platform::kept::Checking()) [[unlikely]] {
+      std::string fresh;
+      const bool read = platform::ReadWholeFileInto(path, fresh);
+      platform::kept::Expect(which, read && fresh == kept.bytes,
+                             [&] { return path.string() + " is not as its kept copy"; });
+    }
+    return &kept.bytes;
+  }
   // The stamp before the read: a change made while it reads shows at the next look.
   const platform::FileStamp stamp = platform::StampOf(path);
   kept.known = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/kept_check.h"
 
 namespace halvar::league::leaguefile {
 
@@ -48,7 +49,9 @@ struct KeptFileCopy {
   // same holds the same bytes, but for what its owner wrote into it.
   std::uint64_t readSerial = 0;
 };
-const std::string* KeptFileBytes(KeptFileCopy& kept, const std::filesystem::path& path, bool held);
+// `which` names the copy in the check mode.
+const std::string* KeptFileBytes(KeptFileCopy& kept, const std::filesystem::path& path, bool held,
+                                 platform::kept::Kept which);
 
 // Record counts from a file length, each with the rounding its file has always used.
 std::int64_t CountHalfEven(std::uint64_t length, std::size_t recordLength);   // nearest, halves to even

@@ -15,6 +15,7 @@
 #include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 #include "records/team_record.h"
 
@@ -235,6 +236,13 @@ const std::string* KnownContents(const leaguefile::FilePath& file, Look look = L
   if (look == Look::InPosting) holds = LookedInThisPosting(*k) && LayerPartHolds(*k, file);
   if (!holds && platform::StampOf(file.host) != k->stamp) return nullptr;
   k->used = ++gKnownBooks.uses;
+  // Changes a posting keeps unsaved are in the copy and not yet in the file.
+  if (platform::kept::Checking() && !k->unsaved) [[unlikely]] {
+    std::string fresh;
+    const bool read = platform::ReadWholeFileInto(file.host, fresh);
+    platform::kept::Expect(platform::kept::Kept::RecordsFileCopy, read && fresh == k->contents,
+                           [&] { return file.windowsPath + " is not as its kept copy"; });
+  }
   return &k->contents;
 }
 

@@ -360,7 +360,7 @@ void LoadPlayoffs() {
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    contents = leaguefile::KeptFileBytes(gPlayoffFile, file.host, held);
+    contents = leaguefile::KeptFileBytes(gPlayoffFile, file.host, held, platform::kept::Kept::PlayoffFileCopy);
   }
   // Every save writes all five brackets, so a file that is there holds them all.
   std::optional<std::string> damage;

@@ -137,7 +137,7 @@ void LoadScores() {
   // While the league's other files are left damaged nothing is written, not even a new empty file.
   const bool held = LeagueLoadWritesHeld();
   if (IsLeagueFolderPath(League().folders.LeagueFolder)) {
-    contents = leaguefile::KeptFileBytes(gScoresFile, file.host, held);
+    contents = leaguefile::KeptFileBytes(gScoresFile, file.host, held, platform::kept::Kept::ScoresFileCopy);
   }
   // A last record cut inside its data would lose the rest of that game's score.
   std::optional<std::string> damage;

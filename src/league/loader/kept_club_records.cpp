@@ -1,12 +1,14 @@
 #include "league/loader/kept_club_records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -136,6 +138,28 @@ void DropKept(KeptClubRecords& kept) {
   kept.runs.clear();
 }
 
+namespace {
+
+// Each kept roster record beside the file's as the transaction reads it.
+void CheckKept(KeptClubRecords& kept) {
+  platform::staging::StagedFile& staged = *platform::staging::Stage(kept.watch->path);
+  std::vector<std::uint8_t> fresh(kept.recordLength);
+  std::int64_t differs = 0;
+  for (const std::int64_t n : kept.numbers) {
+    const std::uint8_t* at = KeptRange(kept, n, 1);
+    if (!at || !platform::staging::Read(staged, static_cast<std::uint64_t>(n - 1) * kept.recordLength, fresh) ||
+        std::memcmp(at, fresh.data(), kept.recordLength) != 0) {
+      differs = n;
+      break;
+    }
+  }
+  platform::kept::Expect(platform::kept::Kept::KeptClubRecords, differs == 0, [&] {
+    return kept.watch->path.string() + " record " + std::to_string(differs) + " is not as kept";
+  });
+}
+
+}  // namespace
+
 bool StillAsKept(KeptClubRecords& kept) {
   if (!kept.good || !kept.watch) return false;
   if (!platform::FileTransactionOpen()) return false;
@@ -167,6 +191,8 @@ bool StillAsKept(KeptClubRecords& kept) {
   if (!kept.good) return false;
   kept.onDisk = false;
   kept.serial = serial;
+  if (platform::kept::Checking()) [[unlikely]]
+    CheckKept(kept);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "league/loader/daily_status.h"
@@ -21,6 +22,7 @@
 #include "league/loader/pitch_count_figures.h"
 #include "league/loader/shared_club_dates.h"
 #include "league/loader/team_load_stages.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -127,6 +129,24 @@ void MakeDatesOfClubs() {
   d.known = true;
 }
 
+// The club's kept dates and latest score beside a walk of the scores.
+void CheckSharedDates(int club) {
+  const auto& s = League().schedule;
+  LatestGame latest;
+  for (int i = 1; i <= s.ScoresCount; ++i) {
+    const records::GameScoreRecord& r = s.ScoresTable[At(i)];
+    if (!ClubIn(r, club)) continue;
+    const int month = r.Get(gs::Month), day = r.Get(gs::Day);
+    if (!latest.found || month * 100 + day > latest.month * 100 + latest.day)
+      latest = {true, static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
+  }
+  const LatestGame& kept = gDatesOfClubs.latest[At(club)];
+  const bool same = gDatesOfClubs.byClub[At(club)] == ClubGameDates(club) && kept.found == latest.found &&
+                    kept.month == latest.month && kept.day == latest.day;
+  platform::kept::Expect(platform::kept::Kept::ClubGameDates, same,
+                         [&] { return "club " + std::to_string(club) + "'s dates are not its scores'"; });
+}
+
 // The club's dates from the shared reading; null when there is none to trust.
 const TeamGameDateTable* SharedClubDates(int club) {
   const DatesOfClubs& d = gDatesOfClubs;
@@ -134,6 +154,8 @@ const TeamGameDateTable* SharedClubDates(int club) {
   if (TeamLoader().ScoresReadInLoad != 2 || !d.known || d.count != s.ScoresCount ||
       d.writtenFrom != s.ScoresTable.WrittenFrom() || club < 0 || club >= team::kTableTeams)
     return nullptr;
+  if (platform::kept::Checking()) [[unlikely]]
+    CheckSharedDates(club);
   return &d.byClub[At(club)];
 }
 

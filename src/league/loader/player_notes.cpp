@@ -177,9 +177,14 @@ void CheckPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
   const std::string& folder = League().folders.ProgramFolder;
   const std::string key = folder + '\0' + platform::DriveDirectoryKeyOf(folder);
-  if (s.Loaded && s.SourceKey == key) return;
-  const std::string source = ProgramFilePath(kAwardNotesFileName).host.string();
-  if (s.Loaded && s.SourcePath == source) {
+  const std::filesystem::path notesFile = ProgramFilePath(kAwardNotesFileName).host;
+  // Taken before the reads: a change made while they read shows at the next look.
+  const platform::FileStamp notesStamp = platform::StampOf(notesFile);
+  const platform::FileStamp seasonsStamp = platform::StampOf(ProgramFilePath(kAwardNotesSeasonsFileName).host);
+  const bool unchanged = s.SourceStamp == notesStamp && s.SeasonsStamp == seasonsStamp;
+  if (s.Loaded && s.SourceKey == key && unchanged) return;
+  const std::string source = notesFile.string();
+  if (s.Loaded && s.SourcePath == source && unchanged) {
     s.SourceKey = key;
     return;
   }
@@ -187,6 +192,8 @@ void CheckPlayerNotesTable() {
   s.Loaded = true;
   s.SourcePath = source;
   s.SourceKey = key;
+  s.SourceStamp = notesStamp;
+  s.SeasonsStamp = seasonsStamp;
   std::string text, path;
   switch (ReadProgramText(kAwardNotesFileName, text, path)) {
     case Read::Missing:

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace halvar::league {
 
 inline constexpr std::string_view kAwardNotesFileName = "BB-Award-Notes.txt";
@@ -31,6 +33,8 @@ struct PlayerNotesState {
   bool Loaded = false;
   std::string SourcePath;  // host path of the table file read; a new program folder reads again
   std::string SourceKey;   // the program folder and the drive it lies on, checked per player without a disk look-up
+  // The table file's and the season limits' stamps when read: an edit in place reads them again.
+  platform::FileStamp SourceStamp, SeasonsStamp;
   // False when the table file is missing or could not be read: notes are then left as they are.
   bool Available = false;
 };

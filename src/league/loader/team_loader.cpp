@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@
 #include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 
@@ -118,8 +120,18 @@ const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t numbe
   if (opened.aheadOnly && !std::binary_search(opened.aheadOnly->begin(), opened.aheadOnly->end(), number))
     return nullptr;
   for (const auto& run : opened.runs) {
-    if (number >= run.first && number < run.first + run.count)
-      return opened.aheadBytes + run.at + static_cast<std::size_t>(number - run.first) * opened.File().RecordLength();
+    if (number >= run.first && number < run.first + run.count) {
+      const std::size_t length = opened.File().RecordLength();
+      const std::uint8_t* bytes = opened.aheadBytes + run.at + static_cast<std::size_t>(number - run.first) * length;
+      if (platform::kept::Checking()) [[unlikely]] {
+        std::vector<std::uint8_t> fresh(length);
+        const bool read = opened.File().Read(number, fresh);
+        platform::kept::Expect(platform::kept::Kept::ReadAhead, read && std::memcmp(fresh.data(), bytes, length) == 0,
+                               [&] { return FileShownAs(opened.File()) + " record " + std::to_string(number) +
+                                            " was read ahead as the file no longer is"; });
+      }
+      return bytes;
+    }
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_state.h"
@@ -14,6 +15,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
@@ -315,6 +317,12 @@ StepResult PlayCommandChosen() {
   daily.ScheduleGameIndex = 0;
 
   const int game = kept != 0 ? kept : NextQueuedGame();
+  if (kept != 0 && platform::kept::Checking()) [[unlikely]] {
+    const int fresh = NextQueuedGame();
+    platform::kept::Expect(platform::kept::Kept::NextQueuedGame, fresh == kept, [&] {
+      return "game " + std::to_string(kept) + " kept, the schedule's next is game " + std::to_string(fresh);
+    });
+  }
   if (game == 0) {
     // What the run's message and the schedule shown next tell must be on file.
     EndPostingBatch();

@@ -163,6 +163,23 @@ TEST_F(PlayerNotesTest, AnotherProgramFolderHasItsTableReadAgain) {
   EXPECT_EQ(Notes(), "ROY-1979");
 }
 
+// The table edited in place, its length kept, and the season limits added
+// beside it, in the same program folder: each is read again at the next use.
+TEST_F(PlayerNotesTest, ATableEditedInTheSameFolderIsReadAgain) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  SetPlayer("Ann", "Lee", 1980);
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "MVP-1980");
+  WriteTable("Ann - Lee - ROY - 1979\r\n");
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "ROY-1979");
+  // Outside the seasons now limited to his name, his notes are left as they are.
+  WriteTable("Ann - Lee - ROY - 1979\r\n", "Ann - Lee - 1990 - 2000\r\n");
+  Extra().Set(extra::Notes, "kept");
+  AttachPlayerNotes();
+  EXPECT_EQ(Notes(), "kept");
+}
+
 TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
   WriteTable("Ann - Lee - MVP - 1980\r\n");
   SetPlayer("Ann", "Lee", 1980);
