@@ -25,6 +25,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "reports/report_command.h"
 #include "season/posting/posting_driver.h"
 
 namespace {
@@ -128,6 +129,11 @@ void Usage() {
       "            QVT.txt and printed; --figures prints only the league rates,\n"
       "            pitcher usage and club records, one \"name real replay\" a line\n"
       "            (NL or AL: of that league's players and clubs alone)\n"
+      "  report NAME [--html] [--to FILE] | report --list\n"
+      "            write a league report of Reports > League to the league folder's\n"
+      "            report file (--html: its HTML form; --to: to FILE instead) and\n"
+      "            print where; 'report website' builds the league web site; an\n"
+      "            unknown NAME or --list lists the names\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -191,6 +197,7 @@ int main(int argc, char** argv) {
       {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
       {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
       {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
+      {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

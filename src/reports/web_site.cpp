@@ -47,17 +47,10 @@ std::string City(int t) { return Trim(Team(t).Get(team::City)); }
 std::string Right(long long n, std::size_t width) { return RightAligned(std::to_string(n), width); }
 std::string LeftIn(long long n, std::size_t width) { return FixedText(std::to_string(n), width); }
 
-// A text and the blanks up to the next 14-column print zone.
-std::string ToPrintZone(const std::string& text) { return text + std::string(14 - text.size() % 14, ' '); }
-
 class Page {
  public:
   Page& Line(const std::string& text) {
     text_ += text + "\r\n";
-    return *this;
-  }
-  Page& Part(const std::string& text) {
-    text_ += text;
     return *this;
   }
   const std::string& Text() const { return text_; }
@@ -66,11 +59,22 @@ class Page {
   std::string text_;
 };
 
-std::string DisplayName() { return EscapeHtml(league::League().records.LeagueDisplayName); }
-std::string Footer() { return EscapeHtml(league::League().setup.EditionCreditText); }
+std::string DisplayName() { return league::League().records.LeagueDisplayName; }
 
+// Colours and fonts of the site's pages, the page colour apart: not every page has it.
+constexpr std::string_view kSiteStyle =
+    "h1 { color: #0000FF; }\r\n"
+    "h1.games { font-family: Arial, Helvetica, sans-serif; }\r\n"
+    "h1.upcoming { color: #339933; font-family: Arial, Helvetica, sans-serif; }\r\n"
+    "pre { font-family: \"Courier New\", Courier, monospace; }\r\n"
+    "pre.box { color: #000080; }";
+constexpr std::string_view kPaperStyle = "\r\nbody { background-color: #FAEBD7; }";
+
+std::string SiteStyle(bool paper) { return std::string(kSiteStyle) + (paper ? std::string(kPaperStyle) : std::string()); }
+
+// The rule and the league's notice that end every page.
 void CloseFrame(Page& p) {
-  p.Line("</PRE>").Line("</FONT>").Line("<HR>").Line("<ADDRESS>").Line(Footer()).Line("</ADDRESS>").Line("</BODY>").Line("</htmL>");
+  p.Line("<hr>").Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
 }
 
 struct Standing {
@@ -228,18 +232,13 @@ std::vector<std::string> WebStandingsLines() {
 std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice) {
   const auto& lg = league::League();
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>    " + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<HR>");
-  p.Line("<FONT  COLOR=BLUE>").Line("<body bgcolor=ANTIQUEWHITE>").Line("<H1>" + DisplayName() + "</H1>").Line("</FONT>");
-  p.Line("<HR>").Line("<FONT  FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>");
-  p.Line("<BASEFONT FACE=COURIER NEW>");
+  p.Line("<hr>").Line("<h1>" + EscapeHtml(DisplayName()) + "</h1>").Line("<hr>").Line("<pre>");
   for (const auto& line : standings) p.Line(EscapeHtml(line));
-  p.Line("");
-  if (choice.records) p.Line("<HR>").Line("<A HREF=").Part("records.htm>League Record Book</A>  ");
-  p.Line("");
-  p.Line("");
-  p.Line("<HR>");
+  p.Line("</pre>");
+  if (choice.records) p.Line("<hr>").Line("<p><a href=\"records.htm\">League Record Book</a></p>");
+  p.Line("<hr>");
   if (choice.boxScores > 0) {
-    p.Line("<FONT  COLOR=BLUE FACE=ARIAL>").Line(ToPrintZone("<H1>Recent Games") + "</H1>").Line("</FONT>");
+    p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 0;
     int listed = 0;
     for (int n = lg.schedule.ScoresCount; n >= 1; --n) {
@@ -247,14 +246,13 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
       if (game.Get(records::game_score::Status) == "U") continue;
       ++listed;
-      p.Line("<A HREF=");
-      p.Line(EscapeHtml(platform::LCase(Trim(game.Get(records::game_score::BoxFileName)))) + ".htm>" +
-             EscapeHtml(Trim(game.Get(records::game_score::Headline))) + "</A>");
+      // The page the builder writes for this entry, so every link leads somewhere.
+      p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(Trim(game.Get(records::game_score::Headline))) + "</a>");
     }
-    p.Line("<HR>");
+    p.Line("</pre>").Line("<hr>");
   }
   if (choice.upcomingGames) {
-    p.Line("<FONT  COLOR=339933 FACE=ARIAL>").Line(ToPrintZone("<H1>Upcoming Games") + "</H1>").Line("</FONT>");
+    p.Line("<h1 class=\"upcoming\">Upcoming Games</h1>").Line("<pre>");
     int listed = 0;
     for (int g = 1; g <= lg.schedule.ScheduleCount && listed < 30; ++g) {
       const auto& game = lg.schedule.ScheduleTable[static_cast<std::size_t>(g)];
@@ -265,31 +263,31 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       p.Line(EscapeHtml(monthName + " " + Right(game.Get(sg::Day), 2) + " " + City(game.Get(sg::VisitorTeam)) + " @ " +
                         City(game.Get(sg::HomeTeam))));
     }
-    p.Line("<HR>");
+    p.Line("</pre>").Line("<hr>");
   }
-  CloseFrame(p);
-  return p.Text();
+  p.Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
+  return HtmlDocument(DisplayName(), SiteStyle(true), p.Text());
 }
 
 std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour) {
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>" + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<FONT  COLOR=BLUE>");
-  if (bodyColour) p.Line("<body bgcolor=ANTIQUEWHITE>");
-  p.Line(ToPrintZone("<H1>" + DisplayName() + EscapeHtml(titleSuffix)) + "</H1>").Line("</FONT>").Line("<HR>");
-  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW>");
+  p.Line("<h1>" + EscapeHtml(DisplayName() + titleSuffix) + "</h1>").Line("<hr>").Line("<pre>");
   for (const auto& line : lines) p.Line(EscapeHtml(line));
+  p.Line("</pre>");
   CloseFrame(p);
-  return p.Text();
+  return HtmlDocument(DisplayName() + titleSuffix, SiteStyle(bodyColour), p.Text());
 }
 
 std::string WebBoxPage(const std::string& title, const season::BoxState& box) {
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<H1>" + EscapeHtml(title) + "</H1>").Line("</HEAD>").Line("<HR>");
-  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
-  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(box.BoxHeader.Get(records::box_header::BoxLines(k))));
+  p.Line("<h1>" + EscapeHtml(title) + "</h1>").Line("<hr>").Line("<pre class=\"box\">");
+  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(platform::RTrim(box.BoxHeader.Get(records::box_header::BoxLines(k)))));
+  p.Line("</pre>");
   CloseFrame(p);
-  return p.Text();
+  return HtmlDocument(title, SiteStyle(false), p.Text());
 }
+
+std::string BoxPageName(int scoreEntry) { return "box" + std::to_string(scoreEntry) + ".htm"; }
 
 bool BuildWebSite(const WebSiteChoice& choice) {
   auto& lg = league::League();
@@ -326,7 +324,7 @@ bool BuildWebSite(const WebSiteChoice& choice) {
       const int visitor = game.Get(records::game_score::VisitorTeam), home = game.Get(records::game_score::HomeTeam);
       const std::string title = City(visitor) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 1)) + " " +
                                 City(home) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 2));
-      write("box" + std::to_string(n) + ".htm", WebBoxPage(title, *box));
+      write(BoxPageName(n), WebBoxPage(title, *box));
     }
   }
   dialogs.SetBusy(false);

@@ -174,7 +174,7 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_EQ(platform::ReadWholeFile(out / "standings.txt"), "Week 1\r\nStandings & <Notes>\r\n  Boston     10   2\r\n.hidden\r\n");
   EXPECT_EQ(reportWindow->SaveAsHtml(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
   const auto page = platform::ReadWholeFile(out / "standings.htm").value_or("");
-  EXPECT_NE(page.find("<B>Standings &amp; &lt;Notes&gt;\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<b>Standings &amp; &lt;Notes&gt;</b>\r\n"), std::string::npos);
   EXPECT_EQ(page.find(".hidden"), std::string::npos);
   const QString pdf = QString::fromStdString((out / "standings.pdf").string());
   ASSERT_TRUE(reportWindow->PrintToPdf(pdf));
