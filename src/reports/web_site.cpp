@@ -29,6 +29,7 @@ namespace halvar::reports {
 
 namespace {
 
+using platform::FieldText;
 using platform::FixedText;
 using platform::Format;
 using platform::Left;
@@ -42,7 +43,7 @@ constexpr int kTeams = 80;
 
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 bool Active(int t) { return t >= 1 && t <= kTeams && Team(t).Get(team::Active) == 1; }
-std::string City(int t) { return Trim(Team(t).Get(team::City)); }
+std::string City(int t) { return FieldText(Team(t).Get(team::City)); }
 
 std::string Right(long long n, std::size_t width) { return RightAligned(std::to_string(n), width); }
 std::string LeftIn(long long n, std::size_t width) { return FixedText(std::to_string(n), width); }
@@ -131,14 +132,14 @@ std::vector<std::string> WebStandingsLines() {
   for (int d = 1; d <= 8; ++d) {
     if (!used[static_cast<std::size_t>(d)]) continue;
     if (d == 1) {
-      t.Add("  " + rules.Get(lr::LeagueNames, 1)).End();
+      t.Add("  " + FixedText(FieldText(rules.Get(lr::LeagueNames, 1)), 20)).End();
     } else if (d == 5) {
       t.End();
-      t.Add("  " + rules.Get(lr::LeagueNames, 2)).End();
+      t.Add("  " + FixedText(FieldText(rules.Get(lr::LeagueNames, 2)), 20)).End();
     } else {
       t.End();
     }
-    t.Add("  " + Left(rules.Get(lr::DivisionNames, static_cast<std::size_t>(d)), 13)).Tab(20).Add("  W   L   Pct    GB");
+    t.Add("  " + Left(FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(d))), 13)).Tab(20).Add("  W   L   Pct    GB");
     bool leaderSeen = false, showE = false;
     int leaderDiff = 0, magic = 0;
     for (int number : list) {
@@ -170,7 +171,7 @@ std::vector<std::string> WebStandingsLines() {
       }
       const auto& r = Team(number);
       const auto& m = lg.teams.ManagerTable[static_cast<std::size_t>(number)];
-      t.Add(prefix + FixedText(r.Get(team::City), 15));
+      t.Add(prefix + FixedText(FieldText(r.Get(team::City)), 15));
       t.Tab(20).Add(Right(s.wins, 3)).Tab(24).Add(Right(s.losses, 4)).Tab(28).Add(Pct(s.pct));
       t.Add(gb == 0 ? std::string("     -") : RightAligned(Format(gb, "##0.0"), 6));
       if (showE) t.Add((s.leader ? std::string("    -") : magic > 0 ? Right(magic, 5) : std::string("    E")) + " ");
@@ -205,7 +206,7 @@ std::vector<std::string> WebStandingsLines() {
     if (usedCount < 2) return false;
     t.End();
     if (heading) t.Add("  Wild Card Standings").End();
-    t.Add("  " + Left(rules.Get(lr::LeagueNames, firstDivision == 1 ? 1 : 2), 13)).Tab(17).Add("    W   L   Pct    GB ").End();
+    t.Add("  " + Left(FieldText(rules.Get(lr::LeagueNames, firstDivision == 1 ? 1 : 2)), 13)).Tab(17).Add("    W   L   Pct    GB ").End();
     bool first = true;
     int leaderDiff = 0;
     for (int number : list) {
@@ -218,7 +219,7 @@ std::vector<std::string> WebStandingsLines() {
       } else {
         gb = (leaderDiff - (s.wins - s.losses)) / 2.0;
       }
-      t.Add("  " + FixedText(Team(number).Get(team::City), 15));
+      t.Add("  " + FixedText(FieldText(Team(number).Get(team::City)), 15));
       t.Tab(19).Add(RightAligned(Format(s.wins, "##0"), 3)).Tab(23).Add(RightAligned(Format(s.losses, "##0"), 3));
       t.Tab(27).Add(Pct(s.pct)).Tab(33).Add(gb == 0 ? std::string("    -") : RightAligned(Format(gb, "##0.0"), 5)).End();
     }
@@ -247,7 +248,7 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       if (game.Get(records::game_score::Status) == "U") continue;
       ++listed;
       // The page the builder writes for this entry, so every link leads somewhere.
-      p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(Trim(game.Get(records::game_score::Headline))) + "</a>");
+      p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(FieldText(game.Get(records::game_score::Headline))) + "</a>");
     }
     p.Line("</pre>").Line("<hr>");
   }
@@ -316,7 +317,7 @@ bool BuildWebSite(const WebSiteChoice& choice) {
     for (int n = lg.schedule.ScoresCount; n >= 1 && counted < limit && failed.empty(); --n) {
       ++counted;
       const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
-      const std::string name = Trim(game.Get(records::game_score::BoxFileName));
+      const std::string name = FieldText(game.Get(records::game_score::BoxFileName));
       if (name.rfind("BOX", 0) != 0 || !platform::IsPlainFileName(name)) continue;
       // Read into a box of its own: building pages changes nothing in the game.
       auto box = std::make_unique<season::BoxState>();

@@ -38,6 +38,8 @@ def main(sim, root):
             continue
         run("--league", league, "report", name, "--to", str(pages / f"{name}.txt"))
         run("--league", league, "report", name, "--html", "--to", str(pages / f"{name}.htm"))
+        if b"\0" in (pages / f"{name}.txt").read_bytes():
+            faults.append(f"{name}.txt: NUL bytes")
     site = pathlib.Path(run("--league", league, "report", "website").strip().split(" is in ", 1)[1])
     checked = list(html_check.pages([pages, site]))
     if not any(p.name.startswith("box") for p in checked):

@@ -273,7 +273,7 @@ void MainWindow::RepaintOpeningPage() {
   for (int t = 1; t <= 80; ++t) {
     const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(t)];
     if (team.Get(records::team::Active) != 1) continue;
-    rows.push_back({t, platform::Trim(team.Get(records::team::City)), platform::Trim(team.Get(records::team::Abbreviation)),
+    rows.push_back({t, platform::FieldText(team.Get(records::team::City)), platform::FieldText(team.Get(records::team::Abbreviation)),
                     team.Get(records::team::Wins), team.Get(records::team::Losses)});
   }
   if (year <= 0 && !rows.empty()) year = lg.teams.TeamTable[static_cast<std::size_t>(rows[0].number)].Get(records::team::Year);
