@@ -126,7 +126,7 @@ void Usage() {
       "  check [--figures [NL|AL]]\n"
       "            the league statistics check of the current league: real and\n"
       "            replay figures side by side, written to the league folder's\n"
-      "            QVT.txt and printed; --figures prints only the league rates,\n"
+      "            LeagueCheck.txt and printed; --figures prints only the league rates,\n"
       "            pitcher usage and club records, one \"name real replay\" a line\n"
       "            (NL or AL: of that league's players and clubs alone)\n"
       "  report NAME [--html] [--to FILE] | report --list\n"
