@@ -155,6 +155,25 @@ class ReportSaveTest : public ReportViewerTest {
   std::vector<bool> asked;
 };
 
+TEST_F(ReportSaveTest, TheSaveOffersANameFromTheTitleLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string name;
+  };
+  const Case cases[] = {
+      {{"", ".note", "Manager Of The Year     Team"}, "Manager-Of-The-Year-Team.htm"},
+      {{"", "  1927 Records: A/B & C  "}, "1927-Records-A-B-C.htm"},
+      {{"", std::string(6, '\0')}, "report.htm"},
+      {{""}, "report.htm"},
+      {{"", std::string(60, 'x')}, std::string(40, 'x') + ".htm"},
+  };
+  for (const auto& c : cases) {
+    Viewer().ReportLines = c.lines;
+    Viewer().ReportLineTotal = static_cast<int>(c.lines.size()) - 1;
+    EXPECT_EQ(SuggestedReportPath(folder, ".htm"), folder / c.name) << c.lines.back();
+  }
+}
+
 TEST_F(ReportSaveTest, TextKeepsLeadingBlanksHiddenLinesAndTheNameAsTyped) {
   Viewer().ReportHeaderText = "My League";
   Viewer().ReportFooterText = "page end";
