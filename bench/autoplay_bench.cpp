@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -21,7 +22,6 @@
 #include "platform/state_reset.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
-#include "season/posting/posting_driver.h"
 #include "support/stand_in_posting.h"
 #include "support/test_dialogs.h"
 
@@ -40,7 +40,6 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder, b
     platform::SetDriveRoot(root);
     halvar::testing::TestDialogs dialogs;
     platform::SetDialogs(&dialogs);
-    if (posted) season::InstallPostGameChain();  // before any club is saved, as the program does
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", year}, HALVAR_SOURCE_DATA "/seasons") != 0 ||
@@ -49,7 +48,8 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder, b
       platform::SetDialogs(nullptr);
       break;
     }
-    if (!posted) halvar::testing::InstallStandInPosting();
+    std::optional<halvar::testing::StandInPosting> standIn;
+    if (!posted) standIn.emplace();
     season::Autoplay().Seeded = true;
     season::Autoplay().Seed = 1;
     state.ResumeTiming();

@@ -9,7 +9,7 @@
 #include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
-#include "engine/manager/game_end_step.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/result_dispatch.h"
@@ -20,11 +19,11 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
-#include "season/posting/posting_driver.h"
+#include "season/posting/game_saves.h"
 #include "support/stub_results.h"
 #include "support/test_dialogs.h"
 
@@ -42,17 +41,13 @@ class PostingSeason {
   bool ready = false;
 
   bool FinishedGame() {
-    // The saves are timed here, not at the game's end.
-    engine::TheGameEndHooks().SaveTeam = {};
+    // The saves are timed here: the game's end leaves them to its driver.
     if (!engine::SetUpHeadlessGame(5, 1)) return false;
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     engine::ClearResultProcedures();
     testing::RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = testing::DrawPlateAppearance;
-    if (engine::PlayHeadlessGame() < 0) return false;
-    league::Game().GameInProgress = "Y";
-    engine::TheGame().GameDoneShown = "N";
-    return true;
+    const platform::ScopedSeam drawn(engine::step_seam::FindResult, testing::DrawPlateAppearance);
+    return engine::PlayHeadlessGame() >= 0;
   }
 
  private:
@@ -63,7 +58,6 @@ class PostingSeason {
     root_ = fs::temp_directory_path() / ("halvar-bench-posting-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     platform::SetDriveRoot(root_);
-    season::InstallPostGameChain();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
     if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
@@ -81,7 +75,7 @@ bool SaveSlot(int slot) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-  return league::SaveTeam();
+  return season::SaveClubOfGame();
 }
 
 void BM_PostOneGame(benchmark::State& state) {

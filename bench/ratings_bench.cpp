@@ -6,7 +6,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "platform/state_reset.h"
 

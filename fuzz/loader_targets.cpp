@@ -28,7 +28,7 @@
 #include "league/files/startup.h"
 #include "league/files/teams.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/schedule_game_record.h"

@@ -17,8 +17,10 @@ play "$OLD" "$WORK/old" && play "$NEW" "$WORK/new" || { echo "a season could not
 python3 - "$WORK/old" "$WORK/new" <<'PY'
 import os, re, sys
 stamp = re.compile(rb'\(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d\)')
+# A writer's lock file names its process, and is no part of the league.
 def files(root):
-    return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
+    return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs
+            if not f.endswith('.lock')}
 a, b = (os.path.join(r, 'C', 'vantrel-data') for r in sys.argv[1:3])
 fa, fb = files(a), files(b)
 bad = sorted(fa ^ fb)

@@ -12,7 +12,6 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
-#include "season/posting/posting_driver.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
 #include "ui/schedule/schedule_window.h"
@@ -76,7 +75,6 @@ int main(int argc, char** argv) {
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
-  halvar::season::InstallPostGameChain();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   // The splash comes once the setup is read: it shows the league it loads.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,17 +17,21 @@
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_command.h"
 #include "league/files/parks.h"
+#include "league/files/run_access.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "reports/report_command.h"
-#include "season/posting/posting_driver.h"
 
 namespace {
 
@@ -44,11 +49,98 @@ std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp125
 // that found files damaged and left them as they were.
 constexpr int kLeagueRefused = 4;
 constexpr int kFilesLeftDamaged = 3;
+// A command that may write, refused because another run writes the league.
+constexpr int kLeagueInUse = 5;
+
+// The commands that may write the league or the setup; every other command
+// only reads and writes nothing at all.
+bool MayWrite(const std::string& command) {
+  // "report" writes the league folder's report file, the web site or the file it is given.
+  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
+         command == "report";
+}
+
+// Whether the data root has been set up (its program folder holds the data
+// drive file): the first start of any command sets it up, and so writes.
+bool DataRootSetUp() {
+  return platform::FileExists(platform::HostPath(league::DataDriveFilePath()));
+}
+
+// Takes the locks a writing command holds for its run, or holds a reading
+// command's changes in memory. False after a message when another run writes.
+bool ChooseAccess(const std::string& command, const Options& options) {
+  if (!MayWrite(command) && DataRootSetUp()) {
+    league::SetRunAccess(league::RunAccess::Reader);
+    platform::HoldChangesInMemory();
+    return true;
+  }
+  league::SetRunAccess(league::RunAccess::Writer);
+  // The league asked for first, so that a second writer of it is told so.
+  const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
+                      league::LockProgramFolderForRun();
+  if (!locked) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
+    return false;
+  }
+  // The start-up's upkeep is held until it is known to have found no file
+  // damaged; a posting cut off before is finished on the disk at once. The
+  // first start, which sets the data root up, writes as it goes.
+  if (DataRootSetUp()) platform::HoldChangesInMemory(true);
+  return true;
+}
+
+// The commands that play the league's own games: one that found a file of
+// it damaged at the start-up does not go on, and writes nothing.
+bool PlaysTheLeague(const std::string& command) { return command == "autoplay" || command == "play-game"; }
+
+// The temporary files of whole-file writes a run killed part way left beside
+// the setup, the program's files and the league's.
+void RemoveLeftTemporaryFiles() {
+  const auto& folders = league::League().folders;
+  for (const std::string& file : {league::GameSetupFilePath(), league::DataDriveFilePath()})
+    platform::RemoveLeftTemporaryFiles(platform::HostPath(file).parent_path());
+  if (league::IsLeagueFolderPath(folders.LeagueFolder))
+    platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
+}
+
+// After the start-up of a command that may write: its upkeep written (or,
+// for a command that plays a league found damaged, dropped). False when the
+// command must not go on.
+bool EndStartUpHold(const std::string& command) {
+  if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
+  const bool damaged = !league::League().files.DamagedFiles.empty();
+  const platform::CommitResult written = platform::EndHold(!damaged);
+  if (damaged && PlaysTheLeague(command)) {
+    std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
+    return false;
+  }
+  if (damaged) return true;
+  if (written.outcome == platform::CommitOutcome::Committed) {
+    RemoveLeftTemporaryFiles();
+    return true;
+  }
+  std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n", written.failedPath.c_str(),
+               written.reason.empty() ? "" : ": ", written.reason.c_str());
+  return false;
+}
 
 // False when the league named by --league was refused: the command must not go
 // on with whatever league was open before.
+// Whether `folder` (Windows form) holds a league: its team file is there. A
+// folder with none (the data or program folder, say) would be made one.
+bool HoldsALeague(const std::string& folder) {
+  std::string chosen = folder;
+  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
+  return platform::FileExists(platform::ResolveCase(platform::HostPath(chosen + "Teamdata")));
+}
+
 bool StartUp(const Options& options) {
-  season::InstallPostGameChain();  // before any club is saved
+  if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
+      !HoldsALeague(options.league)) {
+    std::fprintf(stderr, "halvar-sim: the folder %s holds no league (no team file); it was not opened\n",
+                 Out(options.league).c_str());
+    return false;
+  }
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (options.league.empty() || league::SwitchLeague(options.league)) return true;
@@ -119,14 +211,16 @@ void Usage() {
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
       "            given) and print the standings and leaders; Ctrl-C posts the game\n"
       "            in hand, saves and stops, and the next run goes on from there\n"
-      "  install-season YEAR [LEAGUE]\n"
+      "  install-season YEAR [LEAGUE] [--replace]\n"
       "            install a bundled season (1927, 1968, 2019) into the data root's\n"
       "            seasons folder and print its league folder: with no league the\n"
-      "            whole season, both leagues in one folder; NL or AL alone\n"
+      "            whole season, both leagues in one folder; NL or AL alone. A\n"
+      "            league there is kept beside it (.old-N); one that has played\n"
+      "            games is left as it is unless --replace is given\n"
       "  check [--figures [NL|AL]]\n"
       "            the league statistics check of the current league: real and\n"
-      "            replay figures side by side, written to the league folder's\n"
-      "            LeagueCheck.txt and printed; --figures prints only the league rates,\n"
+      "            replay figures side by side, printed (nothing is written);\n"
+      "            --figures prints only the league rates,\n"
       "            pitcher usage and club records, one \"name real replay\" a line\n"
       "            (NL or AL: of that league's players and clubs alone)\n"
       "  report NAME [--html] [--to FILE] | report --list\n"
@@ -139,7 +233,11 @@ void Usage() {
       "            historical schedules (no season named: the import tool's fourteen);\n"
       "            YEAR BOTH joins that year's NL and AL folders into the whole season\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
-      "            left as it is, 4 the league named by --league was not opened\n");
+      "            left as it is, 4 the league named by --league was not opened,\n"
+      "            5 another run is writing the league (a command that may write\n"
+      "            is refused at once; the reading commands write nothing at all),\n"
+      "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
+      "            checks every value kept for speed against a fresh one)\n");
 }
 
 }  // namespace
@@ -161,7 +259,13 @@ int main(int argc, char** argv) {
       halvar::formulas::SeedRandom(*options.seed);
       seeded = true;
     } else if (a == "--drive-root") {
-      halvar::platform::SetDriveRoot(value());
+      const std::string root = value();
+      std::error_code ec;
+      // Made all the same (a script may name a fresh one), but never without a word.
+      if (!std::filesystem::exists(root, ec))
+        std::fprintf(stderr, "halvar-sim: the drive root %s does not exist; a new data root is set up there\n",
+                     root.c_str());
+      halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
       options.league = halvar::platform::Utf8ToCp1252(value());
     } else if (a == "--help" || a == "-h") {
@@ -205,8 +309,20 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  if (!StartUp(options)) return kLeagueRefused;
-  int result = it->second(options);
+  if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
+  if (!StartUp(options)) {
+    if (!halvar::league::RunRefusal().empty()) {
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
+      return kLeagueInUse;
+    }
+    return kLeagueRefused;
+  }
+  if (!halvar::league::RunRefusal().empty()) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
+    return kLeagueInUse;
+  }
+  const bool goOn = EndStartUpHold(options.args[0]);
+  int result = goOn ? it->second(options) : 1;
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   if (!damaged.empty()) {
     std::fflush(stdout);
@@ -214,6 +330,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
     }
     result = kFilesLeftDamaged;
+  }
+  if (halvar::platform::kept::Checking()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kept values checked against fresh ones, none differed:\n%s",
+                 halvar::platform::kept::Summary().c_str());
   }
   return result;
 }

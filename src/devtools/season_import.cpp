@@ -15,7 +15,7 @@
 #include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "league/files/game_globals.h"
 #include "platform/basic.h"

@@ -15,7 +15,7 @@
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -42,50 +42,36 @@ std::string MapFolder(const std::string& drive, const std::string& hostFolder) {
 
 std::string SeasonPackageName(const std::string& seasonFolder) { return seasonFolder + ".zip"; }
 
-bool InstallSeasonPackage(const fs::path& package, const fs::path& seasons, const std::string& folder,
-                          std::string* error) {
+std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::path& seasons, const std::string& folder,
+                                            std::string* error) {
   std::error_code ec;
   // A folder of its own beside the league: a package that proves damaged or
   // unsafe half way leaves the installed league as it was.
-  const fs::path stage = seasons / (folder + ".installing");
+  const fs::path stage = StagingFolder(seasons, folder);
   fs::remove_all(stage, ec);
-  auto fail = [&](std::string why) {
+  auto fail = [&](std::string why) -> std::optional<fs::path> {
     fs::remove_all(stage, ec);
     if (error) *error = std::move(why);
-    return false;
+    return std::nullopt;
   };
   const auto unzipped = platform::UnzipAll(package, stage);
   if (!unzipped.ok) return fail(unzipped.error);
   // Every member must lie inside the league's own folder.
-  std::vector<fs::path> files;
+  std::size_t files = 0;
   for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const fs::path rel = fs::relative(it->path(), stage, ec);
     if (rel.empty() || *rel.begin() != fs::path(folder)) {
       return fail("it holds " + rel.string() + ", which is not in its folder " + folder);
     }
-    files.push_back(rel);
+    ++files;
   }
   if (ec) return fail("it could not be unpacked whole");
-  if (files.empty()) return fail("it holds no files of " + folder);
-
-  const fs::path target = platform::ResolveCase(seasons / folder);
-  if (!fs::exists(target, ec)) {
-    fs::rename(stage / folder, target, ec);
-    if (ec) return fail("the league folder could not be put in place: " + ec.message());
-  } else {
-    // A league installed before: the package's files replace its own one by one
-    // (each rename whole); files the package does not hold stay.
-    for (const auto& rel : files) {
-      const fs::path to = platform::ResolveCase(seasons / rel);
-      fs::create_directories(to.parent_path(), ec);
-      fs::rename(stage / rel, to, ec);
-      if (ec) return fail("the file " + rel.string() + " could not be put in place: " + ec.message());
-    }
-  }
-  fs::remove_all(stage, ec);
-  return true;
+  if (files == 0) return fail("it holds no files of " + folder);
+  return stage / folder;
 }
+
+fs::path StagingFolder(const fs::path& seasons, const std::string& folder) { return seasons / (folder + ".installing"); }
 
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
@@ -159,9 +145,9 @@ namespace {
 // Each club's first load repairs its players and marks the repairs done in the
 // manager file at once; saving every club right after the install keeps those
 // repairs with the marks, so every later load of a club starts from the same
-// players whether or not a game was posted in between.
+// players whether or not a game was posted in between. `folder` is where the
+// league is unpacked, before it is put in place.
 bool SettleInstalledClubs(const std::string& folder) {
-  const std::string previous = league::League().folders.LeagueFolder;
   if (!league::SwitchLeague(folder)) return false;
   league::Game().GameInProgress = "N";
   auto& loader = league::TeamLoader();
@@ -175,19 +161,120 @@ bool SettleInstalledClubs(const std::string& folder) {
   }
   league::ClearTeamSlot(1);
   league::Game().SideTeamNumber[1] = 0;
-  // Back to the league that was open, when there was one.
-  if (league::IsLeagueFolderPath(previous) && !platform::EqualsIgnoreCase(previous, folder + "\\") &&
-      !platform::EqualsIgnoreCase(previous, league::SeasonsFolderPath()) &&
-      platform::DirectoryExists(platform::HostPath(previous)))
-    league::SwitchLeague(previous);
   return ok;
+}
+
+// Whether the league in `folder` (host path) has posted games: its scores file
+// holds a record for each.
+bool HasPostedGames(const fs::path& folder) { return platform::FileLength(platform::ResolveCase(folder / "BBSCORES")) > 0; }
+
+// The first free name beside `target` for the league folder moved aside.
+fs::path AsideName(const fs::path& target) {
+  for (int n = 1;; ++n) {
+    fs::path aside = target;
+    aside += ".old-" + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(aside, ec)) return aside;
+  }
+}
+
+// Puts the settled league from `staged` in place at `target`, moving a league
+// there aside first (to `aside`); false with the reason when neither moved.
+bool PutInPlace(const fs::path& staged, const fs::path& target, const fs::path& aside, std::string& why) {
+  std::error_code ec;
+  const bool there = fs::exists(target, ec);
+  if (there) {
+    fs::rename(target, aside, ec);
+    if (ec) {
+      why = "the league there could not be moved aside to " + aside.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  fs::rename(staged, target, ec);
+  if (!ec) return true;
+  why = "the league folder could not be put in place: " + ec.message();
+  std::error_code back;
+  if (there) fs::rename(aside, target, back);
+  return false;
+}
+
+// Installs one league folder of the season from `package`: false after a
+// message, the seasons folder and the league open before as they were.
+bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace) {
+  const fs::path seasonsHost = platform::HostPath(seasons);
+  const fs::path target = platform::ResolveCase(seasonsHost / folder);
+  std::error_code ec;
+  const bool there = fs::exists(target, ec);
+  if (there && !replace && HasPostedGames(target)) {
+    std::fprintf(stderr,
+                 "halvar-sim: the league %s%s has played games and is left as it is; give --replace to install "
+                 "the season afresh, keeping the played league beside it\n",
+                 Out(seasons).c_str(), folder.c_str());
+    return false;
+  }
+  std::string error;
+  const auto staged = UnpackSeasonPackage(package, seasonsHost, folder, &error);
+  if (!staged) {
+    std::fprintf(stderr, "halvar-sim: could not install %s: %s; the seasons folder has been left as it was\n",
+                 package.c_str(), error.c_str());
+    return false;
+  }
+  const fs::path stage = StagingFolder(seasonsHost, folder);
+  const std::string stagedFolder = seasons + folder + ".installing\\" + folder;
+  auto& lg = league::League();
+  const std::string previous = lg.folders.LeagueFolder;
+  const auto recent = lg.folders.RecentLeagues;
+  const bool settled = SettleInstalledClubs(stagedFolder);
+  // Back to the league that was open, when there was one: the new one
+  // becomes the current league only when none was.
+  const std::string finalFolder = seasons + folder;
+  const bool backToPrevious = league::IsLeagueFolderPath(previous) &&
+                              !platform::EqualsIgnoreCase(previous, finalFolder + "\\") &&
+                              !platform::EqualsIgnoreCase(previous, league::SeasonsFolderPath()) &&
+                              platform::DirectoryExists(platform::HostPath(previous));
+  const fs::path aside = AsideName(target);
+  std::string why;
+  const bool placed = settled && PutInPlace(*staged, target, aside, why);
+  fs::remove_all(stage, ec);
+  if (backToPrevious || !placed) {
+    if (league::IsLeagueFolderPath(previous) && platform::DirectoryExists(platform::HostPath(previous)))
+      league::SwitchLeague(previous);
+  } else {
+    league::SwitchLeague(finalFolder);
+  }
+  // The list of recent leagues as the install leaves it, never naming the
+  // folder it was unpacked in.
+  lg.folders.RecentLeagues = recent;
+  if (placed) league::PutRecentLeagueFirst(finalFolder + "\\");
+  if (placed && backToPrevious) league::PutRecentLeagueFirst(previous);
+  if (!placed && league::IsLeagueFolderPath(previous)) league::PutRecentLeagueFirst(previous);
+  league::SaveRecentLeagues();
+  if (!settled) {
+    std::fprintf(stderr,
+                 "halvar-sim: %s could not be installed: its clubs could not all be loaded and saved%s%s; the seasons "
+                 "folder has been left as it was\n",
+                 folder.c_str(), lg.MessageText.empty() ? "" : ": ", Out(lg.MessageText).c_str());
+    return false;
+  }
+  if (!placed) {
+    std::fprintf(stderr, "halvar-sim: %s could not be installed: %s; the seasons folder has been left as it was\n",
+                 folder.c_str(), why.c_str());
+    return false;
+  }
+  if (there)
+    std::fprintf(stderr, "halvar-sim: the league that was in %s%s is kept in %s%s\n", Out(seasons).c_str(),
+                 folder.c_str(), Out(seasons).c_str(), aside.filename().c_str());
+  return true;
 }
 
 }  // namespace
 
-int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& packageFolder) {
+int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::path& packageFolder) {
+  std::vector<std::string> args;
+  bool replace = false;
+  for (const std::string& a : arguments) (a == "--replace" ? replace = true : (args.push_back(a), false));
   if (args.size() < 2 || args.size() > 3) {
-    std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE]\n");
+    std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE] [--replace]\n");
     return 2;
   }
   const int year = std::atoi(args[1].c_str());
@@ -208,25 +295,14 @@ int InstallSeasonCommand(const std::vector<std::string>& args, const fs::path& p
     return 1;
   }
   const std::string seasons = league::SeasonsFolderPath();
-  const fs::path target = platform::HostPath(seasons);
-  platform::MakeDirectory(target);
+  platform::MakeDirectory(platform::HostPath(seasons));
   for (const auto& folder : folders) {
     const fs::path package = packageFolder / SeasonPackageName(folder);
     if (!platform::FileExists(package)) {
       std::fprintf(stderr, "halvar-sim: no bundled season package %s\n", package.c_str());
       return 1;
     }
-    std::string error;
-    if (!InstallSeasonPackage(package, target, folder, &error)) {
-      std::fprintf(stderr, "halvar-sim: could not install %s: %s; the seasons folder has been left as it was\n",
-                   package.c_str(), error.c_str());
-      return 1;
-    }
-    if (!SettleInstalledClubs(seasons + folder)) {
-      std::fprintf(stderr, "halvar-sim: %s was installed but its clubs could not all be loaded and saved\n",
-                   folder.c_str());
-      return 1;
-    }
+    if (!InstallLeagueFolder(package, seasons, folder, replace)) return 1;
     std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());
   }
   return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,27 @@ namespace halvar::devtools {
 // `args` starts with the command word. Returns the exit status.
 int ImportSeasonCommand(const std::vector<std::string>& args);
 
-// install-season YEAR [LEAGUE]: unpacks the bundled package of that season
-// from `packageFolder` into the data root's seasons folder and prints the
-// league folder made: with no league the whole season (both leagues), else
-// the one league.
+// install-season YEAR [LEAGUE] [--replace]: unpacks the bundled package of
+// that season from `packageFolder` into the data root's seasons folder and
+// prints the league folder made: with no league the whole season (both
+// leagues), else the one league. All or nothing: the league is unpacked and
+// its clubs settled in a folder beside, then renamed into place. A league
+// already there is moved aside (renamed with ".old-N"), and one that has
+// posted games only with --replace.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
 // standings: the current league's clubs by league, with real and replay won-lost.
 int StandingsCommand(const std::vector<std::string>& args);
 
-// Installs one season package into the host folder `seasons`: every member is
-// unpacked and checked in a folder of its own beside the league first, and only
-// a package that is whole, with every member inside the league's folder
-// `folder`, is moved into place (over the files of an earlier install). False,
-// with the reason in `error`, when the seasons folder was left as it was.
-bool InstallSeasonPackage(const std::filesystem::path& package, const std::filesystem::path& seasons,
-                          const std::string& folder, std::string* error);
+// Unpacks one season package into a folder of its own beside the league in
+// the host folder `seasons` (`StagingFolder`), and checks it: the league's
+// folder as unpacked there, when the package is whole and every member lies
+// inside the league's folder `folder`; else nullopt, with the reason in
+// `error`, the staging folder gone and the seasons folder as it was.
+std::optional<std::filesystem::path> UnpackSeasonPackage(const std::filesystem::path& package,
+                                                         const std::filesystem::path& seasons,
+                                                         const std::string& folder, std::string* error);
+std::filesystem::path StagingFolder(const std::filesystem::path& seasons, const std::string& folder);
 
 // The package file of a season folder name: "<folder>.zip".
 std::string SeasonPackageName(const std::string& seasonFolder);

@@ -12,7 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/files.h"

@@ -10,7 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "league/ratings/usage_allowances.h"
 #include "league/ratings/usage_preferences.h"

@@ -5,7 +5,6 @@
 
 #include "formulas/state.h"
 #include "formulas/text.h"
-#include "league/files/league_state.h"
 #include "records/era_record.h"
 #include "records/park_record.h"
 
@@ -44,17 +43,21 @@ ParkHitFactors FactorsOf(const records::ParkRecord& park, int year, int hand) {
   return f;
 }
 
-// The era-table entry of the season, or null for a league the table does not hold.
-const records::EraRecord* SeasonRates(int year, int league) {
+// The era-table entry of the season, or null for a season the table does not hold.
+const records::EraRecord* SeasonRates(const NormTables& tables, int year, int league) {
   if (league < 1 || league > records::era::kLeagues) return nullptr;
-  return &league::League().era.At(year, league);
+  const int entry = records::era::RecordNumber(year, league) - 1;
+  if (entry < 0 || static_cast<std::size_t>(entry) >= tables.era.size()) return nullptr;
+  return &tables.era[static_cast<std::size_t>(entry)];
 }
 
 // The norm of park `park` for one hand; leaves the value before its floor in WorkDouble.
-double ParkHandNorm(const records::EraRecord& era, int park, int year, int hand) {
+double ParkHandNorm(const NormTables& tables, const records::EraRecord& era, int park, int year, int hand) {
   FormulaState& f = Formulas();
-  return HandRunNorm(RatesOf(era), FactorsOf(league::League().parks.ParkTable[park], year, hand), &f.WorkDouble);
+  return HandRunNorm(RatesOf(era), FactorsOf(tables.parks[static_cast<std::size_t>(park)], year, hand), &f.WorkDouble);
 }
+
+constexpr int kReferencePark = 1;
 
 }  // namespace
 
@@ -81,26 +84,27 @@ double HandRunNorm(const LeagueRates& r, const ParkHitFactors& park, double* bef
   return x < 2 ? 2 : x;
 }
 
-void ComputeReferenceRunNorm() {
+void ComputeReferenceRunNorm(const NormTables& tables) {
   FormulaState& f = Formulas();
-  if (!NormYearInRange(f.NormYear)) return;
-  const records::EraRecord* era = SeasonRates(f.NormYear, f.NormLeague);
+  if (!NormYearInRange(f.NormYear) || tables.parks.size() <= kReferencePark) return;
+  const records::EraRecord* era = SeasonRates(tables, f.NormYear, f.NormLeague);
   if (!era) return;  // a league the table does not hold: quietly left as it was
   double norms[3] = {};
-  for (f.SideIndex = 1; f.SideIndex <= 2; ++f.SideIndex) norms[f.SideIndex] = ParkHandNorm(*era, 1, f.NormYear, f.SideIndex);
+  for (f.SideIndex = 1; f.SideIndex <= 2; ++f.SideIndex)
+    norms[f.SideIndex] = ParkHandNorm(tables, *era, kReferencePark, f.NormYear, f.SideIndex);
   f.ReferenceRunNorm = (2 * norms[2] + norms[1]) / 3;
 }
 
-void ComputePlusStatNorms() {
-  ComputeReferenceRunNorm();
+void ComputePlusStatNorms(const NormTables& tables) {
+  ComputeReferenceRunNorm(tables);
   FormulaState& f = Formulas();
   f.ParkRunNorms[1] = f.ParkRunNorms[2] = f.ParkRunNorms[3] = 0;
-  if (f.NormParkNumber < 1 || f.NormParkNumber > league::kParkCount) return;
+  if (f.NormParkNumber < 1 || static_cast<std::size_t>(f.NormParkNumber) >= tables.parks.size()) return;
   if (!NormYearInRange(f.NormYear)) return;
-  const records::EraRecord* era = SeasonRates(f.NormYear, f.NormLeague);
+  const records::EraRecord* era = SeasonRates(tables, f.NormYear, f.NormLeague);
   if (!era) return;
   for (f.SideIndex = 1; f.SideIndex <= 2; ++f.SideIndex)
-    f.ParkRunNorms[f.SideIndex] = ParkHandNorm(*era, f.NormParkNumber, f.NormYear, f.SideIndex);
+    f.ParkRunNorms[f.SideIndex] = ParkHandNorm(tables, *era, f.NormParkNumber, f.NormYear, f.SideIndex);
   f.ParkRunNorms[3] = (2 * f.ParkRunNorms[2] + f.ParkRunNorms[1]) / 3;
 }
 

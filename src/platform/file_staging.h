@@ -37,6 +37,8 @@ void ReplaceTaking(StagedFile& file, std::string&& contents);
 void Append(StagedFile& file, std::string_view data);
 // The file exists from now on (an open that creates it).
 void Create(StagedFile& file);
+// The file is gone from now on (a removal).
+void Remove(StagedFile& file);
 bool Exists(const StagedFile& file);
 // Whether an open for writing has found the file (or its folder) writable in
 // this transaction: the look is not made again for the same transaction.

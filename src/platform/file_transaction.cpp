@@ -218,6 +218,9 @@ struct TransactionState {
   std::uint64_t writes = 0;
   std::uint64_t failAt = 0;
   bool failLater = false;
+  // A run that only reads: the transaction stays open and nothing is written.
+  bool held = false;
+  bool heldReplays = false;  // while held, journals are replayed on the disk all the same
 
   TransactionState() = default;
   TransactionState(const TransactionState&) = delete;
@@ -266,7 +269,7 @@ void DropStaged() {
   State().undo.Clear();
   State().savepoint = 0;
   State().files.clear();
-  State().open = false;
+  State().open = State().held;
 }
 
 // The first patch of `f` that starts after `offset`.
@@ -346,12 +349,17 @@ void Uncover(StagedFile& f, std::uint64_t from, std::uint64_t to) {
 // and not others), and ends in them: END!, the sequence, the length, the check.
 // The fourth is the third with a cheaper check (`Check`; the third's is
 // `LaneCheck`): the new files are long, and every byte of them is checked.
-// A spent journal's mark is zero but for its last byte, which keeps the kind.
-constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '4'};
+// The fifth is the fourth with each file named relative to the journal's
+// folder, so a league moved or copied with a journal pending is mended where
+// it now lies; the earlier kinds name files by their full host paths.
+// A spent journal's mark is zero but for its last byte, which keeps the kind;
+// the rest stays whole, so its sequence still tells what was applied last.
+constexpr char kMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '5'};
+constexpr char kFourthMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '4'};
 constexpr char kThirdMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '3'};
 constexpr char kSecondMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '2'};
 constexpr char kFirstMagic[8] = {'H', 'A', 'L', 'J', 'R', 'N', 'L', '1'};
-constexpr std::uint8_t kSpent[8] = {0, 0, 0, 0, 0, 0, 0, '4'};
+constexpr std::uint8_t kSpent[8] = {0, 0, 0, 0, 0, 0, 0, '5'};
 constexpr std::string_view kBesideSuffix = ".posting-new";
 enum class EntryKind : std::uint8_t { Patched = 0, Replaced = 1, Beside = 2 };
 constexpr char kEnd[4] = {'E', 'N', 'D', '!'};
@@ -559,7 +567,8 @@ bool TakeBytes(const std::string& in, std::size_t& pos, std::size_t n, std::stri
 
 // One file of a journal: what the commit does to it.
 struct JournalFile {
-  std::string path;
+  std::string path;  // the host path (a relative name is resolved against the journal's folder)
+  bool namedInFull = false;  // the journal named it by its full host path (an earlier kind)
   bool replaced = false;
   bool beside = false;  // written whole beside its place: only moved
   bool besideJustWritten = false;  // by this commit, not read from a journal: it is there
@@ -576,16 +585,32 @@ struct Journal {
   std::vector<JournalFile> files;
 };
 
-// The kind a journal's mark (whole or spent) tells: the third, else the second.
+// The kind a journal's mark (whole or spent) tells: the third or later, else the second.
 int KindOf(const std::string& in) {
   if (in.size() < sizeof kMagic) return 2;
   const char last = in[sizeof kMagic - 1];
-  return last == '4' ? 4 : last == '3' ? 3 : 2;
+  return last >= '3' && last <= '5' ? last - '0' : 2;
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// How a journal of the fifth kind names `path`: relative to `folder`, the
+// journal's, where the two can be related.
+std::string NameInJournal(const std::string& path, const fs::path& folder) {
+  const fs::path relative = fs::path(path).lexically_relative(folder);
+  return relative.empty() ? path : relative.string();
+}
+
+// The host path of a name read from a journal in `folder`.
+std::string PathFromJournal(std::string name, const fs::path& folder, int journalKind) {
+  if (journalKind < 5 || fs::path(name).is_absolute()) return name;
+  return (folder / name).lexically_normal().string();
 }
 
 // The entries of a journal's body from `pos` on, as far as they go whole; false
-// when one is cut off or damaged.
-bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std::vector<JournalFile>& files) {
+// when one is cut off or damaged. `folder` is the journal's.
+bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, const fs::path& folder,
+                   std::vector<JournalFile>& files) {
   std::uint32_t count = 0;
   if (!Take(in, pos, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -596,6 +621,8 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std
         !Take(in, pos, f.length) || !Take(in, pos, patches))
       return false;
     if (journalKind > 1 && kind > static_cast<std::uint8_t>(EntryKind::Beside)) return false;
+    f.namedInFull = journalKind < 5 || fs::path(f.path).is_absolute();
+    f.path = PathFromJournal(std::move(f.path), folder, journalKind);
     f.beside = journalKind > 1 && kind == static_cast<std::uint8_t>(EntryKind::Beside);
     f.replaced = kind != 0 && !f.beside;
     if (f.beside && patches != 0) return false;
@@ -612,10 +639,11 @@ bool DecodeEntries(const std::string& in, std::size_t& pos, int journalKind, std
   return true;
 }
 
-// A complete journal; false for one cut off, damaged or spent.
-bool DecodeJournal(const std::string& in, Journal& journal) {
+// A complete journal found in `folder`; false for one cut off, damaged or spent.
+bool DecodeJournal(const std::string& in, const fs::path& folder, Journal& journal) {
   if (in.size() < sizeof kMagic + sizeof kEnd + 8) return false;
-  if (std::memcmp(in.data(), kMagic, sizeof kMagic) == 0) journal.kind = 4;
+  if (std::memcmp(in.data(), kMagic, sizeof kMagic) == 0) journal.kind = 5;
+  else if (std::memcmp(in.data(), kFourthMagic, sizeof kMagic) == 0) journal.kind = 4;
   else if (std::memcmp(in.data(), kThirdMagic, sizeof kMagic) == 0) journal.kind = 3;
   else if (std::memcmp(in.data(), kSecondMagic, sizeof kMagic) == 0) journal.kind = 2;
   else if (std::memcmp(in.data(), kFirstMagic, sizeof kMagic) == 0) journal.kind = 1;
@@ -639,8 +667,48 @@ bool DecodeJournal(const std::string& in, Journal& journal) {
   }
   if (std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0) return false;
   std::size_t pos = sizeof kMagic;
-  return DecodeEntries(in, pos, journal.kind, journal.files) && pos == tail;
+  return DecodeEntries(in, pos, journal.kind, folder, journal.files) && pos == tail;
 }
+
+// The sequence of a journal of the third kind or later marked spent, its
+// bytes after the mark as they were written; 0 for any other contents.
+std::uint64_t SpentSequence(const std::string& in) {
+  if (in.size() < sizeof kMagic + kThirdTail) return 0;
+  for (std::size_t i = 0; i + 1 < sizeof kMagic; ++i)
+    if (in[i] != 0) return 0;
+  const int kind = KindOf(in);
+  if (kind < 3) return 0;
+  const std::size_t tail = in.size() - kThirdTail;
+  std::uint64_t sequence = 0, total = 0, check = 0;
+  std::memcpy(&sequence, in.data() + tail + sizeof kEnd, 8);
+  std::memcpy(&total, in.data() + tail + sizeof kEnd + 8, 8);
+  std::memcpy(&check, in.data() + tail + sizeof kEnd + 16, 8);
+  if (total != in.size() || std::memcmp(in.data() + tail, kEnd, sizeof kEnd) != 0) return 0;
+  if (CheckOf(kind, [&](auto& c) { c.Add(in.data() + sizeof kMagic, in.size() - sizeof kMagic - 8); }) != check)
+    return 0;
+  return sequence;
+}
+
+// What a pair of journal files holds: the sequence of the last journal marked
+// spent (its changes, and every earlier journal's, are on the disk), and
+// whether a whole journal is one to apply, being later than that. A journal
+// of the first two kinds came alone and has no sequence: it is always applied.
+struct PairState {
+  std::uint64_t lastSpent = 0;
+  std::uint64_t highest = 0;  // of every journal of the pair, spent or whole
+};
+PairState StateOfPair(const std::array<std::optional<std::string>, 2>& contents, const fs::path& folder) {
+  PairState state;
+  for (const auto& c : contents) {
+    if (!c) continue;
+    state.lastSpent = std::max(state.lastSpent, SpentSequence(*c));
+    Journal j;
+    if (DecodeJournal(*c, folder, j)) state.highest = std::max(state.highest, j.sequence);
+  }
+  state.highest = std::max(state.highest, state.lastSpent);
+  return state;
+}
+bool ToApply(const Journal& j, const PairState& pair) { return j.kind < 3 || j.sequence > pair.lastSpent; }
 
 fs::path BesidePath(const fs::path& path) {
   fs::path beside = path;
@@ -679,10 +747,10 @@ bool BesideFilesWhole(const Journal& journal) {
 // their places: its body is read as far as it goes whole. Only names with the
 // suffix are removed, so stale entries of an older journal do no harm.
 // A file a whole journal names beside (`keep`) is its, and stays.
-void RemoveBesideFiles(const std::string& in, const std::vector<std::string>& keep = {}) {
+void RemoveBesideFiles(const std::string& in, const fs::path& folder, const std::vector<std::string>& keep = {}) {
   std::vector<JournalFile> files;
   std::size_t pos = sizeof kMagic;
-  DecodeEntries(in, pos, KindOf(in), files);
+  DecodeEntries(in, pos, KindOf(in), folder, files);
   for (const JournalFile& f : files) {
     if (!f.beside || std::find(keep.begin(), keep.end(), f.path) != keep.end()) continue;
     const fs::path beside = BesidePath(f.path);
@@ -691,8 +759,6 @@ void RemoveBesideFiles(const std::string& in, const std::vector<std::string>& ke
     if (fs::exists(beside, ec)) ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
   }
 }
-
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // Waits once until the data of every file in `fds` and the names made in
 // `folders` are on the disk: one sync of each file system where the system has
@@ -742,6 +808,9 @@ bool SyncUnsynced(TransactionState& s) {
 // Marks the applied journals spent, once the changes they could redo are on
 // the disk; with the marks on the disk too, no replay can bring them back over a
 // later change. False when a wait or a write fails: they stay as they are.
+// The slots go in their order, whichever holds the later journal: a stop
+// between the two leaves the earlier one whole, and the replay passes over it
+// by its sequence (`ToApply`). Each mark is a counted write.
 bool MarkAppliedSpent(TransactionState& s) {
   if (!s.journals[0].live && !s.journals[1].live) return SyncUnsynced(s);
   if (!SyncUnsynced(s)) return false;
@@ -749,7 +818,7 @@ bool MarkAppliedSpent(TransactionState& s) {
   for (KeptJournal& k : s.journals) {
     if (k.fd < 0 || !k.live) continue;
     CountChangeOfKey(k.key);
-    if (!WriteAt(k.fd, 0, kSpent) || !staging::SyncDataToDisk(k.fd)) {
+    if (!staging::CountDiskWrite() || !WriteAt(k.fd, 0, kSpent) || !staging::SyncDataToDisk(k.fd)) {
       ok = false;
       continue;
     }
@@ -758,15 +827,19 @@ bool MarkAppliedSpent(TransactionState& s) {
   return ok;
 }
 
-// Closes the kept journals; with `remove` the ones neither pending nor live
-// are removed (an applied one is marked spent first, so should the removal be
-// lost, what comes back is a spent journal).
+// Closes the kept journals; with `remove` both go once neither is pending
+// nor live (an applied one is marked spent first, so should the removal be
+// lost, what comes back is a spent journal). While one stays, so does the
+// other: a spent one tells by its sequence which journals are applied.
 void CloseJournals(TransactionState& s, bool remove) {
   if (remove) MarkAppliedSpent(s);
   CloseUnsynced(s);
+  bool removable = remove;
+  for (const KeptJournal& k : s.journals)
+    if (k.fd >= 0 && (k.pending || k.live)) removable = false;
   for (KeptJournal& k : s.journals) {
     if (k.fd < 0) continue;
-    if (remove && !k.pending && !k.live) {
+    if (removable) {
       struct stat st {};
       CountChangeOfKey(k.key);
       if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == k.device && st.st_ino == k.inode) ::unlink(k.path.c_str());
@@ -794,11 +867,26 @@ bool IsKept(const fs::path& journal) {
 
 bool AnyPending() { return State().journals[0].pending || State().journals[1].pending; }
 
-// Whether the file holds a whole journal (one cut off or spent does not count).
-bool HoldsWholeJournal(const fs::path& journal) {
-  const auto contents = ReadWholeFile(journal);
-  Journal j;
-  return contents && DecodeJournal(*contents, j);
+// The contents of the pair of `journal` (nullopt for a file not there or not read).
+std::array<std::optional<std::string>, 2> ReadPair(const fs::path& journal) {
+  std::array<std::optional<std::string>, 2> contents;
+  const std::array<fs::path, 2> paths{journal, PartnerPath(journal)};
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::error_code ec;
+    if (fs::is_regular_file(paths[i], ec)) contents[i] = ReadWholeFile(paths[i]);
+  }
+  return contents;
+}
+
+// Whether the pair holds a whole journal still to apply (one cut off, spent,
+// or older than one marked spent does not count).
+bool PairHoldsJournalToApply(const std::array<std::optional<std::string>, 2>& contents, const fs::path& folder) {
+  const PairState pair = StateOfPair(contents, folder);
+  for (const auto& c : contents) {
+    Journal j;
+    if (c && DecodeJournal(*c, folder, j) && ToApply(j, pair)) return true;
+  }
+  return false;
 }
 
 // Opens the pair of journal files of `journal` to be written over and keeps
@@ -817,16 +905,25 @@ bool KeepJournals(const fs::path& journal, bool& created) {
   // with what it wrote beside.
   std::array<bool, 2> there{};
   std::array<std::optional<std::string>, 2> contents;
+  const fs::path folder = FolderOf(journal);
   for (std::size_t i = 0; i < paths.size(); ++i) {
     staging::CountChange(paths[i]);
     there[i] = fs::exists(paths[i], ec);
-    if (!there[i]) continue;
-    contents[i] = ReadWholeFile(paths[i]);
+    if (there[i]) contents[i] = ReadWholeFile(paths[i]);
+  }
+  if (PairHoldsJournalToApply(contents, folder)) return false;
+  // The sequence goes on from the highest the pair has known, so that a spent
+  // journal left of an earlier run never passes for a later one; the first
+  // journal goes over the other file, keeping the highest while it is written.
+  std::array<std::uint64_t, 2> sequences{};
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    if (!contents[i]) continue;
     Journal j;
-    if (contents[i] && DecodeJournal(*contents[i], j)) return false;
+    sequences[i] = std::max(SpentSequence(*contents[i]),
+                            DecodeJournal(*contents[i], folder, j) ? j.sequence : std::uint64_t{0});
   }
   for (const auto& c : contents)
-    if (c) RemoveBesideFiles(*c);
+    if (c) RemoveBesideFiles(*c, folder);
   std::array<int, 2> fds{-1, -1};
   auto fail = [&] {
     for (int fd : fds)
@@ -857,7 +954,9 @@ bool KeepJournals(const fs::path& journal, bool& created) {
     k.device = st.st_dev;
     k.inode = st.st_ino;
     k.length = static_cast<std::uint64_t>(st.st_size);
+    k.sequence = sequences[i];
   }
+  if (sequences[0] != 0 || sequences[1] != 0) s.last = sequences[1] > sequences[0] ? 1 : 0;
   return true;
 }
 
@@ -975,8 +1074,9 @@ bool WriteJournal(const fs::path& journal, const std::vector<StagedFile*>& files
   std::vector<std::pair<const StagedFile*, std::size_t>> checks;
   Put<std::uint32_t>(body, static_cast<std::uint32_t>(files.size()));
   ends.push_back(body.size);
+  const fs::path folder = FolderOf(journal);
   for (const StagedFile* f : files) {
-    const std::string& path = f->path.native();
+    const std::string path = NameInJournal(f->path.native(), folder);
     Put<std::uint32_t>(body, static_cast<std::uint32_t>(path.size()));
     PutBytes(body, path);
     const bool beside = IsBeside(*f);
@@ -1354,6 +1454,8 @@ void TrimToChanges(StagedFile& f) {
 }
 
 const StateResetRegistrar kStateReset{"file transaction", [] {
+                                        State().held = false;
+                                        State().heldReplays = false;
                                         DropStaged();
                                         CloseJournals(State(), true);
                                         State().writes = 0;
@@ -1599,6 +1701,18 @@ void Create(StagedFile& f) {
   }
 }
 
+void Remove(StagedFile& f) {
+  SaveForUndo(f, 0, 0, true);
+  CountChange();
+  ++f.changes;
+  f.exists = false;
+  f.replaced = true;
+  f.changed = true;
+  f.patches.clear();
+  f.lastKnown = false;
+  f.length = 0;
+}
+
 bool Exists(const StagedFile& f) { return f.exists; }
 bool CheckedWritable(const StagedFile& f) { return f.writable; }
 void MarkWritable(StagedFile& f) { f.writable = true; }
@@ -1661,8 +1775,10 @@ bool CountDiskWrite() {
   ++gChanges.all;
   ++s.writes;
   if (s.failAt == 0) return true;
-  if (s.writes == s.failAt) return false;
-  return !(s.failLater && s.writes > s.failAt);
+  // A failure the seam makes tells a reason as a failed write would.
+  const bool fails = s.writes == s.failAt || (s.failLater && s.writes > s.failAt);
+  if (fails) errno = EIO;
+  return !fails;
 }
 
 }  // namespace staging
@@ -1670,6 +1786,7 @@ bool CountDiskWrite() {
 bool FileTransactionOpen() { return State().open; }
 
 void BeginFileTransaction() {
+  if (State().held) return;  // what the run staged so far stays in sight
   DropStaged();
   ++State().serial;
   State().open = true;
@@ -1747,6 +1864,8 @@ std::size_t StagedFileCount() {
 }
 
 CommitResult CommitFileTransaction(const fs::path& journal) {
+  // Held in memory: the changes stay staged, where the run's reads see them.
+  if (State().held) return {};
   State().applyBytes.size = 0;
   std::vector<StagedFile*> changed;
   for (const auto& [key, f] : State().files) {
@@ -1761,7 +1880,9 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   }
   // The names the commit makes and moves are kept in their folders' listings once, at the end.
   NameChangeBatch names;
+  errno = 0;
   const bool written = WriteJournal(journal, changed, names);
+  const int whyNotWritten = errno;
   if (!written) names.Finish();
   DropBeside(!written);
   // What is applied views the staged bytes: they are kept until it is done.
@@ -1802,13 +1923,16 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     }
     result.outcome = CommitOutcome::NotWritten;
     result.failedPath = journal.string();
+    if (whyNotWritten != 0) result.reason = std::strerror(whyNotWritten);
     return result;
   }
   KeptJournal& k = s.journals[static_cast<std::size_t>(s.last)];
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
+  errno = 0;
   result.failedPath = ApplyFiles(files, open, newNames, names);
   if (!result.failedPath.empty()) {
+    if (errno != 0) result.reason = std::strerror(errno);
     CloseAll(open);
     result.outcome = CommitOutcome::Pending;
     return result;
@@ -1821,55 +1945,145 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
   return result;
 }
 
+namespace {
+
+// The journals of a pair as a replay finds them: the whole ones still to
+// apply, oldest first, and the rest (cut off, spent, or older than one marked
+// spent). The contents stay where they were read, however the entries move:
+// the journal's patches view them.
+struct FoundJournal {
+  fs::path path;
+  std::unique_ptr<const std::string> contents;
+  Journal journal;
+};
+struct FoundPair {
+  std::vector<FoundJournal> whole, rest;
+  bool unread = false;  // a file of the pair could not be read
+};
+
+FoundPair FindJournals(const fs::path& journal) {
+  FoundPair found;
+  const fs::path folder = FolderOf(journal);
+  std::array<std::optional<std::string>, 2> contents;
+  const std::array<fs::path, 2> paths{journal, PartnerPath(journal)};
+  std::array<bool, 2> there{};
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::error_code ec;
+    there[i] = fs::is_regular_file(paths[i], ec);
+    if (there[i]) contents[i] = ReadWholeFile(paths[i]);
+    if (there[i] && !contents[i]) found.unread = true;
+  }
+  const PairState pair = StateOfPair(contents, folder);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (!contents[i]) continue;
+    FoundJournal f{paths[i], std::make_unique<const std::string>(std::move(*contents[i])), {}};
+    // Cut off while it was written or before its wait ended: the commit had
+    // not touched a file yet.
+    const bool apply = DecodeJournal(*f.contents, folder, f.journal) && ToApply(f.journal, pair) &&
+                       BesideFilesWhole(f.journal);
+    (apply ? found.whole : found.rest).push_back(std::move(f));
+  }
+  std::sort(found.whole.begin(), found.whole.end(),
+            [](const FoundJournal& a, const FoundJournal& b) { return a.journal.sequence < b.journal.sequence; });
+  return found;
+}
+
+// Whether the files a journal of an earlier kind names by their full paths
+// are where it lies: it names a file in its own folder. One that names none
+// there was written where the league lay before it was moved or copied, and
+// applied here it would change the old place's files.
+bool NamesFilesWhereItLies(const Journal& j, const fs::path& folder) {
+  bool inFolder = false;
+  for (const JournalFile& f : j.files) {
+    if (!f.namedInFull) return true;
+    const fs::path relative = fs::path(f.path).lexically_normal().lexically_relative(folder.lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..") inFolder = true;
+  }
+  return inFolder;
+}
+
+// Lays a journal's changes over the staged files of the open transaction:
+// a run that writes nothing reads the files as the commit left them.
+void StageJournalFiles(const Journal& j) {
+  for (const JournalFile& f : j.files) {
+    const fs::path path(f.path);
+    if (f.beside) {
+      // Gone from beside: moved to its place already.
+      auto contents = ReadWholeFile(BesidePath(path));
+      if (contents) staging::ReplaceTaking(*staging::Stage(path), std::move(*contents));
+      continue;
+    }
+    StagedFile& staged = *staging::Stage(path);
+    if (f.replaced) {
+      std::string contents(static_cast<std::size_t>(f.length), '\0');
+      for (const auto& [offset, bytes] : f.patches)
+        if (offset < contents.size()) contents.replace(offset, std::min(bytes.size(), contents.size() - offset), bytes);
+      staging::ReplaceTaking(staged, std::move(contents));
+      continue;
+    }
+    staging::Create(staged);
+    for (const auto& [offset, bytes] : f.patches)
+      staging::Write(staged, offset, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const std::uint64_t length = staging::Length(staged);
+    if (length < f.length) {
+      const std::string zeros(static_cast<std::size_t>(f.length - length), '\0');
+      staging::Write(staged, length, std::span(reinterpret_cast<const std::uint8_t*>(zeros.data()), zeros.size()));
+    }
+  }
+}
+
+}  // namespace
+
 ReplayOutcome ReplayFileJournal(const fs::path& journal) {
   TransactionState& s = State();
   if (IsKept(journal) && !AnyPending()) return ReplayOutcome::NoJournal;
+  const fs::path folder = FolderOf(journal);
+  if (s.held && !s.heldReplays) {
+    // Nothing on the disk changes: the whole journals are laid over the staged files.
+    FoundPair found = FindJournals(journal);
+    if (found.unread) return ReplayOutcome::Failed;
+    for (const FoundJournal& f : found.whole)
+      if (!NamesFilesWhereItLies(f.journal, folder)) return ReplayOutcome::Refused;
+    for (const FoundJournal& f : found.whole) StageJournalFiles(f.journal);
+    return found.whole.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Applied;
+  }
   // The kept pair is let go: an applied journal is marked spent once its
   // changes are on the disk, a pending one stays for the replay below.
   CloseJournals(s, true);
-  // The contents stay where they were read, however the entries move: the
-  // journal's patches view them.
-  struct Found {
-    fs::path path;
-    std::unique_ptr<const std::string> contents;
-    Journal journal;
-  };
-  std::vector<Found> whole, cut;
-  for (const fs::path& path : {journal, PartnerPath(journal)}) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) continue;
-    auto contents = ReadWholeFile(path);
-    if (!contents) return ReplayOutcome::Failed;
-    Found found{path, std::make_unique<const std::string>(std::move(*contents)), {}};
-    // Cut off while it was written or before its wait ended: the commit had
-    // not touched a file yet.
-    const bool isWhole = DecodeJournal(*found.contents, found.journal) && BesideFilesWhole(found.journal);
-    (isWhole ? whole : cut).push_back(std::move(found));
-  }
+  FoundPair found = FindJournals(journal);
+  if (found.unread) return ReplayOutcome::Failed;
+  for (const FoundJournal& f : found.whole)
+    if (!NamesFilesWhereItLies(f.journal, folder)) return ReplayOutcome::Refused;
   std::vector<std::string> keep;
-  for (const Found& found : whole)
-    for (const JournalFile& f : found.journal.files)
-      if (f.beside) keep.push_back(f.path);
-  for (const Found& found : cut) {
-    RemoveBesideFiles(*found.contents, keep);
-    if (!RemoveJournal(found.path)) return ReplayOutcome::Failed;
+  for (const FoundJournal& f : found.whole)
+    for (const JournalFile& file : f.journal.files)
+      if (file.beside) keep.push_back(file.path);
+  for (const FoundJournal& f : found.rest) {
+    RemoveBesideFiles(*f.contents, folder, keep);
+    if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
   }
-  if (whole.empty()) return cut.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
-  std::sort(whole.begin(), whole.end(),
-            [](const Found& a, const Found& b) { return a.journal.sequence < b.journal.sequence; });
+  if (found.whole.empty()) return found.rest.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
   bool ok = true;
   NameChangeBatch names;
-  for (const Found& found : whole)
-    if (ok && !ApplyFiles(found.journal.files, open, newNames, names).empty()) ok = false;
+  for (const FoundJournal& f : found.whole)
+    if (ok && !ApplyFiles(f.journal.files, open, newNames, names).empty()) ok = false;
   names.Finish();
   // Every file on the disk before a journal that could redo it goes.
   if (ok && !SyncFilesToDisk(open, newNames)) ok = false;
   CloseAll(open);
   if (!ok) return ReplayOutcome::Failed;
-  for (const Found& found : whole)
-    if (!RemoveJournal(found.path)) return ReplayOutcome::Failed;
+  for (const FoundJournal& f : found.whole)
+    if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
+  // Held copies of the files it changed, read before and not changed since, go:
+  // the next read sees the disk.
+  if (s.held)
+    for (const FoundJournal& f : found.whole)
+      for (const JournalFile& file : f.journal.files) {
+        auto it = s.files.find(Key(fs::path(file.path)));
+        if (it != s.files.end() && !it->second->changed) s.files.erase(it);
+      }
   return ReplayOutcome::Applied;
 }
 
@@ -1877,13 +2091,48 @@ bool FileJournalPending(const fs::path& journal) {
   TransactionState& s = State();
   if (IsKept(journal)) return AnyPending();
   if (s.journals[1].fd >= 0 && s.journals[1].path == journal && IsKept(s.journals[0].path)) return AnyPending();
-  std::error_code ec;
-  for (const fs::path& path : {journal, PartnerPath(journal)})
-    if (fs::is_regular_file(path, ec) && HoldsWholeJournal(path)) return true;
-  return false;
+  return PairHoldsJournalToApply(ReadPair(journal), FolderOf(journal));
 }
 
-void CloseFileJournal() { CloseJournals(State(), true); }
+void CloseFileJournal() { CloseJournals(State(), !State().held); }
+
+void HoldChangesInMemory(bool replayJournals) {
+  TransactionState& s = State();
+  CloseJournals(s, true);
+  DropStaged();
+  s.held = true;
+  s.heldReplays = replayJournals;
+  s.open = true;
+}
+
+CommitResult EndHold(bool write) {
+  TransactionState& s = State();
+  CommitResult result;
+  if (!s.held) return result;
+  s.held = false;
+  s.heldReplays = false;
+  auto files = std::move(s.files);
+  DropStaged();
+  if (!write) return result;
+  for (auto& [key, f] : files) {
+    if (!f->changed) continue;
+    if (!f->exists) {
+      if (f->onDisk) RemoveFile(f->path);
+      continue;
+    }
+    errno = 0;
+    const auto contents = staging::ReadAll(*f);
+    if (!contents || !WriteFileAtomically(f->path, *contents)) {
+      result.outcome = CommitOutcome::NotWritten;
+      result.failedPath = f->path.string();
+      if (errno != 0) result.reason = std::strerror(errno);
+      return result;
+    }
+  }
+  return result;
+}
+
+bool ChangesHeldInMemory() { return State().held; }
 
 void FailDiskWrite(std::uint64_t n, bool andEveryLater) {
   State().failAt = n == 0 ? 0 : State().writes + n;

@@ -64,6 +64,7 @@ enum class CommitOutcome {
 struct CommitResult {
   CommitOutcome outcome = CommitOutcome::Committed;
   std::string failedPath;  // the file that could not be written, when one could not
+  std::string reason;      // why, in the system's words, when it told
 };
 // Writes the journal at `journal` (or its partner), and applies it. The
 // transaction is closed in every case.
@@ -74,15 +75,31 @@ enum class ReplayOutcome {
   Applied,    // a complete journal was applied and removed
   Discarded,  // an incomplete journal (cut off while written): nothing of it had been applied
   Failed,     // a file could not be changed; the journal stays for the next try
+  Refused,    // a journal of an earlier kind names files elsewhere (its league was moved): it stays, unapplied
 };
 // Finishes a commit that was cut off after its journal was written: the whole
-// journals of the pair, oldest first.
+// journals of the pair, oldest first, each only when later than the last one
+// marked spent. While the changes are held in memory, the journals are laid
+// over the staged files instead and nothing on the disk changes.
 ReplayOutcome ReplayFileJournal(const std::filesystem::path& journal);
 // Whether `journal` (or its partner) holds a whole journal not yet applied.
 bool FileJournalPending(const std::filesystem::path& journal);
 // Closes the journal files kept between commits, and removes them unless
 // pending. Also done at the exit and by `ResetAllState`.
 void CloseFileJournal();
+
+// For a run that only reads: a transaction is opened for the rest of the run
+// and every change the run makes stays staged in it, seen by its reads and
+// never written (commits keep it staged, openings and drops leave it open).
+// With `replayJournals` a journal found is replayed on the disk all the same,
+// as a run that may write finishes a commit cut off before it looks further.
+void HoldChangesInMemory(bool replayJournals = false);
+bool ChangesHeldInMemory();
+// Ends the hold: with `write` every held change is written to its file, each
+// whole through a temporary file, else they are dropped; the run writes
+// straight from then on. Not written, with the file and the reason, at the
+// first file that cannot be written (the ones before it are).
+CommitResult EndHold(bool write);
 
 // The number of files the open transaction has changed or created.
 std::size_t StagedFileCount();

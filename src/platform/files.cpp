@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -12,7 +13,9 @@
 
 #include "platform/basic.h"
 #include "platform/file_staging.h"
+#include "platform/file_transaction.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 
 namespace halvar::platform {
 namespace fs = std::filesystem;
@@ -25,7 +28,7 @@ bool IsDirectory(const fs::path& path) {
 }
 
 void MakeFolderOf(const fs::path& path) {
-  if (!path.has_parent_path() || IsDirectory(path.parent_path())) return;
+  if (!path.has_parent_path() || IsDirectory(path.parent_path()) || ChangesHeldInMemory()) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   ForgetLooks();
@@ -81,7 +84,8 @@ staging::StagedFile* StageForWriting(const fs::path& path, bool& writable) {
   bool seen = false;
   staging::StagedFile* staged = staging::Stage(path, &seen);
   if (!staged) return nullptr;
-  writable = staging::CheckedWritable(*staged) || Writable(path, StatusMakingFolder(path, seen));
+  // Held in memory, a write goes nowhere a look could refuse.
+  writable = staging::CheckedWritable(*staged) || ChangesHeldInMemory() || Writable(path, StatusMakingFolder(path, seen));
   if (writable) staging::MarkWritable(*staged);
   return staged;
 }
@@ -310,6 +314,7 @@ bool ReadWholeFileInto(const fs::path& path, std::string& contents) {
 namespace {
 
 bool gDiskSync = true;
+const StateResetRegistrar kDiskSyncReset{"disk sync switch", [] { gDiskSync = true; }};
 
 // Writes all of `contents` to `fd` and waits until it is on the disk.
 bool WriteAndSync(int fd, std::string_view contents) {
@@ -423,6 +428,24 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
   return true;
 }
 
+int RemoveLeftTemporaryFiles(const fs::path& folder) {
+  constexpr std::string_view kTemporary = ".tmp";
+  std::vector<fs::path> left;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t at = name.rfind(kTemporary);
+    if (at == std::string::npos || at == 0 || at + kTemporary.size() == name.size()) continue;
+    const std::string digits = name.substr(at + kTemporary.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
+    std::error_code look;
+    if (it->is_regular_file(look) && fs::is_regular_file(folder / name.substr(0, at), look)) left.push_back(it->path());
+  }
+  int removed = 0;
+  for (const fs::path& path : left) removed += RemoveFile(path) ? 1 : 0;
+  return removed;
+}
+
 bool WriteFileAtomicallyTaking(const fs::path& path, std::string&& contents,
                                 const std::function<void(std::string_view)>& written) {
   bool writable = false;
@@ -504,7 +527,7 @@ bool FileExists(const fs::path& path) {
 bool DirectoryExists(const fs::path& path) { return IsDirectory(path); }
 
 bool MakeDirectory(const fs::path& path) {
-  if (IsDirectory(path)) return true;
+  if (IsDirectory(path) || ChangesHeldInMemory()) return true;
   std::error_code ec;
   fs::create_directories(path, ec);
   ForgetLooks();
@@ -512,6 +535,12 @@ bool MakeDirectory(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
+  if (ChangesHeldInMemory()) {
+    staging::StagedFile* staged = staging::Stage(path);
+    const bool there = staging::Exists(*staged);
+    staging::Remove(*staged);
+    return there;
+  }
   BeforeDirectWrite(path);
   std::error_code ec;
   const bool removed = fs::remove(path, ec);

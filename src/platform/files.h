@@ -100,6 +100,10 @@ bool SyncFilesToDisk(std::span<std::FILE* const> files, std::span<const std::fil
 // and then the folder holding the new name are flushed to the disk, so a crash
 // leaves the old file or the new one, whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Removes what whole-file writes cut off by a kill left in `folder` (not its
+// subfolders): the temporary files "<name>.tmp<digits>" of a file <name> that
+// is there. No other name is touched. The number removed.
+int RemoveLeftTemporaryFiles(const std::filesystem::path& folder);
 // The same for contents the caller gives up: an open transaction keeps them as
 // they are rather than a copy. `written`, when given, sees them once the write
 // is sure to stand (before the transaction takes them), and only then.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/file_staging.h"
+#include "platform/kept_check.h"
 
 namespace halvar::platform {
 
@@ -111,7 +113,24 @@ bool KeptRecordCopy::Refresh(const std::filesystem::path& path, std::size_t reco
   staged_ = isStaged;
   scope_ = scope;
   written_ = written;
+  if (kept::Checking()) [[unlikely]]
+    CheckAgainstFile(path);
   return true;
+}
+
+// The copy beside the file read whole through the layer, zeros past its end.
+void KeptRecordCopy::CheckAgainstFile(const std::filesystem::path& path) const {
+  std::string fresh;
+  const bool read = ReadWholeFileInto(path, fresh);
+  fresh.resize(seen_.size(), '\0');
+  std::int64_t differs = 0;
+  for (std::int64_t n = 1; read && differs == 0 && n <= records_; ++n)
+    if (std::memcmp(fresh.data() + static_cast<std::size_t>(n - 1) * recordLength_, Record(n).data(),
+                    recordLength_) != 0)
+      differs = n;
+  kept::Expect(kept::Kept::KeptRecordCopy, read && differs == 0, [&] {
+    return path.string() + (read ? " record " + std::to_string(differs) + " is not as the file reads" : " cannot be read");
+  });
 }
 
 }  // namespace halvar::platform

@@ -31,6 +31,8 @@ class KeptRecordCopy {
   void Drop();
 
  private:
+  void CheckAgainstFile(const std::filesystem::path& path) const;
+
   // What the disk's bytes are known by: the layer's writes to the file and the
   // disk's own marks, for a change by another program.
   struct DiskMark {

@@ -1,5 +1,8 @@
 #include "platform/zip.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <zip.h>
 
 #include <fstream>
@@ -97,10 +100,12 @@ UnzipResult UnzipAll(const fs::path& archive, const fs::path& target) {
     }
     zip_fclose(zf);  // reports a checksum mismatch of a damaged member through the read
     out.close();
+    const int why = errno;
     // A member cut short or failing its checksum is no member at all.
     if (!out || n < 0 || ((st.valid & ZIP_STAT_SIZE) && written != st.size)) {
       result.ok = false;
-      result.error = "the member " + m.name + " is damaged or could not be written";
+      result.error = !out ? "the member " + m.name + " could not be written to " + m.dest.string() + ": " + std::strerror(why)
+                          : "the member " + m.name + " is damaged";
       break;
     }
     ++result.extracted;

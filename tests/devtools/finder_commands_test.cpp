@@ -9,7 +9,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

@@ -31,10 +31,14 @@ TEST_F(GameCommandTest, RefusesMalformedArguments) {
 
 TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
   ASSERT_TRUE(season_.Installed());
-  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; };
-  EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
-  EXPECT_EQ(engine::TheGame().GameOver, "Y");
-  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; };
+  {
+    const platform::ScopedSeam rain(engine::step_seam::FindResult,
+                                    [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; });
+    EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
+    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  }
+  const platform::ScopedSeam balls(engine::step_seam::FindResult,
+                                   [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; });
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
 }
@@ -43,23 +47,24 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
 // lines either: the season would count its plate appearances in no game.
 TEST_F(GameCommandTest, AGameOffTheScheduleSavesNoClub) {
   ASSERT_TRUE(season_.Installed());
-  int saves = 0;
-  engine::TheGameEndHooks().SaveTeam = [&saves] { ++saves; };
-  engine::StepHooks().FindResultOverride = [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; };
+  const platform::ScopedSeam rain(engine::step_seam::FindResult,
+                                  [] { engine::TheGame().ResultCode = engine::ResultCode::RainedOut; });
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--seed", "4"}), 0);
     EXPECT_EQ(engine::TheGame().GameOver, "Y");
+    // Closed at its end: nothing is left for a driver to save.
+    EXPECT_FALSE(engine::FinishedGameAwaitsClose());
+    EXPECT_EQ(engine::TheGame().GameDoneShown, "Y");
   }
-  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {
   ASSERT_TRUE(season_.Installed());
-  engine::StepHooks().FindResultOverride = [] {
+  const platform::ScopedSeam rain(engine::step_seam::FindResult, [] {
     auto& g = engine::TheGame();
     engine::SetPlayLine(g, g.PlayLineCount + 1, "rain falls", 0);
     g.ResultCode = engine::ResultCode::RainedOut;
-  };
+  });
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1", "--pbp", "--seed", "4"}), 0);
   const std::string out = ::testing::internal::GetCapturedStdout();

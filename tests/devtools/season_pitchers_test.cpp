@@ -2,7 +2,7 @@
 // allowed, so the import gives each pitcher the league's share of his hits.
 #include <gtest/gtest.h>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"

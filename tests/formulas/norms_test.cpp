@@ -48,7 +48,7 @@ class PlusNormsTest : public halvar::testing::FreshStateTest {
     f.NormParkNumber = park;
     f.NormYear = year;
     f.NormLeague = leagueNumber;
-    formulas::ComputePlusStatNorms();
+    formulas::ComputePlusStatNorms({league::League().era.EraTable, league::League().parks.ParkTable});
   }
 
   FormulaState& f = Formulas();

@@ -7,8 +7,6 @@
 // it is.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -25,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "mutation/sim_runs.h"
 #include "records/era_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -34,8 +33,6 @@
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-
-extern char** environ;
 
 namespace halvar::testing {
 namespace {
@@ -52,27 +49,10 @@ constexpr int kLeftDamaged = 3;
 
 // --- files of a drive root --------------------------------------------------------
 
-using Tree = std::map<std::string, std::string>;  // path under the root -> bytes
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void Spill(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-Tree Snapshot(const fs::path& root) {
-  Tree t;
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    if (e.is_regular_file()) t[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
-  }
-  return t;
 }
 
 std::vector<std::string> Folders(const fs::path& root) {
@@ -95,46 +75,6 @@ void Restore(const fs::path& root, const Tree& want) {
   for (const auto& [path, bytes] : want) {
     if (!now.count(path)) Spill(root / path, bytes);
   }
-}
-
-// --- running the headless program ---------------------------------------------------
-
-struct Outcome {
-  int exit = -1;
-  std::string out, err;
-};
-
-Outcome Sim(const fs::path& root, const std::vector<std::string>& args) {
-  const fs::path out = root.parent_path() / "out.txt", err = root.parent_path() / "err.txt";
-  std::vector<std::string> words = {HALVAR_SIM, "--drive-root", root.string(), "--seed", "1"};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  // The program data and the drives come from the command line alone.
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string v = *e;
-    if (v.rfind("HALVAR_", 0) != 0) env.push_back(v);
-  }
-  std::vector<char*> envp;
-  for (auto& v : env) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  Outcome run;
-  if (posix_spawn(&pid, HALVAR_SIM, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = Slurp(out);
-  run.err = Slurp(err);
-  return run;
 }
 
 // --- the damage -------------------------------------------------------------------------
@@ -369,12 +309,7 @@ std::vector<Target> Targets() {
 // --- the campaign -------------------------------------------------------------------------
 
 // The words of a command run on the installed league.
-std::vector<std::string> Words(const std::string& command) {
-  std::vector<std::string> words = {"--league", kLeague};
-  std::istringstream in(command);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
+std::vector<std::string> Words(const std::string& command) { return CommandWords(command, kLeague); }
 
 // A season installed once per test program and opened once, so its first
 // upkeep is behind it.
@@ -568,8 +503,11 @@ INSTANTIATE_TEST_SUITE_P(BundledSeason, DamagedFiles, ::testing::ValuesIn(Target
 class RefusedLeagues : public InstalledSeason {};
 
 TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothing) {
+  // The seasons folder, one not there, one outside, and the data and program
+  // folders, which hold no league.
   for (const char* folder : {"C:\\vantrel-data\\baseball\\Seasons\\", "C:\\vantrel-data\\baseball\\Seasons\\Nowhere",
-                             "C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar"}) {
+                             "C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar", "C:\\vantrel-data\\baseball",
+                             "C:\\Halvar"}) {
     SCOPED_TRACE(folder);
     Restore(root_, opened_);
     const std::vector<std::string> folders = Folders(root_);
@@ -582,9 +520,37 @@ TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothin
   }
 }
 
+// A command that plays the league's games, finding one of its files damaged
+// and left as it is, names it, plays nothing and changes no file: the
+// schedule is not stamped from an empty team file, nor the team file rewritten.
+TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothing) {
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  const Mutation damages[] = {
+      {"emptied", [](std::string& b) { b.clear(); }, true},
+      {"cut inside a record", [](std::string& b) { b.resize(records::team::kRecordLength + 10); }, true},
+  };
+  for (const Mutation& damage : damages) {
+    for (const char* command : {"autoplay --days 1", "play-game 1 2"}) {
+      SCOPED_TRACE(damage.name + ", " + command);
+      Restore(root_, opened_);
+      std::string bytes = opened_.at(teams);
+      damage.damage(bytes);
+      Spill(root_ / teams, bytes);
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find("Teamdata is damaged and has been left as it is"), std::string::npos) << run.err;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
+  }
+}
+
 TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing) {
-  // Every start has the same upkeep; summary's shows what the start alone leaves.
-  const Tree& started = Reference("summary");
+  // A command that may write has the upkeep of its start (the setup, its
+  // locks); one refused for its words shows what the start alone leaves.
+  Restore(root_, opened_);
+  ASSERT_EQ(Sim(root_, {"play-game", "--no-such-word"}).exit, 2);
+  const Tree started = WithoutLocks(Snapshot(root_));
   Restore(root_, opened_);
   const fs::path packages = base_ / "packages";
   fs::create_directories(packages);
@@ -603,7 +569,7 @@ TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing)
   const std::string command = "HALVAR_SEASON_PACKAGES='" + packages.string() + "' '" + HALVAR_SIM +
                               "' --seed 1 --drive-root '" + root_.string() + "' install-season 1927 AL >/dev/null 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0);
-  const Tree after = Snapshot(root_);
+  const Tree after = WithoutLocks(Snapshot(root_));
   for (const auto& [path, bytes] : after) EXPECT_TRUE(started.count(path) && started.at(path) == bytes) << path;
   EXPECT_EQ(after.size(), started.size());
   EXPECT_FALSE(fs::exists(base_ / "evil.txt"));

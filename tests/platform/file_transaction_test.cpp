@@ -448,25 +448,38 @@ TEST_F(FileTransactionTest, EverySpellingOfAPathNamesOneStagedFile) {
 
 // A journal of the first or second kind, as an earlier version of the program
 // leaves it (one file, no sequence, no check), is still applied.
+// A journal of the first or second kind, as earlier builds wrote them: each
+// file named by its full path, patched once.
+struct EarlierPatch {
+  fs::path file;
+  std::uint64_t length, offset;
+  std::string bytes;
+};
+std::string EarlierJournal(const char* magic, const std::vector<EarlierPatch>& patches) {
+  std::string journal = magic;
+  auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(static_cast<std::uint32_t>(patches.size()));
+  for (const EarlierPatch& p : patches) {
+    const std::string path = p.file.string();
+    put(static_cast<std::uint32_t>(path.size()));
+    journal += path;
+    put(std::uint8_t{0});
+    put(p.length);
+    put(std::uint32_t{1});
+    put(p.offset);
+    put(static_cast<std::uint32_t>(p.bytes.size()));
+    journal += p.bytes;
+  }
+  journal += "END!";
+  put(static_cast<std::uint64_t>(journal.size() + 8));
+  return journal;
+}
+
 TEST_F(FileTransactionTest, AJournalOfAnEarlierKindIsApplied) {
   for (const char* magic : {"HALJRNL1", "HALJRNL2"}) {
     SCOPED_TRACE(magic);
     ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
-    std::string journal = magic;
-    auto put = [&](auto value) { journal.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    const std::string path = (dir_ / "scores").string();
-    put(std::uint32_t{1});
-    put(static_cast<std::uint32_t>(path.size()));
-    journal += path;
-    put(std::uint8_t{0});
-    put(std::uint64_t{12});
-    put(std::uint32_t{1});
-    put(std::uint64_t{10});
-    put(std::uint32_t{2});
-    journal += "XY";
-    journal += "END!";
-    put(static_cast<std::uint64_t>(journal.size() + 8));
-    ASSERT_TRUE(WriteFileAtomically(Journal(), journal));
+    ASSERT_TRUE(WriteFileAtomically(Journal(), EarlierJournal(magic, {{dir_ / "scores", 12, 10, "XY"}})));
     EXPECT_TRUE(FileJournalPending(Journal()));
     EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
     EXPECT_EQ(Contents("scores"), "0123456789XY");
@@ -634,7 +647,7 @@ TEST_F(FileTransactionTest, AJournalTornBeforeItsChecksWereWrittenIsDiscarded) {
   CloseFileJournal();
   ASSERT_TRUE(WriteFileAtomically(dir_ / "scores", "0123456789"));
   fs::rename(dir_ / "film" / "game", dir_ / "film" / "game.posting-new");
-  const std::string name = (dir_ / "film" / "game").string();
+  const std::string name = "film/game";  // as the journal names it, from its folder
   bool torn = false;
   for (auto& [path, contents] : left) {
     const std::size_t at = contents.find(name);
@@ -832,6 +845,183 @@ TEST_F(FileTransactionTest, AJournalCutOffWhileWrittenIsDiscarded) {
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Discarded);
   ExpectUntouched();
   EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::NoJournal);
+}
+
+// Commits of one 4-byte record of "book", each its own journal: after three,
+// the first slot holds the latest (the third) and the second the one before.
+// A journal holds only the bytes its commit changed.
+void CommitBookRecords(const fs::path& dir, const fs::path& journal, std::initializer_list<const char*> images) {
+  for (const char* image : images) {
+    BeginFileTransaction();
+    RecordFile f(dir / "book", 4);
+    ASSERT_TRUE(f.Write(1, std::span(reinterpret_cast<const std::uint8_t*>(image), 4)));
+    f.Close();
+    ASSERT_EQ(CommitFileTransaction(journal).outcome, CommitOutcome::Committed);
+  }
+}
+
+// A run stopped while it marks its journals spent (before a change made
+// straight to a file) leaves one spent and one whole, in either order; the
+// next start applies a whole journal only when it is later than the spent
+// one, so the older commit never comes back over the newer.
+TEST_F(FileTransactionTest, AStopWhileTheJournalsAreMarkedSpentBringsNoOlderCommitBack) {
+  struct Case {
+    const char* what;
+    std::uint64_t stopAt;  // the counted write the run stops at; 0 for none
+  };
+  const Case cases[] = {
+      {"stopped at the first slot's mark (the later journal)", 1},
+      {"stopped at the second slot's mark (the earlier journal)", 2},
+      {"both marked", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+    // The last two change the same byte: the earlier applied again would show.
+    CommitBookRecords(dir_, Journal(), {"a---", "ab--", "aX--"});
+    if (c.stopAt > 0) FailDiskWrite(c.stopAt, true);
+    const bool direct = WriteFileAtomically(dir_ / "other", "direct");
+    CloseFileJournal();
+    FailDiskWrite(0);
+    EXPECT_EQ(direct, c.stopAt == 0);
+    EXPECT_EQ(Contents("book"), "aX--");
+    EXPECT_NE(ReplayFileJournal(Journal()), ReplayOutcome::Failed);
+    EXPECT_EQ(Contents("book"), "aX--");
+    EXPECT_TRUE(JournalFiles(dir_).empty());
+    // The next commits go on from there, and a stop after them replays them.
+    CommitBookRecords(dir_, Journal(), {"abcd"});
+    EXPECT_EQ(Contents("book"), "abcd");
+    CloseFileJournal();
+  }
+}
+
+// A run that begins where the last one left spent journals numbers its own
+// above theirs: a spent journal of the last run never hides a pending one of this.
+TEST_F(FileTransactionTest, ACommitAfterSpentJournalsOfAnEarlierRunIsStillReplayed) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+  CommitBookRecords(dir_, Journal(), {"a---", "ab--", "abc-"});
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "other", "direct"));  // both spent
+  const auto spent = JournalFiles(dir_);
+  CloseFileJournal();
+  for (const auto& [path, contents] : spent) ASSERT_TRUE(WriteFileAtomically(path, contents));
+  CommitBookRecords(dir_, Journal(), {"wxyz"});
+  const auto left = JournalFiles(dir_);
+  CloseFileJournal();
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "abc-"));  // its change lost
+  for (const auto& [path, contents] : left) ASSERT_TRUE(WriteFileAtomically(path, contents));
+  EXPECT_TRUE(FileJournalPending(Journal()));
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("book"), "wxyz");
+}
+
+// A journal names its files relative to its folder: a data root moved with a
+// journal pending is mended where it now lies, files outside the league's
+// folder too, and the old place is left alone. A journal of an earlier kind
+// names full paths: one that names no file in its own folder was written
+// before the move, and is refused and kept.
+TEST_F(FileTransactionTest, AJournalPendingWhenItsDataRootMovesIsAppliedWhereTheRootNowLies) {
+  const fs::path root = dir_ / "root", moved = dir_ / "moved";
+  const fs::path league = root / "league", journal = league / "Posting.jnl";
+  ASSERT_TRUE(WriteFileAtomically(league / "book", "----"));
+  ASSERT_TRUE(WriteFileAtomically(root / "program" / "layouts", "0000"));
+  CommitResult result;
+  for (std::uint64_t n = 1; result.outcome != CommitOutcome::Pending; ++n) {
+    ASSERT_LT(n, 100u) << "no write leaves the journal pending";
+    CloseFileJournal();
+    ASSERT_TRUE(WriteFileAtomically(league / "book", "----"));
+    ASSERT_TRUE(WriteFileAtomically(root / "program" / "layouts", "0000"));
+    BeginFileTransaction();
+    ASSERT_TRUE(WriteFileAtomically(league / "book", "abcd"));
+    ASSERT_TRUE(WriteFileAtomically(root / "program" / "layouts", "1111"));
+    ASSERT_TRUE(WriteFileAtomically(league / "film", "new"));
+    FailDiskWrite(n, true);
+    result = CommitFileTransaction(journal);
+    FailDiskWrite(0);
+  }
+  CloseFileJournal();
+  std::error_code ec;
+  fs::copy(root, moved, fs::copy_options::recursive, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  const std::string oldBook = Contents("root/league/book"), oldLayouts = Contents("root/program/layouts");
+  EXPECT_EQ(ReplayFileJournal(moved / "league" / "Posting.jnl"), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("moved/league/book"), "abcd");
+  EXPECT_EQ(Contents("moved/program/layouts"), "1111");
+  EXPECT_EQ(Contents("moved/league/film"), "new");
+  EXPECT_EQ(Contents("root/league/book"), oldBook);
+  EXPECT_EQ(Contents("root/program/layouts"), oldLayouts);
+
+  // The same change in a journal of the second kind, by full paths.
+  struct Case {
+    const char* what;
+    std::vector<fs::path> files;
+    ReplayOutcome outcome;
+  };
+  const Case cases[] = {
+      {"a file in its folder and one outside", {moved / "league" / "book", moved / "program" / "layouts"},
+       ReplayOutcome::Applied},
+      {"the files of the old place alone", {root / "league" / "book", root / "program" / "layouts"},
+       ReplayOutcome::Refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileAtomically(root / "league" / "book", "----"));
+    ASSERT_TRUE(WriteFileAtomically(moved / "league" / "book", "----"));
+    std::vector<EarlierPatch> patches;
+    for (const fs::path& file : c.files) patches.push_back({file, 4, 0, "WXYZ"});
+    const fs::path there = moved / "league" / "Posting.jnl";
+    ASSERT_TRUE(WriteFileAtomically(there, EarlierJournal("HALJRNL2", patches)));
+    EXPECT_EQ(ReplayFileJournal(there), c.outcome);
+    const bool applied = c.outcome == ReplayOutcome::Applied;
+    EXPECT_EQ(Contents("moved/league/book"), applied ? "WXYZ" : "----");
+    EXPECT_EQ(Contents("root/league/book"), "----");
+    EXPECT_EQ(fs::exists(there), !applied);
+    fs::remove(there, ec);
+  }
+}
+
+// Held in memory, a run's changes are seen by its own reads and reach no
+// file: records, whole files, appends, removals, commits, and a pending
+// journal, which is laid over the files it names and left where it is.
+TEST_F(FileTransactionTest, ChangesHeldInMemoryReachNoFile) {
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+  CommitResult pending;
+  for (std::uint64_t n = 1; pending.outcome != CommitOutcome::Pending; ++n) {
+    ASSERT_LT(n, 100u) << "no write leaves the journal pending";
+    CloseFileJournal();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "----"));
+    fs::remove(dir_ / "film");
+    BeginFileTransaction();
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "book", "abcd"));
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "film", "new"));
+    FailDiskWrite(n, true);
+    pending = CommitFileTransaction(Journal());
+    FailDiskWrite(0);
+  }
+  CloseFileJournal();
+  const std::string book = Contents("book"), film = Contents("film");
+  const auto journals = JournalFiles(dir_);
+
+  HoldChangesInMemory();
+  EXPECT_TRUE(ChangesHeldInMemory());
+  EXPECT_EQ(ReplayFileJournal(Journal()), ReplayOutcome::Applied);
+  EXPECT_EQ(Contents("book"), "abcd");
+  EXPECT_EQ(Contents("film"), "new");
+  BeginFileTransaction();  // leaves what is held as it is
+  ASSERT_TRUE(AppendToFile(dir_ / "scores", "XY"));
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "deep" / "new", "made"));
+  EXPECT_TRUE(RemoveFile(dir_ / "film"));
+  EXPECT_EQ(CommitFileTransaction(Journal()).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(Contents("scores"), "0123456789XY");
+  EXPECT_EQ(Contents("deep/new"), "made");
+  EXPECT_FALSE(FileExists(dir_ / "film"));
+  CloseFileJournal();
+  ResetAllState();
+  EXPECT_FALSE(ChangesHeldInMemory());
+  EXPECT_EQ(Contents("book"), book);
+  EXPECT_EQ(Contents("film"), film);
+  EXPECT_EQ(Contents("scores"), "0123456789");
+  EXPECT_FALSE(fs::exists(dir_ / "deep"));
+  EXPECT_EQ(JournalFiles(dir_), journals);
 }
 
 }  // namespace

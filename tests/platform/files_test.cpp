@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_staging.h"
 #include "platform/file_transaction.h"
+#include "platform/state_reset.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -131,6 +133,32 @@ TEST(WholeFile, AtomicRewriteReplacesContents) {
   EXPECT_FALSE(ReadWholeFile(drive.Drive('C') / "missing"));
 }
 
+// A whole-file write killed before its rename leaves "<name>.tmp<digits>":
+// those of a file that is there go, and no other name.
+TEST(WholeFile, TheTemporaryFilesOfCutOffWritesAreRemovedAndNothingElse) {
+  testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "data";
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"setup.dat.tmp123456", true},   // beside its file
+      {"setup.dat.tmp7", true},
+      {"setup.dat.tmp", false},        // no number
+      {"setup.dat.tmp12x", false},     // not only digits
+      {"gone.tmp42", false},           // its file is not there
+      {".tmp42", false},               // names no file
+      {"setup.dat", false},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomically(folder / c.name, "x"));
+  ASSERT_TRUE(WriteFileAtomically(folder / "deeper" / "setup.dat.tmp9", "x"));  // another folder's
+  ASSERT_TRUE(WriteFileAtomically(folder / "deeper" / "setup.dat", "x"));
+  EXPECT_EQ(RemoveLeftTemporaryFiles(folder), 2);
+  for (const Case& c : cases) EXPECT_EQ(FileExists(folder / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(FileExists(folder / "deeper" / "setup.dat.tmp9"));
+}
+
 // A copy kept by its stamp must go stale with every change to its own file,
 // and only then: other files' writes leave it good.
 TEST(FileStamp, ChangesOnlyWithItsOwnFile) {
@@ -166,6 +194,13 @@ TEST(FileStamp, ChangesOnlyWithItsOwnFile) {
   ASSERT_TRUE(RemoveFile(kept));
   ASSERT_TRUE(WriteFileAtomically(kept, "0000"));
   EXPECT_NE(StampOf(kept), before) << "removed and made again";
+}
+
+// A test or bench that turns the waits off must not leave them off for the next.
+TEST(DiskSync, ResetAllStateTurnsTheWaitsBackOn) {
+  SetDiskSync(false);
+  ResetAllState();
+  EXPECT_TRUE(staging::DiskSyncOn());
 }
 
 TEST(Values, QuotedTextAndBareNumbers) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/game_score_record.h"
 #include "records/park_layout_record.h"
 

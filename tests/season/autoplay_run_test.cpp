@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "season/autoplay/autoplay_state.h"
@@ -26,11 +27,12 @@ class AutoplayRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    testing::InstallStandInPosting();
+    standIn.emplace();
     Autoplay().Seeded = true;
     Autoplay().Seed = 7;
   }
   testing::SeasonGame season{"1927", "AL"};
+  std::optional<testing::StandInPosting> standIn;
 };
 
 int Wins(int team) { return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins); }
@@ -97,7 +99,7 @@ TEST_F(AutoplayRunTest, AnInterruptedRunResumedLeavesTheSameFilesAsOneNeverStopp
   // The same season again, stopped after three games and resumed by a fresh start.
   testing::SeasonGame again{"1927", "AL"};
   ASSERT_TRUE(again.Installed());
-  testing::InstallStandInPosting();
+  Postings() = {};
   Autoplay().Seeded = true;
   Autoplay().Seed = 7;
   const RunReport first = RunHeadlessAutoplay(through, [](const RunReport& r) {
@@ -110,7 +112,7 @@ TEST_F(AutoplayRunTest, AnInterruptedRunResumedLeavesTheSameFilesAsOneNeverStopp
   platform::SetDialogs(&again.Dialogs());
   league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
   ASSERT_TRUE(league::SwitchLeague(folder));
-  testing::InstallStandInPosting();
+  Postings() = {};
   Autoplay().Seeded = true;
   Autoplay().Seed = 7;
   const RunReport rest = RunHeadlessAutoplay(through);
@@ -158,7 +160,8 @@ TEST_F(AutoplayRunTest, ANewRunStartsClearOfAnEarlierExit) {
 }
 
 TEST_F(AutoplayRunTest, AGameThatIsNotPostedStopsTheRunInsteadOfBeingPlayedAgain) {
-  league::SetPostGameChain({});
+  // The clubs are saved, and nothing posts the game.
+  const ScopedClubOfGameSave plainSaves{&league::SaveTeam};
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
   EXPECT_TRUE(report.failed);
   EXPECT_EQ(report.gamesPlayed, 0);

@@ -13,7 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "season/box/box_file.h"
 #include "season/box/box_save.h"

@@ -4,7 +4,7 @@
 
 #include "engine/pitch/game_setup.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"

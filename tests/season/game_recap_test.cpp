@@ -8,7 +8,7 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_save.h"
 #include "season/box/box_state.h"

@@ -12,7 +12,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"
 #include "season/box/box_score.h"

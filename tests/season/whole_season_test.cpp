@@ -12,7 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -21,7 +21,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "engine/manager/game_end_step.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/core/result_codes.h"
@@ -19,12 +19,13 @@
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/playoff_record.h"
 #include "season/box/box_state.h"
+#include "season/posting/game_saves.h"
 #include "season/posting/posting_driver.h"
 #include "season/posting/posting_state.h"
 #include "league/files/game_session.h"
@@ -67,7 +68,7 @@ inline bool SaveSlot(int slot) {
   auto& loader = league::TeamLoader();
   loader.TeamSlot = slot;
   loader.CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(slot)];
-  return league::SaveTeam();
+  return season::SaveClubOfGame();
 }
 
 class PostedLeagueTest : public FreshStateTest {
@@ -78,35 +79,31 @@ class PostedLeagueTest : public FreshStateTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
-    season::InstallPostGameChain();
     // The box score's time stamp names this moment in every run.
     season::Box().FixedStampTime = 1'700'000'000;
     pristine_ = SnapshotLeague();
   }
 
   // Sets up a seeded league game from the league as installed; `PlaySetUpGame`
-  // plays it to its end. With `postAtEnd` false the game's end saves nothing and
-  // the game is left finished and unposted.
-  void SetUpGame(bool postAtEnd = false) {
+  // plays it to its end. With `postAtEnd` the clubs are saved (posting it) as
+  // a game's driver saves them; else the game is left finished and unposted.
+  void SetUpGame() {
     RestoreLeague(pristine_);
-    if (!postAtEnd) engine::TheGameEndHooks().SaveTeam = {};
     ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
     league::League().teams.GameType = engine::TheGame().GameType = "L";
     RegisterStubResultProcedures();
-    engine::StepHooks().FindResultOverride = DrawPlateAppearance;
+    drawnPlateAppearances_.emplace(engine::step_seam::FindResult, DrawPlateAppearance);
   }
   void PlaySetUpGame(std::uint64_t seed, bool postAtEnd = false) {
     formulas::SeedRandom(seed);
     ASSERT_GT(engine::PlayHeadlessGame(), 0);
     ASSERT_EQ(engine::TheGame().GameOver, "Y");
-    if (postAtEnd) return;
-    league::Game().GameInProgress = "Y";
-    engine::TheGame().GameDoneShown = "N";
+    if (postAtEnd) season::SaveClubsAndCloseGame();
   }
   void PlayGame(std::uint64_t seed, bool postAtEnd = false) {
     // The general managers' roster reviews at the set-up draw too.
     formulas::SeedRandom(seed);
-    SetUpGame(postAtEnd);
+    SetUpGame();
     PlaySetUpGame(seed, postAtEnd);
   }
 
@@ -131,6 +128,7 @@ class PostedLeagueTest : public FreshStateTest {
 
   SeasonGame season_;
   LeagueFiles pristine_;
+  std::optional<platform::ScopedSeam<void()>> drawnPlateAppearances_;  // from the first set-up on
 };
 
 }  // namespace halvar::testing

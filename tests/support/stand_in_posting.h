@@ -1,7 +1,7 @@
-// A stand-in posting chain for the autoplay's tests and benchmarks, until
-// the real posting is installed: it does what the queue relies on (marks the
-// game played, stores its runs and each side's won-lost) and keeps a log of
-// every posting; and the files of the current league folder, by name.
+// A stand-in posting for the autoplay's tests and benchmarks, in place of the
+// real one while a `StandInPosting` lives: it does what the queue relies on
+// (marks the game played, stores its runs and each side's won-lost) and keeps
+// a log of every posting; and the files of the current league folder, by name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,17 +13,19 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "league/loader/daily_status.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "season/posting/game_saves.h"
 
 namespace halvar::testing {
 
@@ -61,12 +63,32 @@ inline void StandInPostGameResults() {
   if (!file.IsOpen() || !file.Write(game, entry.span())) league::SaveSchedule();
 }
 
-inline void InstallStandInPosting() {
-  Postings() = {};
-  league::PostGameChain chain;
-  chain.PostGameResults = StandInPostGameResults;
-  league::SetPostGameChain(std::move(chain));
+// A game's club save with the stand-in between the save's checks and its writes.
+inline bool StandInSaveClubOfGame() {
+  if (league::League().teams.GameType != "L" || league::Game().GameInProgress != "Y") return league::SaveTeam();
+  league::ClubSave save;
+  switch (save.Check(/*transactionFollows=*/false)) {
+    case league::ClubSave::Checked::Refused:
+      return false;
+    case league::ClubSave::Checked::Failed:
+      league::ClubSave::Finish();
+      return false;
+    case league::ClubSave::Checked::Ready:
+      break;
+  }
+  StandInPostGameResults();
+  const bool written = save.Write();
+  league::ClubSave::Finish();
+  return written;
 }
+
+class StandInPosting {
+ public:
+  StandInPosting() { Postings() = {}; }
+
+ private:
+  season::ScopedClubOfGameSave save_{&StandInSaveClubOfGame};
+};
 
 // Every file of the current league folder, by name.
 inline std::map<std::string, std::string> LeagueFiles() {

@@ -48,7 +48,6 @@ class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    season::InstallPostGameChain();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     for (auto [year, lg] : {std::pair{"1927", "AL"}, std::pair{"1968", "NL"}})
       ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", year, lg}, HALVAR_SOURCE_DATA "/seasons"), 0);

@@ -52,7 +52,6 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
-    season::InstallPostGameChain();
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));

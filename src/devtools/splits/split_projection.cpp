@@ -10,7 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::devtools::splits {

@@ -8,7 +8,7 @@
 #include "formulas/random.h"
 #include "engine/core/result_codes.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 
 namespace halvar::engine {

@@ -7,7 +7,7 @@
 #include "engine/finder/stages.h"
 #include "formulas/random.h"
 #include "engine/core/result_codes.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -10,7 +10,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

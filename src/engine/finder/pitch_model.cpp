@@ -13,7 +13,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {

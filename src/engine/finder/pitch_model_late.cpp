@@ -8,7 +8,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -15,7 +15,7 @@
 #include "formulas/splits.h"
 #include "formulas/state.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"

@@ -9,7 +9,7 @@
 #include "engine/finder/finder.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

@@ -12,7 +12,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -780,6 +780,12 @@ void AssignComputerDefense() {
   if (c.atStart && g.ManagerKind[Z(c.side)] == "C" && g.UseDH == "Y") ExchangeDesignatedHitter(c);
 }
 
+void RepairComputerDefence() {
+  AssignSubstitutePositions();
+  AssignComputerDefense();
+  SetComputerBattingOrder();
+}
+
 void AssignSubstitutePositions() {
   const int side = league::TeamLoader().TeamSlot;
   if (!IsSide(side)) return;

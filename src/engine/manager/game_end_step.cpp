@@ -1,16 +1,17 @@
 // The end of a finished game in the step between plays: the last log entry
-// completed, each side's runners left on base recounted, the peer told, and
-// for a league game both clubs saved (which posts it) and the box score
-// written; then the game is no longer in progress. Done once a game.
+// completed, each side's runners left on base recounted and the peer told.
+// An exhibition is closed there; any other game is left over but open, for
+// its driver to save both clubs (which posts a league game) and close it.
 #include "engine/manager/game_end_step.h"
 
 #include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/step_internal.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -22,11 +23,8 @@ namespace {
 
 constexpr int kLogTextWidth = 120;
 
-GameEndHooks gHooks;
-
-void CallHookIfSet(const std::function<void()>& hook) {
-  if (hook) hook();
-}
+GameDonePeer gHeadlessPeer;
+GameDonePeer* gPeer = &gHeadlessPeer;
 
 // The last play's text, when it was never set.
 void CompleteTheLastLogEntry() {
@@ -58,32 +56,34 @@ void RecountLeftOnBase() {
 
 }  // namespace
 
-GameEndHooks& TheGameEndHooks() { return gHooks; }
-void ResetGameEndHooks() { gHooks = GameEndHooks{}; }
+GameDonePeer& TheGameDonePeer() { return *gPeer; }
+void SetGameDonePeer(GameDonePeer* peer) { gPeer = peer ? peer : &gHeadlessPeer; }
+
+bool FinishedGameAwaitsClose() { return NextPlay().ClubSavesDue == 1; }
+
+void CloseFinishedGame() {
+  NextPlay().ClubSavesDue = 0;
+  league::Game().GameInProgress = "N";
+  TheGame().GameDoneShown = "Y";
+}
 
 void RunGameEndStep() {
   auto& g = TheGame();
-  auto& globals = league::Game();
   CompleteTheLastLogEntry();
   RecountLeftOnBase();
-  if (g.InternetConnected == "Y") CallHookIfSet(gHooks.SendGameDoneMessages);
-  if (g.GameDoneShown == "Y") return;
-  if (g.GameType != "E") {
-    globals.GameInProgress = "Y";
-    auto& loader = league::TeamLoader();
-    for (int slot = 1; slot <= kSides; ++slot) {
-      loader.TeamSlot = slot;
-      loader.CurrentTeamNumber = SideTeam(slot);
-      CallHookIfSet(gHooks.SaveTeam);
-    }
-    CallHookIfSet(gHooks.WriteBoxScore);
+  if (g.InternetConnected == "Y") TheGameDonePeer().SendGameDoneMessages();
+  if (g.GameDoneShown == "Y" || FinishedGameAwaitsClose()) return;
+  if (g.GameType == "E") {
+    CloseFinishedGame();
+    return;
   }
-  globals.GameInProgress = "N";
-  g.GameDoneShown = "Y";
+  // The clubs' saves read the game as still in progress.
+  league::Game().GameInProgress = "Y";
+  NextPlay().ClubSavesDue = 1;
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"game end hooks", &ResetGameEndHooks};
+const platform::StateResetRegistrar kStateReset{"game-done peer", [] { SetGameDonePeer(nullptr); }};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -1,23 +1,29 @@
-// What the end of a finished game asks of post-game posting, the box score
-// store and the head-to-head peer. An empty hook is a subsystem not
-// installed yet: the call is skipped.
+// The end of a finished game as the engine sees it: the game reports itself
+// over, and whoever plays it (the autoplay's loop, the game screen) saves the
+// clubs and closes it. The head-to-head peer is told through an interface.
 #pragma once
-
-#include <functional>
 
 namespace halvar::engine {
 
-struct GameEndHooks {
-  // The head-to-head host's closing messages: batters, playoff batters,
-  // pitchers, playoff pitchers, the game update and the game done, in order.
-  std::function<void()> SendGameDoneMessages;
-  // Writes the club in TeamSlot back, posting the finished league game first.
-  std::function<void()> SaveTeam;
-  // The box score report of the finished game.
-  std::function<void()> WriteBoxScore;
+// The head-to-head host's share of a game's end. The headless peer sends
+// nothing; a connected one replaces it.
+class GameDonePeer {
+ public:
+  virtual ~GameDonePeer() = default;
+  // The closing messages: batters, playoff batters, pitchers, playoff
+  // pitchers, the game update and the game done, in order.
+  virtual void SendGameDoneMessages() {}
 };
 
-GameEndHooks& TheGameEndHooks();
-void ResetGameEndHooks();
+GameDonePeer& TheGameDonePeer();
+// Puts `peer` in force; nullptr puts the headless one back.
+void SetGameDonePeer(GameDonePeer* peer);
+
+// True from the end of a game that is no exhibition until it is closed: the
+// clubs are the caller's to save (visitors, then home) before the close.
+bool FinishedGameAwaitsClose();
+// The finished game is no longer in progress and counts as shown: a later
+// step finds nothing to play. Once a game.
+void CloseFinishedGame();
 
 }  // namespace halvar::engine

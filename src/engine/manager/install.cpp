@@ -3,13 +3,11 @@
 #include "engine/manager/bench.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_common.h"
-#include "engine/manager/manager_seams.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/step_view.h"
 
 namespace halvar::engine {
 namespace {
@@ -30,38 +28,6 @@ void RepairFieldingSide() {
 }  // namespace
 
 void InstallComputerManager() {
-  ComputerManagerSeams& seams = ManagerSeams();
-  Fill(seams.AssignComputerDefense, AssignComputerDefense);
-  Fill(seams.SetComputerBattingOrder, SetComputerBattingOrder);
-  Fill(seams.DecideDefensiveReplacement, DecideDefensiveReplacement);
-  Fill(seams.SetDefensiveAlignment, SetDefensiveAlignment);
-
-  GameServiceHooks& services = TheGameServiceHooks();
-  Fill(services.AssignSubstitutePositions, AssignSubstitutePositions);
-  Fill(services.AssignComputerDefense, AssignComputerDefense);
-  Fill(services.SetComputerBattingOrder, SetComputerBattingOrder);
-  Fill(services.PrepareBothLineups, PrepareBothLineups);
-
-  Fill(services.DecidePinchRunner, [](int base, int runner, int open) {
-    GameState& g = TheGame();
-    g.CurrentBase = base;
-    g.RunnerToReplace = runner;
-    g.OpenPosition = open;
-    g.InjuredRunnerReplacement = 1;
-    g.PinchRunSlot = 0;
-    DecidePinchRunner();
-  });
-
-  PitchStepHooks& step = StepHooks();
-  Fill(step.DecidePinchRunner, [] {
-    TheGame().PinchRunSlot = 0;
-    DecidePinchRunner();
-  });
-  Fill(step.DecideBunt, DecideBunt);
-  Fill(step.DecideSteal, DecideSteal);
-  Fill(step.DecidePickoff, DecidePickoff);
-  Fill(step.DecideIntentionalWalk, DecideIntentionalWalk);
-
   AfterPlayHooks& after = TheAfterPlayHooks();
   Fill(after.RepairDefense, RepairFieldingSide);
   Fill(after.ConsiderPinchRunner, ConsiderVoluntaryPinchRunner);

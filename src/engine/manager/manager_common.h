@@ -13,7 +13,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"

@@ -1,32 +1,29 @@
 // What the step between plays asks of the computer manager and of the game
-// screen. The computer manager's procedures (its tactics, its pitching and
-// pinch hitting) fill the seams; an empty seam is a manager not installed yet,
-// and the step goes on as if he made no move. The view's headless default
-// shows nothing, waits for nobody and hands a person's play call to the
-// computer for that one play.
+// screen. The manager's procedures are called through seams bound to them when
+// built, so a test can put a stand-in in their place with a ScopedSeam. The
+// view's headless default shows nothing, waits for nobody and hands a person's
+// play call to the computer for that one play.
 #pragma once
 
-#include <functional>
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
 // Each works on TeamSlot and the game state, as the step leaves them.
-struct ComputerManagerSeams {
-  // Tactics: the late defensive replacement, a fielder for every empty
-  // position, the batting order, the fielding side's alignment (with the
-  // hold-runner choice and a pitchout).
-  std::function<void()> DecideDefensiveReplacement;
-  std::function<void()> AssignComputerDefense;
-  std::function<void()> SetComputerBattingOrder;
-  std::function<void()> SetDefensiveAlignment;
-  // Pitching and pinch hitting: the pitching change with its announcement,
-  // and the pinch hitter (which sets PinchHitterSent and, when the fielding
-  // side's pitcher has faced a batter, PinchHitterDefenseTurn).
-  std::function<void()> DecidePitchingChange;
-  std::function<void()> DecidePinchHitter;
-};
-
-ComputerManagerSeams& ManagerSeams();
+namespace manager_seam {
+// Tactics: the late defensive replacement, a fielder for every empty
+// position, the batting order, the fielding side's alignment (with the
+// hold-runner choice and a pitchout).
+extern platform::Seam<void()> DecideDefensiveReplacement;
+extern platform::Seam<void()> AssignComputerDefense;
+extern platform::Seam<void()> SetComputerBattingOrder;
+extern platform::Seam<void()> SetDefensiveAlignment;
+// Pitching and pinch hitting: the pitching change with its announcement,
+// and the pinch hitter (which sets PinchHitterSent and, when the fielding
+// side's pitcher has faced a batter, PinchHitterDefenseTurn).
+extern platform::Seam<void()> DecidePitchingChange;
+extern platform::Seam<void()> DecidePinchHitter;
+}  // namespace manager_seam
 
 // The game screen between plays, and the head-to-head peer.
 struct NextPlayView {
@@ -48,7 +45,7 @@ struct NextPlayView {
 void SetNextPlayView(NextPlayView* view);
 NextPlayView& TheNextPlayView();
 
-// Back to no seams and the headless view.
-void ResetManagerSeams();
+// Back to the headless view.
+void ResetNextPlayView();
 
 }  // namespace halvar::engine

@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -13,7 +13,7 @@
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -36,10 +36,6 @@ GameState& G() { return TheGame(); }
 bool Zooming() { return G().QuickZoomTarget != "N"; }
 bool Screenless() { return G().ScreenlessPlay == 1; }
 int& Found() { return NextPlay().FoundFlag; }
-
-void Consult(const std::function<void()>& seam) {
-  if (seam) seam();
-}
 
 void SelectSide(int side) {
   auto& loader = league::TeamLoader();
@@ -73,7 +69,7 @@ void ConsiderLateReplacement() {
   if (!HalfInningUntouched()) Found() = 0;
   if (Found() != 1) return;
   SelectSide(fs);
-  Consult(ManagerSeams().DecideDefensiveReplacement);
+  manager_seam::DecideDefensiveReplacement();
 }
 
 void FillEmptyPositions() {
@@ -83,8 +79,8 @@ void FillEmptyPositions() {
   for (int p = 2; p <= 9; ++p)
     if (FielderAt(fs, p) == 0) Found() = 1;
   if (Found() != 1 || !(g.NoComputerSubs == 0 || Zooming())) return;
-  Consult(ManagerSeams().AssignComputerDefense);
-  Consult(ManagerSeams().SetComputerBattingOrder);
+  manager_seam::AssignComputerDefense();
+  manager_seam::SetComputerBattingOrder();
   ApplyDefensiveChanges();
   SelectSide(fs);
   auto& fielders = g.FieldersByPosition[Index(fs)];
@@ -142,7 +138,7 @@ void ConsiderPitchingChange() {
   SelectSide(fs);
   // The change that was due is the manager's to make now.
   NextPlay().PitcherChangeDue = 0;
-  Consult(ManagerSeams().DecidePitchingChange);
+  manager_seam::DecidePitchingChange();
   g.PlayCall = "1 Pitch";
 }
 
@@ -160,7 +156,7 @@ void RunComputerDefenseTurn() {
   ConsiderLateReplacement();
   FillEmptyPositions();
   NextPlay().AlignmentFlag = 0;
-  Consult(ManagerSeams().SetDefensiveAlignment);
+  manager_seam::SetDefensiveAlignment();
   g.PitchingMode = "NORMAL";
   // A change due from a delay or the roster window is still the step's to make.
   if (!EngineDecidesThisStep() || NextPlay().PitcherChangeDue == 1) ConsiderPitchingChange();
@@ -199,7 +195,7 @@ bool RunComputerPinchHitDecision() {
   if (!Zooming() && g.NoComputerSubs == 1) Found() = 0;
   if (next.PinchHitterSent == 1) Found() = 0;
   if (Found() != 1) return false;
-  Consult(ManagerSeams().DecidePinchHitter);
+  manager_seam::DecidePinchHitter();
   next.PinchHitSearchActive = 0;
   if (g.ManagerKind[Index(fs)] == "H" && next.PinchHitterSent == 1) {
     g.PlayCallTurn = "DEFENSE";

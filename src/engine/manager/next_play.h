@@ -15,7 +15,7 @@ enum class NextPlayOutcome {
   ZoomStopped,       // the quick zoom reached its target
   SpectatorPaused,   // a computer game the spectator paused
   BaseCoachWaiting,  // the base coach's question is open
-  GameFinished,      // the game is over and has been closed
+  GameFinished,      // the game is over (closed, or awaiting its driver's close)
   PlayCallAwaited,   // a person calls the coming play
   PitchDue,          // a computer offence: the next pitch is to be played
 };
@@ -54,8 +54,8 @@ void RunComputerDefenseTurn();
 bool RunComputerPinchHitDecision();
 
 // The end of a finished game (game_end_step.cpp): the last log entry, the
-// runners left on base, the peer told, both clubs saved and the box score
-// written for a league game; once.
+// runners left on base and the peer told; an exhibition closed, any other
+// game left to its driver's saves and close (game_end_step.h).
 void RunGameEndStep();
 
 }  // namespace halvar::engine

@@ -28,6 +28,7 @@ struct NextPlayState {
   std::int32_t SetUpsRun = 0;        // steps taken, for the chain of steps and pitches
   std::int32_t PitchDue = 0;         // the last step handed the play to a computer offence
   std::int32_t ChainStep = 0;        // 1 while the chain of a game takes a step itself, not the pitch
+  std::int32_t ClubSavesDue = 0;     // 1 from a game's end until its driver closes it
 };
 
 NextPlayState& NextPlay();

@@ -10,7 +10,6 @@
 #include "engine/manager/substitution.h"
 #include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_services_more.h"
-#include "engine/pitch/step_view.h"
 #include "league/ratings/default_manager.h"
 #include "platform/dialogs.h"
 
@@ -96,8 +95,7 @@ double Score(Request& r, int p, bool& stop) {
     score += 10 + RN(3);
   } else {
     // Running for the pitcher needs someone to bring in the next one.
-    const bool relieverEntry = static_cast<bool>(StepHooks().ManageBullpenWarmups);
-    if (FielderAt(r.side, 1) == r.runner && (g.RelieversAvailable[Z(r.side)] <= 2 || !relieverEntry)) {
+    if (FielderAt(r.side, 1) == r.runner && g.RelieversAvailable[Z(r.side)] <= 2) {
       stop = true;
       return -1;
     }
@@ -313,6 +311,21 @@ void DecidePinchRunner() {
   loader.PlayerIndex = savedPlayer;
   if (g.InternetConnected == "Y") return;
   Announce(r, chosen);
+}
+
+void DecidePinchRunnerInHisSlot() {
+  G().PinchRunSlot = 0;
+  DecidePinchRunner();
+}
+
+void ReplaceRunnerOutOfGame(int base, int runner, int openPosition) {
+  GameState& g = G();
+  g.CurrentBase = base;
+  g.RunnerToReplace = runner;
+  g.OpenPosition = openPosition;
+  g.InjuredRunnerReplacement = 1;
+  g.PinchRunSlot = 0;
+  DecidePinchRunner();
 }
 
 void ConsiderVoluntaryPinchRunner() {

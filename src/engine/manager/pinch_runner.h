@@ -7,6 +7,11 @@ namespace halvar::engine {
 // on `CurrentBase`, `OpenPosition`, `InjuredRunnerReplacement` (1: he must be
 // replaced) and `PinchRunSlot`. Sets `PinchRunnerChosen` when a runner went in.
 void DecidePinchRunner();
+// The same for the runner the step names, looked for in his own batting slot.
+void DecidePinchRunnerInHisSlot();
+// The forced pinch runner for `runner` on `base`, who is out of the game;
+// `openPosition` is the position he leaves open (0 none).
+void ReplaceRunnerOutOfGame(int base, int runner, int openPosition);
 
 // The voluntary pinch runner for a healthy runner on first, else on second,
 // once the runner, the score, the inning and the manager's setting allow one.

@@ -1,6 +1,7 @@
 // The remembered real batting lines of the loaded players.
 #include "engine/manager/real_batting_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,8 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/loader/current_stat_lines.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -439,6 +441,44 @@ void Situations(Target& t) {
   }
 }
 
+// Whether two hands parts wrote the same. After the situations part (`full`
+// false: a fresh line ran it, the kept one did not) the at-bats, hits and work
+// figure are that part's, so only the others are the hands part's.
+bool SameHands(const HandTexts& a, const HandTexts& b, bool full) {
+  constexpr std::size_t kSituationTotals = 2;  // LineAtBats, LineHits lead the totals
+  const std::size_t from = full ? 0 : kSituationTotals;
+  return a.Average == b.Average && a.OnBase == b.OnBase && a.Slugging == b.Slugging &&
+         a.RunsCreated == b.RunsCreated &&
+         std::equal(a.Totals.begin() + from, a.Totals.end(), b.Totals.begin() + from) &&
+         a.PlayoffStatsFlag == b.PlayoffStatsFlag && a.LeftHandedAtBatShare == b.LeftHandedAtBatShare &&
+         (!full || a.WorkDouble == b.WorkDouble) && a.SideIndex == b.SideIndex;
+}
+
+// The line a kept entry put back beside one written afresh for the same
+// selection; the kept state is put back after, so a check changes nothing.
+void CheckKeptLine(bool withSituations) {
+  auto& f = formulas::Formulas();
+  auto& loader = league::TeamLoader();
+  const HandTexts hands = CaptureHands(f);
+  const SituationTexts situations = CaptureSituations(f);
+  const int item = loader.ItemIndex, side = loader.SideIndex;
+  league::FormatBattingLine();
+  bool same = SameHands(hands, CaptureHands(f), withSituations);
+  if (withSituations) {
+    const SituationTexts fresh = CaptureSituations(f);
+    same = same && fresh.Texts == situations.Texts && fresh.LineAtBats == situations.LineAtBats &&
+           fresh.LineHits == situations.LineHits;
+  }
+  PutBack(hands, f);
+  PutBack(situations, f);
+  loader.ItemIndex = item;
+  loader.SideIndex = side;
+  platform::kept::Expect(platform::kept::Kept::RealBattingLines, same, [&] {
+    return "the line of slot " + std::to_string(loader.TeamSlot) + " place " + std::to_string(loader.PlayerIndex) +
+           " is not the one his records give";
+  });
+}
+
 void LeaveSelection(league::TeamLoaderState& loader, const Target& t, int sideIndex) {
   loader.ItemIndex = t.selection.ItemIndex;
   loader.SideIndex = sideIndex;
@@ -467,6 +507,8 @@ RealHandFigures Figures(bool later) {
     return t.check->figures;
   }
   LeaveSelection(loader, t);
+  if (hands && platform::kept::Checking()) [[unlikely]]
+    CheckKeptLine(false);
   return hands ? t.check->figures : FiguresOf(formulas::Formulas());
 }
 
@@ -480,8 +522,11 @@ void FormatRealBattingLine() {
     league::FormatBattingLine();
     return;
   }
-  if (Hands(t)) Situations(t);
+  const bool hands = Hands(t);
+  if (hands) Situations(t);
   LeaveSelection(loader, t);
+  if (hands && platform::kept::Checking()) [[unlikely]]
+    CheckKeptLine(true);
 }
 
 RealHandFigures FormatRealBattingHands() { return Figures(false); }

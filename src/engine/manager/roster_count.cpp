@@ -1,12 +1,14 @@
 // The roster count by role.
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/club_summary.h"
 #include "league/files/rules.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {
@@ -118,6 +120,7 @@ struct CountFacts {
   std::array<std::int32_t, 2> pitchingWorkload{}, battingWorkload{};
   std::array<int, 10> games{};     // positions 2..9
   std::array<double, 10> load{};   // what he adds to each position's load
+  bool operator==(const CountFacts&) const = default;
 };
 
 void ReadFacts(int slot, int p, CountFacts& f) {
@@ -205,6 +208,12 @@ void CountRosterByRole() {
     for (int p = 1; p <= kRosterPlaces; ++p) {
       if (!useKept) ReadFacts(slot, p, fresh);
       const CountFacts& f = useKept ? kept.facts[Z(p)] : fresh;
+      if (useKept && platform::kept::Checking()) [[unlikely]] {
+        ReadFacts(slot, p, fresh);
+        platform::kept::Expect(platform::kept::Kept::RosterCountFacts, fresh == f, [&] {
+          return "slot " + std::to_string(slot) + " place " + std::to_string(p) + " is not as his record reads";
+        });
+      }
       if (!f.onClub) continue;
       const records::PlayerRecord& rec = PlayerAt(slot, p);
       ++c.RosterPlayerCount;

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/pitch/club_summary.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -78,6 +79,7 @@ void TakePlayerOutOfGame(int side, int player) {
     if (g.FieldersByPosition[Z(side)][Z(pos)] == player) g.FieldersByPosition[Z(side)][Z(pos)] = 0;
   for (int slot = 1; slot <= 10; ++slot)
     if (g.BattingOrder[Z(side)][Z(slot)] == player) g.BattingOrder[Z(side)][Z(slot)] = 0;
+  RenewFixedForGame(side, player);
 }
 
 bool PutPlayerInGame(const PlayerEntry& e) {
@@ -110,6 +112,7 @@ bool PutPlayerInGame(const PlayerEntry& e) {
   if (firstEntry) g.PositionsPlayedByPlayer[s][Z(e.player)] = PositionTextOf(e);
 
   LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText);
+  RenewFixedForGame(e.side, e.player);
   return true;
 }
 

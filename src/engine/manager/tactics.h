@@ -13,6 +13,9 @@ void AssignComputerDefense();
 void AssignSubstitutePositions();
 // Puts the side's fielders who do not bat yet into its empty slots 1..9.
 void SetComputerBattingOrder();
+// The defence mended after a change: the substitutes' positions, a fielder
+// for every empty position, then the batting order.
+void RepairComputerDefence();
 
 // Fills the seams the pitch engine and the step between plays call, leaving
 // any seam someone else has already set.

@@ -9,7 +9,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 

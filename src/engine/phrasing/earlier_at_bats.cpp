@@ -13,7 +13,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -6,7 +6,7 @@
 
 #include "engine/phrasing/pickers_common.h"
 #include "engine/pitch/scoring.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::openings {
 

@@ -10,7 +10,7 @@
 #include "engine/phrasing/trimmed_phrases.h"
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

@@ -1,7 +1,7 @@
 // The offensive side of a play and the throws that answer it: base hits, the
 // batter going for two, throws, tags, praise of a fielder, and the bunt.
 #include "engine/phrasing/pickers_common.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -8,7 +8,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

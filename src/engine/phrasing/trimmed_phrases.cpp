@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/phrases.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {
@@ -67,7 +68,15 @@ std::string_view TrimmedPhrase(int group, int variant) {
   TrimmedPhraseCopy& copy = Copy();
   if (!copy.built || copy.stamp != table.Stamp()) Build(copy, table);
   const Span span = copy.spans[g][v];
-  return std::string_view(copy.text.data() + span.at, span.size);
+  const std::string_view kept(copy.text.data() + span.at, span.size);
+  if (platform::kept::Checking()) [[unlikely]] {
+    const std::string_view fresh = platform::TrimmedView(table[g][v]);
+    platform::kept::Expect(platform::kept::Kept::TrimmedPhrases, kept == fresh, [&] {
+      return "group " + std::to_string(group) + " variant " + std::to_string(variant) + " kept as \"" +
+             std::string(kept) + "\", fresh \"" + std::string(fresh) + "\"";
+    });
+  }
+  return kept;
 }
 
 }  // namespace halvar::engine

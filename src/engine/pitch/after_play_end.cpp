@@ -94,10 +94,8 @@ void TestForGameOver() {
     }
     if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = "Y";
   }
-  if (g.GameOver == "Y") {
-    CallHook(TheAfterPlayHooks().ChooseGameMVP);
-    g.QuickZoomTarget = "N";
-  }
+  // The game's MVP is the posting's to choose.
+  if (g.GameOver == "Y") g.QuickZoomTarget = "N";
 }
 
 bool RunGameOverTest() {

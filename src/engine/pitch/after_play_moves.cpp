@@ -13,6 +13,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
+#include "engine/manager/pitching/install.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"
@@ -87,7 +88,7 @@ void ReplaceInjuredRunners() {
     g.CurrentBase = base;
     g.RunnerToReplace = runner;
     g.InjuredRunnerReplacement = 1;
-    CallHook(StepHooks().DecidePinchRunner);
+    step_seam::DecidePinchRunner();
     TheStepView().DisplayBatterPanel();
   }
 }
@@ -129,7 +130,7 @@ void RepairDefense() {
 
 void BringInPitcher() {
   auto& g = TheGame();
-  if (FielderAt(g.FieldingSide, 1) == 0 && ComputerSubs(g.FieldingSide)) CallHook(StepHooks().ManageBullpenWarmups);
+  if (FielderAt(g.FieldingSide, 1) == 0 && ComputerSubs(g.FieldingSide)) FillEmptyMound();
 }
 
 // Whether the inning of a manager's inning-list setting ("9th or later" is 1,

@@ -38,7 +38,6 @@ struct AfterPlayHooks {
   // The replay review: the odd plays' own unless a caller sets another.
   std::function<void()> SetChallengeChance = [] { Call(CrossCalls().SetChallengeChance); };  // may set ChallengeOffered
   std::function<void()> StartReplayChallenge = [] { Call(CrossCalls().StartReplayChallenge); };
-  std::function<void()> ChooseGameMVP;           // post-game
   std::function<void()> PaintNowPlayingPanel;
   std::function<void()> SetUpNextPlay;           // next-play set-up
   std::function<void()> SendGameUpdate;          // head-to-head

@@ -2,12 +2,15 @@
 #include "engine/pitch/club_summary.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -159,6 +162,44 @@ void Summarise(int side, int club, SideSummary& out) {
 
 const platform::StateResetRegistrar kStateReset{"club summaries", &Reset};
 
+std::string PlaceText(int side, int place) {
+  return "side " + std::to_string(side) + " place " + std::to_string(place);
+}
+
+// The kept summary beside one gathered afresh, and the ratings of the game
+// of its club's players beside ratings worked out afresh from their records.
+void CheckKept(int side, int club, const SideSummary& kept) {
+  namespace kc = platform::kept;
+  static SideSummary fresh;
+  Summarise(side, club, fresh);
+  std::string what;
+  for (int p = 1; p <= kSummaryPlaces && what.empty(); ++p)
+    if (!(kept.places[Z(p)] == fresh.places[Z(p)])) what = PlaceText(side, p) + " is not as his record reads";
+  if (what.empty() && (kept.clubCount != fresh.clubCount ||
+                       !std::equal(kept.clubPlaces.begin(), kept.clubPlaces.begin() + kept.clubCount,
+                                   fresh.clubPlaces.begin())))
+    what = "side " + std::to_string(side) + "'s club places are not the roster's";
+  if (what.empty() && (kept.usualDefenceGames != fresh.usualDefenceGames ||
+                       kept.defencePlaceCount != fresh.defencePlaceCount ||
+                       !std::equal(kept.defencePlaces.begin(), kept.defencePlaces.begin() + kept.defencePlaceCount,
+                                   fresh.defencePlaces.begin())))
+    what = "side " + std::to_string(side) + "'s usual defence sums are not its players'";
+  kc::Expect(kc::Kept::ClubSummaries, what.empty(), [&] { return what; });
+
+  const auto& players = league::TeamLoader().GamePlayers[Z(side)];
+  const auto& tables = league::PositionRatings();
+  for (int k = 0; k < fresh.clubCount; ++k) {
+    const int place = fresh.clubPlaces[Z(k)];
+    const league::PositionRatingResult rated = league::FreshPositionRatings(players[Z(place)]);
+    bool same = true;
+    for (int p = 1; p <= league::kPositions; ++p)
+      same = same && tables.PositionRangeRatings[Z(p)][Z(side)][Z(place)] == rated.range[Z(p)] &&
+             tables.PositionFieldingValues[Z(p)][Z(side)][Z(place)] == rated.fielding[Z(p)];
+    kc::Expect(kc::Kept::GamePositionRatings, same,
+               [&] { return PlaceText(side, place) + "'s ratings are not those of his record"; });
+  }
+}
+
 }  // namespace
 
 PlaceSummary::Relief SummariseRelief(const records::PlayerRecord& rec) {
@@ -190,7 +231,60 @@ const SideSummary* ClubSummary(int side) {
     k.builtFor[Z(side)] = k.gamesSetUp;
     k.club[Z(side)] = club;
   }
+  if (platform::kept::Checking()) [[unlikely]]
+    CheckKept(side, club, k.sides[Z(side)]);
   return &k.sides[Z(side)];
+}
+
+namespace {
+
+// The position ratings of the game of the player at `place`, set again from
+// his record when he is on the side's club.
+void RenewRatings(int side, int club, int place) {
+  auto& loader = league::TeamLoader();
+  if (std::as_const(loader.GamePlayers[Z(side)])[Z(place)].Get(pr::TeamNumber) != club) return;
+  const int slot = loader.TeamSlot, index = loader.PlayerIndex;
+  loader.TeamSlot = side;
+  loader.PlayerIndex = place;
+  league::SetPlayerPositionRatings();
+  loader.TeamSlot = slot;
+  loader.PlayerIndex = index;
+}
+
+// The side's summary when one is kept for this game: a summary not yet
+// gathered takes the records when it is.
+SideSummary* KeptSummary(int side, int club) {
+  Kept& k = Store();
+  if (!k.built[Z(side)] || k.builtFor[Z(side)] != k.gamesSetUp || k.club[Z(side)] != club) return nullptr;
+  return &k.sides[Z(side)];
+}
+
+bool Renewable(int side) { return side >= 1 && side <= kSides && league::Game().GameInProgress == "Y"; }
+
+}  // namespace
+
+void RenewFixedForGame(int side, int place) {
+  if (!Renewable(side) || place < 1 || place > kSummaryPlaces) return;
+  const int club = league::Game().SideTeamNumber[Z(side)];
+  RenewRatings(side, club, place);
+  SideSummary* summary = KeptSummary(side, club);
+  if (!summary) return;
+  const records::PlayerRecord& rec = std::as_const(league::TeamLoader().GamePlayers[Z(side)])[Z(place)];
+  PlaceSummary& s = summary->places[Z(place)];
+  s = PlaceSummary{};
+  s.onClub = rec.Get(pr::TeamNumber) == club;
+  if (s.onClub) Fill(rec, s);
+  summary->clubCount = 0;
+  for (int p = 1; p <= kSummaryPlaces; ++p)
+    if (summary->places[Z(p)].onClub) summary->clubPlaces[Z(summary->clubCount++)] = p;
+  SummariseDefence(side, *summary);
+}
+
+void RenewFixedForGame(int side) {
+  if (!Renewable(side)) return;
+  const int club = league::Game().SideTeamNumber[Z(side)];
+  for (int place = 1; place <= kSummaryPlaces; ++place) RenewRatings(side, club, place);
+  if (SideSummary* summary = KeptSummary(side, club)) Summarise(side, club, *summary);
 }
 
 }  // namespace halvar::engine

@@ -42,6 +42,7 @@ struct alignas(64) PlaceSummary {
     bool charted = false;     // 5 or more on either chart, or 11 on both
     bool lowOnCharts = false; // under 4 on both
     bool share = false;       // 3 per cent of his games or more
+    bool operator==(const BenchPosition&) const = default;
   };
   std::int32_t mainPosition = 0;
   bool pitchedTwice = false;
@@ -66,9 +67,11 @@ struct alignas(64) PlaceSummary {
     bool oneInningMax = false;
     std::int32_t year = 0;
     std::int32_t saves = 0;
+    bool operator==(const Relief&) const = default;
   };
   // On a cache line of its own: the scan reads all of it and nothing else.
   alignas(64) Relief relief;
+  bool operator==(const PlaceSummary&) const = default;
 };
 
 // A record's relief figures alone, for a caller outside play.
@@ -83,6 +86,7 @@ struct DefencePlace {
   std::int32_t place = 0;
   long long rated = 0;
   long long ratedHurt = 0;
+  bool operator==(const DefencePlace&) const = default;
 };
 
 struct SideSummary {
@@ -108,5 +112,15 @@ inline constexpr std::array<int, 10> kDefenceWeight = {0, 3, 4, 9, 18, 13, 27, 8
 // Counts the games set up in the run; a summary is kept for the one it was
 // gathered in.
 void NoteGameSetUp();
+
+// The player at `place` of `side` entered or left the lineup, or his record
+// changed during the game (a depth-chart or order change, his club, his real
+// lines or ratings): his position ratings of the game are set again and the
+// side's summary takes his record afresh. Every change path calls it, the
+// computer manager's and the game screen's alike.
+void RenewFixedForGame(int side, int place);
+// The same for every place of `side`: a change of its batting order or
+// depth charts as a whole, the game screen's after a person's edit.
+void RenewFixedForGame(int side);
 
 }  // namespace halvar::engine

@@ -11,6 +11,12 @@
 #include "platform/paths.h"
 
 namespace halvar::engine {
+namespace {
+
+// wired later: the game written under `BoxFileName` in the league folder
+void WriteSavedGame() {}
+
+}  // namespace
 
 void AutoSaveGame() {
   GameState& g = TheGame();
@@ -32,7 +38,7 @@ void AutoSaveGame() {
     if (platform::FileExists(from))
       platform::CopyFileOver(from, platform::HostPath(platform::JoinWindows(folder, "Last-Play.hal")));
   }
-  if (TheGameServiceHooks().SaveGame) TheGameServiceHooks().SaveGame();
+  WriteSavedGame();
 }
 
 }  // namespace halvar::engine

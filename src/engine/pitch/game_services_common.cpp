@@ -11,7 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
@@ -25,7 +25,6 @@ GameServicesView gDefaultView;
 GameServicesView* gView = &gDefaultView;
 HeadToHeadLink gDefaultLink;
 HeadToHeadLink* gLink = &gDefaultLink;
-GameServiceHooks gHooks;
 
 std::string TeamCity(int team) {
   const auto& table = league::League().teams.TeamTable;
@@ -39,9 +38,7 @@ void SetGameServicesView(GameServicesView* view) { gView = view ? view : &gDefau
 GameServicesView& TheGameServicesView() { return *gView; }
 void SetHeadToHeadLink(HeadToHeadLink* link) { gLink = link ? link : &gDefaultLink; }
 HeadToHeadLink& TheHeadToHeadLink() { return *gLink; }
-GameServiceHooks& TheGameServiceHooks() { return gHooks; }
-void ResetGameServiceHooks() {
-  gHooks = {};
+void ResetGameServicesViews() {
   gView = &gDefaultView;
   gLink = &gDefaultLink;
 }
@@ -103,7 +100,7 @@ void SendPlayUpdates() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"game-service hooks, view and link", &ResetGameServiceHooks};
+const platform::StateResetRegistrar kStateReset{"game-service view and link", &ResetGameServicesViews};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -4,17 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/manager/pinch_runner.h"
+#include "engine/manager/tactics.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/scoring_internal.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 
 namespace halvar::engine {
+
+constinit platform::Seam<void()> service_seam::RepairComputerDefence{&engine::RepairComputerDefence};
+
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
@@ -136,10 +141,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
 }
 
 void RepairDefence(GameState& g, int side) {
-  GameServiceHooks& hooks = TheGameServiceHooks();
-  if (hooks.AssignSubstitutePositions) hooks.AssignSubstitutePositions();
-  if (hooks.AssignComputerDefense) hooks.AssignComputerDefense();
-  if (hooks.SetComputerBattingOrder) hooks.SetComputerBattingOrder();
+  service_seam::RepairComputerDefence();
   ApplyDefensiveChanges();
   for (int slot = 1; slot <= 9; ++slot) {
     const int pos = g.SlotPositions[Z(side)][Z(slot)];
@@ -165,7 +167,7 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
     for (int pos = 1; pos <= 9; ++pos)
       if (g.FieldersByPosition[Z(side)][Z(pos)] == 0) open = pos;
     g.BaseNumber = base;
-    if (TheGameServiceHooks().DecidePinchRunner) TheGameServiceHooks().DecidePinchRunner(base, runner, open);
+    ReplaceRunnerOutOfGame(base, runner, open);
     TheGameServicesView().DisplayBatterPanel();
   }
 }

@@ -1,12 +1,13 @@
-// What the pitch engine's services ask of later subsystems (the game screen,
-// the computer manager, the saved games, head-to-head play and the injury
-// handling): hooks whose defaults do nothing and take the default answer,
-// plus the small helpers the service files share.
+// What the pitch engine's services ask of the game screen and of head-to-head
+// play (interfaces whose defaults do nothing and take the default answer), the
+// seam of the computer manager's defence repair, and the small helpers the
+// service files share.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -33,27 +34,19 @@ struct HeadToHeadLink {
   virtual void SendGameUpdate() {}
 };
 
-// Procedures of other subsystems the services call; empty means "not there".
-struct GameServiceHooks {
-  // Computer manager: defence repair and the forced pinch runner. The pinch
-  // runner gets the base, the runner to replace and the open position (0 none).
-  std::function<void()> AssignSubstitutePositions;
-  std::function<void()> AssignComputerDefense;
-  std::function<void()> SetComputerBattingOrder;
-  std::function<void(int base, int runner, int openPosition)> DecidePinchRunner;
-  // Both sides' lineups for a game at its start, over the stand-in lineups.
-  std::function<void()> PrepareBothLineups;
-  // Saved games: writes the game under `BoxFileName` in the league folder.
-  std::function<void()> SaveGame;
-};
+// The computer manager's defence repair as the services call it, bound when
+// built; a test puts a stand-in in its place with a ScopedSeam.
+namespace service_seam {
+extern platform::Seam<void()> RepairComputerDefence;
+}  // namespace service_seam
 
 // nullptr restores the do-nothing defaults.
 void SetGameServicesView(GameServicesView* view);
 GameServicesView& TheGameServicesView();
 void SetHeadToHeadLink(HeadToHeadLink* link);
 HeadToHeadLink& TheHeadToHeadLink();
-GameServiceHooks& TheGameServiceHooks();
-void ResetGameServiceHooks();
+// Back to the do-nothing view and link.
+void ResetGameServicesViews();
 
 // Clears the per-game members of the services (defensive-change tables and
 // notes, the play's injury and runner marks).

@@ -6,6 +6,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/pitch/club_summary.h"
 #include "engine/manager/pitching/install.h"
+#include "engine/manager/lineups.h"
 #include "engine/manager/roster_review.h"
 #include "engine/manager/tactics.h"
 #include "engine/pitch/game_services_more.h"
@@ -18,7 +19,7 @@
 #include "league/files/rules.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 
@@ -44,8 +45,6 @@ bool FieldsNine(const GameState& g, int side) {
 }  // namespace
 
 void PrepareComputerLineups() {
-  const auto& prepare = TheGameServiceHooks().PrepareBothLineups;
-  if (!prepare) return;
   GameState& g = TheGame();
   struct Lineups {
     decltype(g.BattingOrder) order;
@@ -60,7 +59,7 @@ void PrepareComputerLineups() {
     g.SlotPositions[Index(side)] = {};
     g.FieldersByPosition[Index(side)] = {};
   }
-  prepare();
+  PrepareBothLineups();
   for (int side = 1; side <= kSides; ++side) {
     if (FieldsNine(g, side)) continue;
     g.BattingOrder[Index(side)] = standIn.order[Index(side)];

@@ -35,7 +35,7 @@
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/loader/zero_player.h"
 #include "league/files/teams.h"
 #include "league/files/parks.h"

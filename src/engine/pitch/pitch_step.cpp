@@ -234,15 +234,7 @@ void ClearNewPitcherColdness() { static_cast<FinderValuesState&>(Finder()).NewPi
 void SetStepView(StepView* view) { g_view = view; }
 StepView& TheStepView() { return g_view ? *g_view : HeadlessView(); }
 
-PitchStepHooks& StepHooks() {
-  static PitchStepHooks hooks;
-  return hooks;
-}
-
-void ResetStepHooks() {
-  StepHooks() = PitchStepHooks{};
-  g_view = nullptr;
-}
+void ResetStepView() { g_view = nullptr; }
 
 void ResetStepState(bool resuming) {
   auto& g = TheGame();
@@ -406,7 +398,7 @@ void PlayNextPitch() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"step hooks and step view", &ResetStepHooks};
+const platform::StateResetRegistrar kStateReset{"step view", &ResetStepView};
 }  // namespace
 
 }  // namespace halvar::engine

@@ -18,7 +18,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
@@ -26,6 +26,8 @@
 #include "platform/state_reset.h"
 
 namespace halvar::engine {
+
+constinit platform::Seam<void()> step_seam::DescribeGrounderStart{&engine::DescribeGrounderStart};
 
 namespace {
 
@@ -116,8 +118,7 @@ void PlayBuntSingle() {
   } else {
     SetBall(5, 50);
   }
-  if (const auto& describe = StepHooks().DescribeGrounderStart) describe();
-  else DescribeGrounderStart();
+  step_seam::DescribeGrounderStart();
   g.ResultCode = Single;
   if (formulas::RandomNumber(20) == 1) CallResultProcedure(ExtraProcedure::PoppedBuntSingle);
   else CallResultProcedure(BangBang);

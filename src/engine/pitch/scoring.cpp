@@ -4,7 +4,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/core/marks.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

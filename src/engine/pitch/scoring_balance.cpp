@@ -19,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/kept_record_copy.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
@@ -387,6 +388,19 @@ void SampleFromKept(std::int64_t records, int start, int step, int gameLeague, S
   }
 }
 
+// The kept sample beside one read from the file: the same terms in the same
+// order, so the same bits.
+void CheckKeptSample(platform::RecordFile& file, std::int64_t records, int start, int step, int gameLeague,
+                     const Sample& kept) {
+  static Sample fresh;
+  fresh = Sample{};
+  SampleFromFile(file, records, start, step, gameLeague, fresh);
+  platform::kept::Expect(platform::kept::Kept::BalanceSample, std::memcmp(&fresh, &kept, sizeof(Sample)) == 0, [&] {
+    return "the sample of " + std::to_string(records) + " records from record " + std::to_string(start) +
+           " by " + std::to_string(step) + " differs from the player file's";
+  });
+}
+
 // Reads the sampled records of the league's player file; an empty sample when
 // the file is missing, short or cannot be read.
 Sample ReadSample(int gameLeague) {
@@ -402,8 +416,13 @@ Sample ReadSample(int gameLeague) {
   if (records <= 20) return sample;
   const int step = formulas::RandomNumber(3);
   const int start = formulas::RandomNumber(5);
-  if (RefreshKept(path, records) && Kept().notWhole == 0) SampleFromKept(records, start, step, gameLeague, sample);
-  else SampleFromFile(file, records, start, step, gameLeague, sample);
+  if (RefreshKept(path, records) && Kept().notWhole == 0) {
+    SampleFromKept(records, start, step, gameLeague, sample);
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptSample(file, records, start, step, gameLeague, sample);
+  } else {
+    SampleFromFile(file, records, start, step, gameLeague, sample);
+  }
   return sample;
 }
 
@@ -501,12 +520,12 @@ void ComputeReplayBalanceFactors() {
 namespace {
 
 // The league's share of outfield putouts when the kept copy cannot follow the
-// player file, kept by the file's name and length: the real lines it sums do
-// not change while a season is played, and reading the whole file before
-// every game would cost more than the game.
+// player file, kept by the file's name and stamp: reading the whole file
+// before every game would cost more than the game, and any write to it (an
+// edit of a player's real lines, staged or on the disk) raises the stamp.
 struct FlyOutShareCache {
   std::string path;
-  std::uintmax_t size = 0;
+  platform::FileStamp stamp;
   double share = 0;
 };
 FlyOutShareCache& FlyOutShareState() {
@@ -560,12 +579,19 @@ void SettleLeagueFlyOutShare() {
       share = KeptFlyOutShare();
     } else if (size > 0) {
       const std::string key = path.string();
-      if (cache.path != key || cache.size != size) {
+      const platform::FileStamp stamp = platform::StampOf(path);
+      if (cache.path != key || !(cache.stamp == stamp)) {
         cache.path = key;
-        cache.size = size;
+        cache.stamp = stamp;
         cache.share = ReadLeagueFlyOutShare(path);
       }
       share = cache.share;
+    }
+    if (size > 0 && platform::kept::Checking()) [[unlikely]] {
+      const double fresh = ReadLeagueFlyOutShare(path);
+      platform::kept::Expect(platform::kept::Kept::FlyOutShare, fresh == share, [&] {
+        return "the share kept as " + std::to_string(share) + " is " + std::to_string(fresh) + " in the player file";
+      });
     }
   }
   ball_in_play::Ball().LeagueFlyOutShare = share;

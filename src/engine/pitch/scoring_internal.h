@@ -10,7 +10,7 @@
 #include "platform/basic.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

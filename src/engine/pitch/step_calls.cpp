@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "engine/finder/finder.h"
+#include "engine/manager/pitching/install.h"
+#include "engine/manager/pitching/pinch_hitting.h"
+#include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
 #include "formulas/random.h"
@@ -24,11 +27,20 @@ void AddLinesAfterCalls();
 
 namespace {
 
-namespace pl = records::pitching_line;
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
+// The finder's whole result for the pitch, not only the chances.
+void FindWholeResult() {
+  Finder().ChancesOnly = "N";
+  FindResult();
 }
+
+}  // namespace
+
+constinit platform::Seam<void()> step_seam::DecideIntentionalWalk{&engine::DecideIntentionalWalk};
+constinit platform::Seam<void()> step_seam::FindResult{&FindWholeResult};
+
+namespace {
+
+namespace pl = records::pitching_line;
 
 bool RunnersPlay() {
   const auto& g = TheGame();
@@ -81,11 +93,11 @@ void FillMissingPlayers() {
   auto& loader = league::TeamLoader();
   if (FielderAt(g.FieldingSide, 1) == 0) {
     loader.TeamSlot = g.FieldingSide;
-    Call(StepHooks().ManageBullpenWarmups);
+    FillEmptyMound();
   }
   if (BatterDue(g.BattingSide) == 0) {
     loader.TeamSlot = g.BattingSide;
-    Call(StepHooks().FillEmptyBattingSlot);
+    FillEmptyBattingSlot();
   }
   g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
   g.CurrentBatter = BatterDue(g.BattingSide);
@@ -107,7 +119,7 @@ void RunningPlaysAgainstResult() {
 
 void PlayIntentionalWalk() {
   auto& g = TheGame();
-  if (g.DefenseDecider == "C") Call(StepHooks().DecideIntentionalWalk);
+  if (g.DefenseDecider == "C") step_seam::DecideIntentionalWalk();
   if (g.IntentionalWalkOn != "Y") return;
   g.ResultCode = IntentionalWalk;
   g.StealOn = g.SacrificeBuntOn = g.PickoffThrow = "N";
@@ -230,12 +242,7 @@ void DecideThePitch() {
   }
   FillMissingPlayers();
   g.PinchHitDecisionMark = 0;
-  if (const auto& finder = StepHooks().FindResultOverride) {
-    finder();
-  } else {
-    Finder().ChancesOnly = "N";
-    FindResult();
-  }
+  step_seam::FindResult();
 }
 
 void ResolveCallsAgainstResult() {

@@ -3,6 +3,8 @@
 // fielders by position and the pickoff decision.
 #include <cstdlib>
 
+#include "engine/manager/pinch_runner.h"
+#include "engine/manager/tactics_decisions.h"
 #include "engine/pitch/game_services.h"
 #include "engine/core/marks.h"
 #include "engine/pitch/pitch_step.h"
@@ -15,14 +17,15 @@ namespace halvar::engine {
 
 using namespace step_detail;
 
+constinit platform::Seam<void()> step_seam::DecidePinchRunner{&DecidePinchRunnerInHisSlot};
+constinit platform::Seam<void()> step_seam::DecideBunt{&engine::DecideBunt};
+constinit platform::Seam<void()> step_seam::DecideSteal{&engine::DecideSteal};
+constinit platform::Seam<void()> step_seam::DecidePickoff{&engine::DecidePickoff};
+
 namespace {
 
 namespace gs = records::game_setup;
 namespace pr = records::player;
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 // A manager setting of the batting side's club (OffenseSettings element `k`).
 int OffenseSetting(int k) {
@@ -62,7 +65,7 @@ void ReplaceInjuredRunners() {
       g.InjuredRunnerReplacement = 1;
       g.CurrentBase = b;
       g.RunnerToReplace = runner;
-      Call(StepHooks().DecidePinchRunner);
+      step_seam::DecidePinchRunner();
       TheStepView().DisplayBatterPanel();
     } else {
       loader.CurrentTeamNumber = SideTeam(side);
@@ -72,10 +75,10 @@ void ReplaceInjuredRunners() {
 
 void AskManagerCalls() {
   auto& g = TheGame();
-  if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) Call(StepHooks().DecideBunt);
+  if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) step_seam::DecideBunt();
   if ((g.OffenseDecider == "C" || SetupValue(gs::ComputerBaseStealing) == 1) && g.SacrificeBuntOn != "Y" &&
       AnyRunnerOn())
-    Call(StepHooks().DecideSteal);
+    step_seam::DecideSteal();
 }
 
 void ConsiderHitAndRun() {
@@ -185,7 +188,7 @@ void RunCallsAndFielders() {
   }
   if (!IsFirstPitchOfGame()) SetMark(g.GameUnderway, 'Y');
   RebuildFielders();
-  if (AnyRunnerOn()) Call(StepHooks().DecidePickoff);
+  if (AnyRunnerOn()) step_seam::DecidePickoff();
 }
 
 }  // namespace halvar::engine

@@ -10,7 +10,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/finder_state.h"
+#include "engine/manager/pitching/install.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/pitch/game_services.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_internal.h"
@@ -20,10 +22,6 @@ using namespace step_detail;
 namespace {
 
 namespace gs = records::game_setup;
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 std::string LastNameOf(int side, int player) {
   const auto* p = SidePlayer(side, player);
@@ -84,7 +82,7 @@ void AddSwingRemark() {
                             HitRunner, RundownGroundBall, BangBang, CatcherDinged});
   const bool buntAttempt =
       g.SacrificeBuntOn == "Y" && !codes::IsOneOf(code, {RainDelay, Hidden, MiscDelay, RainedOut, HiddenFailed});
-  if (swing || buntAttempt) Call(StepHooks().AddSwingCommentary);
+  if (swing || buntAttempt) commentary_seam::AddSwingCommentary();
 }
 
 }  // namespace
@@ -111,23 +109,22 @@ bool RunnersGoingAnnounced() {
 
 void AddPrePitchCommentary() {
   auto& g = TheGame();
-  const auto& hooks = StepHooks();
   const int pitcher = FielderAt(g.FieldingSide, 1);
   if (GameBattersFaced(g.FieldingSide, pitcher) == 0 && g.Balls + g.Strikes == 0 &&
       SetupValue(gs::NewPitcherComments) == 1)
-    Call(hooks.AddNewPitcherCommentary);
+    AddNewPitcherCommentary();
   const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
   if (g.ScreenlessPlay == 0 && (g.InfieldAlignment != "NORMAL" || cornersWithFewOuts))
-    Call(hooks.AddInfieldAlignmentCommentary);
-  if (SetupValue(gs::BatterComments) == 1) Call(hooks.AddBatterIntroCommentary);
+    AddInfieldAlignmentCommentary();
+  if (SetupValue(gs::BatterComments) == 1) AddBatterIntroCommentary();
   if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
-    Call(hooks.AddOutfieldAlignmentCommentary);
+    AddOutfieldAlignmentCommentary();
   if ((g.DefenseDecider == "C" || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
     league::TeamLoader().TeamSlot = g.FieldingSide;
-    Call(hooks.ManageBullpenWarmups);
+    FillEmptyMound();
   }
   if (!codes::IsOneOf(g.ResultCode, {IntentionalWalk, Pickoff, RainDelay, Hidden, HiddenFailed, MiscDelay, RainedOut}))
-    Call(hooks.AddPitchDeliveryCommentary);
+    commentary_seam::AddPitchDeliveryCommentary();
 }
 
 void AddLinesAfterCalls() {

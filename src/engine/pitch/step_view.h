@@ -1,10 +1,9 @@
-// What the pitch step asks of the game screen, the computer manager and the
-// broadcast commentary. Each is a seam whose default does nothing and takes
-// the default answer, so a game with no screen and no manager installed
-// never waits; the later subsystems install their own.
+// What the pitch step asks of the game screen, and the seams of the procedures
+// it calls that tests put stand-ins in for. The view's default shows nothing
+// and waits for nobody; the seams are bound to the real procedures when built.
 #pragma once
 
-#include <functional>
+#include "platform/seam.h"
 
 namespace halvar::engine {
 
@@ -19,37 +18,22 @@ struct StepView {
 void SetStepView(StepView* view);
 StepView& TheStepView();
 
-// Procedures of other subsystems the step calls before the pitch. An empty
-// function means the subsystem is not installed: the call is skipped and the
-// calls in force stay as they are.
-struct PitchStepHooks {
-  // The computer manager's decisions.
-  std::function<void()> DecidePinchRunner;
-  std::function<void()> DecideBunt;
-  std::function<void()> DecideSteal;
-  std::function<void()> DecidePickoff;
-  std::function<void()> DecideIntentionalWalk;
-  std::function<void()> ManageBullpenWarmups;
-  std::function<void()> FillEmptyBattingSlot;
+namespace step_seam {
+// The computer manager's decisions before the pitch; the pinch runner is for
+// the runner the step names, in his own batting slot.
+extern platform::Seam<void()> DecidePinchRunner;
+extern platform::Seam<void()> DecideBunt;
+extern platform::Seam<void()> DecideSteal;
+extern platform::Seam<void()> DecidePickoff;
+extern platform::Seam<void()> DecideIntentionalWalk;
+// The grounder opening of the bunt single; tests script the dispatch's draws
+// without it.
+extern platform::Seam<void()> DescribeGrounderStart;
+// The result finder for the pitch; tests script pitches with it.
+extern platform::Seam<void()> FindResult;
+}  // namespace step_seam
 
-  // The announcer's remarks before the result.
-  std::function<void()> AddNewPitcherCommentary;
-  std::function<void()> AddInfieldAlignmentCommentary;
-  std::function<void()> AddBatterIntroCommentary;
-  std::function<void()> AddOutfieldAlignmentCommentary;
-  std::function<void()> AddPitchDeliveryCommentary;
-  std::function<void()> AddSwingCommentary;
-
-  // Replaces the opening lines of the bunt single when set (the grounder
-  // opening of the phrasing); tests script the dispatch's draws with it.
-  std::function<void()> DescribeGrounderStart;
-
-  // Replaces the result finder when set; tests script pitches with it.
-  std::function<void()> FindResultOverride;
-};
-
-PitchStepHooks& StepHooks();
-// Back to no hooks and the headless view (tests use this between cases).
-void ResetStepHooks();
+// Back to the headless view (tests use this between cases).
+void ResetStepView();
 
 }  // namespace halvar::engine

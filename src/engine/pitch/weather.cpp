@@ -11,7 +11,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/park_record.h"
 #include "records/player_record.h"

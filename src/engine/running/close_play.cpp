@@ -14,7 +14,7 @@
 #include "engine/running/frame.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::engine {

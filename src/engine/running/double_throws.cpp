@@ -10,7 +10,7 @@
 #include "engine/pitch/game_services.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

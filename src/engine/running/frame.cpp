@@ -13,7 +13,7 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"

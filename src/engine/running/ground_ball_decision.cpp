@@ -9,7 +9,7 @@
 #include "engine/running/continuation.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

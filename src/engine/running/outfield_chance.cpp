@@ -14,7 +14,7 @@
 #include "engine/running/chance_state.h"
 #include "engine/running/outfield_chance_internal.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 

@@ -15,7 +15,7 @@
 #include "engine/running/base_coach.h"
 #include "engine/running/chance_decisions.h"
 #include "engine/running/chance_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 

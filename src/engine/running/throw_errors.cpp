@@ -12,7 +12,7 @@
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -7,7 +7,7 @@
 
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/corrections/list_files.h"
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"

@@ -5,7 +5,7 @@
 
 #include "league/corrections/corrections.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
 

@@ -4,7 +4,7 @@
 
 #include "league/corrections/name_passes.h"
 #include "league/corrections/corrections.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {

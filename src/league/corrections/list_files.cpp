@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "league/corrections/entry_terms.h"
@@ -14,6 +16,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 
 namespace halvar::league::corrections::lists {
@@ -177,8 +180,13 @@ void ReportProblems(const ProgramFile& file, const ListShape& shape, const std::
   ReportFileProblem(message);
 }
 
+// A list as read, by the program folder it was read from and the file's
+// stamp taken before the read; within one hold the file is looked at once.
 struct CachedList {
   std::string source;
+  platform::FileStamp stamp;
+  std::uint64_t lookedAtInHold = 0;
+  std::optional<std::string> text;  // as read, for the check mode
   CorrectionList list;
 };
 
@@ -198,14 +206,36 @@ std::string ListSource() {
 struct HeldSource {
   int depth = 0;
   std::string source;
+  std::uint64_t serial = 0;  // raised by each outermost hold
 };
 HeldSource gHeldSource;
-const platform::StateResetRegistrar kHeldSourceReset{"correction-list source held", [] { gHeldSource = {}; }};
+// The serial goes on: a list looked at in a hold before the reset is looked at again.
+const platform::StateResetRegistrar kHeldSourceReset{"correction-list source held", [] {
+  gHeldSource.depth = 0;
+  gHeldSource.source.clear();
+}};
 
 const std::string& CurrentListSource(std::string& own) {
   if (gHeldSource.depth > 0) return gHeldSource.source;
   own = ListSource();
   return own;
+}
+
+std::uint64_t CurrentHold() { return gHeldSource.depth > 0 ? gHeldSource.serial : 0; }
+
+// The list file's text, nothing when it is not there or cannot be read.
+std::optional<std::string> ReadListText(const ProgramFile& file, bool& missing) {
+  std::error_code ec;
+  missing = !std::filesystem::exists(file.host, ec) && !ec;
+  if (missing || ec || ExistsButUnreadable(file.host)) return std::nullopt;
+  return platform::ReadWholeFile(file.host);
+}
+
+void CheckKeptList(std::string_view fileName, const CachedList& kept) {
+  bool missing = false;
+  const std::optional<std::string> fresh = ReadListText(ProgramFilePath(fileName), missing);
+  platform::kept::Expect(platform::kept::Kept::CorrectionLists, fresh == kept.text,
+                         [&] { return "the list " + std::string(fileName) + " was read as the file no longer is"; });
 }
 
 }  // namespace
@@ -262,23 +292,33 @@ const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
   std::string own;
   const std::string& source = CurrentListSource(own);
   auto& cache = Cache();
+  const std::uint64_t hold = CurrentHold();
   auto it = cache.find(shape.fileName);
-  if (it != cache.end() && it->second.source == source) return it->second.list;
+  if (it != cache.end() && it->second.source == source) {
+    CachedList& kept = it->second;
+    if (hold != 0 && kept.lookedAtInHold == hold) return kept.list;
+    if (platform::StampOf(ProgramFilePath(shape.fileName).host) == kept.stamp) {
+      kept.lookedAtInHold = hold;
+      if (platform::kept::Checking()) [[unlikely]]
+        CheckKeptList(shape.fileName, kept);
+      return kept.list;
+    }
+  }
   CachedList& entry = cache[std::string(shape.fileName)];
-  entry = CachedList{source, {}};
   const ProgramFile file = ProgramFilePath(shape.fileName);
+  // The stamp before the read: a change made while it reads shows at the next look.
+  entry = CachedList{source, platform::StampOf(file.host), hold, std::nullopt, {}};
 
-  std::error_code ec;
-  if (!std::filesystem::exists(file.host, ec) && !ec) return entry.list;  // not shipped: nothing to correct
-  std::optional<std::string> text;
-  if (!ec && !ExistsButUnreadable(file.host)) text = platform::ReadWholeFile(file.host);
-  if (!text) {
+  bool missing = false;
+  entry.text = ReadListText(file, missing);
+  if (missing) return entry.list;  // not shipped: nothing to correct
+  if (!entry.text) {
     ReportFileProblem("The correction list " + file.windowsPath +
                       " could not be read. Its corrections are left out.");
     return entry.list;
   }
   std::vector<ListProblem> problems;
-  entry.list = ParseCorrectionList(*text, shape, problems);
+  entry.list = ParseCorrectionList(*entry.text, shape, problems);
   ReportProblems(file, shape, problems);
   return entry.list;
 }
@@ -286,7 +326,10 @@ const CorrectionList& ProgramCorrectionList(const ListShape& shape) {
 void ResetCorrectionLists() { Cache().clear(); }
 
 HeldListSource::HeldListSource() {
-  if (gHeldSource.depth++ == 0) gHeldSource.source = ListSource();
+  if (gHeldSource.depth++ == 0) {
+    gHeldSource.source = ListSource();
+    ++gHeldSource.serial;
+  }
 }
 
 HeldListSource::~HeldListSource() {

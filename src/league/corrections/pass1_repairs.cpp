@@ -12,7 +12,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_services_later.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/ratings/pitching.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"

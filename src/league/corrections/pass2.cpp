@@ -5,7 +5,7 @@
 
 #include "league/corrections/list_files.h"
 #include "league/corrections/corrections.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {

@@ -7,7 +7,7 @@
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
 

@@ -687,7 +687,7 @@ platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& jou
     const std::string path = k.postingFile.host.string();
     if (!SaveUnsaved(k)) {
       platform::AbortFileTransaction();
-      return {platform::CommitOutcome::NotWritten, path};
+      return {platform::CommitOutcome::NotWritten, path, {}};
     }
   }
   std::array<bool, 2> current{};

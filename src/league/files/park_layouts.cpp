@@ -1,6 +1,8 @@
 // The configuration of the game's park and the marker layout of its picture.
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -8,6 +10,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/program_files.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 
 namespace halvar::league {
 namespace p = records::park;
@@ -214,12 +217,20 @@ void SetGameParkLayout() {
   }
 }
 
+namespace {
+void CheckKeptLayouts();
+}  // namespace
+
 void LoadParkLayouts() {
   auto& state = League().parks;
   const ProgramFile file = ProgramFilePath(kParkLayoutsFileName);
   // Taken before the read: a change made while it reads shows at the next look.
   const platform::FileStamp stamp = platform::StampOf(file.host);
-  if (state.ParkLayoutsKept && state.ParkLayoutsHost == file.host.native() && stamp == state.ParkLayoutsStamp) return;
+  if (state.ParkLayoutsKept && state.ParkLayoutsHost == file.host.native() && stamp == state.ParkLayoutsStamp) {
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptLayouts();
+    return;
+  }
   state.ParkLayoutsKept = false;
   state.ParkLayoutCount = 0;
   auto contents = ReadTableFile(file.host);
@@ -258,5 +269,27 @@ void LoadParkLayouts() {
   state.ParkLayoutsStamp = stamp;
   state.ParkLayoutsKept = keep;
 }
+
+namespace {
+
+// The kept layouts beside the file read and upgraded again (the read's
+// result is the one kept: the same when nothing differs).
+void CheckKeptLayouts() {
+  auto& state = League().parks;
+  const int count = state.ParkLayoutCount;
+  const int upgraded = std::max(kUpgradedLayouts, count);
+  std::vector<records::ParkLayoutRecord> kept(static_cast<std::size_t>(upgraded) + 1);
+  for (int n = 1; n <= upgraded; ++n) kept[static_cast<std::size_t>(n)] = state.ParkLayoutTable[n];
+  state.ParkLayoutsKept = false;
+  LoadParkLayouts();
+  int differs = count == state.ParkLayoutCount ? 0 : -1;
+  for (int n = 1; n <= upgraded && differs == 0; ++n)
+    if (kept[static_cast<std::size_t>(n)].bytes != state.ParkLayoutTable[n].bytes) differs = n;
+  platform::kept::Expect(platform::kept::Kept::ParkLayouts, differs == 0, [&] {
+    return differs < 0 ? "the count of layouts is not the file's" : "layout " + std::to_string(differs) + " is not the file's";
+  });
+}
+
+}  // namespace
 
 }  // namespace halvar::league

@@ -1,6 +1,6 @@
 // Position range ratings and fielding values from a player's ratings, his real
 // fielding lines and his season's league error level.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/position_ratings.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "records/era_record.h"
 #include "records/team_record.h"
 #include "platform/state_reset.h"
@@ -312,17 +313,42 @@ const PositionRatingResult& RatingsAtPlace(int club, int place, const records::P
 
 }  // namespace
 
+namespace {
+
+RatingKey SettingsKeyOf(const records::PlayerRecord& player) {
+  RatingKey key;
+  key.leagueErrors = LeagueErrorsForSeason(player.Get(records::player::Year));
+  key.outfieldersOutOfPosition = League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
+  key.fieldingPosition = Game().FieldingPosition;
+  return key;
+}
+
+void CheckKeptRatings(const records::PlayerRecord& player, const PositionRatingResult& kept) {
+  const PositionRatingResult fresh = FreshPositionRatings(player);
+  platform::kept::Expect(platform::kept::Kept::PositionRatings,
+                         fresh.range == kept.range && fresh.fielding == kept.fielding,
+                         [&] { return "the ratings of " + platform::Trim(player.Get(records::player::LastName)) +
+                                      " differ from his record's"; });
+}
+
+}  // namespace
+
+PositionRatingResult FreshPositionRatings(const records::PlayerRecord& player) {
+  const RatingKey key = SettingsKeyOf(player);
+  return ComputePositionRatings(PositionRatingInputOf(player), key.leagueErrors, key.outfieldersOutOfPosition,
+                                key.fieldingPosition);
+}
+
 void SetPlayerPositionRatings() {
   const auto& selection = TeamLoader();
   const int slot = selection.TeamSlot;
   const int index = selection.PlayerIndex;
   if (slot < 1 || slot > 3 || index < 1 || index > 100) return;
   const records::PlayerRecord& player = selection.GamePlayers[slot][index];
-  RatingKey key;
-  key.leagueErrors = LeagueErrorsForSeason(player.Get(records::player::Year));
-  key.outfieldersOutOfPosition = League().rules.LeagueRules.Get(records::league_rules::OutfieldersOutOfPosition) == 1;
-  key.fieldingPosition = Game().FieldingPosition;
+  RatingKey key = SettingsKeyOf(player);
   const PositionRatingResult& result = RatingsAtPlace(player.Get(records::player::TeamNumber), index, player, key);
+  if (platform::kept::Checking()) [[unlikely]]
+    CheckKeptRatings(player, result);
   auto& tables = PositionRatings();
   for (int p = 1; p <= kPositions; ++p) {
     tables.PositionRangeRatings[p][slot][index] = result.range[p];

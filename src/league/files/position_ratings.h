@@ -61,6 +61,10 @@ PositionRatingInput PositionRatingInputOf(const records::PlayerRecord& player);
 // for a season outside 1876 to 2050).
 double LeagueErrorsForSeason(int year);
 
+// The ratings SetPlayerPositionRatings gives `player`, worked out afresh from
+// his record, the era table and the league's rules, with nothing kept.
+PositionRatingResult FreshPositionRatings(const records::PlayerRecord& player);
+
 // Fills positions 1 to 9 of both tables for player `PlayerIndex` (1 to 100) of
 // `TeamSlot` (1 to 3), from his record in `GamePlayers`, the era table, the
 // league's outfielders rule and `FieldingPosition`; any other slot or player

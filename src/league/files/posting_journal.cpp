@@ -3,6 +3,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
@@ -22,10 +23,19 @@ std::filesystem::path PostingJournalPath() {
 bool ReplayPostingJournal() {
   const std::string& folder = League().folders.LeagueFolder;
   if (!IsLeagueFolderPath(folder)) return true;
+  // Another run writing the league holds its journal: it is neither replayed nor removed.
+  if (!LockLeagueForRun(folder)) return false;
   const auto journal = leaguefile::InFolder(folder, kPostingJournalFileName);
   // The journal kept by the postings so far (this league's or the last one's) is let go first.
   platform::CloseFileJournal();
-  if (platform::ReplayFileJournal(journal.host) != platform::ReplayOutcome::Failed) return true;
+  const platform::ReplayOutcome outcome = platform::ReplayFileJournal(journal.host);
+  if (outcome == platform::ReplayOutcome::Refused) {
+    leaguefile::Report("The journal " + journal.windowsPath + " of the last game posted names files outside the league "
+                       "folder (the league was moved or copied while a posting was cut off); it has not been applied "
+                       "and is kept as it is.");
+    return false;
+  }
+  if (outcome != platform::ReplayOutcome::Failed) return true;
   leaguefile::Report("The last game posted was not written to all of its files, and they could not be completed now. "
                      "The journal " + journal.windowsPath + " is kept; it is applied the next time the league is opened.");
   return false;

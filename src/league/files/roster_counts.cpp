@@ -1,5 +1,5 @@
 // Adding one club's loaded players to the roster analysis tables.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/roster_counts.h"
 
 #include "league/files/league_state.h"

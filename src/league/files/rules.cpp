@@ -1,6 +1,6 @@
 // Loading, repairing and saving the league rules, and the roster and pitcher
 // limits they set for a date.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/rules.h"
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 
@@ -181,6 +182,12 @@ int GamesOnDay(int team, int m, int d) {
     k.count = CountGamesOnDay(team, m, d);
     k.team = team, k.month = m, k.day = d;
     k.known = true;
+  } else if (platform::kept::Checking()) [[unlikely]] {
+    const int fresh = CountGamesOnDay(team, m, d);
+    platform::kept::Expect(platform::kept::Kept::GamesOnDay, fresh == k.count, [&] {
+      return "club " + std::to_string(team) + " on " + std::to_string(m) + "/" + std::to_string(d) + " kept at " +
+             std::to_string(k.count) + " games, " + std::to_string(fresh) + " in the schedule";
+    });
   }
   return k.count;
 }

@@ -1,9 +1,11 @@
 #include "league/files/schedule_dates.h"
 
 #include <algorithm>
+#include <string>
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -74,8 +76,15 @@ const ScheduleDates& GamesByDate() {
   const ScheduleState& s = League().schedule;
   KeptDates& k = Kept();
   // A table whose dates were written without a stamp is gathered at every call.
-  if (s.DateStamp == 0 || k.stamp != s.DateStamp || k.table != s.ScheduleTable.data() || k.count != s.GamesInTable())
+  if (s.DateStamp == 0 || k.stamp != s.DateStamp || k.table != s.ScheduleTable.data() || k.count != s.GamesInTable()) {
     Gather(k, s);
+  } else if (platform::kept::Checking()) [[unlikely]] {
+    static KeptDates fresh;
+    Gather(fresh, s);
+    platform::kept::Expect(platform::kept::Kept::ScheduleDates,
+                           fresh.dates.games == k.dates.games && fresh.dates.dates == k.dates.dates,
+                           [] { return std::string("a game's date moved with no stamp raised"); });
+  }
   return k.dates;
 }
 

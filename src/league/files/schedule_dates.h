@@ -19,6 +19,7 @@ struct ScheduleDates {
   struct Date {
     int key = 0;
     std::size_t first = 0, end = 0;  // its games are games[first, end)
+    bool operator==(const Date&) const = default;
   };
   std::vector<int> games;   // by date, and by game number within a date
   std::vector<Date> dates;  // by key, only those with games

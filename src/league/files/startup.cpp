@@ -8,6 +8,7 @@
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
 #include "league/files/posting_journal.h"
+#include "league/files/run_access.h"
 #include "league/files/program_folder.h"
 #include "league/ratings/frame.h"
 #include "league/files/rules.h"
@@ -39,6 +40,13 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   SettleSeasonLengthFactor();
 }
 
+void PutRecentLeagueFirst(const std::string& folder) {
+  // The league goes in front; the rest move down one place.
+  auto& recent = League().folders.RecentLeagues;
+  for (std::size_t i = recent.size() - 1; i > 1; --i) recent[i] = recent[i - 1];
+  recent[1] = folder;
+}
+
 bool SwitchLeague(const std::string& folder) {
   auto& folders = League().folders;
   std::string chosen = folder;
@@ -53,16 +61,15 @@ bool SwitchLeague(const std::string& folder) {
     platform::ShowMessage("The league folder " + chosen + " does not exist.", "Warning!");
     return false;
   }
+  // A league another run writes is not opened for writing: nothing of it changes.
+  if (!LockLeagueForRun(chosen)) return false;
   // What the league left open before was damaged is its own affair now.
   const std::string previous = platform::UCase(folders.LeagueFolder);
   auto& damaged = League().files.DamagedFiles;
   std::erase_if(damaged, [&](const std::string& path) {
     return !previous.empty() && platform::UCase(path).starts_with(previous);
   });
-  // The chosen league goes in front; the rest move down one place.
-  auto& recent = folders.RecentLeagues;
-  for (std::size_t i = recent.size() - 1; i > 1; --i) recent[i] = recent[i - 1];
-  recent[1] = chosen;
+  PutRecentLeagueFirst(chosen);
   SaveRecentLeagues();
   SaveGameSetup();
   ReplayPostingJournal();

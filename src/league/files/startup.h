@@ -22,4 +22,8 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
 // records. False when refused.
 bool SwitchLeague(const std::string& folder);
 
+// Puts `folder` at the front of the recent-leagues list (in memory), as a
+// switch does: the rest move down one place.
+void PutRecentLeagueFirst(const std::string& folder);
+
 }  // namespace halvar::league

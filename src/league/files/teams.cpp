@@ -11,8 +11,8 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
-#include "league/loader/team_slots.h"
-#include "league/loader/team_tables.h"
+#include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "league/loader/pitch_count_figures.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::league {
 

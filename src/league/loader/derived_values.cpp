@@ -14,7 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "records/manager_record.h"

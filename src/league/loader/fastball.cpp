@@ -8,7 +8,7 @@
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "platform/state_reset.h"

@@ -26,13 +26,14 @@
 #include "league/loader/load_manager_records.h"
 #include "league/loader/pitcher_roles.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
-#include "league/loader/team_tables.h"
+#include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "league/ratings/usage_allowances.h"
 #include "league/files/position_ratings.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -121,6 +122,11 @@ const std::vector<std::string>& CommonSurnames(const std::vector<std::string>& l
     gCommonSurnames.sorted = list;
     std::sort(gCommonSurnames.sorted.begin(), gCommonSurnames.sorted.end());
     ++gCommonSurnamesMade;
+  } else if (platform::kept::Checking()) [[unlikely]] {
+    std::vector<std::string> fresh = list;
+    std::sort(fresh.begin(), fresh.end());
+    platform::kept::Expect(platform::kept::Kept::CommonSurnames, fresh == gCommonSurnames.sorted,
+                           [] { return std::string("the sorted surnames are not the list's"); });
   }
   return gCommonSurnames.sorted;
 }
@@ -164,8 +170,19 @@ void ShortNames(const Stage& g) {
     ++i;
   }
   if (same && i == kept.players.size()) {
-    for (const NamesMet& met : kept.players)
-      std::memcpy(g.Player(met.place).bytes.data() + player::ShortName.offset, met.after.data(), met.after.size());
+    if (platform::kept::Checking()) [[unlikely]]
+      MakeShortNames(g, common);
+    int differs = 0;
+    for (const NamesMet& met : kept.players) {
+      std::uint8_t* at = g.Player(met.place).bytes.data() + player::ShortName.offset;
+      if (differs == 0 && platform::kept::Checking() && std::memcmp(at, met.after.data(), met.after.size()) != 0)
+        differs = met.place;
+      std::memcpy(at, met.after.data(), met.after.size());
+    }
+    if (platform::kept::Checking()) [[unlikely]]
+      platform::kept::Expect(platform::kept::Kept::ShortNames, differs == 0, [&] {
+        return "club " + std::to_string(g.club) + " place " + std::to_string(differs) + "'s short name is not made so";
+      });
     return;
   }
   kept.known = false;

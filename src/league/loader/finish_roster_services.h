@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/team_record.h"
 
 namespace halvar::league {

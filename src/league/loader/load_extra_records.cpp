@@ -14,7 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/player_notes.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,8 +18,9 @@
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/parks.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 
@@ -139,6 +141,21 @@ void RepairPhotoFileWithChecks(PlayerRecord& p, bool usable) {
   if (!t.empty() && (HasSeparator(t) || !platform::IsPlainFileName(t))) p.Set(player::PhotoFile, "");
 }
 
+// The photo name the repair leaves `p`, worked out afresh with nothing kept.
+std::string FreshPhotoFile(const PlayerRecord& p) {
+  PlayerRecord fresh = p;
+  RepairPhotoFileWithChecks(fresh, PhotoFileUsable(fresh.Get(player::PhotoFile)));
+  return fresh.Get(player::PhotoFile);
+}
+
+void CheckKeptPhoto(const PlayerRecord& before, std::string_view kept) {
+  const std::string fresh = FreshPhotoFile(before);
+  platform::kept::Expect(platform::kept::Kept::PhotoRepairs, fresh == kept, [&] {
+    return "the photo of " + Trim(before.Get(player::LastName)) + " kept as \"" + std::string(kept) + "\", made \"" +
+           fresh + "\"";
+  });
+}
+
 // The repair's outcome by player record number: the bytes of the three fields
 // it reads and the photo name it left. The same bytes give the same outcome,
 // and a club's records sit side by side, so one compare in a flat table stands
@@ -168,6 +185,8 @@ void RepairPhotoFileOfRecord(PlayerRecord& p, std::int64_t number) {
   const std::uint8_t* names = p.bytes.data() + player::LastName.offset;
   if (o.known && std::memcmp(o.names.data(), names, o.names.size()) == 0 &&
       std::memcmp(o.before.data(), photo, o.before.size()) == 0) {
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptPhoto(p, std::string_view(reinterpret_cast<const char*>(o.after.data()), o.after.size()));
     std::memcpy(photo, o.after.data(), o.after.size());
     return;
   }
@@ -183,9 +202,15 @@ void RepairPhotoFileOfRecord(PlayerRecord& p, std::int64_t number) {
 void RepairPhotoFile(PlayerRecord& p) {
   std::string before = p.Get(player::PhotoFile);
   auto& kept = gPhotoNamesKept;
-  if (kept.names.count(before) > 0) return;
+  if (kept.names.count(before) > 0) {
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptPhoto(p, before);
+    return;
+  }
   std::string key = before + p.Get(player::FirstName) + p.Get(player::LastName);
   if (auto it = kept.repaired.find(key); it != kept.repaired.end()) {
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptPhoto(p, it->second);
     p.Set(player::PhotoFile, it->second);
     return;
   }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
 

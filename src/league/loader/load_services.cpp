@@ -8,8 +8,8 @@
 #include "league/files/league_state.h"
 #include "league/corrections/load_correction_data.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
-#include "league/loader/team_tables.h"
+#include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::league {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 
 namespace halvar::league {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 

@@ -18,7 +18,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_staging.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"

@@ -19,7 +19,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/loader/kept_club_records.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -48,15 +48,6 @@ std::unique_ptr<TeamSaverState>& Instance() {
   return state;
 }
 
-PostGameChain& Chain() {
-  static PostGameChain chain;
-  return chain;
-}
-
-void Run(const std::function<void()>& step) {
-  if (step) step();
-}
-
 void Report(std::string text) { leaguefile::Report(std::move(text)); }
 
 std::string ClubName(int n) {
@@ -78,8 +69,10 @@ constexpr SaveFile kFiles[] = {
     {manager::kFileName, records::ManagerRecord::kRecordLength},
 };
 
+static_assert(std::size(kFiles) == kSavedFiles);
+
 // The six files' paths, worked out once a save.
-using SavePaths = std::array<leaguefile::FilePath, std::size(kFiles)>;
+using SavePaths = std::array<leaguefile::FilePath, kSavedFiles>;
 
 // The league folder must be there (a record open would make it).
 bool LeagueFolderThere(const SavePaths& paths, int n) {
@@ -317,127 +310,128 @@ bool WritePlayerFile(FileWriter& w, const records::TeamRecord& r, const Table& t
 
 }  // namespace
 
-void SetPostGameChain(PostGameChain chain) { Chain() = std::move(chain); }
-
 TeamSaverState& TeamSaver() { return *Instance(); }
 void ResetTeamSaver() { platform::ResetInPlace(*Instance()); }
 
-bool SaveTeam() {
+ClubSave::Checked ClubSave::Check(bool transactionFollows) {
   NormalizeLeagueFolder();
   TeamLoaderState& s = TeamLoader();
   TeamSaverState& g = TeamSaver();
   GameGlobals& game = Game();
-  const int n = s.CurrentTeamNumber;
-  if (n < 1 || n > team::kLeagueTeams) return false;
-  const bool inGame = game.GameInProgress == "Y";
-  if (g.GameDoneShown == "Y" && inGame) return false;
+  const int n = club_ = s.CurrentTeamNumber;
+  if (n < 1 || n > team::kLeagueTeams) return Checked::Refused;
+  inGame_ = game.GameInProgress == "Y";
+  if (g.GameDoneShown == "Y" && inGame_) return Checked::Refused;
 
-  const int slot = s.TeamSlot;
+  const int slot = slot_ = s.TeamSlot;
   if (!IsLoadSlot(slot)) {
     Report(ClubName(n) + " has not been saved: team slot " + std::to_string(slot) + " cannot hold a club.");
-    return false;
+    return Checked::Refused;
   }
   if (game.SideTeamNumber[static_cast<std::size_t>(slot)] != n) {
     Report(ClubName(n) + " has not been saved: team slot " + std::to_string(slot) + " holds team " +
            std::to_string(game.SideTeamNumber[static_cast<std::size_t>(slot)]) + ".");
-    return false;
+    return Checked::Refused;
   }
   // Saving a slot whose load did not go through would write a partial club over the files.
   if (s.LoadedTeam[static_cast<std::size_t>(slot)] != n) {
     Report(ClubName(n) + " has not been saved: team slot " + std::to_string(slot) +
            " does not hold a complete load of it.");
-    return false;
+    return Checked::Refused;
   }
 
   g.PaintSuspended = 0;
   auto& teams = League().teams;
   records::TeamRecord& r = teams.TeamTable[static_cast<std::size_t>(n)];
   MarkCity(r);
-  if (inGame) CapGameEarnedRuns(slot);
+  if (inGame_) CapGameEarnedRuns(slot);
   teams.ManagerTable[static_cast<std::size_t>(n)].Set(manager::SavedMarker, kSavedMarker);
 
-  const PostGameChain& chain = Chain();
-  const bool posting = teams.GameType == "L" && inGame;
-  // A save that took the posting road tells the chain how it ended.
-  auto finish = [&](bool written) {
-    g.PaintSuspended = 0;
-    return posting && chain.SaveFinished ? chain.SaveFinished(written) : written;
-  };
-
   // Every file must be there to be written before the game is posted or a record changes on disk.
-  SavePaths paths;
-  for (std::size_t k = 0; k < std::size(kFiles); ++k)
-    paths[k] = leaguefile::InFolder(League().folders.LeagueFolder, kFiles[k].word);
-  if (!LeagueFolderThere(paths, n)) return finish(false);
+  for (std::size_t k = 0; k < kSavedFiles; ++k)
+    paths_[k] = leaguefile::InFolder(League().folders.LeagueFolder, kFiles[k].word);
+  if (!LeagueFolderThere(paths_, n)) return Checked::Failed;
   // The files checked are kept open for the writes unless a transaction is
-  // open now or the posting opens one: a staged file belongs to its
+  // open now or may open before them: a staged file belongs to its
   // transaction, and a file opened before one opened would write around it.
-  const bool stagedAtCheck = platform::FileTransactionOpen();
-  const bool keep = !stagedAtCheck && !(posting && chain.BeginPosting);
-  std::array<std::optional<platform::RecordFile>, std::size(kFiles)> opened;
-  for (std::size_t k = 0; k < std::size(kFiles); ++k)
-    if (!CheckForSave(kFiles[k], paths[k], n, keep, opened[k])) return finish(false);
+  stagedAtCheck_ = platform::FileTransactionOpen();
+  const bool keep = !stagedAtCheck_ && !transactionFollows;
+  for (std::size_t k = 0; k < kSavedFiles; ++k)
+    if (!CheckForSave(kFiles[k], paths_[k], n, keep, opened_[k])) return Checked::Failed;
+  return Checked::Ready;
+}
 
-  if (posting) {
-    if (chain.BeginPosting && !chain.BeginPosting()) return finish(false);
-    Run(chain.PostGameResults);
-    Run(chain.UpdateLeagueLeaders);
-    Run(chain.UpdateTopPerformances);
-    Run(chain.RecordPlayerGameLogs);
-    if (chain.PostingHolds && !chain.PostingHolds()) return finish(false);
-  }
-  const bool reopen = stagedAtCheck || platform::FileTransactionOpen();
+bool ClubSave::Write() {
+  TeamLoaderState& s = TeamLoader();
+  auto& teams = League().teams;
+  const int n = club_;
+  records::TeamRecord& r = teams.TeamTable[static_cast<std::size_t>(n)];
+  const bool reopen = stagedAtCheck_ || platform::FileTransactionOpen();
   auto writer = [&](std::size_t k) {
-    if (reopen || !opened[k]) opened[k] = Open(kFiles[k], paths[k], n);
-    return FileWriter(std::move(opened[k]), kFiles[k], n);
+    if (reopen || !opened_[k]) opened_[k] = Open(kFiles[k], paths_[k], n);
+    return FileWriter(std::move(opened_[k]), kFiles[k], n);
   };
 
-  const auto slotIndex = static_cast<std::size_t>(slot);
-  bool saved = [&] {
-    auto& now = Scratch().now;
-    {
-      FileWriter w = writer(0);
-      if (!w.WriteChanged(n, r.span(), now)) return false;
+  const auto slotIndex = static_cast<std::size_t>(slot_);
+  auto& now = Scratch().now;
+  {
+    FileWriter w = writer(0);
+    if (!w.WriteChanged(n, r.span(), now)) return false;
+  }
+  {
+    FileWriter w = writer(1);
+    if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex], n)) return false;
+  }
+  {
+    FileWriter w = writer(2);
+    if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex], n)) return false;
+  }
+  {
+    // During a game, the pitch counts of players who are not the club's stay as they are.
+    FileWriter w = writer(3);
+    auto& entries = Scratch().entries;
+    entries.clear();
+    for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
+      const auto i = static_cast<std::size_t>(s.PlayerIndex);
+      const int entry = r.Get(team::RosterRecordNumbers, i);
+      if (entry <= 0) continue;
+      if (inGame_ && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
+      entries.emplace_back(entry, i);
     }
-    {
-      FileWriter w = writer(1);
-      if (!WritePlayerFile(w, r, s.GamePlayers[slotIndex], n)) return false;
-    }
-    {
-      FileWriter w = writer(2);
-      if (!WritePlayerFile(w, r, s.GamePlayers2[slotIndex], n)) return false;
-    }
-    {
-      // During a game, the pitch counts of players who are not the club's stay as they are.
-      FileWriter w = writer(3);
-      auto& entries = Scratch().entries;
-      entries.clear();
-      for (s.PlayerIndex = 1; s.PlayerIndex <= kRosterPlaceCount; ++s.PlayerIndex) {
-        const auto i = static_cast<std::size_t>(s.PlayerIndex);
-        const int entry = r.Get(team::RosterRecordNumbers, i);
-        if (entry <= 0) continue;
-        if (inGame && s.GamePlayers[slotIndex][i].Get(player::TeamNumber) != n) continue;
-        entries.emplace_back(entry, i);
-      }
-      if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries, n)) return false;
-    }
-    {
-      for (std::size_t i = 1; i <= kRosterPlaceCount; ++i)
-        if (r.Get(team::RosterRecordNumbers, i) <= 0) r.Set(team::RosterRecordNumbers, i, 0);
-      FileWriter w = writer(4);
-      if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex], n)) return false;
-    }
-    FileWriter w = writer(5);
-    return w.WriteChanged(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span(), now) &&
-           w.WriteChanged(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span(), now);
-  }();
-  return finish(saved);
+    if (!WriteRecordRuns(w, s.PitchCountRecords[slotIndex], entries, n)) return false;
+  }
+  {
+    for (std::size_t i = 1; i <= kRosterPlaceCount; ++i)
+      if (r.Get(team::RosterRecordNumbers, i) <= 0) r.Set(team::RosterRecordNumbers, i, 0);
+    FileWriter w = writer(4);
+    if (!WritePlayerFile(w, r, s.GamePlayoffStats[slotIndex], n)) return false;
+  }
+  FileWriter w = writer(5);
+  return w.WriteChanged(manager::ManagerRecordNumber(n), teams.ManagerTable[static_cast<std::size_t>(n)].span(), now) &&
+         w.WriteChanged(manager::LineupRecordNumber(n), teams.LineupTable[static_cast<std::size_t>(n)].span(), now);
+}
+
+void ClubSave::Finish() { TeamSaver().PaintSuspended = 0; }
+
+bool SaveTeam() {
+  ClubSave save;
+  switch (save.Check(false)) {
+    case ClubSave::Checked::Refused:
+      return false;
+    case ClubSave::Checked::Failed:
+      ClubSave::Finish();
+      return false;
+    case ClubSave::Checked::Ready:
+      break;
+  }
+  const bool written = save.Write();
+  ClubSave::Finish();
+  return written;
 }
 
 namespace {
 const platform::StateResetRegistrar kStateReset1{"team saver", &ResetTeamSaver};
-const platform::StateResetRegistrar kStateReset2{"post-game chain", [] { Chain() = PostGameChain{}; }};
-const platform::StateResetRegistrar kStateReset3{"team saver scratch", [] { Scratch() = SaveScratch{}; }};
+const platform::StateResetRegistrar kStateReset2{"team saver scratch", [] { Scratch() = SaveScratch{}; }};
 }  // namespace
 
 }  // namespace halvar::league

@@ -1,35 +1,19 @@
 // `SaveTeam`: writes a loaded club of a team slot back to the league folder
-// (team, player, extra, pitch-count, playoff, manager and lineup records),
-// posting a finished league game for that side first.
+// (team, player, extra, pitch-count, playoff, manager and lineup records).
+// The posting of a finished league game runs its steps between the save's
+// checks and its writes (`ClubSave`).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
-namespace halvar::league {
+#include "league/files/league_file_io.h"
+#include "platform/files.h"
 
-// The post-game posting chain the saver runs, in this order, for a finished
-// league game before it writes any file. Each works on `TeamSlot` and
-// `CurrentTeamNumber`. The post-game posting module installs its procedures;
-// until then each does nothing.
-//
-// `BeginPosting` runs before the four and `PostingHolds` after them; either
-// returning false stops the save before any record is written (the posting
-// refused the slot, or failed and was undone). `SaveFinished` ends every save
-// that took this road, with whether the slot's records were written, and gives
-// the save's result (a posting commits its files there).
-struct PostGameChain {
-  std::function<bool()> BeginPosting;
-  std::function<void()> PostGameResults;
-  std::function<void()> UpdateLeagueLeaders;
-  std::function<void()> UpdateTopPerformances;
-  std::function<void()> RecordPlayerGameLogs;
-  std::function<bool()> PostingHolds;
-  std::function<bool(bool written)> SaveFinished;
-};
-void SetPostGameChain(PostGameChain chain);
+namespace halvar::league {
 
 inline constexpr int kGameSides = 4;         // team slots 0 to 3
 inline constexpr int kPitchersPerSide = 100; // pitchers of a game, 1 to 100
@@ -56,9 +40,10 @@ void ResetTeamSaver();
 // "BBPLAYER-Playoff" at its roster entry, and `ManagerTable`[N] and
 // `LineupTable`[N] as "BBManager" records N and N + 80. Before that it marks
 // the city ("*" at its end becomes "x"), caps the game's earned runs of each
-// pitcher who threw at its runs, sets `ManagerRecord.SavedMarker` to 33 and,
-// for a league game in progress, runs the posting chain. Roster entries of 0
-// or below are set to 0 in memory. Leaves `PlayerIndex` at 101.
+// pitcher who threw at its runs and sets `ManagerRecord.SavedMarker` to 33.
+// Roster entries of 0 or below are set to 0 in memory. Leaves `PlayerIndex`
+// at 101. Posts nothing: a finished league game's posting is the season's
+// (it saves the clubs of the game through `ClubSave`).
 //
 // Returns false, writing nothing, for a club outside 1 to 80 and while the
 // game-over window of a game in progress is showing. Returns false after a
@@ -67,5 +52,34 @@ void ResetTeamSaver();
 // a file cannot be opened. A record that cannot be written ends the save with
 // a message naming it: the files before it keep their new records.
 bool SaveTeam();
+
+inline constexpr std::size_t kSavedFiles = 6;
+
+// `SaveTeam` in its two parts, for a caller with work between them: `Check`
+// does all that comes before the first record is written (the refusals, the
+// marks in memory, a look at every file), `Write` writes the records.
+class ClubSave {
+ public:
+  enum class Checked {
+    Refused,  // refused before anything changed (the club, the slot, the game-over window)
+    Failed,   // a file or the league folder is not fit to be written; reported
+    Ready,
+  };
+  // `transactionFollows`: a file transaction may open before `Write` (a
+  // posting), so the files looked at are not kept open for the writes.
+  Checked Check(bool transactionFollows);
+  // Only after `Check` gave Ready.
+  bool Write();
+  // Ends every save that got past the refusals, whatever its end.
+  static void Finish();
+
+ private:
+  int club_ = 0;
+  int slot_ = 0;
+  bool inGame_ = false;
+  bool stagedAtCheck_ = false;
+  std::array<leaguefile::FilePath, kSavedFiles> paths_;
+  std::array<std::optional<platform::RecordFile>, kSavedFiles> opened_;
+};
 
 }  // namespace halvar::league

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::league {
 

@@ -6,7 +6,7 @@
 
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::league {
 

@@ -4,7 +4,7 @@
 #include "league/ratings/default_manager_dialog.h"
 #include "league/files/league_state.h"
 #include "league/ratings/saved_lineups.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 

@@ -8,7 +8,7 @@
 #include "league/ratings/saved_lineups.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/ratings/usage_allowances.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"

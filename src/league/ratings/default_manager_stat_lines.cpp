@@ -7,7 +7,7 @@
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::league {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 
 namespace halvar::league::depth_charts {

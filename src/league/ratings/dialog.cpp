@@ -16,7 +16,7 @@
 #include "league/ratings/pitching.h"
 #include "league/ratings/running.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"

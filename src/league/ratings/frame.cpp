@@ -13,7 +13,7 @@
 #include "league/ratings/pitching.h"
 #include "league/ratings/running.h"
 #include "league/files/rules.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 

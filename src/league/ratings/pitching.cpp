@@ -5,7 +5,7 @@
 
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {

@@ -6,7 +6,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/rules.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "platform/state_reset.h"

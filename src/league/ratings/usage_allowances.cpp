@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::league {

@@ -6,7 +6,7 @@
 #include "league/loader/daily_status.h"
 #include "league/ratings/default_manager_stat_lines.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 

@@ -12,8 +12,6 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -21,6 +19,7 @@
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
+#include "season/posting/game_saves.h"
 
 namespace halvar::season {
 
@@ -40,45 +39,6 @@ int GamePark(const records::ScheduleGameRecord& game) {
   const int park = game.Get(sg::ParkNumber);
   return park == sg::kHomePark || park <= 0 ? 0 : park;
 }
-
-// The step between plays saves both clubs at the game's end (posting it);
-// the quick game counts those saves so that no side is saved twice.
-class CountedSaves {
- public:
-  CountedSaves() : hooks_(engine::TheGameEndHooks()), earlier_(hooks_.SaveTeam) {
-    hooks_.SaveTeam = [this] {
-      const int slot = league::TeamLoader().TeamSlot;
-      if (earlier_) {
-        earlier_();
-      } else if (!league::SaveTeam()) {
-        failed_ = true;
-      }
-      if (slot >= 1 && slot <= 2) saved_[Index(slot)] = true;
-    };
-  }
-  ~CountedSaves() { hooks_.SaveTeam = earlier_; }
-  CountedSaves(const CountedSaves&) = delete;
-  CountedSaves& operator=(const CountedSaves&) = delete;
-
-  bool Saved(int slot) const { return saved_[Index(slot)]; }
-  bool Failed() const { return failed_; }
-  void SaveWhatIsLeft() {
-    for (int slot = 1; slot <= 2; ++slot) {
-      if (saved_[Index(slot)]) continue;
-      auto& loader = league::TeamLoader();
-      loader.TeamSlot = slot;
-      loader.CurrentTeamNumber = league::Game().SideTeamNumber[Index(slot)];
-      if (!league::SaveTeam()) failed_ = true;
-      saved_[Index(slot)] = true;
-    }
-  }
-
- private:
-  engine::GameEndHooks& hooks_;
-  std::function<void()> earlier_;
-  std::array<bool, 3> saved_{};
-  bool failed_ = false;
-};
 
 }  // namespace
 
@@ -139,18 +99,13 @@ bool QuickautoLOADandPLAY() {
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
   g.QuickPlayOn = 1;
 
-  bool ended = false;
-  bool failed = false;
-  {
-    CountedSaves saves;
-    engine::PlayOnUntilTheChainStops(a.MaxPitchesPerGame);
-    ended = g.GameOver == "Y";
-    if (ended) {
-      // Saved by the step when the game ended there; else (Exit) without posting.
-      saves.SaveWhatIsLeft();
-      failed = saves.Failed();
-    }
-  }
+  engine::PlayOnUntilTheChainStops(a.MaxPitchesPerGame);
+  const bool ended = g.GameOver == "Y";
+  // The game reports itself over; its clubs are saved here, which posts it.
+  // One over without its end step (the pitch limit came first) has both clubs
+  // saved all the same.
+  const bool failed =
+      ended && !(engine::FinishedGameAwaitsClose() ? SaveClubsAndCloseGame() : SaveBothClubsOfGame());
   if (!ended) {
     Say("Game " + std::to_string(index) + " did not end after " + std::to_string(a.MaxPitchesPerGame) +
         " pitches; it is left unplayed.");

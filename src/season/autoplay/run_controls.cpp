@@ -4,7 +4,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
 

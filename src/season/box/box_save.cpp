@@ -17,7 +17,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_score.h"
 #include "season/box/game_places.h"

@@ -12,7 +12,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "engine/pitch/scoring.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"
 #include "season/box/game_places.h"

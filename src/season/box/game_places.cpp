@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/loader/zero_player.h"
 
 namespace halvar::season {

@@ -9,10 +9,12 @@
 
 #include "platform/file_staging.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 
 namespace halvar::season::posting_detail {
 
-template <class Record>
+// `kWhich` names it in the check mode.
+template <class Record, platform::kept::Kept kWhich>
 class KeptFileRecord {
  public:
   // Record 1 of `file` (open on `path`) into `r`: nothing to do while `r`
@@ -29,6 +31,11 @@ class KeptFileRecord {
       host_ = path.native();
       stamp_ = now;
       holder_ = &r;
+    } else if (platform::kept::Checking()) [[unlikely]] {
+      Record fresh;
+      const bool read = file.Read(1, fresh.span());
+      platform::kept::Expect(kWhich, read && fresh.bytes == r.bytes,
+                             [&] { return path.string() + "'s record 1 is not the one kept"; });
     }
     lent_ = true;
     return true;

@@ -31,7 +31,7 @@ constexpr int kOutsPerGame = 3;
 // The rate categories, written for every player who took part.
 bool RateCategory(int c) { return c == 0 || c == 7 || c == 8; }
 
-KeptFileRecord<records::LeadersRecord> gKeptLeaders;
+KeptFileRecord<records::LeadersRecord, platform::kept::Kept::KeptLeaders> gKeptLeaders;
 const platform::StateResetRegistrar kKeptLeadersReset{"kept leaders record", [] { gKeptLeaders.Forget(); }};
 
 std::filesystem::path LeadersFile() {

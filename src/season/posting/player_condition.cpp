@@ -10,7 +10,6 @@
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
-#include "season/posting/posting_hooks.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -103,11 +102,17 @@ bool InjuryCandidate(int side, int place) {
          b.atBats + b.walks > 0;
 }
 
-InjuryLength CheckPlayerInjury() {
-  const auto& hook = ThePostGameHooks().CheckPlayerInjury;
-  if (hook) return hook();
-  return {0, Month(), Day()};
-}
+// The length of an injury and the date it ends.
+struct InjuryLength {
+  int days = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// The post-game injury's length from the player's ratings and the rules, for
+// the player at `TeamSlot`, `PlayerIndex`. The post-game draw has no length
+// table of its own yet: the injury is none, ending today.
+InjuryLength PostGameInjuryLength() { return {0, Month(), Day()}; }
 
 }  // namespace
 
@@ -165,7 +170,7 @@ void DrawPostGameInjury() {
   const int postingSlot = loader.TeamSlot;
   loader.TeamSlot = side;
   loader.PlayerIndex = place;
-  const InjuryLength length = CheckPlayerInjury();
+  const InjuryLength length = PostGameInjuryLength();
   PostingState& s = S();
   s.InjuryDays = length.days;
   s.InjuryReturnMonth = length.month;

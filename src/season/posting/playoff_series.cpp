@@ -8,7 +8,6 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
-#include "season/posting/posting_hooks.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -80,7 +79,8 @@ void PostPlayoffSeries() {
   const int month = league::Session().CurrentMonth;
   const int day = league::Session().CurrentDay;
 
-  if (ThePostGameHooks().SumTeamPlayoffTotals) ThePostGameHooks().SumTeamPlayoffTotals();
+  // The clubs' playoff team totals are not kept yet: nothing is summed here
+  // before the series moves on.
   r.Set(po::LastGameMonths, i, Held<std::uint8_t>(month));
   r.Set(po::LastGameDays, i, Held<std::uint8_t>(day));
   CalendarDay next = NextCalendarDay({month, day});

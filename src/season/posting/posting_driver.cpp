@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/finder/stages.h"
-#include "engine/manager/game_end_step.h"
 #include "engine/pitch/game_services_more.h"
 #include "league/files/league_records.h"
 #include "league/loader/daily_status.h"
@@ -24,7 +23,6 @@
 #include "season/posting/player_condition.h"
 #include "season/posting/player_counters.h"
 #include "season/posting/playoff_series.h"
-#include "season/posting/posting_hooks.h"
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_transaction.h"
 #include "season/posting/record_checks.h"
@@ -90,6 +88,8 @@ void ShiftLastTen(int slot) {
   club.Set(records::team::LastTenResults, 1, won ? kWinMark : kLossMark);
 }
 
+BoxOfPostedGameWriter gBoxOfPostedGame = &WriteBoxOfPostedGame;
+
 // The slot's figures, refilled for each slot: their lists keep their memory
 // from one game to the next.
 RecordFigures gKeptFigures;
@@ -153,7 +153,7 @@ void PostGameFiles() {
     loader.TeamSlot = slot;
   }
   FillBoxSummary();
-  if (const auto& writer = ThePostGameHooks().BoxScoreWriter) writer();
+  gBoxOfPostedGame();
   if (PlayoffGame()) PostPlayoffSeries();
   if (league::League().teams.GameType != "E") AppendWonLostRecords();
   SaveGameFilm();
@@ -161,14 +161,16 @@ void PostGameFiles() {
 
 }  // namespace
 
-PostGameHooks& ThePostGameHooks() {
-  static PostGameHooks hooks;
-  return hooks;
+void WriteBoxOfPostedGame() {
+  const PostingState& p = Posting();
+  const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+  if (!saved.ok) throw std::runtime_error(saved.message);
 }
 
-namespace {
-const platform::StateResetRegistrar kHooksReset{"post-game hooks", [] { ThePostGameHooks() = PostGameHooks{}; }};
-}  // namespace
+ScopedBoxOfPostedGame::ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer) : earlier_(gBoxOfPostedGame) {
+  gBoxOfPostedGame = writer;
+}
+ScopedBoxOfPostedGame::~ScopedBoxOfPostedGame() { gBoxOfPostedGame = earlier_; }
 
 bool GameReadyToPost() {
   const engine::GameState& g = G();
@@ -236,37 +238,6 @@ void PostGameResults() {
   if (league::League().teams.GameType == "E" || slot == 1) return;
   PostGameFiles();
   loader.TeamSlot = slot;
-}
-
-void InstallPostGameChain() {
-  league::PostGameChain chain;
-  chain.BeginPosting = [] { return BeginGamePosting(); };
-  chain.PostGameResults = [] { RunPostingStep(&PostGameResults); };
-  chain.UpdateLeagueLeaders = [] { RunPostingStep(&UpdateLeagueLeaders); };
-  chain.UpdateTopPerformances = [] { RunPostingStep(&UpdateTopPerformances); };
-  chain.RecordPlayerGameLogs = [] { RunPostingStep(&UpdatePlayerSingleGameHighs); };
-  chain.PostingHolds = [] { return PostingHolds(); };
-  // The visitors' record-book changes wait for the home club's pass; should
-  // that pass not reach the books, they are written before the game is done.
-  chain.SaveFinished = [](bool written) {
-    if (written && L().TeamSlot == 2 && GamePostingOpen() && !league::SaveUnsavedRecordBooks()) written = false;
-    return FinishGamePosting(written);
-  };
-  league::SetPostGameChain(std::move(chain));
-  // Every posted game leaves its box file, written inside the posting's commit.
-  auto& hooks = ThePostGameHooks();
-  if (!hooks.BoxScoreWriter) {
-    // A box file that cannot be written fails the posting: a game posted
-    // without its box would be told as posted and lose the box for good.
-    hooks.BoxScoreWriter = [] {
-      const PostingState& p = Posting();
-      const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
-      if (!saved.ok) throw std::runtime_error(saved.message);
-    };
-  }
-  // The end of a game saves both clubs through the club save, which posts it.
-  auto& end = engine::TheGameEndHooks();
-  if (!end.SaveTeam) end.SaveTeam = [] { league::SaveTeam(); };
 }
 
 }  // namespace halvar::season

@@ -1,5 +1,5 @@
 // The posting of a finished league game: the order of its steps over the two
-// club saves (visitors, then home), and its install in the club save.
+// club saves (visitors, then home; see game_saves.h).
 #pragma once
 
 #include <string>
@@ -19,8 +19,24 @@ void PostGameResults();
 // (a doubleheader's second game has its own), and keeps that name in `BoxFileName`.
 void ClearSavedGame();
 
-// Puts the posting in the club save's post-game chain; the program calls it once
-// at start-up, before any game is saved.
-void InstallPostGameChain();
+// Writes the posted game's box file under `BoxFileName` ("BOX" and the game
+// number), once a game after the news. Throws std::runtime_error when it
+// cannot be written: a game posted without its box would be told as posted
+// and lose the box for good.
+void WriteBoxOfPostedGame();
+
+// The box file write the posting makes; tests count it or make it fail while
+// a `ScopedBoxOfPostedGame` lives.
+using BoxOfPostedGameWriter = void (*)();
+class ScopedBoxOfPostedGame {
+ public:
+  explicit ScopedBoxOfPostedGame(BoxOfPostedGameWriter writer);
+  ~ScopedBoxOfPostedGame();
+  ScopedBoxOfPostedGame(const ScopedBoxOfPostedGame&) = delete;
+  ScopedBoxOfPostedGame& operator=(const ScopedBoxOfPostedGame&) = delete;
+
+ private:
+  BoxOfPostedGameWriter earlier_;
+};
 
 }  // namespace halvar::season

@@ -18,7 +18,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/pitch_count_record.h"

@@ -28,6 +28,11 @@ using namespace posting_detail;
 
 namespace {
 
+// The system's reason a commit's file could not be written, as a clause, when it told one.
+std::string WhyNotWritten(const platform::CommitResult& result) {
+  return result.reason.empty() ? std::string() : " (" + result.reason + ")";
+}
+
 // Moves a team table's manager and line-up tables out for as long as it lives,
 // then puts them back.
 struct TablesAside {
@@ -402,16 +407,18 @@ bool CommitBatch() {
         UndoBatchInMemory(t);
         t.undone += t.batched;
         Report("The last " + std::to_string(t.batched) + " games could not be posted: the file " + result.failedPath +
-               " could not be written. No file of the league has been changed by them; they can be played again.");
+               " could not be written" + WhyNotWritten(result) +
+               ". No file of the league has been changed by them; they can be played again.");
       } else {
         Report("The league's latest changes could not be saved: the file " + result.failedPath +
-               " could not be written. No file of the league has been changed by them.");
+               " could not be written" + WhyNotWritten(result) + ". No file of the league has been changed by them.");
       }
       break;
     case platform::CommitOutcome::Pending:
       if (platform::ReplayFileJournal(league::PostingJournalPath()) != platform::ReplayOutcome::Applied) {
         Report("The games were posted, but the file " + result.failedPath +
-               " could not be written yet. It is completed the next time the league is opened.");
+               " could not be written yet" + WhyNotWritten(result) +
+               ". It is completed the next time the league is opened.");
         ok = false;
       }
       break;
@@ -568,7 +575,8 @@ bool FinishGamePosting(bool written) {
       if (t.before) t.before->Restore();
       DropSnapshot(t);
       Report("The game could not be posted: the file " + result.failedPath +
-             " could not be written. No file of the league has been changed; the game can be posted again.");
+             " could not be written" + WhyNotWritten(result) +
+             ". No file of the league has been changed; the game can be posted again.");
       return false;
     case platform::CommitOutcome::Pending:
       // The journal holds the whole posting: one more try now, else at the next start.
@@ -577,7 +585,8 @@ bool FinishGamePosting(bool written) {
         G().GamePosted = 1;
         MarkGameDone();
         Report("The game was posted, but the file " + result.failedPath +
-               " could not be written yet. It is completed the next time the league is opened.");
+               " could not be written yet" + WhyNotWritten(result) +
+               ". It is completed the next time the league is opened.");
         return false;
       }
       break;

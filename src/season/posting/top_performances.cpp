@@ -29,7 +29,7 @@ constexpr int kLastRank = 30;
 constexpr int kMostValue = 255;
 constexpr int kPitchingScoreCategory = 28;
 
-KeptFileRecord<records::TopPerformancesRecord> gKeptTop;
+KeptFileRecord<records::TopPerformancesRecord, platform::kept::Kept::KeptTopPerformances> gKeptTop;
 const platform::StateResetRegistrar kKeptTopReset{"kept top performances record", [] { gKeptTop.Forget(); }};
 
 std::filesystem::path TopFile() {

@@ -6,7 +6,7 @@
 
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/game_fixture.h"

@@ -33,7 +33,6 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(BundledSeasonCheck, AnAutoplayedSeasonHoldsEverySectionInOrder) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  season::InstallPostGameChain();
   season::Autoplay().Seeded = true;
   season::Autoplay().Seed = 7;
   const auto run = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 3});

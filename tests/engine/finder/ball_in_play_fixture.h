@@ -18,7 +18,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

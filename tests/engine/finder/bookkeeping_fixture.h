@@ -15,7 +15,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fresh_state.h"
 
 namespace halvar::engine::testing {

@@ -12,7 +12,7 @@
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"

@@ -20,7 +20,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

@@ -12,7 +12,7 @@
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

@@ -14,7 +14,7 @@
 #include "engine/finder/finder.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"

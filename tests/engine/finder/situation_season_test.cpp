@@ -11,7 +11,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"

@@ -9,7 +9,7 @@
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/game_fixture.h"
 
 namespace halvar::engine {

@@ -4,8 +4,10 @@
 // every pitch, and repeats exactly from the same seed.
 #include <gtest/gtest.h>
 
+#include "engine/manager/game_end_step.h"
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
+#include "engine/manager/pitching/pitching_change.h"
 #include "engine/pitch/after_play_view.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -43,14 +45,14 @@ class GameChainTest : public halvar::testing::FreshStateTest {
     formulas::SeedRandom(seed);
     EXPECT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = CountedPlateAppearance;
+    const platform::ScopedSeam counted(step_seam::FindResult, CountedPlateAppearance);
     // Every pass is a pitch: no throw-over, steal, pitchout or intentional walk.
-    StepHooks().DecidePickoff = [] {};
-    StepHooks().DecideIntentionalWalk = [] {};
-    StepHooks().DecideSteal = [] {};
+    const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});
+    const platform::ScopedSeam noIntentionalWalk(step_seam::DecideIntentionalWalk, [] {});
+    const platform::ScopedSeam noSteal(step_seam::DecideSteal, [] {});
     TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
     Played played;
-    ManagerSeams().SetDefensiveAlignment = [&played] { ++played.alignments; };
+    const platform::ScopedSeam alignments(manager_seam::SetDefensiveAlignment, [&played] { ++played.alignments; });
     gPitches = gPitchesAfterTheEnd = 0;
     if (watched) TheGame().ShowComputerPlays = 1;
     played.steps = PlayHeadlessGame(2000);
@@ -66,8 +68,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   ASSERT_GT(played.steps, 0) << played.lineScore;
   const auto& g = TheGame();
   EXPECT_EQ(g.GameOver, "Y");
-  EXPECT_EQ(g.GameDoneShown, "Y");
-  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_TRUE(FinishedGameAwaitsClose());
   EXPECT_EQ(played.steps, gPitches);
   EXPECT_EQ(gPitchesAfterTheEnd, 0);
   // The defence has its turn before every pitch, and again after a change of
@@ -75,7 +76,11 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   EXPECT_GE(played.alignments, played.steps);
   EXPECT_TRUE(GameStateIsValid());
 
-  // A finished game stays finished.
+  // A finished game stays finished, before its driver closes it and after.
+  EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
+  CloseFinishedGame();
+  EXPECT_EQ(g.GameDoneShown, "Y");
+  EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);
   PlayNextPitch();
@@ -92,20 +97,18 @@ TEST_F(GameChainTest, QuickPlayAsksForThePitchingChangeOncePerPlateAppearance) {
     SCOPED_TRACE(quick ? "quick play" : "watched game");
     PlaySeeded(5, !quick);  // the clubs' first loads and the manager's seams
     const auto engineAsk = TheAfterPlayHooks().DecidePitchingChange;
-    const auto stepAsk = ManagerSeams().DecidePitchingChange;
-    ASSERT_TRUE(engineAsk && stepAsk);
+    ASSERT_TRUE(engineAsk);
     int byThePitch = 0, byTheStep = 0;
     TheAfterPlayHooks().DecidePitchingChange = [&] {
       ++byThePitch;
       engineAsk();
     };
-    ManagerSeams().DecidePitchingChange = [&] {
+    const platform::ScopedSeam stepAsks(manager_seam::DecidePitchingChange, [&] {
       if (TheGame().DefenceAnswersPinchHitter == 0) ++byTheStep;
-      stepAsk();
-    };
+      DecidePitchingChange();
+    });
     const Played played = PlaySeeded(7, !quick);
     TheAfterPlayHooks().DecidePitchingChange = engineAsk;
-    ManagerSeams().DecidePitchingChange = stepAsk;
     ASSERT_GT(played.steps, 0) << played.lineScore;
     EXPECT_EQ(byThePitch > 0, quick);
     EXPECT_EQ(byTheStep > 0, !quick);

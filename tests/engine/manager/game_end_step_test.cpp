@@ -1,7 +1,7 @@
-// The end of a finished game: both clubs of a league game saved and its box
-// score written, nothing saved for an exhibition, the runners left on base
-// of the side that made the last out without winning, and the last log
-// entry completed; once a game.
+// The end of a finished game: an exhibition closed at once, any other game
+// left over but open for its driver to save the clubs and close it, the peer
+// told, the runners left on base of the side that made the last out without
+// winning, and the last log entry completed.
 #include "engine/manager/game_end_step.h"
 
 #include <gtest/gtest.h>
@@ -13,42 +13,54 @@ namespace {
 
 using testing::BaseOut;
 
-class GameEndStepTest : public testing::NextPlayTest {
- protected:
-  void SetUp() override {
-    NextPlayTest::SetUp();
-    auto& hooks = TheGameEndHooks();
-    hooks.SaveTeam = [this] { saved.push_back(league::TeamLoader().TeamSlot); };
-    hooks.WriteBoxScore = [this] { ++boxScores; };
-  }
-  void TearDown() override {
-    ResetGameEndHooks();
-    NextPlayTest::TearDown();
-  }
-  std::vector<int> saved;
-  int boxScores = 0;
+using GameEndStepTest = testing::NextPlayTest;
+
+struct CountingPeer : GameDonePeer {
+  int messages = 0;
+  void SendGameDoneMessages() override { ++messages; }
 };
 
-TEST_F(GameEndStepTest, ALeagueGameSavesBothClubsAndWritesItsBoxScoreOnce) {
+TEST_F(GameEndStepTest, ALeagueGameAwaitsItsDriversCloseAndAnExhibitionClosesAtOnce) {
   struct Case {
     const char* gameType;
-    std::vector<int> saved;
-    int boxScores;
+    bool awaitsClose;
   };
-  const Case cases[] = {{"L", {1, 2}, 1}, {"E", {}, 0}};
+  const Case cases[] = {{"L", true}, {"E", false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.gameType);
     Between({});
-    saved.clear();
-    boxScores = 0;
     G().GameType = c.gameType;
     G().GameOver = "Y";
     RunGameEndStep();
     RunGameEndStep();
-    EXPECT_EQ(saved, c.saved);
-    EXPECT_EQ(boxScores, c.boxScores);
+    EXPECT_EQ(FinishedGameAwaitsClose(), c.awaitsClose);
+    // An open game reads as in progress for the clubs' saves.
+    EXPECT_EQ(G().GameDoneShown, c.awaitsClose ? "N" : "Y");
+    EXPECT_EQ(league::Game().GameInProgress, c.awaitsClose ? "Y" : "N");
+    CloseFinishedGame();
+    EXPECT_FALSE(FinishedGameAwaitsClose());
     EXPECT_EQ(G().GameDoneShown, "Y");
     EXPECT_EQ(league::Game().GameInProgress, "N");
+    // Closed, a later step leaves it so.
+    RunGameEndStep();
+    EXPECT_FALSE(FinishedGameAwaitsClose());
   }
+}
+
+TEST_F(GameEndStepTest, AConnectedPeerIsToldAtEveryEndStepAndTheHeadlessOneSendsNothing) {
+  CountingPeer peer;
+  SetGameDonePeer(&peer);
+  Between({});
+  G().GameOver = "Y";
+  G().InternetConnected = "N";
+  RunGameEndStep();
+  EXPECT_EQ(peer.messages, 0);
+  G().InternetConnected = "Y";
+  RunGameEndStep();
+  EXPECT_EQ(peer.messages, 1);
+  SetGameDonePeer(nullptr);
+  RunGameEndStep();
+  EXPECT_EQ(peer.messages, 1);
 }
 
 TEST_F(GameEndStepTest, TheSideThatMadeTheLastOutWithoutWinningHasItsRunnersLeftOnBaseRecounted) {

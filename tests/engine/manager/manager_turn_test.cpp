@@ -130,7 +130,7 @@ TEST_F(ManagerTurnTest, ASwitchHitterBatsRightAgainstALeftHander) {
 TEST_F(ManagerTurnTest, APinchHitterSentAgainstAPersonsDefenceHandsItTheTurn) {
   Between({.inning = 6});
   G().ManagerKind[2] = "H";
-  ManagerSeams().DecidePinchHitter = [] { NextPlay().PinchHitterSent = 1; };
+  const platform::ScopedSeam sends(manager_seam::DecidePinchHitter, [] { NextPlay().PinchHitterSent = 1; });
   EXPECT_TRUE(RunComputerPinchHitDecision());
   EXPECT_EQ(G().PlayCallTurn, "DEFENSE");
   // Once sent, no second pinch hitter for the same plate appearance.

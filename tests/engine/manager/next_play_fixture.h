@@ -34,7 +34,6 @@ class NextPlayTest : public ResultTest {
   }
   void TearDown() override {
     engine::SetNextPlayView(nullptr);
-    engine::ResetManagerSeams();
     ResultTest::TearDown();
   }
 
@@ -46,20 +45,24 @@ class NextPlayTest : public ResultTest {
     G().GameUnderway = "Y";
     G().Temperature = 70;
     consulted.clear();
-    auto& seams = engine::ManagerSeams();
-    seams.DecideDefensiveReplacement = [this] { consulted.push_back("late defence"); };
-    seams.AssignComputerDefense = [this] { consulted.push_back("empty position"); };
-    seams.SetComputerBattingOrder = [this] { consulted.push_back("batting order"); };
-    seams.SetDefensiveAlignment = [this] { consulted.push_back("alignment"); };
-    seams.DecidePitchingChange = [this] { consulted.push_back("pitching change"); };
-    seams.DecidePinchHitter = [this] { consulted.push_back("pinch hitter"); };
   }
   static void Preference(records::At<std::uint8_t> field, int value) {
     league::League().setup.GameSetup.Set(field, static_cast<std::uint8_t>(value));
   }
 
+  // Records what `seam` was asked, under `what`.
+  platform::ScopedSeam<void()> Recorded(platform::Seam<void()>& seam, const char* what) {
+    return {seam, [this, what] { consulted.push_back(what); }};
+  }
+
   RecordingNextPlayView view;
   std::vector<std::string> consulted;
+  platform::ScopedSeam<void()> lateDefence_ = Recorded(engine::manager_seam::DecideDefensiveReplacement, "late defence");
+  platform::ScopedSeam<void()> emptyPosition_ = Recorded(engine::manager_seam::AssignComputerDefense, "empty position");
+  platform::ScopedSeam<void()> battingOrder_ = Recorded(engine::manager_seam::SetComputerBattingOrder, "batting order");
+  platform::ScopedSeam<void()> alignment_ = Recorded(engine::manager_seam::SetDefensiveAlignment, "alignment");
+  platform::ScopedSeam<void()> pitchingChange_ = Recorded(engine::manager_seam::DecidePitchingChange, "pitching change");
+  platform::ScopedSeam<void()> pinchHitter_ = Recorded(engine::manager_seam::DecidePinchHitter, "pinch hitter");
 };
 
 }  // namespace halvar::testing

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/manager/game_end_step.h"
 #include "engine/running/base_coach.h"
 #include "next_play_fixture.h"
 
@@ -198,6 +199,11 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   G().QuickZoomTarget = "3";
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(G().QuickZoomTarget, "N");
+  // Over, and left to its driver: each step until the close says so again.
+  EXPECT_TRUE(FinishedGameAwaitsClose());
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
+  EXPECT_EQ(NextPlay().PitchDue, 0);
+  CloseFinishedGame();
   EXPECT_EQ(G().GameDoneShown, "Y");
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::NotInProgress);

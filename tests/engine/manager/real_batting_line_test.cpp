@@ -10,7 +10,7 @@
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/loader/current_stat_lines.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"

@@ -11,7 +11,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

@@ -17,7 +17,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

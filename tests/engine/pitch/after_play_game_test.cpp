@@ -97,18 +97,18 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   std::vector<int> runnersAtExtraHalfStart;
   // The steps count scripted plate appearances: no throw-over, steal, pitchout or
   // intentional walk of the computer manager in between.
-  StepHooks().DecidePickoff = [] {};
-  StepHooks().DecideIntentionalWalk = [] {};
-  StepHooks().DecideSteal = [] {};
+  const platform::ScopedSeam noPickoff(step_seam::DecidePickoff, [] {});
+  const platform::ScopedSeam noIntentionalWalk(step_seam::DecideIntentionalWalk, [] {});
+  const platform::ScopedSeam noSteal(step_seam::DecideSteal, [] {});
   TheAfterPlayHooks().SetDefensiveAlignment = [] {};  // no pitchout
-  StepHooks().FindResultOverride = [&] {
+  const platform::ScopedSeam scripted(step_seam::FindResult, [&] {
     if (g.Inning == 10 && g.BattingSide == 1 && !doubled) {
       doubled = true;
       g.ResultCode = ResultCode::Double;
     } else {
       g.ResultCode = ResultCode::Strikeout;
     }
-  };
+  });
   int steps = 0, side = g.BattingSide;
   while (g.GameOver != "Y" && steps < 200) {
     PlayNextPitch();

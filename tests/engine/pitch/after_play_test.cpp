@@ -51,13 +51,10 @@ TEST_F(AfterPlayTest, GameOverTestByInningScoreAndOuts) {
     g.Outs = c.outs;
     g.RunsBySide[1] = c.visitorRuns;
     g.RunsBySide[2] = c.homeRuns;
-    int mvpCalls = 0;
-    TheAfterPlayHooks().ChooseGameMVP = [&] { ++mvpCalls; };
     g.QuickZoomTarget = "3";
     EXPECT_EQ(RunGameOverTest(), c.over) << c.name;
     EXPECT_EQ(g.GameOver, c.over ? "Y" : "N") << c.name;
     EXPECT_EQ(g.GameEndNote, c.note) << c.name;
-    EXPECT_EQ(mvpCalls, c.over ? 1 : 0) << c.name;
     EXPECT_EQ(g.QuickZoomTarget, c.over ? "N" : "3") << c.name;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/finder/stages.h"
@@ -17,7 +19,9 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/position_ratings.h"
+#include "league/files/team_slots.h"
+#include "platform/kept_check.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 
@@ -65,6 +69,55 @@ TEST_F(ClubSummaryTest, IsGatheredForTheGameSetUpOnceUnderway) {
   ASSERT_NE(ClubSummary(1), nullptr);
   EXPECT_EQ(ClubPlacesKept(*ClubSummary(1)), ClubPlacesRead(1));
   EXPECT_EQ(ClubSummary(1)->clubCount + 1, static_cast<int>(before.size()));
+}
+
+// A record changed during the game (a person's edit of a depth chart, a
+// rating or the roster): renewed, the kept summary and ratings of the game
+// follow it and the check mode finds nothing; changed again without the
+// renewal, the check mode names the stale value.
+TEST_F(ClubSummaryTest, AChangeDuringTheGameIsRenewedAndOneLeftStaleIsSeen) {
+  using Rec = records::PlayerRecord;
+  struct Case {
+    const char* what;
+    std::function<void(Rec&, int)> set;
+    int renewed, leftStale;
+    bool wholeSide;  // renewed as the game screen renews a side
+    std::function<bool(int place, int value)> follows;
+  };
+  const Case cases[] = {
+      {"his depth at short against left-handers",
+       [](Rec& r, int v) { r.Set(pr::PositionDepth(6, 1), static_cast<std::uint8_t>(v)); }, 9, 1, true,
+       [](int place, int v) { return ClubSummary(1)->places[Z(place)].depthVsLeft[6] == v; }},
+      {"his range at short", [](Rec& r, int v) { r.Set(pr::RangeRating, 6, static_cast<std::uint8_t>(v)); }, 1, 9,
+       false,
+       [](int place, int) {
+         ClubSummary(1);
+         const Rec& r = league::TeamLoader().GamePlayers[1][Z(place)];
+         return league::RangeRatingOf(6, 1, place) == league::FreshPositionRatings(r).range[6];
+       }},
+      {"his club", [](Rec& r, int v) { r.Set(pr::TeamNumber, static_cast<std::uint8_t>(v)); }, 0, 5, false,
+       [](int place, int) { return !ClubSummary(1)->places[Z(place)].onClub; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(season_.Start(5, 1));
+    SetUnderway(true);
+    ASSERT_NE(ClubSummary(1), nullptr);
+    const int place = TheGame().FieldersByPosition[1][6];
+    ASSERT_EQ(league::TeamLoader().GamePlayers[1][Z(place)].Get(pr::TeamNumber), league::Game().SideTeamNumber[1]);
+    {
+      platform::kept::CheckKeptValues check;
+      c.set(league::TeamLoader().GamePlayers[1][Z(place)], c.renewed);
+      if (c.wholeSide) RenewFixedForGame(1);
+      else RenewFixedForGame(1, place);
+      EXPECT_TRUE(c.follows(place, c.renewed));
+      EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+    }
+    platform::kept::CheckKeptValues check;
+    c.set(league::TeamLoader().GamePlayers[1][Z(place)], c.leftStale);
+    ClubSummary(1);
+    EXPECT_FALSE(check.Differences().empty());
+  }
 }
 
 // What the bench count leaves for a side, and the draws it took.

@@ -30,10 +30,10 @@ class LineupReviewTest : public ServicesTest {
       g.FieldersByPosition[Z(kFielding)][Z(k)] = k;
     }
     repairs = 0;
-    TheGameServiceHooks().AssignSubstitutePositions = [this] { ++repairs; };
   }
 
   int repairs = 0;
+  const platform::ScopedSeam<void()> countedRepairs_{service_seam::RepairComputerDefence, [this] { ++repairs; }};
 };
 
 struct ReviewCase {

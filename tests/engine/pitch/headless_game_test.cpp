@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -94,12 +96,56 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   ASSERT_TRUE(SetUpHeadlessGame(5, 1));
   ClearResultProcedures();
   season_.Dialogs().messages.clear();
-  StepHooks().FindResultOverride = [] { TheGame().ResultCode = ResultCode::Strikeout; };
+  const platform::ScopedSeam strikeouts(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
   PlayNextPitch();
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
   EXPECT_EQ(TheGame().Outs, 0);
   EXPECT_TRUE(GameStateIsValid());
+}
+
+// The third out of either half: the sides change, the count, outs and bases
+// start afresh, and the inning goes on only after the home half.
+TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
+  ASSERT_TRUE(season_.Installed());
+  struct Case {
+    const char* half;
+    int battingSide;
+    int inningAfter;
+  };
+  const Case cases[] = {{"top of the 3rd", 1, 3}, {"bottom of the 3rd", 2, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.half);
+    ASSERT_TRUE(SetUpHeadlessGame(5, 1));
+    halvar::testing::RegisterStubResultProcedures();
+    std::optional<platform::ScopedSeam<void()>> finder;
+    finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Strikeout; });
+    auto& g = TheGame();
+    g.Inning = 3;
+    g.BattingSide = c.battingSide;
+    g.FieldingSide = 3 - c.battingSide;
+    g.Outs = 2;
+    g.Balls = 1;
+    g.Strikes = 2;
+    g.RunnerOnBase[2] = g.BattingOrder[S(c.battingSide)][1];
+    g.BasesOccupied = "2";
+    PlayNextPitch();
+    EXPECT_EQ(g.GameOver, "N");
+    EXPECT_EQ(g.HalfInningOver, "Y");
+    EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
+    EXPECT_EQ(g.FieldingSide, c.battingSide);
+    EXPECT_EQ(g.Inning, c.inningAfter);
+    EXPECT_EQ(g.Outs, 0);
+    EXPECT_EQ(g.Balls + g.Strikes, 0);
+    EXPECT_EQ(g.RunnerOnBase[2], 0);
+    EXPECT_TRUE(g.BasesOccupied.empty());
+    EXPECT_TRUE(GameStateIsValid());
+    // The next step is the new half's first: it does not end it again.
+    finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Ball; });
+    PlayNextPitch();
+    EXPECT_EQ(g.HalfInningOver, "N");
+    EXPECT_EQ(g.BattingSide, 3 - c.battingSide);
+  }
 }
 
 // Seeded games with the simple procedures: every step keeps the invariants,
@@ -110,7 +156,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
   for (std::uint64_t seed : {1927u, 7u}) {
     ASSERT_TRUE(SetUpHeadlessGame(5, 1));
     halvar::testing::RegisterStubResultProcedures();
-    StepHooks().FindResultOverride = halvar::testing::DrawPlateAppearance;
+    const platform::ScopedSeam drawn(step_seam::FindResult, halvar::testing::DrawPlateAppearance);
     formulas::SeedRandom(seed);
     auto& g = TheGame();
     int steps = 0;
@@ -121,8 +167,10 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       ++steps;
       ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
       if (g.GameOver == "Y") break;
-      if (g.Outs == 3) GTEST_SKIP() << "the half-inning end is not built yet";
+      // The third out closes the half-inning in the step that makes it.
+      ASSERT_LT(g.Outs, 3) << "step " << steps;
       const bool switched = g.BattingSide != side;
+      EXPECT_EQ(g.HalfInningOver == "Y", switched) << "step " << steps;
       if (switched) {
         EXPECT_EQ(g.Outs, 0);
         EXPECT_TRUE(g.BasesOccupied.empty());

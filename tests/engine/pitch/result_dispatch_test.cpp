@@ -179,7 +179,7 @@ TEST_F(ResultDispatchTest, TheBuntSingleOpensWithTheGrounderOpening) {
 
 TEST_F(ResultDispatchTest, GoodBuntOutcomes) {
   // The bunt single's opening lines draw too; the script covers the dispatch's own.
-  StepHooks().DescribeGrounderStart = [] {};
+  const platform::ScopedSeam noOpening(step_seam::DescribeGrounderStart, [] {});
   struct Case {
     const char* bases;
     int errorRoll;

@@ -417,6 +417,18 @@ class LeagueFlyOutShare : public halvar::testing::FreshStateTest {
       ASSERT_TRUE(file.Write(++n, p.bytes));
     }
   }
+  // The player file's bytes for `players`, to be written whole.
+  static std::string FileBytes(const std::vector<Fielder>& players) {
+    std::string bytes;
+    for (const Fielder& f : players) {
+      records::PlayerRecord p;
+      p.Set(records::player::TeamNumber, 99);
+      p.Fielding(f.position, 1).Set(records::fielding_line::Putouts, static_cast<std::int16_t>(f.putouts));
+      p.RealBattingTotals().Set(bl::Strikeouts, static_cast<std::int16_t>(f.strikeouts));
+      bytes.append(reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
+    }
+    return bytes;
+  }
   static double Settled() {
     ResetGameState();
     return ball_in_play::Ball().LeagueFlyOutShare;
@@ -472,6 +484,22 @@ TEST_F(LeagueFlyOutShare, FollowsAnEditThatKeepsTheFileLength) {
   p.RealBattingTotals().Set(bl::Strikeouts, 600);
   ASSERT_TRUE(file.Write(2, p.bytes));
   EXPECT_DOUBLE_EQ(Settled(), 600.0 / 1800.0);
+}
+
+// A file an open transaction rewrites whole (shorter than on the disk) is
+// read past the kept copy; a second rewrite of the same length, other
+// putouts in it, shows too.
+TEST_F(LeagueFlyOutShare, FollowsAWholeRewriteOfTheSameLengthInATransaction) {
+  const auto path = platform::HostPath("C:\\League\\BBPLAYER");
+  WritePlayers({{8, 600}, {3, 600}, {4, 0}});
+  EXPECT_DOUBLE_EQ(Settled(), 0.5);
+  platform::BeginFileTransaction();
+  ASSERT_TRUE(platform::WriteFileAtomically(path, FileBytes({{8, 600}, {3, 1800}})));
+  EXPECT_DOUBLE_EQ(Settled(), 600.0 / 2400.0);
+  ASSERT_TRUE(platform::WriteFileAtomically(path, FileBytes({{8, 1200}, {3, 600}})));
+  EXPECT_DOUBLE_EQ(Settled(), 1200.0 / 1800.0);
+  platform::AbortFileTransaction();
+  EXPECT_DOUBLE_EQ(Settled(), 0.5);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/scoring.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"

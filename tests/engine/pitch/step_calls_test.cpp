@@ -174,7 +174,7 @@ TEST_F(PitchCallsTest, IntentionalWalkBecomesAWildPitchOnlyWhenPitched) {
 
 TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
   int deliveries = 0;
-  StepHooks().AddPitchDeliveryCommentary = [&] { ++deliveries; };
+  const platform::ScopedSeam counted(commentary_seam::AddPitchDeliveryCommentary, [&] { ++deliveries; });
   TheGame().IntentionalWalkOn = "Y";
   Decide();
   EXPECT_EQ(deliveries, 0);
@@ -200,7 +200,7 @@ TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitc
 
 TEST_F(PitchCallsTest, SwingRemarkForBallsInPlayAndBuntAttempts) {
   int swings = 0;
-  StepHooks().AddSwingCommentary = [&] { ++swings; };
+  const platform::ScopedSeam counted(commentary_seam::AddSwingCommentary, [&] { ++swings; });
   for (const ResultCode code : {Single, GroundBall, Foul, Ball}) {
     scripted = {code};
     Decide();
@@ -325,8 +325,8 @@ TEST_F(PitchCallsTest, NoComputerHitAndRunWithTwoStrikesOrABuntOn) {
 
 TEST_F(PitchCallsTest, NoComputerCallsForAHumanOffense) {
   int bunts = 0, steals = 0;
-  StepHooks().DecideBunt = [&] { ++bunts; };
-  StepHooks().DecideSteal = [&] { ++steals; };
+  const platform::ScopedSeam countedBunts(step_seam::DecideBunt, [&] { ++bunts; });
+  const platform::ScopedSeam countedSteals(step_seam::DecideSteal, [&] { ++steals; });
   PutRunner(1, 5);
   TheGame().OffenseDecider = "H";
   RunComputerOffenseDecisions();
@@ -403,7 +403,7 @@ TEST_F(BuntForHitTest, NeverWithRunnersOnOrAManagerWhoNeverBunts) {
 
 TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced) {
   int pinchRunners = 0;
-  StepHooks().DecidePinchRunner = [&] { ++pinchRunners; };
+  const platform::ScopedSeam counted(step_seam::DecidePinchRunner, [&] { ++pinchRunners; });
   struct PanelView : StepView {
     void DisplayBatterPanel() override { ++painted; }
     int painted = 0;

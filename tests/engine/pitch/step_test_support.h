@@ -16,12 +16,13 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
@@ -95,13 +96,6 @@ class StepFixture : public halvar::testing::FreshStateTest {
     g.CurrentPitcher = 1;
     g.CurrentBatter = 1;
     g.Temperature = 70;
-    StepHooks().FindResultOverride = [this] {
-      ++finderCalls;
-      if (!scripted.empty()) {
-        TheGame().ResultCode = scripted.front();
-        scripted.pop_front();
-      }
-    };
   }
 
   static std::size_t S(int i) { return static_cast<std::size_t>(i); }
@@ -123,6 +117,19 @@ class StepFixture : public halvar::testing::FreshStateTest {
   halvar::testing::TestDialogs dialogs;
   std::deque<ResultCode> scripted;  // codes the scripted finder hands out
   int finderCalls = 0;
+  // The step's own calls are under test, not the computer manager's answers.
+  const platform::ScopedSeam<void()> noPinchRunner_{step_seam::DecidePinchRunner, [] {}};
+  const platform::ScopedSeam<void()> noBunt_{step_seam::DecideBunt, [] {}};
+  const platform::ScopedSeam<void()> noSteal_{step_seam::DecideSteal, [] {}};
+  const platform::ScopedSeam<void()> noPickoff_{step_seam::DecidePickoff, [] {}};
+  const platform::ScopedSeam<void()> noIntentionalWalk_{step_seam::DecideIntentionalWalk, [] {}};
+  const platform::ScopedSeam<void()> scriptedFinder_{step_seam::FindResult, [this] {
+                                                       ++finderCalls;
+                                                       if (!scripted.empty()) {
+                                                         TheGame().ResultCode = scripted.front();
+                                                         scripted.pop_front();
+                                                       }
+                                                     }};
   std::vector<std::string>& played = PlayedProcedures();
 };
 

@@ -15,9 +15,10 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/pitch/step_view.h"
 #include "formulas/random.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
 
@@ -99,7 +100,7 @@ GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
   formulas::SeedRandom(seed);
   formulas::ResetRandomDrawCount();
   EXPECT_TRUE(SetUpHeadlessGame(visitor, home, kMonth, kDay));
-  StepHooks().AddPitchDeliveryCommentary = [&t] { CheckAtThePitch(t); };
+  const platform::ScopedSeam atThePitch(commentary_seam::AddPitchDeliveryCommentary, [&t] { CheckAtThePitch(t); });
   auto& next = NextPlay();
   int lastSide = TheGame().BattingSide, lastInning = TheGame().Inning;
   int outsAtHalfStart = OutsPitchedBy(TheGame().FieldingSide);

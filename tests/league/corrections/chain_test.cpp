@@ -93,6 +93,20 @@ TEST_F(CorrectionChainTest, RowsThatCannotBeUsedAreReportedByFileAndLine) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+// A list edited in the same program folder is read again at its next use:
+// the edit keeps the file's length, and a list added where none was counts too.
+TEST_F(CorrectionChainTest, AListEditedInTheSameFolderIsReadAgain) {
+  auto& p = MakePlayer("Ann", "Lee", 1979);
+  ApplyPlayerDataCorrections();
+  EXPECT_EQ(p.Get(player::Age), 0);
+  WriteFile(ProgramFile(kEntryList), "[after-shutouts]\n\"JOINED\",\"ANNLEE\",\"Age:=30\"\n");
+  ApplyPlayerDataCorrections();
+  EXPECT_EQ(p.Get(player::Age), 30);
+  WriteFile(ProgramFile(kEntryList), "[after-shutouts]\n\"JOINED\",\"ANNLEE\",\"Age:=31\"\n");
+  ApplyPlayerDataCorrections();
+  EXPECT_EQ(p.Get(player::Age), 31);
+}
+
 TEST_F(CorrectionChainTest, MissingListsCorrectNothingAndSayNothing) {
   auto& p = MakePlayer("Ann", "Lee", 1979);
   p.Pitching(1).Set(pl::Games, 30);

@@ -12,7 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 
 namespace halvar::testing {

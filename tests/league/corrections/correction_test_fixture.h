@@ -14,7 +14,7 @@
 #include "league/corrections/corrections.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/extra_player_record.h"

@@ -8,7 +8,7 @@
 #include "league/corrections/corrections.h"
 #include "league/files/league_state.h"
 #include "league/corrections/split_estimates.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"

@@ -1,5 +1,5 @@
 // Position range ratings and fielding values of one player.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/position_ratings.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The roster analysis counts of one club's loaded players.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/roster_counts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The league rules load, save and limits: one-time defaults keyed by markers,
 // the range repairs, the schedule file name, the roster and pitcher limits, the
 // rating check of the player file, and the files a failed load leaves alone.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/rules.h"
 
 #include <gtest/gtest.h>

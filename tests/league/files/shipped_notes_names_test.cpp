@@ -5,7 +5,7 @@
 
 #include "league/files/league_file_fixture.h"
 #include "league/loader/player_notes.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 

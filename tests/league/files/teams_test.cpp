@@ -1,6 +1,6 @@
 // The team table load: record repairs, the manager record checks, counts and
 // season factors, the files it leaves, and the cases where it must not write.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 
 #include <gtest/gtest.h>

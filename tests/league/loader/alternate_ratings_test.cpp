@@ -8,7 +8,7 @@
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fresh_state.h"
 
 namespace halvar::league {

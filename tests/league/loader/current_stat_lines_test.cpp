@@ -5,7 +5,7 @@
 
 #include "formulas/state.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

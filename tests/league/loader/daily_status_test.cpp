@@ -8,7 +8,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/lineup_record.h"
 #include "support/fresh_state.h"
 

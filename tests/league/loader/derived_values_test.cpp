@@ -14,7 +14,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "records/era_record.h"
 #include "records/game_score_record.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "records/player_record.h"

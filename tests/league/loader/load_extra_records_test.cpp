@@ -10,7 +10,7 @@
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {

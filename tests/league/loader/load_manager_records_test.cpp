@@ -12,7 +12,7 @@
 
 #include "league/loader/finish_roster_services.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {

@@ -13,7 +13,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "support/fixture_league.h"
 

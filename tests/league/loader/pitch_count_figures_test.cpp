@@ -13,7 +13,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "support/fresh_state.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 

@@ -11,7 +11,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_load_stages.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "support/fixture_league.h"
 

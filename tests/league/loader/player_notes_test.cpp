@@ -7,7 +7,7 @@
 
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 

@@ -8,7 +8,7 @@
 
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"

@@ -10,7 +10,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"

@@ -14,7 +14,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/kept_club_records.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -46,7 +46,6 @@ struct Snapshot {
 class TeamSaverTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    SetPostGameChain({});
     league_.Write();
     // Bytes past each record's image must survive a save.
     platform::RecordFile extras(FixtureLeague::File(extra::kFileName), records::PlayerExtraRecord::kRecordLength);
@@ -57,9 +56,6 @@ class TeamSaverTest : public halvar::testing::FreshStateTest {
     ASSERT_TRUE(league_.Load(1, 1));
     Game().SideTeamNumber[1] = 1;
     ASSERT_TRUE(league_.dialogs.messages.empty());
-  }
-  void TearDown() override {
-    SetPostGameChain({});
   }
   static TeamLoaderState& S() { return TeamLoader(); }
   static records::TeamRecord& Club() { return League().teams.TeamTable[1]; }
@@ -232,22 +228,10 @@ TEST_F(TeamSaverTest, EmptyAndNegativeRosterEntriesWriteNothing) {
   EXPECT_EQ(OnDisk<records::TeamRecord>(team::kFileName, 1).Get(team::RosterRecordNumbers, 5), 0);
 }
 
-// A league game being saved: the chain runs before any file changes.
-TEST_F(TeamSaverTest, LeagueGamePostsFirstAndCapsEarnedRuns) {
-  std::vector<std::string> calls;
-  PostGameChain chain;
-  chain.PostGameResults = [&] {
-    calls.push_back("results " + std::to_string(S().TeamSlot) + " " + std::to_string(S().CurrentTeamNumber));
-    // Nothing of the club being saved is on disk yet.
-    const int first =
-        League().teams.TeamTable[static_cast<std::size_t>(S().CurrentTeamNumber)].Get(team::RosterRecordNumbers, 1);
-    EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, first), league_.Player(first));
-  };
-  chain.UpdateLeagueLeaders = [&] { calls.push_back("leaders"); };
-  chain.UpdateTopPerformances = [&] { calls.push_back("top"); };
-  chain.RecordPlayerGameLogs = [&] { calls.push_back("logs"); };
-  SetPostGameChain(chain);
-
+// A finished game's save in its two parts: the checks mark the club in memory
+// (the game's earned runs capped) and write nothing, so a posting between
+// them sees the files as they were; the writes then carry the marks.
+TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
   Game().GameInProgress = "Y";
   League().teams.GameType = "L";
   TeamSaverState& g = TeamSaver();
@@ -260,26 +244,22 @@ TEST_F(TeamSaverTest, LeagueGamePostsFirstAndCapsEarnedRuns) {
     Place(p).Pitching(3).Set(pl::EarnedRuns, 5);
     Place(p).Pitching(3).Set(pl::RunsAllowed, 3);
   }
-  ASSERT_TRUE(SaveTeam());
-  EXPECT_EQ(calls, (std::vector<std::string>{"results 1 1", "leaders", "top", "logs"}));
+  const Snapshot before = Snapshot::Take();
+  ClubSave save;
+  ASSERT_EQ(save.Check(/*transactionFollows=*/true), ClubSave::Checked::Ready);
+  EXPECT_EQ(Snapshot::Take(), before);
+  EXPECT_EQ(Place(1).Pitching(3).Get(pl::EarnedRuns), 3);
+  ASSERT_TRUE(save.Write());
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 3);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 2).Pitching(3).Get(pl::EarnedRuns), 5);
 
-  // The other side is posted by its own save.
-  ASSERT_TRUE(league_.Load(2, 2));
-  Game().SideTeamNumber[2] = 2;
-  Game().GameInProgress = "Y";
-  calls.clear();
-  ASSERT_TRUE(SaveTeam());
-  EXPECT_EQ(calls.front(), "results 2 2");
-  EXPECT_EQ(calls.size(), 4u);
+  // A slot that cannot hold a club is refused before any mark.
+  S().TeamSlot = 4;
+  ClubSave refused;
+  EXPECT_EQ(refused.Check(true), ClubSave::Checked::Refused);
 }
 
 TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
-  int posted = 0;
-  PostGameChain chain;
-  chain.PostGameResults = [&] { ++posted; };
-  SetPostGameChain(chain);
   // Place 4 holds a player of another club (a loan, a trade mid-game).
   Place(4).Set(player::TeamNumber, 2);
   S().PitchCountRecords[1][4].Set(records::pitch_count::ResetMarker, 66);
@@ -298,7 +278,6 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   Place(1).Pitching(3).Set(pl::EarnedRuns, 4);
   Place(1).Pitching(3).Set(pl::RunsAllowed, 2);
   ASSERT_TRUE(SaveTeam());
-  EXPECT_EQ(posted, 0);
   EXPECT_EQ(marker(1), 66);
   EXPECT_EQ(marker(4), before4);
   EXPECT_EQ(OnDisk<records::PlayerRecord>(player::kFileName, 1).Pitching(3).Get(pl::EarnedRuns), 2);
@@ -310,10 +289,6 @@ TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
 }
 
 TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) {
-  int posted = 0;
-  PostGameChain chain;
-  chain.PostGameResults = [&] { ++posted; };
-  SetPostGameChain(chain);
   Game().GameInProgress = "Y";
   League().teams.GameType = "L";
   Place(1).Set(player::Age, 50);
@@ -323,9 +298,13 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   std::filesystem::rename(extras, extras.string() + ".kept");
   std::filesystem::create_directory(extras);
   const Snapshot before = Snapshot::Take();
+  // Found by the checks, before a posting could begin.
+  EXPECT_EQ(ClubSave{}.Check(true), ClubSave::Checked::Failed);
+  EXPECT_EQ(Snapshot::Take(), before);
+  EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
+  league_.dialogs.messages.clear();
   EXPECT_FALSE(SaveTeam());
   EXPECT_EQ(Snapshot::Take(), before);
-  EXPECT_EQ(posted, 0);
   EXPECT_TRUE(league_.dialogs.Mentions("BBPLAYER2"));
   EXPECT_TRUE(league_.dialogs.Mentions("Harrowgate"));
 
@@ -336,7 +315,6 @@ TEST_F(TeamSaverTest, FilesThatCannotBeWrittenAreReportedBeforeAnythingChanges) 
   EXPECT_TRUE(league_.dialogs.Mentions("Gone"));
   EXPECT_EQ(League().folders.LeagueFolder.back(), '\\');  // normalised first
   EXPECT_FALSE(std::filesystem::exists(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons\\Gone")));
-  EXPECT_EQ(posted, 0);
 }
 
 }  // namespace

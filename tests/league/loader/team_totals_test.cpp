@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/fresh_state.h"

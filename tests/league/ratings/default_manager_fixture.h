@@ -14,7 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/startup.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"

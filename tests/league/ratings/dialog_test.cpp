@@ -11,7 +11,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/files.h"
 #include "records/player_record.h"
 #include "support/fixture_league.h"

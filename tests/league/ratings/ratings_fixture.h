@@ -13,7 +13,7 @@
 #include "league/ratings/fielding_adjustments.h"
 #include "league/files/league_state.h"
 #include "league/ratings/frame.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
 #include "support/temp_drive.h"

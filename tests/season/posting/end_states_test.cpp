@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -294,15 +295,16 @@ class EndStateTest : public testing::PostedLeagueTest, public ::testing::WithPar
       SetUpGame();
       if (state.kind == Kind::Playoff) MakePlayoff();
       if (state.kind == Kind::League) MakeScheduled(scheduled);
+      std::optional<platform::ScopedSeam<void()>> rainFinder;
       if (state.rainOut) {
         engine::RegisterResultProcedure(engine::ResultCode::RainedOut, &engine::DescribeRainOut);
         league::League().rules.LeagueRules.Set(records::league_rules::Rainouts, 1);
-        engine::StepHooks().FindResultOverride = [rain = state.rainOut] {
+        rainFinder.emplace(engine::step_seam::FindResult, [rain = state.rainOut] {
           if (rain())
             engine::TheGame().ResultCode = engine::ResultCode::RainedOut;
           else
             testing::DrawPlateAppearance();
-        };
+        });
       }
       PlaySetUpGame(static_cast<std::uint64_t>(seed));
       if (::testing::Test::HasFatalFailure()) return false;
@@ -400,7 +402,7 @@ class ExhibitionTest : public testing::PostedLeagueTest {};
 // An exhibition game ends without a club save: no file of the league changes
 // but the game's own saved game.
 TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
-  SetUpGame(true);
+  SetUpGame();
   league::League().teams.GameType = engine::TheGame().GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   // The set-up settles the clubs' manager defaults; the game itself writes nothing.

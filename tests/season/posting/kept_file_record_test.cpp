@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SmallRecord : records::Image<4> {};
+using KeptSmallRecord = KeptFileRecord<SmallRecord, platform::kept::Kept::KeptLeaders>;
 
 class KeptFileRecordTest : public ::testing::Test {
  protected:
@@ -56,7 +57,7 @@ class KeptFileRecordTest : public ::testing::Test {
 
   fs::path dir_;
   SmallRecord r_;
-  KeptFileRecord<SmallRecord> kept_;
+  KeptSmallRecord kept_;
 };
 
 TEST_F(KeptFileRecordTest, ReadsAsTheFileHoldsIt) {
@@ -82,22 +83,22 @@ TEST_F(KeptFileRecordTest, ReadsAsTheFileHoldsIt) {
 TEST_F(KeptFileRecordTest, ATableChangedBesideAHandOutIsReadAgain) {
   struct Case {
     const char* how;
-    void (*change)(KeptFileRecord<SmallRecord>&, SmallRecord&, const fs::path&);
+    void (*change)(KeptSmallRecord&, SmallRecord&, const fs::path&);
   };
   const Case cases[] = {
       {"changed outside a hand-out",
-       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path&) {
+       [](KeptSmallRecord& kept, SmallRecord& r, const fs::path&) {
          r.bytes[0] = 'x';
          kept.Touched();
        }},
       {"a hand-out changed and never given back, as a failing step leaves it",
-       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path& path) {
+       [](KeptSmallRecord& kept, SmallRecord& r, const fs::path& path) {
          platform::RecordFile file(path, 8);
          ASSERT_TRUE(kept.Read(path, file, r));
          r.bytes[0] = 'x';
        }},
       {"a hand-out changed and given back as unchanged to another table",
-       [](KeptFileRecord<SmallRecord>& kept, SmallRecord& r, const fs::path& path) {
+       [](KeptSmallRecord& kept, SmallRecord& r, const fs::path& path) {
          platform::RecordFile file(path, 8);
          ASSERT_TRUE(kept.Read(path, file, r));
          r.bytes[0] = 'x';

@@ -25,7 +25,6 @@
 #include "season/autoplay/queue.h"
 #include "season/box/box_state.h"
 #include "season/posting/posting_driver.h"
-#include "season/posting/posting_hooks.h"
 #include "season/posting/posting_transaction.h"
 #include "support/game_fixture.h"
 #include "support/stand_in_posting.h"
@@ -38,7 +37,6 @@ using Files = std::map<std::string, std::string>;
 
 // The real posting, seeded, with box files stamped alike in every run.
 void StartPosting() {
-  InstallPostGameChain();
   Box().FixedStampTime = 1'700'000'000;
   Autoplay().Seeded = true;
   Autoplay().Seed = 1927;
@@ -62,6 +60,14 @@ int PlayedOnFile() {
   return played;
 }
 
+int gBoxes = 0;
+int gFailingBox = 0;
+// The box file of game `gFailingBox` of the run cannot be written.
+void BoxFailingInTurn() {
+  if (++gBoxes == gFailingBox) throw std::runtime_error("the box file could not be written");
+  WriteBoxOfPostedGame();
+}
+
 // The posting of the n-th game of the first date fails in its box score; the
 // files then hold exactly the games before it, as a run stopped before it.
 TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesArePosted) {
@@ -83,12 +89,9 @@ TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesAre
     testing::SeasonGame season{"1927", "AL"};
     ASSERT_TRUE(season.Installed());
     StartPosting();
-    int boxes = 0;
-    auto& hooks = ThePostGameHooks();
-    hooks.BoxScoreWriter = [real = hooks.BoxScoreWriter, &boxes, failing] {
-      if (++boxes == failing) throw std::runtime_error("the box file could not be written");
-      if (real) real();
-    };
+    gBoxes = 0;
+    gFailingBox = failing;
+    const ScopedBoxOfPostedGame failingBox{&BoxFailingInTurn};
     const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 1});
     EXPECT_TRUE(report.failed);
     EXPECT_EQ(report.gamesPlayed, failing - 1);

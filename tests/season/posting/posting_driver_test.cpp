@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "engine/manager/game_end_step.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_services_more.h"
 #include "engine/pitch/headless_game.h"
@@ -18,7 +17,7 @@
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -26,7 +25,6 @@
 #include "records/team_record.h"
 #include "league/files/game_session.h"
 #include "season/box/box_state.h"
-#include "season/posting/posting_hooks.h"
 #include "season/posting/posting_state.h"
 #include "season/posting/posting_transaction.h"
 #include "support/fresh_state.h"
@@ -54,9 +52,13 @@ struct NoDiskSync {
 
 class PostingDriverTest : public testing::PostedLeagueTest {};
 
+int gBoxes = 0;
+void CountBox() { ++gBoxes; }
+
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
-  int boxes = 0;
-  ThePostGameHooks().BoxScoreWriter = [&] { ++boxes; };
+  gBoxes = 0;
+  const ScopedBoxOfPostedGame countedBoxes{&CountBox};
+  int& boxes = gBoxes;
   PlayGame(1927, true);
   ASSERT_EQ(LastPostingFailure(), "");
   const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];

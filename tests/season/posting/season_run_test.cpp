@@ -10,7 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -41,7 +41,6 @@ class SeasonRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-    InstallPostGameChain();
     Autoplay().Seeded = true;
     Autoplay().Seed = 1927;
     report_ = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = kDays});

@@ -13,7 +13,7 @@
 #include "league/files/posting_journal.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "records/player_record.h"

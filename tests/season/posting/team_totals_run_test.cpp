@@ -4,7 +4,7 @@
 
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
@@ -27,7 +27,6 @@ constexpr int kHitsColumn = 5;
 TEST(TeamTotalsRunTest, ClubReplayTotalsStayTheSumOfTheirPlayersLines) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  InstallPostGameChain();
   Autoplay().Seeded = true;
   Autoplay().Seed = 11;
   const RunReport report = RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = 4});

@@ -8,7 +8,6 @@
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/after_play_view.h"
-#include "engine/pitch/step_view.h"
 
 namespace halvar::engine {
 
@@ -93,16 +92,12 @@ void FillEmptyMound() {
   if (count < static_cast<int>(g.PitchersUsed[Index(fs)].size()) - 1) ++count;
   g.PitchersUsed[Index(fs)][Index(count)] = f;
   loader.GamePlayers[Index(fs)][Index(f)].Pitching(kGameSet).Set(pl::Games, std::uint8_t{1});
-  if (auto& assign = ManagerSeams().AssignComputerDefense) assign();
+  manager_seam::AssignComputerDefense();
 }
 
 void InstallComputerManagerPitching() {
-  Fill(ManagerSeams().DecidePitchingChange, &DecidePitchingChange);
-  Fill(ManagerSeams().DecidePinchHitter, &DecidePinchHitter);
   Fill(TheAfterPlayHooks().DecidePitchingChange, &DecidePitchingChange);
   Fill(TheAfterPlayHooks().DecidePinchHitter, &DecidePinchHitter);
-  Fill(StepHooks().ManageBullpenWarmups, &FillEmptyMound);
-  Fill(StepHooks().FillEmptyBattingSlot, &FillEmptyBattingSlot);
 }
 
 }  // namespace halvar::engine

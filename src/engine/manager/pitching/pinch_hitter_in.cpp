@@ -114,11 +114,10 @@ void ApplyPinchHitter() {
   const bool computerFields = g.ManagerKind[Index(fs)] == "C" ||
                               (g.ManagerKind[Index(fs)] == "H" &&
                                step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
-  if (computerFields)
-    if (auto& align = ManagerSeams().SetDefensiveAlignment) {
-      SelectSide(fs);
-      align();
-    }
+  if (computerFields) {
+    SelectSide(fs);
+    manager_seam::SetDefensiveAlignment();
+  }
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
     if (league::Session().InternetGame != "Y") ShowChange(bs, fs, c);

@@ -16,7 +16,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 

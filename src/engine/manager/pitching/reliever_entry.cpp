@@ -125,7 +125,7 @@ void RepairDefence(int side) {
     if (Fielder(side, p) == 0) empty = true;
   SelectSide(side);
   if (!empty) return;
-  if (auto& assign = ManagerSeams().AssignComputerDefense) assign();
+  manager_seam::AssignComputerDefense();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"

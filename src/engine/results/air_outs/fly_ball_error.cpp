@@ -15,7 +15,7 @@
 #include "engine/results/common/play_values.h"
 #include "engine/results/common/runners.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

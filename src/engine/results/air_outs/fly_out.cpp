@@ -17,7 +17,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/park_record.h"
 

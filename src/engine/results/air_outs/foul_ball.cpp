@@ -11,7 +11,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/common/play_values.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 

@@ -4,7 +4,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/step_view.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/count_internal.h"
 #include "engine/results/count/count_results.h"
@@ -13,7 +13,7 @@
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/loader/fastball.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::count {
@@ -51,10 +51,6 @@ int CatcherRating() {
   if (g.FieldingSide < 0 || g.FieldingSide >= league::kRatingSlots || catcher < 0 || catcher >= league::kRatingPlayers)
     return 0;
   return league::PositionRatings().PositionRangeRatings[2][Z(g.FieldingSide)][Z(catcher)];
-}
-
-void AddSwingCommentary() {
-  if (const auto& hook = StepHooks().AddSwingCommentary) hook();
 }
 
 // "strike one" / "strike two" after a strike that is not the last.
@@ -217,7 +213,7 @@ void ResolveSwingingStrike() {
   const int r = R(100);
   if (r <= 5) {
     // A foul tip.
-    AddSwingCommentary();
+    commentary_seam::AddSwingCommentary();
     SetHitSound(LastLine(), kFoulTipTick);
     Append(StoredPhrase(kPieceOfItGroup));
     if (g.Strikes == 0 || g.Strikes == 1) {
@@ -281,7 +277,7 @@ void ResolveSwingingStrike() {
     else Append(batter + " swung at a bad pitch");
     SetHitSound(LastLine(), kIntoTheMitt);
   } else {
-    AddSwingCommentary();
+    commentary_seam::AddSwingCommentary();
     const int k = R(10);
     Append(k <= 3 ? std::string("and misses") : k == 4 ? std::string("and comes up empty") : StoredPhrase(kAndMissesGroup));
     const int r3 = R(3);

@@ -3,7 +3,7 @@
 // forced runners on) and a foul ball off the catcher's mask.
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/step_view.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"
@@ -55,7 +55,7 @@ void ResolveCatcherInterference() {
   WritePlateAppearanceResult("Cint");
   F().FielderName = ShortName(g.FieldingSide, Catcher());
   KeepInterferenceCounts();
-  if (const auto& swing = StepHooks().AddSwingCommentary) swing();
+  commentary_seam::AddSwingCommentary();
   Append(StoredPhrase(kAndMissesGroup));
   if (g.Strikes > 1) Append("strikeout");
   Append(StoredPhrase(kWaitAMinuteGroup));

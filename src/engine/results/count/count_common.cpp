@@ -9,7 +9,7 @@
 #include "engine/running/continuation.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::count {

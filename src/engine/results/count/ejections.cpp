@@ -6,7 +6,7 @@
 #include "engine/pitch/injuries_internal.h"
 #include "engine/results/count/count_common.h"
 #include "league/files/game_session.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::count {
 

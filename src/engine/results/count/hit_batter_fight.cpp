@@ -11,7 +11,7 @@
 #include "engine/results/count/hit_batter.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 

@@ -8,7 +8,7 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/count_internal.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::count {
 

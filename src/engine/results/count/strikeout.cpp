@@ -18,7 +18,7 @@
 #include "engine/results/count/ejections.h"
 #include "league/files/game_session.h"
 #include "league/loader/fastball.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::count {

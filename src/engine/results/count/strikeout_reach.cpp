@@ -13,7 +13,7 @@
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/pitch_location.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::count {
 

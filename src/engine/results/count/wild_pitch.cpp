@@ -17,7 +17,7 @@
 #include "engine/results/count/pitch_location.h"
 #include "engine/running/continuation.h"
 #include "league/loader/fastball.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::count {

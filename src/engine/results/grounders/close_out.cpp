@@ -8,7 +8,7 @@
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::grounders {
 

@@ -16,7 +16,7 @@
 #include "engine/results/common/cross_calls.h"
 #include "engine/running/base_coach.h"
 #include "engine/running/continuation.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 

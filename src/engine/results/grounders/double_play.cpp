@@ -11,7 +11,7 @@
 #include "engine/results/grounders/procedures.h"
 #include "engine/core/running_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::grounders {
 

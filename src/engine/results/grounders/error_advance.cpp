@@ -9,7 +9,7 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

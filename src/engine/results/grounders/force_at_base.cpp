@@ -10,7 +10,7 @@
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
 #include "engine/core/running_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::grounders {

@@ -7,7 +7,7 @@
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

@@ -14,7 +14,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"

@@ -9,7 +9,7 @@
 #include "engine/results/hits/hits.h"
 #include "formulas/state.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 

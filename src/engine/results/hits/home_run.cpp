@@ -7,7 +7,7 @@
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services.h"

@@ -12,7 +12,7 @@
 #include "engine/results/hits/hits_internal.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"

@@ -12,7 +12,7 @@
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits_internal.h"
 #include "engine/running/continuation.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::hits {
 

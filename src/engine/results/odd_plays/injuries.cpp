@@ -13,7 +13,7 @@
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/running/continuation.h"
 #include "league/files/teams.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 

@@ -7,7 +7,7 @@
 #include "engine/pitch/scoring.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/odd_plays/replay_review.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/state_reset.h"
 
 namespace halvar::engine {

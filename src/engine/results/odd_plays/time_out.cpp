@@ -9,7 +9,7 @@
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {

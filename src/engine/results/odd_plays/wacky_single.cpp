@@ -13,7 +13,7 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -17,7 +17,7 @@
 #include "engine/results/steals/steals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 

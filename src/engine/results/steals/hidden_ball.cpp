@@ -11,7 +11,7 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/steals/steal_common.h"
 #include "engine/results/steals/steals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 

@@ -11,7 +11,7 @@
 #include "engine/results/steals/steal_common.h"
 #include "engine/results/steals/steal_stages.h"
 #include "engine/results/steals/steal_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine::steals {
 

@@ -2,7 +2,7 @@
 // runners on) and the foul off the catcher's mask (lines only).
 #include <gtest/gtest.h>
 
-#include "engine/pitch/step_view.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/results/common/play_values.h"
 #include "engine/results/count/count_results.h"
 #include "support/result_fixture.h"
@@ -74,10 +74,11 @@ TEST_F(CatcherPlaysTest, InterferenceAwardsFirstAndForcesTheRunnersOn) {
 TEST_F(CatcherPlaysTest, InterferenceWithTwoStrikesStillPutsTheBatterOn) {
   Situation({.strikes = 2, .battingSide = 2, .resultCode = CatcherInterference});
   int swings = 0;
-  StepHooks().AddSwingCommentary = [&swings] { ++swings; };
-  Script({Spread(1), Spread(1), Spread(1), Spread(1)});
-  ResolveCatcherInterference();
-  StepHooks().AddSwingCommentary = nullptr;
+  {
+    const platform::ScopedSeam counted(commentary_seam::AddSwingCommentary, [&swings] { ++swings; });
+    Script({Spread(1), Spread(1), Spread(1), Spread(1)});
+    ResolveCatcherInterference();
+  }
   EXPECT_EQ(swings, 1);
   EXPECT_EQ(Line(2), "strikeout");
   EXPECT_EQ(G().LineCrowdSound[5], 60);  // the home crowd cheers its batter

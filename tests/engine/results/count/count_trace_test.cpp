@@ -88,11 +88,11 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   // The base-running decision of a ball that gets away keeps the runners where they are.
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
     RegisterContinuationProcedure(word, [] { TheGame().ContinuationCode = None; });
-  StepHooks().FindResultOverride = [] {
+  const platform::ScopedSeam finder(step_seam::FindResult, [] {
     Finder().ChancesOnly = "N";
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
-  };
+  });
   formulas::SeedRandom(1927);
   std::string first;
   for (int pitch = 1; pitch <= 20; ++pitch) first += TracePitch();

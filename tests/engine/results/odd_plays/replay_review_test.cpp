@@ -15,7 +15,7 @@
 #include "engine/results/odd_plays/play_snapshot.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "league/files/game_globals.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine {

@@ -1,5 +1,5 @@
 // The colour, logo, time-zone and historic-code tables applied to a club.
-#include "league/loader/team_tables.h"
+#include "league/files/team_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 

@@ -1,6 +1,6 @@
 // The colour, logo and time-zone tables, the historic codes and the procedures
 // that apply them to the current club.
-#include "league/loader/team_tables.h"
+#include "league/files/team_tables.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"

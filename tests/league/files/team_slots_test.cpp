@@ -1,5 +1,5 @@
 // Emptying a team slot between games.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The one instance of the team loader's globals.
-#include "league/loader/team_slots.h"
+#include "league/files/team_slots.h"
 
 #include <array>
 #include <memory>

@@ -1,0 +1,70 @@
+#include "league/files/run_access.h"
+
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/run_lock.h"
+#include "platform/state_reset.h"
+
+namespace halvar::league {
+
+namespace {
+
+struct AccessState {
+  RunAccess access = RunAccess::Unlocked;
+  std::string leagueLocked;  // host path of the league folder whose lock is held
+  std::string refusal;
+};
+AccessState gAccess;
+const platform::StateResetRegistrar kStateReset{"run access", [] { gAccess = AccessState{}; }};
+
+// Keeps the refusal and holds every later change in memory.
+bool Refuse(std::string why) {
+  gAccess.refusal = std::move(why);
+  platform::HoldChangesInMemory();  // and no journal replayed either
+  return false;
+}
+
+bool Taken(const platform::LockResult& lock, const std::string& what, const std::string& folder) {
+  if (lock.outcome == platform::LockOutcome::Taken) return true;
+  if (lock.outcome == platform::LockOutcome::InUse)
+    return Refuse(what + " is in use by another run" +
+                  (lock.holder > 0 ? " (pid " + std::to_string(lock.holder) + ")" : std::string()));
+  return Refuse("the lock of " + folder + " could not be taken: " + lock.error);
+}
+
+}  // namespace
+
+void SetRunAccess(RunAccess access) { gAccess.access = access; }
+RunAccess CurrentRunAccess() { return gAccess.access; }
+const std::string& RunRefusal() { return gAccess.refusal; }
+
+bool LockLeagueForRun(const std::string& folder) {
+  if (gAccess.access != RunAccess::Writer) return true;
+  if (!gAccess.refusal.empty()) return false;
+  const std::filesystem::path host = platform::HostPath(folder);
+  // Nothing there to write yet, or the seasons folder itself (no league open).
+  if (!platform::DirectoryExists(host) || platform::EqualsIgnoreCase(folder, SeasonsFolderPath())) return true;
+  if (gAccess.leagueLocked == host.string()) return true;
+  // The league left goes first: it may be this one under another name (moved
+  // into place by an install), whose lock a second open would find held.
+  // The program folder's lock keeps every other writer out meanwhile.
+  if (!gAccess.leagueLocked.empty()) platform::UnlockFolder(gAccess.leagueLocked);
+  gAccess.leagueLocked.clear();
+  if (!Taken(platform::LockFolder(host, kLeagueLockFileName), "the league", folder)) return false;
+  gAccess.leagueLocked = host.string();
+  return true;
+}
+
+bool LockProgramFolderForRun() {
+  if (gAccess.access != RunAccess::Writer) return true;
+  const std::string& folder = League().folders.ProgramFolder;
+  const std::filesystem::path host = platform::HostPath(folder);
+  platform::MakeDirectory(host);
+  return Taken(platform::LockFolder(host, kProgramLockFileName), "the program folder " + folder, folder);
+}
+
+}  // namespace halvar::league

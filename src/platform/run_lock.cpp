@@ -1,0 +1,78 @@
+// The writers' locks: an flock on a file of each folder, kept open for the run.
+#include "platform/run_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "platform/state_reset.h"
+
+namespace halvar::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The lock files this run holds, by folder. The lock goes with the descriptor:
+// a second open of the same file in this run would be refused by the first.
+std::map<std::string, int> gHeld;
+
+std::string KeyOf(const fs::path& folder) { return fs::absolute(folder).lexically_normal().string(); }
+
+long HolderNamedIn(int fd) {
+  char text[32] = {};
+  const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+  return n > 0 ? std::strtol(text, nullptr, 10) : 0;
+}
+
+void UnlockAll() {
+  for (const auto& [key, fd] : gHeld) ::close(fd);
+  gHeld.clear();
+}
+
+const StateResetRegistrar kStateReset{"folder locks", UnlockAll};
+
+}  // namespace
+
+LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
+  LockResult result;
+  const std::string key = KeyOf(folder);
+  if (gHeld.count(key)) return result;
+  const fs::path path = folder / std::string(fileName);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    result.outcome = LockOutcome::Failed;
+    result.error = std::strerror(errno);
+    return result;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    result.outcome = why == EWOULDBLOCK ? LockOutcome::InUse : LockOutcome::Failed;
+    if (result.outcome == LockOutcome::InUse) result.holder = HolderNamedIn(fd);
+    else result.error = std::strerror(why);
+    ::close(fd);
+    return result;
+  }
+  // The holder's id, for the message of a run refused.
+  const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    // The lock holds all the same; only the id is missing for a refused run.
+  }
+  gHeld[key] = fd;
+  return result;
+}
+
+void UnlockFolder(const fs::path& folder) {
+  auto it = gHeld.find(KeyOf(folder));
+  if (it == gHeld.end()) return;
+  ::close(it->second);
+  gHeld.erase(it);
+}
+
+bool HoldsFolderLock(const fs::path& folder) { return gHeld.count(KeyOf(folder)) != 0; }
+
+}  // namespace halvar::platform

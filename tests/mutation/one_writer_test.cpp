@@ -1,0 +1,271 @@
+// One writer per league, and readers that write nothing: the built headless
+// program run in several processes at once on an installed season. A run
+// that may write holds the league's lock and a second one is refused at once;
+// the reading commands change no file, even while a season is played; an
+// install is all or nothing and never wipes a league that has played games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+#include "records/game_score_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kLeague = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague";
+constexpr const char* kLeagueDir = "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague";
+constexpr int kInUse = 5;
+
+std::vector<std::string> Words(const std::string& command, bool inLeague = true) {
+  return CommandWords(command, inLeague ? kLeague : "");
+}
+
+template <class Field>
+auto FieldOf(const std::string& bytes, std::size_t record, std::size_t length, Field field) {
+  typename Field::Value value{};
+  std::memcpy(&value, bytes.data() + record * length + field.offset, sizeof value);
+  return value;
+}
+
+// What the league's files say of the games posted: each must tell the same.
+struct Posted {
+  int scheduled = 0, played = 0, scores = 0, wins = 0, losses = 0, boxes = 0;
+};
+Posted PostedIn(const fs::path& league) {
+  namespace sg = records::schedule_game;
+  namespace t = records::team;
+  Posted p;
+  const std::string schedule = Slurp(league / "SKED.SKD");
+  for (std::size_t i = 0; i + sg::kRecordLength <= schedule.size(); i += sg::kRecordLength) {
+    if (schedule[i + sg::VisitorTeam.offset] == 0) continue;
+    ++p.scheduled;
+    p.played += schedule[i + sg::Status.offset] == 'P';
+  }
+  // The last score may end at its image, short of a whole record.
+  const auto scoreBytes = fs::file_size(league / "BBSCORES");
+  p.scores = static_cast<int>((scoreBytes + records::game_score::kRecordLength - 1) / records::game_score::kRecordLength);
+  const std::string teams = Slurp(league / "Teamdata");
+  for (std::size_t n = 0; n < static_cast<std::size_t>(t::kLeagueTeams) && (n + 1) * t::kRecordLength <= teams.size();
+       ++n) {
+    if (FieldOf(teams, n, t::kRecordLength, t::Active) != 1) continue;
+    p.wins += FieldOf(teams, n, t::kRecordLength, t::Wins);
+    p.losses += FieldOf(teams, n, t::kRecordLength, t::Losses);
+  }
+  for (const auto& e : fs::directory_iterator(league)) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
+    p.boxes += ext == ".BOX";
+  }
+  return p;
+}
+
+void ExpectConsistent(const Posted& p, int played) {
+  EXPECT_EQ(p.played, played);
+  EXPECT_EQ(p.scores, p.played);
+  EXPECT_EQ(p.wins, p.played);
+  EXPECT_EQ(p.losses, p.played);
+  EXPECT_EQ(p.boxes, p.played);
+}
+
+// The number of the process the league's lock file names, once a writer has
+// taken it; waits at most a minute.
+bool WaitForLockOf(const fs::path& root, pid_t pid) {
+  const fs::path lock = root / kLeagueDir / "League.lock";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (std::atol(Slurp(lock).c_str()) == static_cast<long>(pid)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+// A season installed once for the suite; each test plays on a copy of its own.
+class OneWriter : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-one-writer-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(base_ / "installed" / "C");
+    ASSERT_EQ(Sim(base_ / "installed", {"install-season", "1927", "AL"}).exit, 0);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  void SetUp() override {
+    root_ = base_ / ::testing::UnitTest::GetInstance()->current_test_info()->name() / "drives";
+    std::error_code ec;
+    fs::remove_all(root_.parent_path(), ec);
+    fs::create_directories(root_.parent_path());
+    fs::copy(base_ / "installed", root_, fs::copy_options::recursive);
+  }
+  fs::path League() const { return root_ / kLeagueDir; }
+
+  static fs::path base_;
+  fs::path root_;
+};
+fs::path OneWriter::base_;
+
+// The reading commands leave every file as it was: the setup, the list of
+// recent leagues and the report file too, on a league opened before or not.
+TEST_F(OneWriter, ReadingCommandsWriteNothing) {
+  const char* commands[] = {"summary", "standings", "games", "box last", "check", "check --figures",
+                            "versus-table", "chances 5 Ruth 1 Ruffing"};
+  for (bool named : {true, false}) {
+    const Tree before = Snapshot(root_);
+    for (const char* command : commands) {
+      SCOPED_TRACE(std::string(command) + (named ? " with --league" : ""));
+      const Outcome run = Sim(root_, Words(command, named));
+      EXPECT_LT(run.exit, 2) << run.err;
+      EXPECT_TRUE(Snapshot(root_) == before) << "a file changed";
+    }
+  }
+}
+
+// Readers in a loop while a season is played in another process neither
+// break the run nor lose a game: once it ends, the schedule's played games,
+// the scores, the wins, the losses and the box files agree, and the league
+// is as a run left alone leaves it.
+TEST_F(OneWriter, ReadersDuringASeasonLoseNoGame) {
+  StartedRun season = StartSim(root_, Words("autoplay --season"), "season");
+  ASSERT_GT(season.pid, 0);
+  const char* readers[] = {"standings", "check", "box last", "games"};
+  Outcome outcome;
+  int reads = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (!SimEnded(season, outcome) && std::chrono::steady_clock::now() < deadline) {
+    const char* command = readers[reads++ % std::size(readers)];
+    const Outcome read = Sim(root_, Words(command));
+    EXPECT_LT(read.exit, 128) << command << " died";
+    EXPECT_NE(read.exit, kInUse) << command << " was refused: " << read.err;
+  }
+  if (season.pid > 0) outcome = WaitForSim(season, std::chrono::seconds(1));
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  EXPECT_GT(reads, 0);
+  const Posted posted = PostedIn(League());
+  ExpectConsistent(posted, posted.scheduled);
+
+  // The same season played with nothing beside it ends in the same files.
+  const fs::path alone = root_.parent_path() / "alone";
+  fs::copy(base_ / "installed", alone, fs::copy_options::recursive);
+  ASSERT_EQ(Sim(alone, Words("autoplay --season")).exit, 0);
+  for (const char* file : {"SKED.SKD", "Teamdata", "BBSCORES", "BBPLAYER", "BBPLAYER2", "BBManager"})
+    EXPECT_TRUE(Slurp(League() / file) == Slurp(alone / kLeagueDir / file)) << file << " differs";
+}
+
+// A second run that may write, started while one plays, is refused at once
+// and changes nothing; the first goes on to the end undisturbed.
+TEST_F(OneWriter, ASecondWriterIsRefusedAtOnce) {
+  StartedRun season = StartSim(root_, Words("autoplay --season"), "season");
+  ASSERT_GT(season.pid, 0);
+  ASSERT_TRUE(WaitForLockOf(root_, season.pid));
+  const std::string inUse = "in use by another run (pid " + std::to_string(season.pid) + ")";
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the same league", Words("autoplay --days 1"), "the league is in use by another run"},
+      {"the current league", Words("autoplay --days 1", false), "is in use by another run"},
+      {"a game of its clubs", Words("play-game 1 2"), "the league is in use by another run"},
+      {"its season installed again", Words("install-season 1927 AL --replace", false), "is in use by another run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome second = WaitForSim(StartSim(root_, c.words, "second"), std::chrono::seconds(60));
+    EXPECT_EQ(second.exit, kInUse) << second.err;
+    EXPECT_NE(second.err.find(c.message), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find(inUse), std::string::npos) << second.err;
+  }
+  const Outcome outcome = WaitForSim(season);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  const Posted posted = PostedIn(League());
+  ExpectConsistent(posted, posted.scheduled);
+  EXPECT_FALSE(fs::exists(League().string() + ".old-1"));
+}
+
+// What a run killed while it saved the setup left beside it is cleared by
+// the next run that may write; a reading run leaves it.
+TEST_F(OneWriter, AWriterClearsTheTemporaryFilesOfACutOffSave) {
+  const fs::path left = root_ / "C/vantrel-data/baseball/BaseballSetup.dat.tmp4711";
+  {
+    std::ofstream out(left, std::ios::binary);
+    out << "half a setup";
+  }
+  ASSERT_LT(Sim(root_, Words("standings")).exit, 2);
+  EXPECT_TRUE(fs::exists(left));
+  ASSERT_EQ(Sim(root_, Words("autoplay --days 1")).exit, 0);
+  EXPECT_FALSE(fs::exists(left));
+}
+
+// A drive root named that is not there is set up, and the run says so.
+TEST_F(OneWriter, ADriveRootThatIsNotThereIsNamed) {
+  const fs::path nowhere = root_.parent_path() / "nowhere";
+  const Outcome run = Sim(nowhere, {"summary"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.err.find("does not exist; a new data root is set up there"), std::string::npos) << run.err;
+}
+
+// A bundled season installed again over a league that has played games is
+// refused, the league left as it is; with --replace it is installed afresh
+// and the played league kept beside it, under a name the run gives.
+TEST_F(OneWriter, ReinstallingASeasonKeepsAPlayedLeague) {
+  ASSERT_EQ(Sim(root_, Words("autoplay --days 2")).exit, 0);
+  const Tree played = WithoutLocks(Snapshot(League()));
+  ASSERT_GT(PostedIn(League()).played, 0);
+
+  const Outcome refused = Sim(root_, {"install-season", "1927", "AL"});
+  EXPECT_EQ(refused.exit, 1);
+  EXPECT_NE(refused.err.find("has played games"), std::string::npos) << refused.err;
+  EXPECT_TRUE(WithoutLocks(Snapshot(League())) == played);
+
+  const Outcome replaced = Sim(root_, {"install-season", "1927", "AL", "--replace"});
+  ASSERT_EQ(replaced.exit, 0) << replaced.err;
+  EXPECT_NE(replaced.err.find("BB1927AmericanLeague.old-1"), std::string::npos) << replaced.err;
+  const fs::path kept = League().string() + ".old-1";
+  EXPECT_TRUE(WithoutLocks(Snapshot(kept)) == played);
+  EXPECT_EQ(PostedIn(League()).played, 0);
+  EXPECT_EQ(fs::file_size(League() / "BBSCORES"), 0u);
+  EXPECT_FALSE(fs::exists(League().string() + ".installing"));
+}
+
+// An install that cannot write a file (as on a full disk) names the file and
+// the system's reason, and leaves the seasons folder as it was: no league
+// half saved for later commands to use.
+TEST_F(OneWriter, AnInstallThatCannotWriteLeavesNothing) {
+  const fs::path fresh = root_.parent_path() / "fresh";
+  fs::create_directories(fresh / "C");
+  // The program data is set up first, on a disk with room.
+  ASSERT_EQ(Sim(fresh, {"summary"}).exit, 0);
+  const Tree before = WithoutLocks(Snapshot(fresh));
+  constexpr std::uint64_t kRoomForAFile = 512 * 1024;  // the manager file is larger
+  const Outcome run = WaitForSim(StartSim(fresh, {"install-season", "1927", "AL"}, "full", kRoomForAFile));
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("BBManager"), std::string::npos) << run.err;
+  for (const auto& [path, bytes] : WithoutLocks(Snapshot(fresh))) {
+    if (path.find("/Seasons/") != std::string::npos) {
+      EXPECT_TRUE(before.count(path)) << "left: " << path;
+    }
+  }
+  EXPECT_FALSE(fs::exists(fresh / kLeagueDir));
+  EXPECT_FALSE(fs::exists(fresh / (std::string(kLeagueDir) + ".installing")));
+}
+
+}  // namespace
+}  // namespace halvar::testing

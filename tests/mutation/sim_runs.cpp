@@ -1,0 +1,123 @@
+#include "mutation/sim_runs.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace halvar::testing {
+namespace fs = std::filesystem;
+
+namespace {
+
+Outcome Ended(const StartedRun& run, int status) {
+  Outcome outcome;
+  outcome.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.out = Slurp(run.out);
+  outcome.err = Slurp(run.err);
+  return outcome;
+}
+
+}  // namespace
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Tree Snapshot(const fs::path& root) {
+  Tree t;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) t[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
+  return t;
+}
+
+Tree WithoutLocks(Tree t) {
+  std::erase_if(t, [](const auto& entry) { return entry.first.ends_with(".lock"); });
+  return t;
+}
+
+StartedRun StartSim(const fs::path& root, const std::vector<std::string>& args, const std::string& name,
+                    std::uint64_t fileSizeLimit) {
+  StartedRun run;
+  run.out = root.parent_path() / (name + ".out");
+  run.err = root.parent_path() / (name + ".err");
+  std::vector<std::string> words = {HALVAR_SIM, "--drive-root", root.string(), "--seed", "1"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  // The program data and the drives come from the command line alone.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string v = *e;
+    if (v.rfind("HALVAR_", 0) != 0) env.push_back(v);
+  }
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = ::open(run.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(run.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+    if (fileSizeLimit > 0) {
+      // A write past the limit fails as on a full disk, rather than ending the run.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execve(HALVAR_SIM, argv.data(), envp.data());
+    _exit(127);
+  }
+  run.pid = pid;
+  return run;
+}
+
+bool SimEnded(StartedRun& run, Outcome& outcome) {
+  if (run.pid < 0) return true;
+  int status = 0;
+  if (waitpid(run.pid, &status, WNOHANG) != run.pid) return false;
+  outcome = Ended(run, status);
+  run.pid = -1;
+  return true;
+}
+
+Outcome WaitForSim(const StartedRun& started, std::chrono::seconds timeout) {
+  StartedRun run = started;
+  Outcome outcome;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!SimEnded(run, outcome)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(run.pid, SIGKILL);
+      int status = 0;
+      waitpid(run.pid, &status, 0);  // the kill has been sent: it ends now
+      outcome = Ended(run, status);
+      outcome.timedOut = true;
+      return outcome;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return outcome;
+}
+
+Outcome Sim(const fs::path& root, const std::vector<std::string>& args) { return WaitForSim(StartSim(root, args)); }
+
+std::vector<std::string> CommandWords(const std::string& command, const std::string& league) {
+  std::vector<std::string> words;
+  if (!league.empty()) words = {"--league", league};
+  std::istringstream in(command);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace halvar::testing
