@@ -31,6 +31,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "reports/report_command.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ constexpr int kLeagueInUse = 5;
 // The commands that may write the league or the setup; every other command
 // only reads and writes nothing at all.
 bool MayWrite(const std::string& command) {
-  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season";
+  // "report" writes the league folder's report file, the web site or the file it is given.
+  return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
+         command == "report";
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -226,6 +229,11 @@ void Usage() {
       "            --figures prints only the league rates,\n"
       "            pitcher usage and club records, one \"name real replay\" a line\n"
       "            (NL or AL: of that league's players and clubs alone)\n"
+      "  report NAME [--html] [--to FILE] | report --list\n"
+      "            write a league report of Reports > League to the league folder's\n"
+      "            report file (--html: its HTML form; --to: to FILE instead) and\n"
+      "            print where; 'report website' builds the league web site; an\n"
+      "            unknown NAME or --list lists the names\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -299,6 +307,7 @@ int main(int argc, char** argv) {
       {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
       {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
       {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
+      {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -260,6 +260,8 @@ std::string RTrim(std::string_view text) { return std::string(RTrimmedView(text)
 
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
+std::string FieldText(std::string_view field) { return Trim(field.substr(0, field.find('\0'))); }
+
 std::string UCase(std::string_view text) {
   std::string s(text);
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -64,6 +64,10 @@ std::string RTrim(std::string_view text);
 // result into a string of their own (or only read it) on every play.
 std::string_view TrimmedView(std::string_view text);
 std::string_view RTrimmedView(std::string_view text);
+// A fixed-width text field as it is shown: up to its first NUL (a field never
+// written, or written by a tool that ends texts with one, holds NULs and
+// whatever follows them), without the blanks around it.
+std::string FieldText(std::string_view field);
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 std::string Left(std::string_view text, std::size_t n);

@@ -72,7 +72,7 @@ void StatReportXXX() {
       v.HtmlReportLineCount = v.ReportLineTotal;
       const auto page = HtmlReportPage(v.ReportLines, v.HtmlReportLineCount, v.ReportHeaderText, v.ReportFooterText);
       const auto path = HtmlReportFilePath();
-      if (platform::WriteFileAtomically(path, platform::Cp1252ToUtf8(page)))
+      if (platform::WriteFileAtomically(path, page))  // a page is made in UTF-8
         presenter.OpenDocument(path);
       else
         platform::ShowMessage("The report page " + path.string() + " could not be written.",

@@ -45,13 +45,13 @@ void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 }
 
 std::string Name(const records::PlayerRecord& p) {
-  return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
+  return platform::FieldText(p.Get(player::FirstName)) + " " + platform::FieldText(p.Get(player::LastName));
 }
 
 std::string TeamCode(int status) {
   if (status >= 101 && status <= 181) status -= 100;
   if (status < 1 || status > kTeams) return "   ";
-  return RightAligned(platform::Trim(Team(status).Get(team::Abbreviation)), 3);
+  return RightAligned(platform::FieldText(Team(status).Get(team::Abbreviation)), 3);
 }
 
 }  // namespace
@@ -198,8 +198,8 @@ std::vector<std::string> ManagerOfTheYearLines() {
   ReportText t;
   auto head = [&](int rank, const Club& c) {
     const auto& r = Team(c.number);
-    t.Add(RightAligned(std::to_string(rank), 2) + " " + platform::FixedText(r.Get(team::ManagerName), 20) + " " +
-          platform::FixedText(r.Get(team::City), 15));
+    t.Add(RightAligned(std::to_string(rank), 2) + " " + platform::FixedText(platform::FieldText(r.Get(team::ManagerName)), 20) + " " +
+          platform::FixedText(platform::FieldText(r.Get(team::City)), 15));
     t.Tab(41).Add(RightAligned(std::to_string(c.wins), 3) + " " + RightAligned(std::to_string(c.losses), 3) + "  ");
     if (c.losses > 0) t.Add(" ");
   };
@@ -290,7 +290,7 @@ std::vector<std::string> TeamSalaryLines() {
   std::vector<std::string> lines{"League Salary Report"};
   double sum = 0;
   for (const auto& [t, payroll] : payrolls) {
-    lines.push_back(platform::FixedText(Team(t).Get(team::City), 15) + " " + Money(payroll, "###,###,###,##0", 15));
+    lines.push_back(platform::FixedText(platform::FieldText(Team(t).Get(team::City)), 15) + " " + Money(payroll, "###,###,###,##0", 15));
     sum += payroll;
   }
   if (!payrolls.empty()) {
@@ -319,7 +319,7 @@ std::vector<std::string> TopPlayerSalaryLines() {
     const auto& p = players[static_cast<std::size_t>(i)];
     const int status = p.Get(player::TeamNumber);
     t.Add(RightAligned(std::to_string(r), 3) + " " + Name(p)).Tab(codeColumn);
-    t.Add(status >= 1 && status <= kTeams ? RightAligned(platform::Trim(Team(status).Get(team::Abbreviation)), 3) : " FA");
+    t.Add(status >= 1 && status <= kTeams ? RightAligned(platform::FieldText(Team(status).Get(team::Abbreviation)), 3) : " FA");
     t.Add(Money(amount, "###,###,###", 12));
   };
   ReportText t;

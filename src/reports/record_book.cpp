@@ -74,7 +74,7 @@ void LoadBook(RecordBook book) {
 std::string RecordReportTitle() {
   const auto& lg = league::League();
   if (lg.records.RecordsFolder != lg.folders.LeagueFolder) return " All-Time Records";
-  return " " + platform::Trim(lg.records.AddressBook[1].Get(records::address_book::LeagueName)) + " Records";
+  return " " + platform::FieldText(lg.records.AddressBook[1].Get(records::address_book::LeagueName)) + " Records";
 }
 
 std::vector<std::string> RecordReportLines(int first, int last) {

@@ -27,10 +27,10 @@ std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& line
   namespace ab = records::address_book;
   const auto& book = league::League().records.AddressBook[1];
   auto takesPart = [&](std::size_t m) { return book.Get(ab::TeamFlags, m) == 1 && book.Get(ab::AutoReports, m) == 1; };
-  auto address = [&](std::size_t m) { return platform::Trim(book.Get(ab::Emails, m)); };
+  auto address = [&](std::size_t m) { return platform::FieldText(book.Get(ab::Emails, m)); };
   bool anyone = false;
   for (std::size_t m = 1; m <= 50 && !anyone; ++m)
-    anyone = takesPart(m) && platform::Trim(book.Get(ab::ContactNames, m)).size() > 2 && address(m).size() > 6;
+    anyone = takesPart(m) && platform::FieldText(book.Get(ab::ContactNames, m)).size() > 2 && address(m).size() > 6;
   if (!anyone) return std::nullopt;
   ReportMail mail;
   mail.subject = Viewer().BoxHeadline;

@@ -1,5 +1,7 @@
 #include "reports/report_save.h"
 
+#include <cctype>
+
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -10,6 +12,8 @@
 namespace halvar::reports {
 
 namespace {
+
+constexpr std::size_t kSuggestedNameLength = 40;
 
 bool EndsWithIgnoreCase(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && platform::EqualsIgnoreCase(std::string_view(text).substr(text.size() - end.size()), end);
@@ -25,7 +29,8 @@ SaveResult Save(const std::filesystem::path& chosen, std::string_view extension,
   }
   if (choice == DiskChoice::Cancel) return SaveResult::Cancelled;
 
-  std::string text = platform::Cp1252ToUtf8(contents);
+  // A page is made in UTF-8 already; the report text is in the code page.
+  std::string text = extension == ".htm" ? contents : platform::Cp1252ToUtf8(contents);
   if (choice == DiskChoice::Append) {
     const auto old = platform::ReadWholeFile(path);
     if (!old) {
@@ -49,6 +54,27 @@ std::filesystem::path WithReportExtension(const std::filesystem::path& path, std
   if (EndsWithIgnoreCase(text, extension)) return text;
   if (extension == ".htm" && EndsWithIgnoreCase(text, ".html")) return text;
   return text + std::string(extension);
+}
+
+std::filesystem::path SuggestedReportPath(const std::filesystem::path& folder, std::string_view extension) {
+  const auto& v = Viewer();
+  std::string title;
+  for (int i = 1; i <= v.ReportLineTotal && i < static_cast<int>(v.ReportLines.size()) && title.empty(); ++i) {
+    const std::string& line = v.ReportLines[static_cast<std::size_t>(i)];
+    if (!line.empty() && line[0] != '.') title = platform::FieldText(line);
+  }
+  std::string name;
+  for (char c : title) {
+    const bool kept = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (kept)
+      name += c;
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+    // Long titles (a box score's first line is its line score) give a short name.
+    if (name.size() >= kSuggestedNameLength) break;
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return folder / ((name.empty() ? std::string("report") : name) + std::string(extension));
 }
 
 std::string ReportAsText() {

@@ -20,6 +20,7 @@ namespace {
 namespace tp = records::top_performances;
 namespace gs = records::game_score;
 using platform::FixedText;
+using platform::FieldText;
 using platform::Trim;
 using season::ReportText;
 using season::RightAligned;
@@ -61,7 +62,7 @@ std::vector<std::string> TopPlayerPerformanceLines(const records::TopPerformance
       const int amount = table.Get(tp::Values, e), club = table.Get(tp::TeamNumbers, e),
                 opponent = table.Get(tp::OpponentNumbers, e), month = table.Get(tp::Months, e);
       if (amount == 0 || club < 1 || club > 80 || opponent < 1 || opponent > 80 || month < 1 || month > 12) continue;
-      t.Add(Right(amount, 3) + " " + FixedText(table.Get(tp::Names, e), 15) + " " + FixedText(Abbreviation(club), 3) + " " +
+      t.Add(Right(amount, 3) + " " + FixedText(platform::FieldText(table.Get(tp::Names, e)), 15) + " " + FixedText(Abbreviation(club), 3) + " " +
             Month(month) + season::SignedText(table.Get(tp::Days, e)) + "(" + Trim(Abbreviation(opponent)) + ")")
           .End();
     }
@@ -94,7 +95,7 @@ std::vector<std::string> TopTeamPerformanceLines() {
           if (value(g, side) != v) continue;
           const int club = side == 1 ? g.Get(gs::VisitorTeam) : g.Get(gs::HomeTeam);
           const int other = side == 1 ? g.Get(gs::HomeTeam) : g.Get(gs::VisitorTeam);
-          t.Add(Right(v, 2) + " " + FixedText(Team(club).Get(records::team::City), 15) + "  " + Month(g.Get(gs::Month)) +
+          t.Add(Right(v, 2) + " " + FixedText(platform::FieldText(Team(club).Get(records::team::City)), 15) + "  " + Month(g.Get(gs::Month)) +
                 season::SignedText(g.Get(gs::Day)) + " (" + Trim(Abbreviation(other)) + ")")
               .End();
           listed += step;
@@ -110,8 +111,8 @@ std::vector<std::string> TopTeamPerformanceLines() {
       for (int n = count; n >= 1 && listed < 10; --n) {
         const auto& g = scores[static_cast<std::size_t>(n)];
         if (g.Get(gs::Month) == 0 || value(g) != v) continue;
-        t.Add(Right(v, 2) + " " + Trim(Team(g.Get(gs::VisitorTeam)).Get(records::team::City)) + "-" +
-              Trim(Team(g.Get(gs::HomeTeam)).Get(records::team::City)))
+        t.Add(Right(v, 2) + " " + FieldText(Team(g.Get(gs::VisitorTeam)).Get(records::team::City)) + "-" +
+              FieldText(Team(g.Get(gs::HomeTeam)).Get(records::team::City)))
             .Tab(35)
             .Add(Month(g.Get(gs::Month)) + season::SignedText(g.Get(gs::Day)))
             .End();

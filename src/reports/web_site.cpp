@@ -30,6 +30,7 @@ namespace halvar::reports {
 
 namespace {
 
+using platform::FieldText;
 using platform::FixedText;
 using platform::Format;
 using platform::Left;
@@ -43,22 +44,15 @@ constexpr int kTeams = 80;
 
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 bool Active(int t) { return t >= 1 && t <= kTeams && Team(t).Get(team::Active) == 1; }
-std::string City(int t) { return Trim(Team(t).Get(team::City)); }
+std::string City(int t) { return FieldText(Team(t).Get(team::City)); }
 
 std::string Right(long long n, std::size_t width) { return RightAligned(std::to_string(n), width); }
 std::string LeftIn(long long n, std::size_t width) { return FixedText(std::to_string(n), width); }
-
-// A text and the blanks up to the next 14-column print zone.
-std::string ToPrintZone(const std::string& text) { return text + std::string(14 - text.size() % 14, ' '); }
 
 class Page {
  public:
   Page& Line(const std::string& text) {
     text_ += text + "\r\n";
-    return *this;
-  }
-  Page& Part(const std::string& text) {
-    text_ += text;
     return *this;
   }
   const std::string& Text() const { return text_; }
@@ -67,11 +61,22 @@ class Page {
   std::string text_;
 };
 
-std::string DisplayName() { return EscapeHtml(league::League().records.LeagueDisplayName); }
-std::string Footer() { return EscapeHtml(league::League().setup.EditionCreditText); }
+std::string DisplayName() { return league::League().records.LeagueDisplayName; }
 
+// Colours and fonts of the site's pages, the page colour apart: not every page has it.
+constexpr std::string_view kSiteStyle =
+    "h1 { color: #0000FF; }\r\n"
+    "h1.games { font-family: Arial, Helvetica, sans-serif; }\r\n"
+    "h1.upcoming { color: #339933; font-family: Arial, Helvetica, sans-serif; }\r\n"
+    "pre { font-family: \"Courier New\", Courier, monospace; }\r\n"
+    "pre.box { color: #000080; }";
+constexpr std::string_view kPaperStyle = "\r\nbody { background-color: #FAEBD7; }";
+
+std::string SiteStyle(bool paper) { return std::string(kSiteStyle) + (paper ? std::string(kPaperStyle) : std::string()); }
+
+// The rule and the league's notice that end every page.
 void CloseFrame(Page& p) {
-  p.Line("</PRE>").Line("</FONT>").Line("<HR>").Line("<ADDRESS>").Line(Footer()).Line("</ADDRESS>").Line("</BODY>").Line("</htmL>");
+  p.Line("<hr>").Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
 }
 
 struct Standing {
@@ -128,14 +133,14 @@ std::vector<std::string> WebStandingsLines() {
   for (int d = 1; d <= 8; ++d) {
     if (!used[static_cast<std::size_t>(d)]) continue;
     if (d == 1) {
-      t.Add("  " + rules.Get(lr::LeagueNames, 1)).End();
+      t.Add("  " + FixedText(FieldText(rules.Get(lr::LeagueNames, 1)), 20)).End();
     } else if (d == 5) {
       t.End();
-      t.Add("  " + rules.Get(lr::LeagueNames, 2)).End();
+      t.Add("  " + FixedText(FieldText(rules.Get(lr::LeagueNames, 2)), 20)).End();
     } else {
       t.End();
     }
-    t.Add("  " + Left(rules.Get(lr::DivisionNames, static_cast<std::size_t>(d)), 13)).Tab(20).Add("  W   L   Pct    GB");
+    t.Add("  " + Left(FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(d))), 13)).Tab(20).Add("  W   L   Pct    GB");
     bool leaderSeen = false, showE = false;
     int leaderDiff = 0, magic = 0;
     for (int number : list) {
@@ -167,7 +172,7 @@ std::vector<std::string> WebStandingsLines() {
       }
       const auto& r = Team(number);
       const auto& m = lg.teams.ManagerTable[static_cast<std::size_t>(number)];
-      t.Add(prefix + FixedText(r.Get(team::City), 15));
+      t.Add(prefix + FixedText(FieldText(r.Get(team::City)), 15));
       t.Tab(20).Add(Right(s.wins, 3)).Tab(24).Add(Right(s.losses, 4)).Tab(28).Add(Pct(s.pct));
       t.Add(gb == 0 ? std::string("     -") : RightAligned(Format(gb, "##0.0"), 6));
       if (showE) t.Add((s.leader ? std::string("    -") : magic > 0 ? Right(magic, 5) : std::string("    E")) + " ");
@@ -202,7 +207,7 @@ std::vector<std::string> WebStandingsLines() {
     if (usedCount < 2) return false;
     t.End();
     if (heading) t.Add("  Wild Card Standings").End();
-    t.Add("  " + Left(rules.Get(lr::LeagueNames, firstDivision == 1 ? 1 : 2), 13)).Tab(17).Add("    W   L   Pct    GB ").End();
+    t.Add("  " + Left(FieldText(rules.Get(lr::LeagueNames, firstDivision == 1 ? 1 : 2)), 13)).Tab(17).Add("    W   L   Pct    GB ").End();
     bool first = true;
     int leaderDiff = 0;
     for (int number : list) {
@@ -215,7 +220,7 @@ std::vector<std::string> WebStandingsLines() {
       } else {
         gb = (leaderDiff - (s.wins - s.losses)) / 2.0;
       }
-      t.Add("  " + FixedText(Team(number).Get(team::City), 15));
+      t.Add("  " + FixedText(FieldText(Team(number).Get(team::City)), 15));
       t.Tab(19).Add(RightAligned(Format(s.wins, "##0"), 3)).Tab(23).Add(RightAligned(Format(s.losses, "##0"), 3));
       t.Tab(27).Add(Pct(s.pct)).Tab(33).Add(gb == 0 ? std::string("    -") : RightAligned(Format(gb, "##0.0"), 5)).End();
     }
@@ -229,18 +234,13 @@ std::vector<std::string> WebStandingsLines() {
 std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice) {
   const auto& lg = league::League();
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>    " + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<HR>");
-  p.Line("<FONT  COLOR=BLUE>").Line("<body bgcolor=ANTIQUEWHITE>").Line("<H1>" + DisplayName() + "</H1>").Line("</FONT>");
-  p.Line("<HR>").Line("<FONT  FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>");
-  p.Line("<BASEFONT FACE=COURIER NEW>");
+  p.Line("<hr>").Line("<h1>" + EscapeHtml(DisplayName()) + "</h1>").Line("<hr>").Line("<pre>");
   for (const auto& line : standings) p.Line(EscapeHtml(line));
-  p.Line("");
-  if (choice.records) p.Line("<HR>").Line("<A HREF=").Part("records.htm>League Record Book</A>  ");
-  p.Line("");
-  p.Line("");
-  p.Line("<HR>");
+  p.Line("</pre>");
+  if (choice.records) p.Line("<hr>").Line("<p><a href=\"records.htm\">League Record Book</a></p>");
+  p.Line("<hr>");
   if (choice.boxScores > 0) {
-    p.Line("<FONT  COLOR=BLUE FACE=ARIAL>").Line(ToPrintZone("<H1>Recent Games") + "</H1>").Line("</FONT>");
+    p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 0;
     int listed = 0;
     for (int n = lg.schedule.ScoresCount; n >= 1; --n) {
@@ -248,14 +248,13 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
       if (game.Get(records::game_score::Status) == "U") continue;
       ++listed;
-      p.Line("<A HREF=");
-      p.Line(EscapeHtml(platform::LCase(Trim(game.Get(records::game_score::BoxFileName)))) + ".htm>" +
-             EscapeHtml(Trim(game.Get(records::game_score::Headline))) + "</A>");
+      // The page the builder writes for this entry, so every link leads somewhere.
+      p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(FieldText(game.Get(records::game_score::Headline))) + "</a>");
     }
-    p.Line("<HR>");
+    p.Line("</pre>").Line("<hr>");
   }
   if (choice.upcomingGames) {
-    p.Line("<FONT  COLOR=339933 FACE=ARIAL>").Line(ToPrintZone("<H1>Upcoming Games") + "</H1>").Line("</FONT>");
+    p.Line("<h1 class=\"upcoming\">Upcoming Games</h1>").Line("<pre>");
     int listed = 0;
     for (int g = 1; g <= lg.schedule.ScheduleCount && listed < 30; ++g) {
       const auto& game = lg.schedule.ScheduleTable[static_cast<std::size_t>(g)];
@@ -266,31 +265,31 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       p.Line(EscapeHtml(monthName + " " + Right(game.Get(sg::Day), 2) + " " + City(game.Get(sg::VisitorTeam)) + " @ " +
                         City(game.Get(sg::HomeTeam))));
     }
-    p.Line("<HR>");
+    p.Line("</pre>").Line("<hr>");
   }
-  CloseFrame(p);
-  return p.Text();
+  p.Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
+  return HtmlDocument(DisplayName(), SiteStyle(true), p.Text());
 }
 
 std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour) {
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>" + DisplayName() + "</TITLE>").Line("</HEAD>").Line("<FONT  COLOR=BLUE>");
-  if (bodyColour) p.Line("<body bgcolor=ANTIQUEWHITE>");
-  p.Line(ToPrintZone("<H1>" + DisplayName() + EscapeHtml(titleSuffix)) + "</H1>").Line("</FONT>").Line("<HR>");
-  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW>");
+  p.Line("<h1>" + EscapeHtml(DisplayName() + titleSuffix) + "</h1>").Line("<hr>").Line("<pre>");
   for (const auto& line : lines) p.Line(EscapeHtml(line));
+  p.Line("</pre>");
   CloseFrame(p);
-  return p.Text();
+  return HtmlDocument(DisplayName() + titleSuffix, SiteStyle(bodyColour), p.Text());
 }
 
 std::string WebBoxPage(const std::string& title, const season::BoxState& box) {
   Page p;
-  p.Line("<htmL>").Line("<HEAD>").Line("<H1>" + EscapeHtml(title) + "</H1>").Line("</HEAD>").Line("<HR>");
-  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
-  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(box.BoxHeader.Get(records::box_header::BoxLines(k))));
+  p.Line("<h1>" + EscapeHtml(title) + "</h1>").Line("<hr>").Line("<pre class=\"box\">");
+  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(platform::RTrim(box.BoxHeader.Get(records::box_header::BoxLines(k)))));
+  p.Line("</pre>");
   CloseFrame(p);
-  return p.Text();
+  return HtmlDocument(title, SiteStyle(false), p.Text());
 }
+
+std::string BoxPageName(int scoreEntry) { return "box" + std::to_string(scoreEntry) + ".htm"; }
 
 bool BuildWebSite(const WebSiteChoice& choice) {
   auto& lg = league::League();
@@ -304,7 +303,7 @@ bool BuildWebSite(const WebSiteChoice& choice) {
   league::LoadSchedule();
   std::string failed;
   auto write = [&](const std::string& name, const std::string& page) {
-    if (failed.empty() && !platform::WriteFileAtomically(folder / name, platform::Cp1252ToUtf8(page)))
+    if (failed.empty() && !platform::WriteFileAtomically(folder / name, page))  // made in UTF-8
       failed = (folder / name).string();
   };
   const auto standings = WebStandingsLines();
@@ -320,7 +319,7 @@ bool BuildWebSite(const WebSiteChoice& choice) {
     for (int n = lg.schedule.ScoresCount; n >= 1 && counted < limit && failed.empty(); --n) {
       ++counted;
       const auto& game = lg.schedule.ScoresTable[static_cast<std::size_t>(n)];
-      const std::string name = Trim(game.Get(records::game_score::BoxFileName));
+      const std::string name = FieldText(game.Get(records::game_score::BoxFileName));
       if (name.rfind("BOX", 0) != 0 || !platform::IsPlainFileName(name)) continue;
       // Read into a box of its own: building pages changes nothing in the game.
       auto box = std::make_unique<season::BoxState>();
@@ -328,7 +327,7 @@ bool BuildWebSite(const WebSiteChoice& choice) {
       const int visitor = game.Get(records::game_score::VisitorTeam), home = game.Get(records::game_score::HomeTeam);
       const std::string title = City(visitor) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 1)) + " " +
                                 City(home) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 2));
-      write("box" + std::to_string(n) + ".htm", WebBoxPage(title, *box));
+      write(BoxPageName(n), WebBoxPage(title, *box));
     }
   }
   dialogs.SetBusy(false);

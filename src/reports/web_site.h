@@ -30,10 +30,12 @@ std::filesystem::path SiteFolder();
 // wild-card standings of each league with two divisions or more.
 std::vector<std::string> WebStandingsLines();
 
-// The pages, whole, each line ended by CR LF.
+// The pages, whole, each line ended by CR LF, in UTF-8.
 std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice);
 std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour);
 std::string WebBoxPage(const std::string& title, const season::BoxState& box);
+// The box page of score entry `scoreEntry`, "box57.htm"; the home page links to it.
+std::string BoxPageName(int scoreEntry);
 
 // Builds the site: "Website finished!" when every page was written, else a
 // message naming the first page that was not (the pages before it stay).

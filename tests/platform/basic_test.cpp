@@ -175,24 +175,28 @@ TEST(Basic, FixedTextAndTrims) {
 }
 
 // Padded fields end in long runs of blanks, sometimes with NULs among them:
-// the cut is the same however long the run and wherever the NULs fall.
+// the cut is the same however long the run and wherever the NULs fall. A
+// field as shown also ends at its first NUL, whatever follows it.
 TEST(Basic, TrimsCutPaddedFieldsWithNuls) {
   using namespace std::string_literals;
   struct Case {
-    std::string text, right, both;
+    std::string text, right, both, field;
   } cases[] = {
-      {"abc" + std::string(57, ' '), "abc", "abc"},
-      {"  ab  c" + std::string(16, ' '), "  ab  c", "ab  c"},
-      {"ab" + std::string(9, ' ') + "\0"s + std::string(8, ' '), "ab", "ab"},
-      {"ab\0\0" + std::string(7, ' ') + "\0"s, "ab", "ab"},
-      {"a" + std::string(8, ' ') + "b" + std::string(8, ' '), "a        b", "a        b"},
-      {std::string(24, ' '), "", ""},
-      {std::string(3, '\0') + std::string(8, ' '), "", ""},
-      {"", "", ""},
+      {"abc" + std::string(57, ' '), "abc", "abc", "abc"},
+      {"  ab  c" + std::string(16, ' '), "  ab  c", "ab  c", "ab  c"},
+      {"ab" + std::string(9, ' ') + "\0"s + std::string(8, ' '), "ab", "ab", "ab"},
+      {"ab\0\0" + std::string(7, ' ') + "\0"s, "ab", "ab", "ab"},
+      {"a" + std::string(8, ' ') + "b" + std::string(8, ' '), "a        b", "a        b", "a        b"},
+      {std::string(24, ' '), "", "", ""},
+      {std::string(3, '\0') + std::string(8, ' '), "", "", ""},
+      {"League 2\0\0\x7F\x01junk"s, "League 2\0\0\x7F\x01junk"s, "League 2\0\0\x7F\x01junk"s, "League 2"},
+      {" \0Name"s, " \0Name"s, "\0Name"s, ""},
+      {"", "", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RTrim(c.text), c.right) << c.text.size();
     EXPECT_EQ(Trim(c.text), c.both) << c.text.size();
+    EXPECT_EQ(FieldText(c.text), c.field) << c.text.size();
   }
 }
 

@@ -150,6 +150,24 @@ TEST_F(LeagueListsTest, AManagerWithNoRunsEitherWayIsRankedWithoutADivisionByZer
   EXPECT_NE(big->find("    99  63 "), std::string::npos) << *big;
 }
 
+// A field never written holds NULs, one written by an outside tool may hold
+// text after its NUL: the report shows neither.
+TEST_F(LeagueListsTest, ManagerNamesOfNulsShowAsBlanks) {
+  using namespace std::string_literals;
+  league.Write();
+  ASSERT_TRUE(league.Load(1));
+  for (int t : {1, 2}) Club(t).Set(records::team::Active, std::uint8_t{1});
+  Club(1).Set(records::team::ManagerName, std::string(20, '\0'));
+  Club(2).Set(records::team::ManagerName, "Ives\0\0\x01\x7Fjunk"s);
+  Club(2).Set(records::team::City, "Pell\0River"s);
+  const auto lines = ManagerOfTheYearLines();
+  for (const auto& line : lines) EXPECT_EQ(line.find_first_of("\0\x01\x7F"s), std::string::npos) << line;
+  const auto ives = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Ives") != std::string::npos; });
+  ASSERT_NE(ives, lines.end());
+  EXPECT_NE(ives->find(" Ives" + std::string(17, ' ') + "Pell" + std::string(11, ' ')), std::string::npos) << *ives;
+  EXPECT_EQ(ives->find("River"), std::string::npos) << *ives;
+}
+
 class DataToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -94,7 +94,7 @@ TEST_F(ReportViewerTest, DocumentAndHtmlStylesOpenTheirFiles) {
   StatReportXXX();
   ASSERT_EQ(presenter.opened.size(), 2u);
   EXPECT_EQ(presenter.opened[1], HtmlReportFilePath());
-  EXPECT_NE(Read(HtmlReportFilePath()).find("<B>Box &lt;1&gt;\r\n</B>Able &amp; Baker\r\n"), std::string::npos);
+  EXPECT_NE(Read(HtmlReportFilePath()).find("<b>Box &lt;1&gt;</b>\r\nAble &amp; Baker\r\n"), std::string::npos);
 }
 
 // People read the report file and the page made of it: they are UTF-8, and
@@ -118,8 +118,9 @@ TEST_F(ReportViewerTest, HtmlStyleOfAnEmptyReportWritesAPageWithoutLines) {
   ASSERT_TRUE(season::WriteReportFile({}));
   StatReportXXX();
   EXPECT_EQ(Viewer().HtmlReportLineCount, 0);
-  EXPECT_EQ(Read(HtmlReportFilePath()),
-            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+  const std::string page = Read(HtmlReportFilePath());
+  EXPECT_NE(page.find("<title>Report</title>"), std::string::npos);
+  EXPECT_NE(page.find("<body>\r\n<pre>\r\n</pre>\r\n</body>\r\n</html>\r\n"), std::string::npos);
 }
 
 TEST_F(ReportViewerTest, AReportLongerThanTheWindowOnceHeldKeepsEveryLine) {
@@ -135,13 +136,20 @@ TEST_F(ReportViewerTest, AReportLongerThanTheWindowOnceHeldKeepsEveryLine) {
 }
 
 TEST(HtmlPageTest, EscapesMarkupEverywhereAndLeavesOutHiddenLines) {
-  const std::vector<std::string> lines = {"", "O'Neil \"Doc\" <Ace>   ", ".hidden", "R&D  "};
-  EXPECT_EQ(HtmlReportPage(lines, 3, "Head <b>", "Foot & co"),
-            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\nHead &lt;b&gt;\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n"
-            "<B>O&#39;Neil &quot;Doc&quot; &lt;Ace&gt;\r\n</B>R&amp;D\r\n</PRE>\r\nFoot &amp; co\r\n</BODY>\r\n</HTML>\r\n");
-  // A hidden title line opens no bold run.
+  const std::vector<std::string> lines = {"", "O'Neil \"Doc\" <Ace>   ", ".hidden", std::string("R&D\0\0", 5) + " 64\xB0"};
+  const std::string page = HtmlReportPage(lines, 3, "Head <b>", "Foot & co");
+  EXPECT_EQ(page.substr(0, 64), "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>");
+  EXPECT_NE(page.find("<title>Head &lt;b&gt;</title>"), std::string::npos);
+  // The title line bold and closed; NULs as blanks, the degree sign in UTF-8.
+  EXPECT_NE(page.find("<body>\r\n<p>Head &lt;b&gt;</p>\r\n<pre>\r\n<b>O&#39;Neil &quot;Doc&quot; &lt;Ace&gt;</b>\r\n"
+                      "R&amp;D   64\xC2\xB0\r\n</pre>\r\n<p>Foot &amp; co</p>\r\n</body>\r\n</html>\r\n"),
+            std::string::npos)
+      << page;
+  // A hidden title line: the first line shown is bold and names the page.
   const std::vector<std::string> hiddenTitle = {"", ".title", "body"};
-  EXPECT_NE(HtmlReportPage(hiddenTitle, 2, "", "").find("<PRE>\r\n</B>body\r\n</PRE>"), std::string::npos);
+  const std::string second = HtmlReportPage(hiddenTitle, 2, "", "");
+  EXPECT_NE(second.find("<title>body</title>"), std::string::npos);
+  EXPECT_NE(second.find("<pre>\r\n<b>body</b>\r\n</pre>"), std::string::npos);
 }
 
 class ReportSaveTest : public ReportViewerTest {
@@ -162,6 +170,25 @@ class ReportSaveTest : public ReportViewerTest {
   fs::path folder;
   std::vector<bool> asked;
 };
+
+TEST_F(ReportSaveTest, TheSaveOffersANameFromTheTitleLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string name;
+  };
+  const Case cases[] = {
+      {{"", ".note", "Manager Of The Year     Team"}, "Manager-Of-The-Year-Team.htm"},
+      {{"", "  1927 Records: A/B & C  "}, "1927-Records-A-B-C.htm"},
+      {{"", std::string(6, '\0')}, "report.htm"},
+      {{""}, "report.htm"},
+      {{"", std::string(60, 'x')}, std::string(40, 'x') + ".htm"},
+  };
+  for (const auto& c : cases) {
+    Viewer().ReportLines = c.lines;
+    Viewer().ReportLineTotal = static_cast<int>(c.lines.size()) - 1;
+    EXPECT_EQ(SuggestedReportPath(folder, ".htm"), folder / c.name) << c.lines.back();
+  }
+}
 
 TEST_F(ReportSaveTest, TextKeepsLeadingBlanksHiddenLinesAndTheNameAsTyped) {
   Viewer().ReportHeaderText = "My League";
@@ -196,8 +223,8 @@ TEST_F(ReportSaveTest, AnHtmlPageIsNeverAppendedTo) {
   EXPECT_EQ(Read(path), "<HTML>old</HTML>");
   EXPECT_EQ(asked, std::vector<bool>{false});
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Overwrite)), SaveResult::Written);
-  EXPECT_EQ(Read(path).rfind("<HTML>\r\n", 0), 0u);
-  EXPECT_EQ(Read(path).find("<HTML>", 1), std::string::npos);
+  EXPECT_EQ(Read(path).rfind("<!DOCTYPE html>\r\n", 0), 0u);
+  EXPECT_EQ(Read(path).find("<html>", 20), std::string::npos);
 }
 
 TEST_F(ReportSaveTest, AFailedWriteIsToldAndNotCountedAsSaved) {

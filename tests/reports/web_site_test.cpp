@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "records/box_header_record.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
@@ -97,24 +98,36 @@ TEST_F(WebSiteTest, TwoDivisionsOfALeagueGetAWildCardBlockAndTheMagicColumn) {
 TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
   WebSiteChoice choice;
   choice.boxScores = 1;
+  auto& lg = league::League();
+  lg.schedule.ScoresCount = 1;
+  lg.schedule.ScoresTable[1].Set(records::game_score::Status, "P");
+  lg.schedule.ScoresTable[1].Set(records::game_score::Headline, "Pell <River> wins");
   const std::string page = WebHomePage({"  Pell <River>  8  10"}, choice);
-  EXPECT_NE(page.find("<TITLE>    Fixture &quot;League&quot;</TITLE>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n  Pell &lt;River&gt;  8  10\r\n\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<HR>\r\n<A HREF=\r\nrecords.htm>League Record Book</A>  \r\n\r\n<HR>\r\n"), std::string::npos);
-  // No games played: the heading and its rule with nothing between.
-  EXPECT_NE(page.find("<H1>Recent Games            </H1>\r\n</FONT>\r\n<HR>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("April  5 Harrowgate @ Pell &lt;River&gt;\r\n<HR>\r\n"), std::string::npos);
-  EXPECT_EQ(page.substr(page.size() - 18), "</BODY>\r\n</htmL>\r\n");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n", 0), 0u);
+  EXPECT_NE(page.find("<title>Fixture &quot;League&quot;</title>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<pre>\r\n  Pell &lt;River&gt;  8  10\r\n</pre>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a></p>\r\n<hr>\r\n"), std::string::npos);
+  // A game links to the page the builder writes for its score entry.
+  EXPECT_NE(page.find("<h1 class=\"games\">Recent Games</h1>\r\n<pre>\r\n<a href=\"box1.htm\">Pell &lt;River&gt; wins</a>\r\n"
+                      "</pre>\r\n<hr>\r\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("April  5 Harrowgate @ Pell &lt;River&gt;\r\n</pre>\r\n<hr>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("background-color: #FAEBD7"), std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 30), "</address>\r\n</body>\r\n</html>\r\n");
 }
 
 TEST_F(WebSiteTest, ABoxPageHoldsEightyEscapedLines) {
   auto box = std::make_unique<season::BoxState>();
   box->BoxHeader.Set(records::box_header::BoxLines(1), "Able & Baker <3>");
   const std::string page = WebBoxPage("Harrowgate 5 Pell <River> 3", *box);
-  EXPECT_NE(page.find("<H1>Harrowgate 5 Pell &lt;River&gt; 3</H1>"), std::string::npos);
-  EXPECT_NE(page.find("COLOR=NAVY>\r\nAble &amp; Baker &lt;3&gt;"), std::string::npos);
+  EXPECT_NE(page.find("<title>Harrowgate 5 Pell &lt;River&gt; 3</title>"), std::string::npos);
+  EXPECT_NE(page.find("<h1>Harrowgate 5 Pell &lt;River&gt; 3</h1>"), std::string::npos);
+  // The unused lines of the box are empty, not NULs.
+  EXPECT_EQ(page.find('\0'), std::string::npos);
+  EXPECT_NE(page.find("<pre class=\"box\">\r\nAble &amp; Baker &lt;3&gt;\r\n"), std::string::npos);
   std::size_t lines = 0;
-  for (std::size_t at = page.find("NAVY>\r\n") + 7; page.compare(at, 6, "</PRE>") != 0; at = page.find("\r\n", at) + 2) ++lines;
+  for (std::size_t at = page.find("\"box\">\r\n") + 8; page.compare(at, 6, "</pre>") != 0; at = page.find("\r\n", at) + 2) ++lines;
   EXPECT_EQ(lines, 80u);
 }
 

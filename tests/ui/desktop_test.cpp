@@ -102,6 +102,10 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
 }
 
 TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
+  // Whatever the report style: the document and HTML styles open no outside program.
+  for (std::uint8_t style : {0, 1, 2}) {
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, style);
+  ASSERT_TRUE(league::SaveGameSetup());
   struct Case {
     const char* path;
     const char* firstLine;
@@ -125,8 +129,10 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
       if (std::string(c.path) == "Reports/League/Records/League Records/Team Records")
         modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-report-window.png"), "PNG");
     });
-    EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << ": " << shown.left(80).toStdString();
+    EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << " style " << int{style} << ": "
+                                                                   << shown.left(80).toStdString();
     EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
+  }
   }
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
@@ -173,13 +179,27 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_EQ(platform::ReadWholeFile(out / "standings.txt"), "Week 1\r\nStandings & <Notes>\r\n  Boston     10   2\r\n.hidden\r\n");
   EXPECT_EQ(reportWindow->SaveAsHtml(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
   const auto page = platform::ReadWholeFile(out / "standings.htm").value_or("");
-  EXPECT_NE(page.find("<B>Standings &amp; &lt;Notes&gt;\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<b>Standings &amp; &lt;Notes&gt;</b>\r\n"), std::string::npos);
   EXPECT_EQ(page.find(".hidden"), std::string::npos);
   const QString pdf = QString::fromStdString((out / "standings.pdf").string());
   ASSERT_TRUE(reportWindow->PrintToPdf(pdf));
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(DesktopTest, TheReportWindowOffersANameAndExportsItsReportAsCsv) {
+  ASSERT_TRUE(season::WriteReportFile({"Manager Of The Year     Team", " 1 Huggins              New York Yankee"}));
+  window->Reports()->LoadReport();
+  EXPECT_EQ(window->Reports()->SuggestedSavePath(".htm"),
+            QString::fromStdString((LeagueHost() / "Manager-Of-The-Year-Team.htm").string()));
+  bool offered = false;
+  for (QAction* a : window->Reports()->findChildren<QAction*>()) offered |= QString(a->text()).remove('&') == "Export CSV";
+  EXPECT_TRUE(offered);
+  auto csv = window->Reports()->CsvExportWindow();
+  ASSERT_TRUE(csv->Save("managers"));
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "managers.csv"),
+            "Manager Of The Year,Team\r\n1 Huggins,New York Yankee\r\n");
 }
 
 TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {

@@ -8,7 +8,7 @@
 namespace halvar::devtools {
 
 // check: runs the league statistics check, writes the league folder's
-// "QVT.txt" and prints the report; the out-of-position notices go to the error
+// "LeagueCheck.txt" and prints the report; the out-of-position notices go to the error
 // stream. `args` starts with the command word. Returns the exit status.
 int CheckCommand(const std::vector<std::string>& args);
 

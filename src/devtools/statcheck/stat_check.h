@@ -1,6 +1,6 @@
 // The league statistics check: one pass over the loaded league's player file
 // that sets the real-life and the replay figure of each measure side by side
-// in the report "QVT.txt" of the league folder.
+// in the report "LeagueCheck.txt" of the league folder.
 #pragma once
 
 #include <array>
@@ -17,7 +17,9 @@ namespace halvar::devtools::statcheck {
 
 // The folder whose presence switches the desktop's check button on.
 inline constexpr std::string_view kDeveloperFolder = "C:\\VaVerazav";
-inline constexpr std::string_view kReportFileName = "QVT.txt";
+// A file of its own: the league reports write "QVT.txt", and one run of them
+// must not replace the check's figures.
+inline constexpr std::string_view kReportFileName = "LeagueCheck.txt";
 inline constexpr std::size_t kPlayerTableEntries = 35000;
 
 struct StatCheckOutcome {

@@ -33,9 +33,8 @@
 #include "records/team_record.h"
 #include "reports/data_tools.h"
 #include "reports/league_lists.h"
-#include "reports/record_book.h"
+#include "reports/league_report_list.h"
 #include "reports/report_state.h"
-#include "reports/top_performances_report.h"
 #include "reports/web_site.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/schedule_window.h"
@@ -175,32 +174,23 @@ QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void
 }
 
 void MainWindow::BuildMenus() {
-  using reports::RecordBook;
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
   gameMenus_.push_back(reportsMenu);
   QMenu* leagueMenu = reportsMenu->addMenu("League");
-  QMenu* records = leagueMenu->addMenu("Records");
-  for (auto [book, caption] : {std::pair{RecordBook::League, "League Records"}, std::pair{RecordBook::AllTime, "All-Time Records"}}) {
-    QMenu* m = records->addMenu(caption);
-    const bool league = book == RecordBook::League;
-    Add(m, "All Records - Top 1", [book] { reports::ShowRecordReportTop1(book); });
-    Add(m, "All Records - Top 5", [book] { reports::ShowRecordReport(book, 1, 600); });
-    Add(m, league ? "Individual &Batting" : "Individual Batting", [book] { reports::ShowRecordReport(book, 1, 99); });
-    Add(m, league ? "Individual &Pitching" : "Individual Pitching", [book] { reports::ShowRecordReport(book, 100, 199); });
-    Add(m, league ? "Individual &Fielding" : "Individual Fielding", [book] { reports::ShowRecordReport(book, 201, 300); });
-    Add(m, "Team Records", [book] { reports::ShowRecordReport(book, 301, 600); });
-  }
-  QMenu* injuries = leagueMenu->addMenu("Injuries");
-  Add(injuries, "Injury History", [] { reports::ShowInjuryHistory(); });
-  QMenu* top = leagueMenu->addMenu("Top Performances");
-  Add(top, "Player", [] { reports::ShowTopPlayerPerformances(); });
-  Add(top, "Team", [] { reports::ShowTopTeamPerformances(); });
-  Add(leagueMenu, "Hitting Streaks", [] { reports::ShowHittingStreaks(); });
-  Add(leagueMenu, "Manager Of The Year", [] { reports::ShowManagerOfTheYear(); });
   // Salaries are listed for leagues that pay the stored salaries; the computed
   // player values they would list otherwise come with the salary tools.
-  salaryCommands_.push_back(Add(leagueMenu, "Team Salaries", [] { reports::ShowTeamSalaries(); }));
-  salaryCommands_.push_back(Add(leagueMenu, "Top Player Salaries", [] { reports::ShowTopPlayerSalaries(); }));
+  for (const auto& report : reports::LeagueReports()) {
+    const QStringList path = ToQt(std::string(report.menuPath)).split('/');
+    QMenu* menu = leagueMenu;
+    for (int i = 0; i + 1 < path.size(); ++i) {
+      QMenu* sub = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == path[i]) sub = a->menu();
+      menu = sub ? sub : menu->addMenu(path[i]);
+    }
+    QAction* action = Add(menu, path.back(), report.show);
+    if (report.salaries) salaryCommands_.push_back(action);
+  }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
@@ -283,7 +273,7 @@ void MainWindow::RepaintOpeningPage() {
   for (int t = 1; t <= 80; ++t) {
     const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(t)];
     if (team.Get(records::team::Active) != 1) continue;
-    rows.push_back({t, platform::Trim(team.Get(records::team::City)), platform::Trim(team.Get(records::team::Abbreviation)),
+    rows.push_back({t, platform::FieldText(team.Get(records::team::City)), platform::FieldText(team.Get(records::team::Abbreviation)),
                     team.Get(records::team::Wins), team.Get(records::team::Losses)});
   }
   if (year <= 0 && !rows.empty()) year = lg.teams.TeamTable[static_cast<std::size_t>(rows[0].number)].Get(records::team::Year);

@@ -18,12 +18,18 @@ namespace halvar::ui {
 
 class ReportWindow;
 
-// The dispatcher's report window and the desktop's own programs.
+// The dispatcher's report window. Every report opens in it, whatever the
+// report style: the document and HTML styles leave their file beside the
+// league for the user, and the window shows the report rather than an
+// outside program.
 class WindowReportPresenter : public reports::ReportPresenter {
  public:
   explicit WindowReportPresenter(ReportWindow* window) : window_(window) {}
   void ShowReportWindow() override;
-  bool OpenDocument(const std::filesystem::path& path) override { return OpenWithDesktop(path); }
+  bool OpenDocument(const std::filesystem::path&) override {
+    ShowReportWindow();
+    return true;
+  }
 
  private:
   ReportWindow* window_;

@@ -75,7 +75,7 @@ SplashContent ChooseSplashContent() {
       while (shown.count(index) && ++draws < 1000) index = DisplayRandomNumber(n);
       records::PlayerRecord p;
       league::leaguefile::GetRecord(*players, records::player::kRecordLength, index, p.span());
-      const std::string photo = platform::Trim(p.Get(records::player::PhotoFile));
+      const std::string photo = platform::FieldText(p.Get(records::player::PhotoFile));
       if (!SplashPhotoAcceptable(p.Get(records::player::PhotoFile), p.Get(records::player::TeamNumber)) ||
           !platform::IsPlainFileName(photo))
         continue;
@@ -84,7 +84,7 @@ SplashContent ChooseSplashContent() {
       // A photo too short to be a picture leaves its place empty.
       if (platform::FileLength(path) >= 101) {
         content.photos[static_cast<std::size_t>(k)] = {
-            path, " " + platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName)) + " "};
+            path, " " + platform::FieldText(p.Get(records::player::FirstName)) + " " + platform::FieldText(p.Get(records::player::LastName)) + " "};
         shown.insert(index);
       }
       break;

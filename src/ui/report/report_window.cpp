@@ -29,9 +29,11 @@
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/print_layout.h"
+#include "reports/report_grid.h"
 #include "reports/report_mail.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/report/csv_window.h"
 
 namespace halvar::ui {
 
@@ -104,6 +106,7 @@ void ReportWindow::BuildMenu() {
   file->addAction("&Print", this, [this] { PrintCommand(); });
   file->addAction("&Disk", this, [this] { SaveTextCommand(); });
   file->addAction("&Html", this, [this] { SaveHtmlCommand(); });
+  file->addAction("Export &CSV", this, [this] { CsvCommand(); });
   fontMenu_ = file->addMenu("Report Font Size");
   for (int size = 6; size <= 20; ++size) {
     QAction* item = fontMenu_->addAction(QString());
@@ -263,6 +266,19 @@ void ReportWindow::HeaderCommand() {
     SetHeaderAndFooter(QString(), QString());
 }
 
+QString ReportWindow::SuggestedSavePath(const char* extension) const {
+  return QString::fromStdString(reports::SuggestedReportPath(LeagueFolderOnHost().toStdString(), extension).string());
+}
+
+std::unique_ptr<CsvWindow> ReportWindow::CsvExportWindow() {
+  auto window = std::make_unique<CsvWindow>(this);
+  const auto& v = reports::Viewer();
+  window->Grid() = reports::ReportLinesAsGrid(v.ReportLines, v.ReportLineTotal);
+  return window;
+}
+
+void ReportWindow::CsvCommand() { CsvExportWindow()->exec(); }
+
 reports::SaveResult ReportWindow::SaveAsText(const QString& path) {
   return reports::SaveReportAsText(path.toStdString(),
                                    [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
@@ -274,13 +290,13 @@ reports::SaveResult ReportWindow::SaveAsHtml(const QString& path) {
 }
 
 void ReportWindow::SaveTextCommand() {
-  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", LeagueFolderOnHost(),
+  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", SuggestedSavePath(".txt"),
                                                     "Text files (*.txt)", nullptr, QFileDialog::DontConfirmOverwrite);
   if (!path.isEmpty()) SaveAsText(path);
 }
 
 void ReportWindow::SaveHtmlCommand() {
-  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", LeagueFolderOnHost(),
+  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", SuggestedSavePath(".htm"),
                                                     "HTML files (*.htm *.html)", nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
   if (!path.isEmpty()) SaveAsHtml(path);

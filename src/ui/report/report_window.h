@@ -1,11 +1,13 @@
 // The report window: the report file's lines in a fixed-width font with the
 // title line picked out, searched, printed (to PDF where no printer is set
-// up), saved as text or HTML, and the user's header and footer.
+// up), saved as text or HTML, exported as CSV, and the user's header and
+// footer.
 #pragma once
 
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "reports/report_save.h"
 
@@ -16,6 +18,8 @@ class QPrinter;
 class QTextDocument;
 
 namespace halvar::ui {
+
+class CsvWindow;
 
 class ReportWindow : public QDialog {
  public:
@@ -28,6 +32,10 @@ class ReportWindow : public QDialog {
   // The menu's commands once a file is chosen; tests call them directly.
   reports::SaveResult SaveAsText(const QString& path);
   reports::SaveResult SaveAsHtml(const QString& path);
+  // The save dialogs' first offer: the league folder and a name from the report's title.
+  QString SuggestedSavePath(const char* extension) const;
+  // The CSV window holding the report cut into columns; the menu command shows it.
+  std::unique_ptr<CsvWindow> CsvExportWindow();
   void PrintTo(QPrinter& printer);
   bool PrintToPdf(const QString& path);
   void SetFontSize(int size);
@@ -40,6 +48,7 @@ class ReportWindow : public QDialog {
   void PrintCommand();
   void SaveTextCommand();
   void SaveHtmlCommand();
+  void CsvCommand();
   void HeaderCommand();
   void RefreshFontMenu();
   // The report as a document: the header and footer bold, the title line bold and underlined.

@@ -666,7 +666,8 @@ void ScheduleWindow::Activate() {
   const auto& rules = league::League().rules.LeagueRules;
   for (int n = 1; n <= 2; ++n)
     leagueDisplayActions_[Index(n)]->setText(
-        ToQt("League " + std::to_string(n) + " " + rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(n))));
+        ToQt(platform::RTrim("League " + std::to_string(n) + " " +
+                             platform::FieldText(rules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(n))))));
   tickerAction_->setChecked(a.TenMinuteTicker != 0);
   if (theLeaderTab > 4) theLeaderTab = 0;
   tabs_->setCurrentIndex(theLeaderTab);
@@ -690,7 +691,7 @@ void ScheduleWindow::RebuildClubLists() {
   for (int t = 1; t <= 80; ++t) {
     if (teams[Index(t)].Get(records::team::Active) != 1) continue;
     favouriteTeams_.push_back(t);
-    favouriteTeam_->addItem(ToQt(teams[Index(t)].Get(records::team::City)));
+    favouriteTeam_->addItem(ToQt(platform::FieldText(teams[Index(t)].Get(records::team::City))));
     selectTeams_.push_back(t);
   }
   favouriteTeam_->setCurrentIndex(-1);
@@ -701,7 +702,7 @@ void ScheduleWindow::RebuildClubLists() {
   });
   selectTeam_->clear();
   selectTeam_->addItem("");
-  for (int t : selectTeams_) selectTeam_->addItem(ToQt(teams[Index(t)].Get(records::team::City)));
+  for (int t : selectTeams_) selectTeam_->addItem(ToQt(platform::FieldText(teams[Index(t)].Get(records::team::City))));
   filling_ = false;
 }
 
@@ -935,8 +936,8 @@ void ScheduleWindow::PaintLive() {
     const auto& g = season::ScheduledGame(game);
     const auto& teams = league::League().teams.TeamTable;
     liveLabel_->setText(QString("Now Playing\n%1 @ %2")
-                            .arg(ToQt(platform::Trim(teams[Index(g.Get(sg::VisitorTeam))].Get(records::team::City))),
-                                 ToQt(platform::Trim(teams[Index(g.Get(sg::HomeTeam))].Get(records::team::City)))));
+                            .arg(ToQt(platform::FieldText(teams[Index(g.Get(sg::VisitorTeam))].Get(records::team::City))),
+                                 ToQt(platform::FieldText(teams[Index(g.Get(sg::HomeTeam))].Get(records::team::City)))));
   } else {
     liveLabel_->setText("  No Games Selected  ");
   }
@@ -1070,7 +1071,7 @@ void ScheduleWindow::SwitchDayNight(int tile) {
     return;
   }
   auto& g = season::ScheduledGame(game);
-  g.Set(sg::DayNight, platform::UCase(platform::Trim(g.Get(sg::DayNight))) == "D" ? "N" : "D");
+  g.Set(sg::DayNight, platform::UCase(platform::FieldText(g.Get(sg::DayNight))) == "D" ? "N" : "D");
   league::SaveSchedule();
   PaintDayGrid();
 }
@@ -1115,7 +1116,7 @@ void ScheduleWindow::ShowTileBox(int tile) {
                           "Ten Minute Ticker");
     return;
   }
-  ShowBox({platform::Trim(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
+  ShowBox({platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
 }
 
 void ScheduleWindow::ShowNewsBox(int row) {
@@ -1126,7 +1127,7 @@ void ScheduleWindow::ShowNewsBox(int row) {
   }
   if (row < 1 || row >= static_cast<int>(newsItems_.size()) || newsItems_[Index(row)] == 0) return;
   const auto& item = league::League().records.NewsTable[Index(newsItems_[Index(row)])];
-  const std::string name = platform::Trim(item.Get(records::news_item::Name));
+  const std::string name = platform::FieldText(item.Get(records::news_item::Name));
   if (name.empty()) return;
   ShowBox({name, false});
 }

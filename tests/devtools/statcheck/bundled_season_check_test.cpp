@@ -111,7 +111,7 @@ TEST(BundledSeasonCheck, AnAutoplayedSeasonHoldsEverySectionInOrder) {
   EXPECT_NE(*average, "Batting Avg .286 .000");
   EXPECT_EQ(average->rfind("Batting Avg .286 .", 0), 0u) << *average;
 
-  const auto report = platform::HostPath(league::League().folders.LeagueFolder + "QVT.txt");
+  const auto report = platform::HostPath(league::League().folders.LeagueFolder + std::string(statcheck::kReportFileName));
   EXPECT_EQ(platform::ReadWholeFile(report), outcome.Report);
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(CheckCommand({"check"}), 0);

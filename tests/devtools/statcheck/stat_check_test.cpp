@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/box/report_text.h"
 
 namespace halvar::devtools::statcheck {
 namespace {
@@ -398,7 +399,10 @@ TEST_F(StatCheckTest, HandMadeLeagueReportsFiguresWorkedOutByHand) {
   const auto lines = Lines(outcome.Report);
   for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
   EXPECT_EQ(lines.size(), expected.size());
-  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(std::string(kLeague) + "QVT.txt")), outcome.Report);
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(std::string(kLeague) + std::string(kReportFileName))), outcome.Report);
+  // A league report written after the check leaves the check's file alone.
+  ASSERT_TRUE(season::WriteReportFile({"Manager Of The Year"}));
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(std::string(kLeague) + std::string(kReportFileName))), outcome.Report);
   // The refreshed league-wide table holds the records as read.
   ASSERT_GE(league::League().rules.DatabasePlayers.size(), 6u);
   EXPECT_EQ(league::League().rules.DatabasePlayers[2].Get(records::player::LastName), Starter().Get(records::player::LastName));
@@ -436,7 +440,7 @@ TEST_F(StatCheckTest, AMissingPlayerFileCountsAsEmptyAndIsNotCreated) {
 }
 
 TEST_F(StatCheckTest, TheReportReplacesTheOldOneOnlyWhenWrittenWhole) {
-  const auto report = platform::HostPath(std::string(kLeague) + "QVT.txt");
+  const auto report = platform::HostPath(std::string(kLeague) + std::string(kReportFileName));
   ASSERT_TRUE(platform::WriteFileAtomically(report, "an older report\r\n"));
   WritePlayers({Shortstop()});
   const auto first = RunLeagueStatCheck();
@@ -447,7 +451,7 @@ TEST_F(StatCheckTest, TheReportReplacesTheOldOneOnlyWhenWrittenWhole) {
   const auto second = RunLeagueStatCheck();
   EXPECT_FALSE(second.Written);
   EXPECT_NE(second.Problem.find("Nowhere"), std::string::npos);
-  EXPECT_FALSE(platform::FileExists(platform::HostPath("C:\\Nowhere\\QVT.txt")));
+  EXPECT_FALSE(platform::FileExists(platform::HostPath("C:\\Nowhere\\" + std::string(kReportFileName))));
   EXPECT_EQ(platform::ReadWholeFile(report), first.Report);
 }
 
@@ -489,7 +493,7 @@ TEST_F(StatCheckTest, TheFiguresOfOneLeagueCountItsPlayersAndClubsAlone) {
 TEST_F(StatCheckTest, TheButtonDoesNothingWithoutTheDeveloperFolder) {
   WritePlayers({Shortstop()});
   EXPECT_FALSE(LeagueStatCheckButton().has_value());
-  EXPECT_FALSE(platform::FileExists(platform::HostPath(std::string(kLeague) + "QVT.txt")));
+  EXPECT_FALSE(platform::FileExists(platform::HostPath(std::string(kLeague) + std::string(kReportFileName))));
   std::filesystem::create_directories(platform::HostPath(std::string(kDeveloperFolder)));
   const auto outcome = LeagueStatCheckButton();
   ASSERT_TRUE(outcome.has_value());

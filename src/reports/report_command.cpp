@@ -1,0 +1,103 @@
+#include "reports/report_command.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "reports/dispatcher.h"
+#include "reports/html_page.h"
+#include "reports/league_report_list.h"
+#include "reports/report_state.h"
+#include "reports/web_site.h"
+#include "season/box/report_text.h"
+
+namespace halvar::reports {
+
+namespace {
+
+// Notes that the report came to be shown, in whatever style: only then does
+// the report file hold it.
+class ShownNote : public ReportPresenter {
+ public:
+  void ShowReportWindow() override { shown = true; }
+  bool OpenDocument(const std::filesystem::path&) override {
+    shown = true;
+    return true;
+  }
+  bool shown = false;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: halvar-sim report NAME [--html] [--to FILE] | --list\n  NAME: %s, %s\n",
+               LeagueReportNames().c_str(), std::string(kWebSiteReportName).c_str());
+  return 2;
+}
+
+int BuildSite() {
+  WebSiteChoice choice;
+  choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
+  if (!BuildWebSite(choice)) return 1;
+  std::printf("The web site is in %s\n", SiteFolder().string().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int ReportCommand(const std::vector<std::string>& args) {
+  std::string name, to;
+  bool html = false;
+  if (args.size() == 2 && args[1] == "--list") {
+    for (const auto& report : LeagueReports()) std::printf("%s\n", std::string(report.name).c_str());
+    std::printf("%s\n", std::string(kWebSiteReportName).c_str());
+    return 0;
+  }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--html") {
+      html = true;
+    } else if (args[i] == "--to" && i + 1 < args.size()) {
+      to = args[++i];
+    } else if (name.empty() && args[i].rfind("--", 0) != 0) {
+      name = args[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (name == kWebSiteReportName && !html && to.empty()) return BuildSite();
+  const LeagueReport* report = FindLeagueReport(name);
+  if (!report) {
+    if (!name.empty()) std::fprintf(stderr, "halvar-sim: there is no report named '%s'\n", name.c_str());
+    return Usage();
+  }
+
+  ShownNote note;
+  SetReportPresenter(&note);
+  report->show();
+  SetReportPresenter(nullptr);
+  if (!note.shown) {
+    std::fprintf(stderr, "halvar-sim: the report %s was not written\n", std::string(report->name).c_str());
+    return 1;
+  }
+  std::filesystem::path path = season::ReportFilePath();
+  if (html || !to.empty()) {
+    std::string contents;
+    if (html) {
+      ReadReportIntoLines();
+      const auto& v = Viewer();
+      contents = HtmlReportPage(v.ReportLines, v.ReportLineTotal, v.ReportHeaderText, v.ReportFooterText);
+    } else if (auto text = platform::ReadWholeFile(path)) {
+      contents = *text;
+    } else {
+      std::fprintf(stderr, "halvar-sim: %s could not be read\n", path.string().c_str());
+      return 1;
+    }
+    path = to.empty() ? HtmlReportFilePath() : std::filesystem::path(to);
+    if (!platform::WriteFileAtomically(path, contents)) {
+      std::fprintf(stderr, "halvar-sim: %s could not be written\n", path.string().c_str());
+      return 1;
+    }
+  }
+  std::printf("%s written to %s\n", std::string(report->name).c_str(), path.string().c_str());
+  return 0;
+}
+
+}  // namespace halvar::reports

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Plays a few weeks of the bundled 1927 American League on a fresh drive root,
+writes every league report as text and as HTML and builds the web site, then
+checks every page with tools/html_check.py and every text report for NULs.
+
+usage: played_season_pages.py SIM ROOT   (ROOT is emptied first)
+"""
+import pathlib
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+import html_check  # noqa: E402
+
+THROUGH = "5/10"  # four weeks: every report has lines, the site some forty box pages
+
+
+def main(sim, root):
+    root = pathlib.Path(root)
+    shutil.rmtree(root, ignore_errors=True)
+    root.mkdir(parents=True)
+
+    def run(*args):
+        done = subprocess.run([sim, "--drive-root", str(root), *args], capture_output=True, text=True, timeout=300)
+        if done.returncode != 0:
+            sys.exit(f"halvar-sim {' '.join(args)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
+        return done.stdout
+
+    league = run("install-season", "1927", "AL").strip().splitlines()[-1]
+    run("--league", league, "autoplay", "--through", THROUGH, "--seed", "1927")
+    names = run("--league", league, "report", "--list").split()
+    pages = root / "pages"
+    pages.mkdir()
+    faults = []
+    for name in names:
+        if name == "website":
+            continue
+        run("--league", league, "report", name, "--to", str(pages / f"{name}.txt"))
+        run("--league", league, "report", name, "--html", "--to", str(pages / f"{name}.htm"))
+        if b"\0" in (pages / f"{name}.txt").read_bytes():
+            faults.append(f"{name}.txt: NUL bytes")
+    site = pathlib.Path(run("--league", league, "report", "website").strip().split(" is in ", 1)[1])
+    checked = list(html_check.pages([pages, site]))
+    if not any(p.name.startswith("box") for p in checked):
+        faults.append(f"{site}: no box pages")
+    for page in checked:
+        faults += [f"{page}: {fault}" for fault in html_check.check_page(page.read_bytes())]
+    for fault in faults[:50]:
+        print(fault)
+    print(f"{len(checked)} pages checked, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.strip())
+    sys.exit(main(sys.argv[1], sys.argv[2]))
