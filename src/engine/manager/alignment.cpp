@@ -5,7 +5,7 @@
 
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 
 namespace halvar::engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/phrasing/plate_appearance_record.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"

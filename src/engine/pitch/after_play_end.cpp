@@ -2,7 +2,7 @@
 // count for the next pitch.
 #include <algorithm>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/finder/stages.h"

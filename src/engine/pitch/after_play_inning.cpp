@@ -2,7 +2,7 @@
 // second, the designated hitter kept in, and the bullpen warm-up passes.
 #include <algorithm>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/core/game_services.h"

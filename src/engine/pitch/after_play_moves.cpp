@@ -3,7 +3,7 @@
 // computer's moves after the play, and the step's closing labels and saves.
 #include <algorithm>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"

@@ -8,7 +8,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/results/common/crowd.h"
 #include "engine/running/decisions.h"
 #include "engine/running/frame.h"

@@ -8,7 +8,7 @@
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/pitching/pitching_change.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/step_view.h"

@@ -4,7 +4,7 @@
 // their runner on second when the rule is on, and every game ends.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"

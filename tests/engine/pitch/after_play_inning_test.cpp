@@ -2,7 +2,7 @@
 // designated hitter kept in, the spectator pause and the bullpen passes.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/pitch/after_play_internal.h"

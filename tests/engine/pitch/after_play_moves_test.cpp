@@ -3,7 +3,7 @@
 // the alignment labels.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"

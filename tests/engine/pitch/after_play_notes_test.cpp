@@ -2,7 +2,7 @@
 // the log, the sacrifice, showing the play and the replay challenge.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/core/game_services.h"

@@ -17,7 +17,7 @@
 #include "formulas/random.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/phrasing/commentary.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"

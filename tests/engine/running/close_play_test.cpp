@@ -2,7 +2,7 @@
 // the throwing error, the last out and the replay challenge.
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/running/running_fixture.h"
 
 namespace halvar::engine {

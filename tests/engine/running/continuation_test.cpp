@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_stages.h"

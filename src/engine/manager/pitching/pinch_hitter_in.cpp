@@ -5,7 +5,7 @@
 #include "engine/manager/pitching/pinch_context.h"
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "engine/manager/substitution.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "league/files/game_session.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"

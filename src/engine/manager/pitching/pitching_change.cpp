@@ -2,7 +2,7 @@
 // reliever and the announcement.
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/reliever.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
 #include "league/files/game_session.h"
 #include "platform/dialogs.h"

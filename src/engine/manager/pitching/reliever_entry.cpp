@@ -5,7 +5,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/pitch/after_play_view.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/common/play_snapshot.h"
