@@ -7,7 +7,7 @@
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/core/club_summary.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "platform/dialogs.h"
 
 namespace halvar::engine {

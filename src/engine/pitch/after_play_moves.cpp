@@ -17,7 +17,7 @@
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/tactics.h"
 #include "engine/manager/tactics_decisions.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/pitch/step_view.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_session.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_services.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"

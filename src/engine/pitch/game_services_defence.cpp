@@ -7,7 +7,7 @@
 #include "engine/core/game_services.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/tactics.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "engine/scoring/scoring_internal.h"
 #include "league/files/game_globals.h"

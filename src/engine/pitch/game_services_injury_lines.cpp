@@ -4,7 +4,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "engine/core/injury_stage_view.h"
 #include "formulas/random.h"

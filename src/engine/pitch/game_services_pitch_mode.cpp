@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/game_services.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/game_services.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "engine/scoring/scoring_internal.h"

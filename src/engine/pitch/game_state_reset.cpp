@@ -15,7 +15,7 @@
 #include "engine/finder/bookkeeping.h"
 #include "engine/finder/setup.h"
 #include "engine/core/injury_stage_state.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/phrasing/earlier_at_bats.h"
 #include "engine/finder/situation.h"

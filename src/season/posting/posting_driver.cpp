@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/finder/stages.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "league/files/league_records.h"
 #include "league/loader/daily_status.h"
 #include "league/loader/team_saver.h"

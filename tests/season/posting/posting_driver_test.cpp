@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
-#include "engine/pitch/game_services_more.h"
+#include "engine/core/game_services_more.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
