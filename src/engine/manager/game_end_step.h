@@ -1,3 +1,5 @@
+// Defined in engine/pitch, which drives the pitch step; declared here so the
+// manager's turn can call it without reaching up.
 // The end of a finished game as the engine sees it: the game reports itself
 // over, and whoever plays it (the autoplay's loop, the game screen) saves the
 // clubs and closes it. The head-to-head peer is told through an interface.

@@ -1,3 +1,5 @@
+// Defined in engine/pitch, which drives the pitch step; declared here so the
+// manager's turn can call it without reaching up.
 // The step between plays: who calls the coming play, where a quick zoom
 // stops, the end of a finished game, the computer manager's moves and the
 // play-call options of a person's side. A computer offence's pitch is not
