@@ -29,8 +29,7 @@ SaveResult Save(const std::filesystem::path& chosen, std::string_view extension,
   }
   if (choice == DiskChoice::Cancel) return SaveResult::Cancelled;
 
-  // A page is made in UTF-8 already; the report text is in the code page.
-  std::string text = extension == ".htm" ? contents : platform::Cp1252ToUtf8(contents);
+  std::string text = contents;
   if (choice == DiskChoice::Append) {
     const auto old = platform::ReadWholeFile(path);
     if (!old) {
@@ -88,7 +87,8 @@ std::string ReportAsText() {
 }
 
 SaveResult SaveReportAsText(const std::filesystem::path& path, const DiskChoiceQuestion& ask) {
-  return Save(path, ".txt", ReportAsText(), true, ask);
+  // The report's lines are in the code page; a page is made in UTF-8 already.
+  return Save(path, ".txt", platform::Cp1252ToUtf8(ReportAsText()), true, ask);
 }
 
 SaveResult SaveReportAsHtml(const std::filesystem::path& path, const DiskChoiceQuestion& ask) {
