@@ -554,6 +554,26 @@ fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text,
 namespace {
 // `listedIn`, when given, is set to the folder whose current listing gave the answer.
 fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn = nullptr);
+
+// The kept answer for a listed name beside the name looked for afresh in its
+// folder on the disk: as spelt when there, else the first spelling without
+// case, else as spelt.
+void CheckListedName(std::string_view windowsPath, const ListedName& listed) {
+  std::size_t cut = windowsPath.size();
+  while (cut > 0 && !IsSeparator(windowsPath[cut - 1])) --cut;
+  const std::string name(windowsPath.substr(cut));
+  fs::path fresh = listed.folder / name;
+  struct stat st {};
+  if (::stat(fresh.c_str(), &st) != 0) {
+    std::unordered_map<std::string, std::pair<std::string, int>> names;
+    if (ScanFolder(listed.folder, names))
+      if (const auto it = names.find(FoldCase(name)); it != names.end()) fresh = listed.folder / it->second.first;
+  }
+  kept::Expect(kept::Kept::ListedNames, fresh == listed.resolved, [&] {
+    return std::string(windowsPath) + " is kept as " + listed.resolved.string() + ", its folder now gives " +
+           fresh.string();
+  });
+}
 }  // namespace
 
 fs::path HostPath(std::string_view windowsPath) {
@@ -565,6 +585,8 @@ fs::path HostPath(std::string_view windowsPath) {
     const ListedName& listed = it->second;
     LookAt(listed.folder, st);
     if (const FolderListing* listing = KeptListingOf(listed.folder); listing && listing->generation == listed.generation) {
+      if (kept::Checking()) [[unlikely]]
+        CheckListedName(windowsPath, listed);
       gKept.hostPaths.emplace(std::string(windowsPath), listed.resolved);
       return listed.resolved;
     }
