@@ -154,6 +154,22 @@ TEST(Paths, AListedNameLeftStaleIsSeenByTheCheckMode) {
   EXPECT_TRUE(testing::DiffersNamed(check.Differences(), kept::Kept::ListedNames));
 }
 
+// A folder part of a path is kept until a folder of it is found gone; one
+// another program makes in the exact spelling meanwhile is named by the
+// check mode.
+TEST(Paths, AKeptFolderPartLeftStaleIsSeenByTheCheckMode) {
+  testing::TempDrive drive;
+  const auto c = drive.Drive('C');
+  std::filesystem::create_directories(c / "Seasons");
+  EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), c / "Seasons" / "x.dat");
+  kept::CheckKeptValues check;
+  EXPECT_EQ(HostPath("C:\\seasons\\y.dat"), c / "Seasons" / "y.dat");
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  std::filesystem::create_directories(c / "seasons");
+  HostPath("C:\\seasons\\z.dat");
+  EXPECT_TRUE(testing::DiffersNamed(check.Differences(), kept::Kept::ResolvedFolders));
+}
+
 // Names a run of changes makes, moves and removes are known once the run
 // ends, with or without a change in it that failed, and a lookup that trusts
 // the folder's names finds each file as it is.
