@@ -51,6 +51,7 @@ bool SetUpPictureGame() {
   halvar::league::League().teams.GameType = "E";
   if (found < 2 || !halvar::engine::SetUpHeadlessGame(clubs[0], clubs[1], 0, 0, false)) return false;
   halvar::engine::TheGame().GameType = "E";
+  halvar::engine::TheGame().DayNight = "D";
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
 }

@@ -14,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
@@ -165,6 +166,76 @@ TEST_F(GameStartTest, TheParkPictureFallsBackForABlankNameOrADamagedFile) {
     ASSERT_EQ(StartGame(choices), GameStartOutcome::Started);
     EXPECT_EQ(league::Game().ParkImageFile, c.picture);
     EXPECT_EQ(GameStart().ParkImageKind, c.kind);
+  }
+}
+
+// What the game start tells the screen and the host, in order.
+struct ScreenView : GameStartView {
+  void StorePreferences(bool copyBothSidesChecks) override { calls += copyBothSidesChecks ? "store+ " : "store- "; }
+  void HidePreferencesWindow() override { calls += "hide "; }
+  void StopGameSounds() override { calls += "silence "; }
+  void ShowPregameFrame(bool shown) override { calls += shown ? "frame+ " : "frame- "; }
+  void ShowParkPicture(const std::string&) override { calls += "park "; }
+  void EnableSpectatorPause() override { calls += "pause "; }
+  bool PauseWatchedComputerGame() override {
+    calls += "watch ";
+    return true;
+  }
+  int ChooseOpponentSide() override { return opponent; }
+  void Beep() override { calls += "beep "; }
+  void SendGameToClient(int side) override { calls += "send" + std::to_string(side) + " "; }
+  void SendRules() override { calls += "rules "; }
+  std::string calls;
+  int opponent = 0;
+};
+
+TEST_F(GameStartTest, TheScreenAndTheHostAreToldInOrder) {
+  ASSERT_TRUE(season_.Installed());
+  namespace gs = records::game_setup;
+  struct Case {
+    const char* name;
+    const char* visitor;
+    bool underway, connected;
+    int opponent, speed, sound;
+    GameStartOutcome outcome;
+    const char* calls;
+    const char* paused;
+  } const cases[] = {
+      {"a person's game before the first pitch", "H", false, false, 0, 0, 1, GameStartOutcome::Started,
+       "store+ frame+ park pause hide ", "N"},
+      {"both computer watched at regular speed", "C", false, false, 0, 1, 1, GameStartOutcome::Started,
+       "store+ frame- park pause watch hide ", "Y"},
+      {"under way with the sound turned off", "H", true, false, 0, 0, 0, GameStartOutcome::Started,
+       "store+ silence park pause hide ", "N"},
+      {"a host whose opponent chooser was cancelled", "H", false, true, 0, 0, 1, GameStartOutcome::OpponentNotChosen,
+       "store- beep ", "N"},
+      {"a host sends the game", "H", false, true, 2, 0, 1, GameStartOutcome::Started,
+       "store- send2 frame+ park pause hide ", "N"},
+      {"a host under way sends the rules again", "H", true, true, 0, 0, 1, GameStartOutcome::Started,
+       "store- rules park pause hide ", "N"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(season_.Start(1, 2));
+    auto& g = engine::TheGame();
+    g.GameType = "E";
+    g.GameUnderway = c.underway ? "Y" : "N";
+    g.InternetConnected = c.connected ? "Y" : "N";
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::ComputerGameSpeed, static_cast<std::uint8_t>(c.speed));
+    setup.Set(gs::SoundEffectsOn, static_cast<std::uint8_t>(c.sound));
+    setup.Set(gs::NarratorPregame, std::int16_t{0});
+    ScreenView view;
+    view.opponent = c.opponent;
+    GameStartChoices choices;
+    choices.managerKind = {"", c.visitor, "C"};
+    EXPECT_EQ(StartGame(choices, view), c.outcome);
+    EXPECT_EQ(view.calls, c.calls);
+    EXPECT_EQ(g.SpectatorPaused, c.paused);
+    if (c.opponent != 0) {
+      EXPECT_EQ(g.LocalSide, 3 - c.opponent);
+      EXPECT_EQ(g.BattingSide, 1);
+    }
   }
 }
 
