@@ -1,3 +1,4 @@
+// The display's generator, seeded from the system and reseeded on a state reset.
 #include "platform/display_random.h"
 
 #include <algorithm>

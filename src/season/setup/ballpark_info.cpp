@@ -1,3 +1,4 @@
+// The ballpark window's texts from the park table, and its two in-memory repairs.
 #include "season/setup/ballpark_info.h"
 
 #include "league/files/game_globals.h"

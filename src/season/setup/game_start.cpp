@@ -1,3 +1,4 @@
+// Play! and Ok of the game preferences, in their steps' order, and "Play Ball!".
 #include "season/setup/game_start.h"
 
 #include <algorithm>
@@ -39,11 +40,11 @@ bool BothChosenComputer(const GameStartChoices& c) { return c.managerKind[1] == 
 
 bool BothComputer(const engine::GameState& g) { return g.ManagerKind[1] == "C" && g.ManagerKind[2] == "C"; }
 
-// The park picture of the pending game for the chosen kind.
-void SettleParkPicture(int kind, bool pending) {
+// The park picture of the pending game for the chosen kind, in the park's
+// configuration of the home club's season, and the park's layout for it.
+void SettleParkPicture(int kind) {
   auto& parks = league::League().parks;
-  if (pending) league::SelectParkConfiguration();
-  else parks.ParkConfiguration = 0;
+  league::SelectParkConfiguration();
   auto& globals = league::Game();
   globals.ParkImageFile = GameParkPicture(globals.ParkIndex, parks.ParkConfiguration, kind);
   league::SetGameParkLayout();
@@ -180,7 +181,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   g.SpectatorPaused = "N";
   if (pending) {
     GameStart().ParkImageKind = choices.parkPicture;
-    SettleParkPicture(choices.parkPicture, pending);
+    SettleParkPicture(choices.parkPicture);
     g.QuickZoomTarget = "N";
   }
   SettleGameEra(choices.gameEra);

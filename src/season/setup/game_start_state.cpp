@@ -1,3 +1,4 @@
+// The game start's kept values and whether the game now set up is settled.
 #include "season/setup/game_start_state.h"
 
 #include "engine/core/club_summary.h"

@@ -1,3 +1,4 @@
+// The park picture rule: the configuration's name, or Camden.JPG when unusable.
 #include "season/setup/park_picture.h"
 
 #include <filesystem>

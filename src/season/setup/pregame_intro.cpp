@@ -1,3 +1,4 @@
+// The announcer's introduction, step by step, from the clubs, starters, hitters and weather.
 #include "season/setup/pregame_intro.h"
 
 #include <cmath>

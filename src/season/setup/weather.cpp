@@ -1,3 +1,4 @@
+// The weather lists' items and handlers, and the weather's indoor mark and picture.
 #include "season/setup/weather.h"
 
 #include "engine/core/game_services.h"

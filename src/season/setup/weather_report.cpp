@@ -1,3 +1,4 @@
+// The weather report's texts and the gust rule of a fresh count.
 #include "season/setup/weather_report.h"
 
 #include <cstdlib>

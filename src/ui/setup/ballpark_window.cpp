@@ -1,3 +1,4 @@
+// The ballpark information form over the core's texts.
 #include "ui/setup/ballpark_window.h"
 
 #include <QComboBox>

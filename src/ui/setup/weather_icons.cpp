@@ -1,3 +1,4 @@
+// The weather pictures, painted: sky, sun, moon, clouds, rain, snow and a dome.
 #include "ui/setup/weather_icons.h"
 
 #include <QPainter>

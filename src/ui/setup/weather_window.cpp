@@ -1,3 +1,4 @@
+// The weather report form over the core's texts.
 #include "ui/setup/weather_window.h"
 
 #include <QFont>
