@@ -12,8 +12,9 @@
 namespace halvar::season {
 
 bool ParkPictureUsable(const std::string& name) {
-  if (name.empty() || !platform::IsPlainFileName(name)) return false;
-  const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, name));
+  const std::string& folder = league::League().folders.BallparksFolder;
+  if (name.empty() || folder.empty() || !platform::IsPlainFileName(name)) return false;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, name));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
