@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "league/loader/daily_status.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"

@@ -1,5 +1,5 @@
 // The "Default Manager" window's lists, scope and run.
-#include "league/ratings/default_manager_dialog.h"
+#include "league/windows/default_manager_dialog.h"
 
 #include "league/ratings/default_manager.h"
 #include "league/ratings/depth_charts.h"
@@ -112,6 +112,11 @@ std::string ListBox::ShownText() const {
 
 DefaultManagerWindow& DefaultManagersWindow() { return Instance(); }
 void ResetDefaultManagerWindow() { Instance() = DefaultManagerWindow{}; }
+
+void ResetDefaultManagers() {
+  ResetSavedLineupState();
+  ResetDefaultManagerWindow();
+}
 
 bool IsInningSetting(int i) {
   switch (i) {
