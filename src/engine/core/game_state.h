@@ -94,9 +94,9 @@ struct GameState : StepState,
   std::string PitchingMode;
   std::string InfieldAlignment = "NORMAL";
   std::string OutfieldAlignment = "NORMAL";
-  std::string StealOn = "N";
-  std::string SacrificeBuntOn = "N";
-  std::string IntentionalWalkOn = "N";
+  CallState StealOn = CallState::Off;
+  CallState SacrificeBuntOn = CallState::Off;
+  CallState IntentionalWalkOn = CallState::Off;
   engine::ResultCode ResultCode = engine::ResultCode::None;
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   std::string SpectatorPaused = "N";
@@ -197,9 +197,9 @@ struct GameState : StepState,
   std::string QuickZoomTarget = "N";
   BySide<std::int32_t> ComputerForOnePlay{};
   std::int32_t RegulationInnings = 9;
-  std::string HitAndRunOn = "N";
-  std::string RunAndHitOn = "N";
-  std::string SuicideSqueezeOn = "N";
+  CallState HitAndRunOn = CallState::Off;
+  CallState RunAndHitOn = CallState::Off;
+  CallState SuicideSqueezeOn = CallState::Off;
   std::string PickoffThrow = "N";
   std::int32_t TakePitchOn = 0;
   std::string InternetConnected = "N";

@@ -50,8 +50,8 @@ bool SkipUsagePenalties(const GameState& g) {
 // The routing at the end of the situational adjustments, before the stage
 // that owns it has its say.
 FinderRoute DefaultRoute(const GameState& g) {
-  if (g.SacrificeBuntOn == "Y") return FinderRoute::Bunt;
-  if (g.RunAndHitOn == "Y" || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) return FinderRoute::PitchModel;
+  if (g.SacrificeBuntOn == CallState::On) return FinderRoute::Bunt;
+  if (g.RunAndHitOn == CallState::On || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) return FinderRoute::PitchModel;
   return FinderRoute::Roll;
 }
 

@@ -221,7 +221,7 @@ bool DecidePitch() {
   double pitches = f.ExpectedPitchesPerPA;
   if (!(pitches > 1)) pitches = f.EraPitchesPerPA > 1 ? f.EraPitchesPerPA : 3.72;
   deciding /= pitches - 1;
-  if (g.HitAndRunOn == "Y") {
+  if (g.HitAndRunOn == CallState::On) {
     const int m = HitAndRunMiss(batter.Get(records::player::HitAndRunRating));
     deciding = std::pow((100.0 - m) / 100.0, 1.2);
   }

@@ -111,7 +111,7 @@ void ApplyWalkValues() {
   }
   if (hbp > 100) hbp = 100;
   if (hbp < 1) hbp = 1;
-  if (g.StealOn == "Y") hbp = 0;
+  if (g.StealOn == CallState::On) hbp = 0;
   if (year < 1980) w *= 0.97;
 
   f.WalksPer1000 = w;

@@ -62,7 +62,7 @@ void ApplyHitAndRunAndModeFactors() {
   const GameState& g = TheGame();
   const int rating = values::Batter().Get(pr::HitAndRunRating);
 
-  if (g.HitAndRunOn != "Y") {
+  if (g.HitAndRunOn != CallState::On) {
     const double h = 1 + 0.001 * (rating - 6);
     f.HitsPer1000 *= h;
     f.HomeRunsPer1000 *= h;

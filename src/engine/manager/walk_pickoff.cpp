@@ -41,7 +41,7 @@ bool SpecialBatter(const records::PlayerRecord& p) {
 
 void DecideIntentionalWalk() {
   GameState& g = G();
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = CallState::Off;
   const int batting = g.BattingSide, fielding = g.FieldingSide;
   if (!IsSide(batting) || !IsSide(fielding)) return;
   const int gate = RN(100);
@@ -178,10 +178,10 @@ void DecideIntentionalWalk() {
       if (!InningSettingReached(s, g.Inning, n)) go = false;
     }
   }
-  if (go) g.IntentionalWalkOn = "Y";
+  if (go) g.IntentionalWalkOn = CallState::On;
 
   auto veto = [&](bool yes) {
-    if (yes) g.IntentionalWalkOn = "N";
+    if (yes) g.IntentionalWalkOn = CallState::Off;
   };
   {
     const int r = RN(2);

@@ -480,7 +480,7 @@ void ResetGameState() {
   g.FirstPitchFlag = "Y";
   g.GameEndNote.clear();
 
-  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
+  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = CallState::Off;
   g.ResultCode = ResultCode::GameNotStarted;
   g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};

@@ -111,7 +111,7 @@ TEST_F(PlayLogTest, SkippedPlaysWriteNoEntry) {
   }
   SetUp();
   g.PitchingMode = "PITCHOUT";
-  g.StealOn = "Y";
+  g.StealOn = engine::CallState::On;
   StartPlayLogEntry();
   EXPECT_EQ(g.PlayLogCount, 1) << "pitchout against a steal";
 }

@@ -2,6 +2,7 @@
 // errors of a head-to-head chances call, and calls that must not decide a play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "formulas/random.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -44,13 +46,16 @@ TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
   Finder().PlayRoll = 7;
   g.PlayLogCount = 3;
   g.InitialResultCode = Single;
-  g.StealOn = "N";
-  const std::string calls = g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn;
+  g.StealOn = engine::CallState::Off;
+  const auto callsOf = [](const GameState& s) {
+    return std::array{s.StealOn, s.HitAndRunOn, s.SacrificeBuntOn, s.IntentionalWalkOn};
+  };
+  const auto calls = callsOf(g);
   ChancesCall();
   EXPECT_EQ(g.ResultCode, GroundBall);
   EXPECT_EQ(Finder().PlayRoll, 7);
   EXPECT_EQ(g.PlayLogCount, 3);
-  EXPECT_EQ(g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn, calls);
+  EXPECT_EQ(callsOf(g), calls);
   EXPECT_EQ(g.InitialResultCode, None);
   EXPECT_GT(Finder().HitsPer1000, 0);
   EXPECT_GT(Finder().WalksPer1000, 0);
@@ -60,7 +65,7 @@ TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
 
 TEST_F(FinderFrameTest, ChancesOnlyWithABuntCalledEndsAtTheChancesExit) {
   GameState& g = TheGame();
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   g.ResultCode = Ball;
   g.PlayLogCount = 2;
   ChancesCall();
@@ -197,7 +202,7 @@ TEST_F(FinderFrameTest, MiscellaneousDelay) {
     g.Inning = c.inning;
     g.Balls = c.balls;
     g.Strikes = 0;
-    g.SacrificeBuntOn = c.bunt;
+    g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     g.InternetConnected = c.online;
     g.ResultCode = GroundBall;
     formulas::QueueRandomValues({0.0, 0.0});  // formulas::RandomNumber(2000) = 1, formulas::RandomNumber(3) = 1

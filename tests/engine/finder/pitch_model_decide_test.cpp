@@ -2,6 +2,7 @@
 // decision, and the ball, strike and foul of a pitch that does not decide.
 #include "engine/finder/pitch_model_fixture.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 #include <cmath>
 #include <map>
@@ -130,7 +131,7 @@ TEST_F(PitchDecision, HitAndRunAndPitchingModeSetTheDecidingChance) {
     SCOPED_TRACE(std::string(c.hitAndRun) + std::to_string(c.rating) + c.mode);
     SetUp();
     F().ChancesOnly = "Y";
-    G().HitAndRunOn = c.hitAndRun;
+    G().HitAndRunOn = halvar::testing::CallOf(c.hitAndRun);
     G().PitchingMode = c.mode;
     Batter().Set(records::player::HitAndRunRating, c.rating);
     DecidePitch();

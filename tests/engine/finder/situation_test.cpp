@@ -3,6 +3,7 @@
 #include "engine/finder/situation_fixture.h"
 
 #include "engine/finder/situation.h"
+#include "support/calls.h"
 
 #include <cmath>
 #include <random>
@@ -152,7 +153,7 @@ TEST_F(SituationTest, AlignmentFactors) {
     G().InfieldAlignment = c.infield;
     G().OutfieldAlignment = c.outfield;
     G().BatterHand = c.hand;
-    G().SacrificeBuntOn = c.bunt;
+    G().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     SetValues({300, 40, 10, 20, 80, 8, 150});
     ApplyAlignmentAndRoute();
     ExpectValues({300 * c.hits, 40 * c.doubles, 10 * c.triples, 20, 80, 8, 150});
@@ -172,8 +173,8 @@ TEST_F(SituationTest, RoutingToBuntPitchModelOrRoll) {
       {"N", "N", 0, 1, FinderRoute::PitchModel},
   };
   for (const Case& c : cases) {
-    G().SacrificeBuntOn = c.bunt;
-    G().RunAndHitOn = c.runAndHit;
+    G().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
+    G().RunAndHitOn = halvar::testing::CallOf(c.runAndHit);
     G().PitchByPitchMode = c.pitchByPitch;
     G().TakePitchOn = c.take;
     ApplyAlignmentAndRoute();

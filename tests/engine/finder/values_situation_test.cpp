@@ -8,6 +8,7 @@
 
 #include "engine/finder/values_fixture.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(SituationValuesTest, HitAndRunFactor) {
   };
   for (const Case& c : cases) {
     Base();
-    G().HitAndRunOn = c.on;
+    G().HitAndRunOn = halvar::testing::CallOf(c.on);
     BatterRecord().Set(pr::HitAndRunRating, c.rating);
     G().PitchByPitchMode = c.pitchByPitch;
     G().Balls = c.balls;

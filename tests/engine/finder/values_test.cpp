@@ -9,6 +9,7 @@
 #include "engine/finder/values_fixture.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(MatchupValuesTest, HitBatterValueStaysWithinItsBoundsAndIsZeroOnASteal) {
   for (Case c : {Case{0, "N", 1}, Case{400, "N", 100}, Case{10, "Y", 0}, Case{400, "Y", 0}}) {
     F().BatterWorkingLine = {.AtBats = 500, .Walks = 50, .HitByPitch = c.batterHbp};
     F().PitcherWorkingLine = {.AtBats = 100, .Walks = 10, .HitByPitch = 50};
-    G().StealOn = c.steal;
+    G().StealOn = halvar::testing::CallOf(c.steal);
     ApplyWalkValues();
     EXPECT_EQ(F().HitByPitchPer1000, c.expected) << c.batterHbp << " " << c.steal;
   }

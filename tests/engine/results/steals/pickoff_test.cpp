@@ -86,7 +86,7 @@ TEST_F(PickoffTest, APickoffAtEachBaseIsThePitchersAssistAndTheCoveringFieldersP
 
 TEST_F(PickoffTest, ARunnerSentOnTheStealIsCaughtStealingWhenPickedOff) {
   Throw({.first = 7});
-  G().StealOn = "Y";
+  G().StealOn = engine::CallState::On;
   G().RunnersGoing[1] = 1;
   // The steal's pickoff roll alone, the human-defence draws, then a runner
   // who broke: "Gray took off!", the long telling and the tag at second.
