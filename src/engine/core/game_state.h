@@ -91,7 +91,7 @@ struct GameState : StepState,
   std::string GameDoneShown = "N";
   std::string GameUnderway = "N";
   std::string PlayCall;
-  std::string PitchingMode;
+  engine::PitchingMode PitchingMode = engine::PitchingMode::None;
   std::string InfieldAlignment = "NORMAL";
   std::string OutfieldAlignment = "NORMAL";
   CallState StealOn = CallState::Off;

@@ -21,6 +21,10 @@ namespace halvar::engine {
 // run-and-hit, a squeeze play, an intentional walk): off, or on.
 enum class CallState : std::uint8_t { Off, On };
 
+// How the pitcher works the coming pitch, as his manager chose it; None until
+// a manager has chosen.
+enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
+
 // A text or a table of texts back to empty, keeping the room the texts hold.
 inline void ClearKeepingRoom(std::string& text) { text.clear(); }
 template <class T, std::size_t N>

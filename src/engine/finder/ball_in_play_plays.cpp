@@ -103,7 +103,7 @@ void HiddenBall() {
 // Step 6: the catcher throws behind the runner on first.
 void CatcherPickoff() {
   GameState& g = TheGame();
-  if (g.PitchingMode == "PICKOFF") return;
+  if (g.PitchingMode == PitchingMode::Pickoff) return;
   if (g.TakePitchOn == 1) {
     const int r = formulas::RandomNumber(100);
     if (r <= 99) return;
@@ -128,7 +128,7 @@ void CatcherPickoff() {
 // Step 7: a foul ball off the catcher's mask.
 void FoulOffMask() {
   GameState& g = TheGame();
-  if (g.PitchingMode == "PICKOFF") return;
+  if (g.PitchingMode == PitchingMode::Pickoff) return;
   if (CountEndedPitch()) return;
   league::TeamLoader().PlayerIndex = FielderIndex(2);
   const int r = formulas::RandomNumber(1000);

@@ -124,7 +124,7 @@ void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
   }
 
   if (g.StealOn == CallState::On && g.Balls == walkLess1) g.Balls = walkLess1 - 1;
-  if (g.PitchingMode == "PITCHOUT") g.Balls = g.Strikes = 0;
+  if (g.PitchingMode == PitchingMode::Pitchout) g.Balls = g.Strikes = 0;
   if (code == ResultCode::HitByPitch && f.ThrowingAtBatter == 1) g.Balls = g.Strikes = 0;
   if ((g.RunAndHitOn == CallState::On && g.Strikes == strikeoutLess1) || g.HitAndRunOn == CallState::On) g.Strikes = DrawBelow(strikeoutLess1);
   if (f.OwnStealRisky == 1) {

@@ -225,10 +225,10 @@ bool DecidePitch() {
     const int m = HitAndRunMiss(batter.Get(records::player::HitAndRunRating));
     deciding = std::pow((100.0 - m) / 100.0, 1.2);
   }
-  if (g.PitchingMode == "AROUND") {
+  if (g.PitchingMode == PitchingMode::Around) {
     strike *= 0.7;
     deciding *= 0.7;
-  } else if (g.PitchingMode == "AGGRESSIVE") {
+  } else if (g.PitchingMode == PitchingMode::Aggressive) {
     strike *= 1.2;
     deciding *= 1.2;
   }

@@ -104,14 +104,14 @@ void ApplyHitAndRunAndModeFactors() {
     f.StrikeoutsPer1000 /= m;
   }
 
-  if (g.PitchingMode == "AROUND") {
+  if (g.PitchingMode == PitchingMode::Around) {
     f.HitsPer1000 *= 0.8;
     f.HomeRunsPer1000 *= 0.3;
     f.TriplesPer1000 *= 0.5;
     f.DoublesPer1000 *= 0.5;
     f.WalksPer1000 = f.WalksPer1000 * 2.5 + 150;
     f.StrikeoutsPer1000 *= 0.1;
-  } else if (g.PitchingMode == "AGGRESSIVE") {
+  } else if (g.PitchingMode == PitchingMode::Aggressive) {
     f.HitsPer1000 *= 1.2;
     f.HomeRunsPer1000 *= 1.3;
     f.TriplesPer1000 *= 1.2;

@@ -271,7 +271,7 @@ void RunStepEpilogue() {
   if (!Quick()) TheAfterPlayView().RefreshGameScreen();
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
-  g.PitchingMode = "NORMAL";
+  g.PitchingMode = PitchingMode::Normal;
   g.PickoffThrow = "N";
   if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
   if (g.GameOver != "Y") {

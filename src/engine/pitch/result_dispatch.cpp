@@ -311,7 +311,7 @@ void PlayResultCode() {
       PlayBadBunt();
       break;
     case Pickoff:
-      g.PitchingMode = "PICKOFF";
+      g.PitchingMode = PitchingMode::Pickoff;
       CallResultProcedure(code);
       break;
     case Pitchout:
@@ -384,7 +384,7 @@ bool CallResultProcedure(ExtraProcedure which) { return CallSlot(Slot(which), Ex
 
 void ApplyResultRewrites() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn == CallState::On) g.ResultCode = Pitchout;
+  if (g.PitchingMode == PitchingMode::Pitchout && g.SacrificeBuntOn == CallState::On) g.ResultCode = Pitchout;
   if ((g.ResultCode == StrikeoutReached || g.ResultCode == StrikeoutReachedSecond) && g.RunnerOnBase[1] > 0 &&
       g.Outs < 2)
     g.ResultCode = Strikeout;

@@ -52,8 +52,8 @@ bool AsksResultFinder() {
   bool asks = true;
   if (g.IntentionalWalkOn == CallState::On) asks = false;
   if (g.StealOn == CallState::On && g.HitAndRunOn == CallState::Off && g.RunAndHitOn == CallState::Off) asks = false;
-  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") asks = false;
-  if (g.PitchingMode == "PICKOFF") asks = false;
+  if (RunnersPlay() && g.PitchingMode == PitchingMode::Pitchout) asks = false;
+  if (g.PitchingMode == PitchingMode::Pickoff) asks = false;
   if (g.SuicideSqueezeOn == CallState::On) asks = true;
   return asks;
 }
@@ -111,7 +111,7 @@ void RunningPlaysAgainstResult() {
     else
       g.StealOn = CallState::Off;
   }
-  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") {
+  if (RunnersPlay() && g.PitchingMode == PitchingMode::Pitchout) {
     g.RunnersGoing[1] = 1;
     g.StealOn = CallState::On;
   }
@@ -144,7 +144,7 @@ void PlaySteal() {
   g.StealLeadBase = HighestBaseGoing();
   const std::size_t lead = Index(std::clamp(g.StealLeadBase, 0, 3));
   g.RunnerBreaksEarly = "N";
-  if (g.PitchingMode == "PICKOFF") g.StealSuccessChance[lead] = 0;
+  if (g.PitchingMode == PitchingMode::Pickoff) g.StealSuccessChance[lead] = 0;
   if (formulas::RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = "Y";
   const int r10 = formulas::RandomNumber(10);
   if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = "N";
@@ -162,7 +162,7 @@ void PlaySteal() {
     const int r5 = formulas::RandomNumber(5);
     if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = "N";  // a right-hander keeps a fifth of them
   }
-  if (g.PitchingMode == "PICKOFF") {
+  if (g.PitchingMode == PitchingMode::Pickoff) {
     g.PickoffThrow = "Y";
     g.ResultCode = Pickoff;
   }
@@ -170,7 +170,7 @@ void PlaySteal() {
 
 void PlayPitchoutCall() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != CallState::On) g.ResultCode = Pitchout;
+  if (g.PitchingMode == PitchingMode::Pitchout && g.SacrificeBuntOn != CallState::On) g.ResultCode = Pitchout;
   const bool nobodyRunning = g.ResultCode == Pitchout && !RunnersPlay() && g.StealOn != CallState::On && g.SacrificeBuntOn != CallState::On;
   const int r300 = formulas::RandomNumber(300);
   if (nobodyRunning && r300 == 1) g.ResultCode = WildPitch;
@@ -190,7 +190,7 @@ void CheckRunnerJump() {
   auto& g = TheGame();
   const bool straightSteal = g.StealOn == CallState::On && g.HitAndRunOn != CallState::On && g.RunAndHitOn != CallState::On;
   if (!straightSteal || g.PickoffThrow == "Y" || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
-      g.PitchingMode == "PITCHOUT")
+      g.PitchingMode == PitchingMode::Pitchout)
     return;
   g.CurrentBase = 1;
   const auto* runner = SidePlayer(g.BattingSide, g.RunnerOnBase[1]);
@@ -238,7 +238,7 @@ void DecideThePitch() {
   g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
   if (g.InfieldAlignment.empty()) g.InfieldAlignment = "NORMAL";
   if (!AsksResultFinder()) {
-    if (g.PitchingMode == "PICKOFF") PlayCalledPickoff();
+    if (g.PitchingMode == PitchingMode::Pickoff) PlayCalledPickoff();
     return;
   }
   FillMissingPlayers();

@@ -57,7 +57,7 @@ void AddNoJumpLines() {
 
 void AddPitchoutLines() {
   auto& g = TheGame();
-  if (g.PitchingMode != "PITCHOUT") return;
+  if (g.PitchingMode != PitchingMode::Pitchout) return;
   if (g.SacrificeBuntOn == CallState::On) {
     g.PitchoutBuntSquared = 1;
     const std::string batter = BatterNameText();
@@ -92,8 +92,8 @@ bool RunnersGoingAnnounced() {
   const bool runnersPlay = g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On;
   bool announce = false;
   if (g.PickoffThrow != "Y" && g.StealOn == CallState::On) announce = true;
-  if (runnersPlay && g.PitchingMode != "PICKOFF") announce = true;
-  if (runnersPlay && g.PitchingMode == "PITCHOUT") {
+  if (runnersPlay && g.PitchingMode != PitchingMode::Pickoff) announce = true;
+  if (runnersPlay && g.PitchingMode == PitchingMode::Pitchout) {
     g.StealOn = CallState::On;
     announce = true;
   }

@@ -132,7 +132,7 @@ TEST_F(PitchDecision, HitAndRunAndPitchingModeSetTheDecidingChance) {
     SetUp();
     F().ChancesOnly = "Y";
     G().HitAndRunOn = halvar::testing::CallOf(c.hitAndRun);
-    G().PitchingMode = c.mode;
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     Batter().Set(records::player::HitAndRunRating, c.rating);
     DecidePitch();
     EXPECT_NEAR(F().DecidingPitchChance, c.deciding, 1e-12);

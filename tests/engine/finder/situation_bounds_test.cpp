@@ -3,6 +3,7 @@
 #include "engine/finder/situation_fixture.h"
 
 #include "records/era_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine::testing_situation {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(SmallSamplesTest, WalkCapsDependOnThePitchingMode) {
   const Case cases[] = {{"AROUND", 0.1, 600}, {"NORMAL", 0.5, 500}, {"NORMAL", 0.1, 350}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    G().PitchingMode = c.mode;
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     F().BatterWalkRate = c.walkRate;
     SetValues({300, 40, 5, 10, 600, 8, 150});
     QueueCommonDraws();

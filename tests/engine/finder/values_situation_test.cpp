@@ -156,7 +156,7 @@ TEST_F(SituationValuesTest, PitchingModes) {
   };
   for (const Case& c : cases) {
     Base();
-    G().PitchingMode = c.mode;
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     ApplyHitAndRunAndModeFactors();
     EXPECT_NEAR(F().HitsPer1000, c.h, 1e-9) << c.mode;
     EXPECT_NEAR(F().HomeRunsPer1000, c.hr, 1e-9) << c.mode;

@@ -474,7 +474,7 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
 
 TEST_F(PhrasePickerTest, ABuntOnAPickoffSetsOnlyTheCount) {
   auto& game = TheGame();
-  game.PitchingMode = "PICKOFF";
+  game.PitchingMode = engine::PitchingMode::Pickoff;
   game.StrikesForStrikeout = 3;
   QueueDraws({{2, 2}});
   PhraseBunt();

@@ -89,9 +89,9 @@ TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
 }
 
 TEST_F(ResultDispatchTest, PickoffPlaysInPickoffMode) {
-  TheGame().PitchingMode = "NORMAL";
+  TheGame().PitchingMode = engine::PitchingMode::Normal;
   Dispatch(Pickoff);
-  EXPECT_EQ(TheGame().PitchingMode, "PICKOFF");
+  EXPECT_EQ(TheGame().PitchingMode, engine::PitchingMode::Pickoff);
   EXPECT_EQ(played, std::vector<std::string>{"PICKOFF"});
 }
 
@@ -115,7 +115,7 @@ TEST_F(ResultDispatchTest, UncaughtThirdStrikeWithFirstTakenIsAStrikeout) {
 
 TEST_F(ResultDispatchTest, PitchoutAgainstABuntIsAPitchout) {
   auto& g = TheGame();
-  g.PitchingMode = "PITCHOUT";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
   g.SacrificeBuntOn = engine::CallState::On;
   Dispatch(GoodBunt);
   EXPECT_EQ(played, std::vector<std::string>{"PITCHOUT"});

@@ -125,7 +125,7 @@ TEST_F(PitchCallsTest, ASuicideSqueezeAgainstAPitchoutStillAsksTheFinder) {
   g.SuicideSqueezeOn = engine::CallState::On;
   g.StealOn = engine::CallState::On;
   g.RunnersGoing[3] = 1;
-  g.PitchingMode = "PITCHOUT";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
   scripted = {Ball};
   Decide();
   EXPECT_EQ(finderCalls, 1);
@@ -134,7 +134,7 @@ TEST_F(PitchCallsTest, ASuicideSqueezeAgainstAPitchoutStillAsksTheFinder) {
 
 TEST_F(PitchCallsTest, CalledPickoffBalks) {
   auto& g = TheGame();
-  g.PitchingMode = "PICKOFF";
+  g.PitchingMode = engine::PitchingMode::Pickoff;
   PutRunner(1, 5);
   PutRunner(3, 6);
   // No real balks: b is 0 and no roll makes a balk.
@@ -188,7 +188,7 @@ TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
 TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitchout) {
   for (int v = 1; v <= 10; ++v) league::League().phrases.PlayByPlayPhrases.Set(386, static_cast<std::size_t>(v), " he pitches out ");
   auto& g = TheGame();
-  g.PitchingMode = "PITCHOUT";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
   g.SacrificeBuntOn = engine::CallState::On;
   scripted = {Ball};
   QueueNumbers({{2, 300}, {1, 10}, {2, 3}, {1, 10}});
@@ -250,7 +250,7 @@ TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
     auto& g = TheGame();
     g.StealOn = halvar::testing::CallOf(c.steal);
     g.HitAndRunOn = halvar::testing::CallOf(c.hitAndRun);
-    g.PitchingMode = c.mode;
+    g.PitchingMode = halvar::testing::ModeOf(c.mode);
     g.IntentionalWalkOn = halvar::testing::CallOf(c.walk);
     g.Balls = c.balls;
     g.Strikes = c.strikes;

@@ -220,14 +220,14 @@ TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
     for (int seed = 1; seed <= 10; ++seed) {
       InGame(c.s);
       G().DefenseDecider = "C";
-      G().PitchingMode = "PITCHOUT";
+      G().PitchingMode = engine::PitchingMode::Pitchout;
       G().PitchByPitchMode = 0;
       Flag(1, 3, pr::BaseRunningRating, 10);
       P(1, 3).BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{80});
       c.arrange();
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecidePickoff();
-      EXPECT_EQ(G().PitchingMode, c.mode);
+      EXPECT_EQ(G().PitchingMode, halvar::testing::ModeOf(c.mode));
     }
   }
 }
@@ -244,7 +244,7 @@ TEST_F(DecisionsTest, APickoffOfAFastRunnerIsTriedAboutHalfTheTime) {
     RealBatting(1, 3, 500, 150);
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     engine::DecidePickoff();
-    if (G().PitchingMode == "PICKOFF") {
+    if (G().PitchingMode == engine::PitchingMode::Pickoff) {
       ++throws;
       EXPECT_EQ(engine::SharedPlay().PickoffTargetBase, 1);
     }

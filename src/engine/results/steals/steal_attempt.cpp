@@ -43,7 +43,7 @@ int& Chance(int base) { return G().StealSuccessChance[Z(base)]; }
 int& PlayBase() { return SharedPlay().PlayBase; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1; }
 bool RunnersPlay() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
-bool PitchedOut() { return G().PitchingMode == "PITCHOUT"; }
+bool PitchedOut() { return G().PitchingMode == PitchingMode::Pitchout; }
 bool Squeeze() { return G().SuicideSqueezeOn == CallState::On; }
 
 // The runner on third breaks late: held back in the runners-going lines, or

@@ -377,7 +377,7 @@ void TellSafeCall() {
 // The runner from third on a squeezed pitchout with the bases loaded.
 void RedecideSqueezedRunner() {
   const auto& g = G();
-  if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != CallState::On || g.PitchingMode != "PITCHOUT") return;
+  if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != CallState::On || g.PitchingMode != PitchingMode::Pitchout) return;
   Safe() = R(100) <= RunningRating(g.BattingSide, g.RunnerOnBase[3]) ? "Y" : "N";
 }
 

@@ -27,7 +27,7 @@ class PickoffTest : public testing::StealTest {
   void Throw(BaseOut s) {
     s.resultCode = ResultCode::Pickoff;
     Situation(s);
-    G().PitchingMode = "PICKOFF";
+    G().PitchingMode = engine::PitchingMode::Pickoff;
     G().StealAttempt = {0, 1, 1, 1};  // every runner a threat
     G().InningOrdinal = "1st";
     P(2, 1).Set(pr::HoldRating, std::uint8_t{10});

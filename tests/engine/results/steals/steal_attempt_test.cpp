@@ -35,7 +35,7 @@ class StealAttemptTest : public testing::StealTest {
     auto& g = G();
     g.StealOn = engine::CallState::On;
     for (char c : going) g.RunnersGoing[Z(c - '0')] = 1;
-    if (pitchout) g.PitchingMode = "PITCHOUT";
+    if (pitchout) g.PitchingMode = engine::PitchingMode::Pitchout;
     g.InningOrdinal = "1st";
   }
 
