@@ -195,15 +195,15 @@ void MatchupDraws::Restore() const {
 
 engine::ResultCode MatchupDraws::Draw() {
   Restore();
-  engine::Finder().ChancesOnly = "N";
+  engine::Finder().ChancesOnly = engine::FinderCall::Play;
   engine::FindResult();
   return engine::TheGame().ResultCode;
 }
 
 void ComputeChances() {
-  engine::Finder().ChancesOnly = "Y";
+  engine::Finder().ChancesOnly = engine::FinderCall::ChancesOnly;
   engine::FindResult();
-  engine::Finder().ChancesOnly = "N";
+  engine::Finder().ChancesOnly = engine::FinderCall::Play;
 }
 
 std::map<engine::ResultCode, int> DrawMatchup(int draws) {

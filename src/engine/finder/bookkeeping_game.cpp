@@ -91,7 +91,7 @@ int SeasonYearOfGame() {
 void ComputeTimeOfGame() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  if (league::Session().InternetGame == "Y" || f.ChancesOnly == "Y") return;
+  if (league::Session().InternetGame == "Y" || f.ChancesOnly == FinderCall::ChancesOnly) return;
 
   int total = 0;
   for (int side = 1; side <= 2; ++side) {

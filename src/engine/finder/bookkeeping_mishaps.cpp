@@ -93,7 +93,7 @@ void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& 
   if (year < 1890 + r10 && year == battingYear) pb *= 6;
   pb *= 1.05;
 
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const int r5 = formulas::RandomNumber(5);
     const int r2 = formulas::RandomNumber(2);
     const int r10b = formulas::RandomNumber(10);
@@ -135,7 +135,7 @@ void CheckWildPitch(GameState& g, FinderState& f, const records::PlayerRecord& p
   const double replayOuts = replay.Get(pl::OutsPitched);
 
   double wp = realWild;
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const int r3 = formulas::RandomNumber(3);
     const int r10 = formulas::RandomNumber(10);
     const int r100 = formulas::RandomNumber(100);

@@ -20,7 +20,7 @@
 namespace halvar::engine {
 
 namespace {
-bool IsChancesOnly() { return Finder().ChancesOnly == "Y"; }
+bool IsChancesOnly() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
 
 // Step 3: the before-play copies both modes refresh.
 void TakeBeforePlayCopies() {

@@ -20,7 +20,7 @@ namespace pl = records::pitching_line;
 
 namespace {
 
-bool ChancesOnlyCall() { return Finder().ChancesOnly == "Y"; }
+bool ChancesOnlyCall() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
 
 bool AlternateReality() {
   return league::League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;

@@ -129,7 +129,7 @@ void ApplySituationAdjustments() {
   const records::LeagueRulesRecord& rules = league::League().rules.LeagueRules;
 
   // Runners on base (real play only: the chance grid shows the values without them).
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const bool empty = g.BasesOccupied.empty();
     const double hitters = empty ? 1.03 : 0.97;
     f.DoublesPer1000 *= hitters;

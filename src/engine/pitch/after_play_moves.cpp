@@ -54,7 +54,7 @@ void RunTicker() {
   if (g.PlayCallTurn != "DEFENSE") return;
   const bool league = g.GameType != "E" && RuleValue(lr::Ticker) == 1;
   const int r4 = formulas::RandomNumber(4);
-  if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != "Y" &&
+  if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != FinderCall::ChancesOnly &&
       (r4 == 1 || HalfInningJustBegun() || TotalRuns() != g.TickerRunsSeen))
     WriteTickerRecord();
   g.TickerRunsSeen = TotalRuns();

@@ -29,7 +29,7 @@ namespace {
 
 // The finder's whole result for the pitch, not only the chances.
 void FindWholeResult() {
-  Finder().ChancesOnly = "N";
+  Finder().ChancesOnly = FinderCall::Play;
   FindResult();
 }
 

@@ -157,9 +157,9 @@ TEST_F(TimeOfGameTest, PitchesAndEraGiveTheLength) {
 
 TEST_F(TimeOfGameTest, ChancesOnlyAndInternetGamesLeaveItAlone) {
   f.TimeOfGameMinutes = 33;
-  f.ChancesOnly = "Y";
+  f.ChancesOnly = engine::FinderCall::ChancesOnly;
   ComputeTimeOfGame();
-  f.ChancesOnly = "N";
+  f.ChancesOnly = engine::FinderCall::Play;
   league::Session().InternetGame = "Y";
   ComputeTimeOfGame();
   EXPECT_EQ(f.TimeOfGameMinutes, 33);

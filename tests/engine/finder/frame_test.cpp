@@ -30,12 +30,12 @@ class FinderFrameTest : public halvar::testing::FreshStateTest {
     TheGame().PitchByPitchMode = 0;
   }
   void TearDown() override {
-    Finder().ChancesOnly = "N";
+    Finder().ChancesOnly = engine::FinderCall::Play;
   }
   static void ChancesCall() {
-    Finder().ChancesOnly = "Y";
+    Finder().ChancesOnly = engine::FinderCall::ChancesOnly;
     FindResult();
-    Finder().ChancesOnly = "N";
+    Finder().ChancesOnly = engine::FinderCall::Play;
   }
   halvar::testing::SeasonGame season_;
 };
@@ -81,12 +81,12 @@ TEST_F(FinderFrameTest, ReplayChallengeWindowChangesNothing) {
   g.BasesBeforePlay = "kept";
   g.ResultCode = FlyOut;
   f.HitsPer1000 = -1;
-  for (const char* mode : {"Y", "N"}) {
+  for (const FinderCall mode : {FinderCall::ChancesOnly, FinderCall::Play}) {
     f.ChancesOnly = mode;
     FindResult();
-    EXPECT_EQ(g.BasesBeforePlay, "kept") << mode;
-    EXPECT_EQ(g.ResultCode, FlyOut) << mode;
-    EXPECT_EQ(f.HitsPer1000, -1) << mode;
+    EXPECT_EQ(g.BasesBeforePlay, "kept") << static_cast<int>(mode);
+    EXPECT_EQ(g.ResultCode, FlyOut) << static_cast<int>(mode);
+    EXPECT_EQ(f.HitsPer1000, -1) << static_cast<int>(mode);
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
   GameState& g = TheGame();
   g.ResultCode = None;
   const int log = g.PlayLogCount;
-  Finder().ChancesOnly = "N";
+  Finder().ChancesOnly = engine::FinderCall::Play;
   FindResult();
   EXPECT_FALSE(g.ResultCode == None);
   EXPECT_NE(g.ResultCode, GameNotStarted);

@@ -175,7 +175,7 @@ class SmallSamplesTest : public SituationTest {
     SetLine(Pitcher().PitchingAllowed(4), {400, 100, 20, 3, 10, 40, 80, 4});
     F().PitcherSample = 440;
     F().PitcherUse = 100;
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
   }
   // The two draws every call makes: formulas::RandomNumber(10), then formulas::RandomNumber(50).
   static void QueueCommonDraws(int d10 = 10, int d50 = 50) { QueueDraws({{d10, 10}, {d50, 50}}); }
@@ -273,8 +273,8 @@ TEST_F(SmallSamplesTest, BuntRatings) {
 
 TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
   Batter().Set(pr::BaseRunningRating, 10);
-  for (const char* mode : {"Y", "N"}) {
-    SCOPED_TRACE(mode);
+  for (const engine::FinderCall mode : {engine::FinderCall::ChancesOnly, engine::FinderCall::Play}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     F().ChancesOnly = mode;
     F().PitcherSample = 100;  // never under the random cap of a thin sample
     SetValues({300, 40, 10, 20, 80, 8, 150});
@@ -282,7 +282,7 @@ TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
     formulas::ResetRandomDrawCount();
     QueueDraws({{10, 10}, {50, 50}, {4, 4}});
     ApplySmallSamplesAndRunning();
-    if (std::string(mode) == "Y") {
+    if (mode == engine::FinderCall::ChancesOnly) {
       EXPECT_EQ(formulas::RandomDrawCount(), 2u);
       ExpectValues({300, 40, 10, 20, 80, 8, 150});
     } else {
@@ -296,7 +296,7 @@ TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
 }
 
 TEST_F(SmallSamplesTest, ThinPitcherSampleGetsRandomCapsInRealPlay) {
-  F().ChancesOnly = "N";
+  F().ChancesOnly = engine::FinderCall::Play;
   F().PitcherSample = 30;
   struct Case {
     int draw;

@@ -325,13 +325,13 @@ TEST_F(SituationFactorsTest, RunnersOnBaseCountInRealPlayOnly) {
   for (const Case& c : cases) {
     G().BasesOccupied = c.bases;
     G().RunnerOnBase[1] = c.bases.find('1') != std::string::npos ? 5 : 0;
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     Base();
     ApplySituationAdjustments();
     const double doubles = F().DoublesPer1000;
     const double homeRuns = F().HomeRunsPer1000;
     const double walks = F().WalksPer1000;
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
     Base();
     ApplySituationAdjustments();
     EXPECT_NEAR(F().DoublesPer1000, doubles * c.power, 1e-9) << c.bases;

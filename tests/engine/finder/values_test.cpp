@@ -184,16 +184,16 @@ class HitBatterPacingTest : public MatchupValuesTest {
     BatterRecord().RealBattingTotals().Set(bl::HitByPitch, 10);  // real rate 0.02
     BatterRecord().BattingVsLeft(2).Set(bl::AtBats, 40);
     BatterRecord().BattingVsRight(2).Set(bl::AtBats, 60);
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     ApplyWalkValues();
     unpaced = F().HitByPitchPer1000;
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
   }
   double unpaced = 0;
 };
 
 TEST_F(HitBatterPacingTest, ChancesOnlyCallDrawsNothing) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   formulas::ResetRandomDrawCount();
   ApplyWalkValues();
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
