@@ -58,6 +58,7 @@ std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r
     if (a.rfind("--", 0) == 0) {
       if (i + 1 >= args.size()) return a + " needs a value";
       const std::string v = args[++i];
+      if (a != "--bases" && !AllDigits(v)) return a + " takes a whole number, not '" + v + "'";
       const int n = std::atoi(v.c_str());
       if (a == "--park") r.park = n;
       else if (a == "--inning") r.inning = n;

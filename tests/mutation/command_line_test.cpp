@@ -74,6 +74,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"versus", "NYA"}, 2, "two clubs or more"},
       {{"play-game", "NYA", "0"}, 2, "no club '0'"},
       {{"chances", "NY", "Ruth", "1", "Ruffing"}, 2, "no club 'NY'"},
+      {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number, not 'two'"},
       {{"standings", "AL"}, 2, "standings takes no arguments"},
       {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
       {{"no-such-command"}, 2, "unknown command 'no-such-command'"},
