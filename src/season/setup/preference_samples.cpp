@@ -69,4 +69,26 @@ bool LogoUsable(std::string_view logoName, long long fileSize) {
   return fileSize >= kSmallestPicture;
 }
 
+int ParkEffectYear(int homeYear, int pitcherYear) {
+  constexpr int kFirstShown = 1880, kLastShown = 2050;
+  if (homeYear == pitcherYear + 1 && pitcherYear > 0) homeYear = pitcherYear;
+  const bool inRange = homeYear >= kFirstShown && homeYear <= kLastShown && pitcherYear >= kFirstShown &&
+                       pitcherYear <= kLastShown;
+  return inRange ? homeYear : 0;
+}
+
+ParkEffects ParkEffectsIn(const records::ParkRecord& park, int year) {
+  namespace pk = records::park;
+  constexpr int kNeutral = 100;
+  ParkEffects e;
+  e.infieldErrors = park.Get(pk::InfieldErrorsFactor, static_cast<std::size_t>(year)) - kNeutral;
+  for (int hand = 1; hand <= 2; ++hand) {
+    e.hits[hand] = park.Get(pk::HitsFactor(hand, year)) - kNeutral;
+    e.doubles[hand] = park.Get(pk::DoublesFactor(hand, year)) - kNeutral;
+    e.triples[hand] = park.Get(pk::TriplesFactor(hand, year)) - kNeutral;
+    e.homeRuns[hand] = park.Get(pk::HomeRunsFactor(hand, year)) - kNeutral;
+  }
+  return e;
+}
+
 }  // namespace halvar::season

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "records/game_setup_record.h"
+#include "records/park_record.h"
 
 namespace halvar::season {
 
@@ -34,5 +35,18 @@ ChalkboardSample SampleChalkboardIcon(const records::GameSetupRecord& setup);
 // picture's ending, no folder in it, six characters or more, and a file of
 // at least 50 bytes (`fileSize`, -1 when it is missing).
 bool LogoUsable(std::string_view logoName, long long fileSize);
+
+// The season whose park effects the window shows: the home club's year, or
+// the fielding pitcher's real year when the club's is the one after it; 0
+// when either lies outside the park tables' years shown (1880 to 2050).
+int ParkEffectYear(int homeYear, int pitcherYear);
+
+// A park's effects in a season as percentages above or below neutral, by
+// batter's hand (1 left, 2 right).
+struct ParkEffects {
+  int infieldErrors = 0;
+  int hits[3]{}, doubles[3]{}, triples[3]{}, homeRuns[3]{};
+};
+ParkEffects ParkEffectsIn(const records::ParkRecord& park, int year);
 
 }  // namespace halvar::season

@@ -341,5 +341,25 @@ TEST_F(PreferencesTest, LogosThatCanBeShown) {
   for (const auto& c : cases) EXPECT_EQ(LogoUsable(c.name, c.size), c.usable) << c.name << " " << c.size;
 }
 
+TEST_F(PreferencesTest, ParkEffectsOfTheGamesSeason) {
+  struct Case {
+    int home, pitcher, shown;
+  };
+  const Case cases[] = {
+      {1927, 1926, 1926},  // the club's season after the pitcher's real one
+      {1927, 1927, 1927}, {1927, 1920, 1927}, {1927, 0, 0}, {1879, 1879, 0}, {2051, 2051, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParkEffectYear(c.home, c.pitcher), c.shown) << c.home << " " << c.pitcher;
+  records::ParkRecord park;
+  namespace pk = records::park;
+  park.Set(pk::HitsFactor(1, 1926), 104);
+  park.Set(pk::HomeRunsFactor(2, 1926), 91);
+  park.Set(pk::InfieldErrorsFactor, 1926, 100);
+  const ParkEffects e = ParkEffectsIn(park, 1926);
+  EXPECT_EQ(e.hits[1], 4);
+  EXPECT_EQ(e.homeRuns[2], -9);
+  EXPECT_EQ(e.infieldErrors, 0);
+}
+
 }  // namespace
 }  // namespace halvar::season
