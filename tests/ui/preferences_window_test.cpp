@@ -25,6 +25,8 @@
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "season/setup/game_start.h"
+#include "season/setup/game_start_state.h"
 #include "season/setup/preferences.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -158,6 +160,32 @@ TEST_F(PreferencesWindowTest, PlayHandlerCanKeepTheWindowOpen) {
   window->Confirm();
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->Choice().confirmed);
+}
+
+TEST_F(PreferencesWindowTest, PlayGoesThroughTheGameStart) {
+  ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  auto& g = engine::TheGame();
+  g.GameType = "L";
+  Open(PreferencesRole::Play);
+  // Both sides given to the computer in a league game: the question, and No keeps the window.
+  window->ComputerOption(1)->click();
+  window->ComputerOption(2)->click();
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  window->Confirm();
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), season::kBothComputerQuestion);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(season::GameSetUpDone(), "N");
+  // A person for the visitors: the game is settled and the window goes.
+  window->HumanOption(1)->click();
+  Check("PrintPlayByPlay")->setChecked(true);
+  window->Confirm();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(season::GameSetUpDone(), "Y");
+  EXPECT_EQ(g.ManagerKind[1], "H");
+  EXPECT_EQ(g.ManagerKind[2], "C");
+  EXPECT_EQ(Held().Get(gs::PrintPlayByPlay), 1);
 }
 
 TEST_F(PreferencesWindowTest, HandlersOfTheBoxAndLabelRows) {

@@ -45,7 +45,11 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/setup/game_start.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/park_picture.h"
 #include "season/setup/preference_samples.h"
+#include "season/setup/weather.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -60,8 +64,6 @@ constexpr int kColumns = 3;
 constexpr int kFirstEraYear = 1876;
 constexpr int kLastEraYear = 2050;
 constexpr int kParkPictureWidth = 220, kParkPictureHeight = 150;
-// The smallest picture file worth loading.
-constexpr qint64 kSmallestPicture = 50;
 
 QColor FromStored(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 int ToStored(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -111,15 +113,14 @@ QPixmap DrawnParkPicture(int kind, const QString& parkName) {
   return picture;
 }
 
-// The picture file of a park's configuration and kind, when it can be loaded.
-QPixmap ParkPictureFile(const records::ParkRecord& park, int configuration, int kind) {
-  const std::string name = platform::Trim(park.Get(records::park::ConfigPhotos(configuration, kind)));
-  if (name.empty()) return {};
+// The picture file of a park's configuration and kind by the game's one
+// rule; null when the park has none that can be loaded.
+QPixmap ParkPictureFile(int park, int configuration, int kind) {
+  const std::string name = season::GameParkPicture(park, configuration, kind);
+  if (!season::ParkPictureUsable(name)) return {};
   const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, name));
-  const QFileInfo info(QString::fromStdString(path.string()));
-  if (!info.exists() || info.size() < kSmallestPicture) return {};
   QPixmap picture;
-  if (!picture.load(info.absoluteFilePath())) return {};
+  if (!picture.load(QString::fromStdString(path.string()))) return {};
   return picture.scaled(kParkPictureWidth, kParkPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -445,36 +446,34 @@ void PreferencesWindow::BuildManagerFrames(QWidget*) {
 void PreferencesWindow::BuildMiscExtras(QWidget*) {
   weatherFrame_ = new QGroupBox("Todays Weather");
   auto* form = new QFormLayout(weatherFrame_);
+  auto fill = [](QComboBox* list, const auto& items) {
+    for (const auto& item : items) list->addItem(QString::fromStdString(std::string(item)));
+  };
   temperature_ = new QComboBox;
-  for (int t = 0; t <= 120; ++t) temperature_->addItem(QString::number(t) + " degrees");
+  fill(temperature_, season::TemperatureItems());
   precipitation_ = new QComboBox;
-  precipitation_->addItems({"None", "Threatening", "Light Rain", "Rain"});
+  fill(precipitation_, season::kPrecipitationItems);
   windSpeed_ = new QComboBox;
-  for (int s = 0; s <= 50; ++s) windSpeed_->addItem(QString::number(s) + " mph");
+  fill(windSpeed_, season::WindSpeedItems());
   wind_ = new QComboBox;
-  wind_->addItems({"None", "Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF", "In from LF",
-                   "In from LCF", "In from CF", "In from RCF", "In from RF", "Left to Right", "Right to Left"});
+  fill(wind_, season::kWindDirectionItems);
   form->addRow("Temperature", temperature_);
   form->addRow("Precipitation", precipitation_);
   form->addRow("Wind", windSpeed_);
   form->addRow("", wind_);
-  // Each list stores the game's weather at once; a threatening sky before
-  // the first pitch draws the chance of rain anew.
+  // Each list stores the game's weather at once (a threatening sky before the
+  // first pitch draws the chance of rain anew).
   connect(temperature_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) engine::TheGame().Temperature = index;
+    if (!filling_) season::ChooseTemperature(index);
   });
   connect(windSpeed_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) engine::TheGame().WindSpeed = index;
+    if (!filling_) season::ChooseWindSpeed(index);
   });
   connect(wind_, &QComboBox::currentIndexChanged, this, [this] {
-    if (!filling_) engine::TheGame().WindDirection = FromQt(wind_->currentText());
+    if (!filling_) season::ChooseWindDirection(FromQt(wind_->currentText()));
   });
   connect(precipitation_, &QComboBox::currentIndexChanged, this, [this] {
-    if (filling_) return;
-    auto& g = engine::TheGame();
-    g.Precipitation = FromQt(precipitation_->currentText());
-    if (g.GameUnderway != "Y" && g.Precipitation == "Threatening") engine::DrawChanceOfRain();
-    engine::GetPrecipitationCode();
+    if (!filling_) season::ChoosePrecipitation(FromQt(precipitation_->currentText()));
   });
   gameEra_ = new QComboBox;
   gameEra_->setObjectName("GameEraList");
@@ -724,16 +723,13 @@ void PreferencesWindow::Activate() {
   gameEra_->setEnabled(!(pending && (g.GameUnderway == "Y" || g.GameType == "L")));
 
   // Weather, before the first pitch of a pending game under an open sky.
-  int park = league::Game().ParkIndex;
-  if (park == 0) park = 1;
-  const auto& parks = league::League().parks.ParkTable;
-  const bool roofed = park < static_cast<int>(parks.size()) && parks[static_cast<std::size_t>(park)].Get(records::park::Roof) == 1;
-  weatherFrame_->setEnabled(pending && g.GameUnderway != "Y" && !roofed);
+  weatherFrame_->setEnabled(pending && g.GameUnderway != "Y" && !season::IndoorGame());
   if (pending) {
-    temperature_->setCurrentIndex(g.Temperature >= 0 && g.Temperature <= 120 ? g.Temperature : -1);
-    precipitation_->setCurrentIndex(precipitation_->findText(ToQt(g.Precipitation)));
-    windSpeed_->setCurrentIndex(g.WindSpeed >= 0 && g.WindSpeed <= 50 ? g.WindSpeed : -1);
-    wind_->setCurrentIndex(wind_->findText(ToQt(g.WindDirection)));
+    const season::WeatherListChoices weather = season::CurrentWeatherChoices();
+    temperature_->setCurrentIndex(weather.temperature);
+    precipitation_->setCurrentIndex(weather.precipitation);
+    windSpeed_->setCurrentIndex(weather.windSpeed);
+    wind_->setCurrentIndex(weather.windDirection);
   } else {
     for (auto* list : {temperature_, precipitation_, windSpeed_, wind_}) list->setCurrentIndex(-1);
   }
@@ -792,13 +788,13 @@ void PreferencesWindow::ShowParkPictures() {
   const auto& park = parks.ParkTable[static_cast<std::size_t>(index)];
   const QString name = ToQt(platform::Trim(park.Get(records::park::ParkName)));
   for (int kind = 0; kind < 3; ++kind) {
-    QPixmap picture = ParkPictureFile(park, parks.ParkConfiguration, kind);
+    QPixmap picture = ParkPictureFile(index, parks.ParkConfiguration, kind);
     // A park without a picture of its own gets one the program draws.
     if (picture.isNull()) picture = DrawnParkPicture(kind, name);
     parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
   }
-  // The game's picture kind is chosen here; a new showing starts from the last choice.
-  const int kind = std::clamp(choice_.parkImageKind, 0, 2);
+  // The kind the game start settled last (day until it settles one).
+  const int kind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
   parkOption_[static_cast<std::size_t>(kind)]->setChecked(true);
 }
 
@@ -933,6 +929,30 @@ void PreferencesWindow::PaintColourSamples() {
 
 // --- the main button --------------------------------------------------------------
 
+namespace {
+
+// The game start's view of this window: its preferences stored by the save
+// and the main button's copies, and its hiding.
+class WindowStartView : public season::GameStartView {
+ public:
+  explicit WindowStartView(const season::PreferenceControls& controls) : controls_(controls) {}
+  void StorePreferences(bool copyBothSidesChecks) override {
+    auto& setup = league::League().setup.GameSetup;
+    season::CopyOkPreferences(controls_, setup, season::OkCopy::Display, !copyBothSidesChecks);
+    season::CopyOkPreferences(controls_, setup, season::OkCopy::BoxAndManagers, !copyBothSidesChecks);
+    saved = season::SaveSettings(controls_);
+  }
+  void HidePreferencesWindow() override { hide = true; }
+
+  season::SaveSettingsResult saved;
+  bool hide = false;
+
+ private:
+  const season::PreferenceControls& controls_;
+};
+
+}  // namespace
+
 void PreferencesWindow::Confirm() {
   PreferencesChoice choice;
   choice.controls = ReadControls();
@@ -944,20 +964,20 @@ void PreferencesWindow::Confirm() {
   if (role_ == PreferencesRole::Play && onPlay_) {
     if (!onPlay_(choice)) return;
   } else {
-    season::CopyOkPreferences(choice.controls, Setup(), season::OkCopy::Display, InternetPlay());
-    season::CopyOkPreferences(choice.controls, Setup(), season::OkCopy::BoxAndManagers, InternetPlay());
-    const season::SaveSettingsResult saved = season::SaveSettings(choice.controls);
-    // A refused save keeps the window open on the tab to mend.
-    if (!saved.refusal.empty()) {
+    season::GameStartChoices start;
+    start.managerKind = choice.managerKind;
+    start.parkPicture = choice.parkImageKind;
+    start.gameEra = choice.gameEra;
+    WindowStartView view(choice.controls);
+    season::StartGame(start, view);
+    if (!view.saved.refusal.empty()) {
       tabs_->setCurrentIndex(static_cast<int>(PreferenceTab::PlayerDisplays));
-      platform::ShowMessage(saved.refusal);
-      return;
+      platform::ShowMessage(view.saved.refusal);
+      // Outside a game a refused save keeps the window open on the tab to mend.
+      if (role_ == PreferencesRole::Ok) return;
     }
-    league::SaveGameSetup();
-    if (role_ == PreferencesRole::Play) {
-      auto& g = engine::TheGame();
-      for (int side = 1; side <= 2; ++side) g.ManagerKind[static_cast<std::size_t>(side)] = choice.managerKind[static_cast<std::size_t>(side)];
-    }
+    // No to the both-computer question, or no opponent chosen: the window stays.
+    if (!view.hide) return;
   }
   choice.confirmed = true;
   choice_ = choice;
