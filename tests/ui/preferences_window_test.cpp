@@ -138,6 +138,8 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   Shoot(window.get(), "preferences-play.png");
   window->Tabs()->setCurrentIndex(4);
   Shoot(window.get(), "preferences-play-park.png");
+  window->Tabs()->setCurrentIndex(6);
+  Shoot(window.get(), "preferences-play-misc.png");
 
   // Choosing the computer for a side clears and disables both "Computer Manage" checks.
   Check("ComputerManagesBothOffenses")->setChecked(true);
