@@ -8,6 +8,7 @@
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -26,6 +27,16 @@ void Usage() {
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default) or schedule,\n"
       "                     the scheduled games on the league's next day\n");
+}
+
+// The exit code of a run refused because another run writes the league, as halvar-sim's.
+constexpr int kLeagueInUse = 5;
+
+int RefuseRun() {
+  const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
+  std::fprintf(stderr, "halvar: %s\n", text.c_str());
+  halvar::platform::ShowMessage(text, "Halvar");
+  return kLeagueInUse;
 }
 
 }  // namespace
@@ -75,8 +86,14 @@ int main(int argc, char** argv) {
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  // The window writes the league it has open: it holds the same locks as the
+  // headless writers for its whole life, and is refused as they are. Readers
+  // take no lock, so they are never kept waiting by it.
+  halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
+  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
   if (screenshot.empty()) {
@@ -84,9 +101,11 @@ int main(int argc, char** argv) {
     splash->show();
     app.processEvents();
   }
-  if (!league.empty() && !halvar::league::SwitchLeague(league))
+  if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+    if (!halvar::league::RunRefusal().empty()) return RefuseRun();
     std::fprintf(stderr, "halvar: the league %s was not opened\n",
                  halvar::platform::Cp1252ToUtf8(league).c_str());
+  }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
