@@ -15,6 +15,7 @@
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -140,6 +141,13 @@ bool HoldsALeague(const std::string& folder) {
   return platform::FileExists(platform::ResolveCase(platform::HostPath(chosen + "Teamdata")));
 }
 
+// A file cut on a record boundary is whole to its loader: the others tell.
+// An install or import makes another league and leaves the open one alone.
+void CheckLengthsUnlessInstalling(const Options& options) {
+  const std::string& command = options.args.front();
+  if (command != "install-season" && command != "import-season") league::CheckLeagueFileLengths();
+}
+
 bool StartUp(const Options& options) {
   if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
       !HoldsALeague(options.league)) {
@@ -149,7 +157,10 @@ bool StartUp(const Options& options) {
   }
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
-  if (options.league.empty() || league::SwitchLeague(options.league)) return true;
+  if (options.league.empty() || league::SwitchLeague(options.league)) {
+    CheckLengthsUnlessInstalling(options);
+    return true;
+  }
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
   return false;
 }
