@@ -63,7 +63,16 @@ int main(int argc, char** argv) {
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
     } else if (a == "--league") {
-      league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      league = halvar::platform::Utf8ToCp1252(folder);
+      // The league files keep their paths in the code page, as halvar-sim says.
+      if (halvar::platform::Cp1252ToUtf8(league) != folder) {
+        std::fprintf(stderr,
+                     "halvar: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return 4;
+      }
     } else if (a == "--screenshot") {
       screenshot = value();
     } else if (a == "--window") {

@@ -284,7 +284,17 @@ int main(int argc, char** argv) {
                      root.c_str());
       halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
-      options.league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      options.league = halvar::platform::Utf8ToCp1252(folder);
+      // The league files keep their paths in the code page: a name it cannot
+      // spell would be opened as another (every such letter a '?').
+      if (halvar::platform::Cp1252ToUtf8(options.league) != folder) {
+        std::fprintf(stderr,
+                     "halvar-sim: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return kLeagueRefused;
+      }
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;

@@ -237,6 +237,22 @@ TEST_F(OneWriter, SigtermStopsAsCleanlyAsCtrlC) {
   ExpectConsistent(posted, posted.played);
 }
 
+// A league folder made outside the program under an accented name (kept in
+// UTF-8) is found and printed as it is spelt; one with a letter the league
+// files cannot hold is refused by name, not opened as a row of '?'.
+TEST_F(OneWriter, ALeagueFolderWithAnAccentedNameIsFoundAndPrinted) {
+  const fs::path seasons = League().parent_path();
+  fs::copy(League(), seasons / "BB1927Am\xC3\xA9rique", fs::copy_options::recursive);
+  const Outcome accented = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9rique", "summary"});
+  EXPECT_EQ(accented.exit, 0) << accented.err;
+  EXPECT_NE(accented.out.find("BB1927Am\xC3\xA9rique"), std::string::npos) << accented.out;
+  fs::copy(League(), seasons / "BB1927\xE9\x87\x8E\xE7\x90\x83", fs::copy_options::recursive);
+  const Outcome wide = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927\xE9\x87\x8E\xE7\x90\x83", "summary"});
+  EXPECT_EQ(wide.exit, 4);
+  EXPECT_NE(wide.err.find("BB1927\xE9\x87\x8E\xE7\x90\x83 has a letter the league files cannot hold"), std::string::npos)
+      << wide.err;
+}
+
 // A drive root named that is not there is set up, and the run says so.
 TEST_F(OneWriter, ADriveRootThatIsNotThereIsNamed) {
   const fs::path nowhere = root_.parent_path() / "nowhere";
