@@ -10,6 +10,7 @@
 #include "formulas/random.h"
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -59,6 +60,16 @@ bool SetUpPictureGame() {
   return true;
 }
 
+// The exit code of a run refused because another run writes the league, as halvar-sim's.
+constexpr int kLeagueInUse = 5;
+
+int RefuseRun() {
+  const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
+  std::fprintf(stderr, "halvar: %s\n", text.c_str());
+  halvar::platform::ShowMessage(text, "Halvar");
+  return kLeagueInUse;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +99,16 @@ int main(int argc, char** argv) {
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
     } else if (a == "--league") {
-      league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      league = halvar::platform::Utf8ToCp1252(folder);
+      // The league files keep their paths in the code page, as halvar-sim says.
+      if (halvar::platform::Cp1252ToUtf8(league) != folder) {
+        std::fprintf(stderr,
+                     "halvar: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return 4;
+      }
     } else if (a == "--screenshot") {
       screenshot = value();
     } else if (a == "--window") {
@@ -129,8 +149,14 @@ int main(int argc, char** argv) {
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  // The window writes the league it has open: it holds the same locks as the
+  // headless writers for its whole life, and is refused as they are. Readers
+  // take no lock, so they are never kept waiting by it.
+  halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
+  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!halvar::league::RunRefusal().empty()) return RefuseRun();
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
@@ -140,6 +166,7 @@ int main(int argc, char** argv) {
     app.processEvents();
   }
   if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+    if (!halvar::league::RunRefusal().empty()) return RefuseRun();
     std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
     return kLeagueRefused;
   }

@@ -17,6 +17,7 @@
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
@@ -134,6 +135,13 @@ bool EndStartUpHold(const std::string& command) {
   return false;
 }
 
+// A file cut on a record boundary is whole to its loader: the others tell.
+// An install or import makes another league and leaves the open one alone.
+void CheckLengthsUnlessInstalling(const Options& options) {
+  const std::string& command = options.args.front();
+  if (command != "install-season" && command != "import-season") league::CheckLeagueFileLengths();
+}
+
 // The league named by --league, in the drive form the league files use, or
 // false after a line naming what was wrong and what is taken. A bare folder
 // name waits for the setup (`loaded`): the seasons folder is on its data drive.
@@ -157,7 +165,10 @@ bool StartUp(Options& options) {
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!ResolveLeague(options, true)) return false;
-  if (options.league.empty() || league::SwitchLeague(options.league)) return true;
+  if (options.league.empty() || league::SwitchLeague(options.league)) {
+    CheckLengthsUnlessInstalling(options);
+    return true;
+  }
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
   return false;
 }
@@ -305,8 +316,18 @@ int main(int argc, char** argv) {
                      root.c_str());
       halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
-      options.league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      options.league = halvar::platform::Utf8ToCp1252(folder);
       options.leagueGiven = true;
+      // The league files keep their paths in the code page: a name it cannot
+      // spell would be opened as another (every such letter a '?').
+      if (halvar::platform::Cp1252ToUtf8(options.league) != folder) {
+        std::fprintf(stderr,
+                     "halvar-sim: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return kLeagueRefused;
+      }
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;

@@ -83,7 +83,15 @@ void AppendWonLostRecords() {
   const auto path = LeagueFile(wl::kFileName);
   platform::RecordFile file(path, wl::kRecordLength);
   if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + path.string() + " could not be opened");
-  const std::int64_t base = wl::RecordCount(file.Length());
+  // A file that does not end at a record's data is damaged: the game's two
+  // records would follow whatever is there, so the posting is refused.
+  const std::uint64_t length = file.Length();
+  const std::uint64_t rest = length % wl::kRecordLength;
+  if (rest != 0 && rest != wl::kSize)
+    throw std::runtime_error("the won-lost file " + path.string() + " is damaged: it ends inside record " +
+                             std::to_string(length / wl::kRecordLength + 1) + " (" + std::to_string(length) +
+                             " bytes), so the game's standings were not added to it");
+  const std::int64_t base = wl::RecordCount(length);
   for (int side = 1; side <= 2; ++side) {
     const auto& club = SideClub(side);
     records::WonLostRecord r;

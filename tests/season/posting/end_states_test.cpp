@@ -463,3 +463,27 @@ TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
 
 }  // namespace
 }  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+class DamagedWonLostTest : public testing::PostedLeagueTest {};
+
+// A won-lost file that does not end at a record's data is not extended: the
+// game's standings would follow the garbage, and every later reader would take
+// the garbage for a record.
+TEST_F(DamagedWonLostTest, APostingIsRefusedAndLeavesEveryFileAsItWas) {
+  SetUpGame();
+  const std::filesystem::path wonLost = testing::LeagueDir() / std::string(records::won_lost::kFileName);
+  std::string bytes = platform::ReadWholeFile(wonLost).value_or(std::string());
+  bytes += "zzz";
+  ASSERT_TRUE(platform::WriteFileAtomically(wonLost, bytes));
+  const testing::LeagueFiles before = testing::SnapshotLeague();
+  PlaySetUpGame(3, true);
+  const testing::LeagueFiles now = testing::SnapshotLeague();
+  EXPECT_EQ(now.at(std::string(records::won_lost::kFileName)), bytes);
+  EXPECT_EQ(now.at("BBSCORES"), before.at("BBSCORES"));
+}
+
+}  // namespace
+}  // namespace halvar::season
