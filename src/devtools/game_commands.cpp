@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "devtools/box_commands.h"
+#include "devtools/saved_game_commands.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
@@ -33,8 +34,10 @@ long long Number(const std::string& text) {
 }
 
 int UsageError() {
-  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp]\n"
-                       "  VISITOR, HOME: league team numbers 1 to 80\n");
+  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
+                       "  VISITOR, HOME: league team numbers 1 to 80\n"
+                       "  --manage: that side is the person's (the computer calls its plays), saved after every pitch\n"
+                       "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
 }
 
@@ -67,7 +70,16 @@ int PlayPrintingLines(int maxPitches) {
 int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
   bool playByPlay = false;
+  int managed = 0, stopAfter = 0;
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--manage" && i + 1 < args.size() && (args[i + 1] == "home" || args[i + 1] == "visitor")) {
+      managed = args[++i] == "home" ? 2 : 1;
+      continue;
+    }
+    if (args[i] == "--stop-after" && i + 1 < args.size() && Number(args[i + 1]) > 0) {
+      stopAfter = static_cast<int>(Number(args[++i]));
+      continue;
+    }
     if (args[i] == "--seed") {
       if (i + 1 >= args.size() || Number(args[i + 1]) < 0) return UsageError();
       // Seeded before the set-up: loading the clubs draws too.
@@ -80,7 +92,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       teams.push_back(args[i]);
     }
   }
-  if (teams.size() != 2) return UsageError();
+  if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
   const long long visitor = Number(teams[0]), home = Number(teams[1]);
   if (visitor < 1 || visitor > 80 || home < 1 || home > 80) return UsageError();
   // A game off the schedule is an exhibition: its end saves neither club, so
@@ -93,6 +105,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     return 1;
   }
   engine::TheGame().GameType = "E";
+  if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {
