@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -161,6 +162,10 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     return {false, "Game Already Completed!", played};
 
   const auto& s0 = scratch->BoxSummary;
+  // The clubs' loads draw: an undo gives those draws back, so taking a play
+  // back leaves the stream where the game had it.
+  std::optional<formulas::HeldRandomSequence> heldForUndo;
+  if (isUndo) heldForUndo.emplace();
   // The clubs first, with the game in progress on its date, then the state
   // reset over them, then the stored game.
   const engine::FilmEntry* keptFilm = nullptr;
