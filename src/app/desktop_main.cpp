@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "season/autoplay/day_grid.h"
 
@@ -24,8 +25,9 @@ void Usage() {
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
-      "  --window NAME      the window of the picture: main (the default) or schedule,\n"
-      "                     the scheduled games on the league's next day\n");
+      "  --window NAME      the window of the picture: main (the default), schedule,\n"
+      "                     the scheduled games on the league's next day, or\n"
+      "                     saved-games, the league's saved games to resume\n");
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ int main(int argc, char** argv) {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main or schedule)\n", shownWindow.c_str());
+      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "saved-games") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule or saved-games)\n", shownWindow.c_str());
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -102,6 +104,14 @@ int main(int argc, char** argv) {
       schedule->Activate();
       app.processEvents();
       shot = schedule.get();
+    }
+    std::unique_ptr<halvar::ui::SavedGamesWindow> saved;
+    if (shownWindow == "saved-games") {
+      saved = std::make_unique<halvar::ui::SavedGamesWindow>(&window);
+      saved->show();
+      saved->Activate();
+      app.processEvents();
+      shot = saved.get();
     }
     if (!shot->grab().save(QString::fromStdString(screenshot), "PNG")) {
       std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());
