@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -361,6 +362,81 @@ TEST_F(SavedGameTest, AFinishedGamesClubsTakeTheGameFiguresOnly) {
   ASSERT_TRUE(LoadStoredGameTeams(true));
   EXPECT_EQ(GameFigures(3), game);
   EXPECT_EQ(GameFigures(2), fromFiles);
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace halvar::season {
+namespace {
+
+// The whole-file writes of the seeded game played to `plays` plays with
+// nothing killed: for each, the play log's length when it is the saved
+// game's, -1 for the undo copy's and the film's.
+std::vector<int> LogLengthAtEachWrite(int plays) {
+  std::vector<int> lengths;
+  const platform::ScopedSeam watched(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+    const bool game = path.extension() == ".hal" && path.filename() != kUndoFileName;
+    lengths.push_back(game ? engine::TheGame().PlayLogCount : -1);
+    return platform::WriteFileAtomically(path, bytes);
+  });
+  PersonStandIn standIn;
+  EXPECT_TRUE(SaveGame().ok);
+  PlaySaving(plays);
+  return lengths;
+}
+
+TEST_F(SavedGameTest, AGameKilledAtAnyWriteResumesFromItsLastWholeSave) {
+  constexpr int kPlays = 25;
+  StartGame();
+  const std::vector<int> writes = LogLengthAtEachWrite(kPlays);
+  ASSERT_GT(writes.size(), 30u);
+  std::mt19937 pick(50);  // the test's own choice of where to kill, not the game's stream
+  for (int round = 0; round < 4; ++round) {
+    // The first write is the game's own at its start: killed after it.
+    const int killAt = std::uniform_int_distribution<int>(3, static_cast<int>(writes.size()))(pick);
+    SCOPED_TRACE(killAt);
+    ClearSavedGames();
+    StartGame();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The child plays the game and is killed at its killAt-th whole-file write, as it starts.
+      int writes = 0;
+      const platform::ScopedSeam killed(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+        if (++writes == killAt) std::raise(SIGKILL);
+        return platform::WriteFileAtomically(path, bytes);
+      });
+      PersonStandIn standIn;
+      SaveGame();
+      PlaySaving(kPlays);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // The saved game is whole and holds the last save that was written.
+    const auto games = ListSavedGames();
+    ASSERT_EQ(games.size(), 1u);
+    const ResumeOutcome resumed = ResumeGame(games[0].name);
+    ASSERT_TRUE(resumed.ok) << resumed.message;
+    // Writes 1 to killAt - 1 went through: the last of the game's among them is what resumes.
+    int expected = -1;
+    for (int k = 0; k < killAt - 1; ++k)
+      if (writes[static_cast<std::size_t>(k)] >= 0) expected = writes[static_cast<std::size_t>(k)];
+    EXPECT_EQ(engine::TheGame().PlayLogCount, expected);
+    // And plays on to its end.
+    PersonStandIn standIn;
+    PlaySaving(0);
+    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  }
 }
 
 }  // namespace
