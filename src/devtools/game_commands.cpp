@@ -8,6 +8,7 @@
 
 #include "devtools/box_commands.h"
 #include "devtools/saved_game_commands.h"
+#include "devtools/club_argument.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
@@ -36,8 +37,8 @@ long long Number(const std::string& text) {
 
 int UsageError() {
   std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
-                       "  VISITOR, HOME: league team numbers 1 to 80\n"
-                       "  --manage: that side is the person's (the computer calls its plays), saved after every pitch\n"
+                       "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\")\n"
+                       "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
                        "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
 }
@@ -94,15 +95,19 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
-  const long long visitor = Number(teams[0]), home = Number(teams[1]);
-  if (visitor < 1 || visitor > 80 || home < 1 || home > 80) return UsageError();
+  const int visitor = ClubFromArgument(teams[0]), home = ClubFromArgument(teams[1]);
+  for (int k = 0; k < 2; ++k)
+    if ((k == 0 ? visitor : home) == 0) {
+      std::fprintf(stderr, "halvar-sim: play-game: %s\n", NoClubMessage(teams[static_cast<std::size_t>(k)]).c_str());
+      return 2;
+    }
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   league::League().teams.GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
   // The general managers look at their rosters in the game start, as Play! has them do.
-  if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home), 0, 0, false)) {
+  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }
