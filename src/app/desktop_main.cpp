@@ -19,6 +19,7 @@
 #include "records/team_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
@@ -38,7 +39,8 @@ void Usage() {
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
       "                     (the scheduled games on the league's next day), preferences\n"
-      "                     (the game preferences as Setup opens them), or weather or\n"
+      "                     (the game preferences as Setup opens them), saved-games\n"
+      "                     (the league's saved games to resume), or weather or\n"
       "                     ballpark (of a game of the league's first two clubs)\n");
 }
 
@@ -114,8 +116,8 @@ int main(int argc, char** argv) {
     } else if (a == "--window") {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
-          shownWindow != "weather" && shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, weather or ballpark)\n",
+          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather or ballpark)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -193,6 +195,14 @@ int main(int argc, char** argv) {
       preferences->Activate();
       app.processEvents();
       shot = preferences.get();
+    }
+    std::unique_ptr<halvar::ui::SavedGamesWindow> saved;
+    if (shownWindow == "saved-games") {
+      saved = std::make_unique<halvar::ui::SavedGamesWindow>(&window);
+      saved->show();
+      saved->Activate();
+      app.processEvents();
+      shot = saved.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

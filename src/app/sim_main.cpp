@@ -14,6 +14,7 @@
 #include "devtools/box_commands.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
+#include "devtools/saved_game_commands.h"
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
@@ -62,7 +63,7 @@ constexpr int kLeagueInUse = 5;
 bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report";
+         command == "report" || command == "resume-game";
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -96,7 +97,9 @@ bool ChooseAccess(const std::string& command, const Options& options) {
 
 // The commands that play the league's own games: one that found a file of
 // it damaged at the start-up does not go on, and writes nothing.
-bool PlaysTheLeague(const std::string& command) { return command == "autoplay" || command == "play-game"; }
+bool PlaysTheLeague(const std::string& command) {
+  return command == "autoplay" || command == "play-game" || command == "resume-game";
+}
 
 // The temporary files of whole-file writes a run killed part way left beside
 // the setup, the program's files and the league's.
@@ -219,10 +222,16 @@ void Usage() {
       "            batter (name or roster index) against a pitcher of the league\n"
       "  matchup   the same words and [--draws N]: N plate appearances of the\n"
       "            match-up (seed with --seed) and the share of each result code\n"
-      "  play-game VISITOR HOME [--seed N] [--pbp]\n"
+      "  play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
       "            play a game of two clubs with both sides managed\n"
       "            by the computer and print its line score (--pbp: and each play's\n"
-      "            play-by-play lines); its box is kept for 'box last'\n"
+      "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
+      "            that side is the person's (the computer calls its plays), saved after\n"
+      "            every play; --stop-after leaves it saved after that many plays\n"
+      "  saved-games\n"
+      "            the league's saved games\n"
+      "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
+      "            resume a saved game and play it on, saving after every play\n"
       "  box N|last [--pbp] [--scorecard] [--recap]\n"
       "            the box score of the league's posted game N (or of the last\n"
       "            game played), or its play-by-play, scorecard and recap, each\n"
@@ -356,6 +365,8 @@ int main(int argc, char** argv) {
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
+      {"saved-games", [](const Options& o) { return halvar::devtools::SavedGamesCommand(o.args); }},
+      {"resume-game", [](const Options& o) { return halvar::devtools::ResumeGameCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
       {"check", [](const Options& o) { return halvar::devtools::CheckCommand(o.args); }},
       {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},

@@ -12,6 +12,7 @@
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
@@ -164,7 +165,11 @@ void SaveGameFilm() {
     }
   }
   PostingState& s = S();
-  FilmFile film = ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay);
+  // A game saved while it was played has its film already: written on under
+  // the saves' name, not beside it as a second film.
+  FilmFile film = g.SavedFilmFile.empty() || !platform::IsPlainFileName(g.SavedFilmFile)
+                      ? ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay)
+                      : FilmFile{g.SavedFilmFile, LeagueFile(g.SavedFilmFile)};
   s.FilmFileName = std::move(film.name);
   const std::filesystem::path& path = film.host;
   platform::RecordFile file(path, fe::kRecordLength);
