@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
@@ -19,6 +20,7 @@
 #include "ui/main/splash.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -34,8 +36,9 @@ void Usage() {
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
-      "                     (the scheduled games on the league's next day), or\n"
-      "                     weather or ballpark (of a game of the league's first two clubs)\n");
+      "                     (the scheduled games on the league's next day), preferences\n"
+      "                     (the game preferences as Setup opens them), or weather or\n"
+      "                     ballpark (of a game of the league's first two clubs)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -75,7 +78,12 @@ int main(int argc, char** argv) {
       return args[++i].toStdString();
     };
     if (a == "--seed") {
-      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      const std::string given = value();
+      if (given.empty() || given.size() > 19 || given.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "halvar: --seed takes a whole number, not '%s'\n", given.c_str());
+        return 2;
+      }
+      halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -85,9 +93,9 @@ int main(int argc, char** argv) {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "weather" &&
-          shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, weather or ballpark)\n",
+      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
+          shownWindow != "weather" && shownWindow != "ballpark") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, weather or ballpark)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -101,12 +109,29 @@ int main(int argc, char** argv) {
     }
   }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
+  // A league that is not there ends the program before any window: a host
+  // path or drive form at once, a bare name once the setup names the data drive.
+  const auto resolveLeague = [&](bool loaded) {
+    namespace lg = halvar::league;
+    if (league.empty() || (!loaded && lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
+      return true;
+    const lg::LeagueArgument named = lg::ResolveLeagueArgument(league);
+    if (named.folder.empty()) {
+      std::fprintf(stderr, "halvar: --league: %s\n", halvar::platform::Cp1252ToUtf8(named.problem).c_str());
+      return false;
+    }
+    league = named.folder;
+    return true;
+  };
+  constexpr int kLeagueRefused = 4;
+  if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
   if (screenshot.empty()) {
@@ -114,9 +139,10 @@ int main(int argc, char** argv) {
     splash->show();
     app.processEvents();
   }
-  if (!league.empty() && !halvar::league::SwitchLeague(league))
-    std::fprintf(stderr, "halvar: the league %s was not opened\n",
-                 halvar::platform::Cp1252ToUtf8(league).c_str());
+  if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+    std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
+    return kLeagueRefused;
+  }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
@@ -132,6 +158,14 @@ int main(int argc, char** argv) {
       schedule->Activate();
       app.processEvents();
       shot = schedule.get();
+    }
+    std::unique_ptr<halvar::ui::PreferencesWindow> preferences;
+    if (shownWindow == "preferences") {
+      preferences = std::make_unique<halvar::ui::PreferencesWindow>(&window, halvar::ui::PreferencesRole::Ok);
+      preferences->show();
+      preferences->Activate();
+      app.processEvents();
+      shot = preferences.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

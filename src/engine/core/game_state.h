@@ -79,6 +79,11 @@ struct GameState : StepState,
   std::int32_t WinningPitcher = 0;
   std::int32_t LosingPitcher = 0;
   std::int32_t SavePitcher = 0;
+  // 1 when the save pitcher came in with nothing but the innings left to make
+  // it a save situation (the third or second inning from the end, a lead of
+  // four or more, the tying run not up): a game the rain calls short of them
+  // never gave him the innings.
+  std::int32_t SaveByInningsLeft = 0;
   BySide<std::int32_t> GameWinningRbiBatter{};
   std::int32_t WalkOffWin = 0;
   std::string GameEndNote;

@@ -224,10 +224,13 @@ void SaveCandidate(GameState& g) {
   records::PlayerRecord& rec = MatchupPlayer(g.LeadingSide, pitcher);
   if (rec.Pitching(3).Get(pl::BattersFaced) == 0) {
     const int reg = g.RegulationInnings;
-    const bool save = (margin < 4 && g.Inning < reg) || (margin < 4 && g.Inning >= reg && g.Outs == 0) ||
-                      (g.Inning == reg - 2 && g.Outs == 0) || (g.Inning == reg - 3 && margin < 7) ||
-                      runs <= otherRuns + RunnersOn(g) + 2;
-    if (save) g.SavePitcher = pitcher;
+    const bool byTheScore = (margin < 4 && g.Inning < reg) || (margin < 4 && g.Inning >= reg && g.Outs == 0) ||
+                            runs <= otherRuns + RunnersOn(g) + 2;
+    const bool save = byTheScore || (g.Inning == reg - 2 && g.Outs == 0) || (g.Inning == reg - 3 && margin < 7);
+    if (save) {
+      g.SavePitcher = pitcher;
+      g.SaveByInningsLeft = byTheScore ? 0 : 1;
+    }
   }
   if (margin == 0 || g.SavePitcher != g.FieldersByPosition[lead][1] || g.SavePitcher == g.WinningPitcher)
     g.SavePitcher = 0;

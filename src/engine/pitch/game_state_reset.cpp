@@ -443,7 +443,7 @@ void ResetGameState() {
   g.Outs = 0;
   g.OutsWithoutErrors = 0;
   g.LeadingSide = g.TrailingSide = 0;
-  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = 0;
+  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = g.SaveByInningsLeft = 0;
   g.MoundVisitMade = 0;
   g.RunnersForcedAlong = "N";
 
