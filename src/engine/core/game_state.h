@@ -205,7 +205,7 @@ struct GameState : StepState,
   CallState HitAndRunOn = CallState::Off;
   CallState RunAndHitOn = CallState::Off;
   CallState SuicideSqueezeOn = CallState::Off;
-  std::string PickoffThrow = "N";
+  CallState PickoffThrow = CallState::Off;
   std::int32_t TakePitchOn = 0;
   std::string InternetConnected = "N";
   std::int32_t PinchHitterBatting = 0;

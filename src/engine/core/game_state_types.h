@@ -18,7 +18,7 @@
 namespace halvar::engine {
 
 // A manager's call for the coming pitch (a steal, a bunt, a hit-and-run, a
-// run-and-hit, a squeeze play, an intentional walk): off, or on.
+// run-and-hit, a squeeze play, an intentional walk, a pickoff throw): off, or on.
 enum class CallState : std::uint8_t { Off, On };
 
 // How the pitcher works the coming pitch, as his manager chose it; None until

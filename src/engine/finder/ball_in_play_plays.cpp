@@ -32,7 +32,7 @@ int HitByPitchThisGame(const records::PlayerRecord& p, bool batting) {
 
 bool NoRunnerPlayCalled() {
   const GameState& g = TheGame();
-  return g.StealOn == CallState::Off && g.HitAndRunOn == CallState::Off && g.RunAndHitOn == CallState::Off && g.PickoffThrow != "Y" &&
+  return g.StealOn == CallState::Off && g.HitAndRunOn == CallState::Off && g.RunAndHitOn == CallState::Off && g.PickoffThrow != CallState::On &&
          g.IntentionalWalkOn != CallState::On;
 }
 

@@ -105,7 +105,7 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   const int r4 = formulas::RandomNumber(4);
   const int r8 = formulas::RandomNumber(8);
   if (!(r20 == 1 && g.TakePitchOn != 1 && g.StealOn == CallState::Off && g.HitAndRunOn == CallState::Off && g.SacrificeBuntOn != CallState::On &&
-        g.RunAndHitOn == CallState::Off && g.PickoffThrow == "N" && g.ResultCode != ResultCode::Pitchout &&
+        g.RunAndHitOn == CallState::Off && g.PickoffThrow == CallState::Off && g.ResultCode != ResultCode::Pitchout &&
         g.ResultCode != ResultCode::Pickoff && g.Strikes < 2 && g.Balls < 3 && g.BasesOccupied == "1" &&
         (r4 == 1 || g.PitchByPitchMode == 0) && g.Inning <= r8))
     return;

@@ -148,7 +148,7 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
-  SetMark(g.PickoffThrow, 'N');
+  g.PickoffThrow = CallState::Off;
   f.CountSimulated = 0;
   SetMark(f.InjuredThisPlay, 'N');
   SetMark(f.BatterOut, 'N');

@@ -272,7 +272,7 @@ void RunStepEpilogue() {
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
-  g.PickoffThrow = "N";
+  g.PickoffThrow = CallState::Off;
   if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
   if (g.GameOver != "Y") {
     const int side = g.FieldingSide;

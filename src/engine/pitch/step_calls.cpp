@@ -123,7 +123,7 @@ void PlayIntentionalWalk() {
   if (g.IntentionalWalkOn != CallState::On) return;
   g.ResultCode = IntentionalWalk;
   g.StealOn = g.SacrificeBuntOn = CallState::Off;
-  g.PickoffThrow = "N";
+  g.PickoffThrow = CallState::Off;
   g.RunnersGoing = {};
   const bool pitched = AnyRunnerOn() && g.Balls < 3 && RuleValue(records::league_rules::NoPitchIBB) == 0;
   const int roll = formulas::RandomNumber(1000);
@@ -158,12 +158,12 @@ void PlaySteal() {
   const bool throwsOver = g.DefenseDecider == "C" && g.StealLeadBase == 1;
   const int roll = formulas::RandomNumber(100);
   if (throwsOver && roll <= hold * 3) {
-    g.PickoffThrow = "Y";
+    g.PickoffThrow = CallState::On;
     const int r5 = formulas::RandomNumber(5);
-    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = "N";  // a right-hander keeps a fifth of them
+    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = CallState::Off;  // a right-hander keeps a fifth of them
   }
   if (g.PitchingMode == PitchingMode::Pickoff) {
-    g.PickoffThrow = "Y";
+    g.PickoffThrow = CallState::On;
     g.ResultCode = Pickoff;
   }
 }
@@ -189,7 +189,7 @@ void RecordBeforePitch() {
 void CheckRunnerJump() {
   auto& g = TheGame();
   const bool straightSteal = g.StealOn == CallState::On && g.HitAndRunOn != CallState::On && g.RunAndHitOn != CallState::On;
-  if (!straightSteal || g.PickoffThrow == "Y" || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
+  if (!straightSteal || g.PickoffThrow == CallState::On || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
       g.PitchingMode == PitchingMode::Pitchout)
     return;
   g.CurrentBase = 1;
@@ -250,9 +250,9 @@ void ResolveCallsAgainstResult() {
   auto& g = TheGame();
   RunningPlaysAgainstResult();
   PlayIntentionalWalk();
-  g.PickoffThrow = "N";
+  g.PickoffThrow = CallState::Off;
   PlaySteal();
-  if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
+  if (g.PickoffThrow == CallState::On) g.ResultCode = Pickoff;
   PlayPitchoutCall();
   RecordBeforePitch();
   AddPrePitchCommentary();

@@ -91,7 +91,7 @@ bool RunnersGoingAnnounced() {
   auto& g = TheGame();
   const bool runnersPlay = g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On;
   bool announce = false;
-  if (g.PickoffThrow != "Y" && g.StealOn == CallState::On) announce = true;
+  if (g.PickoffThrow != CallState::On && g.StealOn == CallState::On) announce = true;
   if (runnersPlay && g.PitchingMode != PitchingMode::Pickoff) announce = true;
   if (runnersPlay && g.PitchingMode == PitchingMode::Pitchout) {
     g.StealOn = CallState::On;

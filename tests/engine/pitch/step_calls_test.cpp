@@ -256,7 +256,7 @@ TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
     g.Strikes = c.strikes;
     g.Outs = c.outs;
     g.ResultCode = c.code;
-    g.PickoffThrow = "N";
+    g.PickoffThrow = engine::CallState::Off;
     EXPECT_EQ(RunnersGoingAnnounced(), c.said) << c.name;
     EXPECT_EQ(g.StealOn, halvar::testing::CallOf(c.stealAfter)) << c.name;
   }

@@ -124,7 +124,7 @@ void ApplyPinchHitter() {
   }
   SelectSide(bs);
   g.IntentionalWalkOn = CallState::Off;
-  g.PickoffThrow = "N";
+  g.PickoffThrow = CallState::Off;
   loader.PlayerIndex = savedPlayer;
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();
