@@ -6,8 +6,12 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_state.h"
+#include "engine/manager/next_play.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
 #include "game/play_calls.h"
 #include "support/fresh_state.h"
+#include "support/game_fixture.h"
 
 namespace halvar::game {
 namespace {
@@ -150,6 +154,25 @@ TEST_F(PlayCallsTest, AStealFromTheOpponentsComputerNamesItsRunners) {
   EXPECT_FALSE(StealNeedsChoosing());
   EXPECT_EQ(ApplyPlayCall("5 Steal-13"), CallHandOver::Play);
   EXPECT_EQ(Flags(), "mode= go=13 steal=Y hr=N rh=N bunt=N sq=N ibb=N take=0 pick=0 nothrow=0");
+}
+
+// The hand-over of a seeded game of two computer managers between pitches: a
+// pitching call lets the computer offence play on, a call that made nothing
+// plays nothing, and the game still reaches its end.
+TEST(PlayCallHandOver, APitchingCallPlaysTheComputerOffencesPitch) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(51);
+  ASSERT_TRUE(engine::SetUpHeadlessGame(5, 1));
+  engine::PlayOnUntilTheChainStops(20);
+  auto& g = engine::TheGame();
+  ASSERT_NE(g.GameOver, "Y");
+  EXPECT_EQ(CarryOutHandOver(CallHandOver::None), 0);
+  // The computer offence's pitch is played by the hand-over, not left waiting.
+  EXPECT_EQ(CarryOutHandOver(ApplyPlayCall("1 Pitch"), 1), 1);
+  EXPECT_TRUE(engine::GameStateIsValid());
+  EXPECT_GT(engine::PlayHeadlessGame(2000), 0);
+  EXPECT_EQ(g.GameOver, "Y");
 }
 
 }  // namespace
