@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
@@ -75,7 +76,12 @@ int main(int argc, char** argv) {
       return args[++i].toStdString();
     };
     if (a == "--seed") {
-      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      const std::string given = value();
+      if (given.empty() || given.size() > 19 || given.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "halvar: --seed takes a whole number, not '%s'\n", given.c_str());
+        return 2;
+      }
+      halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
@@ -101,12 +107,29 @@ int main(int argc, char** argv) {
     }
   }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
+  // A league that is not there ends the program before any window: a host
+  // path or drive form at once, a bare name once the setup names the data drive.
+  const auto resolveLeague = [&](bool loaded) {
+    namespace lg = halvar::league;
+    if (league.empty() || (!loaded && lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
+      return true;
+    const lg::LeagueArgument named = lg::ResolveLeagueArgument(league);
+    if (named.folder.empty()) {
+      std::fprintf(stderr, "halvar: --league: %s\n", halvar::platform::Cp1252ToUtf8(named.problem).c_str());
+      return false;
+    }
+    league = named.folder;
+    return true;
+  };
+  constexpr int kLeagueRefused = 4;
+  if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
   if (screenshot.empty()) {
@@ -114,9 +137,10 @@ int main(int argc, char** argv) {
     splash->show();
     app.processEvents();
   }
-  if (!league.empty() && !halvar::league::SwitchLeague(league))
-    std::fprintf(stderr, "halvar: the league %s was not opened\n",
-                 halvar::platform::Cp1252ToUtf8(league).c_str());
+  if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+    std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
+    return kLeagueRefused;
+  }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();

@@ -1,4 +1,6 @@
 // halvar-sim: the headless program. Loads, plays and reports on leagues without a screen.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
@@ -41,6 +44,7 @@ struct Options {
   std::vector<std::string> args;  // what is left after the common options
   std::string league;             // --league: a league folder to switch to first
   std::optional<std::uint64_t> seed;  // --seed, when given
+  bool leagueGiven = false;        // --league as given, not yet resolved to its drive form
 };
 
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
@@ -130,25 +134,29 @@ bool EndStartUpHold(const std::string& command) {
   return false;
 }
 
-// False when the league named by --league was refused: the command must not go
-// on with whatever league was open before.
-// Whether `folder` (Windows form) holds a league: its team file is there. A
-// folder with none (the data or program folder, say) would be made one.
-bool HoldsALeague(const std::string& folder) {
-  std::string chosen = folder;
-  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
-  return platform::FileExists(platform::ResolveCase(platform::HostPath(chosen + "Teamdata")));
-}
-
-bool StartUp(const Options& options) {
-  if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
-      !HoldsALeague(options.league)) {
-    std::fprintf(stderr, "halvar-sim: the folder %s holds no league (no team file); it was not opened\n",
-                 Out(options.league).c_str());
+// The league named by --league, in the drive form the league files use, or
+// false after a line naming what was wrong and what is taken. A bare folder
+// name waits for the setup (`loaded`): the seasons folder is on its data drive.
+bool ResolveLeague(Options& options, bool loaded) {
+  if (options.league.empty() || !options.leagueGiven) return true;
+  if (!loaded && league::FormOfLeagueArgument(options.league) == league::LeagueArgumentForm::FolderName) return true;
+  const league::LeagueArgument named = league::ResolveLeagueArgument(options.league);
+  if (named.folder.empty()) {
+    std::fprintf(stderr, "halvar-sim: --league: %s\n", Out(named.problem).c_str());
     return false;
   }
+  options.league = named.folder;
+  options.leagueGiven = false;
+  return true;
+}
+
+// False when the league named by --league was refused: the command must not go
+// on with whatever league was open before.
+bool StartUp(Options& options) {
+  if (!ResolveLeague(options, false)) return false;
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!ResolveLeague(options, true)) return false;
   if (options.league.empty() || league::SwitchLeague(options.league)) return true;
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
   return false;
@@ -187,23 +195,30 @@ int Summary(const Options&) {
 void Usage() {
   std::printf(
       "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
+      "  FOLDER: a league folder in its drive form (C:\\vantrel-data\\baseball\\Seasons\\NAME),\n"
+      "  as a path to it, or by the NAME of its folder in the seasons folder\n"
+      "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
       "            print the current league: teams, schedule size, rules\n"
-      "  standings print the current league's clubs with real and replay won-lost\n"
+      "  standings print the current league's clubs by their replay won-lost, with\n"
+      "            the games behind and the real won-lost\n"
       "  chances BATTING-TEAM BATTER PITCHING-TEAM PITCHER [--park N] [--inning I\n"
       "            --outs O --bases 13 --balls B --strikes S]: the chance grid of a\n"
       "            batter (name or roster index) against a pitcher of the league\n"
       "  matchup   the same words and [--draws N]: N plate appearances of the\n"
       "            match-up (seed with --seed) and the share of each result code\n"
       "  play-game VISITOR HOME [--seed N] [--pbp]\n"
-      "            play a game of two clubs (team numbers) with both sides managed\n"
+      "            play a game of two clubs with both sides managed\n"
       "            by the computer and print its line score (--pbp: and each play's\n"
       "            play-by-play lines); its box is kept for 'box last'\n"
-      "  box N|last [--pbp | --scorecard | --recap]\n"      "            the box score of the league's stored game N (or of the last\n"
-      "            game played), or its play-by-play, scorecard or recap\n"
+      "  box N|last [--pbp] [--scorecard] [--recap]\n"
+      "            the box score of the league's posted game N (or of the last\n"
+      "            game played), or its play-by-play, scorecard and recap, each\n"
+      "            asked for in turn\n"
       "  games [--oldest]\n"
-      "            the league's posted games, one line each, newest first\n"
+      "            the league's posted games, one line each with its number (the\n"
+      "            N of box), newest first\n"
       "  gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
       "            [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
       "            a player's batting (or pitching) game log with running totals;\n"
@@ -246,6 +261,16 @@ void Usage() {
       "            checks every value kept for speed against a fresh one)\n");
 }
 
+// A seed as the command line gives it: digits alone, within 64 bits.
+std::optional<std::uint64_t> SeedNumber(const std::string& text) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  errno = 0;
+  const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno == ERANGE) return std::nullopt;
+  return static_cast<std::uint64_t>(n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,7 +286,14 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--seed") {
-      options.seed = std::strtoull(value().c_str(), nullptr, 10);
+      const std::string given = value();
+      const auto seed = SeedNumber(given);
+      if (!seed) {
+        std::fprintf(stderr, "halvar-sim: --seed takes a whole number from 0 to %llu, not '%s'\n",
+                     static_cast<unsigned long long>(UINT64_MAX), given.c_str());
+        return 2;
+      }
+      options.seed = *seed;
       halvar::formulas::SeedRandom(*options.seed);
       seeded = true;
     } else if (a == "--drive-root") {
@@ -274,6 +306,7 @@ int main(int argc, char** argv) {
       halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
       options.league = halvar::platform::Utf8ToCp1252(value());
+      options.leagueGiven = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -315,6 +348,8 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  // A host path or drive form is settled before the locks, so the league's own is taken.
+  if (!ResolveLeague(options, false)) return kLeagueRefused;
   if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
   if (!StartUp(options)) {
     if (!halvar::league::RunRefusal().empty()) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "devtools/box_commands.h"
+#include "devtools/club_argument.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
@@ -35,7 +36,7 @@ long long Number(const std::string& text) {
 
 int UsageError() {
   std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp]\n"
-                       "  VISITOR, HOME: league team numbers 1 to 80\n");
+                       "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\")\n");
   return 2;
 }
 
@@ -82,15 +83,19 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2) return UsageError();
-  const long long visitor = Number(teams[0]), home = Number(teams[1]);
-  if (visitor < 1 || visitor > 80 || home < 1 || home > 80) return UsageError();
+  const int visitor = ClubFromArgument(teams[0]), home = ClubFromArgument(teams[1]);
+  for (int k = 0; k < 2; ++k)
+    if ((k == 0 ? visitor : home) == 0) {
+      std::fprintf(stderr, "halvar-sim: play-game: %s\n", NoClubMessage(teams[static_cast<std::size_t>(k)]).c_str());
+      return 2;
+    }
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   league::League().teams.GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
   // The general managers look at their rosters in the game start, as Play! has them do.
-  if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home), 0, 0, false)) {
+  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }

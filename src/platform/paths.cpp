@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -478,6 +479,33 @@ bool DriveUsable(std::string_view drive) {
   std::error_code ec;
   if (letter == 'C') fs::create_directories(dir, ec);
   return fs::is_directory(dir, ec);
+}
+
+std::string WindowsFormOf(const fs::path& hostPath) {
+  std::error_code ec;
+  // Matched as the files are, without regard to case ("drives/c" is drive C's folder).
+  const fs::path wanted = ResolveCase(fs::weakly_canonical(fs::absolute(hostPath, ec), ec).lexically_normal());
+  if (ec) return {};
+  std::string best;
+  std::size_t bestDepth = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string drive = std::string(1, letter) + ":";
+    std::error_code dec;
+    const fs::path dir = fs::weakly_canonical(fs::absolute(DriveDirectory(drive), dec), dec).lexically_normal();
+    if (dec || dir.empty()) continue;
+    const fs::path rel = wanted.lexically_relative(dir);
+    if (rel.empty() || *rel.begin() == "..") continue;
+    // A drive inside another drive's folder: the deeper one names it.
+    const std::size_t depth = static_cast<std::size_t>(std::distance(dir.begin(), dir.end()));
+    if (!best.empty() && depth <= bestDepth) continue;
+    std::string text = drive;
+    for (const auto& part : rel)
+      if (part != ".") text += "\\" + part.string();
+    if (text == drive) text += "\\";
+    best = text;
+    bestDepth = depth;
+  }
+  return best;
 }
 
 fs::path ResolveCase(const fs::path& hostPath) {

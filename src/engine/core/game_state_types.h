@@ -17,6 +17,14 @@
 
 namespace halvar::engine {
 
+// A manager's call for the coming pitch (a steal, a bunt, a hit-and-run, a
+// run-and-hit, a squeeze play, an intentional walk): off, or on.
+enum class CallState : std::uint8_t { Off, On };
+
+// How the pitcher works the coming pitch, as his manager chose it; None until
+// a manager has chosen.
+enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
+
 // A text or a table of texts back to empty, keeping the room the texts hold.
 inline void ClearKeepingRoom(std::string& text) { text.clear(); }
 template <class T, std::size_t N>

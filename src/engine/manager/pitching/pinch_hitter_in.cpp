@@ -123,7 +123,7 @@ void ApplyPinchHitter() {
     if (league::Session().InternetGame != "Y") ShowChange(bs, fs, c);
   }
   SelectSide(bs);
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = "N";
   loader.PlayerIndex = savedPlayer;
   if (!Quick())

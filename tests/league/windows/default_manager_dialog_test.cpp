@@ -1,5 +1,5 @@
 // The "Default Manager" window's lists, scope and run.
-#include "league/ratings/default_manager_dialog.h"
+#include "league/windows/default_manager_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The "Default Manager" window's lists, scope and run.
-#include "league/ratings/default_manager_dialog.h"
+#include "league/windows/default_manager_dialog.h"
 
 #include "league/ratings/default_manager.h"
 #include "league/ratings/depth_charts.h"
@@ -97,7 +97,8 @@ void RunCategories() {
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110();
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart();
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups();
-  if (w.IsTicked(Category::CreateLineups)) CreateLineups();
+  // "Create Lineups" builds nothing yet: the lineups come from the computer
+  // manager's defence and batting-order routines, which this window cannot reach.
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings();
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings();
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings();
@@ -112,6 +113,11 @@ std::string ListBox::ShownText() const {
 
 DefaultManagerWindow& DefaultManagersWindow() { return Instance(); }
 void ResetDefaultManagerWindow() { Instance() = DefaultManagerWindow{}; }
+
+void ResetDefaultManagers() {
+  ResetSavedLineupState();
+  ResetDefaultManagerWindow();
+}
 
 bool IsInningSetting(int i) {
   switch (i) {

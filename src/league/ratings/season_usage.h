@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "league/loader/daily_status.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"

@@ -1,5 +1,5 @@
 // Season games and durability from real usage, for slot players and the league table.
-#include "league/loader/season_usage.h"
+#include "league/ratings/season_usage.h"
 
 #include <algorithm>
 #include <cstddef>
