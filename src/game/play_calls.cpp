@@ -35,7 +35,7 @@ bool SendRunners(const std::string& bases) {
     g.RunnersGoing[Z(base)] = 1;
     any = true;
   }
-  if (any) g.StealOn = "Y";
+  if (any) g.StealOn = engine::CallState::On;
   return any;
 }
 
@@ -43,7 +43,7 @@ bool SendRunners(const std::string& bases) {
 // stays put on first and third, so only the runner on first goes there.
 std::string HitAndRunRunners(const std::string& occupied) { return occupied == "13" ? "1" : occupied; }
 
-void SetPitchingMode(const std::string& mode, const CallAnswers& answers) {
+void SetPitchingMode(engine::PitchingMode mode, const CallAnswers& answers) {
   G().PitchingMode = mode;
   G().NoThrowOn = answers.noThrow ? 1 : 0;
 }
@@ -59,7 +59,7 @@ std::string CallSuffix(const std::string& call) {
 
 CallHandOver Steal(const std::string& call, const CallAnswers& answers) {
   auto& g = G();
-  g.StealOn = "N";
+  g.StealOn = engine::CallState::Off;
   g.RunnersGoing = {};
   const std::string occupied = OccupiedBases();
   if (occupied.empty()) return CallHandOver::Play;
@@ -70,7 +70,7 @@ CallHandOver Steal(const std::string& call, const CallAnswers& answers) {
   // A call from the opponent's computer names its runners; our own comes from the dialog.
   const bool fromOpponent = g.LocalSide > 0 && g.LocalSide == g.FieldingSide;
   SendRunners(fromOpponent ? CallSuffix(call) : answers.stealBases);
-  if (g.StealOn == "Y") return CallHandOver::Play;
+  if (g.StealOn == engine::CallState::On) return CallHandOver::Play;
   g.PlayCallTurn = "DEFENSE";
   return CallHandOver::None;
 }
@@ -79,7 +79,7 @@ CallHandOver Pickoff(const CallAnswers& answers) {
   auto& g = G();
   auto& play = engine::SharedPlay();
   g.NoThrowOn = 0;
-  g.PitchingMode = "PICKOFF";
+  g.PitchingMode = engine::PitchingMode::Pickoff;
   const std::string occupied = OccupiedBases();
   play.PickoffTargetBase = occupied.size() == 1 ? occupied[0] - '0' : 0;
   if (play.PickoffTargetBase == 0 && answers.pickoffBase >= 1 && answers.pickoffBase <= 3 && Occupied(answers.pickoffBase))
@@ -87,7 +87,7 @@ CallHandOver Pickoff(const CallAnswers& answers) {
   if (SideIsComputer(g.BattingSide)) return CallHandOver::Play;
   if (play.PickoffTargetBase != 0) return CallHandOver::OffenceAfterThrow;
   // No base chosen: no throw is left standing for a later pitch.
-  g.PitchingMode.clear();
+  g.PitchingMode = engine::PitchingMode::None;
   g.PlayCallTurn = "DEFENSE";
   return CallHandOver::None;
 }
@@ -96,7 +96,7 @@ CallHandOver IntentionalWalk(const CallAnswers& answers) {
   auto& g = G();
   if (WalkNeedsConfirming() && !answers.walkConfirmed) return CallHandOver::DefenceAgain;
   g.NoThrowOn = 0;
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = engine::CallState::On;
   return SideIsComputer(g.BattingSide) ? CallHandOver::Play : CallHandOver::Pitching;
 }
 
@@ -104,14 +104,14 @@ CallHandOver Squeeze(const CallAnswers& answers) {
   auto& g = G();
   // The squeeze dialog cancelled: no call is made.
   if (answers.squeeze != "SAFETY" && answers.squeeze != "SUICIDE") return CallHandOver::None;
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   g.BuntCall = "SAC";
-  g.SuicideSqueezeOn = "N";
+  g.SuicideSqueezeOn = engine::CallState::Off;
   engine::ComputerManager().subs.SqueezeChoice = answers.squeeze;
   if (answers.squeeze == "SUICIDE") {
-    g.SuicideSqueezeOn = "Y";
+    g.SuicideSqueezeOn = engine::CallState::On;
     if (Occupied(3)) {
-      g.StealOn = "Y";
+      g.StealOn = engine::CallState::On;
       g.RunnersGoing[3] = 1;
     }
   }
@@ -120,10 +120,10 @@ CallHandOver Squeeze(const CallAnswers& answers) {
 
 CallHandOver HitAndRun(bool runAndHit) {
   auto& g = G();
-  g.HitAndRunOn = g.RunAndHitOn = "N";
+  g.HitAndRunOn = g.RunAndHitOn = engine::CallState::Off;
   const std::string occupied = OccupiedBases();
   if (occupied.empty()) return CallHandOver::Play;
-  (runAndHit ? g.RunAndHitOn : g.HitAndRunOn) = "Y";
+  (runAndHit ? g.RunAndHitOn : g.HitAndRunOn) = engine::CallState::On;
   SendRunners(HitAndRunRunners(occupied));
   return CallHandOver::Play;
 }
@@ -157,14 +157,14 @@ CallHandOver ApplyPlayCall(const std::string& rawCall, const CallAnswers& answer
   while (!call.empty() && call.back() == ' ') call.pop_back();
   g.PlayCall = call;
 
-  if (call == "1 Pitch") return SetPitchingMode("NORMAL", answers), CallHandOver::Pitching;
-  if (call == "2 Around" || call == "2 Pitch Around") return SetPitchingMode("AROUND", answers), CallHandOver::Pitching;
-  if (call == "3 Aggressive") return SetPitchingMode("AGGRESSIVE", answers), CallHandOver::Pitching;
-  if (call == "6 PitchOut") return SetPitchingMode("PITCHOUT", answers), CallHandOver::Pitching;
+  if (call == "1 Pitch") return SetPitchingMode(engine::PitchingMode::Normal, answers), CallHandOver::Pitching;
+  if (call == "2 Around" || call == "2 Pitch Around") return SetPitchingMode(engine::PitchingMode::Around, answers), CallHandOver::Pitching;
+  if (call == "3 Aggressive") return SetPitchingMode(engine::PitchingMode::Aggressive, answers), CallHandOver::Pitching;
+  if (call == "6 PitchOut") return SetPitchingMode(engine::PitchingMode::Pitchout, answers), CallHandOver::Pitching;
   if (call == "4 Int BB") return IntentionalWalk(answers);
   if (call == "5 PickOff") return Pickoff(answers);
   if (call == "5 PickOff-1" || call == "5 PickOff-2" || call == "5 PickOff-3") {
-    g.PitchingMode = "PICKOFF";
+    g.PitchingMode = engine::PitchingMode::Pickoff;
     engine::SharedPlay().PickoffTargetBase = call.back() - '0';
     return CallHandOver::OffenceAfterThrow;
   }
@@ -172,14 +172,14 @@ CallHandOver ApplyPlayCall(const std::string& rawCall, const CallAnswers& answer
   if (call == "2 Hit + Run") return HitAndRun(false);
   if (call == "6 Run + Hit") return HitAndRun(true);
   if (call == "3 Bunt-Sac") {
-    g.SacrificeBuntOn = "Y";
+    g.SacrificeBuntOn = engine::CallState::On;
     g.BuntCall = "SAC";
     return CallHandOver::Play;
   }
   if (call == "7 Bunt-Hit") {
-    g.SacrificeBuntOn = "Y";
+    g.SacrificeBuntOn = engine::CallState::On;
     g.BuntCall = "HIT";
-    g.SuicideSqueezeOn = "N";
+    g.SuicideSqueezeOn = engine::CallState::Off;
     return CallHandOver::Play;
   }
   if (call == "4 Take Pitch") {

@@ -216,7 +216,7 @@ bool SendPinchHitter(int player) {
   if (league::Session().InternetGame != "Y")
     AddPlayLines(platform::RTrim(Player(bs, player).Get(pr::ShortName)) + " is now batting for " +
                  engine::pitching::City(bs));
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = engine::CallState::Off;
   g.PickoffThrow = "N";
   return true;
 }

@@ -17,14 +17,26 @@ namespace halvar::game {
 namespace {
 
 // The flags a call can set, in one line a table row can name.
+std::string YN(engine::CallState c) { return c == engine::CallState::On ? "Y" : "N"; }
+std::string ModeText(engine::PitchingMode m) {
+  switch (m) {
+    case engine::PitchingMode::None: return "";
+    case engine::PitchingMode::Normal: return "NORMAL";
+    case engine::PitchingMode::Aggressive: return "AGGRESSIVE";
+    case engine::PitchingMode::Around: return "AROUND";
+    case engine::PitchingMode::Pickoff: return "PICKOFF";
+    case engine::PitchingMode::Pitchout: return "PITCHOUT";
+  }
+  return "?";
+}
 std::string Flags() {
   const auto& g = engine::TheGame();
   std::string going;
   for (int base = 1; base <= 3; ++base)
     if (g.RunnersGoing[static_cast<std::size_t>(base)] == 1) going += static_cast<char>('0' + base);
-  return "mode=" + g.PitchingMode + " go=" + going + " steal=" + g.StealOn + " hr=" + g.HitAndRunOn +
-         " rh=" + g.RunAndHitOn + " bunt=" + g.SacrificeBuntOn + g.BuntCall + " sq=" + g.SuicideSqueezeOn +
-         " ibb=" + g.IntentionalWalkOn + " take=" + std::to_string(g.TakePitchOn) +
+  return "mode=" + ModeText(g.PitchingMode) + " go=" + going + " steal=" + YN(g.StealOn) + " hr=" + YN(g.HitAndRunOn) +
+         " rh=" + YN(g.RunAndHitOn) + " bunt=" + YN(g.SacrificeBuntOn) + g.BuntCall + " sq=" + YN(g.SuicideSqueezeOn) +
+         " ibb=" + YN(g.IntentionalWalkOn) + " take=" + std::to_string(g.TakePitchOn) +
          " pick=" + std::to_string(engine::SharedPlay().PickoffTargetBase) + " nothrow=" + std::to_string(g.NoThrowOn);
 }
 
