@@ -20,6 +20,7 @@
 #include "ui/main/splash.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -35,8 +36,9 @@ void Usage() {
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
-      "                     (the scheduled games on the league's next day), or\n"
-      "                     weather or ballpark (of a game of the league's first two clubs)\n");
+      "                     (the scheduled games on the league's next day), preferences\n"
+      "                     (the game preferences as Setup opens them), or weather or\n"
+      "                     ballpark (of a game of the league's first two clubs)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -91,9 +93,9 @@ int main(int argc, char** argv) {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "weather" &&
-          shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, weather or ballpark)\n",
+      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
+          shownWindow != "weather" && shownWindow != "ballpark") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, weather or ballpark)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -156,6 +158,14 @@ int main(int argc, char** argv) {
       schedule->Activate();
       app.processEvents();
       shot = schedule.get();
+    }
+    std::unique_ptr<halvar::ui::PreferencesWindow> preferences;
+    if (shownWindow == "preferences") {
+      preferences = std::make_unique<halvar::ui::PreferencesWindow>(&window, halvar::ui::PreferencesRole::Ok);
+      preferences->show();
+      preferences->Activate();
+      app.processEvents();
+      shot = preferences.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -578,7 +578,7 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   box.BoxSaveInProgress = 1;
   // Asked once for the box score and the store: neither adds a figure of the game.
   const GamePlaces places = PlacesWithGameFigures();
-  const auto lines = BoxScoreLines(box.Preferences, false, places);
+  const auto lines = BoxScoreLines(CurrentBoxPreferences(), false, places);
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
