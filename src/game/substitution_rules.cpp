@@ -217,7 +217,7 @@ bool SendPinchHitter(int player) {
     AddPlayLines(platform::RTrim(Player(bs, player).Get(pr::ShortName)) + " is now batting for " +
                  engine::pitching::City(bs));
   g.IntentionalWalkOn = engine::CallState::Off;
-  g.PickoffThrow = "N";
+  g.PickoffThrow = engine::CallState::Off;
   return true;
 }
 
