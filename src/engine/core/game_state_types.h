@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -197,10 +198,15 @@ class TouchedRows {
     for (std::size_t k = from; k < to; ++k) ResetRow(rows_[k]);
   }
   static bool DefaultIsZeroBytes() {
+    // Built over zeroed bytes, so padding reads as zero and only the
+    // default's own values can make it differ.
     static const bool zero = [] {
-      const T value{};
-      const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-      return std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
+      alignas(T) unsigned char bytes[sizeof(T)];
+      std::memset(bytes, 0, sizeof(T));
+      const T* value = ::new (static_cast<void*>(bytes)) T{};
+      const bool allZero = std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
+      value->~T();
+      return allZero;
     }();
     return zero;
   }
