@@ -8,8 +8,6 @@ namespace {
 using platform::Int;
 using platform::RoundHalfEven;
 
-// The reference window the layouts scale from.
-constexpr double kReferenceHeight = 10800;
 // Below this height a game under way is not laid out: the window is minimised.
 constexpr double kSmallestUnderwayHeight = 1000;
 // The stat panel's title and bottom lines, as shares of the panel's height.

@@ -9,6 +9,12 @@
 
 namespace halvar::game {
 
+// The reference window the layouts scale from, in twips, and the
+// play-by-play box's width in it.
+inline constexpr double kReferenceWidth = 14400;
+inline constexpr double kReferenceHeight = 10800;
+inline constexpr double kPbpReferenceWidth = 5210;
+
 // Twips from the inner top-left corner of the control's container.
 struct Rect {
   double left = 0;

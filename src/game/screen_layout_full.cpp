@@ -12,9 +12,6 @@ namespace {
 using platform::Int;
 using platform::RoundHalfEven;
 
-constexpr double kReferenceWidth = 14400;
-constexpr double kReferenceHeight = 10800;
-constexpr double kPbpReferenceWidth = 5210;
 constexpr double kPbpSixLinesHeight = 3110;
 constexpr double kScoreboardAreaShare = 4511.0 / 12000.0;
 // A scoreboard this near the picture's top sits on the top edge.

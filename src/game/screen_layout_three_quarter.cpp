@@ -13,9 +13,6 @@ namespace {
 using platform::Int;
 using platform::RoundHalfEven;
 
-constexpr double kReferenceWidth = 14400;
-constexpr double kReferenceHeight = 10800;
-constexpr double kPbpReferenceWidth = 5210;
 constexpr double kParkShare = 0.71;
 // Wider than this the park, play-by-play and play-call boxes shrink a little.
 constexpr double kWideAspect = 1.85;
