@@ -30,6 +30,7 @@ struct InGameState {
   std::int32_t AmbienceCurrent = 0;
   std::int32_t AmbienceNext = 1;
   std::int32_t PlateMusicCount = 0;  // seconds since the walk-up tune began
+  std::int32_t HideForcedResultsBeforePlay = 0;  // the developer panel's "Hide Before Play"
   AppendedFileMarks marksAtLastSave;   // the files as the latest save left them
   AppendedFileMarks marksAtUndoPoint;  // the files as the undo copy's save left them
 };
