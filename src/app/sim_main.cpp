@@ -101,19 +101,16 @@ bool PlaysTheLeague(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game";
 }
 
-// The temporary files of whole-file writes a run killed part way left beside
-// the setup, the program's files and the league's.
-void RemoveLeftTemporaryFiles() {
-  const auto& folders = league::League().folders;
-  for (const std::string& file : {league::GameSetupFilePath(), league::DataDriveFilePath()})
-    platform::RemoveLeftTemporaryFiles(platform::HostPath(file).parent_path());
-  if (league::IsLeagueFolderPath(folders.LeagueFolder))
-    platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
+// The writing commands that take their arguments before they write: their
+// start-up's upkeep waits for them (league::StartWriting), so one refused
+// writes nothing.
+bool TakesArgumentsBeforeWriting(const std::string& command) {
+  return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report";
 }
 
-// After the start-up of a command that may write: its upkeep written (or,
-// for a command that plays a league found damaged, dropped). False when the
-// command must not go on.
+// After the start-up of a command that may write: its upkeep written, kept
+// back for the command to write once it runs, or (for a command that plays a
+// league found damaged) dropped. False when the command must not go on.
 bool EndStartUpHold(const std::string& command) {
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
   // An install writes only the league it installs: the open league's upkeep
@@ -123,6 +120,10 @@ bool EndStartUpHold(const std::string& command) {
     return true;
   }
   const bool damaged = !league::League().files.DamagedFiles.empty();
+  if (!damaged && TakesArgumentsBeforeWriting(command)) {
+    league::DeferStartUpWrites();
+    return true;
+  }
   const platform::CommitResult written = platform::EndHold(!damaged);
   if (damaged && PlaysTheLeague(command)) {
     std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
@@ -130,7 +131,7 @@ bool EndStartUpHold(const std::string& command) {
   }
   if (damaged) return true;
   if (written.outcome == platform::CommitOutcome::Committed) {
-    RemoveLeftTemporaryFiles();
+    league::RemoveLeftTemporaryFiles();
     return true;
   }
   std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n", written.failedPath.c_str(),
@@ -396,6 +397,7 @@ int main(int argc, char** argv) {
   }
   const bool goOn = EndStartUpHold(options.args[0]);
   int result = goOn ? it->second(options) : 1;
+  halvar::league::SettleStartUpWrites(result == 0);
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   if (!damaged.empty()) {
     std::fflush(stdout);
