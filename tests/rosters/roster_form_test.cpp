@@ -11,6 +11,7 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "rosters/roster_form_print.h"
 #include "rosters/roster_form_state.h"
 #include "support/fixture_league.h"
 
@@ -213,6 +214,32 @@ TEST_F(RosterFormFixture, LimitCommandNeedsTheLeaguesLimit) {
   Rules().Set(lr::SeptRosterLimitIndex, std::uint8_t{0});
   EXPECT_FALSE(RosterLimitByComputerGM(2));
   EXPECT_TRUE(league_.dialogs.Mentions("This league does not have a September 1st roster limit!"));
+}
+
+TEST_F(RosterFormFixture, PrintoutShowsTheTabsPlayersTheCardAndTheCharts) {
+  league_.Player(3).Set(player::SavedLineupOrder, 6, 1);
+  league_.Player(3).Set(player::SavedLineupPosition, 6, 8);
+  league_.Manager(1).Set(records::manager::NextLineupVsRight, std::uint8_t{6});
+  league_.Write();
+  std::string error;
+  const auto pitchers = PrintRoster({.team = 1, .tab = "pitchers", .month = 7, .day = 4}, error);
+  ASSERT_TRUE(pitchers) << error;
+  EXPECT_NE(pitchers->find("roster date 7/4"), std::string::npos);
+  EXPECT_NE(pitchers->find("Quintrand"), std::string::npos);
+  EXPECT_EQ(pitchers->find("  3  Pellow"), std::string::npos) << "a batter on the pitchers' tab";
+  EXPECT_NE(pitchers->find("Setup vs L    1 Moskby"), std::string::npos) << "the charts the load leaves";
+  EXPECT_NE(pitchers->find("   1  CF  Pellow"), std::string::npos);
+
+  struct Refused {
+    RosterPrintRequest request;
+    const char* says;
+  };
+  for (const Refused& r : {Refused{{.team = 1, .tab = "Lineups"}, "no tab 'Lineups'"},
+                           Refused{{.team = 1, .month = 2, .day = 40}, "the date 2/40"},
+                           Refused{{.team = 81}, "team 81 could not be loaded"}}) {
+    EXPECT_FALSE(PrintRoster(r.request, error));
+    EXPECT_NE(error.find(r.says), std::string::npos) << error;
+  }
 }
 
 }  // namespace
