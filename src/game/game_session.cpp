@@ -18,6 +18,7 @@
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "game/panel_rows.h"
+#include "game/undo.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/game_session.h"
@@ -182,7 +183,10 @@ void GameSession::TakeResumedGame() {
   Begin(visitor && home ? Managed::Both : visitor ? Managed::Visitor : home ? Managed::Home : Managed::None);
   setUpDone_ = true;
   underway_ = true;
-  if (AnyPersonSide()) season::InstallGameSaver();
+  if (AnyPersonSide()) {
+    InstallUndoSaver();
+    TakeAppendedFileMarks();
+  }
 }
 
 void GameSession::Begin(Managed managed) {
@@ -263,7 +267,8 @@ bool GameSession::ConfirmPreferences() {
 bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
   const season::GameStartOutcome outcome = season::StartGame(choices, *screen_);
   if (outcome != season::GameStartOutcome::Started) return false;
-  if (AnyPersonSide()) season::InstallGameSaver();
+  // Saved after every pitch, with the undo point "Delete Last Play" goes back to.
+  if (AnyPersonSide()) InstallUndoSaver();
   setUpDone_ = true;
   // A watched computer game begins paused, the button reading "Continue".
   if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = "Y";
@@ -433,8 +438,7 @@ void GameSession::PlayPendingPitch() {
   const int stepsBefore = next.SetUpsRun;
   engine::PlayNextPitch();
   ++pitches_;
-  // A person's game is saved after every pitch, as the headless stand-in saves it.
-  if (AnyPersonSide() && G().GameOver != "Y") engine::AutoSaveGame();
+  // A person's game is saved after every pitch by the pitch itself, with its undo point.
   CollectLines(true);
   if (next.SetUpsRun == stepsBefore) engine::ChainStep();
   CollectLines(false);
@@ -443,6 +447,7 @@ void GameSession::PlayPendingPitch() {
 void GameSession::CollectLines(bool afterPitch) {
   const auto& g = G();
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  if (afterPitch) linesBeforePitch_ = playByPlay_.size();
   if (afterPitch || count < linesSeen_) {
     lastPlay_.clear();
     linesSeen_ = 0;
@@ -558,7 +563,6 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   const CallHandOver handOver = ApplyPlayCall(call, answers);
   const int played = CarryOutHandOver(handOver, 1);
   pitches_ += played;
-  if (played > 0 && AnyPersonSide() && !Over()) engine::AutoSaveGame();
   CollectLines(played > 0);
   AfterAction();
   return {};
@@ -609,7 +613,6 @@ CallRefusal GameSession::QuickPitch() {
   G().PitchingMode = engine::PitchingMode::Normal;
   const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
   pitches_ += played;
-  if (played > 0 && !Over()) engine::AutoSaveGame();
   CollectLines(played > 0);
   AfterAction();
   return {};
@@ -765,6 +768,32 @@ bool GameSession::BringInPitcher(int side, int player, bool enterUnwarmed) {
   if (busy_ || !game::BringInPitcher(side, player, enterUnwarmed)) return false;
   CollectLines(false);
   return true;
+}
+
+// --- "Delete Last Play" ---
+
+Permission GameSession::DeleteLastPlayAsked() const {
+  if (busy_ || !setUpDone_ || Over() || !AnyPersonSide()) return {Verdict::Beep, "", "", 0};
+  return DeleteLastPlayTest();
+}
+
+std::string GameSession::TakeBackLastPlay() {
+  if (DeleteLastPlayAsked().verdict != Verdict::Allowed) return "Unable to delete last play!";
+  busy_ = true;
+  const UndoOutcome undone = DeleteLastPlay();
+  if (!undone.ok) {
+    AfterAction();
+    return Out(undone.message);
+  }
+  // The deleted play's lines leave the play-by-play; the defence calls again.
+  if (linesBeforePitch_ <= playByPlay_.size()) playByPlay_.resize(linesBeforePitch_);
+  lastPlay_.clear();
+  linesSeen_ = 0;
+  chainStarted_ = true;
+  engine::SetUpNextPlay();
+  linesSeen_ = std::clamp(G().PlayLineCount, 0, engine::kMaxPlayLines);
+  AfterAction();
+  return "";
 }
 
 // --- the end ---

@@ -190,6 +190,14 @@ class GameSession {
   std::string WarmUpQuestion(int side, int player) const;
   bool BringInPitcher(int side, int player, bool enterUnwarmed = true);
 
+  // --- "Delete Last Play" ---
+  // The test before the question; allowed carries "Delete last play?" and the play.
+  Permission DeleteLastPlayAsked() const;
+  // After Yes: the last pitch taken back (score, count, runners, lineups and
+  // pitch counts as they stood), the game saved at once and the defence's call
+  // offered again. Empty on success, else why not.
+  std::string TakeBackLastPlay();
+
   // --- the end ---
   // Saves the clubs (posting a league game), writes the box of the finished
   // game and returns the "Game Over!" text. Once a game; later calls return
@@ -237,6 +245,7 @@ class GameSession {
   std::string boxProblem_;
   int viewComputerPlays_ = 0;
   int linesSeen_ = 0;
+  std::size_t linesBeforePitch_ = 0;  // the play-by-play before the last pitch, for an undo
   int pitches_ = 0;
   // The ticker copy as it stood when the game began.
   bool tickerCopyExisted_ = false;

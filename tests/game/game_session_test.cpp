@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "devtools/game_commands.h"
 #include "engine/core/game_state.h"
@@ -16,6 +17,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
+#include "season/autoplay/autoplay_state.h"
 #include "season/box/box_file.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
@@ -221,6 +223,66 @@ TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
   EXPECT_TRUE(session.Quit());
   EXPECT_EQ(league::Game().GameInProgress, "N");
   EXPECT_EQ(session.Activate(), Activation::Hide);
+}
+
+// "Delete Last Play" puts the score, count, runners, lineups and pitch
+// counts back as they stood before the pitch, and the defence calls again.
+TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
+  EXPECT_EQ(session.DeleteLastPlayAsked().verdict, Verdict::Message);  // no play yet
+  const auto& g = engine::TheGame();
+  const auto stand = [&] {
+    return std::tuple{g.Inning, g.BattingSide, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase,
+                      g.BattingOrder, g.FieldersByPosition, g.PitchesThrown};
+  };
+  for (int k = 0; k < 12 && !session.Over(); ++k) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else session.StepWatched();
+  }
+  while (!session.CallAwaited() || session.OffenceCalls()) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else ASSERT_TRUE(session.StepWatched());
+  }
+  const auto before = stand();
+  const std::size_t lines = session.PlayByPlay().size();
+  ASSERT_FALSE(session.CallButton(1).refused);
+  while (!session.CallAwaited()) ASSERT_TRUE(session.StepWatched());
+  ASSERT_NE(stand(), before);
+  const Permission asked = session.DeleteLastPlayAsked();
+  ASSERT_TRUE(asked.Allowed()) << asked.text;
+  EXPECT_EQ(session.TakeBackLastPlay(), "");
+  EXPECT_EQ(stand(), before);
+  EXPECT_EQ(session.PlayByPlay().size(), lines);
+  EXPECT_TRUE(session.CallAwaited());
+  EXPECT_FALSE(session.OffenceCalls());
+  // One level of undo.
+  EXPECT_NE(session.DeleteLastPlayAsked().verdict, Verdict::Allowed);
+}
+
+// Leaving a game puts the ticker back from its copy only when this game made
+// the copy: one left by an earlier day would put back another day's scores.
+TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  season::Autoplay().TenMinuteTicker = 1;
+  const auto ticker = season::LeagueFolderFile("BBTICKER"), copy = season::LeagueFolderFile("BBTICKER2");
+  const auto write = [](const std::filesystem::path& path, char fill) {
+    std::ofstream(path, std::ios::binary) << std::string(1500, fill);
+  };
+  for (const bool madeByThisGame : {false, true}) {
+    SCOPED_TRACE(madeByThisGame);
+    write(ticker, 'T');
+    std::filesystem::remove(copy);
+    if (!madeByThisGame) write(copy, 'O');
+    formulas::SeedRandom(4);
+    GameSession session;
+    ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Home), "");
+    Start(session);
+    if (madeByThisGame) write(copy, 'N');
+    ASSERT_EQ(session.RequestClose(), CloseAnswer::Ask);
+    session.AnswerClose(true);
+    EXPECT_EQ(FileBytes(ticker), std::string(1500, madeByThisGame ? 'N' : 'T'));
+  }
+  season::Autoplay().TenMinuteTicker = 0;
 }
 
 TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
@@ -194,6 +196,61 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   EXPECT_TRUE(screen.isEnabled());
   EXPECT_EQ(engine::TheGame().ManagerKind[1], "H");
   Save(screen, "game-screen-1927-zoomed.png");
+}
+
+// The in-game pieces from the menus: the box score in its window, "Delete
+// Last Play" answered Yes putting the count and score back, and a display
+// setting switched, saved and checked in its menu.
+TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(21);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(3, 5, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  const auto& g = engine::TheGame();
+  for (int k = 0; k < 200 && (g.Inning < 2 || !session.CallAwaited() || session.OffenceCalls()); ++k) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  // The box score so far, in a window of its own (closed here as soon as it opens).
+  QString shownTitle;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      shownTitle = w->windowTitle();
+      w->close();
+    }
+  });
+  screen.Command("Reports/Box Score")->trigger();
+  EXPECT_FALSE(shownTitle.isEmpty());
+
+  const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
+  const auto before = stand();
+  screen.CallButton(1)->click();
+  for (int k = 0; k < 200 && !session.CallAwaited(); ++k) QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;
+  QAction* undo = screen.Command("Options/Delete Last Play");
+  ASSERT_NE(undo, nullptr);
+  undo->trigger();
+  EXPECT_EQ(stand(), before);
+  EXPECT_TRUE(session.CallAwaited());
+  season.Dialogs().useDefault = true;
+
+  QAction* misc = screen.Command("Display/Misc");
+  ASSERT_NE(misc, nullptr);
+  emit misc->menu()->aboutToShow();
+  ASSERT_FALSE(misc->menu()->actions().isEmpty());
+  QAction* first = misc->menu()->actions().first();
+  const bool was = first->isChecked();
+  first->trigger();
+  emit misc->menu()->aboutToShow();
+  EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
 }
 
 }  // namespace

@@ -12,14 +12,24 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_state.h"
+#include "game/display_options.h"
+#include "game/holding.h"
+#include "game/ingame_reports.h"
+#include "game/mound_visits.h"
 #include "game/screen_layout.h"
+#include "game/ticker.h"
+#include "league/files/setup.h"
+#include "platform/encoding.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -35,6 +45,7 @@ namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString ToUtf8Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
 constexpr double kTwipsPerPixel = 15;
 const char* const kNotYet = " Not yet in this program. ";
@@ -54,6 +65,46 @@ const char* const kZoomCaptions[10] = {"",
                                        "End of 7th Inning",
                                        "End of 8th Inning",
                                        "End of Game"};
+
+// A report's lines in a window of their own, in a fixed-width font.
+void ShowLines(QWidget* parent, const QString& title, const std::vector<std::string>& lines) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(&dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont mono("Monospace");
+  mono.setStyleHint(QFont::TypeWriter);
+  text->setFont(mono);
+  QString all;
+  for (const std::string& line : lines) all += QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
+  text->setPlainText(all);
+  layout->addWidget(text);
+  auto* hide = new QPushButton("Hide", &dialog);
+  QObject::connect(hide, &QPushButton::clicked, &dialog, &QDialog::accept);
+  layout->addWidget(hide);
+  dialog.resize(760, 620);
+  dialog.exec();
+}
+
+// What a refusal of the in-game pieces says: a beep or its message.
+bool Refused(const game::Permission& permission) {
+  if (permission.verdict == game::Verdict::Beep) QApplication::beep();
+  if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+  return !permission.Allowed();
+}
+
+struct ReportItem {
+  const char* caption;
+  game::InGameReport report;
+};
+const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
+                               {"Score Sheet", game::InGameReport::ScoreSheet},
+                               {"Play-By-Play", game::InGameReport::PlayByPlay},
+                               {"Standings", game::InGameReport::Standings},
+                               {"Batting Leaders", game::InGameReport::BattingLeaders},
+                               {"Pitching Leaders", game::InGameReport::PitchingLeaders}};
 
 }  // namespace
 
@@ -209,20 +260,36 @@ void GameScreenWindow::BuildMenus() {
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
-  for (const char* caption : {"Rules", "Replay", "Mound Trip", "Save Highlight", "Reset Display", "Delete Last Play",
-                              "Edit Narrator Translations"})
-    Disabled(options, caption, kNotYet);
+  for (const char* caption : {"Rules", "Replay"}) Disabled(options, caption, kNotYet);
+  options->addAction("Mound Trip", this, [this] { MoundTrip(); });
+  for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
+  deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
+  Disabled(options, "Edit Narrator Translations", kNotYet);
 
   QMenu* display = menus_->addMenu("Display");
   display->setToolTipsVisible(true);
-  for (const char* caption :
-       {"Fielder Labels", "Chalkboard Labels", "Player Photos", "Lineup Display", "Scoreboard", "Misc", "Park Layout"})
-    Disabled(display, caption, kNotYet);
+  const std::pair<const char*, game::DisplayMenu> displayMenus[] = {
+      {"Fielder Labels", game::DisplayMenu::FielderLabels},
+      {"Chalkboard Labels", game::DisplayMenu::ChalkboardLabels},
+      {"Player Photos", game::DisplayMenu::PlayerPhotos}};
+  for (const auto& [caption, which] : displayMenus) AddDisplayMenu(display->addMenu(caption), which, 1);
+  Disabled(display, "Lineup Display", kNotYet);
+  AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
+  AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
+  Disabled(display, "Park Layout", kNotYet);
 
   QMenu* quick = menus_->addMenu("Quick");
   quick->setToolTipsVisible(true);
-  for (const char* caption : {"Video Chalkboard", "Chalkboard Icon", "Sound Effects", "MS Narrator", "Screen Size Menu"})
-    Disabled(quick, caption, kNotYet);
+  const auto toggle = [this](QMenu* menu, const QString& caption, game::DisplayClick (*click)()) {
+    QAction* a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, [this, click] { DisplayChanged(click()); });
+  };
+  toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
+  AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon, 0);
+  toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
+  toggle(quick, "MS Narrator", &game::ToggleNarrator);
+  screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
+  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
   QMenu* zoom = quick->addMenu("Zoom");
   for (int item = 1; item <= 9; ++item) zoom->addAction(kZoomCaptions[item], this, [this, item] { Zoom(item); });
   QMenu* zoomOptions = quick->addMenu("Zoom Options");
@@ -247,9 +314,11 @@ void GameScreenWindow::BuildMenus() {
 
   QMenu* reports = menus_->addMenu("Reports");
   reports->setToolTipsVisible(true);
-  for (const char* caption : {"Box Score", "Score Sheet", "Play-By-Play", "Standings", "Batting Leaders",
-                              "Pitching Leaders", "Team Versus Team Game Logs"})
-    Disabled(reports, caption, kNotYet);
+  for (const ReportItem& item : kReports) {
+    const game::InGameReport report = item.report;
+    reports->addAction(item.caption, this, [this, report] { ShowReport(report); });
+  }
+  Disabled(reports, "Team Versus Team Game Logs", kNotYet);
   reports->addAction("Ball Park &Info", this, [this] {
     BallparkWindow window(this);
     window.exec();
@@ -258,7 +327,95 @@ void GameScreenWindow::BuildMenus() {
     WeatherWindow window(this);
     window.Open();
   });
-  Disabled(reports, "Ticker", kNotYet);
+  reports->addAction("Ticker", this, [this] { ShowTicker(); });
+}
+
+// A display menu's items from the settings, rebuilt each time it opens so
+// the check marks follow them.
+void GameScreenWindow::AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, which, first] {
+    menu->clear();
+    const std::vector<game::DisplayItem> items = game::DisplayMenuItems(which);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (!items[k].visible) continue;
+      QAction* a = menu->addAction(Q(items[k].caption));
+      a->setCheckable(true);
+      a->setChecked(items[k].checked);
+      const int index = static_cast<int>(k) + first;
+      connect(a, &QAction::triggered, this, [this, which, index] { DisplayChanged(game::ClickDisplayItem(which, index)); });
+    }
+  });
+}
+
+void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) {
+  switch (click.effect) {
+    case game::DisplayEffect::None:
+      return;
+    case game::DisplayEffect::Beep:
+      QApplication::beep();
+      return;
+    case game::DisplayEffect::Message:
+      platform::ShowMessage(click.message, "Chalkboard Labels");
+      break;
+    case game::DisplayEffect::MoreOptions:
+      ShowPreferences();
+      break;
+    case game::DisplayEffect::Changed:
+      break;
+  }
+  league::SaveGameSetup();
+  Refresh();
+}
+
+void GameScreenWindow::ShowReport(game::InGameReport report) {
+  if (Refused(game::InGameReportTest(report))) return;
+  session_.IgnoreNextActivate();
+  ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
+}
+
+void GameScreenWindow::ShowTicker() {
+  if (Refused(game::TickerMenuTest())) return;
+  QDialog dialog(this);
+  dialog.setWindowTitle(" Out-Of-Town Scoreboard ");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* grid = new QTableWidget(&dialog);
+  const std::vector<game::TickerRow> rows = game::TickerRows();
+  grid->setColumnCount(3);
+  grid->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < 3; ++c)
+      grid->setItem(r, c, new QTableWidgetItem(ToUtf8Q(rows[Z(r)].cells[Z(c)])));
+  layout->addWidget(grid);
+  session_.IgnoreNextActivate();
+  dialog.resize(520, 420);
+  dialog.exec();
+}
+
+void GameScreenWindow::MoundTrip() {
+  if (!session_.CallAwaited()) {
+    QApplication::beep();
+    return;
+  }
+  const game::MoundTripOutcome trip = game::MoundTrip();
+  if (Refused(trip.permission)) return;
+  platform::ShowMessage(trip.text, trip.title);
+  Refresh();
+}
+
+void GameScreenWindow::DeleteLastPlay() {
+  const game::Permission asked = session_.DeleteLastPlayAsked();
+  if (Refused(asked)) return;
+  if (!platform::AskYesNo(asked.text, asked.title, false)) return;
+  const std::string problem = session_.TakeBackLastPlay();
+  if (!problem.empty()) platform::ShowMessage(problem, "Delete Last Play");
+  AfterAction();
+}
+
+void GameScreenWindow::HoldingClicked(int which) {
+  const game::Permission result =
+      which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick() : game::OutfieldClick();
+  Refused(result);
+  Refresh();
 }
 
 void GameScreenWindow::BuildControls() {
@@ -283,6 +440,13 @@ void GameScreenWindow::BuildControls() {
   pitchMode_ = new QLabel(" Ab Mode ", callPanel_);
   pitchMode_->setToolTip(" Switch Between Pitch and Bat Modes ");
   turn_ = new QLabel(callPanel_);
+  const char* holdingCaptions[3] = {"H", "Infield:", "Outfield:"};
+  for (int k = 0; k < 3; ++k) {
+    holding_[Z(k)] = new QPushButton(holdingCaptions[k], callPanel_);
+    connect(holding_[Z(k)], &QPushButton::clicked, this, [this, k] { HoldingClicked(k); });
+  }
+  holding_[1]->setToolTip("  Click \"I\" to change infield depth.  ");
+  holding_[2]->setToolTip("Click to change outfield depth.");
   pause_ = new QPushButton("Continue", this);
   connect(pause_, &QPushButton::clicked, this, [this] { PauseButton(); });
   pbp_ = new QListWidget(this);
@@ -360,7 +524,10 @@ void GameScreenWindow::LayOut() {
   quick_->setGeometry(42, y, 32, bh);
   noThrow_->setGeometry(82, y, 100, bh);
   pitchMode_->setGeometry(186, y, callWidth - 192, bh);
-  turn_->setGeometry(6, y + bh + 4, callWidth - 12, bh);
+  holding_[0]->setGeometry(6, y + bh + 4, 32, bh);
+  holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
+  holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
+  turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
   pause_->setGeometry(park.left() + 8, park.bottom() - 40, 96, 32);
   pause_->raise();
   for (int side = 1; side <= 2; ++side) {
@@ -456,6 +623,13 @@ void GameScreenWindow::Refresh() {
   cpu_->setEnabled(options.cpuEnabled);
   quick_->setEnabled(session_.QuickPitchEnabled());
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
+  holding_[0]->setToolTip(Q(game::HoldToolTip()));
+  holding_[1]->setText(Q(game::InfieldCaption(0)));
+  holding_[2]->setText(Q(game::OutfieldCaption(0)));
+  const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls();
+  for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
+  deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
+  screenSize_->setText(Q(game::ScreenSizeCaption()));
   pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
   pitchByPitch_->setChecked(session_.PitchByPitch());
@@ -555,7 +729,33 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
   const QString text = e->text();
   if (text.size() == 1) {
-    const char key = static_cast<char>(text.at(0).toLatin1());
+    const char key = static_cast<char>(text.at(0).toUpper().toLatin1());
+    // The keys of the other pieces; the calls' keys go to the session.
+    switch (key) {
+      case 'I':
+        if (session_.OffenceCalls()) QApplication::beep();
+        else HoldingClicked(1);
+        return;
+      case 'S': {
+        const int side = game::SitAllSide();
+        if (side == 0) QApplication::beep();
+        else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
+        Refresh();
+        return;
+      }
+      case 'P':
+        ShowReport(game::InGameReport::ScoreSheet);
+        return;
+      case 'B':
+        ShowReport(game::InGameReport::BoxScore);
+        return;
+      case 'G':
+        ShowPreferences();
+        Refresh();
+        return;
+      default:
+        break;
+    }
     game::CallRefusal refusal;
     if (session_.Key(key, &refusal)) {
       Say(refusal);

@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 
+#include "game/display_options.h"
 #include "game/game_session.h"
+#include "game/ingame_reports.h"
 
 class QAction;
 class QCheckBox;
@@ -48,6 +50,13 @@ class GameScreenWindow : public QDialog {
   void Zoom(int item);
   void PanelRowChosen(int side, int row);
   void ShowPanel(int side, game::PanelList list);
+  // The in-game pieces: a report, the ticker, the mound trip, the undo, the
+  // holding (0) and the infield (1) and outfield (2) depth.
+  void ShowReport(game::InGameReport report);
+  void ShowTicker();
+  void MoundTrip();
+  void DeleteLastPlay();
+  void HoldingClicked(int which);
 
   // What the tests look at.
   QPushButton* CallButton(int button) const { return buttons_[static_cast<std::size_t>(button - 1)]; }
@@ -79,6 +88,8 @@ class GameScreenWindow : public QDialog {
   void ScheduleStep();
   bool ShowPreferences();
   QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
+  void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
+  void DisplayChanged(const game::DisplayClick& click);
 
   game::GameSession session_;
   bool askPreferences_ = true;
@@ -101,6 +112,9 @@ class GameScreenWindow : public QDialog {
   std::array<QAction*, 3> rosterMenus_{};
   std::array<QAction*, 6> pauseOptions_{};
   QAction* pitchByPitch_ = nullptr;
+  QAction* deleteLastPlay_ = nullptr;
+  QAction* screenSize_ = nullptr;
+  std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
 };
 
