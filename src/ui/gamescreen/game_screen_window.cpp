@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -279,6 +280,7 @@ void GameScreenWindow::BuildMenus() {
   Disabled(display, "Park Layout", kNotYet);
 
   QMenu* quick = menus_->addMenu("Quick");
+  quickMenu_ = quick;
   quick->setToolTipsVisible(true);
   const auto toggle = [this](QMenu* menu, const QString& caption, game::DisplayClick (*click)()) {
     QAction* a = menu->addAction(caption);
@@ -786,6 +788,9 @@ void GameScreenWindow::EndOfGame() {
 }
 
 void GameScreenWindow::reject() { close(); }
+
+// The right button on the window's background opens the Quick menu.
+void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) { quickMenu_->popup(e->globalPos()); }
 
 void GameScreenWindow::closeEvent(QCloseEvent* e) {
   switch (session_.RequestClose()) {

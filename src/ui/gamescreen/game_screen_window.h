@@ -76,6 +76,7 @@ class GameScreenWindow : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
   void reject() override;
 
  private:
@@ -96,6 +97,7 @@ class GameScreenWindow : public QDialog {
   bool activating_ = false;
   bool gameOverShown_ = false;
   QMenuBar* menus_ = nullptr;
+  QMenu* quickMenu_ = nullptr;
   FieldView* field_ = nullptr;
   QWidget* callPanel_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};
