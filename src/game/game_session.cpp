@@ -25,7 +25,6 @@
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
-#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -409,17 +408,70 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
                       pitcher});
     return rows;
   }
+  // The candidates of the bench or the bullpen, the threshold rising until
+  // ten at most are left; sorted by hand and name.
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  const int current = g.PitchersUsed[Z(side)][Z(std::clamp(g.PitchersUsedCount[Z(side)], 0, 30))];
+  std::vector<int> ids;
+  std::vector<BenchPlayer> bench;
+  std::vector<BullpenPlayer> bullpen;
+  for (int player = 1; player <= engine::kLineupPlayers; ++player) {
+    const auto& r = Player(side, player);
+    if (platform::Trim(r.Get(pr::LastName)).empty()) continue;
+    const bool onClub = engine::tactics::OnClub(side, player);
+    const bool appeared = engine::tactics::LineupEntry(side, player) != 0;
+    const bool out = engine::tactics::OutOfGame(side, player) != 0;
+    const bool facedToday = r.Pitching(3).Get(pl::BattersFaced) > 0;
+    const bool active = r.Get(pr::Inactive) == 0;
+    const int thrown = g.PitchesThrown[Z(side)][Z(player)];
+    const int pitchingGames = r.Pitching(1).Get(pl::Games);
+    ids.push_back(player);
+    if (list == PanelList::Bench) {
+      BenchPlayer b;
+      b.inLineup = inLineup(player);
+      b.onThisTeam = onClub;
+      b.currentPitcher = player == current;
+      b.appearedInGame = appeared;
+      b.outOfGame = out;
+      b.battersFacedToday = facedToday;
+      b.active = active;
+      b.pitchesThrown = thrown;
+      b.realPitchingGames = pitchingGames;
+      b.realBattingGames = r.BattingExtra(1).Get(be::Games);
+      b.gamesToday = r.BattingExtra(3).Get(be::Games);
+      for (int p = 2; p <= 9; ++p) b.positionGames += r.Fielding(p, 1).Get(fl::Games);
+      b.realAtBats = r.BattingVsLeft(1).Get(bl::AtBats) + r.BattingVsRight(1).Get(bl::AtBats);
+      b.realBattingTotals = b.realAtBats > 0;
+      b.realRuns = r.BattingExtra(1).Get(be::Runs);
+      bench.push_back(b);
+    } else {
+      BullpenPlayer b;
+      b.inLineup = inLineup(player);
+      b.onThisTeam = onClub;
+      b.currentPitcher = player == current;
+      b.appearedInGame = appeared;
+      b.outOfGame = out;
+      b.battersFacedToday = facedToday;
+      b.active = active;
+      b.pitchesThrown = thrown;
+      b.realPitchingGames = pitchingGames;
+      b.realGamesStarted = r.Pitching(1).Get(pl::GamesStarted);
+      bullpen.push_back(b);
+    }
+  }
+  const std::vector<std::size_t> picked =
+      list == PanelList::Bench
+          ? PickWithRisingThreshold(bench, 10, [](const BenchPlayer& b, int t) { return IsBenchCandidate(b, t, false); })
+          : PickWithRisingThreshold(bullpen, 1, [](const BullpenPlayer& b, int t) { return IsBullpenCandidate(b, t); });
   std::vector<KeyedRow> keyed;
-  for (int player = 1; player <= engine::kLineupPlayers && keyed.size() < Z(kPanelListRows); ++player) {
-    const auto& record = Player(side, player);
-    const std::string last = platform::Trim(record.Get(pr::LastName));
-    if (last.empty() || !engine::tactics::OnClub(side, player) || inLineup(player)) continue;
-    if (engine::tactics::OutOfGame(side, player) != 0 || engine::tactics::UnavailableToday(side, player) != 0) continue;
-    if (record.Get(pr::Inactive) != 0 || g.PitchesThrown[Z(side)][Z(player)] > 0) continue;
-    const bool pitcher = league::PrimaryPosition(record) == 1;
-    if ((list == PanelList::Bullpen) != pitcher) continue;
-    const std::string hand = platform::Trim(record.Get(list == PanelList::Bullpen ? pr::Throws : pr::Bats));
-    keyed.push_back({hand + last + platform::Trim(record.Get(pr::FirstName)), Z(player)});
+  for (std::size_t k : picked) {
+    const auto& r = Player(side, ids[k]);
+    const std::string hand(r.Get(list == PanelList::Bullpen ? pr::Throws : pr::Bats));
+    keyed.push_back({hand + " " + std::string(r.Get(pr::LastName)) + " " + std::string(r.Get(pr::FirstName)),
+                     Z(ids[k])});
   }
   SortPanelRows(keyed);
   for (const auto& row : keyed) {

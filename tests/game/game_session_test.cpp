@@ -315,6 +315,26 @@ TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
   EXPECT_GT(session.PitchesPlayed(), 0);
 }
 
+// The panels: nine slots and the pitcher; a bench and a bullpen of at most
+// ten who can still come in, none of them in the game.
+TEST_F(SessionTest, ThePanelsListWhoCanStillComeIn) {
+  const auto& g = engine::TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    const auto lineup = session.Panel(side, PanelList::Lineup);
+    ASSERT_EQ(lineup.size(), 10u);
+    EXPECT_EQ(lineup[9].player, g.FieldersByPosition[static_cast<std::size_t>(side)][1]);
+    for (PanelList list : {PanelList::Bench, PanelList::Bullpen}) {
+      const auto rows = session.Panel(side, list);
+      EXPECT_FALSE(rows.empty());
+      EXPECT_LE(rows.size(), 10u);
+      for (const PanelRow& row : rows)
+        for (int slot = 1; slot <= 10; ++slot)
+          EXPECT_NE(row.player, g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]);
+    }
+  }
+}
+
 TEST_F(SessionTest, PauseOptionsSwitchAndTellTheStepBetweenPlays) {
   EXPECT_FALSE(session.PauseOption(1));
   session.TogglePauseOption(1);
