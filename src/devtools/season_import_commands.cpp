@@ -16,11 +16,13 @@
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools {
@@ -73,12 +75,30 @@ std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::p
 
 fs::path StagingFolder(const fs::path& seasons, const std::string& folder) { return seasons / (folder + ".installing"); }
 
+namespace {
+
+// The historical schedule of `year` in `ScheduleFolder`, Windows form.
+std::string ScheduleFileOf(int year) { return platform::JoinWindows(ScheduleFolder, std::to_string(year) + "SKED.TXT"); }
+
+bool ScheduleThere(int year) { return platform::FileExists(platform::HostPath(ScheduleFileOf(year))); }
+
+}  // namespace
+
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
   std::vector<int> wholeSeasons;
+  bool pubdbGiven = false, schedulesGiven = false, withoutSchedule = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--pubdb" || a == "--schedules") && i + 1 < args.size()) {
+    if (a == "--no-schedule") {
+      withoutSchedule = true;
+      continue;
+    }
+    if (a == "--pubdb" || a == "--schedules") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "halvar-sim: import-season: %s needs a folder after it\n", a.c_str());
+        return 2;
+      }
       const std::string dir = args[++i];
       if (!platform::DirectoryExists(dir)) {
         std::fprintf(stderr, "halvar-sim: %s: no folder %s\n", a.c_str(), dir.c_str());
@@ -86,8 +106,10 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
       }
       if (a == "--pubdb") {
         PublicDatabaseFolder = MapFolder("P:", dir);
+        pubdbGiven = true;
       } else {
         ScheduleFolder = MapFolder("Q:", dir);
+        schedulesGiven = true;
       }
       continue;
     }
@@ -110,9 +132,60 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
   }
   if (seasons.empty() && wholeSeasons.empty()) seasons.assign(kImportSeasons.begin(), kImportSeasons.end());
 
+  // Everything the command needs is looked for before anything is written.
+  if (!seasons.empty() && !platform::FileExists(PublicDatabasePath(kTeamsFile))) {
+    if (pubdbGiven) {
+      std::fprintf(stderr, "halvar-sim: import-season: the --pubdb folder holds no %s\n", std::string(kTeamsFile).c_str());
+    } else {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: no public database folder: give --pubdb FOLDER, the folder that holds "
+                   "teams.csv, people.csv, batting.csv, pitching.csv and fielding.csv\n");
+    }
+    return 2;
+  }
+  std::vector<int> years;
+  for (const auto& season : seasons) years.push_back(season.year);
+  years.insert(years.end(), wholeSeasons.begin(), wholeSeasons.end());
+  for (int year : years) {
+    if (withoutSchedule || ScheduleThere(year)) continue;
+    if (schedulesGiven) {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: the --schedules folder holds no %dSKED.TXT; give --no-schedule to "
+                   "build the %d season with no games\n",
+                   year, year);
+    } else {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: no schedule for %d: give --schedules FOLDER, the folder that holds "
+                   "%dSKED.TXT, or --no-schedule to build the season with no games\n",
+                   year, year);
+    }
+    return 2;
+  }
+  // A whole season joins two league folders: imported before, or on this line.
+  const std::string seasonsFolder = league::SeasonsFolderPath();
+  for (int year : wholeSeasons) {
+    for (const char* code : {"NL", "AL"}) {
+      const SeasonSpec league = *SeasonFor(year, code);
+      const bool named = std::any_of(seasons.begin(), seasons.end(), [&](const SeasonSpec& s) {
+        return s.year == year && s.leagueCode == league.leagueCode;
+      });
+      if (named || platform::DirectoryExists(platform::ResolveCase(
+                       platform::HostPath(seasonsFolder + SeasonFolderName(league))))) {
+        continue;
+      }
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: %d BOTH joins the %d National League and American League folders, "
+                   "and %s has not been imported: run import-season --pubdb FOLDER --schedules FOLDER %d NL %d AL "
+                   "%d BOTH\n",
+                   year, year, SeasonFolderName(league).c_str(), year, year, year);
+      return 2;
+    }
+  }
+
   std::string error;
-  auto inputs = ReadSeasonInputs(&error);
-  if (!inputs) {
+  std::optional<SeasonInputs> inputs;
+  if (!seasons.empty()) inputs = ReadSeasonInputs(&error);
+  if (!seasons.empty() && !inputs) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(error).c_str());
     return 1;
   }
@@ -312,28 +385,40 @@ int StandingsCommand(const std::vector<std::string>&) {
   auto& lg = league::League();
   std::printf("%s\n", Out(lg.folders.LeagueFolder).c_str());
   struct Row {
-    int number, league, realWins, realLosses, wins, losses;
+    int number, division, realWins, realLosses, wins, losses;
     std::string city, code;
   };
   std::vector<Row> rows;
   for (int n = 1; n <= 80; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (t.Get(records::team::Active) != 1) continue;
-    rows.push_back({n, t.Get(records::team::League), t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
-                    t.Get(records::team::Wins), t.Get(records::team::Losses), platform::Trim(t.Get(records::team::City)),
-                    platform::Trim(t.Get(records::team::Nickname))});
+    rows.push_back({n, league::DivisionOf(n), t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
+                    t.Get(records::team::Wins), t.Get(records::team::Losses),
+                    platform::Trim(platform::Trim(t.Get(records::team::City)) + " " +
+                                   platform::Trim(t.Get(records::team::Nickname))),
+                    platform::Trim(t.Get(records::team::Abbreviation))});
   }
   // Real won-lost decides the order; the replay's stands beside it.
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-    if (a.league != b.league) return a.league < b.league;
+    if (a.division != b.division) return a.division < b.division;
     const double pa = a.realWins + a.realLosses ? double(a.realWins) / (a.realWins + a.realLosses) : 0;
     const double pb = b.realWins + b.realLosses ? double(b.realWins) / (b.realWins + b.realLosses) : 0;
     return pa > pb;
   });
-  std::printf("  %-15s %-4s %7s %6s   %s\n", "Team", "Code", "Real", "Pct", "Replay");
+  std::printf("  %-31s %-4s %7s %6s   %s\n", "Team", "Code", "Real", "Pct", "Replay");
+  namespace lr = records::league_rules;
+  const auto& rules = lg.rules.LeagueRules;
+  int heading = 0;
   for (const auto& r : rows) {
+    if (r.division != heading) {
+      heading = r.division;
+      const std::string name =
+          platform::Trim(platform::Trim(rules.Get(lr::LeagueNames, heading <= 4 ? 1 : 2)) + " " +
+                         platform::Trim(rules.Get(lr::DivisionNames, static_cast<std::size_t>(heading))));
+      std::printf("  %s\n", Out(name.empty() ? "Division " + std::to_string(heading) : name).c_str());
+    }
     const int games = r.realWins + r.realLosses;
-    std::printf("  %-15s %-4s %3d-%-3d %6.3f   %d-%d\n", Out(r.city).c_str(), Out(r.code).c_str(), r.realWins,
+    std::printf("  %-31s %-4s %3d-%-3d %6.3f   %d-%d\n", Out(r.city).c_str(), Out(r.code).c_str(), r.realWins,
                 r.realLosses, games ? double(r.realWins) / games : 0.0, r.wins, r.losses);
   }
   std::printf("Teams: %zu\n", rows.size());
