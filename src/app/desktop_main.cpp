@@ -1,5 +1,6 @@
 // halvar: the desktop program on the same core as halvar-sim.
 #include <QApplication>
+#include <QDialog>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,19 @@
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/team_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/setup/ballpark_window.h"
+#include "ui/setup/weather_window.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/headless_game.h"
 #include "season/autoplay/day_grid.h"
+#include "season/setup/game_start.h"
+#include "season/setup/weather_report.h"
 
 namespace {
 
@@ -24,8 +33,27 @@ void Usage() {
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
-      "  --window NAME      the window of the picture: main (the default) or schedule,\n"
-      "                     the scheduled games on the league's next day\n");
+      "  --window NAME      the window of the picture: main (the default), schedule\n"
+      "                     (the scheduled games on the league's next day), or\n"
+      "                     weather or ballpark (of a game of the league's first two clubs)\n");
+}
+
+// A game of the league's first two clubs, set up and started as Play! does,
+// for the pictures of the game's windows.
+bool SetUpPictureGame() {
+  const auto& teams = halvar::league::League().teams.TeamTable;
+  int clubs[2] = {0, 0};
+  int found = 0;
+  for (int t = 1; t <= 80 && found < 2 && static_cast<std::size_t>(t) < teams.size(); ++t)
+    if (!halvar::platform::Trim(teams[static_cast<std::size_t>(t)].Get(halvar::records::team::City)).empty())
+      clubs[found++] = t;
+  // Off the schedule: an exhibition, which no end of it would post.
+  halvar::league::League().teams.GameType = "E";
+  if (found < 2 || !halvar::engine::SetUpHeadlessGame(clubs[0], clubs[1], 0, 0, false)) return false;
+  halvar::engine::TheGame().GameType = "E";
+  halvar::engine::TheGame().DayNight = "D";
+  halvar::season::StartGame(halvar::season::GameStartChoices{});
+  return true;
 }
 
 }  // namespace
@@ -57,8 +85,10 @@ int main(int argc, char** argv) {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main or schedule)\n", shownWindow.c_str());
+      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "weather" &&
+          shownWindow != "ballpark") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, weather or ballpark)\n",
+                     shownWindow.c_str());
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -102,6 +132,22 @@ int main(int argc, char** argv) {
       schedule->Activate();
       app.processEvents();
       shot = schedule.get();
+    }
+    std::unique_ptr<QDialog> gameWindow;
+    if (shownWindow == "weather" || shownWindow == "ballpark") {
+      if (!SetUpPictureGame()) {
+        std::fprintf(stderr, "halvar: the league has no two clubs to set a game up with\n");
+        return 1;
+      }
+      if (shownWindow == "weather") {
+        halvar::season::PrepareWeatherReport();
+        gameWindow = std::make_unique<halvar::ui::WeatherWindow>(&window);
+      } else {
+        gameWindow = std::make_unique<halvar::ui::BallparkWindow>(&window);
+      }
+      gameWindow->show();
+      app.processEvents();
+      shot = gameWindow.get();
     }
     if (!shot->grab().save(QString::fromStdString(screenshot), "PNG")) {
       std::fprintf(stderr, "halvar: the picture %s could not be saved\n", screenshot.c_str());

@@ -17,6 +17,7 @@
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
+#include "season/setup/game_start.h"
 
 namespace halvar::devtools {
 
@@ -88,11 +89,14 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   league::League().teams.GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
-  if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home))) {
+  // The general managers look at their rosters in the game start, as Play! has them do.
+  if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home), 0, 0, false)) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }
   engine::TheGame().GameType = "E";
+  // Play! with both sides the computer's, the day picture and the league's era.
+  season::StartGame(season::GameStartChoices{});
   const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {

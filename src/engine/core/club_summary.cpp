@@ -220,6 +220,8 @@ void NoteGameSetUp() {
   k.built = {};
 }
 
+std::uint64_t GamesSetUp() { return Store().gamesSetUp; }
+
 const SideSummary* ClubSummary(int side) {
   if (side < 1 || side > kSides) return nullptr;
   if (league::Game().GameInProgress != "Y" || TheGame().GameUnderway != "Y") return nullptr;

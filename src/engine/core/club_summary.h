@@ -112,6 +112,8 @@ inline constexpr std::array<int, 10> kDefenceWeight = {0, 3, 4, 9, 18, 13, 27, 8
 // Counts the games set up in the run; a summary is kept for the one it was
 // gathered in.
 void NoteGameSetUp();
+// The games set up so far in the run: the number of the game now set up.
+std::uint64_t GamesSetUp();
 
 // The player at `place` of `side` entered or left the lineup, or his record
 // changed during the game (a depth-chart or order change, his club, his real

@@ -35,14 +35,14 @@ std::string Abbreviation(int side) {
 
 }  // namespace
 
-bool SetUpHeadlessGame(int visitor, int home, int month, int day) {
+bool SetUpHeadlessGame(int visitor, int home, int month, int day, bool reviewRosters) {
   GameSetUp setUp;
   setUp.visitor = visitor;
   setUp.home = home;
   setUp.month = month;
   setUp.day = day;
   // Both sides are computer-managed: each general manager reviews his roster first.
-  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = true;
+  setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
   const GameSetUpResult r = visitor == home ? GameSetUpResult{GameSetUpFault::NoSuchClub} : SetUpGame(setUp);
   switch (r.fault) {
     case GameSetUpFault::None:

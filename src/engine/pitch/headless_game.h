@@ -11,7 +11,9 @@ namespace halvar::engine {
 // its general manager, played instantly with nothing shown. False, with a message naming the club, when the clubs are the same or
 // not in the league, or a club cannot be loaded or fielded. `month` and `day`
 // are the game's date (0: none), from which the clubs' pitchers' day is read.
-bool SetUpHeadlessGame(int visitor, int home, int month = 0, int day = 0);
+// With `reviewRosters` false the rosters are left to the game start's
+// review (season/setup/game_start.h), which runs after the set-up.
+bool SetUpHeadlessGame(int visitor, int home, int month = 0, int day = 0, bool reviewRosters = true);
 
 // Plays the game set up through the chain of steps between plays and
 // pitches until `GameOver` is "Y" and the game is closed. Returns the pitches

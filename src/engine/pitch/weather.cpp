@@ -108,8 +108,9 @@ void CarryOverFirstGameWeather(GameState& g) {
 void GenerateGameWeather() {
   GameState& g = TheGame();
   // Weather already chosen for this game stays as it is, a threatening sky's
-  // chance of rain with it: every road into a game calls this.
-  if (g.Temperature > 0) return;
+  // chance of rain with it: every road into a game calls this. No weather is
+  // a temperature below 0; 0 degrees is a temperature the user may choose.
+  if (g.Temperature >= 0) return;
   g.PrecipitationCode = 0;
   g.ChanceOfRain = 0;
 

@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
-#include "ui/platform/display_random.h"
+#include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -36,7 +36,7 @@ std::filesystem::path ChoosePark() {
   }
   if (pictures.empty()) return {};
   for (int tries = 0; tries < 10; ++tries) {
-    const auto& candidate = pictures[static_cast<std::size_t>(DisplayRandomNumber(static_cast<int>(pictures.size())) - 1)];
+    const auto& candidate = pictures[static_cast<std::size_t>(platform::DisplayRandomNumber(static_cast<int>(pictures.size())) - 1)];
     if (platform::FileLength(candidate) > 1000) return candidate;
   }
   return {};
@@ -70,9 +70,9 @@ SplashContent ChooseSplashContent() {
   std::set<int> shown;
   for (int k = 0; k < kSplashPhotos; ++k) {
     for (int tries = 1, draws = 0; tries < 500; ++tries) {
-      int index = DisplayRandomNumber(n);
+      int index = platform::DisplayRandomNumber(n);
       // A player already shown is drawn again without counting, for a while.
-      while (shown.count(index) && ++draws < 1000) index = DisplayRandomNumber(n);
+      while (shown.count(index) && ++draws < 1000) index = platform::DisplayRandomNumber(n);
       records::PlayerRecord p;
       league::leaguefile::GetRecord(*players, records::player::kRecordLength, index, p.span());
       const std::string photo = platform::FieldText(p.Get(records::player::PhotoFile));

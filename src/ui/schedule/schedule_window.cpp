@@ -55,7 +55,7 @@
 #include "season/autoplay/selection_lists.h"
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
-#include "ui/platform/display_random.h"
+#include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -855,7 +855,7 @@ void ScheduleWindow::PaintBattingLeaders() {
   }
   // The drawn statistic comes from the display's own random source: drawing
   // from the game's would change a seeded season.
-  const int drawn = std::array{season::kStolenBases, season::kDoubles, season::kTriples, season::kRuns}[Index(DisplayRandomNumber(4) - 1)];
+  const int drawn = std::array{season::kStolenBases, season::kDoubles, season::kTriples, season::kRuns}[Index(platform::DisplayRandomNumber(4) - 1)];
   FillLeaderGrid(leaderGrids_[4], season::LeaderCategoryName(drawn), season::LeaderRows(table, drawn, 5, ticker), 5);
   FillLeaderGrid(leaderGrids_[5], "Team Scoring", season::TeamLeaderRows(season::TeamStatistic::Scoring, ticker), 5);
   FillLeaderGrid(leaderGrids_[6], "Team Batting", season::TeamLeaderRows(season::TeamStatistic::Batting, ticker), 5);
@@ -878,7 +878,7 @@ void ScheduleWindow::PaintPitchingLeaders() {
     FillLeaderGrid(leaderGrids_[Index(g.k)], season::LeaderCategoryName(g.category), season::LeaderRows(table, g.category, ranks, ticker), ranks);
   }
   auto draw = [] {
-    const int d = DisplayRandomNumber(10);
+    const int d = platform::DisplayRandomNumber(10);
     return d == 1 ? season::kCompleteGames : d == 2 ? season::kShutouts : d <= 7 ? season::kInningsPitched : season::kGames;
   };
   // Complete games and shutouts are drawn less often in modern seasons.
@@ -886,7 +886,7 @@ void ScheduleWindow::PaintPitchingLeaders() {
   int first = 0;
   while (true) {
     first = draw();
-    const int e = DisplayRandomNumber(10), f = DisplayRandomNumber(10);
+    const int e = platform::DisplayRandomNumber(10), f = platform::DisplayRandomNumber(10);
     if (!((first == season::kCompleteGames || first == season::kShutouts) && e <= 8 && year >= 2000 + f)) break;
   }
   int second = draw();
