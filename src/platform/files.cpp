@@ -273,6 +273,14 @@ std::uint64_t RecordFile::Length() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool RecordFile::Reaches(const fs::path& path) const {
+  if (const staging::StagedFile* staged = staging::Find(path)) return staged == staged_;
+  if (!file_) return false;
+  struct stat mine {}, there {};
+  return ::fstat(fileno(file_), &mine) == 0 && ::stat(path.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
+         mine.st_ino == there.st_ino;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   std::string contents;
   if (!ReadWholeFileInto(path, contents)) return std::nullopt;

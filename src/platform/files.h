@@ -61,6 +61,9 @@ class RecordFile {
   bool WriteOver(std::int64_t number, std::span<const std::uint8_t> image, std::span<const std::uint8_t> now);
   // Length of the file in bytes.
   std::uint64_t Length() const;
+  // Whether an open of `path` now would reach this file: the same staged copy
+  // in an open transaction, else the same file on the disk.
+  bool Reaches(const std::filesystem::path& path) const;
   void Close();
 
  private:

@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, kValues> kNames = {
     "photo repairs",
     "club game dates",
     "correction lists",
+    "player notes",
     "held list and notes sources",
     "trimmed phrases",
     "club summaries",

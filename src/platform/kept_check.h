@@ -61,6 +61,9 @@
 //     its count and write mark and the scores' readings since.
 //   correction lists: a list file parsed / the program folder's list file /
 //     the program folder and the file's stamp.
+//   player notes: the notes table, its season limits and its index / the
+//     program folder's two notes files / the program folder, the drive it lies
+//     on and the two files' stamps.
 //   held list source, held notes source: where the lists and the notes come
 //     from while a hold lives / the program folder / scoped guard.
 // engine
@@ -79,7 +82,9 @@
 // season
 //   kept leaders record, kept top performances record / the file's record 1 /
 //     its stamp, and the posting's own writes.
-//   record category lookups / the category names / full-input key.
+//   record category lookups / the category names / full-input key. A
+//     constant table, the same in every run: nothing can leave it stale, so it
+//     has no check.
 //   next queued game: the game a posting found next / the schedule's marks /
 //     the headless run, passed over when no longer marked.
 #pragma once
@@ -119,6 +124,7 @@ enum class Kept : std::uint8_t {
   PhotoRepairs,
   ClubGameDates,
   CorrectionLists,
+  PlayerNotes,
   HeldSources,
   TrimmedPhrases,
   ClubSummaries,

@@ -554,6 +554,52 @@ fs::path ResolveFromDrive(const fs::path& driveDirectory, std::string_view text,
 namespace {
 // `listedIn`, when given, is set to the folder whose current listing gave the answer.
 fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn = nullptr);
+
+// `part` in `base` as the disk has it now, with nothing kept: as spelt when
+// there, else the first spelling without case, else as spelt.
+fs::path FreshComponent(const fs::path& base, const std::string& part) {
+  fs::path exact = base / part;
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
+  std::unordered_map<std::string, std::pair<std::string, int>> names;
+  if (ScanFolder(base, names))
+    if (const auto it = names.find(FoldCase(part)); it != names.end()) return base / it->second.first;
+  return exact;
+}
+
+// The kept answer for a listed name beside the name looked for afresh in its folder.
+void CheckListedName(std::string_view windowsPath, const ListedName& listed) {
+  std::size_t cut = windowsPath.size();
+  while (cut > 0 && !IsSeparator(windowsPath[cut - 1])) --cut;
+  const fs::path fresh = FreshComponent(listed.folder, std::string(windowsPath.substr(cut)));
+  kept::Expect(kept::Kept::ListedNames, fresh == listed.resolved, [&] {
+    return std::string(windowsPath) + " is kept as " + listed.resolved.string() + ", its folder now gives " +
+           fresh.string();
+  });
+}
+
+// The folder part of a Windows path as kept beside it resolved afresh from
+// the drive's folder, component by component, as ResolveFromDrive would.
+void CheckKeptFolderText(std::string_view windowsPath, std::string_view folderText, const fs::path& kept) {
+  const fs::path driveDirectory = DriveDirectory(DriveOf(windowsPath));
+  fs::path fresh = driveDirectory;
+  std::string part;
+  for (std::size_t i = 0; i <= folderText.size(); ++i) {
+    if (i < folderText.size() && !IsSeparator(folderText[i])) {
+      part += folderText[i];
+      continue;
+    }
+    if (part == "..") {
+      if (fresh != driveDirectory) fresh = fresh.parent_path();
+    } else if (!part.empty() && part != ".") {
+      fresh = FreshComponent(fresh, part);
+    }
+    part.clear();
+  }
+  kept::Expect(kept::Kept::ResolvedFolders, fresh == kept, [&] {
+    return std::string(folderText) + " is kept as " + kept.string() + ", the disk resolves " + fresh.string();
+  });
+}
 }  // namespace
 
 fs::path HostPath(std::string_view windowsPath) {
@@ -565,6 +611,8 @@ fs::path HostPath(std::string_view windowsPath) {
     const ListedName& listed = it->second;
     LookAt(listed.folder, st);
     if (const FolderListing* listing = KeptListingOf(listed.folder); listing && listing->generation == listed.generation) {
+      if (kept::Checking()) [[unlikely]]
+        CheckListedName(windowsPath, listed);
       gKept.hostPaths.emplace(std::string(windowsPath), listed.resolved);
       return listed.resolved;
     }
@@ -598,6 +646,8 @@ fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn
   key += folderText;
   if (auto it = gFolderTexts.folders.find(key); it != gFolderTexts.folders.end()) {
     const fs::path& folder = it->second;
+    if (kept::Checking()) [[unlikely]]
+      CheckKeptFolderText(windowsPath, folderText, folder);
     fs::path exact = folder / name;
     // A file the open transaction found there needs no look: a posting opens each many times.
     if (staging::KnownOnDisk(exact)) return exact;

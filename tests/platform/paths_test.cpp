@@ -5,10 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/name_change_batch.h"
+#include "support/kept_differences.h"
 #include "support/temp_drive.h"
 
 namespace halvar::platform {
@@ -124,6 +129,45 @@ TEST(Paths, KeptLooksSeeThisProgramsChangesAtOnce) {
     const KeptLooks looks;
     EXPECT_EQ(HostPath("C:\\league\\late.txt"), folder / "LATE.TXT");
   }
+}
+
+// A name resolved in one game is kept for the next while its folder's
+// listing holds; another program's new spelling of it, made while the folder
+// is not looked at again, is named by the check mode.
+TEST(Paths, AListedNameLeftStaleIsSeenByTheCheckMode) {
+  testing::TempDrive drive;
+  const auto folder = drive.Drive('C') / "League";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Other.dat") << "x";
+  // A game: the folder is looked at, then the new name resolved from its names.
+  auto game = [&](const std::function<void()>& between) {
+    const KeptLooks looks;
+    EXPECT_EQ(HostPath("C:\\league\\other.dat"), folder / "Other.dat");
+    between();
+    return HostPath("C:\\league\\late.txt");
+  };
+  EXPECT_EQ(game([] {}), folder / "late.txt");
+  kept::CheckKeptValues check;
+  EXPECT_EQ(game([] {}), folder / "late.txt");
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  game([&] { std::ofstream(folder / "LATE.TXT") << "x"; });
+  EXPECT_TRUE(testing::DiffersNamed(check.Differences(), kept::Kept::ListedNames));
+}
+
+// A folder part of a path is kept until a folder of it is found gone; one
+// another program makes in the exact spelling meanwhile is named by the
+// check mode.
+TEST(Paths, AKeptFolderPartLeftStaleIsSeenByTheCheckMode) {
+  testing::TempDrive drive;
+  const auto c = drive.Drive('C');
+  std::filesystem::create_directories(c / "Seasons");
+  EXPECT_EQ(HostPath("C:\\seasons\\x.dat"), c / "Seasons" / "x.dat");
+  kept::CheckKeptValues check;
+  EXPECT_EQ(HostPath("C:\\seasons\\y.dat"), c / "Seasons" / "y.dat");
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  std::filesystem::create_directories(c / "seasons");
+  HostPath("C:\\seasons\\z.dat");
+  EXPECT_TRUE(testing::DiffersNamed(check.Differences(), kept::Kept::ResolvedFolders));
 }
 
 // Names a run of changes makes, moves and removes are known once the run

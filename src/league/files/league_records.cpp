@@ -69,7 +69,13 @@ FolderLook& LookOf(std::string_view folder) {
 
 bool IsLeagueFolder(std::string_view folder) {
   if (folder.empty()) return IsLeagueFolderPath(FolderKey(folder));
-  return LookOf(folder).isLeagueFolderPath;
+  const FolderLook& look = LookOf(folder);
+  if (platform::kept::Checking()) [[unlikely]] {
+    platform::kept::Expect(platform::kept::Kept::RecordsFolderChecks,
+                           look.isLeagueFolderPath == IsLeagueFolderPath(FolderKey(folder)),
+                           [&] { return std::string(folder) + " is kept as a league folder or not, wrongly"; });
+  }
+  return look.isLeagueFolderPath;
 }
 
 // Whether `file` could not be read when last loaded; the set is mostly empty,
@@ -295,6 +301,18 @@ std::string AllTimeRecordsFolder() {
   return drive + ":\\vantrel-data\\baseball\\";
 }
 
+namespace {
+
+// Whether `folder` may hold the records: the league folder or an all-time records folder.
+bool IsRecordsFolder(std::string_view folder) {
+  const auto& folders = League().folders;
+  const std::string key = FolderKey(folder);
+  return key == FolderKey(folders.LeagueFolder) || key == FolderKey(AllTimeRecordsFolder()) ||
+         (!folders.DataDrive.empty() && key == FolderKey(folders.DataDrive + "\\vantrel-data\\baseball\\"));
+}
+
+}  // namespace
+
 void CheckRecordsFolder() {
   auto& folders = League().folders;
   std::string& folder = R().RecordsFolder;
@@ -304,11 +322,13 @@ void CheckRecordsFolder() {
   }
   FolderLook& look = LookOf(folder);
   if (look.accepted && look.league == folders.LeagueFolder && look.program == folders.ProgramFolder &&
-      look.drive == folders.DataDrive)
+      look.drive == folders.DataDrive) {
+    if (platform::kept::Checking()) [[unlikely]]
+      platform::kept::Expect(platform::kept::Kept::RecordsFolderChecks, IsRecordsFolder(folder),
+                             [&] { return folder + " is kept as a records folder, and is none"; });
     return;
-  std::string key = FolderKey(folder);
-  if (key == FolderKey(folders.LeagueFolder) || key == FolderKey(AllTimeRecordsFolder()) ||
-      (!folders.DataDrive.empty() && key == FolderKey(folders.DataDrive + "\\vantrel-data\\baseball\\"))) {
+  }
+  if (IsRecordsFolder(folder)) {
     look.league = folders.LeagueFolder;
     look.program = folders.ProgramFolder;
     look.drive = folders.DataDrive;
@@ -321,6 +341,26 @@ void CheckRecordsFolder() {
 }
 
 namespace {
+
+// Categories 1 to 600 of both sets from the file's bytes.
+void EntriesOf(const std::string& contents, Table& table) {
+  for (int c = 1; c <= entry::kCategories; ++c) {
+    for (int set = 1; set <= entry::kSets; ++set) {
+      records::LeagueRecordsEntry& e = EntryIn(table, c, set);
+      std::int64_t number = entry::RecordNumber(c, set);
+      leaguefile::GetRecord(contents, entry::kRecordLength, number, e.span());
+      // A category the file does not reach yet is an empty one: no marks, blank texts.
+      if (static_cast<std::uint64_t>(number - 1) * entry::kRecordLength >= contents.size()) {
+        for (std::size_t p = 1; p <= entry::kPlaces; ++p) {
+          e.Set(entry::Holders, p, "");
+          e.Set(entry::Teams, p, "");
+          e.Set(entry::Opponents, p, "");
+          e.Set(entry::Dates, p, "");
+        }
+      }
+    }
+  }
+}
 
 void LoadInto(Table& table) {
   auto& r = R();
@@ -349,22 +389,7 @@ void LoadInto(Table& table) {
     }
     contents = &Remember(file, stamp, std::move(*read)).contents;
   }
-  for (int c = 1; c <= entry::kCategories; ++c) {
-    for (int set = 1; set <= entry::kSets; ++set) {
-      records::LeagueRecordsEntry& e = EntryIn(table, c, set);
-      std::int64_t number = entry::RecordNumber(c, set);
-      leaguefile::GetRecord(*contents, entry::kRecordLength, number, e.span());
-      // A category the file does not reach yet is an empty one: no marks, blank texts.
-      if (static_cast<std::uint64_t>(number - 1) * entry::kRecordLength >= contents->size()) {
-        for (std::size_t p = 1; p <= entry::kPlaces; ++p) {
-          e.Set(entry::Holders, p, "");
-          e.Set(entry::Teams, p, "");
-          e.Set(entry::Opponents, p, "");
-          e.Set(entry::Dates, p, "");
-        }
-      }
-    }
-  }
+  EntriesOf(*contents, table);
 }
 
 }  // namespace
@@ -547,6 +572,42 @@ KnownBook* BookOfPosting(const Table& table) {
   return nullptr;
 }
 
+// A posting's kept entries beside the copy's records read afresh; the
+// changes it keeps unsaved are not in the copy yet.
+void CheckPostingBook(const KnownBook& k) {
+  Table fresh(k.posting.size());
+  EntriesOf(k.contents, fresh);
+  for (int c = 1; c <= entry::kCategories; ++c) {
+    for (int set = 1; set <= entry::kSets; ++set) {
+      const std::int64_t number = entry::RecordNumber(c, set);
+      if (k.unsavedRecords[static_cast<std::size_t>(number)]) continue;
+      const std::size_t at = RecordEntryIndex(c, set);
+      const bool same = fresh[at].bytes == k.posting[at].bytes;
+      platform::kept::Expect(platform::kept::Kept::PostingBook, same, [&] {
+        return k.postingFile.windowsPath + " category " + std::to_string(c) + " set " + std::to_string(set) +
+               " is kept for the posting as the file no longer has it";
+      });
+      if (!same) return;
+    }
+  }
+}
+
+// Each kept last value beside the list's own.
+void CheckLastValues(const KnownBook& k, const Table& book) {
+  if (k.lasts.size() != book.size()) {
+    platform::kept::Expect(platform::kept::Kept::PostingBookLastValues, false,
+                           [] { return std::string("the last values are kept for a book of another size"); });
+    return;
+  }
+  std::size_t differs = book.size();
+  for (std::size_t i = 0; i < book.size() && differs == book.size(); ++i)
+    if (k.lasts[i] != book[i].Get(entry::Values, entry::kPlaces)) differs = i;
+  platform::kept::Expect(platform::kept::Kept::PostingBookLastValues, differs == book.size(), [&] {
+    return "the last value of list " + std::to_string(differs) + " is kept as " + std::to_string(k.lasts[differs]) +
+           ", the list holds " + std::to_string(book[differs].Get(entry::Values, entry::kPlaces));
+  });
+}
+
 }  // namespace
 
 void LoadLeagueRecords() {
@@ -560,6 +621,8 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   KnownBook* kept = IsLeagueFolder(R().RecordsFolder) && KnownContents(file, Look::InPosting) ? CopyOf(file) : nullptr;
   if (kept && (kept->postingCurrent || kept->unsaved)) {
     ReadAgain(file);
+    if (platform::kept::Checking() && kept->posting.size() == gKnownBooks.loose.size()) [[unlikely]]
+      CheckPostingBook(*kept);
   } else {
     // Kept changes reach the file before it is read again.
     SaveAllUnsaved();
@@ -607,6 +670,8 @@ const std::vector<std::int16_t>* PostingBookLastValues(const std::vector<records
     k->lasts.resize(book.size());
     for (std::size_t i = 0; i < book.size(); ++i) k->lasts[i] = book[i].Get(entry::Values, entry::kPlaces);
     k->lastsCurrent = true;
+  } else if (platform::kept::Checking()) [[unlikely]] {
+    CheckLastValues(*k, book);
   }
   return &k->lasts;
 }

@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -339,6 +340,27 @@ void RepairPlayoffBracket(PlayoffRecord& r) {
   ReSeedRoundTwo(b, rank);
 }
 
+namespace {
+
+// Brackets a load took as complete beside the file's read afresh and repaired.
+void CheckCompleteOnLoad(const PlayoffState& p, const std::filesystem::path& host) {
+  std::string contents;
+  const bool read = platform::ReadWholeFileInto(host, contents);
+  int differs = 0;
+  for (int n = 1; read && n <= playoff::kBrackets && differs == 0; ++n) {
+    PlayoffRecord fresh;
+    leaguefile::GetRecord(contents, PlayoffRecord::kRecordLength, n, fresh.span());
+    RepairPlayoffBracket(fresh);
+    if (fresh.bytes != p.PlayoffTable[n].bytes) differs = n;
+  }
+  platform::kept::Expect(platform::kept::Kept::PlayoffsComplete, read && differs == 0, [&] {
+    return read ? "bracket " + std::to_string(differs) + " was taken as complete, the file repaired gives another"
+                : host.string() + " could not be read again";
+  });
+}
+
+}  // namespace
+
 void WatchPlayoffs(void (*keep)(void* who), void* who) { gPlayoffsWatch = {keep, who}; }
 
 void StopWatchingPlayoffs(const void* who) {
@@ -381,6 +403,8 @@ void LoadPlayoffs() {
   gCompleteOnLoad.known = false;
   if (complete && !BracketsDifferFromFile(p, *contents)) {
     gCompleteOnLoad.known = true;
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckCompleteOnLoad(p, file.host);
     return;
   }
   for (int n = 1; n <= playoff::kBrackets; ++n) {

@@ -12,6 +12,7 @@
 #include "league/files/schedule_internal.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -125,6 +126,24 @@ bool ScoresDifferFromFile(const std::string& contents, const ScheduleState& s) {
   return false;
 }
 
+// The entries a load leaves as they are beside the file's records read
+// afresh: each already with its year and the extended layout.
+void CheckScoresInStep(const ScheduleState& s, const std::string& contents, std::size_t firstToLook) {
+  const auto& table = s.ScoresTable;  // read only: the write mark stays
+  const std::size_t last = std::min(firstToLook - 1, static_cast<std::size_t>(std::max(s.ScoresCount, 0)));
+  for (std::size_t n = 1; n <= last && n < table.size(); ++n) {
+    GameScoreRecord fresh;
+    leaguefile::GetRecord(contents, gs::kRecordLength, static_cast<std::int64_t>(n), fresh.span());
+    const GameScoreRecord& kept = table[n];
+    const bool same = fresh.bytes == kept.bytes && kept.Get(gs::Year) != 0 &&
+                      kept.Get(gs::FormatMark) == gs::kExtendedLayout;
+    platform::kept::Expect(platform::kept::Kept::ScoresInStep, same, [&] {
+      return "score " + std::to_string(n) + " is left as it was loaded, the file's record is not the same";
+    });
+    if (!same) return;
+  }
+}
+
 }  // namespace
 
 void LoadScores() {
@@ -153,6 +172,8 @@ void LoadScores() {
   else
     gScoresSteps.anchor = 0;
   gScoresInStep.known = false;
+  if (platform::kept::Checking() && contents && firstToLook > 1) [[unlikely]]
+    CheckScoresInStep(s, *contents, firstToLook);
   if (!contents) {
     gScoresSteps.anchor = 0;
     s.ScoresCount = 0;

@@ -1,6 +1,7 @@
 // The award and honour notes of a loaded player.
 #include "league/loader/player_notes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 
@@ -155,10 +157,21 @@ const platform::StateResetRegistrar kHeldNotesReset{"player notes source held", 
 
 void CheckPlayerNotesTable();
 
+// The program folder and the drive it lies on, as the table is keyed.
+std::string NotesSourceKey() {
+  const std::string& folder = League().folders.ProgramFolder;
+  return folder + '\0' + platform::DriveDirectoryKeyOf(folder);
+}
+
 }  // namespace
 
 void FillPlayerNotesTable() {
-  if (gHeldNotes.depth > 0 && gHeldNotes.checked && PlayerNotes().Loaded) return;
+  if (gHeldNotes.depth > 0 && gHeldNotes.checked && PlayerNotes().Loaded) {
+    if (platform::kept::Checking()) [[unlikely]]
+      platform::kept::Expect(platform::kept::Kept::HeldSources, NotesSourceKey() == PlayerNotes().SourceKey,
+                             [] { return std::string("the player notes are held from another program folder"); });
+    return;
+  }
   CheckPlayerNotesTable();
   if (gHeldNotes.depth > 0) gHeldNotes.checked = true;
 }
@@ -173,19 +186,70 @@ HeldPlayerNotesSource::~HeldPlayerNotesSource() {
 
 namespace {
 
+// The notes files as they are now, read and parsed as the table was.
+struct FreshNotes {
+  bool available = false;
+  std::vector<std::string> rows;
+  std::vector<NotesSeasonRule> rules;
+};
+FreshNotes ReadNotesAfresh() {
+  FreshNotes fresh;
+  std::string text, path;
+  if (ReadProgramText(kAwardNotesFileName, text, path) != Read::Done) return fresh;
+  fresh.rows = ParseNotesRows(text);
+  fresh.available = true;
+  std::string seasons;
+  switch (ReadProgramText(kAwardNotesSeasonsFileName, seasons, path)) {
+    case Read::Missing:
+      break;
+    case Read::Unreadable:
+      fresh.available = false;
+      break;
+    case Read::Done:
+      fresh.rules = ParseNotesSeasonRules(seasons);
+      break;
+  }
+  return fresh;
+}
+
+bool SameRules(const std::vector<NotesSeasonRule>& a, const std::vector<NotesSeasonRule>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const NotesSeasonRule& x, const NotesSeasonRule& y) {
+    return x.key == y.key && x.firstYear == y.firstYear && x.lastYear == y.lastYear;
+  });
+}
+
+// The kept table beside the files read afresh; the index is made from the table.
+void CheckKeptNotes(const PlayerNotesState& s) {
+  const FreshNotes fresh = ReadNotesAfresh();
+  const bool same = fresh.available == s.Available && fresh.rows == s.PlayerNotesTable &&
+                    SameRules(fresh.rules, s.SeasonRules) &&
+                    (!s.Available || IndexNotesRows(s.PlayerNotesTable) == s.RowsByKey);
+  platform::kept::Expect(platform::kept::Kept::PlayerNotes, same, [&] {
+    return s.SourcePath + " is kept with " + std::to_string(s.PlayerNotesTable.size()) + " rows and " +
+           std::to_string(s.SeasonRules.size()) + " season limits, the files now give " +
+           std::to_string(fresh.rows.size()) + " and " + std::to_string(fresh.rules.size()) +
+           (fresh.available == s.Available ? "" : fresh.available ? ", readable" : ", unreadable");
+  });
+}
+
 void CheckPlayerNotesTable() {
   PlayerNotesState& s = PlayerNotes();
-  const std::string& folder = League().folders.ProgramFolder;
-  const std::string key = folder + '\0' + platform::DriveDirectoryKeyOf(folder);
+  const std::string key = NotesSourceKey();
   const std::filesystem::path notesFile = ProgramFilePath(kAwardNotesFileName).host;
   // Taken before the reads: a change made while they read shows at the next look.
   const platform::FileStamp notesStamp = platform::StampOf(notesFile);
   const platform::FileStamp seasonsStamp = platform::StampOf(ProgramFilePath(kAwardNotesSeasonsFileName).host);
   const bool unchanged = s.SourceStamp == notesStamp && s.SeasonsStamp == seasonsStamp;
-  if (s.Loaded && s.SourceKey == key && unchanged) return;
+  if (s.Loaded && s.SourceKey == key && unchanged) {
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptNotes(s);
+    return;
+  }
   const std::string source = notesFile.string();
   if (s.Loaded && s.SourcePath == source && unchanged) {
     s.SourceKey = key;
+    if (platform::kept::Checking()) [[unlikely]]
+      CheckKeptNotes(s);
     return;
   }
   s = PlayerNotesState{};

@@ -136,6 +136,15 @@ const std::uint8_t* RecordReadAhead(LeagueRecordFile& opened, std::int64_t numbe
   return nullptr;
 }
 
+// A held file beside the file a fresh open of its name would reach.
+void CheckHeldFile(const platform::RecordFile& held, const std::string& folder, std::string_view fileWord) {
+  const std::filesystem::path host = leaguefile::InFolder(folder, fileWord).host;
+  platform::kept::Expect(platform::kept::Kept::HeldRecordFiles, held.Path() == host && held.Reaches(host), [&] {
+    return held.Path().string() + " is held open, " + platform::JoinWindows(folder, fileWord) + " opens " +
+           host.string() + " as another file";
+  });
+}
+
 }  // namespace
 
 ReadAheadBuffer::ReadAheadBuffer(ReadAheadBuffer&& other) noexcept : bytes_(std::move(other.bytes_)) {
@@ -185,6 +194,8 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
   if (holdable) key = HeldFileKey(folder, fileWord, recordLength);
   if (holdable && inTransaction) {
     if (platform::RecordFile* held = HeldInTransaction(key)) {
+      if (platform::kept::Checking()) [[unlikely]]
+        CheckHeldFile(*held, folder, fileWord);
       LeagueRecordFile opened;
       opened.held = held;
       opened.knownLength = held->Length();
@@ -195,6 +206,8 @@ std::optional<LeagueRecordFile> OpenLeagueRecordFile(std::string_view fileWord, 
       struct stat now {};
       HeldRecordFile& h = it->second;
       if (::stat(h.file.Path().c_str(), &now) == 0 && S_ISREG(now.st_mode) && SameFile(now, h.seen)) {
+        if (platform::kept::Checking()) [[unlikely]]
+          CheckHeldFile(h.file, folder, fileWord);
         LeagueRecordFile opened;
         opened.held = &h.file;
         opened.knownLength = static_cast<std::uint64_t>(now.st_size);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
+#include "support/kept_differences.h"
 
 namespace halvar::testing {
 namespace {
@@ -383,6 +386,46 @@ TEST_F(LeagueRecordsTest, APostingBooksLastValuesAreItsListsOwnAtEachHandOut) {
     for (std::size_t i = 0; i < book.size(); ++i)
       if ((*lasts)[i] != book[i].Get(entry::Values, entry::kPlaces)) ++wrong;
     EXPECT_EQ(wrong, 0u) << c.how;
+    platform::AbortFileTransaction();
+  }
+}
+
+// A posting's kept book and last values follow the records its saves are
+// told of: an entry changed and told of leaves nothing for the check mode to
+// find, one changed and not told of is named.
+TEST_F(LeagueRecordsTest, APostingBookChangedPastWhatItsSavesAreToldIsSeenByTheCheckMode) {
+  const std::int64_t seven[] = {entry::RecordNumber(7, 1)};
+  struct Case {
+    const char* how;
+    std::function<void(std::vector<records::LeagueRecordsEntry>&)> change;  // in the second hand-out
+    std::span<const std::int64_t> told;                                     // by the first save
+    bool stale;
+    platform::kept::Kept named;
+  };
+  const Case cases[] = {
+      {"an entry saved and told", [](auto&) {}, seven, false, platform::kept::Kept::PostingBook},
+      {"an entry saved untold", [](auto&) {}, {}, true, platform::kept::Kept::PostingBook},
+      {"a last value changed between hand-outs untold",
+       [](auto& book) { book[8].Set(entry::Values, entry::kPlaces, 40); }, seven, true,
+       platform::kept::Kept::PostingBookLastValues},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WriteFile(LeagueFile("BBRECORDS"), std::string(1200 * entry::kRecordLength, '\x11'));
+    platform::BeginFileTransaction();
+    auto& book = league::RecordBookForPosting();
+    ASSERT_NE(league::PostingBookLastValues(book), nullptr);
+    book[7].Set(entry::Values, 1, 321);  // category 7, season set
+    ASSERT_TRUE(league::SaveRecordBookForPosting(book, c.told));
+    platform::kept::CheckKeptValues check;
+    auto& again = league::RecordBookForPosting();
+    ASSERT_EQ(&again, &book);
+    c.change(again);
+    ASSERT_NE(league::PostingBookLastValues(again), nullptr);
+    EXPECT_EQ(testing::DiffersNamed(check.Differences(), c.named), c.stale);
+    if (!c.stale) {
+      EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+    }
     platform::AbortFileTransaction();
   }
 }

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
+#include "platform/paths.h"
+#include "support/kept_differences.h"
 
 namespace halvar::league {
 namespace {
@@ -275,6 +282,27 @@ TEST_F(PlayoffTest, EachLoadSeesTheFileAsItStandsNow) {
   WriteFile(LeagueFile("BBPLAYOFFS"), file);
   LoadPlayoffs();
   EXPECT_EQ(table[1].Get(playoff::FirstEntrants, 9), 30);
+}
+
+// A file found complete is loaded as its repair would leave it; one edited in
+// place behind the file layer while looks are kept (its stamp unseen) is
+// named by the check mode.
+TEST_F(PlayoffTest, BracketsTakenAsCompleteButChangedOnTheDiskAreSeenByTheCheckMode) {
+  LoadPlayoffs();
+  LoadPlayoffs();
+  platform::kept::CheckKeptValues check;
+  LoadPlayoffs();
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  {
+    const platform::KeptLooks looks;
+    LoadPlayoffs();
+    std::fstream file(LeagueFile("BBPLAYOFFS"), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(17 + 2 * 9);  // bracket 1, first entrant of series 9
+    file.put(30);
+    file.close();
+    LoadPlayoffs();
+  }
+  EXPECT_TRUE(testing::DiffersNamed(check.Differences(), platform::kept::Kept::PlayoffsComplete));
 }
 
 // A file that needed no repair still re-seeds once the seeded teams turn active.

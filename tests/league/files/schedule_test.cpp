@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/files/league_file_fixture.h"
@@ -15,11 +17,13 @@
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_convert_record.h"
+#include "support/kept_differences.h"
 
 namespace halvar::testing {
 namespace {
@@ -465,6 +469,23 @@ TEST_F(ScoresTest, TheKeptCopyServesAnUnchangedFileUntilItChanges) {
     for (int n = 1; n <= c.scores + 1; ++n)
       EXPECT_EQ(Schedule().ScoresTable[static_cast<std::size_t>(n)], kept[static_cast<std::size_t>(n)]) << c.how << " " << n;
   }
+}
+
+// The entries a load leaves alone hold the file's records: an entry edited
+// through the table is read again, and one changed past the table's write
+// mark is named by the check mode.
+TEST_F(ScoresTest, AnEntryChangedPastTheWriteMarkIsSeenByTheCheckMode) {
+  WriteFile(ScoresFile(), ScoresImage({Score(1, 2, 5, 1), Score(2, 1, 5, 2), Score(3, 4, 5, 3)}));
+  league::LoadScores();
+  platform::kept::CheckKeptValues check;
+  Schedule().ScoresTable[2].Set(gs::VisitorTeam, 8);
+  league::LoadScores();
+  EXPECT_EQ(Schedule().ScoresTable[2].Get(gs::VisitorTeam), 2);
+  league::LoadScores();
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  const_cast<GameScoreRecord&>(std::as_const(Schedule().ScoresTable)[2]).Set(gs::VisitorTeam, 8);
+  league::LoadScores();
+  EXPECT_TRUE(DiffersNamed(check.Differences(), platform::kept::Kept::ScoresInStep));
 }
 
 TEST_F(ScoresTest, OldRecordsAreUpgradedInMemoryAndInTheFile) {

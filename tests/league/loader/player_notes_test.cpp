@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "league/files/league_file_fixture.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/kept_check.h"
+#include "platform/paths.h"
+#include "support/kept_differences.h"
 
 namespace halvar::league {
 namespace {
@@ -191,7 +197,12 @@ TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
     League().folders.ProgramFolder = "C:\\Other Program";
     std::filesystem::create_directories(ProgramFile(""));
     WriteTable("Ann - Lee - ROY - 1979\r\n");
-    AttachPlayerNotes();
+    {
+      // Nothing in a load moves the program folder: the check mode says so when something does.
+      platform::kept::CheckKeptValues check;
+      AttachPlayerNotes();
+      EXPECT_TRUE(testing::DiffersNamed(check.Differences(), platform::kept::Kept::HeldSources));
+    }
     EXPECT_EQ(Notes(), "MVP-1980");
     // A reset while held forgets the table: it is read again, from the new folder.
     ResetPlayerNotes();
@@ -203,6 +214,26 @@ TEST_F(PlayerNotesTest, AHeldSourceKeepsItsTableUntilItEnds) {
   }
   AttachPlayerNotes();
   EXPECT_EQ(Notes(), "MVP-1980");
+}
+
+// A table kept by its files' stamps is what the files hold; one edited in
+// place behind the file layer while looks are kept (its stamp unseen) is
+// named by the check mode.
+TEST_F(PlayerNotesTest, ATableLeftStaleIsSeenByTheCheckMode) {
+  WriteTable("Ann - Lee - MVP - 1980\r\n");
+  SetPlayer("Ann", "Lee", 1980);
+  AttachPlayerNotes();
+  platform::kept::CheckKeptValues check;
+  AttachPlayerNotes();
+  EXPECT_EQ(check.Differences(), std::vector<std::string>{});
+  {
+    const platform::KeptLooks looks;
+    AttachPlayerNotes();
+    std::fstream(ProgramFile(kAwardNotesFileName), std::ios::binary | std::ios::in | std::ios::out)
+        << "Ann - Lee - CYA - 1978\r\n";
+    AttachPlayerNotes();
+  }
+  EXPECT_TRUE(testing::DiffersNamed(check.Differences(), platform::kept::Kept::PlayerNotes));
 }
 
 TEST_F(PlayerNotesTest, SlotsWithoutExtraRecordsAreLeftAlone) {
