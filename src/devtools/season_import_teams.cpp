@@ -11,11 +11,13 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "league/files/teams.h"
 #include "league/ratings/usage_allowances.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -195,6 +197,13 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     league::BuildPitchingDepthChart();
     league::SetDefaultManagerPreferences();
     league::BuildPositionDepthChart();
+    // Colours by city and league now, marked done, so the load's colour pass
+    // leaves the imported code alone and a shared city's table row (the other
+    // league's club) is never taken.
+    const char leagueLetter = season.leagueCode == "AL" ? 'A' : season.leagueCode == "NL" ? 'N' : '\0';
+    auto& managerRecord = lg.teams.ManagerTable[static_cast<std::size_t>(n)];
+    league::ApplyTeamColoursOfLeague(team, managerRecord, leagueLetter);
+    managerRecord.Set(manager::TeamColorsMarker, 4);
 
     // The club was built here rather than loaded: it is the slot's complete club.
     sel.TeamSlot = 1;
