@@ -115,7 +115,7 @@ TEST_F(GameLogsTest, TheGamesHeStandsInComeInDateOrderWithRunningTotals) {
   // Newest first: the running totals of row 1 are the season's.
   EXPECT_EQ(Column(logs.batting, 0), (std::vector<std::string>{"2", "1"}));
   EXPECT_EQ(Column(logs.batting, 1), (std::vector<std::string>{"Apr 13", "Apr 12"}));
-  EXPECT_EQ(Column(logs.batting, 2), (std::vector<std::string>{"Was", "Was"}));
+  EXPECT_EQ(Column(logs.batting, 2), (std::vector<std::string>{"WS1", "WS1"}));
   EXPECT_EQ(logs.batting.cells[1][3], "3");
   EXPECT_EQ(logs.batting.cells[1][7], "") << "no walk: the cell stays empty";
   EXPECT_EQ(logs.batting.cells[1][8], "2");
@@ -133,7 +133,7 @@ TEST_F(GameLogsTest, TheGamesHeStandsInComeInDateOrderWithRunningTotals) {
   EXPECT_EQ(Column(logs.batting, 1), (std::vector<std::string>{"Apr 12", "Apr 13", "P-Oct 3"}));
   EXPECT_EQ(logs.batting.cells[3][14], "12");
   ASSERT_EQ(logs.pitching.cells.size(), 2u);
-  const std::vector<std::string> pitched = {"2", "Apr 13", "Was", " 6.1", "5", "3", "2", "1", "4", "",
+  const std::vector<std::string> pitched = {"2", "Apr 13", "WS1", " 6.1", "5", "3", "2", "1", "4", "",
                                             "6.1", "5", "3", "2", "1", "4", "2.84", "1", "0", "0"};
   EXPECT_EQ(logs.pitching.cells[1], pitched);
 
@@ -212,7 +212,7 @@ TEST_F(GameLogsTest, NoGameAMissingBoxTheSortAndTheReport) {
   logs.batting.hidden[2] = true;
   const auto report = GameLogReport(logs.batting);
   ASSERT_EQ(report.size(), 2u) << "hidden rows are left out";
-  EXPECT_EQ(report[1].substr(0, 15 + 4 + 4), std::string(9, ' ') + "Apr 12 Was   4");
+  EXPECT_EQ(report[1].substr(0, 15 + 4 + 4), std::string(9, ' ') + "Apr 12 WS1   4");
   EXPECT_EQ(report[0].size(), 15u + 4u * 22u + 6u);
   const auto pitching = GameLogReport(logs.pitching);
   ASSERT_EQ(pitching.size(), 2u);

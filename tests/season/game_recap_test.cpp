@@ -30,7 +30,7 @@ class GameRecapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season is not available";
-    ASSERT_TRUE(season_.Start(1, 2));  // Boston (Bos) at Chicago (CHA)
+    ASSERT_TRUE(season_.Start(1, 2));  // Boston (BOS) at Chicago (CHA)
     auto& box = Box();
     ClearBoxBuffers(box);
     auto& s = box.BoxSummary;
@@ -133,7 +133,7 @@ TEST_F(GameRecapTest, NotableHalfInningsAreToldInTheirWords) {
   for (const auto& c : cases) {
     HalfInning(1, ++inning, c.runs, c.hits, c.walks, c.errors, c.batters);
     const std::string label = league::OrdinalText(inning) + ":";
-    if (*c.sentence) want.push_back("Bos " + label + " " + c.sentence);
+    if (*c.sentence) want.push_back("BOS " + label + " " + c.sentence);
   }
   Box().BoxSummary.Set(bs::Inning, 11);
   const auto recap = GameRecapLines();
@@ -163,9 +163,9 @@ TEST_F(GameRecapTest, GameNotesFollowTheirHalfInningWithTheScoreAfterThePlay) {
   Box().BoxSummary.Set(bs::Inning, 9);
   const std::vector<std::string> want = {
       "CHA 9th: Scored 2 runs on 2 hits.",
-      "CHA      " + Name(2, 4) + " singled scoring 1 to tie the score.  Bos  3 CHA 3.",
-      "CHA      " + Name(2, 5) + " doubled scoring 1 to win the game.  Bos  3 CHA 4.",
-      "Bos 10th:. ",
+      "CHA      " + Name(2, 4) + " singled scoring 1 to tie the score.  BOS  3 CHA 3.",
+      "CHA      " + Name(2, 5) + " doubled scoring 1 to win the game.  BOS  3 CHA 4.",
+      "BOS 10th:. ",
   };
   EXPECT_EQ(Innings(GameRecapLines()), want);
 }
@@ -191,8 +191,8 @@ TEST_F(GameRecapTest, NotableBattersListTheirFeats) {
   s.GameBattingExtras(1, 2).Set(bx::StolenBases, 2);
   const auto recap = GameRecapLines(true);
   const std::vector<std::string> want = {
-      "Bos  " + Name(1, 2) + ": 3 for 5, double, HR, 4 RBI.",
-      "Bos  " + Name(1, 3) + ": 4 K.",
+      "BOS  " + Name(1, 2) + ": 3 for 5, double, HR, 4 RBI.",
+      "BOS  " + Name(1, 3) + ": 4 K.",
       "CHA  " + Name(2, 6) + ": 4 for 4, double, triple, HR, 3 RBI, 3 runs, 2 SB.",
   };
   ASSERT_GE(recap.size(), 4u);
@@ -206,11 +206,11 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
   const auto recap = GameRecapLines();
   ASSERT_GE(recap.size(), 3u);
   const std::string winner = recap[recap.size() - 3], saver = recap[recap.size() - 2], loser = recap.back();
-  const std::string w = "Bos  " + Name(1, 1) + " pitched a solid 7.1 innings for the win: 2 earned runs, 6 hits, 1 BB, 5 K.";
+  const std::string w = "BOS  " + Name(1, 1) + " pitched a solid 7.1 innings for the win: 2 earned runs, 6 hits, 1 BB, 5 K.";
   EXPECT_EQ(winner.substr(0, w.size()), w) << winner;
   EXPECT_EQ(winner.back(), '!') << "10-3 is above three wins a loss";
   EXPECT_NE(winner.find(" 10-3 on the "), std::string::npos) << winner;
-  EXPECT_EQ(saver.rfind("Bos  " + Name(1, 11) + " pitched a 1-2-3 9th to ", 0), 0u) << saver;
+  EXPECT_EQ(saver.rfind("BOS  " + Name(1, 11) + " pitched a 1-2-3 9th to ", 0), 0u) << saver;
   EXPECT_NE(saver.find("22nd save"), std::string::npos) << saver;
   const std::string l = "CHA  " + Name(2, 12) + " took the loss: .1 IP, 1 earned run, 1 hit.";
   const std::string alternative = "CHA  " + Name(2, 12) + " was the loser: .1 IP, 1 earned run, 1 hit.";
@@ -270,7 +270,7 @@ TEST_F(GameRecapTest, ASeededGamesPlayByPlayEndsWithItsRecap) {
   for (std::size_t i = at + 2; i < plays.size(); ++i) {
     if (plays[i].empty()) continue;
     const std::string prefix = plays[i].substr(0, 4);
-    EXPECT_TRUE(prefix == "Bos " || prefix == "CHA ") << plays[i];
+    EXPECT_TRUE(prefix == "BOS " || prefix == "CHA ") << plays[i];
     // A complete-game shutout is the winner's line too.
     for (const char* decision : {"the win", "threw a shutout", "the loss", "the loser"})
       if (plays[i].find(decision) != std::string::npos) ++pitchers;

@@ -143,7 +143,7 @@ TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[3], "")
       << "an empty line after the line score";
-  EXPECT_EQ(lines[4].substr(0, 32), "Inn Out B-S  On  Bos-CHA  Result");
+  EXPECT_EQ(lines[4].substr(0, 32), "Inn Out B-S  On  BOS-CHA  Result");
   EXPECT_EQ(lines[5], "10   2  3-2  13    4-5    Ruth homered" + std::string(108, ' '));
   EXPECT_EQ(lines[6], std::string(130, '-'));
   EXPECT_EQ(lines[7].substr(0, 51), std::string(26, ' ') + "Lazzeri in to play second");
@@ -286,7 +286,7 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
   g.LeftOnBase = {0, 7, 0};
   const auto lines = PitchingNotesLines(pref);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2], "LOB-Bos(7)  - " + name(1, 4) + " 4, " + name(1, 3) + " 3");
+  EXPECT_EQ(lines[2], "LOB-BOS(7)  - " + name(1, 4) + " 4, " + name(1, 3) + " 3");
   EXPECT_EQ(lines[3], "    CHA(0) ");
 
   // Nothing to note writes nothing at all.
@@ -371,7 +371,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
       "",
       "Game MVP:",
       "",
-      "     Game 2 (Game 1 - CHA 4, Bos 4)     Time 2:05, 72\xB0, Dome  Night Game",
+      "     Game 2 (Game 1 - CHA 4, BOS 4)     Time 2:05, 72\xB0, Dome  Night Game",
   };
   EXPECT_EQ(GameInformationLines(), want);
   EXPECT_EQ(g.EjectionNotes, "");
