@@ -37,10 +37,12 @@ def code_page(text):
 def same_text(f, x):
     if f.lower().endswith(('.txt', '.htm', '.csv')): x = code_page(x)
     return degree.sub(lambda m: m.group(1) + b'\xB0', stamp.sub(b'', x))
-# A writer's lock file names its process, and is no part of the league.
+# A writer's lock file names its process, and is no part of the league; nor
+# are the empty files older builds made in the seasons folder itself, which
+# holds the leagues and is none.
 def files(root):
     return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs
-            if not f.endswith('.lock')}
+            if not f.endswith('.lock') and os.path.basename(d) != 'Seasons'}
 a, b = (os.path.join(r, 'C', 'vantrel-data') for r in sys.argv[1:3])
 fa, fb = files(a), files(b)
 bad = sorted(fa ^ fb)

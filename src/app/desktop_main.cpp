@@ -8,7 +8,9 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -17,8 +19,10 @@
 #include "records/team_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -34,8 +38,10 @@ void Usage() {
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
-      "                     (the scheduled games on the league's next day), or\n"
-      "                     weather or ballpark (of a game of the league's first two clubs)\n");
+      "                     (the scheduled games on the league's next day), preferences\n"
+      "                     (the game preferences as Setup opens them), saved-games\n"
+      "                     (the league's saved games to resume), or weather or\n"
+      "                     ballpark (of a game of the league's first two clubs)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -54,6 +60,16 @@ bool SetUpPictureGame() {
   halvar::engine::TheGame().DayNight = "D";
   halvar::season::StartGame(halvar::season::GameStartChoices{});
   return true;
+}
+
+// The exit code of a run refused because another run writes the league, as halvar-sim's.
+constexpr int kLeagueInUse = 5;
+
+int RefuseRun() {
+  const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
+  std::fprintf(stderr, "halvar: %s\n", text.c_str());
+  halvar::platform::ShowMessage(text, "Halvar");
+  return kLeagueInUse;
 }
 
 }  // namespace
@@ -75,19 +91,33 @@ int main(int argc, char** argv) {
       return args[++i].toStdString();
     };
     if (a == "--seed") {
-      halvar::formulas::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
+      const std::string given = value();
+      if (given.empty() || given.size() > 19 || given.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "halvar: --seed takes a whole number, not '%s'\n", given.c_str());
+        return 2;
+      }
+      halvar::formulas::SeedRandom(std::strtoull(given.c_str(), nullptr, 10));
       seeded = true;
     } else if (a == "--drive-root") {
       halvar::platform::SetDriveRoot(value());
     } else if (a == "--league") {
-      league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      league = halvar::platform::Utf8ToCp1252(folder);
+      // The league files keep their paths in the code page, as halvar-sim says.
+      if (halvar::platform::Cp1252ToUtf8(league) != folder) {
+        std::fprintf(stderr,
+                     "halvar: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return 4;
+      }
     } else if (a == "--screenshot") {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
-      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "weather" &&
-          shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, weather or ballpark)\n",
+      if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
+          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather or ballpark)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -101,12 +131,35 @@ int main(int argc, char** argv) {
     }
   }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
+  // A league that is not there ends the program before any window: a host
+  // path or drive form at once, a bare name once the setup names the data drive.
+  const auto resolveLeague = [&](bool loaded) {
+    namespace lg = halvar::league;
+    if (league.empty() || (!loaded && lg::FormOfLeagueArgument(league) == lg::LeagueArgumentForm::FolderName))
+      return true;
+    const lg::LeagueArgument named = lg::ResolveLeagueArgument(league);
+    if (named.folder.empty()) {
+      std::fprintf(stderr, "halvar: --league: %s\n", halvar::platform::Cp1252ToUtf8(named.problem).c_str());
+      return false;
+    }
+    league = named.folder;
+    return true;
+  };
+  constexpr int kLeagueRefused = 4;
+  if (!resolveLeague(false)) return kLeagueRefused;
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
   if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  // The window writes the league it has open: it holds the same locks as the
+  // headless writers for its whole life, and is refused as they are. Readers
+  // take no lock, so they are never kept waiting by it.
+  halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
+  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
+  if (!halvar::league::RunRefusal().empty()) return RefuseRun();
+  if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
   if (screenshot.empty()) {
@@ -114,9 +167,11 @@ int main(int argc, char** argv) {
     splash->show();
     app.processEvents();
   }
-  if (!league.empty() && !halvar::league::SwitchLeague(league))
-    std::fprintf(stderr, "halvar: the league %s was not opened\n",
-                 halvar::platform::Cp1252ToUtf8(league).c_str());
+  if (!league.empty() && !halvar::league::SwitchLeague(league)) {
+    if (!halvar::league::RunRefusal().empty()) return RefuseRun();
+    std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
+    return kLeagueRefused;
+  }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
@@ -132,6 +187,22 @@ int main(int argc, char** argv) {
       schedule->Activate();
       app.processEvents();
       shot = schedule.get();
+    }
+    std::unique_ptr<halvar::ui::PreferencesWindow> preferences;
+    if (shownWindow == "preferences") {
+      preferences = std::make_unique<halvar::ui::PreferencesWindow>(&window, halvar::ui::PreferencesRole::Ok);
+      preferences->show();
+      preferences->Activate();
+      app.processEvents();
+      shot = preferences.get();
+    }
+    std::unique_ptr<halvar::ui::SavedGamesWindow> saved;
+    if (shownWindow == "saved-games") {
+      saved = std::make_unique<halvar::ui::SavedGamesWindow>(&window);
+      saved->show();
+      saved->Activate();
+      app.processEvents();
+      shot = saved.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -1,4 +1,6 @@
 // halvar-sim: the headless program. Loads, plays and reports on leagues without a screen.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +14,13 @@
 #include "devtools/box_commands.h"
 #include "devtools/finder_commands.h"
 #include "devtools/game_commands.h"
+#include "devtools/saved_game_commands.h"
 #include "devtools/season_import_commands.h"
 #include "devtools/statcheck/check_command.h"
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
 #include "league/files/folders.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
@@ -41,6 +46,7 @@ struct Options {
   std::vector<std::string> args;  // what is left after the common options
   std::string league;             // --league: a league folder to switch to first
   std::optional<std::uint64_t> seed;  // --seed, when given
+  bool leagueGiven = false;        // --league as given, not yet resolved to its drive form
 };
 
 std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
@@ -57,7 +63,7 @@ constexpr int kLeagueInUse = 5;
 bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report";
+         command == "report" || command == "resume-game";
 }
 
 // Whether the data root has been set up (its program folder holds the data
@@ -91,7 +97,9 @@ bool ChooseAccess(const std::string& command, const Options& options) {
 
 // The commands that play the league's own games: one that found a file of
 // it damaged at the start-up does not go on, and writes nothing.
-bool PlaysTheLeague(const std::string& command) { return command == "autoplay" || command == "play-game"; }
+bool PlaysTheLeague(const std::string& command) {
+  return command == "autoplay" || command == "play-game" || command == "resume-game";
+}
 
 // The temporary files of whole-file writes a run killed part way left beside
 // the setup, the program's files and the league's.
@@ -130,26 +138,40 @@ bool EndStartUpHold(const std::string& command) {
   return false;
 }
 
-// False when the league named by --league was refused: the command must not go
-// on with whatever league was open before.
-// Whether `folder` (Windows form) holds a league: its team file is there. A
-// folder with none (the data or program folder, say) would be made one.
-bool HoldsALeague(const std::string& folder) {
-  std::string chosen = folder;
-  if (!chosen.empty() && chosen.back() != '\\') chosen += '\\';
-  return platform::FileExists(platform::ResolveCase(platform::HostPath(chosen + "Teamdata")));
+// A file cut on a record boundary is whole to its loader: the others tell.
+// An install or import makes another league and leaves the open one alone.
+void CheckLengthsUnlessInstalling(const Options& options) {
+  const std::string& command = options.args.front();
+  if (command != "install-season" && command != "import-season") league::CheckLeagueFileLengths();
 }
 
-bool StartUp(const Options& options) {
-  if (!options.league.empty() && platform::DirectoryExists(platform::HostPath(options.league)) &&
-      !HoldsALeague(options.league)) {
-    std::fprintf(stderr, "halvar-sim: the folder %s holds no league (no team file); it was not opened\n",
-                 Out(options.league).c_str());
+// The league named by --league, in the drive form the league files use, or
+// false after a line naming what was wrong and what is taken. A bare folder
+// name waits for the setup (`loaded`): the seasons folder is on its data drive.
+bool ResolveLeague(Options& options, bool loaded) {
+  if (options.league.empty() || !options.leagueGiven) return true;
+  if (!loaded && league::FormOfLeagueArgument(options.league) == league::LeagueArgumentForm::FolderName) return true;
+  const league::LeagueArgument named = league::ResolveLeagueArgument(options.league);
+  if (named.folder.empty()) {
+    std::fprintf(stderr, "halvar-sim: --league: %s\n", Out(named.problem).c_str());
     return false;
   }
+  options.league = named.folder;
+  options.leagueGiven = false;
+  return true;
+}
+
+// False when the league named by --league was refused: the command must not go
+// on with whatever league was open before.
+bool StartUp(Options& options) {
+  if (!ResolveLeague(options, false)) return false;
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
-  if (options.league.empty() || league::SwitchLeague(options.league)) return true;
+  if (!ResolveLeague(options, true)) return false;
+  if (options.league.empty() || league::SwitchLeague(options.league)) {
+    CheckLengthsUnlessInstalling(options);
+    return true;
+  }
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
   return false;
 }
@@ -187,23 +209,36 @@ int Summary(const Options&) {
 void Usage() {
   std::printf(
       "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
+      "  FOLDER: a league folder in its drive form (C:\\vantrel-data\\baseball\\Seasons\\NAME),\n"
+      "  as a path to it, or by the NAME of its folder in the seasons folder\n"
+      "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
       "            print the current league: teams, schedule size, rules\n"
-      "  standings print the current league's clubs with real and replay won-lost\n"
+      "  standings print the current league's clubs by their replay won-lost, with\n"
+      "            the games behind and the real won-lost\n"
       "  chances BATTING-TEAM BATTER PITCHING-TEAM PITCHER [--park N] [--inning I\n"
       "            --outs O --bases 13 --balls B --strikes S]: the chance grid of a\n"
       "            batter (name or roster index) against a pitcher of the league\n"
       "  matchup   the same words and [--draws N]: N plate appearances of the\n"
       "            match-up (seed with --seed) and the share of each result code\n"
-      "  play-game VISITOR HOME [--seed N] [--pbp]\n"
-      "            play a game of two clubs (team numbers) with both sides managed\n"
+      "  play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
+      "            play a game of two clubs with both sides managed\n"
       "            by the computer and print its line score (--pbp: and each play's\n"
-      "            play-by-play lines); its box is kept for 'box last'\n"
-      "  box N|last [--pbp | --scorecard | --recap]\n"      "            the box score of the league's stored game N (or of the last\n"
-      "            game played), or its play-by-play, scorecard or recap\n"
+      "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
+      "            that side is the person's (the computer calls its plays), saved after\n"
+      "            every play; --stop-after leaves it saved after that many plays\n"
+      "  saved-games\n"
+      "            the league's saved games\n"
+      "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
+      "            resume a saved game and play it on, saving after every play\n"
+      "  box N|last [--pbp] [--scorecard] [--recap]\n"
+      "            the box score of the league's posted game N (or of the last\n"
+      "            game played), or its play-by-play, scorecard and recap, each\n"
+      "            asked for in turn\n"
       "  games [--oldest]\n"
-      "            the league's posted games, one line each, newest first\n"
+      "            the league's posted games, one line each with its number (the\n"
+      "            N of box), newest first\n"
       "  gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
       "            [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
       "            a player's batting (or pitching) game log with running totals;\n"
@@ -247,6 +282,16 @@ void Usage() {
       "            checks every value kept for speed against a fresh one)\n");
 }
 
+// A seed as the command line gives it: digits alone, within 64 bits.
+std::optional<std::uint64_t> SeedNumber(const std::string& text) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  errno = 0;
+  const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno == ERANGE) return std::nullopt;
+  return static_cast<std::uint64_t>(n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,7 +307,14 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--seed") {
-      options.seed = std::strtoull(value().c_str(), nullptr, 10);
+      const std::string given = value();
+      const auto seed = SeedNumber(given);
+      if (!seed) {
+        std::fprintf(stderr, "halvar-sim: --seed takes a whole number from 0 to %llu, not '%s'\n",
+                     static_cast<unsigned long long>(UINT64_MAX), given.c_str());
+        return 2;
+      }
+      options.seed = *seed;
       halvar::formulas::SeedRandom(*options.seed);
       seeded = true;
     } else if (a == "--drive-root") {
@@ -274,7 +326,18 @@ int main(int argc, char** argv) {
                      root.c_str());
       halvar::platform::SetDriveRoot(root);
     } else if (a == "--league") {
-      options.league = halvar::platform::Utf8ToCp1252(value());
+      const std::string folder = value();
+      options.league = halvar::platform::Utf8ToCp1252(folder);
+      options.leagueGiven = true;
+      // The league files keep their paths in the code page: a name it cannot
+      // spell would be opened as another (every such letter a '?').
+      if (halvar::platform::Cp1252ToUtf8(options.league) != folder) {
+        std::fprintf(stderr,
+                     "halvar-sim: the league folder %s has a letter the league files cannot hold (they keep"
+                     " Western European letters only); it was not opened\n",
+                     folder.c_str());
+        return kLeagueRefused;
+      }
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -303,6 +366,8 @@ int main(int argc, char** argv) {
       {"play-game", [](const Options& o) { return halvar::devtools::PlayGameCommand(o.args); }},
       {"autoplay", [](const Options& o) { return halvar::season::AutoplayCommand(o.args, o.seed); }},
       {"box", [](const Options& o) { return halvar::devtools::BoxCommand(o.args); }},
+      {"saved-games", [](const Options& o) { return halvar::devtools::SavedGamesCommand(o.args); }},
+      {"resume-game", [](const Options& o) { return halvar::devtools::ResumeGameCommand(o.args); }},
       {"games", [](const Options& o) { return halvar::devtools::GamesCommand(o.args); }},
       {"check", [](const Options& o) { return halvar::devtools::CheckCommand(o.args); }},
       {"gamelog", [](const Options& o) { return halvar::devtools::GameLogCommand(o.args); }},
@@ -316,6 +381,8 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  // A host path or drive form is settled before the locks, so the league's own is taken.
+  if (!ResolveLeague(options, false)) return kLeagueRefused;
   if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
   if (!StartUp(options)) {
     if (!halvar::league::RunRefusal().empty()) {

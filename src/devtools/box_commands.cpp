@@ -2,13 +2,16 @@
 #include "devtools/box_commands.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "devtools/club_argument.h"
 #include "devtools/finder_commands.h"
 #include "engine/pitch/game_setup.h"
 #include "season/box/game_logs.h"
@@ -22,7 +25,7 @@ namespace halvar::devtools {
 namespace {
 
 int BoxUsage() {
-  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp | --scorecard | --recap]\n");
+  std::fprintf(stderr, "usage: halvar-sim box <game number>|last [--pbp] [--scorecard] [--recap]\n");
   return 2;
 }
 
@@ -42,36 +45,61 @@ bool Number(const std::string& text) {
 }  // namespace
 
 int BoxCommand(const std::vector<std::string>& args) {
-  season::StoredReport kind = season::StoredReport::BoxScore;
+  // Each report asked for, in the order asked; the box score when none is.
+  std::vector<season::StoredReport> kinds;
   std::string which;
   for (std::size_t i = 1; i < args.size(); ++i) {
+    std::optional<season::StoredReport> kind;
     if (args[i] == "--pbp") {
       kind = season::StoredReport::PlayByPlay;
     } else if (args[i] == "--scorecard") {
       kind = season::StoredReport::Scorecard;
     } else if (args[i] == "--recap") {
       kind = season::StoredReport::Recap;
+    } else if (args[i].starts_with("--")) {
+      std::fprintf(stderr, "halvar-sim: box: unknown option %s (it takes --pbp, --scorecard and --recap)\n",
+                   args[i].c_str());
+      return 2;
     } else if (which.empty()) {
       which = args[i];
     } else {
       return BoxUsage();
     }
+    if (kind && std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
   }
+  if (kinds.empty()) kinds.push_back(season::StoredReport::BoxScore);
   season::BoxFileName name;
+  if (which.empty()) return BoxUsage();
   if (which == "last") {
     name = {kLastGameBox, false};
   } else {
-    if (which.empty() || which.size() > 5 || which.find_first_not_of("0123456789") != std::string::npos) return BoxUsage();
-    const int number = std::atoi(which.c_str());
-    if (number < 1) return BoxUsage();
+    league::LoadScores();
+    const int posted = league::League().schedule.ScoresCount;
+    const int number = Number(which) ? std::atoi(which.c_str()) : 0;
+    if (number < 1 || number > posted) {
+      if (posted < 1)
+        std::fprintf(stderr, "halvar-sim: box: no game %s: the league has no posted game yet\n",
+                     platform::Cp1252ToUtf8(which).c_str());
+      else
+        std::fprintf(stderr,
+                     "halvar-sim: box: no game %s: the league has %d posted game%s, numbered 1 to %d "
+                     "('halvar-sim games' lists them), or give 'last'\n",
+                     platform::Cp1252ToUtf8(which).c_str(), posted,
+                     posted == 1 ? "" : "s", posted);
+      return 2;
+    }
     name = season::LeagueGameBox(number);
   }
-  const auto report = season::ShowStoredGame(name, kind);
-  if (!report.ok) {
-    std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(report.message).c_str());
-    return 1;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    const auto report = season::ShowStoredGame(name, kinds[k]);
+    if (!report.ok) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(report.message).c_str());
+      return 1;
+    }
+    if (k > 0) std::printf("\n\n");
+    for (const auto& line : report.lines) Print(line);
   }
-  for (const auto& line : report.lines) Print(line);
   return 0;
 }
 
@@ -84,7 +112,15 @@ int GamesCommand(const std::vector<std::string>& args) {
   league::LoadScores();
   const auto& schedule = league::League().schedule;
   const auto summary = season::BuildGamesSummary(schedule.ScoresTable, schedule.ScoresCount, oldest);
-  return PrintReport(season::GamesSummaryReport(summary));
+  // Each game's number first: the number 'box' takes.
+  std::vector<std::string> lines = season::GamesSummaryReport(summary);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const int game = k == 0 || k > summary.gameOfLine.size() ? 0 : summary.gameOfLine[k - 1];
+    const std::string number = k == 0 ? "No." : game > 0 ? std::to_string(game) : "";
+    const bool dashed = k > 0 && game == 0;
+    lines[k] = (dashed ? std::string(6, '-') : season::RightAligned(number, 5) + " ") + lines[k];
+  }
+  return PrintReport(lines);
 }
 
 namespace {
@@ -111,9 +147,12 @@ bool MonthDay(const std::string& text, int& month, int& day) {
 }  // namespace
 
 int GameLogCommand(const std::vector<std::string>& args) {
-  if (args.size() < 2 || !Number(args[1])) return GameLogUsage();
-  const int team = std::atoi(args[1].c_str());
-  if (team < 1 || team > 80) return GameLogUsage();
+  if (args.size() < 2) return GameLogUsage();
+  const int team = ClubFromArgument(args[1]);
+  if (team == 0) {
+    std::fprintf(stderr, "halvar-sim: gamelog: %s\n", NoClubMessage(args[1]).c_str());
+    return 2;
+  }
   if (args.size() == 2) {
     // No player named: the club's players to choose from.
     if (!engine::LoadGameClub(1, team)) {
@@ -194,12 +233,19 @@ int VersusCommand(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const bool isInclude = args[i] == "--include";
     const std::string& value = isInclude ? (i + 1 < args.size() ? args[++i] : std::string()) : args[i];
-    const int team = Number(value) ? std::atoi(value.c_str()) : 0;
-    if (team < 1 || team > 80) {
-      std::fprintf(stderr, "usage: halvar-sim versus TEAM TEAM [TEAM...] [--include TEAM]\n");
+    const int team = ClubFromArgument(value);
+    if (team == 0) {
+      if (value.empty() || value.starts_with("--"))
+        std::fprintf(stderr, "usage: halvar-sim versus TEAM TEAM [TEAM...] [--include TEAM]\n");
+      else
+        std::fprintf(stderr, "halvar-sim: versus: %s\n", NoClubMessage(value).c_str());
       return 2;
     }
     (isInclude ? include : teams.emplace_back()) = team;
+  }
+  if (teams.size() < 2) {
+    std::fprintf(stderr, "usage: halvar-sim versus TEAM TEAM [TEAM...] [--include TEAM]: two clubs or more\n");
+    return 2;
   }
   league::LoadScores();
   const auto& schedule = league::League().schedule;
@@ -209,7 +255,7 @@ int VersusCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: %s\n", logs.message.c_str());
     return 1;
   }
-  return PrintReport(season::VersusGameLogsReport(logs));
+  return PrintReport(season::VersusGameLogsReport(logs, true));
 }
 
 int VersusTableCommand(const std::vector<std::string>& args) {
@@ -217,7 +263,7 @@ int VersusTableCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: halvar-sim versus-table\n");
     return 2;
   }
-  return PrintReport(season::VersusTableReport());
+  return PrintReport(season::VersusTableReport(true));
 }
 
 }  // namespace halvar::devtools

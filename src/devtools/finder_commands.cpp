@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/club_argument.h"
+
 #include "engine/finder/finder.h"
 #include "engine/finder/setup.h"
 #include "engine/pitch/game_setup.h"
@@ -56,6 +58,7 @@ std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r
     if (a.rfind("--", 0) == 0) {
       if (i + 1 >= args.size()) return a + " needs a value";
       const std::string v = args[++i];
+      if (a != "--bases" && !AllDigits(v)) return a + " takes a whole number, not '" + v + "'";
       const int n = std::atoi(v.c_str());
       if (a == "--park") r.park = n;
       else if (a == "--inning") r.inning = n;
@@ -74,9 +77,11 @@ std::string ParseRequest(const std::vector<std::string>& args, MatchupRequest& r
     plain.pop_back();
   }
   if (plain.size() != 4) return "needs <batting team> <batter> <pitching team> <pitcher>";
-  r.battingTeam = std::atoi(plain[0].c_str());
+  r.battingTeam = ClubFromArgument(plain[0]);
+  if (r.battingTeam == 0) return NoClubMessage(plain[0]);
   r.batter = platform::Utf8ToCp1252(plain[1]);
-  r.pitchingTeam = std::atoi(plain[2].c_str());
+  r.pitchingTeam = ClubFromArgument(plain[2]);
+  if (r.pitchingTeam == 0) return NoClubMessage(plain[2]);
   r.pitcher = platform::Utf8ToCp1252(plain[3]);
   if (draws && *draws < 1) return "the number of draws must be at least 1";
   return "";
@@ -195,15 +200,15 @@ void MatchupDraws::Restore() const {
 
 engine::ResultCode MatchupDraws::Draw() {
   Restore();
-  engine::Finder().ChancesOnly = "N";
+  engine::Finder().ChancesOnly = engine::FinderCall::Play;
   engine::FindResult();
   return engine::TheGame().ResultCode;
 }
 
 void ComputeChances() {
-  engine::Finder().ChancesOnly = "Y";
+  engine::Finder().ChancesOnly = engine::FinderCall::ChancesOnly;
   engine::FindResult();
-  engine::Finder().ChancesOnly = "N";
+  engine::Finder().ChancesOnly = engine::FinderCall::Play;
 }
 
 std::map<engine::ResultCode, int> DrawMatchup(int draws) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "devtools/box_commands.h"
+#include "devtools/saved_game_commands.h"
+#include "devtools/club_argument.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_state.h"
@@ -34,8 +36,10 @@ long long Number(const std::string& text) {
 }
 
 int UsageError() {
-  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp]\n"
-                       "  VISITOR, HOME: league team numbers 1 to 80\n");
+  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
+                       "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\")\n"
+                       "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
+                       "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
 }
 
@@ -68,7 +72,16 @@ int PlayPrintingLines(int maxPitches) {
 int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
   bool playByPlay = false;
+  int managed = 0, stopAfter = 0;
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--manage" && i + 1 < args.size() && (args[i + 1] == "home" || args[i + 1] == "visitor")) {
+      managed = args[++i] == "home" ? 2 : 1;
+      continue;
+    }
+    if (args[i] == "--stop-after" && i + 1 < args.size() && Number(args[i + 1]) > 0) {
+      stopAfter = static_cast<int>(Number(args[++i]));
+      continue;
+    }
     if (args[i] == "--seed") {
       if (i + 1 >= args.size() || Number(args[i + 1]) < 0) return UsageError();
       // Seeded before the set-up: loading the clubs draws too.
@@ -81,22 +94,30 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       teams.push_back(args[i]);
     }
   }
-  if (teams.size() != 2) return UsageError();
-  const long long visitor = Number(teams[0]), home = Number(teams[1]);
-  if (visitor < 1 || visitor > 80 || home < 1 || home > 80) return UsageError();
+  if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
+  const int visitor = ClubFromArgument(teams[0]), home = ClubFromArgument(teams[1]);
+  for (int k = 0; k < 2; ++k)
+    if ((k == 0 ? visitor : home) == 0) {
+      std::fprintf(stderr, "halvar-sim: play-game: %s\n", NoClubMessage(teams[static_cast<std::size_t>(k)]).c_str());
+      return 2;
+    }
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   league::League().teams.GameType = "E";
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().TickerAvailable = "N";
   // The general managers look at their rosters in the game start, as Play! has them do.
-  if (!engine::SetUpHeadlessGame(static_cast<int>(visitor), static_cast<int>(home), 0, 0, false)) {
+  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) {
     std::fprintf(stderr, "halvar-sim: the game could not be set up\n");
     return 1;
   }
   engine::TheGame().GameType = "E";
-  // Play! with both sides the computer's, the day picture and the league's era.
-  season::StartGame(season::GameStartChoices{});
+  // Play! with the day picture and the league's era; both sides the
+  // computer's, or the side the person stand-in manages his.
+  season::GameStartChoices choices;
+  if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = "H";
+  season::StartGame(choices);
+  if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   const int steps = playByPlay ? PlayPrintingLines(kMaxSteps) : engine::PlayHeadlessGame(kMaxSteps);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include "devtools/csv_reader.h"
@@ -340,6 +341,21 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
   return true;
 }
 
+// The years of the season packages in `packageFolder`, in order: "1927, 1968, 2019".
+std::string BundledYears(const fs::path& packageFolder) {
+  std::set<std::string> years;
+  std::error_code ec;
+  for (fs::directory_iterator it(packageFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 6 && name.starts_with("BB") && name.ends_with(".zip") &&
+        name.find_first_not_of("0123456789", 2) == 6)
+      years.insert(name.substr(2, 4));
+  }
+  std::string text;
+  for (const auto& y : years) text += (text.empty() ? "" : ", ") + y;
+  return text.empty() ? "none" : text;
+}
+
 }  // namespace
 
 int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::path& packageFolder) {
@@ -350,12 +366,22 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
     std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE] [--replace]\n");
     return 2;
   }
-  const int year = std::atoi(args[1].c_str());
+  const bool yearGiven = args[1].size() == 4 && args[1].find_first_not_of("0123456789") == std::string::npos;
+  const int year = yearGiven ? std::atoi(args[1].c_str()) : 0;
+  if (!yearGiven) {
+    std::fprintf(stderr, "halvar-sim: install-season: '%s' is no year; give one of the bundled seasons: %s\n",
+                 args[1].c_str(), BundledYears(packageFolder).c_str());
+    return 2;
+  }
   std::vector<std::string> folders;
   if (args.size() == 3) {
-    auto season = SeasonFor(year, args[2]);
+    const std::string code = platform::UCase(args[2]);
+    auto season = SeasonFor(year, code);
     if (!season) {
-      std::fprintf(stderr, "halvar-sim: install-season: unknown league %s\n", args[2].c_str());
+      std::fprintf(stderr,
+                   "halvar-sim: install-season: unknown league '%s'; give NL or AL (in any case), or no league for "
+                   "the whole season\n",
+                   args[2].c_str());
       return 2;
     }
     folders.push_back(SeasonFolderName(*season));
@@ -364,7 +390,8 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
     folders.push_back(WholeSeasonFolderName(year));
   }
   if (folders.empty()) {
-    std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s\n", args[1].c_str(), packageFolder.c_str());
+    std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s; bundled are %s\n", args[1].c_str(),
+                 packageFolder.c_str(), BundledYears(packageFolder).c_str());
     return 1;
   }
   const std::string seasons = league::SeasonsFolderPath();
@@ -372,7 +399,8 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
   for (const auto& folder : folders) {
     const fs::path package = packageFolder / SeasonPackageName(folder);
     if (!platform::FileExists(package)) {
-      std::fprintf(stderr, "halvar-sim: no bundled season package %s\n", package.c_str());
+      std::fprintf(stderr, "halvar-sim: no bundled season package %s; bundled are %s\n", package.c_str(),
+                   BundledYears(packageFolder).c_str());
       return 1;
     }
     if (!InstallLeagueFolder(package, seasons, folder, replace)) return 1;
@@ -381,13 +409,34 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
   return 0;
 }
 
-int StandingsCommand(const std::vector<std::string>&) {
+namespace {
+
+// The heading of a league of the standings: its name in the rules (a
+// one-league folder may keep it in the first place whatever its number).
+std::string LeagueHeading(int leagueNumber, bool oneLeague) {
+  const auto& rules = league::League().rules.LeagueRules;
+  namespace lr = records::league_rules;
+  std::string name;
+  if (leagueNumber >= 1 && leagueNumber <= 2)
+    name = platform::FieldText(rules.Get(lr::LeagueNames, static_cast<std::size_t>(leagueNumber)));
+  for (std::size_t k = 1; name.empty() && oneLeague && k <= 2; ++k) name = platform::FieldText(rules.Get(lr::LeagueNames, k));
+  return name.empty() ? "League " + std::to_string(leagueNumber) : name;
+}
+
+}  // namespace
+
+int StandingsCommand(const std::vector<std::string>& args) {
+  if (args.size() > 1) {
+    std::fprintf(stderr, "halvar-sim: standings takes no arguments\n");
+    return 2;
+  }
   auto& lg = league::League();
   std::printf("%s\n", Out(lg.folders.LeagueFolder).c_str());
   struct Row {
     int number, division, realWins, realLosses, wins, losses;
     std::string city, code;
   };
+  const auto pct = [](int w, int l) { return w + l ? double(w) / (w + l) : 0.0; };
   std::vector<Row> rows;
   for (int n = 1; n <= 80; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
@@ -398,28 +447,41 @@ int StandingsCommand(const std::vector<std::string>&) {
                                    platform::Trim(t.Get(records::team::Nickname))),
                     platform::Trim(t.Get(records::team::Abbreviation))});
   }
-  // Real won-lost decides the order; the replay's stands beside it.
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+  // The replay's won-lost decides the order within a division (the real one
+  // between equals, so a season not yet played stands as it ended in real life).
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
     if (a.division != b.division) return a.division < b.division;
-    const double pa = a.realWins + a.realLosses ? double(a.realWins) / (a.realWins + a.realLosses) : 0;
-    const double pb = b.realWins + b.realLosses ? double(b.realWins) / (b.realWins + b.realLosses) : 0;
-    return pa > pb;
+    const double pa = pct(a.wins, a.losses), pb = pct(b.wins, b.losses);
+    if (pa != pb) return pa > pb;
+    return pct(a.realWins, a.realLosses) > pct(b.realWins, b.realLosses);
   });
-  std::printf("  %-31s %-4s %7s %6s   %s\n", "Team", "Code", "Real", "Pct", "Replay");
+  const auto leagueOf = [](int division) { return division <= 4 ? 1 : 2; };
+  std::set<int> leagues;
+  std::size_t width = 4;
+  for (const auto& r : rows) {
+    leagues.insert(leagueOf(r.division));
+    width = std::max(width, r.city.size());
+  }
+  const int w = static_cast<int>(width);
+  std::printf("  %-*s %-4s %7s %6s %5s   %s\n", w, "Team", "Code", "Replay", "Pct", "GB", "Real");
   namespace lr = records::league_rules;
   const auto& rules = lg.rules.LeagueRules;
-  int heading = 0;
-  for (const auto& r : rows) {
-    if (r.division != heading) {
-      heading = r.division;
-      const std::string name =
-          platform::Trim(platform::Trim(rules.Get(lr::LeagueNames, heading <= 4 ? 1 : 2)) + " " +
-                         platform::Trim(rules.Get(lr::DivisionNames, static_cast<std::size_t>(heading))));
-      std::printf("  %s\n", Out(name.empty() ? "Division " + std::to_string(heading) : name).c_str());
+  const Row* leader = nullptr;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    if (i == 0 || rows[i - 1].division != r.division) {
+      leader = &r;
+      const std::string division =
+          platform::FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(r.division)));
+      const std::string league = LeagueHeading(leagueOf(r.division), leagues.size() == 1);
+      std::printf("%s\n", Out(division.empty() ? league : league + " " + division).c_str());
     }
-    const int games = r.realWins + r.realLosses;
-    std::printf("  %-31s %-4s %3d-%-3d %6.3f   %d-%d\n", Out(r.city).c_str(), Out(r.code).c_str(), r.realWins,
-                r.realLosses, games ? double(r.realWins) / games : 0.0, r.wins, r.losses);
+    const int behind2 = (leader->wins - r.wins) + (r.losses - leader->losses);
+    std::string gb = "-";
+    if (behind2 > 0) gb = std::to_string(behind2 / 2) + (behind2 % 2 ? ".5" : "");
+    if (behind2 < 0) gb = "+" + std::to_string(-behind2 / 2) + (-behind2 % 2 ? ".5" : "");
+    std::printf("  %-*s %-4s %3d-%-3d %6.3f %5s   %d-%d\n", w, Out(r.city).c_str(), Out(r.code).c_str(), r.wins,
+                r.losses, pct(r.wins, r.losses), gb.c_str(), r.realWins, r.realLosses);
   }
   std::printf("Teams: %zu\n", rows.size());
   return 0;

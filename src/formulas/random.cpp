@@ -2,6 +2,7 @@
 #include "formulas/random.h"
 #include "platform/state_reset.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -41,17 +42,10 @@ inline std::uint64_t TwistedWord(std::uint64_t word, std::uint64_t nextWord, std
 #endif
 
 namespace {
-// A free function rather than the member: a function is made in two versions
-// only where nothing has called it yet, and the member is called inline in the
-// header.
-HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
-  // Each half reads only words the other half has finished with or not yet
-  // reached, so no iteration waits on another and the loops vectorize. The
-  // word past the end repeats the first, new, word that the last one reads.
-  for (int i = 0; i < kWords - kMiddle; ++i) words[i] = TwistedWord(words[i], words[i + 1], words[i + kMiddle]);
-  words[kWords] = words[0];
-  for (int i = kWords - kMiddle; i < kWords; ++i)
-    words[i] = TwistedWord(words[i], words[i + 1], words[i - (kWords - kMiddle)]);
+// The tempering of the words into the block's draw values, shared by the
+// refill and a restored stream.
+[[gnu::always_inline]] inline void TurnWordsToValues(const std::uint64_t* __restrict words,
+                                                     double* __restrict values) {
   for (int k = 0; k < kWords; ++k) {
     std::uint64_t z = words[k];
     z ^= (z >> 29) & 0x5555555555555555ull;
@@ -67,7 +61,23 @@ HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __
     values[k] = (high + low) * 0x1.0p-53;
   }
 }
+
+// A free function rather than the member: a function is made in two versions
+// only where nothing has called it yet, and the member is called inline in the
+// header.
+HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
+  // Each half reads only words the other half has finished with or not yet
+  // reached, so no iteration waits on another and the loops vectorize. The
+  // word past the end repeats the first, new, word that the last one reads.
+  for (int i = 0; i < kWords - kMiddle; ++i) words[i] = TwistedWord(words[i], words[i + 1], words[i + kMiddle]);
+  words[kWords] = words[0];
+  for (int i = kWords - kMiddle; i < kWords; ++i)
+    words[i] = TwistedWord(words[i], words[i + 1], words[i - (kWords - kMiddle)]);
+  TurnWordsToValues(words, values);
+}
 }  // namespace
+
+void ValuesOfWords(const std::uint64_t* words, double* values) { TurnWordsToValues(words, values); }
 
 double SlowValue() {
   RandomState& s = theRandomState;
@@ -119,6 +129,29 @@ struct HeldRandomSequence::Kept {
 
 HeldRandomSequence::HeldRandomSequence() : kept_(std::make_unique<Kept>(Kept{State()})) {}
 HeldRandomSequence::~HeldRandomSequence() { State() = kept_->state; }
+
+RandomStreamPosition CurrentRandomStream() {
+  const RandomState& s = State();
+  RandomStreamPosition position;
+  std::copy(s.words, s.words + random_detail::kWords, position.words);
+  position.next = s.next;
+  position.draws = RandomDrawCount();
+  return position;
+}
+
+void RestoreRandomStream(const RandomStreamPosition& position) {
+  RandomState& s = State();
+  s.queued.clear();
+  s.queuedNext = 0;
+  s.limit = random_detail::kWords;
+  std::copy(position.words, position.words + random_detail::kWords, s.words);
+  s.words[random_detail::kWords] = s.words[0];
+  // The block's values are the words' own, as the refill that made the words
+  // turned them: worked out again from the words alone.
+  random_detail::ValuesOfWords(s.words, s.values);
+  s.next = std::clamp<std::int32_t>(position.next, 0, random_detail::kWords);
+  s.drawsBeforeBlock = position.draws - static_cast<std::uint64_t>(s.next);
+}
 
 void QueueRandomValues(std::span<const double> values) {
   for (double u : values) {

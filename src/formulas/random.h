@@ -50,6 +50,8 @@ inline RandomState& State() { return theRandomState; }
 // A queued value, or the first of a fresh block.
 double SlowValue();
 int WholeDrawOutsideRange(double u, int n);
+// The block's draw values of a refill's words.
+void ValuesOfWords(const std::uint64_t* words, double* values);
 
 // floor(u * n) + 1, kept inside its range where rounding of u * n could tip it
 // over. For n >= 1 the sum is at least 1, so truncation is the floor.
@@ -119,6 +121,20 @@ class HeldRandomSequence {
   struct Kept;
   std::unique_ptr<Kept> kept_;
 };
+
+// Where the sequence stands, as a saved game keeps it: the generator's words
+// as the last refill left them, the next value's place in its block and the
+// draws taken. Restoring it makes the next draws those the saved run would
+// have had.
+struct RandomStreamPosition {
+  std::uint64_t words[random_detail::kWords] = {};
+  std::int32_t next = random_detail::kWords;
+  std::uint64_t draws = 0;
+  bool operator==(const RandomStreamPosition&) const = default;
+};
+RandomStreamPosition CurrentRandomStream();
+// Any queued values are dropped.
+void RestoreRandomStream(const RandomStreamPosition& position);
 
 // --- test seam -----------------------------------------------------------------
 

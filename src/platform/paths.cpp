@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/basic.h"
+#include "platform/encoding.h"
 #include "platform/file_staging.h"
 #include "platform/kept_check.h"
 #include "platform/name_change_batch.h"
@@ -165,6 +167,18 @@ const FolderListing* KeptListingOf(const fs::path& folder) {
   return &listing->second;
 }
 
+// The code page's spelling of a name the host keeps in UTF-8 ("Amérique"),
+// or "" when it has none of its own (plain ASCII, or a character the code page
+// lacks): the program's paths are in the code page, so an accented folder made
+// outside it is found under that spelling.
+std::string CodePageAlias(std::string_view name) {
+  bool wide = false;
+  for (char c : name) wide = wide || static_cast<unsigned char>(c) >= 0x80;
+  if (!wide || !IsUtf8(name)) return {};
+  std::string alias = Utf8ToCp1252(name);
+  return Cp1252ToUtf8(alias) == name ? alias : std::string();
+}
+
 // The names of `folder` by folded case; false when it cannot be read.
 bool ScanFolder(const fs::path& folder, std::unordered_map<std::string, std::pair<std::string, int>>& names) {
   DIR* dir = ::opendir(folder.c_str());
@@ -174,6 +188,10 @@ bool ScanFolder(const fs::path& folder, std::unordered_map<std::string, std::pai
     if (name == "." || name == "..") continue;
     auto [it, added] = names.try_emplace(FoldCase(name), std::string(name), 0);
     ++it->second.second;
+    if (const std::string alias = CodePageAlias(name); !alias.empty()) {
+      auto [a, fresh] = names.try_emplace(FoldCase(alias), std::string(name), 0);
+      ++a->second.second;
+    }
   }
   ::closedir(dir);
   return true;
@@ -414,6 +432,11 @@ void NameChangeBatch::Finish() {
     auto& names = it->second.names;
     bool kept = true;
     for (const Edit& edit : f.edits) {
+      // A name with a code-page spelling of its own is listed twice: read the folder again.
+      if (!CodePageAlias(edit.name).empty()) {
+        kept = false;
+        break;
+      }
       if (edit.change == NameChange::Created) {
         auto [added, fresh] = names.try_emplace(FoldCase(edit.name), edit.name, 0);
         ++added->second.second;
@@ -478,6 +501,33 @@ bool DriveUsable(std::string_view drive) {
   std::error_code ec;
   if (letter == 'C') fs::create_directories(dir, ec);
   return fs::is_directory(dir, ec);
+}
+
+std::string WindowsFormOf(const fs::path& hostPath) {
+  std::error_code ec;
+  // Matched as the files are, without regard to case ("drives/c" is drive C's folder).
+  const fs::path wanted = ResolveCase(fs::weakly_canonical(fs::absolute(hostPath, ec), ec).lexically_normal());
+  if (ec) return {};
+  std::string best;
+  std::size_t bestDepth = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string drive = std::string(1, letter) + ":";
+    std::error_code dec;
+    const fs::path dir = fs::weakly_canonical(fs::absolute(DriveDirectory(drive), dec), dec).lexically_normal();
+    if (dec || dir.empty()) continue;
+    const fs::path rel = wanted.lexically_relative(dir);
+    if (rel.empty() || *rel.begin() == "..") continue;
+    // A drive inside another drive's folder: the deeper one names it.
+    const std::size_t depth = static_cast<std::size_t>(std::distance(dir.begin(), dir.end()));
+    if (!best.empty() && depth <= bestDepth) continue;
+    std::string text = drive;
+    for (const auto& part : rel)
+      if (part != ".") text += "\\" + part.string();
+    if (text == drive) text += "\\";
+    best = text;
+    bestDepth = depth;
+  }
+  return best;
 }
 
 fs::path ResolveCase(const fs::path& hostPath) {

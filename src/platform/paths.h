@@ -63,6 +63,10 @@ std::string DriveDirectoryKeyOf(std::string_view windowsPath);
 // A host path (starting with '/') is taken as it stands, resolved for case.
 std::filesystem::path HostPath(std::string_view windowsPath);
 
+// The Windows form of a host path that lies on a drive ("/root/C/a/b" is
+// "C:\a\b" when drive C maps to /root/C); empty for a path on no drive.
+std::string WindowsFormOf(const std::filesystem::path& hostPath);
+
 // Resolves each component of a host path case-insensitively against what exists.
 std::filesystem::path ResolveCase(const std::filesystem::path& hostPath);
 

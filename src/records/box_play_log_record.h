@@ -64,6 +64,23 @@ inline constexpr std::array kLayout = {
 static_assert(Contiguous(kLayout, kSize));
 }  // namespace box_play_log
 
+// A saved game in progress keeps, in the slots behind the two packed play-log
+// records, where its random stream stood and the name of its film; a box of a
+// finished game leaves them zero. The stream's 312 words go half in each.
+namespace saved_game_spare {
+inline constexpr std::uint8_t kPresent = 151;
+inline constexpr int kWordsPerRecord = 156;
+inline constexpr std::size_t kStart = box_play_log::kPackedSize;
+inline constexpr At<std::uint8_t> Mark{kStart};            // kPresent in both records
+inline constexpr At<std::uint8_t> Finished{kStart + 1};    // record 5: 1 once the game is over
+inline constexpr TextAt<80> FilmFileName{kStart + 2};      // record 5
+inline constexpr At<std::int32_t> NextValue{kStart + 82};  // record 5
+inline constexpr At<std::uint64_t> DrawsTaken{kStart + 86};  // record 5
+inline constexpr std::size_t kWordsStart = kStart + 94;    // the record's half of the words
+inline constexpr std::size_t kEnd = kWordsStart + 8 * kWordsPerRecord;
+static_assert(kEnd <= box_play_log::kSize);
+}  // namespace saved_game_spare
+
 struct BoxPlayLogRecord : Image<box_play_log::kSize> {
   static constexpr std::size_t kRecordLength = box_file::kRecordLength;
 

@@ -57,13 +57,13 @@ inline constexpr ArrayAt<std::uint8_t, 101> DatabaseViewFlagsB{14781};  // playe
 inline constexpr At<std::uint8_t> ComputerGameSpeed{14882};  // computer game speed (`ComputerList`: "Instant Speed", "Regular Speed") [first start: 0]
 inline constexpr ArrayAt<std::int16_t, 2> BullpenPosition{14883};  // bullpen picture position; "Default Screen Locations" sets 5 and the free width
 inline constexpr At<std::uint8_t> ShowChalkboard{14887};  // `ShowChalkboard`: 1 = "Display Video Chalkboard" (`ChalkBoardCheck`) [first start: 1]
-inline constexpr At<std::uint8_t> ChalkboardSetting{14888};  // chalkboard setting (`ChalkBoardScroll`) [first start: 80]
+inline constexpr At<std::uint8_t> VideoSpeed{14888};  // video speed, 0 fast to 200 slow (`ChalkBoardScroll`) [first start: 80]
 inline constexpr At<std::uint8_t> FielderFontBold{14889};  // 1 = fielder label "Font Bold" (`FielderFontBoldCheck`); 2 or more is repaired to 1
 inline constexpr At<std::uint8_t> ComputerBaseCoach{14890};  // 1 = "Computer Base Coach" (`ComputerBaseCoachCheck`) [first start: 0]
-inline constexpr At<std::int32_t> ScoreboardColor{14891};  // scoreboard colour (RGB; `ScoreboardLabel`) [first start: 16777215 (white)]
-inline constexpr At<std::int32_t> ScoreboardTextColor{14895};  // scoreboard text colour (RGB; `ScoreboardLabel`) [first start: 0 (black)]
-inline constexpr At<std::int32_t> PlayByPlayLabelColor1{14899};  // play-by-play label colour (RGB; `PBPLabel`) [first start: 0]
-inline constexpr At<std::int32_t> PlayByPlayLabelColor2{14903};  // play-by-play label colour (RGB; `PBPLabel`) [first start: 16777215]
+inline constexpr At<std::int32_t> ScoreboardForeColor{14891};  // scoreboard text colour (RGB; "Foreground", sample `ScoreboardLabel`) [first start: 16777215 (white)]
+inline constexpr At<std::int32_t> ScoreboardBackColor{14895};  // scoreboard background (RGB; "Background", sample `ScoreboardLabel`) [first start: 0 (black)]
+inline constexpr At<std::int32_t> PlayByPlayForeColor{14899};  // play-by-play text colour (RGB; "Foreground Color", sample `PBPLabel`) [first start: 0]
+inline constexpr At<std::int32_t> PlayByPlayBackColor{14903};  // play-by-play background (RGB; "Background Color", sample `PBPLabel`) [first start: 16777215]
 inline constexpr At<std::uint8_t> PlayByPlayFontSize{14907};  // play-by-play font size choice (`FontSizeList`) [first start: 3]
 inline constexpr At<std::uint8_t> RosterDisplayChoice{14908};  // roster display choice (`BBROSTER` display check)
 inline constexpr ArrayAt<std::int32_t, 4> ReportColors{14909};  // report colours (RGB; `BBSTATREPORT`) [first start: 0, 16777215, 16777215, 0]
@@ -80,7 +80,7 @@ inline constexpr At<std::uint8_t> BoxStealsOff{14942};  // 1 = box score "SB and
 inline constexpr At<std::uint8_t> BoxBatterLobSummary{14943};  // 1 = box score "Batter LOB Summary" (`LobCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> BoxBatterRbiTotals{14944};  // 1 = box score "Batter RBI Totals" (`BatterRBICheck`) [first start: 1]
 inline constexpr At<std::uint8_t> BoxOutfieldAssists{14945};  // 1 = box score "Outfield Assists" (`OutfieldAssistCheck`)
-inline constexpr At<std::uint8_t> BoxCategoryChoice{14947};  // box display category choice (`AllFourDisplayedLabel`: "Only four categories may be displayed.") [first start: 0]
+inline constexpr At<std::uint8_t> PlayerLabelFontSize{14947};  // player label font size (`FontList`: "Average", "Very Small", "Small", "Large", "Very Large") [first start: 0]
 inline constexpr At<std::uint8_t> NoComputerSubs{14948};  // 1 = "No Computer Subs (Human Subs Only)" (`AllHumanSubsCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> HomeRunDistanceInPlayByPlay{14949};  // 1 = home run distance in the play-by-play (`HRdistancePBPCheck` "HR Distance") [first start: 1]
 inline constexpr At<std::uint8_t> BoxExtraBaseHits{14950};  // 1 = box score "2B, 3B And HR Stats" (`DTHRCheck`) [first start: 0]
@@ -227,9 +227,9 @@ inline constexpr At<std::int16_t> NarratorPregame{17032};  // 1 = narrator "Pre-
 inline constexpr At<std::int16_t> NarratorPostgame{17034};  // 1 = narrator "Post-Game" (`NarratorPostgameCheck`)
 inline constexpr At<std::int16_t> NarratorSpeed{17036};  // narrator speed (`NarratorScroll`), 0 to 10
 inline constexpr At<std::uint8_t> BoxDefaultsMarker{17038};  // marker: 111 once the box score and computer-manager defaults below are in
-inline constexpr At<std::uint8_t> ReportSetting17039{17039};  // report setting (`BBSTATREPORT`)
-inline constexpr At<std::uint8_t> ReportSetting17040{17040};  // report setting (`BBSTATREPORT`)
-inline constexpr At<std::uint8_t> ReportSetting17041{17041};  // report setting (`BBSTATREPORT`)
+inline constexpr At<std::uint8_t> PrintMainBox{17039};  // 1 = a printed box score holds the "Main Box" (`BoxPrintCheck` 0)
+inline constexpr At<std::uint8_t> PrintScoreSheet{17040};  // 1 = a printed box score holds the "Score Sheet" (`BoxPrintCheck` 1)
+inline constexpr At<std::uint8_t> PrintPlayByPlay{17041};  // 1 = a printed box score holds the "Play-By-Play" (`BoxPrintCheck` 2)
 inline constexpr At<std::uint8_t> ComputerManagesBothOffenses{17042};  // 1 = "Computer Manage Strategy And Lineups - Both Offenses" (`BothOffensesCheck`)
 inline constexpr At<std::uint8_t> ComputerManagesBothDefenses{17043};  // 1 = "Computer Manage Strategy And Lineups - Both Defenses" (`BothDefensesCheck`)
 inline constexpr At<std::uint8_t> ComputerManagerMarker{17044};  // marker: 111 once the two computer-manager choices above are 0
@@ -293,7 +293,7 @@ inline constexpr At<std::int16_t> TeamUniformPhoto{17161};  // 1 = "Team Uniform
 inline constexpr At<std::uint8_t> ReportSettingMarker17163{17163};  // marker: 99
 inline constexpr At<std::uint8_t> ReportSetting17164{17164};  // report setting (`BBSTATREPORT`)
 inline constexpr At<std::uint8_t> ReportSettingMarker17165{17165};  // marker: 99
-inline constexpr At<std::uint8_t> ReportSetting17166{17166};  // report setting (`BBSTATREPORT`)
+inline constexpr At<std::uint8_t> PrintGameRecap{17166};  // 1 = a printed box score is followed by the "Recap" (`BoxPrintCheck` 3)
 inline constexpr At<std::uint8_t> EraExtensionMarker{17167};  // marker: 99 once the era table has been extended
 inline constexpr At<std::uint8_t> RosterDisplayMarker{17168};  // marker: 99
 inline constexpr At<std::uint8_t> RosterDisplaySetting17169{17169};  // roster display setting (`BBROSTER`)
@@ -301,7 +301,7 @@ inline constexpr At<std::uint8_t> EncyclopediaTeamMarker{17170};  // marker: 99
 inline constexpr At<std::uint8_t> EncyclopediaTeamSetting17171{17171};  // encyclopedia team window setting (`BBEncyclopediaTeam`)
 inline constexpr At<std::uint8_t> EncyclopediaTeamSetting17172{17172};  // encyclopedia team window setting (`BBEncyclopediaTeam`)
 inline constexpr At<std::uint8_t> GameScreenMarker17173{17173};  // marker: 99
-inline constexpr At<std::uint8_t> GameSetupHeadToHeadSetting{17174};  // game setup and head-to-head setting
+inline constexpr At<std::uint8_t> AutoShowBoxAfterGame{17174};  // 1 = "Automatically Display Box After Game" (`AutomaticallyDisplayBoxAfterGameDoneCheck`)
 inline constexpr At<std::uint8_t> BoxColorSchemeMarker{17175};  // marker: 99
 inline constexpr At<std::uint8_t> BoxColorScheme{17176};  // box colour scheme (`BoxColorSchemeList`: "Team Colors", "Black/White", "Navy/White")
 inline constexpr At<std::uint8_t> TeamReportSetting17177{17177};  // team report setting (`BBTEAMREPORTS`)
@@ -438,13 +438,13 @@ inline constexpr std::array kLayout = {
     Spec("ComputerGameSpeed", ComputerGameSpeed),
     Spec("BullpenPosition", BullpenPosition),
     Spec("ShowChalkboard", ShowChalkboard),
-    Spec("ChalkboardSetting", ChalkboardSetting),
+    Spec("VideoSpeed", VideoSpeed),
     Spec("FielderFontBold", FielderFontBold),
     Spec("ComputerBaseCoach", ComputerBaseCoach),
-    Spec("ScoreboardColor", ScoreboardColor),
-    Spec("ScoreboardTextColor", ScoreboardTextColor),
-    Spec("PlayByPlayLabelColor1", PlayByPlayLabelColor1),
-    Spec("PlayByPlayLabelColor2", PlayByPlayLabelColor2),
+    Spec("ScoreboardForeColor", ScoreboardForeColor),
+    Spec("ScoreboardBackColor", ScoreboardBackColor),
+    Spec("PlayByPlayForeColor", PlayByPlayForeColor),
+    Spec("PlayByPlayBackColor", PlayByPlayBackColor),
     Spec("PlayByPlayFontSize", PlayByPlayFontSize),
     Spec("RosterDisplayChoice", RosterDisplayChoice),
     Spec("ReportColors", ReportColors),
@@ -463,7 +463,7 @@ inline constexpr std::array kLayout = {
     Spec("BoxBatterRbiTotals", BoxBatterRbiTotals),
     Spec("BoxOutfieldAssists", BoxOutfieldAssists),
     Reserved(14946, 1),
-    Spec("BoxCategoryChoice", BoxCategoryChoice),
+    Spec("PlayerLabelFontSize", PlayerLabelFontSize),
     Spec("NoComputerSubs", NoComputerSubs),
     Spec("HomeRunDistanceInPlayByPlay", HomeRunDistanceInPlayByPlay),
     Spec("BoxExtraBaseHits", BoxExtraBaseHits),
@@ -622,9 +622,9 @@ inline constexpr std::array kLayout = {
     Spec("NarratorPostgame", NarratorPostgame),
     Spec("NarratorSpeed", NarratorSpeed),
     Spec("BoxDefaultsMarker", BoxDefaultsMarker),
-    Spec("ReportSetting17039", ReportSetting17039),
-    Spec("ReportSetting17040", ReportSetting17040),
-    Spec("ReportSetting17041", ReportSetting17041),
+    Spec("PrintMainBox", PrintMainBox),
+    Spec("PrintScoreSheet", PrintScoreSheet),
+    Spec("PrintPlayByPlay", PrintPlayByPlay),
     Spec("ComputerManagesBothOffenses", ComputerManagesBothOffenses),
     Spec("ComputerManagesBothDefenses", ComputerManagesBothDefenses),
     Spec("ComputerManagerMarker", ComputerManagerMarker),
@@ -692,7 +692,7 @@ inline constexpr std::array kLayout = {
     Spec("ReportSettingMarker17163", ReportSettingMarker17163),
     Spec("ReportSetting17164", ReportSetting17164),
     Spec("ReportSettingMarker17165", ReportSettingMarker17165),
-    Spec("ReportSetting17166", ReportSetting17166),
+    Spec("PrintGameRecap", PrintGameRecap),
     Spec("EraExtensionMarker", EraExtensionMarker),
     Spec("RosterDisplayMarker", RosterDisplayMarker),
     Spec("RosterDisplaySetting17169", RosterDisplaySetting17169),
@@ -700,7 +700,7 @@ inline constexpr std::array kLayout = {
     Spec("EncyclopediaTeamSetting17171", EncyclopediaTeamSetting17171),
     Spec("EncyclopediaTeamSetting17172", EncyclopediaTeamSetting17172),
     Spec("GameScreenMarker17173", GameScreenMarker17173),
-    Spec("GameSetupHeadToHeadSetting", GameSetupHeadToHeadSetting),
+    Spec("AutoShowBoxAfterGame", AutoShowBoxAfterGame),
     Spec("BoxColorSchemeMarker", BoxColorSchemeMarker),
     Spec("BoxColorScheme", BoxColorScheme),
     Spec("TeamReportSetting17177", TeamReportSetting17177),

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "league/loader/season_usage.h"
+#include "league/ratings/season_usage.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"

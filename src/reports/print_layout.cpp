@@ -132,6 +132,13 @@ bool ScreenHeading(std::string_view kindView, const std::vector<std::string>& li
 
 bool ShownOnScreen(std::string_view kind, const std::string& line) { return line.empty() || line[0] != '.' || kind == "HIGHLIGHTS"; }
 
+BoxPrintOptions BoxPrintOptionsOf(const records::GameSetupRecord& setup) {
+  namespace gs = records::game_setup;
+  return {.mainBox = setup.Get(gs::PrintMainBox) == 1,
+          .playByPlay = setup.Get(gs::PrintPlayByPlay) == 1,
+          .scoreSheet = setup.Get(gs::PrintScoreSheet) == 1};
+}
+
 std::vector<PrintedLine> PrintedReport(const BoxPrintOptions& box) {
   const auto& v = Viewer();
   const auto& lines = v.ReportLines;

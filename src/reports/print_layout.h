@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/game_setup_record.h"
+
 namespace halvar::reports {
 
 struct PrintedLine {
@@ -21,6 +23,10 @@ struct BoxPrintOptions {
   bool playByPlay = true;
   bool scoreSheet = true;
 };
+
+// The sections the game preferences' "Box Printouts" choose ("Main Box",
+// "Score Sheet", "Play-By-Play"; each 1 when ticked).
+BoxPrintOptions BoxPrintOptionsOf(const records::GameSetupRecord& setup);
 
 // Bold and underline of report line `i` (from 1) of a report of `kind`.
 PrintedLine Emphasis(std::string_view kind, const std::vector<std::string>& lines, int i);

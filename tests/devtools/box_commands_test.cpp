@@ -45,7 +45,7 @@ TEST_F(BoxCommandsTest, AnswerOnALeagueWithOneGamePlayed) {
   const auto recap = season::ReadReportFile();
   ASSERT_GE(recap.size(), 2u);
   EXPECT_EQ(recap[1], "Recap");
-  EXPECT_EQ(BoxCommand({"box", "3"}), 1) << "no such stored game";
+  EXPECT_EQ(BoxCommand({"box", "3"}), 2) << "no such posted game";
   // A played game is not a posted one: the lists have nothing, and say so.
   EXPECT_EQ(GamesCommand({"games"}), 0);
   EXPECT_EQ(season::ReadReportFile().size(), 1u);

@@ -103,7 +103,7 @@ TEST_F(FinderCommandsTest, ChancesCommandPrintsTheGrid) {
   for (const char* text : {"Ruth", "Per 1000", "Home runs", "Strikeouts", "2 out", "bases 2"})
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
   EXPECT_GT(engine::Finder().HitsPer1000, 0);
-  EXPECT_EQ(engine::Finder().ChancesOnly, "N");
+  EXPECT_EQ(engine::Finder().ChancesOnly, engine::FinderCall::Play);
 
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ChancesCommand({"chances", "5", "Ruth"}), 2);

@@ -40,7 +40,7 @@ TEST_F(GameCommandTest, PlaysAGameToItsEndAndFailsOneThatNeverEnds) {
   const platform::ScopedSeam balls(engine::step_seam::FindResult,
                                    [] { engine::TheGame().ResultCode = engine::ResultCode::Ball; });
   EXPECT_EQ(PlayGameCommand({"play-game", "5", "1"}), 1);
-  EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 1);  // no such club
+  EXPECT_EQ(PlayGameCommand({"play-game", "5", "77"}), 2);  // no such club
 }
 
 // A game off the schedule posts no score, so it must not save the players'

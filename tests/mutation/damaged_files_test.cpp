@@ -1,10 +1,12 @@
 // The damaged-files campaign: a bundled season is installed into a drive root of
-// its own, one league or program file at a time is damaged (cut, flipped,
-// overwritten, given extreme values or path-like names), and the built headless
-// program runs its read-only commands on it. Each run must report the damage by
-// the file's name or repair it (keeping the file as it was beside it, dated),
-// change no other file, and end with a failure code where it leaves a file as
-// it is.
+// its own and a few of its days played, one league or program file at a time is
+// damaged (cut, flipped, overwritten, given extreme values or path-like names),
+// and the built headless program runs its commands on it. Each run must report
+// the damage by the file's name or repair it (keeping the file as it was beside
+// it, dated), change no other file, and end with a failure code where it
+// leaves a file as it is. A command that writes, finding a file left damaged,
+// writes nothing at all. The table samples the commands; HALVAR_DAMAGE_SWEEP=1
+// runs every command on every damage.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -46,6 +48,31 @@ constexpr const char* kDataDir = "C/vantrel-data/baseball/";
 constexpr const char* kChances = "chances 5 Ruth 1 Ruffing";
 // The exit code of a run that left a damaged file as it was.
 constexpr int kLeftDamaged = 3;
+// A command that plays the league, the writer every file is damaged under.
+constexpr const char* kPlayADay = "autoplay --days 1";
+
+// Every command of the headless program, as the campaign runs it; the
+// sampled table gives each damage to the file's own commands and one of these.
+const std::vector<std::string>& AllCommands() {
+  static const std::vector<std::string> commands = {
+      "summary", "standings", kChances, "matchup 5 Ruth 1 Ruffing --draws 20", "box 1", "box 1 --pbp",
+      "games", "check", "check --figures", "gamelog 5 Ruth", "versus 2 3", "versus-table",
+      "report records", kPlayADay, "play-game 1 2"};
+  return commands;
+}
+
+// The commands that may write: under them a file left damaged means nothing written.
+bool Writes(const std::string& command) {
+  for (const char* word : {"autoplay", "play-game", "report"}) {
+    if (command.rfind(word, 0) == 0) return true;
+  }
+  return false;
+}
+
+bool FullSweep() {
+  const char* sweep = std::getenv("HALVAR_DAMAGE_SWEEP");
+  return sweep && std::string(sweep) == "1";
+}
 
 // --- files of a drive root --------------------------------------------------------
 
@@ -66,7 +93,7 @@ std::vector<std::string> Folders(const fs::path& root) {
 
 // Puts the root back to `want`: changed files rewritten, new files removed.
 void Restore(const fs::path& root, const Tree& want) {
-  Tree now = Snapshot(root);
+  Tree now = WithoutLocks(Snapshot(root));
   for (const auto& [path, bytes] : now) {
     auto it = want.find(path);
     if (it == want.end()) fs::remove(root / path);
@@ -140,8 +167,9 @@ struct Target {
   std::size_t recordLength = 1;
   std::vector<Mutation> fields;        // extreme values and path-like names
   std::vector<std::string> commands;   // commands whose start-up reads the file
-  // An empty file is a new one to its loader (a schedule without games, a league
-  // never given rules): it may be filled in quietly, there being nothing to keep.
+  // An empty file is a new one to its loader: it may be filled in quietly,
+  // there being nothing to keep. Not so for a league's own files once it has
+  // clubs and games: emptied, they are named.
   bool emptyIsNew = false;
   // The length of the file is checked by its loader: a cut must be told.
   bool lengthChecked = true;
@@ -242,13 +270,13 @@ std::vector<Target> Targets() {
            Set<std::uint8_t>(2 * sg::kRecordLength + sg::GameOfDay.offset, 255)(b);
          }},
         {"box file named like a path", Text(sg::BoxFileName.offset, 11, "..\\..\\x.box")}},
-       start, true},
+       start},
       {league + "BBManager", m::kRecordLength,
        {{"manager 1 third colour out of range", Set<std::int32_t>(m::ThirdColor.offset, 0x7FFFFFFF)},
         {"manager 2 time zone 255", Set<std::uint8_t>(m::kRecordLength + m::TimeZone.offset, 255)},
         {"manager of club 5 zeroed", Zeros(4 * m::kRecordLength, records::ManagerRecord::kSize)},
         {"lineups of club 5 zeroed", Zeros(84 * m::kRecordLength, records::LineupRecord::kSize)}},
-       {kChances, "summary", "standings"}, true},
+       {kChances, "summary", "standings"}},
       {league + "BBPLAYOFFS", po::kRecordLength,
        {{"bracket 1 entrant 32767 needing 255 wins",
          [](std::string& b) {
@@ -262,13 +290,22 @@ std::vector<Target> Targets() {
         {"schedule file named another file", Text(lr::ScheduleFileNameRule.offset, 30, "Teamdata")},
         {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
         {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
-       start, true},
+       start},
       {league + "BBPLAYER", 1200, {}, {"summary", "standings", kChances}, false, false},
       {league + "BBSCORES", 1000,
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
-       start, true},
-      {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true, false},
+       start},
+      {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start},
+      {league + "BBWL", 40, {{"garbage after the last standings", [](std::string& b) { b += "zzz"; }, true}},
+       {"standings"}},
+      {league + "BOX1.BOX", 1000, {{"garbage", Whole(std::string(700, '\x41'))}}, {"box 1"}, false, false},
+      {league + "BBnews", 100, {}, start, false, false},
+      {league + "BbLeaders", 100, {}, start, false, false},
+      {league + "BbTop", 100, {}, start, false, false},
+      {league + "Highlights", 100, {}, start, false, false},
+      // A league without its address book is shown under its season's year.
+      {league + "BBADDRESSBOOK", 100, {}, start, true, false},
       {league + "BBPLAYER2", 5000, {}, {kChances}, false, false},
       {league + "BBPLAYER-Playoff", 500, {}, {kChances}, false, false},
       {league + "BBPitchCounts", 400, {}, {kChances}, false, false},
@@ -324,7 +361,11 @@ class InstalledSeason : public ::testing::Test {
     // The first opening of an installed season brings its files up to date;
     // the campaign starts from a league that has been opened.
     for (const char* command : {"summary", "standings", kChances, "summary"}) ASSERT_EQ(Sim(root_, Words(command)).exit, 0);
-    opened_ = Snapshot(root_);
+    // A few days played: the scores, standings, record book and box files are
+    // there to damage and to be weighed against the schedule.
+    ASSERT_EQ(Sim(root_, Words("autoplay --days 2")).exit, 0);
+    ASSERT_EQ(Sim(root_, Words("summary")).exit, 0);
+    opened_ = WithoutLocks(Snapshot(root_));
   }
   static void TearDownTestSuite() {
     std::error_code ec;
@@ -339,8 +380,8 @@ class InstalledSeason : public ::testing::Test {
     if (it != reference_.end()) return it->second;
     Restore(root_, opened_);
     Outcome run = Sim(root_, Words(command));
-    EXPECT_EQ(run.exit, 0) << run.err;
-    return reference_[command] = Snapshot(root_);
+    EXPECT_EQ(run.exit, 0) << command << ": " << run.err;
+    return reference_[command] = WithoutLocks(Snapshot(root_));
   }
 
   static fs::path base_, root_;
@@ -458,29 +499,129 @@ std::string ExpectReportedOrRepaired(const Target& target, const Mutation& mutat
   return copies.empty() ? "rewritten" : "repaired, kept beside it";
 }
 
+// Where `target` stands in the table: the sampled commands turn with it.
+std::size_t TargetIndex(const Target& target) {
+  const std::vector<Target> targets = Targets();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (targets[i].path == target.path) return i;
+  }
+  return 0;
+}
+
+// The commands a damage is run under: every one in a full sweep; else the
+// file's first command, and for damage to its length its other commands, the
+// day's play and one more of the whole list, turning from file to file and
+// damage to damage so that the table as a whole runs each command.
+std::vector<std::string> CommandsFor(const Target& target, std::size_t targetIndex, const Mutation& mutation,
+                                     std::size_t mutationIndex) {
+  if (FullSweep()) return AllCommands();
+  std::vector<std::string> commands = {target.commands.front()};
+  auto add = [&](const std::string& command) {
+    if (std::find(commands.begin(), commands.end(), command) == commands.end()) commands.push_back(command);
+  };
+  if (!mutation.cut) return commands;
+  for (const std::string& command : target.commands) add(command);
+  add(kPlayADay);
+  const auto& all = AllCommands();
+  add(all[(targetIndex * 3 + mutationIndex) % all.size()]);
+  return commands;
+}
+
+// 3. Under a command that may write: a file left damaged means the run wrote
+// nothing at all; a repair keeps the file as it was, dated, and says so; and
+// damage that went by without a word changed nothing the run wrote.
+std::string ExpectWriterPromises(const Target& target, const Mutation& mutation, const std::string& command,
+                                 const std::string& damaged, const Outcome& run, const Tree& damagedTree,
+                                 const Tree& reference, const Tree& after) {
+  // A report is the command's output, as the printed lines of a reading
+  // command are: it is written from the league as loaded, whatever it found.
+  auto output = [&](const std::string& path) {
+    return command.rfind("report", 0) == 0 && (path == std::string(kLeagueDir) + "QVT.txt" ||
+                                               path == std::string(kLeagueDir) + "QVT.htm");
+  };
+  const std::string name = fs::path(target.path).filename().string();
+  const bool told = run.err.find(name) != std::string::npos;
+  const bool leftDamaged = run.err.find("is damaged and has been left as it is") != std::string::npos;
+  EXPECT_EQ(run.exit == kLeftDamaged, leftDamaged);
+  if (mutation.cut && target.lengthChecked && CutsData(target, damaged.size())) {
+    EXPECT_TRUE(told) << "a file cut short went by without a word";
+  }
+  if (leftDamaged) {
+    EXPECT_EQ(run.exit, kLeftDamaged);
+    for (const auto& [path, bytes] : after) {
+      if (output(path)) continue;
+      auto was = damagedTree.find(path);
+      if (was == damagedTree.end()) ADD_FAILURE() << "a new file " << path;
+      else if (was->second != bytes) ADD_FAILURE() << "changed: " << path;
+    }
+    for (const auto& [path, bytes] : damagedTree) EXPECT_TRUE(after.count(path)) << "gone: " << path;
+    return "told, nothing written";
+  }
+  std::vector<std::string> copies;
+  for (const auto& [path, bytes] : after) {
+    if (IsDatedCopyOf(path, target.path)) copies.push_back(bytes);
+  }
+  if (!copies.empty()) {
+    EXPECT_TRUE(told) << "repaired without a word";
+    EXPECT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(copies[0] == damaged) << "the copy is not the file as it was";
+    return "repaired, kept beside it";
+  }
+  if (told) return "told";
+  // An empty file new to its loader is filled in quietly, and the run goes on with it.
+  if (damaged.empty() && target.emptyIsNew) return "filled in as new";
+  // Not a word: the damage made no difference to anything the run wrote, but
+  // the quiet upkeep of a field that follows the file.
+  for (const auto& [path, bytes] : after) {
+    if (path == target.path) continue;
+    auto want = reference.find(path);
+    if (want == reference.end()) {
+      ADD_FAILURE() << "a new file " << path;
+      continue;
+    }
+    std::string outside = bytes, wanted = want->second;
+    for (const Link& link : Links()) {
+      if (link.from != target.path || link.to != path || !link.upkeep) continue;
+      for (std::size_t i = link.begin; i < link.end && i < outside.size() && i < wanted.size(); ++i)
+        outside[i] = wanted[i] = 0;
+    }
+    if (outside != wanted) ADD_FAILURE() << "changed without a word: " << path;
+  }
+  return "no difference";
+}
+
 TEST_P(DamagedFiles, EachRunReportsOrRepairsAndChangesNoOtherFile) {
   const Target& target = GetParam();
   ASSERT_TRUE(opened_.count(target.path)) << target.path << " is not in the installed season";
   const std::vector<std::string> foldersBefore = Folders(root_);
   std::vector<Mutation> mutations = CommonMutations(target.recordLength);
   mutations.insert(mutations.end(), target.fields.begin(), target.fields.end());
-  for (const Mutation& mutation : mutations) {
-    for (const std::string& command : target.commands) {
-      // The commands after the first only for damage to the file's length.
-      if (command != target.commands.front() && !mutation.cut) continue;
+  const std::size_t targetIndex = TargetIndex(target);
+  for (std::size_t m = 0; m < mutations.size(); ++m) {
+    const Mutation& mutation = mutations[m];
+    for (const std::string& command : CommandsFor(target, targetIndex, mutation, m)) {
       const Tree& reference = Reference(command);
       Restore(root_, opened_);
       std::string damaged = opened_.at(target.path);
       mutation.damage(damaged);
       if (damaged == opened_.at(target.path)) continue;  // a file too small for this damage
       Spill(root_ / target.path, damaged);
+      Tree damagedTree = opened_;
+      damagedTree[target.path] = damaged;
 
       const Outcome run = Sim(root_, Words(command));
       SCOPED_TRACE(target.path + ", " + mutation.name + ", " + command + "\n" + run.err);
       ASSERT_LT(run.exit, 128) << "the program died";
-      const Tree after = Snapshot(root_);
-      ExpectNoOtherFileChanged(target, run, opened_, reference, after);
+      const Tree after = WithoutLocks(Snapshot(root_));
       EXPECT_EQ(Folders(root_), foldersBefore) << "a folder was made or removed";
+      if (Writes(command)) {
+        const std::string outcome =
+            ExpectWriterPromises(target, mutation, command, damaged, run, damagedTree, reference, after);
+        std::printf("  %-22s %-42s %-24s exit %d, %s\n", fs::path(target.path).filename().c_str(),
+                    mutation.name.c_str(), command.c_str(), run.exit, outcome.c_str());
+        continue;
+      }
+      ExpectNoOtherFileChanged(target, run, opened_, reference, after);
       const std::string outcome = ExpectReportedOrRepaired(target, mutation, damaged, run, opened_, reference, after);
       std::printf("  %-22s %-42s %-24s exit %d, %s\n", fs::path(target.path).filename().c_str(), mutation.name.c_str(),
                   command.c_str(), run.exit, outcome.c_str());
@@ -515,7 +656,7 @@ TEST_F(RefusedLeagues, ALeagueThatCannotBeOpenedEndsWithAFailureAndChangesNothin
     EXPECT_NE(run.exit, 0);
     // Nothing of the league open before is reported as if it were the one asked for.
     EXPECT_EQ(run.out.find("BB1927AmericanLeague"), std::string::npos) << run.out;
-    EXPECT_TRUE(Snapshot(root_) == opened_);
+    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == opened_);
     EXPECT_EQ(Folders(root_), folders);
   }
 }

@@ -4,6 +4,7 @@
 // the reading commands change no file, even while a season is played; an
 // install is all or nothing and never wipes a league that has played games.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -213,12 +214,57 @@ TEST_F(OneWriter, AWriterClearsTheTemporaryFilesOfACutOffSave) {
   EXPECT_FALSE(fs::exists(left));
 }
 
+// A stop asked with SIGTERM (a service manager's, or `kill`'s) ends the run as
+// Ctrl-C does: the game in hand posted, everything saved, the files agreeing.
+TEST_F(OneWriter, SigtermStopsAsCleanlyAsCtrlC) {
+  StartedRun season = StartSim(root_, Words("autoplay --season"), "season");
+  ASSERT_GT(season.pid, 0);
+  // The first commit is on the disk once a box file is: the run is playing.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  Outcome outcome;
+  bool ended = false;
+  while (!fs::exists(League() / "BOX1.BOX") && std::chrono::steady_clock::now() < deadline &&
+         !(ended = SimEnded(season, outcome)))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(ended) << "the season ended before it could be stopped";
+  ASSERT_EQ(kill(season.pid, SIGTERM), 0);
+  outcome = WaitForSim(season, std::chrono::seconds(120));
+  constexpr int kStoppedAsCtrlC = 130;  // the code of a run ended by Ctrl-C, not of one killed (128 + 15)
+  EXPECT_EQ(outcome.exit, kStoppedAsCtrlC) << outcome.err;
+  const Posted posted = PostedIn(League());
+  EXPECT_GT(posted.played, 0);
+  EXPECT_LT(posted.played, posted.scheduled);
+  ExpectConsistent(posted, posted.played);
+}
+
+// A league folder made outside the program under an accented name (kept in
+// UTF-8) is found and printed as it is spelt; one with a letter the league
+// files cannot hold is refused by name, not opened as a row of '?'.
+TEST_F(OneWriter, ALeagueFolderWithAnAccentedNameIsFoundAndPrinted) {
+  const fs::path seasons = League().parent_path();
+  fs::copy(League(), seasons / "BB1927Am\xC3\xA9rique", fs::copy_options::recursive);
+  const Outcome accented = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9rique", "summary"});
+  EXPECT_EQ(accented.exit, 0) << accented.err;
+  EXPECT_NE(accented.out.find("BB1927Am\xC3\xA9rique"), std::string::npos) << accented.out;
+  fs::copy(League(), seasons / "BB1927\xE9\x87\x8E\xE7\x90\x83", fs::copy_options::recursive);
+  const Outcome wide = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927\xE9\x87\x8E\xE7\x90\x83", "summary"});
+  EXPECT_EQ(wide.exit, 4);
+  EXPECT_NE(wide.err.find("BB1927\xE9\x87\x8E\xE7\x90\x83 has a letter the league files cannot hold"), std::string::npos)
+      << wide.err;
+}
+
 // A drive root named that is not there is set up, and the run says so.
 TEST_F(OneWriter, ADriveRootThatIsNotThereIsNamed) {
   const fs::path nowhere = root_.parent_path() / "nowhere";
   const Outcome run = Sim(nowhere, {"summary"});
   EXPECT_EQ(run.exit, 0) << run.err;
   EXPECT_NE(run.err.find("does not exist; a new data root is set up there"), std::string::npos) << run.err;
+  // With no league installed yet the seasons folder is the one open; it holds
+  // leagues and is none, so no empty league is written into it.
+  const fs::path seasons = nowhere / "C/vantrel-data/baseball/Seasons";
+  std::vector<std::string> inSeasons;
+  for (const auto& e : fs::directory_iterator(seasons)) inSeasons.push_back(e.path().filename().string());
+  EXPECT_TRUE(inSeasons.empty()) << inSeasons.front();
 }
 
 // A bundled season installed again over a league that has played games is

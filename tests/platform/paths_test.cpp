@@ -37,6 +37,19 @@ TEST(Paths, ExistingNamesMatchWithoutCase) {
   EXPECT_EQ(HostPath("C:\\vantrel-data\\baseball\\NewFile"), drive.Drive('C') / "vantrel-data" / "Baseball" / "NewFile");
 }
 
+// Folders made outside the program keep their accented names in UTF-8; the
+// program's paths spell them in the code page (0xC9 for "É"), and find them.
+TEST(Paths, AnAccentedNameKeptInUtf8IsFoundUnderItsCodePageSpelling) {
+  testing::TempDrive drive;
+  const auto seasons = drive.Drive('C') / "Seasons";
+  std::filesystem::create_directories(seasons / "Am\xC3\xA9rique" / "\xC3\x89t\xC3\xA9");
+  EXPECT_EQ(HostPath("C:\\Seasons\\Am\xE9rique\\\xC9t\xE9"), seasons / "Am\xC3\xA9rique" / "\xC3\x89t\xC3\xA9");
+  EXPECT_EQ(HostPath("C:\\Seasons\\AM\xE9RIQUE\\Teamdata"), seasons / "Am\xC3\xA9rique" / "Teamdata");
+  // A name the code page cannot spell is found only as it stands.
+  std::filesystem::create_directories(seasons / "\xE9\x87\x8E");
+  EXPECT_EQ(HostPath("C:\\Seasons\\?"), seasons / "?");
+}
+
 TEST(Paths, AFileMadeUnderAnotherCaseAfterALookupIsFound) {
   testing::TempDrive drive;
   const auto folder = drive.Drive('C') / "League";

@@ -97,6 +97,16 @@ TEST_F(PrintLayoutTest, BoxSectionsLeftOutAsChosen) {
   EXPECT_EQ(texts({.mainBox = false, .playByPlay = false, .scoreSheet = false}),
             (std::vector<std::string>{"  Inning 1"}));
   EXPECT_EQ(texts({}).size(), 25u);
+  // The printout's sections are the game preferences' "Box Printouts", by
+  // their own places in the setup: 17039 the main box, 17040 the score sheet,
+  // 17041 the play-by-play.
+  records::GameSetupRecord setup;
+  setup.Set(records::game_setup::PrintMainBox, 1);
+  setup.Set(records::game_setup::PrintScoreSheet, 0);
+  setup.Set(records::game_setup::PrintPlayByPlay, 1);
+  const BoxPrintOptions chosen = BoxPrintOptionsOf(setup);
+  EXPECT_TRUE(chosen.mainBox && chosen.playByPlay && !chosen.scoreSheet);
+  EXPECT_EQ(texts(chosen).back(), "  Inning 1");
 }
 
 }  // namespace

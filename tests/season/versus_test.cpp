@@ -58,6 +58,7 @@ TEST_F(VersusTest, GamesBetweenTheClubsCarryTheSeriesAndThePairsTheirSums) {
   Game(1, 2, 1, 12, 3, 5);
   Game(2, 2, 1, 13, 4, 4, 10);  // a tie counts for the home club
   Game(3, 1, 2, 14, 2, 6);
+  scores_[3].Set(gs::PitcherLines, 3, std::string(20, '\0'));
   Game(4, 3, 1, 14, 9, 0);      // Chicago is not chosen
   const auto logs = BuildVersusGameLogs(scores_, count_, TeamsByCity(), {1, 2}, 0);
   ASSERT_TRUE(logs.ok) << logs.message;
@@ -68,6 +69,8 @@ TEST_F(VersusTest, GamesBetweenTheClubsCarryTheSeriesAndThePairsTheirSums) {
   EXPECT_EQ(logs.games[2][1], "10 Inn ");
   EXPECT_EQ(logs.games[2][7], "Boston 0 Washington 2");
   EXPECT_EQ(logs.games[3][7], "Washington 2 Boston 1");
+  // A save line never written holds NULs: shown blank, so the series after it is printed.
+  EXPECT_EQ(logs.games[3][6], std::string(20, ' '));
   EXPECT_EQ(logs.boxNames, (std::vector<std::string>{"", "BOX1", "BOX2", "BOX3"}));
   // Each pair from both sides, in the list's order: Boston first.
   ASSERT_EQ(logs.sums.size(), 3u);
@@ -83,6 +86,8 @@ TEST_F(VersusTest, GamesBetweenTheClubsCarryTheSeriesAndThePairsTheirSums) {
   EXPECT_EQ(report[3], "");
   EXPECT_EQ(report[5].size(), 148u);
   EXPECT_EQ(report[5].substr(0, 28), "Apr 12  " + std::string(20, ' '));
+  // The command's form writes the series whole.
+  EXPECT_EQ(VersusGameLogsReport(logs, true)[5], report[5].substr(0, 128) + "Boston 0 Washington 1");
 
   // With a club that must play, only its pairs are summed.
   const auto withBoston = BuildVersusGameLogs(scores_, count_, TeamsByCity(), {1, 2, 3}, 2);
@@ -156,6 +161,9 @@ TEST_F(VersusTest, TheHeadToHeadTableSetsTheGroupsApart) {
   // Block 2 has no columns, block 3 no rows, block 4 rows without columns.
   EXPECT_EQ(report[18], std::string(17, ' ') + "   ");
   EXPECT_EQ(report.size(), 1u + 17u + 17u + 4u + 4u);
+  // The command's form leaves out the blocks with no club among rows or columns.
+  const auto shown = VersusTableReport(true);
+  EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + 18), shown);
 }
 
 }  // namespace

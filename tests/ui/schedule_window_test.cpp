@@ -9,6 +9,8 @@
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -121,6 +123,47 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));
   EXPECT_GT(QFile(shot).size(), 1000);
+}
+
+// Every name and heading of the tiles, the standings and the leader grids is
+// shown whole at the window's default size: none is cut, by the grid or by a
+// fit that found no room. A picture of each leader tab after a day's games.
+TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
+  window->PlayDay(1);
+  RunToItsEnd();
+  const QString ellipsis = QString::fromUtf8("\u2026");
+  const auto fits = [&](const QFont& font, const QString& text, int room, const QString& where) {
+    EXPECT_FALSE(text.contains(ellipsis)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), room) << where.toStdString() << ": " << text.toStdString();
+  };
+  for (int k = 0; k < window->ShownTiles(); ++k) {
+    const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
+    for (const QLabel* name : {tile->visitorName, tile->homeName})
+      fits(name->font(), name->text(), name->width(), "tile " + QString::number(k));
+  }
+  const auto gridFits = [&](const QTableWidget* grid, const QString& where) {
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const auto* header = grid->horizontalHeaderItem(0);
+    ASSERT_NE(header, nullptr);
+    // Column 0's room: the others' widths and the frame off the grid's own.
+    int room = grid->width() - 2 * grid->frameWidth();
+    for (int c = 1; c < grid->columnCount(); ++c) room -= grid->columnWidth(c);
+    room = std::min(room, grid->columnWidth(0));
+    fits(bold, header->text(), room, where + " heading");
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (const auto* item = grid->item(r, 0)) fits(grid->font(), item->text(), room, where + " row");
+  };
+  gridFits(window->StandingsGrid(1), "standings");
+  for (int tab = 0; tab <= 2; ++tab) {
+    window->LeaderTabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    for (auto* grid : window->LeaderTabs()->widget(tab)->findChildren<QTableWidget*>())
+      gridFits(grid, window->LeaderTabs()->tabText(tab) + " " + grid->objectName());
+    const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-") +
+                         window->LeaderTabs()->tabText(tab).toLower() + ".png";
+    EXPECT_TRUE(window->grab().save(shot, "PNG"));
+  }
 }
 
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {

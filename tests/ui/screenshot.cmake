@@ -11,6 +11,17 @@ if(DEFINED WINDOW)
   # A window of the season's own days: the installed season is opened.
   set(window_args --league "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague" --window ${WINDOW})
 endif()
+if(DEFINED LOCKED)
+  # Another run holds the program folder's lock (flock holds it while it runs
+  # the program): the window is refused at once, as a headless writer is.
+  execute_process(COMMAND flock ${ROOT}/C/Halvar/Program.lock ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT}
+                  RESULT_VARIABLE shot ERROR_VARIABLE said TIMEOUT 120)
+  if(NOT shot EQUAL 5 OR EXISTS ${OUT} OR NOT said MATCHES "is in use by another run")
+    message(FATAL_ERROR "a second writer was not refused (${shot}): ${said}")
+  endif()
+  file(REMOVE_RECURSE ${ROOT})
+  return()
+endif()
 execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT} ${window_args} RESULT_VARIABLE shot TIMEOUT 120)
 if(NOT shot EQUAL 0 OR NOT EXISTS ${OUT})
   message(FATAL_ERROR "halvar --screenshot failed (${shot})")

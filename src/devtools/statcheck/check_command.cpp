@@ -2,11 +2,48 @@
 #include "devtools/statcheck/check_command.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "devtools/statcheck/stat_check.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
 #include "platform/encoding.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
 
 namespace halvar::devtools {
+
+namespace {
+
+// What the check was run on and how its lines read, above the report: the
+// report's own lines carry the two figures with no heading.
+void PrintCheckHeading() {
+  const auto& lg = league::League();
+  std::map<int, int> clubs;  // league number -> active clubs
+  for (int n = 1; n <= records::team::kLeagueTeams; ++n) {
+    const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    if (team.Get(records::team::Active) == 1) ++clubs[team.Get(records::team::League)];
+  }
+  std::string leagues;
+  for (const auto& [number, count] : clubs) {
+    std::string name;
+    if (number >= 1 && number <= 2)
+      name = platform::FieldText(
+          lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, static_cast<std::size_t>(number)));
+    // A one-league folder may keep its league's name in the first place whatever its number.
+    for (std::size_t k = 1; name.empty() && clubs.size() == 1 && k <= 2; ++k)
+      name = platform::FieldText(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, k));
+    if (name.empty()) name = "league " + std::to_string(number);
+    leagues += (leagues.empty() ? "" : ", ") + name + " (" + std::to_string(count) + " clubs)";
+  }
+  std::printf("League statistics check of %s\n", platform::Cp1252ToUtf8(lg.folders.LeagueFolder).c_str());
+  std::printf("Leagues: %s, season %d\n", platform::Cp1252ToUtf8(leagues.empty() ? "none" : leagues).c_str(),
+              static_cast<int>(lg.rules.LeagueRules.Get(records::league_rules::SeasonYear)));
+  std::printf("Each line gives the real-life figure first, then the replay's: real, replay\n\n");
+}
+
+}  // namespace
 
 int CheckCommand(const std::vector<std::string>& args) {
   const bool figures = args.size() >= 2 && args.size() <= 3 && args[1] == "--figures";
@@ -37,6 +74,7 @@ int CheckCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(outcome.Problem).c_str());
     return 1;
   }
+  PrintCheckHeading();
   // The file's lines end in CR LF; the terminal gets plain line ends.
   std::string text;
   for (char c : outcome.Report)

@@ -19,6 +19,10 @@ namespace halvar::engine {
 // Where the routing after the situational adjustments sends the call.
 enum class FinderRoute { Roll, PitchModel, Bunt };
 
+// What a call of the finder is for: the play of the pitch, or only the
+// match-up's chances (a screen's question), which must leave the game alone.
+enum class FinderCall : std::uint8_t { Play, ChancesOnly };
+
 // One statistic line of the match-up as Doubles: the batter batting, or
 // batters batting against the pitcher.
 struct MatchupLine {
@@ -75,7 +79,7 @@ struct LocationPhrase {
 // The frame's own outputs: the outcome values, the match-up and the play's
 // set-up values.
 struct FinderCore {
-  std::string ChancesOnly = "N";  // "Y" for a chances-only call
+  FinderCall ChancesOnly = FinderCall::Play;
 
   // Chances out of 1000 plate appearances of the current match-up.
   double HitsPer1000 = 0;

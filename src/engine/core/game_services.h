@@ -52,6 +52,17 @@ std::string PositionName(int position);
 // The same without a copy, valid until the league's position names change.
 std::string_view PositionNameView(int position);
 
+// Where a game a person manages is saved after each play. The headless
+// default saves nothing; the saved games put theirs in (the engine sits
+// below them). `keepUndo`: the save before this one becomes the undo point.
+struct GameSaver {
+  virtual ~GameSaver() = default;
+  virtual void SaveGame(bool /*keepUndo*/) {}
+};
+// nullptr restores the default.
+void SetGameSaver(GameSaver* saver);
+GameSaver& TheGameSaver();
+
 // The saved-game file name of the game in progress ("Boston at New York.hal",
 // "-2" for a doubleheader's second game, "Playoff-" in a playoff game).
 std::string SavedGameName();

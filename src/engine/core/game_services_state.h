@@ -36,6 +36,11 @@ struct GameServicesState {
 
   // --- autosave ---
   std::string BoxFileName;  // the saved game's file name in the league folder
+  // The name the game's first save took and its film's: kept for its later
+  // saves, the undo, a resume and the clearing at its end (empty: not saved yet).
+  std::string SavedGameFile;
+  std::string SavedFilmFile;
+  std::int32_t SaveFailureShown = 0;  // 1 once a failed save of this game has been told
   bool operator==(const GameServicesState&) const = default;
 };
 

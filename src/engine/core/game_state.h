@@ -79,6 +79,11 @@ struct GameState : StepState,
   std::int32_t WinningPitcher = 0;
   std::int32_t LosingPitcher = 0;
   std::int32_t SavePitcher = 0;
+  // 1 when the save pitcher came in with nothing but the innings left to make
+  // it a save situation (the third or second inning from the end, a lead of
+  // four or more, the tying run not up): a game the rain calls short of them
+  // never gave him the innings.
+  std::int32_t SaveByInningsLeft = 0;
   BySide<std::int32_t> GameWinningRbiBatter{};
   std::int32_t WalkOffWin = 0;
   std::string GameEndNote;
@@ -91,12 +96,12 @@ struct GameState : StepState,
   std::string GameDoneShown = "N";
   std::string GameUnderway = "N";
   std::string PlayCall;
-  std::string PitchingMode;
+  engine::PitchingMode PitchingMode = engine::PitchingMode::None;
   std::string InfieldAlignment = "NORMAL";
   std::string OutfieldAlignment = "NORMAL";
-  std::string StealOn = "N";
-  std::string SacrificeBuntOn = "N";
-  std::string IntentionalWalkOn = "N";
+  CallState StealOn = CallState::Off;
+  CallState SacrificeBuntOn = CallState::Off;
+  CallState IntentionalWalkOn = CallState::Off;
   engine::ResultCode ResultCode = engine::ResultCode::None;
   engine::ResultCode ContinuationCode = engine::ResultCode::None;  // a play waiting for a decision
   std::string SpectatorPaused = "N";
@@ -197,10 +202,10 @@ struct GameState : StepState,
   std::string QuickZoomTarget = "N";
   BySide<std::int32_t> ComputerForOnePlay{};
   std::int32_t RegulationInnings = 9;
-  std::string HitAndRunOn = "N";
-  std::string RunAndHitOn = "N";
-  std::string SuicideSqueezeOn = "N";
-  std::string PickoffThrow = "N";
+  CallState HitAndRunOn = CallState::Off;
+  CallState RunAndHitOn = CallState::Off;
+  CallState SuicideSqueezeOn = CallState::Off;
+  CallState PickoffThrow = CallState::Off;
   std::int32_t TakePitchOn = 0;
   std::string InternetConnected = "N";
   std::int32_t PinchHitterBatting = 0;

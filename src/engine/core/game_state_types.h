@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -16,6 +17,14 @@
 #include "engine/core/result_codes.h"
 
 namespace halvar::engine {
+
+// A manager's call for the coming pitch (a steal, a bunt, a hit-and-run, a
+// run-and-hit, a squeeze play, an intentional walk, a pickoff throw): off, or on.
+enum class CallState : std::uint8_t { Off, On };
+
+// How the pitcher works the coming pitch, as his manager chose it; None until
+// a manager has chosen.
+enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
 
 // A text or a table of texts back to empty, keeping the room the texts hold.
 inline void ClearKeepingRoom(std::string& text) { text.clear(); }
@@ -189,10 +198,15 @@ class TouchedRows {
     for (std::size_t k = from; k < to; ++k) ResetRow(rows_[k]);
   }
   static bool DefaultIsZeroBytes() {
+    // Built over zeroed bytes, so padding reads as zero and only the
+    // default's own values can make it differ.
     static const bool zero = [] {
-      const T value{};
-      const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-      return std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
+      alignas(T) unsigned char bytes[sizeof(T)];
+      std::memset(bytes, 0, sizeof(T));
+      const T* value = ::new (static_cast<void*>(bytes)) T{};
+      const bool allZero = std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
+      value->~T();
+      return allZero;
     }();
     return zero;
   }

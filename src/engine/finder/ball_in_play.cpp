@@ -149,7 +149,7 @@ double GroundBallShare() {
   const double flyOutShare = Ball().LeagueFlyOutShare;
   if (flyOutShare > 0) share = 43 * std::pow(0.38 / flyOutShare, 1.2);
   share = std::clamp(share, 30.0, 65.0);
-  if (g.HitAndRunOn == "Y") share += batter.Get(pr::HitAndRunRating) * 3.33;
+  if (g.HitAndRunOn == CallState::On) share += batter.Get(pr::HitAndRunRating) * 3.33;
   if (year <= 1930 + formulas::RandomNumber(40)) share -= 5;
 
   switch (batter.Get(pr::BatterType)) {
@@ -293,7 +293,7 @@ void CheckMiscDelay() {
   // Both numbers are drawn on every play that reaches here.
   const int r1 = formulas::RandomNumber(2000);
   const int r2 = formulas::RandomNumber(3);
-  if (r1 == 1 && r2 == 1 && g.SacrificeBuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 && g.Inning > 1 &&
+  if (r1 == 1 && r2 == 1 && g.SacrificeBuntOn != CallState::On && g.Balls == 0 && g.Strikes == 0 && g.Inning > 1 &&
       g.InternetConnected != "Y")
     g.ResultCode = ResultCode::MiscDelay;
 }

@@ -148,7 +148,7 @@ void DecideDroppedThirdStrike() {
   const double catcherTerm = static_cast<double>(catcher.Get(pr::PassedBalls, 1)) / (catcherGames + 1) * 35;
   const double p = std::min(pitcherTerm + catcherTerm, 50.0);
 
-  if (formulas::RandomNumber(1000) <= p && g.SacrificeBuntOn != "Y") {
+  if (formulas::RandomNumber(1000) <= p && g.SacrificeBuntOn != CallState::On) {
     g.ResultCode = ResultCode::StrikeoutReached;
     if (formulas::RandomNumber(100) == 1) g.ResultCode = ResultCode::StrikeoutReachedSecond;
     const int r = formulas::RandomNumber(20);

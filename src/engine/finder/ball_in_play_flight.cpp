@@ -77,7 +77,7 @@ void GroundBallAdjustments() {
       fielder = 2 + formulas::RandomNumber(2);
   }
   BallInPlayState& b = Ball();
-  if (b.BuntKind == "BUNT-HIT" && g.SacrificeBuntOn == "Y" && g.BatterHand == 1) {
+  if (b.BuntKind == "BUNT-HIT" && g.SacrificeBuntOn == CallState::On && g.BatterHand == 1) {
     b.DragBunt = 0;
     const int chance = code == ResultCode::GoodBunt ? 30 : 10;
     if (formulas::RandomNumber(100) <= chance) {
@@ -122,7 +122,7 @@ void SetGrounderForce() {
     const int r4 = formulas::RandomNumber(4);
     if (Batter().Get(pr::Year) <= 1920 && r4 == 1) force = "L";
   }
-  if (g.SacrificeBuntOn == "Y") force = "S";
+  if (g.SacrificeBuntOn == CallState::On) force = "S";
 }
 
 // The zone a ball off the fielder goes to.
@@ -358,7 +358,7 @@ void SetBattedBallFlight() {
   SetBaseDepth();
   RefineDepth(SacrificeFlyRate());
 
-  if (g.ResultCode == ResultCode::GroundBall && BallFielder() == 2 && g.SacrificeBuntOn != "Y") {
+  if (g.ResultCode == ResultCode::GroundBall && BallFielder() == 2 && g.SacrificeBuntOn != CallState::On) {
     GrounderForce() = "S";
     BallLocation() = 2;
   }
@@ -438,7 +438,7 @@ void PickInfielder() {
   StartPick();
   const GameState& g = TheGame();
   const ResultCode& code = g.ResultCode;
-  const bool bunt = g.SacrificeBuntOn == "Y";
+  const bool bunt = g.SacrificeBuntOn == CallState::On;
   const records::PlayerRecord& batter = Batter();
   Weight(1) = 8;
   Weight(2) = 3;
@@ -545,7 +545,7 @@ void PickFielderByWeight() {
     BallFielder() = static_cast<std::int32_t>(std::max_element(Weights().begin() + 1, Weights().end()) - Weights().begin());
   }
 
-  if (TheGame().SacrificeBuntOn == "Y") {
+  if (TheGame().SacrificeBuntOn == CallState::On) {
     if (BallFielder() == 4 || BallFielder() == 6) BallFielder() = 2;
     if (formulas::RandomNumber(5) == 1) BallFielder() = 2;
     if (formulas::RandomNumber(4) == 1) BallFielder() = 1;

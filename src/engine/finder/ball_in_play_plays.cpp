@@ -32,8 +32,8 @@ int HitByPitchThisGame(const records::PlayerRecord& p, bool batting) {
 
 bool NoRunnerPlayCalled() {
   const GameState& g = TheGame();
-  return g.StealOn == "N" && g.HitAndRunOn == "N" && g.RunAndHitOn == "N" && g.PickoffThrow != "Y" &&
-         g.IntentionalWalkOn != "Y";
+  return g.StealOn == CallState::Off && g.HitAndRunOn == CallState::Off && g.RunAndHitOn == CallState::Off && g.PickoffThrow != CallState::On &&
+         g.IntentionalWalkOn != CallState::On;
 }
 
 // A strikeout or walk that the count completed in pitch-by-pitch play.
@@ -103,7 +103,7 @@ void HiddenBall() {
 // Step 6: the catcher throws behind the runner on first.
 void CatcherPickoff() {
   GameState& g = TheGame();
-  if (g.PitchingMode == "PICKOFF") return;
+  if (g.PitchingMode == PitchingMode::Pickoff) return;
   if (g.TakePitchOn == 1) {
     const int r = formulas::RandomNumber(100);
     if (r <= 99) return;
@@ -128,7 +128,7 @@ void CatcherPickoff() {
 // Step 7: a foul ball off the catcher's mask.
 void FoulOffMask() {
   GameState& g = TheGame();
-  if (g.PitchingMode == "PICKOFF") return;
+  if (g.PitchingMode == PitchingMode::Pickoff) return;
   if (CountEndedPitch()) return;
   league::TeamLoader().PlayerIndex = FielderIndex(2);
   const int r = formulas::RandomNumber(1000);
@@ -142,10 +142,10 @@ void FoulOffMask() {
 void HitAndRunFoulOrMiss() {
   GameState& g = TheGame();
   const int r5 = formulas::RandomNumber(5);
-  if (g.HitAndRunOn == "Y" && g.TakePitchOn != 1 && !LimitVideoExtrasOn() && g.PitchByPitchMode != 1 && r5 == 1)
+  if (g.HitAndRunOn == CallState::On && g.TakePitchOn != 1 && !LimitVideoExtrasOn() && g.PitchByPitchMode != 1 && r5 == 1)
     SetCode(ResultCode::Foul);
 
-  if (g.PitchByPitchMode != 0 || g.HitAndRunOn != "Y") return;
+  if (g.PitchByPitchMode != 0 || g.HitAndRunOn != CallState::On) return;
   int miss = 70;
   switch (Batter().Get(pr::HitAndRunRating)) {
     case 10: miss = 1; break;
@@ -167,15 +167,15 @@ void HitAndRunFoulOrMiss() {
     g.StealOnPitch = 1;
     TheGame().StealOnPitch = 1;
     SetCode(ResultCode::Steal);
-    g.HitAndRunOn = "N";
-    g.RunAndHitOn = "N";
+    g.HitAndRunOn = CallState::Off;
+    g.RunAndHitOn = CallState::Off;
   }
 }
 
 // Step 12: time out, a grounder that hits a runner, catcher's interference.
 void Interruptions() {
   GameState& g = TheGame();
-  if (g.RunAndHitOn == "Y" || g.SacrificeBuntOn == "Y" || g.StealOn == "Y" || g.HitAndRunOn == "Y") return;
+  if (g.RunAndHitOn == CallState::On || g.SacrificeBuntOn == CallState::On || g.StealOn == CallState::On || g.HitAndRunOn == CallState::On) return;
   if (codes::IsPitchCode(g.ResultCode)) return;
   {
     const int r1 = formulas::RandomNumber(1000);
@@ -201,7 +201,7 @@ void Interruptions() {
 // Step 13: a runner caught between bases on a grounder.
 void Rundown() {
   const GameState& g = TheGame();
-  if (g.SacrificeBuntOn == "Y" || g.StealOn == "Y") return;
+  if (g.SacrificeBuntOn == CallState::On || g.StealOn == CallState::On) return;
   if (codes::IsPitchCode(g.ResultCode)) return;
   const int r = formulas::RandomNumber(14);
   const std::string bases = Bases();
@@ -226,7 +226,7 @@ void CountStrikeoutsInARow() {
 }  // namespace
 
 void ResolvePlaysAroundPitch() {
-  const bool buntCalled = TheGame().SacrificeBuntOn == "Y";
+  const bool buntCalled = TheGame().SacrificeBuntOn == CallState::On;
   // A called bunt comes straight from the routing and starts at the bunt.
   if (!buntCalled) {
     ExtraFoul();
@@ -304,7 +304,7 @@ void ResolveBunt() {
     }
     if (p < 5 * sacRating) p = 5 * sacRating;
     if (bases != "1" && bases != "13") p *= 0.8;
-    if (g.SuicideSqueezeOn == "Y") p *= 0.8;
+    if (g.SuicideSqueezeOn == CallState::On) p *= 0.8;
     if (bases == "2") p *= 1.15;
   }
   if (twoStrikes) p *= 0.5;

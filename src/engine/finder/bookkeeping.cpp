@@ -76,7 +76,7 @@ void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
   loader.TeamSlot = g.FieldingSide;
   loader.PlayerIndex = pitcher;
 
-  if (g.SacrificeBuntOn != "Y") {
+  if (g.SacrificeBuntOn != CallState::On) {
     const double factor =
         league::DailyStatus().PitchesPerBatter[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(pitcher)];
     int n = static_cast<int>(platform::Int((factor - 1) * 19));
@@ -88,7 +88,7 @@ void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
       else ++g.Balls;
     }
     const int r4 = formulas::RandomNumber(4);
-    if (g.StealOn == "Y" && g.Outs < 2 && r4 == 1) g.Strikes = 2;
+    if (g.StealOn == CallState::On && g.Outs < 2 && r4 == 1) g.Strikes = 2;
     if (g.Balls > walkLess1) g.Balls = walkLess1;
     if (g.Strikes > strikeoutLess1) g.Strikes = strikeoutLess1;
   } else {
@@ -123,10 +123,10 @@ void SimulateCount(GameState& g, FinderState& f, ResultCode code, int pitcher) {
     g.Strikes = strikeoutLess1;
   }
 
-  if (g.StealOn == "Y" && g.Balls == walkLess1) g.Balls = walkLess1 - 1;
-  if (g.PitchingMode == "PITCHOUT") g.Balls = g.Strikes = 0;
+  if (g.StealOn == CallState::On && g.Balls == walkLess1) g.Balls = walkLess1 - 1;
+  if (g.PitchingMode == PitchingMode::Pitchout) g.Balls = g.Strikes = 0;
   if (code == ResultCode::HitByPitch && f.ThrowingAtBatter == 1) g.Balls = g.Strikes = 0;
-  if ((g.RunAndHitOn == "Y" && g.Strikes == strikeoutLess1) || g.HitAndRunOn == "Y") g.Strikes = DrawBelow(strikeoutLess1);
+  if ((g.RunAndHitOn == CallState::On && g.Strikes == strikeoutLess1) || g.HitAndRunOn == CallState::On) g.Strikes = DrawBelow(strikeoutLess1);
   if (f.OwnStealRisky == 1) {
     if (g.Strikes == 2) g.Strikes = 1;
     if (g.Balls == 3) g.Balls = 2;
@@ -168,7 +168,7 @@ void TallyPitches() {
       if (IsBallType(code)) balls += 1;
     } else {
       f.CountSimulated = (g.Balls + g.Strikes == 0) ? 1 : 0;
-      if (code == ResultCode::CatcherPickoff || code == ResultCode::CatcherDinged || g.RunAndHitOn == "Y" ||
+      if (code == ResultCode::CatcherPickoff || code == ResultCode::CatcherDinged || g.RunAndHitOn == CallState::On ||
           g.TakePitchOn == 1)
         f.CountSimulated = 0;
       if (f.CountSimulated == 1) {
@@ -286,7 +286,7 @@ void CheckRainDelay() {
   const int r75 = formulas::RandomNumber(75);
   const int r4 = formulas::RandomNumber(4);
   if (rules.Get(records::league_rules::RainDelays) == 1 && odds > 0 && g.Balls == 0 && g.Strikes == 0 &&
-      g.SacrificeBuntOn != "Y" && (r75 == 1 || g.Inning >= r4 + 3)) {
+      g.SacrificeBuntOn != CallState::On && (r75 == 1 || g.Inning >= r4 + 3)) {
     if (formulas::RandomNumber(odds) == 1) g.ResultCode = ResultCode::RainDelay;
   }
 

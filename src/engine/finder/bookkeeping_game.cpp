@@ -56,10 +56,13 @@ void UpdateSaveCandidate() {
         int on = 0;
         for (int base = 1; base <= 3; ++base) on += g.RunnerOnBase[static_cast<std::size_t>(base)] != 0 ? 1 : 0;
         const int regulation = g.RegulationInnings;
-        saveSituation = (margin <= 3 && g.Inning < regulation) || (margin <= 3 && g.Inning >= regulation && g.Outs == 0) ||
-                        (g.Inning == regulation - 2 && g.Outs == 0) || g.Inning == regulation - 3 ||
-                        leadRuns <= otherRuns + on + 2;
-        if (saveSituation) g.SavePitcher = pitcher;
+        const bool byTheScore = (margin <= 3 && g.Inning < regulation) ||
+                                (margin <= 3 && g.Inning >= regulation && g.Outs == 0) || leadRuns <= otherRuns + on + 2;
+        saveSituation = byTheScore || (g.Inning == regulation - 2 && g.Outs == 0) || g.Inning == regulation - 3;
+        if (saveSituation) {
+          g.SavePitcher = pitcher;
+          g.SaveByInningsLeft = byTheScore ? 0 : 1;
+        }
       }
       if (g.RunsBySide[1] == g.RunsBySide[2]) g.SavePitcher = 0;
       if (g.SavePitcher != pitcher) g.SavePitcher = 0;
@@ -91,7 +94,7 @@ int SeasonYearOfGame() {
 void ComputeTimeOfGame() {
   GameState& g = TheGame();
   FinderState& f = Finder();
-  if (league::Session().InternetGame == "Y" || f.ChancesOnly == "Y") return;
+  if (league::Session().InternetGame == "Y" || f.ChancesOnly == FinderCall::ChancesOnly) return;
 
   int total = 0;
   for (int side = 1; side <= 2; ++side) {

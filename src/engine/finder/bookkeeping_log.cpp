@@ -27,7 +27,7 @@ std::string_view DescriptionAt(const GameState& g, int index) {
 
 void StartPlayLogEntry() {
   GameState& g = TheGame();
-  if (g.NoJumpPitch == 1 || g.StealOnPitch == 1 || (g.PitchingMode == "PITCHOUT" && g.StealOn != "Y")) return;
+  if (g.NoJumpPitch == 1 || g.StealOnPitch == 1 || (g.PitchingMode == PitchingMode::Pitchout && g.StealOn != CallState::On)) return;
 
   if (g.PlayLogCount > kLastLogEntry) g.PlayLogCount = kLastLogEntry;
   if (g.PlayLogCount < 0) g.PlayLogCount = 0;

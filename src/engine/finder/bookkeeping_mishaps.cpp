@@ -93,7 +93,7 @@ void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& 
   if (year < 1890 + r10 && year == battingYear) pb *= 6;
   pb *= 1.05;
 
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const int r5 = formulas::RandomNumber(5);
     const int r2 = formulas::RandomNumber(2);
     const int r10b = formulas::RandomNumber(10);
@@ -117,11 +117,11 @@ void CheckPassedBall(GameState& g, FinderState& f, const records::PlayerRecord& 
     f.DirtBallMark = 1;
     pb *= 1.244;
   }
-  if (g.StealOn == "Y") pb = 0;
+  if (g.StealOn == CallState::On) pb = 0;
 
   if (formulas::RandomNumber(1000) <= pb) SetWithWalkRule(g, ResultCode::PassedBall);
   const int r30 = formulas::RandomNumber(30);
-  if (realGames == 0 && r30 == 1 && g.StealOn != "Y") SetWithWalkRule(g, ResultCode::PassedBall);
+  if (realGames == 0 && r30 == 1 && g.StealOn != CallState::On) SetWithWalkRule(g, ResultCode::PassedBall);
   // Late in a home half the scorer calls it a wild pitch.
   if (g.ResultCode == ResultCode::PassedBall && g.BattingSide == 2 && g.Inning > 8)
     SetWithWalkRule(g, ResultCode::WildPitch);
@@ -135,7 +135,7 @@ void CheckWildPitch(GameState& g, FinderState& f, const records::PlayerRecord& p
   const double replayOuts = replay.Get(pl::OutsPitched);
 
   double wp = realWild;
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const int r3 = formulas::RandomNumber(3);
     const int r10 = formulas::RandomNumber(10);
     const int r100 = formulas::RandomNumber(100);
@@ -166,14 +166,14 @@ void CheckWildPitch(GameState& g, FinderState& f, const records::PlayerRecord& p
     wp *= 1.244;
   }
   if (wp > 100) wp = 100;
-  if (g.SacrificeBuntOn == "Y" || g.StealOn == "Y") wp = 0;
+  if (g.SacrificeBuntOn == CallState::On || g.StealOn == CallState::On) wp = 0;
 
   const int cold = f.NewPitcherColdness[side];
   const int r40 = formulas::RandomNumber(40);
   const int r20 = formulas::RandomNumber(20);
-  if (g.StealOn != "Y" && ((cold == 1 && r40 == 1) || (cold == 2 && r20 == 1))) g.ResultCode = ResultCode::WildPitch;
+  if (g.StealOn != CallState::On && ((cold == 1 && r40 == 1) || (cold == 2 && r20 == 1))) g.ResultCode = ResultCode::WildPitch;
   if (real.Get(pl::Games) == 0) wp += 50;
-  if (g.StealOn == "Y") wp = 0;
+  if (g.StealOn == CallState::On) wp = 0;
   if (formulas::RandomNumber(1000) <= wp) SetWithWalkRule(g, ResultCode::WildPitch);
   if (g.ResultCode == ResultCode::WildPitch && g.Balls + 1 >= g.BallsForWalk) g.ResultCode = ResultCode::Walk;
 }
@@ -197,7 +197,7 @@ void CheckPitchMishap() {
 
 void PickOddPlayBasesEmpty() {
   GameState& g = TheGame();
-  if (g.SacrificeBuntOn == "Y" || !platform::Trim(g.BasesOccupied).empty()) return;
+  if (g.SacrificeBuntOn == CallState::On || !platform::Trim(g.BasesOccupied).empty()) return;
   const int r = formulas::RandomNumber(10);
   if (r <= 2) g.ResultCode = ResultCode::OddEmptyExtra;
   else if (r <= 7) g.ResultCode = ResultCode::OddEmptyOut;

@@ -1,5 +1,5 @@
 // The result finder: decides the next pitch or plate appearance of the game
-// in progress, or (ChancesOnly "Y") only computes the match-up's chances.
+// in progress, or (a chances-only call) only computes the match-up's chances.
 #pragma once
 
 #include "engine/core/finder_state.h"

@@ -20,7 +20,7 @@
 namespace halvar::engine {
 
 namespace {
-bool IsChancesOnly() { return Finder().ChancesOnly == "Y"; }
+bool IsChancesOnly() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
 
 // Step 3: the before-play copies both modes refresh.
 void TakeBeforePlayCopies() {
@@ -50,8 +50,8 @@ bool SkipUsagePenalties(const GameState& g) {
 // The routing at the end of the situational adjustments, before the stage
 // that owns it has its say.
 FinderRoute DefaultRoute(const GameState& g) {
-  if (g.SacrificeBuntOn == "Y") return FinderRoute::Bunt;
-  if (g.RunAndHitOn == "Y" || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) return FinderRoute::PitchModel;
+  if (g.SacrificeBuntOn == CallState::On) return FinderRoute::Bunt;
+  if (g.RunAndHitOn == CallState::On || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) return FinderRoute::PitchModel;
   return FinderRoute::Roll;
 }
 

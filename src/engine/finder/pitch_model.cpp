@@ -243,10 +243,10 @@ void SetDecidingPitchChance() {
   const records::PlayerRecord& pitcher = pitch_model::Pitcher();
 
   // A real play has begun in this run (the play set-up marks it as well).
-  if (f.ChancesOnly != "Y") f.RealPlayStarted = 1;
+  if (f.ChancesOnly != FinderCall::ChancesOnly) f.RealPlayStarted = 1;
 
   // Hitters who are often walked on purpose see fewer pitches to hit.
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const auto real = pitch_model::BattingVsHand(batter, 1, g.PitcherHand);
     const double walks = real.Get(bl::Walks);
     const double intentional = real.Get(bl::IntentionalWalks);

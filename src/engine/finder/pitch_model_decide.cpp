@@ -20,7 +20,7 @@ namespace pl = records::pitching_line;
 
 namespace {
 
-bool ChancesOnlyCall() { return Finder().ChancesOnly == "Y"; }
+bool ChancesOnlyCall() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
 
 bool AlternateReality() {
   return league::League().rules.LeagueRules.Get(records::league_rules::AlternateRealityRatings) == 1;
@@ -221,14 +221,14 @@ bool DecidePitch() {
   double pitches = f.ExpectedPitchesPerPA;
   if (!(pitches > 1)) pitches = f.EraPitchesPerPA > 1 ? f.EraPitchesPerPA : 3.72;
   deciding /= pitches - 1;
-  if (g.HitAndRunOn == "Y") {
+  if (g.HitAndRunOn == CallState::On) {
     const int m = HitAndRunMiss(batter.Get(records::player::HitAndRunRating));
     deciding = std::pow((100.0 - m) / 100.0, 1.2);
   }
-  if (g.PitchingMode == "AROUND") {
+  if (g.PitchingMode == PitchingMode::Around) {
     strike *= 0.7;
     deciding *= 0.7;
-  } else if (g.PitchingMode == "AGGRESSIVE") {
+  } else if (g.PitchingMode == PitchingMode::Aggressive) {
     strike *= 1.2;
     deciding *= 1.2;
   }

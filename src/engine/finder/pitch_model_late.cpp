@@ -163,7 +163,7 @@ void ApplyRealPlayLateAdjustments() {
       f.TriplesPer1000 = 1;
   }
 
-  if (g.PitchingMode == "AGGRESSIVE") f.StrikeoutsPer1000 *= 0.85;
+  if (g.PitchingMode == PitchingMode::Aggressive) f.StrikeoutsPer1000 *= 0.85;
   if (f.BatterYear == 1901 || f.BatterYear == 1902) {
     f.HitsPer1000 *= 0.95;
     f.WalksPer1000 *= 0.86;

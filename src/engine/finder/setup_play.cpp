@@ -104,8 +104,8 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   const int r20 = formulas::RandomNumber(20);
   const int r4 = formulas::RandomNumber(4);
   const int r8 = formulas::RandomNumber(8);
-  if (!(r20 == 1 && g.TakePitchOn != 1 && g.StealOn == "N" && g.HitAndRunOn == "N" && g.SacrificeBuntOn != "Y" &&
-        g.RunAndHitOn == "N" && g.PickoffThrow == "N" && g.ResultCode != ResultCode::Pitchout &&
+  if (!(r20 == 1 && g.TakePitchOn != 1 && g.StealOn == CallState::Off && g.HitAndRunOn == CallState::Off && g.SacrificeBuntOn != CallState::On &&
+        g.RunAndHitOn == CallState::Off && g.PickoffThrow == CallState::Off && g.ResultCode != ResultCode::Pitchout &&
         g.ResultCode != ResultCode::Pickoff && g.Strikes < 2 && g.Balls < 3 && g.BasesOccupied == "1" &&
         (r4 == 1 || g.PitchByPitchMode == 0) && g.Inning <= r8))
     return;
@@ -125,7 +125,7 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
     const int r25 = formulas::RandomNumber(25);
     if (c < r25 + 25) {
       f.OwnStealRisky = 1;
-      g.StealOn = "Y";
+      g.StealOn = CallState::On;
       g.RunnersGoing[1] = 1;
     }
   }
@@ -133,7 +133,7 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   const int r10c = formulas::RandomNumber(10);
   if (c > r30 + 30 && f.OwnStealRisky == 0 && r10c == 1) {
     f.OwnStealSound = 1;
-    g.StealOn = "Y";
+    g.StealOn = CallState::On;
     g.RunnersGoing[1] = 1;
   }
 }
@@ -224,10 +224,13 @@ void SaveCandidate(GameState& g) {
   records::PlayerRecord& rec = MatchupPlayer(g.LeadingSide, pitcher);
   if (rec.Pitching(3).Get(pl::BattersFaced) == 0) {
     const int reg = g.RegulationInnings;
-    const bool save = (margin < 4 && g.Inning < reg) || (margin < 4 && g.Inning >= reg && g.Outs == 0) ||
-                      (g.Inning == reg - 2 && g.Outs == 0) || (g.Inning == reg - 3 && margin < 7) ||
-                      runs <= otherRuns + RunnersOn(g) + 2;
-    if (save) g.SavePitcher = pitcher;
+    const bool byTheScore = (margin < 4 && g.Inning < reg) || (margin < 4 && g.Inning >= reg && g.Outs == 0) ||
+                            runs <= otherRuns + RunnersOn(g) + 2;
+    const bool save = byTheScore || (g.Inning == reg - 2 && g.Outs == 0) || (g.Inning == reg - 3 && margin < 7);
+    if (save) {
+      g.SavePitcher = pitcher;
+      g.SaveByInningsLeft = byTheScore ? 0 : 1;
+    }
   }
   if (margin == 0 || g.SavePitcher != g.FieldersByPosition[lead][1] || g.SavePitcher == g.WinningPitcher)
     g.SavePitcher = 0;

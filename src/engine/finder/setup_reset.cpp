@@ -128,7 +128,7 @@ void RecordAndChangeWeather(FinderState& f, const GameState& g) {
   const int lateLimit = 13 + formulas::RandomNumber(5);
   const auto bs = Z(g.BattingSide);
   const int inningRuns = g.Inning >= 0 && g.Inning <= kMaxInnings ? g.RunsByInning[bs][Z(g.Inning)] : 0;
-  if (even == 1 && league::Session().InternetGame != "Y" && f.ChancesOnly != "Y" && g.ScreenlessPlay != 1 &&
+  if (even == 1 && league::Session().InternetGame != "Y" && f.ChancesOnly != FinderCall::ChancesOnly && g.ScreenlessPlay != 1 &&
       platform::UCase(g.Precipitation) != "DOME" && g.Inning > 1 && g.Inning <= lateLimit && g.Outs == 0 &&
       g.Balls == 0 && g.Strikes == 0 && platform::Trim(g.BasesOccupied).empty() && inningRuns == 0)
     UpdateGameWeather();
@@ -143,12 +143,12 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   f.HitFielderPosition = 0;
   f.RunsBeforePlay[1] = g.RunsBySide[1];
   f.RunsBeforePlay[2] = g.RunsBySide[2];
-  if (f.ChancesOnly != "Y") f.PitcherChangePending = 0;
+  if (f.ChancesOnly != FinderCall::ChancesOnly) f.PitcherChangePending = 0;
   f.ThrowingAtBatter = 0;
   for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
-  SetMark(g.PickoffThrow, 'N');
+  g.PickoffThrow = CallState::Off;
   f.CountSimulated = 0;
   SetMark(f.InjuredThisPlay, 'N');
   SetMark(f.BatterOut, 'N');
@@ -264,7 +264,7 @@ void ResetPlayState() {
     f.NewPitcherColdness[1] = 0;
     f.NewPitcherColdness[2] = 0;
   }
-  if (f.ChancesOnly != "Y" && g.Inning + 1 >= 0 && g.Inning + 1 <= kMaxInnings + 1) {
+  if (f.ChancesOnly != FinderCall::ChancesOnly && g.Inning + 1 >= 0 && g.Inning + 1 <= kMaxInnings + 1) {
     f.InningStarterSaid[1][Z(g.Inning + 1)] = 0;
     f.InningStarterSaid[2][Z(g.Inning + 1)] = 0;
   }

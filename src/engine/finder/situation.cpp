@@ -93,7 +93,7 @@ void ApplyAlignmentAndRoute() {
   f.HitsPer1000 *= in.hits;
   f.TriplesPer1000 *= in.triples;
   f.DoublesPer1000 *= in.doubles;
-  if (in.buntStep && g.SacrificeBuntOn == "Y") f.HitsPer1000 *= 0.6;
+  if (in.buntStep && g.SacrificeBuntOn == CallState::On) f.HitsPer1000 *= 0.6;
 
   if (g.OutfieldAlignment == "IN") {
     f.HitsPer1000 *= 0.85;
@@ -105,9 +105,9 @@ void ApplyAlignmentAndRoute() {
     f.TriplesPer1000 *= 0.55;
   }
 
-  if (g.SacrificeBuntOn == "Y") {
+  if (g.SacrificeBuntOn == CallState::On) {
     f.Route = FinderRoute::Bunt;
-  } else if (g.RunAndHitOn == "Y" || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) {
+  } else if (g.RunAndHitOn == CallState::On || g.PitchByPitchMode == 1 || g.TakePitchOn == 1) {
     f.Route = FinderRoute::PitchModel;
   } else {
     f.Route = FinderRoute::Roll;

@@ -140,7 +140,7 @@ void ApplySmallSamplesAndRunning() {
   f.HomeRunsPer1000 = AtLeast(f.HomeRunsPer1000, 0);
   f.HitsPer1000 = AtLeast(f.HitsPer1000, 25);
   f.HitsPer1000 = AtMost(f.HitsPer1000, 550);
-  if (g.PitchingMode != "AROUND") {
+  if (g.PitchingMode != PitchingMode::Around) {
     f.WalksPer1000 = AtMost(f.WalksPer1000, 500);
     if (f.WalksPer1000 > 350 && f.BatterWalkRate < 0.4) f.WalksPer1000 = 350;
   }

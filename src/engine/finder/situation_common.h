@@ -46,7 +46,7 @@ inline const records::LeagueRulesRecord& Rules() { return league::League().rules
 inline bool AlternateRealityOn() { return Rules().Get(lr::AlternateRealityRatings) == 1; }
 inline bool AlternateRealityOff() { return Rules().Get(lr::AlternateRealityRatings) == 0; }
 
-inline bool ChancesOnlyCall() { return Finder().ChancesOnly == "Y"; }
+inline bool ChancesOnlyCall() { return Finder().ChancesOnly == FinderCall::ChancesOnly; }
 
 // The batter's real split line is the one in use: enough real plate
 // appearances for the league's generic-split rule, and more than 20.

@@ -96,7 +96,7 @@ void ApplyWalkValues() {
   hbp = p.HitByPitch / (p.HitByPitch + p.Walks + p.AtBats + p.SacrificeHits + p.SacrificeFlies + 1) * hbp /
         (m.hp * 1000 / m.EP);
   if (AlternateReality()) hbp = 10.0;
-  if (f.ChancesOnly != "Y" && !AlternateReality()) PaceHitByPitch(hbp);
+  if (f.ChancesOnly != FinderCall::ChancesOnly && !AlternateReality()) PaceHitByPitch(hbp);
   if (year >= 1901 && year <= 1979) hbp *= 1.15;
   else if (year >= 1980 && year <= 1985) hbp *= 1.82;
   else if (year >= 1986 && year <= 1992) hbp *= 1.35;
@@ -111,7 +111,7 @@ void ApplyWalkValues() {
   }
   if (hbp > 100) hbp = 100;
   if (hbp < 1) hbp = 1;
-  if (g.StealOn == "Y") hbp = 0;
+  if (g.StealOn == CallState::On) hbp = 0;
   if (year < 1980) w *= 0.97;
 
   f.WalksPer1000 = w;

@@ -62,7 +62,7 @@ void ApplyHitAndRunAndModeFactors() {
   const GameState& g = TheGame();
   const int rating = values::Batter().Get(pr::HitAndRunRating);
 
-  if (g.HitAndRunOn != "Y") {
+  if (g.HitAndRunOn != CallState::On) {
     const double h = 1 + 0.001 * (rating - 6);
     f.HitsPer1000 *= h;
     f.HomeRunsPer1000 *= h;
@@ -104,14 +104,14 @@ void ApplyHitAndRunAndModeFactors() {
     f.StrikeoutsPer1000 /= m;
   }
 
-  if (g.PitchingMode == "AROUND") {
+  if (g.PitchingMode == PitchingMode::Around) {
     f.HitsPer1000 *= 0.8;
     f.HomeRunsPer1000 *= 0.3;
     f.TriplesPer1000 *= 0.5;
     f.DoublesPer1000 *= 0.5;
     f.WalksPer1000 = f.WalksPer1000 * 2.5 + 150;
     f.StrikeoutsPer1000 *= 0.1;
-  } else if (g.PitchingMode == "AGGRESSIVE") {
+  } else if (g.PitchingMode == PitchingMode::Aggressive) {
     f.HitsPer1000 *= 1.2;
     f.HomeRunsPer1000 *= 1.3;
     f.TriplesPer1000 *= 1.2;
@@ -129,7 +129,7 @@ void ApplySituationAdjustments() {
   const records::LeagueRulesRecord& rules = league::League().rules.LeagueRules;
 
   // Runners on base (real play only: the chance grid shows the values without them).
-  if (f.ChancesOnly != "Y") {
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const bool empty = g.BasesOccupied.empty();
     const double hitters = empty ? 1.03 : 0.97;
     f.DoublesPer1000 *= hitters;

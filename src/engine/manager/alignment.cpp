@@ -39,7 +39,7 @@ void ConsiderPitchout(int d) {
     if (3 * u > r && br <= slow) p *= 0.05;
   }
   p = std::min(p, 70.0);
-  if (RN(100) <= p) g.PitchingMode = "PITCHOUT";
+  if (RN(100) <= p) g.PitchingMode = PitchingMode::Pitchout;
 }
 
 std::string Infield(int d) {

@@ -119,28 +119,28 @@ void SacrificePath(const Batter& b, int s, double& score) {
   if (s == 3 && (era == 0 || (era >= 2 && b.year == Finder().GameEraYear)))
     bScore *= LeagueBuntFactor();
   if (g.Outs == 0) {
-    if (RN(85) <= bScore) g.SacrificeBuntOn = "Y";
+    if (RN(85) <= bScore) g.SacrificeBuntOn = CallState::On;
   } else {
     const int roll = RN(110), sac = RN(4);
-    if (roll < bScore * (s / 3.0) * (s / 3.0) && b.bs >= 4 + sac && b.totalSh >= 1) g.SacrificeBuntOn = "Y";
+    if (roll < bScore * (s / 3.0) * (s / 3.0) && b.bs >= 4 + sac && b.totalSh >= 1) g.SacrificeBuntOn = CallState::On;
   }
   score = bScore;
   if (!b.isPitcher) return;
 
   // A pitcher at bat is judged on his own.
-  g.SacrificeBuntOn = "N";
+  g.SacrificeBuntOn = CallState::Off;
   double limit = 85;
   if (b.year <= 1950 + RN(30)) limit = 45;
   {
     const int roll = RN(100), sac = RN(2);
-    if (g.Outs == 0 && roll <= limit && bScore > 0 && b.bs >= sac) g.SacrificeBuntOn = "Y";
+    if (g.Outs == 0 && roll <= limit && bScore > 0 && b.bs >= sac) g.SacrificeBuntOn = CallState::On;
   }
   const int half = RN(2);
   if (g.Outs == 0 || (g.Outs == 1 && half == 1)) {
-    if (b.year >= 1970 + RN(30)) g.SacrificeBuntOn = "Y";
-    if (0.101 + 0.051 * Rnd() > b.avg) g.SacrificeBuntOn = "Y";
+    if (b.year >= 1970 + RN(30)) g.SacrificeBuntOn = CallState::On;
+    if (0.101 + 0.051 * Rnd() > b.avg) g.SacrificeBuntOn = CallState::On;
     const int x = RN(10), y = RN(10);
-    if (b.bs >= x || b.totalSh >= y) g.SacrificeBuntOn = "Y";
+    if (b.bs >= x || b.totalSh >= y) g.SacrificeBuntOn = CallState::On;
   }
   const double outs = OutsPitched(*b.rec);
   const double abpi = outs >= 10 ? b.totalAb / (outs / 3) : 0;
@@ -149,7 +149,7 @@ void SacrificePath(const Batter& b, int s, double& score) {
   if (!(0.02 * u1 < abpi || (0.131 + 0.4 * u2 < b.avg && b.hits >= 4 + minHits))) return;
   const double a = LeagueBuntFactor() - 1;
   auto clear = [&](bool yes) {
-    if (yes) g.SacrificeBuntOn = "N";
+    if (yes) g.SacrificeBuntOn = CallState::Off;
   };
   {
     const int y = RN(30);
@@ -184,21 +184,21 @@ void SqueezePath(const Batter& b, int s) {
   if (g.Outs == 0) {
     {
       const int r = RN(20), sac = RN(3);
-      if (r == 1 && b.isPitcher && b.bs >= 3 + sac) g.SacrificeBuntOn = "Y";
+      if (r == 1 && b.isPitcher && b.bs >= 3 + sac) g.SacrificeBuntOn = CallState::On;
     }
     {
       const int r = RN(20), sac = RN(3);
-      if (r == 1 && b.slotPosition == 1 && b.bs >= 3 + sac) g.SacrificeBuntOn = "Y";
+      if (r == 1 && b.slotPosition == 1 && b.bs >= 3 + sac) g.SacrificeBuntOn = CallState::On;
     }
-    if (RN(20) == 1 && g.BasesOccupied != "123" && b.slotPosition == 1) g.SacrificeBuntOn = "Y";
+    if (RN(20) == 1 && g.BasesOccupied != "123" && b.slotPosition == 1) g.SacrificeBuntOn = CallState::On;
   }
-  if (s == 0) g.SacrificeBuntOn = "N";
+  if (s == 0) g.SacrificeBuntOn = CallState::Off;
 }
 
 void ClearingTests(const Batter& b, int s) {
   GameState& g = G();
   auto clear = [&](bool yes) {
-    if (yes) g.SacrificeBuntOn = "N";
+    if (yes) g.SacrificeBuntOn = CallState::Off;
   };
   const int side = g.BattingSide;
   const int rb = g.RunsBySide[Z(side)], rf = g.RunsBySide[Z(g.FieldingSide)];
@@ -285,8 +285,8 @@ void DecideBunt() {
     if (g.Strikes == 2 && slotPosition != 1) return;
   }
   SelectSide(side);
-  g.SacrificeBuntOn = "N";
-  g.SuicideSqueezeOn = "N";
+  g.SacrificeBuntOn = CallState::Off;
+  g.SuicideSqueezeOn = CallState::Off;
   g.BasesOccupied.clear();
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[Z(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
@@ -298,14 +298,14 @@ void DecideBunt() {
   if (bases == "1" || bases == "2" || bases == "12" || bases == "13") SacrificePath(b, s, score);
   else if (bases == "3" || bases == "23" || bases == "123") SqueezePath(b, s);
   ClearingTests(b, s);
-  if (g.SacrificeBuntOn != "Y") return;
+  if (g.SacrificeBuntOn != CallState::On) return;
   g.BuntCall = "SAC";
   auto& subs = ComputerManager().subs;
   subs.SqueezeChoice = "SAFETY";
   if (g.RunnerOnBase[3] > 0) {
     const int fast = RN(4), sac = RN(4), once = RN(3);
     if (PlayerAt(side, g.RunnerOnBase[3]).Get(pr::BaseRunningRating) >= 6 + fast && b.bs >= 6 + sac && once == 1) {
-      g.SuicideSqueezeOn = "Y";
+      g.SuicideSqueezeOn = CallState::On;
       subs.SqueezeChoice = "SUICIDE";
     }
   }

@@ -3,7 +3,7 @@
 
 #include "league/files/era.h"
 #include "league/loader/load_pitch_counts.h"
-#include "league/loader/season_usage.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 
 namespace halvar::engine::tactics {

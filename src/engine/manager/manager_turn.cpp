@@ -151,13 +151,13 @@ bool FirstBatterOfTheGame() {
 
 void RunComputerDefenseTurn() {
   auto& g = G();
-  g.PitchingMode = "NORMAL";
+  g.PitchingMode = PitchingMode::Normal;
   SelectSide(g.FieldingSide);
   ConsiderLateReplacement();
   FillEmptyPositions();
   NextPlay().AlignmentFlag = 0;
   manager_seam::SetDefensiveAlignment();
-  g.PitchingMode = "NORMAL";
+  g.PitchingMode = PitchingMode::Normal;
   // A change due from a delay or the roster window is still the step's to make.
   if (!EngineDecidesThisStep() || NextPlay().PitcherChangeDue == 1) ConsiderPitchingChange();
   g.PlayCallTurn = "OFFENSE";

@@ -64,7 +64,7 @@ void StealHome() {
     if (g.Inning >= c.n - 2 && r <= 8) go = false;
   }
   if (!go) return;
-  g.StealOn = "Y";
+  g.StealOn = CallState::On;
   g.RunnersGoing[3] = 1;
 }
 
@@ -102,7 +102,7 @@ void StealThird() {
     if (c.m >= 2 && g.Inning >= c.n - 1 && g.Outs >= r) go = false;
   }
   if (!go) return;
-  g.StealOn = "Y";
+  g.StealOn = CallState::On;
   g.RunnersGoing[2] = 1;
   const int first = g.RunnerOnBase[1];
   const int r20 = RN(20), r10 = RN(10);
@@ -228,7 +228,7 @@ void StealSecond(int s) {
   if (c.rf >= c.rb + 2 && g.Inning >= c.n - 1) go = false;
   if (OutsPitched(rec) > 20) go = false;
   if (!go) return;
-  g.StealOn = "Y";
+  g.StealOn = CallState::On;
   g.RunnersGoing[1] = 1;
 }
 

@@ -41,7 +41,7 @@ bool SpecialBatter(const records::PlayerRecord& p) {
 
 void DecideIntentionalWalk() {
   GameState& g = G();
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = CallState::Off;
   const int batting = g.BattingSide, fielding = g.FieldingSide;
   if (!IsSide(batting) || !IsSide(fielding)) return;
   const int gate = RN(100);
@@ -178,10 +178,10 @@ void DecideIntentionalWalk() {
       if (!InningSettingReached(s, g.Inning, n)) go = false;
     }
   }
-  if (go) g.IntentionalWalkOn = "Y";
+  if (go) g.IntentionalWalkOn = CallState::On;
 
   auto veto = [&](bool yes) {
-    if (yes) g.IntentionalWalkOn = "N";
+    if (yes) g.IntentionalWalkOn = CallState::Off;
   };
   {
     const int r = RN(2);
@@ -236,13 +236,13 @@ void DecidePickoff() {
   if (g.RunnersGoing[1] == 1) return;
   auto& play = SharedPlay();
   if (g.DefenseDecider == "C") {
-    g.PitchingMode = "NORMAL";
+    g.PitchingMode = PitchingMode::Normal;
     play.PickoffTargetBase = 0;
   }
   if (!(g.BasesOccupied == "1" && g.DefenseDecider == "C" && g.PickoffThrowCount == 0)) return;
   const int gate = RN(10);
   if (g.PitchByPitchMode == 1 && gate != 1) return;
-  g.PitchingMode = "NORMAL";
+  g.PitchingMode = PitchingMode::Normal;
   if (g.RunnerOnBase[2] != 0 || g.RunnerOnBase[1] <= 0) return;
   const int runner = g.RunnerOnBase[1];
   league::TeamLoader().PlayerIndex = runner;
@@ -275,7 +275,7 @@ void DecidePickoff() {
   }
   if (PitchingGames(rec) >= 3) go = false;
   if (!go) return;
-  g.PitchingMode = "PICKOFF";
+  g.PitchingMode = PitchingMode::Pickoff;
   play.PickoffTargetBase = 1;
 }
 

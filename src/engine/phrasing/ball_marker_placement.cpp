@@ -99,7 +99,7 @@ MarkerSpot FieldSpot(const std::string& tag) {
   if (loc == 90 || loc == 30) left -= 400;
   const MarkerFrame& pitcher = m.DlabShape[1];
   const MarkerFrame& catcher = m.DlabShape[2];
-  if (g.SacrificeBuntOn == "Y") {
+  if (g.SacrificeBuntOn == CallState::On) {
     left = Whole(pitcher.Left + pitcher.Width / 2.0);
     top = Whole((2.0 * m.FielderSpotY[1] + m.FielderSpotY[2]) / 3.0);
     switch (g.BallFielder) {

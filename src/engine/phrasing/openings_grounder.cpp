@@ -335,11 +335,11 @@ void DescribeGrounderStart() {
   }
   if (g.RightSideGrounder == 1) SetLocation("to the right side");
   // 3.
-  if (g.SacrificeBuntOn == "Y") Finder().GrounderForce = "S";
+  if (g.SacrificeBuntOn == CallState::On) Finder().GrounderForce = "S";
   g.HighChopper = 0;
   // 4. and 5.
   std::string op = OpeningPhrase();
-  if (Finder().GrounderForce == "S" && g.SacrificeBuntOn == "Y") {
+  if (Finder().GrounderForce == "S" && g.SacrificeBuntOn == CallState::On) {
     BuntLines();
     return;
   }
@@ -431,7 +431,7 @@ void DescribeGrounderStart() {
   // 22. the fielder line
   {
     const int d = R(2);
-    if (d == 1 && g.BallFielder == g.BallLocation && g.BallFielder >= 3 && g.SacrificeBuntOn != "Y" &&
+    if (d == 1 && g.BallFielder == g.BallLocation && g.BallFielder >= 3 && g.SacrificeBuntOn != CallState::On &&
         g.DeflectedOffPitcher == "N" && mark == 1) {
       g.FieldingTold = 1;
       g.FielderNamed = 1;

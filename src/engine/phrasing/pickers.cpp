@@ -235,7 +235,7 @@ namespace {
 
 std::string FieldingDirection() {
   const auto& g = G();
-  if (g.SacrificeBuntOn == "Y") return "IN";
+  if (g.SacrificeBuntOn == CallState::On) return "IN";
   const int f = g.BallFielder;
   const int at = g.BallLocation;
   const bool right = (f == 1 && at == 15) || (f == 3 && at == 43) || (f == 4 && at == 64) || (f == 5 && at == 50) ||
@@ -305,7 +305,7 @@ void PhraseFieldsIt() {
   }
 
   const int knock = R(30);
-  if (knock == 1 && g.FielderCharged != 1 && Finder().GrounderForce == "L" && g.SacrificeBuntOn != "Y") {
+  if (knock == 1 && g.FielderCharged != 1 && Finder().GrounderForce == "L" && g.SacrificeBuntOn != CallState::On) {
     if (g.FieldingTold == 1) RaiseLine();
     if (g.FielderNamed == 1) {
       Write("he knocks it down");

@@ -181,7 +181,7 @@ void PhrasePraiseFielder() {
 void PhraseBunt() {
   auto& g = G();
   if (g.Strikes == 0) g.Strikes = R(g.StrikesForStrikeout - 1) - 1;
-  if (g.PitchingMode == "PICKOFF") return;
+  if (g.PitchingMode == PitchingMode::Pickoff) return;
 
   g.BallLocation = g.BallFielder;
   static constexpr const char* kPlaceWords[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};

@@ -110,7 +110,7 @@ void CreditSacrifice() {
   auto& f = Finder();
   const std::string bases = OccupiedBasesText();
   if (bases == g.BasesBeforePlay || g.BasesBeforePlay.empty() ||
-      (g.SacrificeBuntOn == "Y" && f.BatterOut == "Y" && g.RunnerOnBase[2] == g.CurrentBatter &&
+      (g.SacrificeBuntOn == CallState::On && f.BatterOut == "Y" && g.RunnerOnBase[2] == g.CurrentBatter &&
        g.Outs > g.OutsBeforePlay))
     f.SacrificePlay = 0;
   if (f.SacrificePlay == 1) {

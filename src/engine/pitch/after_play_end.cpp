@@ -57,7 +57,7 @@ bool BatterDueIsOnFirst() {
 // (a pickoff, a wild pitch, the rain), nor a ball, strike or steal the count goes on after.
 bool PlateAppearanceOver() {
   const auto& g = TheGame();
-  const ResultCode code = g.PickoffThrow == "Y" ? Pickoff : g.ResultCode;
+  const ResultCode code = g.PickoffThrow == CallState::On ? Pickoff : g.ResultCode;
   if (PitchOnly(code)) return false;
   return !codes::IsOneOf(code, {Steal, Ball, Strike}) || g.Balls >= g.BallsForWalk ||
          g.Strikes >= g.StrikesForStrikeout || BatterDueIsOnFirst();
@@ -139,7 +139,7 @@ void EndPlateAppearance() {
   auto& f = Finder();
   const int side = g.BattingSide;
   if (!IsSide(side)) return;
-  if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
+  if (g.PickoffThrow == CallState::On) g.ResultCode = Pickoff;
   if (g.ResultCode != Steal && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
   const ResultCode& code = g.ResultCode;
   const bool over = PlateAppearanceOver();

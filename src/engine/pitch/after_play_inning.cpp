@@ -186,7 +186,7 @@ void KeepDesignatedHitterIn() {
 
 void ClearPlayCalls() {
   auto& g = TheGame();
-  g.SacrificeBuntOn = g.SuicideSqueezeOn = g.HitAndRunOn = g.RunAndHitOn = g.IntentionalWalkOn = g.StealOn = "N";
+  g.SacrificeBuntOn = g.SuicideSqueezeOn = g.HitAndRunOn = g.RunAndHitOn = g.IntentionalWalkOn = g.StealOn = CallState::Off;
   g.RunnersGoing = {};
 }
 

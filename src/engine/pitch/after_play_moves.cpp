@@ -54,7 +54,7 @@ void RunTicker() {
   if (g.PlayCallTurn != "DEFENSE") return;
   const bool league = g.GameType != "E" && RuleValue(lr::Ticker) == 1;
   const int r4 = formulas::RandomNumber(4);
-  if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != "Y" &&
+  if (league && g.Balls == 0 && g.Strikes == 0 && Finder().ChancesOnly != FinderCall::ChancesOnly &&
       (r4 == 1 || HalfInningJustBegun() || TotalRuns() != g.TickerRunsSeen))
     WriteTickerRecord();
   g.TickerRunsSeen = TotalRuns();
@@ -271,8 +271,8 @@ void RunStepEpilogue() {
   if (!Quick()) TheAfterPlayView().RefreshGameScreen();
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
-  g.PitchingMode = "NORMAL";
-  g.PickoffThrow = "N";
+  g.PitchingMode = PitchingMode::Normal;
+  g.PickoffThrow = CallState::Off;
   if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
   if (g.GameOver != "Y") {
     const int side = g.FieldingSide;

@@ -38,9 +38,16 @@ void SetGameServicesView(GameServicesView* view) { gView = view ? view : &gDefau
 GameServicesView& TheGameServicesView() { return *gView; }
 void SetHeadToHeadLink(HeadToHeadLink* link) { gLink = link ? link : &gDefaultLink; }
 HeadToHeadLink& TheHeadToHeadLink() { return *gLink; }
+namespace {
+GameSaver gDefaultSaver;
+GameSaver* gSaver = &gDefaultSaver;
+}  // namespace
+void SetGameSaver(GameSaver* saver) { gSaver = saver ? saver : &gDefaultSaver; }
+GameSaver& TheGameSaver() { return *gSaver; }
 void ResetGameServicesViews() {
   gView = &gDefaultView;
   gLink = &gDefaultLink;
+  gSaver = &gDefaultSaver;
 }
 
 int AddPaddedPlayLine(const std::string& text) {

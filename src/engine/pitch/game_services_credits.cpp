@@ -30,7 +30,7 @@ bool CreditsNoLeftOnBase(ResultCode code) {
 
 void CreditLeftOnBase() {
   GameState& g = TheGame();
-  if (g.Outs <= g.OutsBeforePlay || g.StealOn == "Y" || CreditsNoLeftOnBase(g.ResultCode) ||
+  if (g.Outs <= g.OutsBeforePlay || g.StealOn == CallState::On || CreditsNoLeftOnBase(g.ResultCode) ||
       g.BasesBeforePlay.empty())
     return;
   const int onBase = static_cast<int>(g.BasesBeforePlay.size());

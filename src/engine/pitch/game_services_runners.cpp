@@ -51,7 +51,7 @@ void SettleHoldOnThird(GameState& g) {
     const int r = formulas::RandomNumber(2);  // drawn in any case
     if (Going(g, 3) && !Going(g, 2) && r == 1) g.HoldRunnerOnThird = 1;
   }
-  if (g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y") g.HoldRunnerOnThird = 0;
+  if (g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On) g.HoldRunnerOnThird = 0;
 }
 
 void RunnerLine(GameState& g, int base) {
@@ -97,7 +97,7 @@ void NarrateRunnersGoing() {
   SettleHoldOnThird(g);
   for (int base = 3; base >= 1; --base) {
     if (!Going(g, base)) continue;
-    if (base == 3 && g.HoldRunnerOnThird == 1 && g.SuicideSqueezeOn != "Y") continue;
+    if (base == 3 && g.HoldRunnerOnThird == 1 && g.SuicideSqueezeOn != CallState::On) continue;
     RunnerLine(g, base);
   }
 }

@@ -443,7 +443,7 @@ void ResetGameState() {
   g.Outs = 0;
   g.OutsWithoutErrors = 0;
   g.LeadingSide = g.TrailingSide = 0;
-  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = 0;
+  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = g.SaveByInningsLeft = 0;
   g.MoundVisitMade = 0;
   g.RunnersForcedAlong = "N";
 
@@ -480,7 +480,7 @@ void ResetGameState() {
   g.FirstPitchFlag = "Y";
   g.GameEndNote.clear();
 
-  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = "N";
+  g.StealOn = g.SacrificeBuntOn = g.IntentionalWalkOn = CallState::Off;
   g.ResultCode = ResultCode::GameNotStarted;
   g.ContinuationCode = ResultCode::None;
   g.PlayLines = {};

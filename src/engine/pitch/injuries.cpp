@@ -46,7 +46,7 @@ bool StageSkipped() {
     const int a = R(10), b = R(3);
     if (longNotes && a <= 9 && g.Inning >= 7 + b) return true;
   }
-  if (g.ContinuationCode != None || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT" ||
+  if (g.ContinuationCode != None || g.StealOn == CallState::On || g.PitchingMode == PitchingMode::Pickoff || g.PitchingMode == PitchingMode::Pitchout ||
       g.ResultCode == StolenBase || g.ResultCode == CaughtStealing || g.StealOnPitch == 1 || g.RunnerDecisionMade == 1)
     return true;
   return codes::IsOneOf(g.ResultCode, {Ball, Strike, Foul, CatcherPickoff, CatcherDinged, Pickoff});

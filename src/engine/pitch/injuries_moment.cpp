@@ -26,7 +26,7 @@ void StoreFilmEntry() {
   if (league::Session().InternetGame == "Y") return;
   if (c == Ball || c == Strike || c == Foul || c == CatcherDinged) return;
   if (c == Pickoff && g.RunnerBreaksEarly == "Y" && g.PickoffMadePlay == 0) return;
-  if (c == Pitchout && g.StealOn == "N") return;
+  if (c == Pitchout && g.StealOn == CallState::Off) return;
   if (c == CatcherPickoff && g.CatcherPickoffMadePlay == 0) return;
   // Past the last entry the last one is overwritten by every later play.
   g.FilmEntryCount = std::min(g.FilmEntryCount + 1, kMaxFilmEntries);
@@ -52,7 +52,7 @@ void UpdateUndoMenu() {
       view.SetDeleteLastPlayEnabled(false);
   }
   g.LastPlayRestoring = 0;
-  if (g.SacrificeBuntOn == "Y") {
+  if (g.SacrificeBuntOn == CallState::On) {
     bool cued = false;
     for (int n = 1; n <= 30; ++n) cued = cued || g.PlayLines[Index(n)].Cue == 1;
     if (!cued) {

@@ -19,7 +19,7 @@ namespace pl = records::player;
 bool CommonGate() {
   const auto& g = TheGame();
   const auto& c = g.ResultCode;
-  if (g.ContinuationCode != None || g.StealOn == "Y" || g.PitchingMode == "PICKOFF" || g.PitchingMode == "PITCHOUT")
+  if (g.ContinuationCode != None || g.StealOn == CallState::On || g.PitchingMode == PitchingMode::Pickoff || g.PitchingMode == PitchingMode::Pitchout)
     return false;
   if (c == StolenBase || c == CaughtStealing || g.StealOnPitch == 1) return false;
   if (c == Ball || c == Strike || c == Foul || c == CatcherPickoff || c == CatcherDinged || c == Pickoff) return false;

@@ -324,7 +324,7 @@ void RunPlayPrologue() {
   // wired later: the per-play values of the result procedures and the presenter
   if (g.PitchByPitchMode == 1) {
     const int r3 = formulas::RandomNumber(3);
-    if (g.StealOn == "Y" && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = "Y";
+    if (g.StealOn == CallState::On && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = CallState::On;
   }
   SetHands();
   if (g.QuickZoomTarget != "N" && g.ScreenlessPlay != 1) TheStepView().HidePitchSpeedIcon();

@@ -200,14 +200,14 @@ void PlayBadBunt() {
   ResultCode outcome = GroundBall;
   if (g.BallFielder == 0) SetBall(1, g.BallLocation);
   if (BuntFieldingError(g.BallFielder)) outcome = BuntError;
-  if (g.SuicideSqueezeOn == "Y" && g.Strikes < 2) {
+  if (g.SuicideSqueezeOn == CallState::On && g.Strikes < 2) {
     const int r3 = formulas::RandomNumber(3);
     const int r2 = formulas::RandomNumber(2);
     const int r9 = formulas::RandomNumber(9);
     const auto* batter = CurrentBatterRecord();
     const int sacRating = batter ? batter->Get(records::player::BuntSacRating) : 0;
     if (r3 == 1 || (r2 == 1 && sacRating - 100 <= r9)) {
-      g.StealOn = "Y";
+      g.StealOn = CallState::On;
       g.RunnersGoing[3] = 1;
       outcome = Steal;
       g.ResultCode = Steal;
@@ -220,12 +220,12 @@ void PlayBadBunt() {
 
 void PlayPitchout() {
   auto& g = TheGame();
-  if (g.SuicideSqueezeOn == "Y") {
+  if (g.SuicideSqueezeOn == CallState::On) {
     g.RunnersGoing[3] = 1;
     if (g.BasesOccupied == "123") g.RunnersGoing[2] = 1, g.RunnersGoing[1] = 1;
-    g.StealOn = "Y";
+    g.StealOn = CallState::On;
   }
-  if (g.StealOn == "Y") {
+  if (g.StealOn == CallState::On) {
     CallResultProcedure(Steal);
   } else {
     g.StealOnPitch = 1;
@@ -243,7 +243,7 @@ void PlayGroundBall() {
 
 void PlayFoul() {
   auto& g = TheGame();
-  if (g.SacrificeBuntOn == "Y" && g.Strikes + 1 == g.StrikesForStrikeout) {
+  if (g.SacrificeBuntOn == CallState::On && g.Strikes + 1 == g.StrikesForStrikeout) {
     g.ResultCode = Strikeout;
     CallResultProcedure(Strikeout);
   } else {
@@ -311,7 +311,7 @@ void PlayResultCode() {
       PlayBadBunt();
       break;
     case Pickoff:
-      g.PitchingMode = "PICKOFF";
+      g.PitchingMode = PitchingMode::Pickoff;
       CallResultProcedure(code);
       break;
     case Pitchout:
@@ -384,7 +384,7 @@ bool CallResultProcedure(ExtraProcedure which) { return CallSlot(Slot(which), Ex
 
 void ApplyResultRewrites() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn == "Y") g.ResultCode = Pitchout;
+  if (g.PitchingMode == PitchingMode::Pitchout && g.SacrificeBuntOn == CallState::On) g.ResultCode = Pitchout;
   if ((g.ResultCode == StrikeoutReached || g.ResultCode == StrikeoutReachedSecond) && g.RunnerOnBase[1] > 0 &&
       g.Outs < 2)
     g.ResultCode = Strikeout;

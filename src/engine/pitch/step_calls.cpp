@@ -29,7 +29,7 @@ namespace {
 
 // The finder's whole result for the pitch, not only the chances.
 void FindWholeResult() {
-  Finder().ChancesOnly = "N";
+  Finder().ChancesOnly = FinderCall::Play;
   FindResult();
 }
 
@@ -44,17 +44,17 @@ namespace pl = records::pitching_line;
 
 bool RunnersPlay() {
   const auto& g = TheGame();
-  return g.HitAndRunOn == "Y" || g.RunAndHitOn == "Y";
+  return g.HitAndRunOn == CallState::On || g.RunAndHitOn == CallState::On;
 }
 
 bool AsksResultFinder() {
   auto& g = TheGame();
   bool asks = true;
-  if (g.IntentionalWalkOn == "Y") asks = false;
-  if (g.StealOn == "Y" && g.HitAndRunOn == "N" && g.RunAndHitOn == "N") asks = false;
-  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") asks = false;
-  if (g.PitchingMode == "PICKOFF") asks = false;
-  if (g.SuicideSqueezeOn == "Y") asks = true;
+  if (g.IntentionalWalkOn == CallState::On) asks = false;
+  if (g.StealOn == CallState::On && g.HitAndRunOn == CallState::Off && g.RunAndHitOn == CallState::Off) asks = false;
+  if (RunnersPlay() && g.PitchingMode == PitchingMode::Pitchout) asks = false;
+  if (g.PitchingMode == PitchingMode::Pickoff) asks = false;
+  if (g.SuicideSqueezeOn == CallState::On) asks = true;
   return asks;
 }
 
@@ -105,24 +105,25 @@ void FillMissingPlayers() {
 
 void RunningPlaysAgainstResult() {
   auto& g = TheGame();
-  if (g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y" || g.SuicideSqueezeOn == "Y") {
+  if (g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On || g.SuicideSqueezeOn == CallState::On) {
     if (codes::IsOneOf(g.ResultCode, {Walk, Strikeout, Ball, Strike}))
       g.ResultCode = None;  // the runners' play goes ahead
     else
-      g.StealOn = "N";
+      g.StealOn = CallState::Off;
   }
-  if (RunnersPlay() && g.PitchingMode == "PITCHOUT") {
+  if (RunnersPlay() && g.PitchingMode == PitchingMode::Pitchout) {
     g.RunnersGoing[1] = 1;
-    g.StealOn = "Y";
+    g.StealOn = CallState::On;
   }
 }
 
 void PlayIntentionalWalk() {
   auto& g = TheGame();
   if (g.DefenseDecider == "C") step_seam::DecideIntentionalWalk();
-  if (g.IntentionalWalkOn != "Y") return;
+  if (g.IntentionalWalkOn != CallState::On) return;
   g.ResultCode = IntentionalWalk;
-  g.StealOn = g.SacrificeBuntOn = g.PickoffThrow = "N";
+  g.StealOn = g.SacrificeBuntOn = CallState::Off;
+  g.PickoffThrow = CallState::Off;
   g.RunnersGoing = {};
   const bool pitched = AnyRunnerOn() && g.Balls < 3 && RuleValue(records::league_rules::NoPitchIBB) == 0;
   const int roll = formulas::RandomNumber(1000);
@@ -138,39 +139,39 @@ int HighestBaseGoing() {
 
 void PlaySteal() {
   auto& g = TheGame();
-  if (g.StealOn != "Y") return;
+  if (g.StealOn != CallState::On) return;
   g.ResultCode = Steal;
   g.StealLeadBase = HighestBaseGoing();
   const std::size_t lead = Index(std::clamp(g.StealLeadBase, 0, 3));
   g.RunnerBreaksEarly = "N";
-  if (g.PitchingMode == "PICKOFF") g.StealSuccessChance[lead] = 0;
+  if (g.PitchingMode == PitchingMode::Pickoff) g.StealSuccessChance[lead] = 0;
   if (formulas::RandomNumber(100) <= g.StealSuccessChance[lead]) g.RunnerBreaksEarly = "Y";
   const int r10 = formulas::RandomNumber(10);
   if (RunnersPlay() && r10 == 1) g.RunnerBreaksEarly = "N";
-  if (g.SuicideSqueezeOn == "Y") {
+  if (g.SuicideSqueezeOn == CallState::On) {
     g.StealLeadBase = 3;
     if (formulas::RandomNumber(2) == 1) g.RunnerBreaksEarly = "N";
   }
-  if (g.SuicideSqueezeOn == "Y" || g.RunnerBreaksEarly != "N") return;
+  if (g.SuicideSqueezeOn == CallState::On || g.RunnerBreaksEarly != "N") return;
   const auto* pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
   const int hold = pitcher ? pitcher->Get(records::player::HoldRating) : 0;
   const bool throwsOver = g.DefenseDecider == "C" && g.StealLeadBase == 1;
   const int roll = formulas::RandomNumber(100);
   if (throwsOver && roll <= hold * 3) {
-    g.PickoffThrow = "Y";
+    g.PickoffThrow = CallState::On;
     const int r5 = formulas::RandomNumber(5);
-    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = "N";  // a right-hander keeps a fifth of them
+    if (g.PitcherHand == 2 && r5 != 5) g.PickoffThrow = CallState::Off;  // a right-hander keeps a fifth of them
   }
-  if (g.PitchingMode == "PICKOFF") {
-    g.PickoffThrow = "Y";
+  if (g.PitchingMode == PitchingMode::Pickoff) {
+    g.PickoffThrow = CallState::On;
     g.ResultCode = Pickoff;
   }
 }
 
 void PlayPitchoutCall() {
   auto& g = TheGame();
-  if (g.PitchingMode == "PITCHOUT" && g.SacrificeBuntOn != "Y") g.ResultCode = Pitchout;
-  const bool nobodyRunning = g.ResultCode == Pitchout && !RunnersPlay() && g.StealOn != "Y" && g.SacrificeBuntOn != "Y";
+  if (g.PitchingMode == PitchingMode::Pitchout && g.SacrificeBuntOn != CallState::On) g.ResultCode = Pitchout;
+  const bool nobodyRunning = g.ResultCode == Pitchout && !RunnersPlay() && g.StealOn != CallState::On && g.SacrificeBuntOn != CallState::On;
   const int r300 = formulas::RandomNumber(300);
   if (nobodyRunning && r300 == 1) g.ResultCode = WildPitch;
 }
@@ -187,9 +188,9 @@ void RecordBeforePitch() {
 // The runner sent on a straight steal from first may fail to get his jump.
 void CheckRunnerJump() {
   auto& g = TheGame();
-  const bool straightSteal = g.StealOn == "Y" && g.HitAndRunOn != "Y" && g.RunAndHitOn != "Y";
-  if (!straightSteal || g.PickoffThrow == "Y" || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
-      g.PitchingMode == "PITCHOUT")
+  const bool straightSteal = g.StealOn == CallState::On && g.HitAndRunOn != CallState::On && g.RunAndHitOn != CallState::On;
+  if (!straightSteal || g.PickoffThrow == CallState::On || g.BasesOccupied != "1" || g.Balls > 2 || g.Strikes > 1 ||
+      g.PitchingMode == PitchingMode::Pitchout)
     return;
   g.CurrentBase = 1;
   const auto* runner = SidePlayer(g.BattingSide, g.RunnerOnBase[1]);
@@ -224,7 +225,7 @@ void CheckRunnerJump() {
   if (g.ManagerKind[Index(g.BattingSide)] == "H" && g.StealSuccessChance[1] >= r20 + 50) h *= 1.1;
   if (formulas::RandomNumber(100) <= h) {
     g.ResultCode = formulas::RandomNumber(2) == 1 ? Strike : Ball;
-    g.StealOn = "N";
+    g.StealOn = CallState::Off;
     g.RunnersGoing = {};
     g.NoJumpPitch = 1;
   }
@@ -237,7 +238,7 @@ void DecideThePitch() {
   g.CurrentPitcher = FielderAt(g.FieldingSide, 1);
   if (g.InfieldAlignment.empty()) g.InfieldAlignment = "NORMAL";
   if (!AsksResultFinder()) {
-    if (g.PitchingMode == "PICKOFF") PlayCalledPickoff();
+    if (g.PitchingMode == PitchingMode::Pickoff) PlayCalledPickoff();
     return;
   }
   FillMissingPlayers();
@@ -249,15 +250,15 @@ void ResolveCallsAgainstResult() {
   auto& g = TheGame();
   RunningPlaysAgainstResult();
   PlayIntentionalWalk();
-  g.PickoffThrow = "N";
+  g.PickoffThrow = CallState::Off;
   PlaySteal();
-  if (g.PickoffThrow == "Y") g.ResultCode = Pickoff;
+  if (g.PickoffThrow == CallState::On) g.ResultCode = Pickoff;
   PlayPitchoutCall();
   RecordBeforePitch();
   AddPrePitchCommentary();
   CheckRunnerJump();
-  if (g.IntentionalWalkOn == "Y") {
-    g.StealOn = g.HitAndRunOn = g.RunAndHitOn = "N";
+  if (g.IntentionalWalkOn == CallState::On) {
+    g.StealOn = g.HitAndRunOn = g.RunAndHitOn = CallState::Off;
     g.RunnersGoing = {};
   }
   AddLinesAfterCalls();

@@ -76,7 +76,7 @@ void ReplaceInjuredRunners() {
 void AskManagerCalls() {
   auto& g = TheGame();
   if (g.OffenseDecider == "C" && g.Outs <= 1 && g.Strikes < g.StrikesForStrikeout - 1) step_seam::DecideBunt();
-  if ((g.OffenseDecider == "C" || SetupValue(gs::ComputerBaseStealing) == 1) && g.SacrificeBuntOn != "Y" &&
+  if ((g.OffenseDecider == "C" || SetupValue(gs::ComputerBaseStealing) == 1) && g.SacrificeBuntOn != CallState::On &&
       AnyRunnerOn())
     step_seam::DecideSteal();
 }
@@ -84,11 +84,11 @@ void AskManagerCalls() {
 void ConsiderHitAndRun() {
   auto& g = TheGame();
   const bool nobodyGoing = g.RunnersGoing[1] == 0 && g.RunnersGoing[2] == 0 && g.RunnersGoing[3] == 0;
-  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == "Y" || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs > 1 ||
+  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == CallState::On || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs > 1 ||
       !nobodyGoing)
     return;
-  g.HitAndRunOn = "N";
-  g.RunAndHitOn = "N";
+  g.HitAndRunOn = CallState::Off;
+  g.RunAndHitOn = CallState::Off;
   if (g.PitchByPitchMode == 1 && formulas::RandomNumber(100) > HitAndRunCountChance(g.Balls, g.Strikes)) return;
   const int t = OffenseSetting(5);
   const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
@@ -103,30 +103,30 @@ void ConsiderHitAndRun() {
   const bool cancelled = g.StealSuccessChance[1] < r20 + 20 || t == 0 || margin > 2 ||
                          (margin > 1 && g.Inning > 8) || (g.Inning > 7 && r2 == 1);
   if (cancelled) return;
-  g.StealOn = "Y";
+  g.StealOn = CallState::On;
   g.RunnersGoing[1] = 1;
-  g.HitAndRunOn = "Y";
+  g.HitAndRunOn = CallState::On;
 }
 
 void ConsiderBuntForHit() {
   auto& g = TheGame();
-  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == "Y" || AnyRunnerOn()) return;
+  if (g.OffenseDecider != "C" || g.SacrificeBuntOn == CallState::On || AnyRunnerOn()) return;
   const auto* batter = SidePlayer(g.BattingSide, BatterDue(g.BattingSide));
   const int h = batter ? batter->Get(pr::BuntHitRating) - 100 : -100;
   const int year = batter ? batter->Get(pr::Year) : 0;
   const int t = OffenseSetting(6);
-  g.SacrificeBuntOn = "N";
+  g.SacrificeBuntOn = CallState::Off;
   const int r3 = formulas::RandomNumber(3);
   const int r8 = formulas::RandomNumber(8);
   const int r6 = formulas::RandomNumber(6);
   const bool bunter = h >= r3 + 7 || (r8 == 1 && h >= r6 && year < 1900);
   if (bunter) {
-    if (formulas::RandomNumber(100) <= 25) g.SacrificeBuntOn = "Y";
+    if (formulas::RandomNumber(100) <= 25) g.SacrificeBuntOn = CallState::On;
     const int r10 = formulas::RandomNumber(10);
     const int r100 = formulas::RandomNumber(100);
-    if (year < 1900 + r10 && r100 <= 10) g.SacrificeBuntOn = "Y";
+    if (year < 1900 + r10 && r100 <= 10) g.SacrificeBuntOn = CallState::On;
     const int rIn = formulas::RandomNumber(100);
-    if (rIn <= 95 && (g.InfieldAlignment == "IN" || g.InfieldAlignment == "CORNERS")) g.SacrificeBuntOn = "N";
+    if (rIn <= 95 && (g.InfieldAlignment == "IN" || g.InfieldAlignment == "CORNERS")) g.SacrificeBuntOn = CallState::Off;
     const double r = formulas::RandomValue();
     // A batter with no real at bats counts as no slugger.
     double atBats = 0, homeRuns = 0;
@@ -134,13 +134,13 @@ void ConsiderBuntForHit() {
       atBats = batter->RealBattingTotals().Get(records::batting_line::AtBats);
       homeRuns = batter->RealBattingTotals().Get(records::batting_line::HomeRuns);
     }
-    if (atBats > 0 && r * 0.04 + 0.015 < homeRuns / atBats) g.SacrificeBuntOn = "N";
-    if (g.Inning > 8) g.SacrificeBuntOn = "N";
+    if (atBats > 0 && r * 0.04 + 0.015 < homeRuns / atBats) g.SacrificeBuntOn = CallState::Off;
+    if (g.Inning > 8) g.SacrificeBuntOn = CallState::Off;
     const int r2 = formulas::RandomNumber(2);
-    if (g.RunsBySide[Index(g.BattingSide)] >= g.RunsBySide[Index(g.FieldingSide)] + 2 + r2) g.SacrificeBuntOn = "N";
-    if (g.SacrificeBuntOn == "Y") g.BuntCall = "HIT";
+    if (g.RunsBySide[Index(g.BattingSide)] >= g.RunsBySide[Index(g.FieldingSide)] + 2 + r2) g.SacrificeBuntOn = CallState::Off;
+    if (g.SacrificeBuntOn == CallState::On) g.BuntCall = "HIT";
   }
-  if (t == 0) g.SacrificeBuntOn = "N";
+  if (t == 0) g.SacrificeBuntOn = CallState::Off;
 }
 
 bool IsFirstPitchOfGame() {
@@ -181,9 +181,9 @@ void RunComputerOffenseDecisions() {
 
 void RunCallsAndFielders() {
   auto& g = TheGame();
-  if (g.IntentionalWalkOn == "Y") g.SacrificeBuntOn = g.StealOn = "N";
-  if (g.SacrificeBuntOn == "Y" && g.SuicideSqueezeOn != "Y") {
-    g.StealOn = "N";
+  if (g.IntentionalWalkOn == CallState::On) g.SacrificeBuntOn = g.StealOn = CallState::Off;
+  if (g.SacrificeBuntOn == CallState::On && g.SuicideSqueezeOn != CallState::On) {
+    g.StealOn = CallState::Off;
     g.RunnersGoing = {};
   }
   if (!IsFirstPitchOfGame()) SetMark(g.GameUnderway, 'Y');

@@ -57,8 +57,8 @@ void AddNoJumpLines() {
 
 void AddPitchoutLines() {
   auto& g = TheGame();
-  if (g.PitchingMode != "PITCHOUT") return;
-  if (g.SacrificeBuntOn == "Y") {
+  if (g.PitchingMode != PitchingMode::Pitchout) return;
+  if (g.SacrificeBuntOn == CallState::On) {
     g.PitchoutBuntSquared = 1;
     const std::string batter = BatterNameText();
     const int r = formulas::RandomNumber(10);
@@ -81,7 +81,7 @@ void AddSwingRemark() {
                             GroundBall, GroundBallError, LineOut, PopOut, FlyOut, FlyOutError, PopOutError, Foul,
                             HitRunner, RundownGroundBall, BangBang, CatcherDinged});
   const bool buntAttempt =
-      g.SacrificeBuntOn == "Y" && !codes::IsOneOf(code, {RainDelay, Hidden, MiscDelay, RainedOut, HiddenFailed});
+      g.SacrificeBuntOn == CallState::On && !codes::IsOneOf(code, {RainDelay, Hidden, MiscDelay, RainedOut, HiddenFailed});
   if (swing || buntAttempt) commentary_seam::AddSwingCommentary();
 }
 
@@ -89,19 +89,19 @@ void AddSwingRemark() {
 
 bool RunnersGoingAnnounced() {
   auto& g = TheGame();
-  const bool runnersPlay = g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y";
+  const bool runnersPlay = g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On;
   bool announce = false;
-  if (g.PickoffThrow != "Y" && g.StealOn == "Y") announce = true;
-  if (runnersPlay && g.PitchingMode != "PICKOFF") announce = true;
-  if (runnersPlay && g.PitchingMode == "PITCHOUT") {
-    g.StealOn = "Y";
+  if (g.PickoffThrow != CallState::On && g.StealOn == CallState::On) announce = true;
+  if (runnersPlay && g.PitchingMode != PitchingMode::Pickoff) announce = true;
+  if (runnersPlay && g.PitchingMode == PitchingMode::Pitchout) {
+    g.StealOn = CallState::On;
     announce = true;
   }
-  if (g.IntentionalWalkOn == "Y") announce = false;
-  if (g.SuicideSqueezeOn == "Y") announce = true;
+  if (g.IntentionalWalkOn == CallState::On) announce = false;
+  if (g.SuicideSqueezeOn == CallState::On) announce = true;
   if (g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout && g.Outs == 2) announce = true;
   if (g.ResultCode == Hidden || g.ResultCode == HiddenFailed) {
-    g.StealOn = "N";
+    g.StealOn = CallState::Off;
     announce = false;
   }
   return announce;

@@ -20,7 +20,7 @@ using namespace running;
 
 namespace {
 
-bool RunAndHit() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
+bool RunAndHit() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
 bool WalkOffSpot() { return G().Inning >= LastInning() && G().BattingSide == 2 && Tied(); }
 
 // The runner's chance to score, and the batter's to take third.

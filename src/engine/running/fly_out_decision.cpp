@@ -27,7 +27,7 @@ constexpr int kAdvancePhrase[] = {0, 398, 399, 400};  // "goes to second", "goes
 constexpr const char* kAdvanceMark[] = {"", ",12", ",23", ",3H"};
 
 bool Deep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
-bool RunAndHit() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
+bool RunAndHit() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
 
 // A runner is fast when his rating reaches 3 + a fresh draw.
 bool FastRunnerOn(int base, int spread) {

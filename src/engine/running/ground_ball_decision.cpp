@@ -33,7 +33,7 @@ struct Grounder {
 
 Grounder ThisGrounder() {
   const GameState& g = G();
-  return {g.BallFielder, g.InfieldAlignment, g.SacrificeBuntOn == "Y", g.SuicideSqueezeOn == "Y"};
+  return {g.BallFielder, g.InfieldAlignment, g.SacrificeBuntOn == CallState::On, g.SuicideSqueezeOn == CallState::On};
 }
 
 // The two halvings of luck of a squeeze at the corners.

@@ -182,7 +182,7 @@ void ChargeTheThrowingError() {
   for (int slot = 1; slot <= kRunnerSlots; ++slot) {
     if (g.RunnerOnBase[Z(slot)] <= 0 || g.ResponsiblePitcher[Z(slot)] <= 0) continue;
     bool raise = false;
-    if (slot <= 2) raise = g.SacrificeBuntOn != "Y";
+    if (slot <= 2) raise = g.SacrificeBuntOn != CallState::On;
     else if (slot == 3) raise = g.InfieldAlignment != "HALFWAY" && g.InfieldAlignment != "NORMAL";
     else raise = g.ReachedOnError[Z(slot)] >= 1;
     if (raise) RaiseErrorMark(slot, kErrorBases);
@@ -192,7 +192,7 @@ void ChargeTheThrowingError() {
 void PlayTheInfieldSingle(bool attempted) {
   auto& g = G();
   WritePlateAppearanceResult("S");
-  g.PlayDescription = DescriptionName() + (g.SacrificeBuntOn == "Y" ? " bunted for a single" : " singled on the infield");
+  g.PlayDescription = DescriptionName() + (g.SacrificeBuntOn == CallState::On ? " bunted for a single" : " singled on the infield");
   g.SingleHitKind = "GROUNDER";
   if (!attempted) {
     const int r = R(10);

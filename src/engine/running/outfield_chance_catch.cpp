@@ -101,7 +101,7 @@ int ChooseDoubledOffBase() {
     case 90: base = 1; break;
     default: break;
   }
-  if (g.HitAndRunOn == "Y" && !Occupied(base)) {
+  if (g.HitAndRunOn == CallState::On && !Occupied(base)) {
     for (int k = 0; k < 5; ++k) {
       const int pick = R(3);
       if (Occupied(pick)) base = pick;
@@ -156,7 +156,7 @@ void TryForTheRunners() {
   if (g.Outs >= 3 || g.BasesOccupied.empty()) return;
   // The runner on third tags up unless a hit-and-run has him running.
   const int tag = R(10);
-  if (Occupied(3) && (tag <= 7 || g.HitAndRunOn != "Y")) {
+  if (Occupied(3) && (tag <= 7 || g.HitAndRunOn != CallState::On)) {
     ball_in_play::FlyDepth() = "S";
     seam::DecideFlyOutRunners();
     return;
@@ -171,7 +171,7 @@ void TryForTheRunners() {
   WriteDecisionLine(std::string(r <= 2 ? "fires to " : r <= 5 ? "to " : "throws to ") + BaseText(base),
                     kThrowCueBase + base);
   const int first = R(2), second = R(2);
-  const bool out = first == 1 || (g.HitAndRunOn == "Y" && second == 1);
+  const bool out = first == 1 || (g.HitAndRunOn == CallState::On && second == 1);
   AppendPlayLine("");
   if (out) RunnerDoubledOff(base, receiver);
   else RunnerBackInTime(base);

@@ -22,7 +22,7 @@ constexpr int kHoldPhrase[] = {0, 222, 223, 224};
 constexpr const char* kTo[] = {"", "to second", "to third", "home"};
 constexpr const char* kThrowTo[] = {"", "Throw to second", "Throw to third", "Throw home"};
 
-bool RunAndHit() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
+bool RunAndHit() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
 
 // The base value by the kind and strength of the hit.
 int BaseValue(int cb) {

@@ -189,7 +189,7 @@ void DecideRunBattedIn(int b, int x) {
       rbi = 0;
       g.RbiDespiteError = 0;
     }
-    if (g.SacrificeBuntOn == "Y" || bases == "123" || g.BallFielder == 1) rbi = 0;
+    if (g.SacrificeBuntOn == CallState::On || bases == "123" || g.BallFielder == 1) rbi = 0;
   }
 
   // R3

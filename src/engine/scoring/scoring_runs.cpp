@@ -78,7 +78,7 @@ constexpr NoteWording kBatterNotes[] = {
 std::string NoteText(const GameState& g, int runner, int runsOfPlay, bool& namesRunner) {
   const ResultCode& code = g.ResultCode;
   namesRunner = true;
-  if ((code == Strikeout && g.StealOn == "Y") || code == Steal) return "scored on a stolen base";
+  if ((code == Strikeout && g.StealOn == CallState::On) || code == Steal) return "scored on a stolen base";
   if (code == WildPitch) return "scored on a WP by " + Finder().PitcherName;
   if (code == Balk) return "scored on a balk by " + Finder().PitcherName;
   if (code == PassedBall)

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "league/corrections/corrections.h"
-#include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/stat_lines.h"

@@ -23,4 +23,8 @@ bool CorrectHomePark2010(records::PlayerRecord& p);
 
 }  // namespace corrections
 
+// Looks `CorrectionLookupName` and `CorrectionLookupKey` up in the home-park
+// list; result in `CorrectionLookupResult` (left as it was for a name not listed).
+void LookupPlayerCorrectionValue();
+
 }  // namespace halvar::league

@@ -11,9 +11,9 @@
 #include "league/corrections/corrections.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
-#include "league/loader/load_services_later.h"
 #include "league/files/team_slots.h"
 #include "league/ratings/pitching.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 
@@ -99,7 +99,7 @@ void EstimatePitcherIntentionalWalks(records::PlayerRecord& p) {
 
 // 4. A pitcher without a durability rating gets one from his statistics.
 void RatePitcherDurability(const records::PlayerRecord& p) {
-  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0) ComputePlayerUsageLimits();
+  if (p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Durability) == 0) DerivePlayerDurability();
 }
 
 // 5. Chances at pitcher with no games there: the games are his games pitched.

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -80,12 +82,22 @@ const std::string* KeptFileBytes(KeptFileCopy& kept, const fs::path& path, bool 
   return &kept.bytes;
 }
 
+bool InSeasonsFolder(const fs::path& path) {
+  std::error_code ec;
+  const fs::path seasons = platform::HostPath(SeasonsFolderPath());
+  return fs::equivalent(path.parent_path(), seasons, ec) && !ec;
+}
+
 bool ReadOrCreate(const fs::path& path, std::string& contents) {
   if (platform::FileExists(path)) return platform::ReadWholeFileInto(path, contents);
   std::error_code ec;
   if (fs::exists(path, ec) || ec) return false;
   // A missing folder (no league chosen) is not made here: the file cannot be opened.
   if (!fs::is_directory(path.parent_path(), ec)) return false;
+  if (InSeasonsFolder(path)) {
+    contents.clear();
+    return true;
+  }
   if (!platform::TouchFile(path)) return false;
   contents.clear();
   return true;
@@ -208,9 +220,22 @@ std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& 
   return std::nullopt;
 }
 
+namespace {
+// The file's bytes on the disk, past any change the file layer holds staged.
+std::optional<std::string> BytesOnDisk(const fs::path& host) {
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+}  // namespace
+
 bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::string& before, const std::string& after,
                      LoadChange change, std::string_view repairs) {
   if (after == before) return true;
+  if (before.empty() && !platform::FileExists(file.host) && InSeasonsFolder(file.host)) return true;
   const bool fresh = League().files.FreshFiles.count(file.host.string()) > 0;
   const bool repair = change == LoadChange::Repair && !fresh;
   const bool keep = repair && !before.empty();
@@ -220,7 +245,10 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
   if (keep && earlier != kept.end() && platform::FileExists(earlier->second.host)) {
     copy = earlier->second;
   } else if (keep) {
-    copy = KeepCopyBeside(file, before);
+    // The copy is the file as the disk holds it: what the run staged before the
+    // repair (the day's postings, the upkeep) is not the user's file as it was.
+    const std::optional<std::string> onDisk = BytesOnDisk(file.host);
+    copy = KeepCopyBeside(file, onDisk && !onDisk->empty() ? *onDisk : before);
     if (copy) kept[file.host.string()] = *copy;
     if (!copy) {
       ReportDamaged(file.windowsPath, "The " + std::string(what) + " " + file.windowsPath +

@@ -26,6 +26,11 @@ struct FilePath {
 // `name` inside `folder` (a Windows-form folder, with or without its final backslash).
 FilePath InFolder(std::string_view folder, std::string_view name);
 
+// Whether `path` lies in the seasons folder itself. That folder holds the
+// leagues and is none: with no league installed yet (a fresh data root) it is
+// the one open, and no league file is made in it.
+bool InSeasonsFolder(const std::filesystem::path& path);
+
 // The whole file. A missing file is created empty (as a random-access open would)
 // when its folder exists; nullopt when the folder is missing or the file cannot be read.
 std::optional<std::string> ReadOrCreate(const std::filesystem::path& path);

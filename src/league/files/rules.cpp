@@ -124,7 +124,7 @@ bool ReadRulesFile(const std::string& windowsPath, LeagueRulesRecord& out, std::
     why = "it is not a file";
     return false;
   }
-  if (!platform::FileExists(host)) platform::TouchFile(host);
+  if (!platform::FileExists(host) && !leaguefile::InSeasonsFolder(host)) platform::TouchFile(host);
   std::optional<std::string> contents =
       platform::FileExists(host) ? platform::ReadWholeFile(host) : std::optional<std::string>(std::string{});
   if (!contents) {

@@ -96,7 +96,7 @@ void CheckPlayerRatings() {
   const std::string path = PlayerFilePath();
   auto host = platform::HostPath(path);
   // A missing player file is created empty, as the league's other files are.
-  if (!platform::FileExists(host) && !platform::TouchFile(host)) return;
+  if (!platform::FileExists(host) && (leaguefile::InSeasonsFolder(host) || !platform::TouchFile(host))) return;
   // Files too small or too large for the check are measured, not read.
   std::int32_t n = CountPlayers(platform::FileLength(host));
   if (n <= 3 || n > 3000) {

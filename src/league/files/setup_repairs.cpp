@@ -119,7 +119,7 @@ void EarlyRepairs(GameSetupRecord& r) {
     r.Set(RosterColumnsB, 1, 1);
   }
   if (Due(r, GameScreenMarker17173, 99)) {
-    r.Set(GameSetupHeadToHeadSetting, 1);
+    r.Set(AutoShowBoxAfterGame, 1);
     SetRange(r, GameScreenSettings17097, 0, 2, 0);
     r.Set(GameDisplaySetting17136, 0);
   }
@@ -150,6 +150,72 @@ void EarlyRepairs(GameSetupRecord& r) {
 bool IsSane(const GameSetupRecord& r) {
   return r.Get(LeaderBoardSet) <= 3 && r.Get(PlayerPhotoSize) <= 9 && r.Get(OpeningFontSize) <= 32 &&
          r.Get(PhotoBorderStyle) < 10;
+}
+
+// The game preferences' values in a new setup that the list above leaves to
+// the marked defaults: a reset of a record that still holds its marks must
+// bring them back too.
+void GamePreferenceDefaults(GameSetupRecord& r) {
+  r.Set(StatBoxSize, 2);
+  r.Set(PlayCallBoxType, 0);
+  r.Set(PlayCallBoxSize, 3);
+  r.Set(FullScreenPlayByPlaySize, 2);
+  r.Set(ScoreboardNameChoices, 1, 0);
+  r.Set(ScoreboardNameChoices, 2, 1);
+  r.Set(MainPhotoSize, 2);
+  for (auto icon : {TeamUniformPhoto, ShowManagerPhoto, GreatPoorPlayIcon, EjectionIcon, InjuryIcon}) r.Set(icon, 1);
+  for (auto shown : {ShowOnDeckHitter, ShowPitchType, ShowCurrentWeather, ShowUsagePenalty, ShowMilestoneBanner}) r.Set(shown, 1);
+  r.Set(PauseEachInningSpectator, 0);
+  SetRange(r, PostPlayPopups, 0, 15, 0);
+  for (std::size_t i : {1, 2, 3, 6, 7}) r.Set(PostPlayPopups, i, 1);
+  r.Set(GenericPhotoIfMissing, 1);
+  r.Set(UniformInsteadOfPhoto, 0);
+  r.Set(FieldLabelUniformNumber, 0);
+  r.Set(FielderFontBold, 0);
+  r.Set(PlayerLabelFontSize, 0);
+  r.Set(ChalkboardSize, 0);
+  r.Set(ChalkboardIconPosition, 0);
+  r.Set(ChalkboardIconInitials, 0);
+  r.Set(ChalkboardIconRating, 1);
+  r.Set(ChalkboardIconUniformNumber, 0);
+  r.Set(ChalkboardCircle, 1);
+  r.Set(ChalkboardSquare, 0);
+  r.Set(LimitVideoExtras, 0);
+  r.Set(Volume4, 100);
+  r.Set(SeventhInningStretch, 1);
+  r.Set(NationalAnthem, 1);
+  r.Set(UseNarrator, 1);
+  r.Set(NarratorVoice, 0);
+  r.Set(NarratorSpeed, 10);
+  r.Set(NarratorVolume, 50);
+  r.Set(BatterAnnouncements, 1);
+  r.Set(PitcherAnnouncements, 1);
+  r.Set(PinchHitterAnnouncements, 0);
+  r.Set(PinchRunnerAnnouncements, 0);
+  for (auto spoken : {NarratorFullPlayByPlay, NarratorPlaySynopsis, NarratorInningRecap, NarratorPregame}) r.Set(spoken, 0);
+  r.Set(NarratorPostgame, 1);
+  r.Set(GameStartComments, 1);
+  r.Set(BoxStyle, 1);
+  r.Set(AutoShowBoxAfterGame, 1);
+  r.Set(BoxColorScheme, 0);
+  r.Set(PrintMainBox, 1);
+  r.Set(PrintScoreSheet, 0);
+  r.Set(PrintPlayByPlay, 0);
+  r.Set(PrintGameRecap, 0);
+  r.Set(BoxOutfieldAssists, 1);
+  r.Set(BoxStealsOff, 1);
+  r.Set(BoxGreatPlays, 1);
+  r.Set(BoxPickoffs, 1);
+  r.Set(HighlightDivisionLeaders, 0);
+  r.Set(HighlightLeagueLeaders, 0);
+  r.Set(ReverseDivisionOrder, 1);
+  SetGridColors(r);
+  r.Set(OpeningScreen, 2);
+  r.Set(ComputerManagesBothOffenses, 0);
+  r.Set(ComputerManagesBothDefenses, 0);
+  r.Set(NotifyComputerLineupChanges, 0);
+  r.Set(ShowPitchSpeed, 1);
+  r.Set(PhraseFileName, "BasePbp.BBp");
 }
 
 void FirstStartDefaults(GameSetupRecord& r) {
@@ -184,12 +250,12 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(ShowPitchSpeed, 1);
   r.Set(ComputerGameSpeed, 0);
   r.Set(ShowChalkboard, 1);
-  r.Set(ChalkboardSetting, 80);
+  r.Set(VideoSpeed, 80);
   r.Set(ComputerBaseCoach, 0);
-  r.Set(ScoreboardColor, 16777215);
-  r.Set(ScoreboardTextColor, 0);
-  r.Set(PlayByPlayLabelColor1, 0);
-  r.Set(PlayByPlayLabelColor2, 16777215);
+  r.Set(ScoreboardForeColor, 16777215);
+  r.Set(ScoreboardBackColor, 0);
+  r.Set(PlayByPlayForeColor, 0);
+  r.Set(PlayByPlayBackColor, 16777215);
   r.Set(PlayByPlayFontSize, 3);
   {
     const int colors[] = {0, 16777215, 16777215, 0};
@@ -206,10 +272,10 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(BoxHomeRunHitOff, 1);
   r.Set(BoxBatterLobSummary, 0);
   r.Set(BoxBatterRbiTotals, 1);
-  r.Set(BoxCategoryChoice, 0);
+  r.Set(PlayerLabelFontSize, 0);
   r.Set(NoComputerSubs, 0);
   r.Set(HomeRunDistanceInPlayByPlay, 1);
-  r.Set(BoxExtraBaseHits, 0);
+  r.Set(BoxExtraBaseHits, 1);
   r.Set(FirstStartSetting14951, 0);
   r.Set(ComputerBaseStealing, 0);
   r.Set(ResultBias, 0);
@@ -299,7 +365,7 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(FirstStartSetting16831, 0);
   r.Set(SoundEffectsOn, 1);
   r.Set(FirstStartSetting16833, 0);
-  r.Set(MainWindowColor, 192);
+  r.Set(MainWindowColor, 128);
   r.Set(FirstStartSetting16838, 0);
   r.Set(StartingPitcherGameScore, 1);
   r.Set(PreferencesSetting16843, 0);
@@ -324,6 +390,7 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(BoxBattingOps, 0);
   r.Set(FieldLabelPosition, 0);
   r.Set(BoxReportStyle, 0);
+  GamePreferenceDefaults(r);
 }
 
 void LateRepairs(GameSetupRecord& r) {
@@ -339,7 +406,7 @@ void LateRepairs(GameSetupRecord& r) {
   if (r.Get(PinchHitterAnnouncements) >= 2) r.Set(PinchHitterAnnouncements, 0);
   if (Due(r, ComputerSpeedMarker, 99)) r.Set(ComputerGameSpeed, 0);
   if (Due(r, PhraseFileMarker, 99)) r.Set(PhraseFileName, "BasePbp.BBp");
-  if (Due(r, ReportSettingMarker17165, 99)) r.Set(ReportSetting17166, 0);
+  if (Due(r, ReportSettingMarker17165, 99)) r.Set(PrintGameRecap, 0);
   if (Due(r, UniformPhotoMarker, 99)) r.Set(UniformInsteadOfPhoto, 0);
   if (Due(r, UniformNumberLabelMarker, 99)) {
     r.Set(FieldLabelUniformNumber, 0);
@@ -393,9 +460,9 @@ void LateRepairs(GameSetupRecord& r) {
     r.Set(ComputerManagesBothOffenses, 0);
   }
   if (Due(r, BoxDefaultsMarker, 111)) {
-    r.Set(ReportSetting17039, 1);
-    r.Set(ReportSetting17040, 0);
-    r.Set(ReportSetting17041, 0);
+    r.Set(PrintMainBox, 1);
+    r.Set(PrintScoreSheet, 0);
+    r.Set(PrintPlayByPlay, 0);
     r.Set(BoxExtraBaseHits, 1);
     r.Set(BoxBatterLobSummary, 0);
     r.Set(BoxHomeRunsAllowed, 1);

@@ -6,6 +6,7 @@
 
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -149,7 +150,7 @@ void SetEmergencyPitchCounts() {
     d.DailyForm[s][i] = r == 1 ? 0 : r <= 3 ? -2 : -1;
     d.EmergencyOnly[s][i] = 1;
     if (d.UsageSeasonGames[s][i] < 30) d.UsageSeasonGames[s][i] = 30;
-    d.PitchesPerBatter[s][i] = d.PitchCountFigure(p, slot, 3);
+    d.PitchesPerBatter[s][i] = PitchCountFigure(p, slot, 3);
 
     // Batters per outing; a starter's counts 7 batters for each relief game.
     const double G = rec.Pitching(1).Get(pl::Games), GS = rec.Pitching(1).Get(pl::GamesStarted);

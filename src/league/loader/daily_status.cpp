@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "league/loader/daily_checks.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/loader/shared_club_dates.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/lineup_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::league {
 namespace {
@@ -21,11 +21,6 @@ namespace pc = records::pitch_count;
 namespace pl = records::pitching_line;
 namespace bl = records::batting_line;
 namespace sg = records::schedule_game;
-
-DailyStatusState& Instance() {
-  static DailyStatusState state;
-  return state;
-}
 
 // Days of a month with no leap years; month 0 (before January) counts 30.
 int MonthLength(int month) {
@@ -91,10 +86,6 @@ bool NamedDailyStarter(int team, int player, int month, int day) {
 }
 
 }  // namespace
-
-DailyStatusState& DailyStatus() { return Instance(); }
-
-void ResetDailyStatus() { Instance() = DailyStatusState{}; }
 
 bool IsDailyPitcher(int slot, int player) {
   if (slot < 0 || slot >= kExtraSlots || player < 1 || player > kRosterPlaceCount) return false;
@@ -220,7 +211,7 @@ void UpdateDailyRosterStatus() {
     e.Year = rec.Get(pr::Year);
     e.League = rec.Get(pr::League);
     e.SG = d.UsageSeasonGames[s][i];
-    e.PPB = d.PitchCountFigure(p, slot, 3);
+    e.PPB = PitchCountFigure(p, slot, 3);
     e.AlternateReality = alternateReality;
     e.PlayoffGame = playoffGame;
     e.GameInProgress = inProgress;
@@ -278,9 +269,5 @@ void UpdateDailyRosterStatus() {
   ApplyDailyPlayerChecks();
   SetEmergencyPitchCounts();
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"daily status", &ResetDailyStatus};
-}  // namespace
 
 }  // namespace halvar::league

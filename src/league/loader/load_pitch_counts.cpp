@@ -18,10 +18,10 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/scores_basis.h"
-#include "league/loader/load_services_later.h"
 #include "league/loader/pitch_count_figures.h"
 #include "league/loader/shared_club_dates.h"
 #include "league/loader/team_load_stages.h"
+#include "league/ratings/season_usage.h"
 #include "platform/kept_check.h"
 #include "platform/state_reset.h"
 
@@ -341,7 +341,7 @@ bool FinishDailyStatusStage() {
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     if (!OwnPlayer(players[At(k)], n)) continue;
     select(k);
-    ComputePlayerUsageLimits();
+    DerivePlayerDurability();
   }
   select(s.PlayerIndex);
   SetPitchCountData();

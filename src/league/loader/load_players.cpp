@@ -13,6 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/corrections/home_parks.h"
 #include "league/corrections/load_correction_data.h"
 #include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"

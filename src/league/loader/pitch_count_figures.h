@@ -27,6 +27,13 @@ struct PitchCountFiguresState {
 PitchCountFiguresState& PitchCountFigures();
 void ResetPitchCountFigures();
 
+// A pitcher's pitches per batter faced of the team load's figures (split
+// `set`: 1 against left-handers, 2 right-handers, 3 both).
+inline double& PitchCountFigure(int player, int slot, int set) {
+  return PitchCountFigures().PitcherPitchesPerPA[static_cast<std::size_t>(set)][static_cast<std::size_t>(slot)]
+                                                [static_cast<std::size_t>(player)];
+}
+
 // Players 1 to 100 of team slot `TeamSlot` (0..3; the tables hold no other
 // slot, so another writes nothing): the four figures of splits 1 to 3.
 // Leaves PlayerIndex at 101 and SideIndex at 4, as its loops do.

@@ -180,7 +180,5 @@ void GetHistoricTeamCode();
 void ValidatePlayerRatings();
 // Rebuilds the player's real split lines from his real totals.
 void EstimatePlayerSplits();
-// Looks `CorrectionLookupName` and `CorrectionLookupKey` up; result in `CorrectionLookupResult`.
-void LookupPlayerCorrectionValue();
 
 }  // namespace halvar::league

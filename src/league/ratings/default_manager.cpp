@@ -1,9 +1,7 @@
 // Default strategy settings and the era code of a club's manager.
 #include "league/ratings/default_manager.h"
 
-#include "league/ratings/default_manager_dialog.h"
 #include "league/files/league_state.h"
-#include "league/ratings/saved_lineups.h"
 #include "league/files/team_slots.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -55,11 +53,6 @@ void SetEraStrategyDefaults() {
   const std::uint8_t code = EraCodeForYear(club.year);
   club.manager->Set(mgr::StrategyEra, code);
   club.manager->Set(mgr::SecondStrategyEra, code);
-}
-
-void ResetDefaultManagers() {
-  ResetSavedLineupState();
-  ResetDefaultManagerWindow();
 }
 
 }  // namespace halvar::league

@@ -1,6 +1,4 @@
-// The default manager of a club: its strategy settings and era code, and the
-// one reset of every default-manager table (preferences, charts, usage,
-// saved lineups, the default-manager window).
+// The default manager of a club: its strategy settings and era code.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +41,5 @@ constexpr std::uint8_t EraCodeForYear(int year) {
   if (year < 1980) return 2;
   return 3;
 }
-
-// Every table of the default-manager module back to a fresh start (tests,
-// and a program that starts over).
-void ResetDefaultManagers();
 
 }  // namespace halvar::league

@@ -1,7 +1,7 @@
 // The club a depth chart is built for.
 #include "league/ratings/depth_charts_club.h"
 
-#include "league/loader/daily_status.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"

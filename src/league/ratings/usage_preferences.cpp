@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "league/loader/daily_status.h"
+#include "league/files/daily_status_state.h"
 #include "league/ratings/default_manager_stat_lines.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"

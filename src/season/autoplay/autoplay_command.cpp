@@ -112,10 +112,13 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   a.Seeded = seed.has_value();
   a.Seed = seed.value_or(0);
   a.InterruptRequested = 0;
+  // A stop asked by a service manager or `kill` ends as cleanly as Ctrl-C.
   const auto previous = std::signal(SIGINT, OnInterrupt);
+  const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
   ProgressLine line;
   const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); });
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
+  std::signal(SIGTERM, previousTerm == SIG_ERR ? SIG_DFL : previousTerm);
   line.End();
   if (report.gamesToPlay == 0 && !report.failed) {
     std::fprintf(stderr, "halvar-sim: autoplay: nothing to play: %s\n", NothingToPlayReason(request).c_str());

@@ -141,11 +141,19 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
     count(step);
     if (step == StepResult::Refused) break;
   }
-  if (!EndPostingBatch()) report.failed = true;
+  // A run that found a file of the league damaged on its way, and posted no
+  // game, writes nothing at all: its marks and upkeep are dropped with it.
+  const bool writeNothing =
+      report.gamesPlayed == 0 && !league::League().files.DamagedFiles.empty();
+  if (writeNothing) DropPostingBatch();
+  else if (!EndPostingBatch()) report.failed = true;
   // Games a failed commit undid were played but are posted nowhere.
   report.gamesPlayed -= static_cast<int>(BatchedGamesUndone() - undoneBefore);
   // What is still marked is left for the next run.
-  if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn == "Y") UnmarkAllGames();
+  if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn == "Y") {
+    if (writeNothing) UnmarkAllGamesInMemory();
+    else UnmarkAllGames();
+  }
   a.AutoplayOn = "N";
   a.CalledFromTimer = "N";
   league::Game().GameInProgress = "N";

@@ -87,9 +87,13 @@ bool RecomputeGamesMarked() {
   return any;
 }
 
-void UnmarkAllGames() {
+void UnmarkAllGamesInMemory() {
   for (int i = 1; i <= Schedule().ScheduleCount; ++i)
     if (GameStatus(i) == kMarked) SetGameStatus(i, kUnplayed);
+}
+
+void UnmarkAllGames() {
+  UnmarkAllGamesInMemory();
   league::SaveSchedule();
 }
 

@@ -32,6 +32,8 @@ bool RecomputeGamesMarked();
 // Every "N" back to "U", then the schedule is saved (Pause, Cancel, Exit, the
 // close request and an interrupted headless run).
 void UnmarkAllGames();
+// The same with nothing saved: for a run that must write nothing.
+void UnmarkAllGamesInMemory();
 
 // --- play commands -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <new>
 #include <type_traits>
@@ -60,6 +61,7 @@ template <class R>
 struct BySide {
   std::array<R, 2> records;
   R& operator[](std::size_t side) { return records[side - 1]; }
+  const R& operator[](std::size_t side) const { return records[side - 1]; }
 };
 struct BoxImage {
   records::BoxSummaryRecord BoxSummary;
@@ -573,39 +575,72 @@ static_assert(std::is_aggregate_v<BoxImage> && std::is_trivially_copyable_v<BoxI
 
 void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { StoreLines(box, lines); }
 
-BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
+namespace {
+
+// The six records of the game in memory, built in `bytes` apart from the
+// buffers. The report file gets the scorecard only when `reportFile` is set.
+BoxImage* BuildBoxImage(std::string& bytes, BoxDecisionSides sides, bool reportFile) {
   auto& box = Box();
-  box.BoxSaveInProgress = 1;
   // Asked once for the box score and the store: neither adds a figure of the game.
   const GamePlaces places = PlacesWithGameFigures();
-  const auto lines = BoxScoreLines(box.Preferences, false, places);
+  const auto lines = BoxScoreLines(CurrentBoxPreferences(), false, places);
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
   // Its records are zeroed once by their own initial values.
-  std::string bytes;
   BoxImage* fresh = FreshBoxImage(bytes);
   StoreLines(*fresh, lines);
-  // The scorecard closes the pitchers' exit texts before they are stored.
-  WriteReportFile(ScorecardLines());
+  // The scorecard closes the pitchers' exit texts before they are stored,
+  // whether or not it goes to the report file.
+  const auto card = ScorecardLines();
+  if (reportFile) WriteReportFile(card);
   StoreGame(*fresh, box.GameYear, box.BoxReportCaption, places);
   StoreDecisions(*fresh, sides);
+  return fresh;
+}
+
+void TakeImage(const BoxImage& image) {
+  auto& box = Box();
+  box.BoxSummary = image.BoxSummary;
+  box.BoxHeader = image.BoxHeader;
+  for (std::size_t side = 1; side <= 2; ++side) {
+    box.BoxTeams[side] = image.BoxTeams[side];
+    box.BoxPlayLog[side] = image.BoxPlayLog[side];
+  }
+}
+
+}  // namespace
+
+BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
+  auto& box = Box();
+  box.BoxSaveInProgress = 1;
+  std::string bytes;
+  BoxImage* fresh = BuildBoxImage(bytes, sides, true);
   BoxSaveResult result;
   // The buffers take the box only once it is written; the image is theirs
   // to copy before the file layer takes the bytes.
-  result.ok = WriteBoxFileImage(name, std::move(bytes), [&](std::string_view) {
-    box.BoxSummary = fresh->BoxSummary;
-    box.BoxHeader = fresh->BoxHeader;
-    for (std::size_t side = 1; side <= 2; ++side) {
-      box.BoxTeams[side] = fresh->BoxTeams[side];
-      box.BoxPlayLog[side] = fresh->BoxPlayLog[side];
-    }
-  });
+  result.ok = WriteBoxFileImage(name, std::move(bytes), [&](std::string_view) { TakeImage(*fresh); });
   if (!result.ok) {
     result.message = "The box file " + BoxFileWindowsPath(name) + " could not be written.";
   }
   box.BoxSaveInProgress = 0;
   return result;
+}
+
+std::string GameBoxImage() {
+  auto& box = Box();
+  box.BoxSaveInProgress = 1;
+  std::string bytes;
+  BuildBoxImage(bytes, {}, false);
+  box.BoxSaveInProgress = 0;
+  return bytes;
+}
+
+void TakeBoxImage(std::string_view image) {
+  if (image.size() != sizeof(BoxImage)) return;
+  auto copy = std::make_unique<BoxImage>();
+  std::memcpy(static_cast<void*>(copy.get()), image.data(), sizeof(BoxImage));
+  TakeImage(*copy);
 }
 
 BoxSaveResult WriteBoxFileOfGame(int gameNumber, BoxDecisionSides sides) {

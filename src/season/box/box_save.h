@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_state.h"
@@ -26,6 +27,13 @@ struct BoxSaveResult {
 // the six records (emptied first, so nothing of an earlier box stays) and
 // replaces the box file `name` whole. Nothing on disk changes on a failure.
 BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides = {});
+
+// The six records of the game in memory as a box file lays them (180000
+// bytes), built apart from the buffers and writing no report file: a saved
+// game in progress is stored without a box score shown.
+std::string GameBoxImage();
+// The buffers take the records of an image laid out as a box file.
+void TakeBoxImage(std::string_view image);
 
 // The box score's lines into records 1 and 2: 150 kept in record 2, the
 // first 80 in record 1; a longer report keeps 149 and a last line saying so.

@@ -13,6 +13,7 @@
 #include "league/files/league_state.h"
 #include "engine/scoring/scoring.h"
 #include "league/files/team_slots.h"
+#include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "season/box/box_notes.h"
 #include "season/box/game_places.h"
@@ -402,6 +403,26 @@ std::string DecisionMarks(int side, int p) {
   return marks;
 }
 
+// The pitcher's estimated pitch count for the day and for this game (the
+// count set for the game in brackets) in 10 columns, a blank, and his form of
+// the day ("--", " -", " +", "++"; two blanks on a normal day). A short-rest
+// mark would follow the brackets; no pitcher is marked so yet, so a blank stands.
+std::string EpcAndStuff(int side, int p) {
+  const auto& daily = league::DailyStatus();
+  const std::string epc = std::to_string(daily.PermanentEPC[Z(side)][Z(p)]) + "(" +
+                          std::to_string(daily.GameEPC[Z(side)][Z(p)]) + ") ";
+  std::string out = RightAligned(epc, 10);
+  out += ' ';
+  switch (daily.DailyForm[Z(side)][Z(p)]) {
+    case -2: out += "--"; break;
+    case -1: out += " -"; break;
+    case 1: out += " +"; break;
+    case 2: out += "++"; break;
+    default: out += "  "; break;
+  }
+  return out;
+}
+
 bool TookPart(int side, int p) {
   auto& g = engine::TheGame();
   const auto& r = Player(side, p);
@@ -461,6 +482,7 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
       }
       line += ' ';
       AddThreeCount(line, game.Get(pl::BattersFaced));
+      if (g.GameOver == "Y" && pref.EpcStuff) line += EpcAndStuff(side, p);
       if (pref.GameScore) {
         if (v == 1 || game.Get(pl::GamesStarted) == 1)
           AddNumberRight(line, GameScore(o, strikeouts, hits, walks, game.Get(pl::EarnedRuns), game.Get(pl::RunsAllowed)),
@@ -652,7 +674,7 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact,
 
 bool WriteBoxScore() {
   auto& box = Box();
-  return WriteReportFile(BoxScoreLines(box.Preferences, box.CompactBoxScore == 1));
+  return WriteReportFile(BoxScoreLines(CurrentBoxPreferences(), box.CompactBoxScore == 1));
 }
 
 }  // namespace halvar::season

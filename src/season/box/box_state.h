@@ -12,6 +12,7 @@
 #include "records/box_play_log_record.h"
 #include "records/box_summary_record.h"
 #include "records/box_team_record.h"
+#include "records/game_setup_record.h"
 
 namespace halvar::season {
 
@@ -43,13 +44,18 @@ struct BoxPreferences {
   bool PlayByPlay = false;  // and by its play-by-play
 };  // lines kept of a stored game's scorecard and play-by-play
 
+// The box score's choices as the game preferences `setup` holds them; a setup
+// without its first-start defaults (none was loaded) gives the choices above.
+BoxPreferences BoxPreferencesOf(const records::GameSetupRecord& setup);
+// Those of the program setup.
+BoxPreferences CurrentBoxPreferences();
+
 struct BoxState {
   records::BoxSummaryRecord BoxSummary;                 // record 1
   records::BoxHeaderRecord BoxHeader;                   // record 2
   std::array<records::BoxTeamRecord, 3> BoxTeams{};     // records 3 and 4 as sides 1 and 2
   std::array<records::BoxPlayLogRecord, 3> BoxPlayLog{};  // records 5 and 6 as elements 1 and 2
 
-  BoxPreferences Preferences;
   std::int32_t CompactBoxScore = 0;    // 1: the batting columns stop after W K
   std::int32_t BoxWriterActive = 0;    // 1 while the box score is written
   std::int32_t BoxSaveInProgress = 0;  // 1 while SaveBoxScore runs

@@ -129,7 +129,7 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
     case StoredReport::BoxScore: {
       report.lines = StoredBoxLines(read.complete);
       if (read.complete) {
-        const auto& pref = box.Preferences;
+        const BoxPreferences pref = CurrentBoxPreferences();
         if (pref.Scoresheet) {
           report.lines.insert(report.lines.end(), 3, "");
           const auto card = Kept(ScorecardLines());

@@ -32,6 +32,16 @@ std::string Field(std::string text, std::size_t width) {
   return text;
 }
 
+// A pitcher line as stored, its blanks kept; one never written (a game with
+// no save) holds NULs, which would end a printed line there, and shows blank.
+std::string PitcherLine(const records::GameScoreRecord& game, std::size_t k) {
+  std::string text = game.Get(gs::PitcherLines, k);
+  const std::size_t width = text.size();
+  text.resize(std::min(width, text.find('\0')));
+  text.resize(width, ' ');
+  return text;
+}
+
 using PairTable = std::array<std::array<int, kTeams + 1>, kTeams + 1>;
 
 bool GroupEnd(int t) { return t % 10 == 0 && t >= 10 && t <= 70; }
@@ -80,9 +90,9 @@ VersusGameLogs BuildVersusGameLogs(std::span<const records::GameScoreRecord> sco
         innings != 9 ? std::to_string(innings) + " Inn " : "",
         City(v) + WithBlank(vr),
         City(h) + WithBlank(hr),
-        game.Get(gs::PitcherLines, 1),
-        game.Get(gs::PitcherLines, 2),
-        game.Get(gs::PitcherLines, 3),
+        PitcherLine(game, 1),
+        PitcherLine(game, 2),
+        PitcherLine(game, 3),
         City(v) + WithBlank(wins[Z(v)][Z(h)]) + " " + City(h) + WithBlank(wins[Z(h)][Z(v)]),
     });
     logs.boxNames.push_back(platform::Trim(game.Get(gs::BoxFileName)));
@@ -116,7 +126,7 @@ VersusGameLogs BuildVersusGameLogs(std::span<const records::GameScoreRecord> sco
   return logs;
 }
 
-std::vector<std::string> VersusGameLogsReport(const VersusGameLogs& logs) {
+std::vector<std::string> VersusGameLogsReport(const VersusGameLogs& logs, bool wholeSeries) {
   std::vector<std::string> lines;
   for (const auto& row : logs.sums) {
     std::string line;
@@ -126,7 +136,8 @@ std::vector<std::string> VersusGameLogsReport(const VersusGameLogs& logs) {
   lines.push_back("");
   for (const auto& row : logs.games) {
     std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) line += Field(row[c], c == 0 ? 8 : 20);
+    for (std::size_t c = 0; c < row.size(); ++c)
+      line += wholeSeries && c + 1 == row.size() ? platform::LTrim(row[c]) : Field(row[c], c == 0 ? 8 : 20);
     lines.push_back(line);
   }
   return lines;
@@ -173,7 +184,7 @@ VersusTable BuildVersusTable() {
   return table;
 }
 
-std::vector<std::string> VersusTableReport() {
+std::vector<std::string> VersusTableReport(bool blocksWithClubs) {
   std::vector<std::string> lines{"Team Vs Team Report"};
   auto active = [](int t) { return Team(t).Get(tr::Active) == 1; };
   // A count of three digits is written whole rather than cut to two.
@@ -184,7 +195,13 @@ std::vector<std::string> VersusTableReport() {
     return text;
   };
   const std::array<std::array<int, 2>, 4> blocks = {{{1, 1}, {1, 41}, {41, 41}, {41, 1}}};
+  auto anyActive = [&](int from) {
+    for (int t = from; t < from + 40; ++t)
+      if (active(t)) return true;
+    return false;
+  };
   for (const auto& [rowsFrom, columnsFrom] : blocks) {
+    if (blocksWithClubs && (!anyActive(rowsFrom) || !anyActive(columnsFrom))) continue;
     std::string header(17, ' ');
     for (int c = columnsFrom; c < columnsFrom + 40; ++c) {
       if (active(c)) header += " " + Team(c).Get(tr::Abbreviation) + "  ";

@@ -28,8 +28,10 @@ struct VersusGameLogs {
 VersusGameLogs BuildVersusGameLogs(std::span<const records::GameScoreRecord> scores, int count,
                                    const std::vector<int>& listOrder, const std::vector<int>& teams, int mustInclude);
 
-// The sums, an empty line and the games, every cell in its field.
-std::vector<std::string> VersusGameLogsReport(const VersusGameLogs& logs);
+// The sums, an empty line and the games, every cell in its field; with
+// `wholeSeries`, a game's season series (the last cell, longer than its field
+// of 20) is written whole.
+std::vector<std::string> VersusGameLogsReport(const VersusGameLogs& logs, bool wholeSeries = false);
 
 struct VersusTable {
   std::vector<int> rowTeams;  // the club of each row and column; 0 for row 0 and the separators
@@ -41,7 +43,9 @@ struct VersusTable {
 // club this season, the groups of ten set apart.
 VersusTable BuildVersusTable();
 
-// "Team Vs Team Report" and its four blocks of forty clubs by forty.
-std::vector<std::string> VersusTableReport();
+// "Team Vs Team Report" and its four blocks of forty clubs by forty; with
+// `blocksWithClubs`, only the blocks with an active club among both their rows
+// and their columns (a league of forty clubs or fewer has one).
+std::vector<std::string> VersusTableReport(bool blocksWithClubs = false);
 
 }  // namespace halvar::season

@@ -3,7 +3,9 @@
 #include "season/posting/pitchers_of_record.h"
 
 #include <cstdlib>
+#include <string>
 
+#include "engine/core/result_codes.h"
 #include "formulas/random.h"
 #include "season/posting/posting_internal.h"
 
@@ -18,6 +20,7 @@ namespace {
 constexpr int kOutsForStarterWin = 15;
 constexpr int kBlowoutMargin = 4;       // runs beyond which a save is reviewed
 constexpr int kReviewedSaveOuts = 9;    // a save this long or longer is reviewed
+constexpr int kInningsOfALongSave = 3;  // a save by the innings left alone needs this many pitched
 
 int RunDifference() { return std::abs(G().RunsBySide[1] - G().RunsBySide[2]); }
 
@@ -110,6 +113,18 @@ void ReviewBlowoutSave() {
   g.SavePitcher = 0;
 }
 
+void TakeASaveTheRainCutShort(int side) {
+  engine::GameState& g = G();
+  const bool rainedOut =
+      g.ResultCode == engine::ResultCode::RainedOut || g.RainOutText.find("Rained Out") != std::string::npos;
+  if (!rainedOut || g.SavePitcher <= 0 || g.SaveByInningsLeft != 1) return;
+  if (PitcherGame(side, g.SavePitcher).outs >= kInningsOfALongSave * 3) return;
+  // He finished the game: there is no lead he held for another pitcher either.
+  if (LeagueGame() && SlotPlayer(side, g.SavePitcher))
+    Player(side, g.SavePitcher).Pitching(records::stat_set::kGame).Set(pl::Holds, 0);
+  g.SavePitcher = 0;
+}
+
 void SettlePitchersSecondPass() {
   engine::GameState& g = G();
   if (g.SavePitcher == g.WinningPitcher) g.SavePitcher = 0;
@@ -133,6 +148,7 @@ void SettlePitchersSecondPass() {
     g.WinningPitcher = chosen != 0 ? chosen : PitcherUsed(side, 2);
   }
   if (g.SavePitcher > 0 && Finisher(side) != 0 && Finisher(side) != g.SavePitcher) g.SavePitcher = Finisher(side);
+  TakeASaveTheRainCutShort(side);
   // The finisher may be the winner himself: a win is never also a save.
   if (g.SavePitcher == g.WinningPitcher) g.SavePitcher = 0;
   g.WinningPitcher = SidePitcher(side, g.WinningPitcher);

@@ -17,6 +17,11 @@ void SettlePitchersFirstPass();
 // runs, with a random margin.
 void ReviewBlowoutSave();
 
+// A save of a game the rain called: the pitcher who came in with nothing but
+// the innings left to make it a save situation keeps it only when he pitched
+// three innings; otherwise it is no save (and no hold). Part of the second pass.
+void TakeASaveTheRainCutShort(int side);
+
 // Second pass: the sides from the score, a starter short of 15 outs replaced by
 // a reliever who got an out, and the save moved to the pitcher who finished.
 // In a tie nobody holds a decision. The win, the loss and the save never name

@@ -175,7 +175,9 @@ bool GameReadyToPost() {
 
 void ClearSavedGame() {
   engine::GameState& g = G();
-  g.BoxFileName = engine::SavedGameName();
+  // The name the game's saves took (the next free one when another unfinished
+  // game of the pairing held its own), else the pairing's.
+  g.BoxFileName = g.SavedGameFile.empty() ? engine::SavedGameName() : g.SavedGameFile;
   const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, g.BoxFileName));
   if (!platform::FileExists(path)) return;
   if (!platform::WriteFileAtomically(path, ""))

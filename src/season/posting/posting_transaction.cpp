@@ -485,6 +485,15 @@ bool EndPostingBatch() {
   return CommitBatch();
 }
 
+void DropPostingBatch() {
+  TransactionState& t = T();
+  if (!t.batching) return;
+  if (t.open) Undo();
+  t.batching = false;
+  if (platform::FileTransactionOpen()) platform::AbortFileTransaction();
+  ClearBatch(t);
+}
+
 std::size_t BatchedGamesUndone() { return T().undone; }
 
 std::size_t GamesInPostingBatch() { return T().batched; }

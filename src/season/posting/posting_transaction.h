@@ -34,6 +34,9 @@ void BeginPostingBatch();
 bool CommitPostingBatch();
 // Commits, and posts game by game again.
 bool EndPostingBatch();
+// Drops what the batch staged since its last commit, and posts game by game
+// again: for a run that posted nothing since and found a file damaged.
+void DropPostingBatch();
 bool PostingBatchOn();
 // How many games of batches failed commits have undone since the start.
 std::size_t BatchedGamesUndone();

@@ -12,6 +12,7 @@
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
@@ -83,7 +84,15 @@ void AppendWonLostRecords() {
   const auto path = LeagueFile(wl::kFileName);
   platform::RecordFile file(path, wl::kRecordLength);
   if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + path.string() + " could not be opened");
-  const std::int64_t base = wl::RecordCount(file.Length());
+  // A file that does not end at a record's data is damaged: the game's two
+  // records would follow whatever is there, so the posting is refused.
+  const std::uint64_t length = file.Length();
+  const std::uint64_t rest = length % wl::kRecordLength;
+  if (rest != 0 && rest != wl::kSize)
+    throw std::runtime_error("the won-lost file " + path.string() + " is damaged: it ends inside record " +
+                             std::to_string(length / wl::kRecordLength + 1) + " (" + std::to_string(length) +
+                             " bytes), so the game's standings were not added to it");
+  const std::int64_t base = wl::RecordCount(length);
   for (int side = 1; side <= 2; ++side) {
     const auto& club = SideClub(side);
     records::WonLostRecord r;
@@ -156,7 +165,11 @@ void SaveGameFilm() {
     }
   }
   PostingState& s = S();
-  FilmFile film = ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay);
+  // A game saved while it was played has its film already: written on under
+  // the saves' name, not beside it as a second film.
+  FilmFile film = g.SavedFilmFile.empty() || !platform::IsPlainFileName(g.SavedFilmFile)
+                      ? ChooseFilmFile(league::Session().CurrentMonth, league::Session().CurrentDay)
+                      : FilmFile{g.SavedFilmFile, LeagueFile(g.SavedFilmFile)};
   s.FilmFileName = std::move(film.name);
   const std::filesystem::path& path = film.host;
   platform::RecordFile file(path, fe::kRecordLength);

@@ -38,6 +38,7 @@
 #include "reports/web_site.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/setup/preferences_window.h"
 #include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
@@ -196,6 +197,7 @@ void MainWindow::BuildMenus() {
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
+  Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });

@@ -170,7 +170,9 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     cursor.insertText(ToQt(printed.text), format);
   };
   if (forPrint) {
-    for (const auto& printed : reports::PrintedReport()) line(printed);
+    // A box score prints the sections the game preferences choose.
+    const auto sections = reports::BoxPrintOptionsOf(league::League().setup.GameSetup);
+    for (const auto& printed : reports::PrintedReport(sections)) line(printed);
     return;
   }
   // The screen shows the report's lines on their colours, headings as full-width bands.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +48,7 @@
 #include "reports/report_state.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
+#include "season/autoplay/fit_text.h"
 #include "season/autoplay/leaders_panel.h"
 #include "season/autoplay/league_filter.h"
 #include "season/autoplay/news_panel.h"
@@ -114,6 +116,43 @@ void ShowPicture(QLabel* label, const std::string& photo, season::GenericPicture
   label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// A cell's room past its text: the padding and grid line on each side.
+constexpr int kCellPadding = 12;
+
+// `text` (code page) as it fits `room` pixels in `font`: whole, or cut after a word.
+QString Fitted(const QFont& font, std::string_view text, int room) {
+  const QFontMetrics metrics(font);
+  return ToQt(season::FitAtWord(text, room, [&](std::string_view s) { return metrics.horizontalAdvance(ToQt(s)); }));
+}
+
+int TextWidth(const QFont& font, std::string_view text);
+
+// A tile's club and runs ("Philadelphia At 11", or the ticker's stars): the
+// runs stay whole, the club's name gives way.
+QString FittedTileName(const QFont& font, const std::string& name, int room) {
+  const std::size_t blank = name.rfind(' ');
+  const std::string runs = blank == std::string::npos ? "" : name.substr(blank + 1);
+  if (runs.empty() || runs.find_first_not_of("0123456789*") != std::string::npos || TextWidth(font, name) <= room)
+    return Fitted(font, name, room);
+  const std::string tail = " " + runs;
+  return Fitted(font, name.substr(0, blank), room - TextWidth(font, tail)) + ToQt(tail);
+}
+
+// The font of a grid's header, bold as its style sheet draws it.
+QFont HeaderFont(const QTableWidget* grid) {
+  QFont bold = grid->horizontalHeader()->font();
+  bold.setBold(true);
+  return bold;
+}
+
+int TextWidth(const QFont& font, std::string_view text) { return QFontMetrics(font).horizontalAdvance(ToQt(text)); }
+
+// The leaders' club and value columns: a club's code and the widest value.
+int LeaderCodeWidth(const QFont& font) { return TextWidth(font, "WWW") + kCellPadding; }
+int LeaderValueWidth(const QFont& font) {
+  return std::max(TextWidth(font, "0.000"), TextWidth(font, "9999")) + kCellPadding;
+}
+
 QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, const QString& name) {
   auto* grid = new QTableWidget(rows, columns, parent);
   grid->setObjectName(name);
@@ -125,6 +164,8 @@ QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, const QString& na
   grid->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #c0c0c0; }");
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Texts are fitted at a word before they are set; the grid cuts none of its own.
+  grid->setTextElideMode(Qt::ElideNone);
   return grid;
 }
 
@@ -138,7 +179,9 @@ void FillLeaderGrid(QTableWidget* grid, const std::string& header, const std::ve
                     bool dropZeros = false) {
   grid->clearContents();
   grid->setRowCount(ranks);
-  grid->setHorizontalHeaderLabels({ToQt(header), "", ""});
+  // A grid not yet laid out has no room to go by; it is filled again once shown.
+  const int room = grid->isVisible() ? grid->horizontalHeader()->sectionSize(0) - kCellPadding : 1 << 20;
+  grid->setHorizontalHeaderLabels({Fitted(HeaderFont(grid), header, room), "", ""});
   int r = 0;
   for (const auto& row : rows) {
     if (r >= ranks) break;
@@ -146,7 +189,7 @@ void FillLeaderGrid(QTableWidget* grid, const std::string& header, const std::ve
       ++r;
       continue;
     }
-    SetCell(grid, r, 0, row.name);
+    grid->setItem(r, 0, new QTableWidgetItem(Fitted(grid->font(), row.name, room)));
     SetCell(grid, r, 1, row.team);
     SetCell(grid, r, 2, row.value);
     ++r;
@@ -212,8 +255,8 @@ GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
 bool GameTileWidget::Show(const season::DayTile& t) {
   if (t == shown_) return false;
   shown_ = t;
-  visitorName->setText(ToQt(t.visitorName));
-  homeName->setText(ToQt(t.homeName));
+  visitorName->setText(FittedTileName(visitorName->font(), t.visitorName, visitorName->width()));
+  homeName->setText(FittedTileName(homeName->font(), t.homeName, homeName->width()));
   visitorName->setToolTip("  " + ToQt(t.visitorName) + "  ");
   homeName->setToolTip("  " + ToQt(t.homeName) + "  ");
   visitorRecord->setText(ToQt(t.visitorRecord));
@@ -464,13 +507,28 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
 void ScheduleWindow::BuildTabs() {
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("LeaderTab");
-  tabs_->setFixedWidth(420);
+  // Two grids side by side hold the longest heading whole: the tab is sized from the font.
+  int longest = 0;
+  {
+    auto* probe = MakeGrid(this, 1, 3, "");
+    const QFont bold = HeaderFont(probe);
+    for (int c = 0; c < season::kShownLeaderCategories; ++c)
+      longest = std::max(longest, TextWidth(bold, season::LeaderCategoryName(c)));
+    for (const char* team : {"Team Scoring", "Team Batting", "Team ERA"}) longest = std::max(longest, TextWidth(bold, team));
+    // A leader's name of eighteen letters or so fits beside the club and value.
+    longest = std::max(longest, QFontMetrics(probe->font()).averageCharWidth() * 18);
+    const int gridWidth =
+        longest + kCellPadding + LeaderCodeWidth(probe->font()) + LeaderValueWidth(probe->font()) + 2 * probe->frameWidth();
+    delete probe;
+    // Two grids, the layout's spacing and margins, the tab's frame.
+    tabs_->setFixedWidth(std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8));
+  }
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
     auto* g = leaderGrids_[Index(k)];
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    g->setColumnWidth(1, 40);
-    g->setColumnWidth(2, 50);
+    g->setColumnWidth(1, LeaderCodeWidth(g->font()));
+    g->setColumnWidth(2, LeaderValueWidth(g->font()));
     g->setFixedHeight(20 + 18 * rows);
     return g;
   };
@@ -564,9 +622,7 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
     grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
-    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, 36);
-    grid->setFixedWidth(220);
+    grid->setFixedWidth(220);  // till the league's names size it
     grid->hide();
     standings_[Index(d)] = grid;
     l->addWidget(grid);
@@ -785,15 +841,32 @@ void ScheduleWindow::PaintStandings() {
   for (int d = 1; d <= 8; ++d) standings_[Index(d)]->hide();
   std::size_t tallest = 0;
   for (const auto& division : panel.divisions) tallest = std::max(tallest, division.rows.size());
+  // Every division's grid as wide as the longest name or heading of them all,
+  // measured in the grid's fonts, so the grids line up and none cuts a name.
+  const QFont font = standings_[1]->font(), bold = HeaderFont(standings_[1]);
+  int nameWidth = 0;
+  int numberWidth = std::max({TextWidth(bold, "   W"), TextWidth(bold, " GB"), TextWidth(font, "999"), TextWidth(font, "99.5")});
+  for (const auto& division : panel.divisions) {
+    nameWidth = std::max(nameWidth, TextWidth(bold, division.name));
+    for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
+  }
+  nameWidth += kCellPadding;
+  numberWidth += kCellPadding;
+  for (int d = 1; d <= 8; ++d) {
+    auto* grid = standings_[Index(d)];
+    grid->setColumnWidth(0, nameWidth);
+    for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, numberWidth);
+    grid->setFixedWidth(nameWidth + 3 * numberWidth + 2 * grid->frameWidth());
+  }
   for (const auto& division : panel.divisions) {
     if (division.division < 1 || division.division > 8) continue;
     auto* grid = standings_[Index(division.division)];
     grid->clearContents();
     grid->setRowCount(static_cast<int>(tallest));
-    grid->setHorizontalHeaderLabels({ToQt(division.name), "   W", "   L", " GB"});
+    grid->setHorizontalHeaderLabels({Fitted(bold, division.name, nameWidth - kCellPadding), "   W", "   L", " GB"});
     for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
       const auto& row = division.rows[Index(r)];
-      SetCell(grid, r, 0, row.city);
+      SetCell(grid, r, 0, platform::Trim(row.city));
       SetCell(grid, r, 1, row.wins);
       SetCell(grid, r, 2, row.losses);
       SetCell(grid, r, 3, row.gamesBehind);

@@ -118,7 +118,11 @@ TEST(BundledSeasonCheck, AnAutoplayedSeasonHoldsEverySectionInOrder) {
   std::string printed = ::testing::internal::GetCapturedStdout();
   std::string plain = outcome.Report;
   plain.erase(std::remove(plain.begin(), plain.end(), '\r'), plain.end());
-  EXPECT_EQ(printed, plain);
+  // Under a heading naming the league and the two columns.
+  const std::string heading = "League statistics check of " + league::League().folders.LeagueFolder +
+                              "\nLeagues: American League (8 clubs), season 1927\n"
+                              "Each line gives the real-life figure first, then the replay's: real, replay\n\n";
+  EXPECT_EQ(printed, heading + plain);
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"check", "extra"}, {"check", "--figures", "XL"}, {"check", "--figures", "NL", "AL"}})
     EXPECT_EQ(CheckCommand(args), 2) << args.back();

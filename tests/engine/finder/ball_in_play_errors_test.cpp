@@ -10,6 +10,7 @@
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(DroppedThirdStrikeTest, StrikeoutTable) {
   for (const Case& c : cases) {
     PutRunners(c.bases);
     TheGame().Outs = c.outs;
-    TheGame().SacrificeBuntOn = c.bunt;
+    TheGame().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     EXPECT_EQ(StrikeoutAfter(c.draws), c.expected) << c.what;
   }
 }

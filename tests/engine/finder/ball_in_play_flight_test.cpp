@@ -83,7 +83,7 @@ TEST_F(BattedBallFlightTest, EachPositionIsChosenInProportionToItsWeight) {
 // --- who fields it -----------------------------------------------------------------
 
 TEST_F(BattedBallFlightTest, SacrificeBuntNeverGoesToSecondOrShortFromTheWeights) {
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   ball_in_play::Ball().BuntKind = "BUNT-SAC";
   for (const ResultCode code : {ResultCode::GoodBunt, ResultCode::BadBunt}) {
     const auto counts = FieldersOf(code, 1500, &PickInfielder);
@@ -95,7 +95,7 @@ TEST_F(BattedBallFlightTest, SacrificeBuntNeverGoesToSecondOrShortFromTheWeights
 
 TEST_F(BattedBallFlightTest, PopUpReachesThePitcherOnlyOnABunt) {
   EXPECT_EQ(FieldersOf(ResultCode::PopOut, 1500, &PickInfielder)[1], 0);
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   EXPECT_GT(FieldersOf(ResultCode::PopOut, 1500, &PickInfielder)[1], 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(BattedBallFlightTest, PullHitterPullsTheBall) {
 TEST_F(BattedBallFlightTest, LeftHandedBuntForAHitIsSometimesDragged) {
   GameState& g = TheGame();
   g.BatterHand = 1;
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   Ball().BuntKind = "BUNT-HIT";
   formulas::SeedRandom(11);
   int dragged = 0;
@@ -232,7 +232,7 @@ TEST_F(BattedBallFlightTest, CodesOutsideThePickedFamiliesKeepTheCallersFielder)
 }
 
 TEST_F(BattedBallFlightTest, SacrificeBuntIsAlwaysSoft) {
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   formulas::SeedRandom(12);
   for (int i = 0; i < 300; ++i) {
     TheGame().ResultCode = ResultCode::GoodBunt;

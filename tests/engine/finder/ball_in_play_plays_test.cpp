@@ -11,6 +11,7 @@
 #include "records/stat_lines.h"
 #include "support/test_dialogs.h"
 #include "support/fixture_league.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(PlaysAroundPitchTest, CatcherPicksOffTheRunnerOnFirst) {
     FielderAt(2).Set(pr::CatcherArm, c.arm);
     g.RunsBySide[1] = c.margin;
     g.RunsBySide[2] = 0;
-    g.StealOn = c.steal;
+    g.StealOn = halvar::testing::CallOf(c.steal);
     g.Balls = c.balls;
     // R(40) = 1, arm >= R(10) = 5, caught >= R(3) = 3, then the margin draws
     std::vector<double> d = {Draw(100, 100), Draw(2, 1000), Draw(2, 1000), Draw(2, 60), Draw(1, 40),
@@ -264,8 +265,8 @@ TEST_F(PlaysAroundPitchTest, HitAndRunMissByRating) {
                         {10, 1, false}, {1, 34, true}, {11, 69, true}, {11, 70, false}};
   for (const Case& c : cases) {
     GameState& g = TheGame();
-    g.HitAndRunOn = "Y";
-    g.RunAndHitOn = "N";
+    g.HitAndRunOn = engine::CallState::On;
+    g.RunAndHitOn = engine::CallState::Off;
     g.StealOnPitch = 0;
     Batter().Set(pr::HitAndRunRating, c.rating);
     std::vector<double> d = Script{}.Draws();
@@ -275,17 +276,17 @@ TEST_F(PlaysAroundPitchTest, HitAndRunMissByRating) {
       EXPECT_EQ(code, Steal) << c.rating << " " << c.roll;
       EXPECT_EQ(g.StealOnPitch, 1);
       EXPECT_EQ(TheGame().StealOnPitch, 1);
-      EXPECT_EQ(g.HitAndRunOn, "N");
-      EXPECT_EQ(g.RunAndHitOn, "N");
+      EXPECT_EQ(g.HitAndRunOn, engine::CallState::Off);
+      EXPECT_EQ(g.RunAndHitOn, engine::CallState::Off);
     } else {
       EXPECT_NE(code, Steal) << c.rating << " " << c.roll;
-      EXPECT_EQ(g.HitAndRunOn, "Y");
+      EXPECT_EQ(g.HitAndRunOn, engine::CallState::On);
     }
   }
 }
 
 TEST_F(PlaysAroundPitchTest, HitAndRunFoulOneTimeInFive) {
-  TheGame().HitAndRunOn = "Y";
+  TheGame().HitAndRunOn = engine::CallState::On;
   Batter().Set(pr::HitAndRunRating, 10);  // never misses
   Script s;
   s.hrFoul = 1;
@@ -359,7 +360,7 @@ TEST_F(PlaysAroundPitchTest, ConsecutiveStrikeoutsCountAndReset) {
 TEST_F(PlaysAroundPitchTest, CalledBuntSkipsTheEarlyPlays) {
   // A sacrifice rated 10 with the bases empty: the bunt's own draws come first.
   // The bunt's roll is the only draw with the bases empty.
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   TheGame().BuntCall = "SAC";
   Batter().Set(pr::BuntSacRating, 110);
   Queue({Draw(1, 100)});
@@ -377,7 +378,7 @@ class BuntTest : public testing::BallInPlayFixture {
  protected:
   void SetUp() override {
     BallInPlayFixture::SetUp();
-    TheGame().SacrificeBuntOn = "Y";
+    TheGame().SacrificeBuntOn = engine::CallState::On;
     TheGame().StrikesForStrikeout = 3;
     TheGame().BallsForWalk = 4;
   }

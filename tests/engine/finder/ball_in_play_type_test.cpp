@@ -8,6 +8,7 @@
 #include "engine/finder/ball_in_play_fixture.h"
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(BallInPlayTypeTest, GroundBallShareFollowsLeagueTypesFormAndRules) {
        32},
       {"hit-and-run by a batter rated 3 (53.0)",
        [] {
-         TheGame().HitAndRunOn = "Y";
+         TheGame().HitAndRunOn = engine::CallState::On;
          Batter().Set(pr::HitAndRunRating, 3);
        },
        52},
@@ -217,7 +218,7 @@ TEST_F(BallInPlayTypeTest, MiscDelayNeedsBothDrawsAndAQuietFirstPitch) {
     g.Inning = c.inning;
     g.Balls = c.balls;
     g.Strikes = c.strikes;
-    g.SacrificeBuntOn = c.bunt;
+    g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     g.InternetConnected = c.internet;
     Queue({Draw(c.r2000, 2000), Draw(c.r3, 3)});
     const auto before = formulas::RandomDrawCount();

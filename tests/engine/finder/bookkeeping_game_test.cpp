@@ -42,14 +42,17 @@ TEST_F(SaveTest, RelieverEnteringInASaveSituationBecomesTheCandidate) {
     int inning, outs, lead;
     const char* bases;
     bool candidate;
+    int byInningsLeft = 0;  // a save situation only for the innings still to play
   };
   const Case cases[] = {
       {"start of the ninth, three-run lead", 9, 0, 3, "", true},
       {"one out in the ninth, three-run lead, nobody on", 9, 1, 3, "", false},
       {"two out in the ninth, four-run lead, two on", 9, 2, 4, "12", true},
       {"two out in the ninth, four-run lead, one on", 9, 2, 4, "1", false},
-      {"start of the seventh, any lead", 7, 0, 9, "", true},
-      {"during the sixth", 6, 2, 9, "", true},
+      {"start of the seventh, any lead", 7, 0, 9, "", true, 1},
+      {"start of the seventh, two-run lead", 7, 0, 2, "", true, 0},
+      {"during the sixth", 6, 2, 9, "", true, 1},
+      {"during the sixth, five-run lead, bases loaded", 6, 2, 5, "123", true, 0},
       {"seventh, five-run lead, one out", 7, 1, 5, "", false},
       {"seventh, five-run lead, one out, bases loaded", 7, 1, 5, "123", true},
       {"eighth, two-run lead, two outs", 8, 2, 2, "", true},
@@ -59,6 +62,9 @@ TEST_F(SaveTest, RelieverEnteringInASaveSituationBecomesTheCandidate) {
     Situation(c.inning, c.outs, c.lead, c.bases);
     UpdateSaveCandidate();
     EXPECT_EQ(g.SavePitcher, c.candidate ? 11 : 0) << c.what;
+    if (c.candidate) {
+      EXPECT_EQ(g.SaveByInningsLeft, c.byInningsLeft) << c.what;
+    }
     EXPECT_EQ(Player(2, 11).Pitching(3).Get(pl::Holds), c.candidate ? 1 : 0) << c.what;
     EXPECT_EQ(f.OtherSide, 1) << c.what;
   }
@@ -157,9 +163,9 @@ TEST_F(TimeOfGameTest, PitchesAndEraGiveTheLength) {
 
 TEST_F(TimeOfGameTest, ChancesOnlyAndInternetGamesLeaveItAlone) {
   f.TimeOfGameMinutes = 33;
-  f.ChancesOnly = "Y";
+  f.ChancesOnly = engine::FinderCall::ChancesOnly;
   ComputeTimeOfGame();
-  f.ChancesOnly = "N";
+  f.ChancesOnly = engine::FinderCall::Play;
   league::Session().InternetGame = "Y";
   ComputeTimeOfGame();
   EXPECT_EQ(f.TimeOfGameMinutes, 33);

@@ -99,7 +99,7 @@ TEST_F(PlayLogTest, SkippedPlaysWriteNoEntry) {
     void (*set)(GameState&);
   };
   const Case cases[] = {
-      {"pitchout with no runner sent", [](GameState& g) { g.PitchingMode = "PITCHOUT"; }},
+      {"pitchout with no runner sent", [](GameState& g) { g.PitchingMode = engine::PitchingMode::Pitchout; }},
       {"steal without a jump", [](GameState& g) { g.NoJumpPitch = 1; }},
       {"steal on the pitch", [](GameState& g) { g.StealOnPitch = 1; }},
   };
@@ -110,8 +110,8 @@ TEST_F(PlayLogTest, SkippedPlaysWriteNoEntry) {
     EXPECT_EQ(g.PlayLogCount, 0) << c.what;
   }
   SetUp();
-  g.PitchingMode = "PITCHOUT";
-  g.StealOn = "Y";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
+  g.StealOn = engine::CallState::On;
   StartPlayLogEntry();
   EXPECT_EQ(g.PlayLogCount, 1) << "pitchout against a steal";
 }

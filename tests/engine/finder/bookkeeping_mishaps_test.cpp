@@ -166,7 +166,7 @@ TEST_F(MishapTest, ColdRelieverThrowsAWildPitchOneTimeInTwenty) {
 }
 
 TEST_F(MishapTest, RunnersSentStopPassedBallsAndWildPitchesButNotBalks) {
-  g.StealOn = "Y";
+  g.StealOn = engine::CallState::On;
   auto& p = Player(2, 1);
   p.Pitching(1).Set(pl::Balks, 200);
   p.Pitching(1).Set(pl::Games, 0);            // +50 wild pitches
@@ -221,7 +221,7 @@ TEST_F(MishapTest, OddPlaysWithTheBasesEmpty) {
   for (const bool bunt : {true, false}) {
     SetUp();
     g.BasesOccupied = bunt ? "" : "2";
-    g.SacrificeBuntOn = bunt ? "Y" : "N";
+    g.SacrificeBuntOn = bunt ? engine::CallState::On : engine::CallState::Off;
     PickOddPlayBasesEmpty();
     EXPECT_EQ(g.ResultCode, Single);
     EXPECT_EQ(formulas::RandomDrawCount(), 0u);

@@ -396,7 +396,7 @@ TEST_F(RainTest, NoDelayInPlayoffsInternetGamesDoubleheadersOrMidCount) {
       {"internet game", [](GameState& g) { g.LocalSide = 1; }},
       {"first game of a doubleheader", [](GameState& g) { g.DoubleheaderGame = 1; }},
       {"mid count", [](GameState& g) { g.Balls = 1; }},
-      {"bunt called", [](GameState& g) { g.SacrificeBuntOn = "Y"; }},
+      {"bunt called", [](GameState& g) { g.SacrificeBuntOn = engine::CallState::On; }},
       {"new pitcher", [](GameState&) { Player(2, 4).Pitching(3).Set(records::pitching_line::BattersFaced, 1); }},
       {"rule off", [](GameState&) { league::League().rules.LeagueRules.Set(records::league_rules::RainDelays, 0); }},
   };

@@ -2,6 +2,7 @@
 // errors of a head-to-head chances call, and calls that must not decide a play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "formulas/random.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -28,12 +30,12 @@ class FinderFrameTest : public halvar::testing::FreshStateTest {
     TheGame().PitchByPitchMode = 0;
   }
   void TearDown() override {
-    Finder().ChancesOnly = "N";
+    Finder().ChancesOnly = engine::FinderCall::Play;
   }
   static void ChancesCall() {
-    Finder().ChancesOnly = "Y";
+    Finder().ChancesOnly = engine::FinderCall::ChancesOnly;
     FindResult();
-    Finder().ChancesOnly = "N";
+    Finder().ChancesOnly = engine::FinderCall::Play;
   }
   halvar::testing::SeasonGame season_;
 };
@@ -44,13 +46,16 @@ TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
   Finder().PlayRoll = 7;
   g.PlayLogCount = 3;
   g.InitialResultCode = Single;
-  g.StealOn = "N";
-  const std::string calls = g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn;
+  g.StealOn = engine::CallState::Off;
+  const auto callsOf = [](const GameState& s) {
+    return std::array{s.StealOn, s.HitAndRunOn, s.SacrificeBuntOn, s.IntentionalWalkOn};
+  };
+  const auto calls = callsOf(g);
   ChancesCall();
   EXPECT_EQ(g.ResultCode, GroundBall);
   EXPECT_EQ(Finder().PlayRoll, 7);
   EXPECT_EQ(g.PlayLogCount, 3);
-  EXPECT_EQ(g.StealOn + g.HitAndRunOn + g.SacrificeBuntOn + g.IntentionalWalkOn, calls);
+  EXPECT_EQ(callsOf(g), calls);
   EXPECT_EQ(g.InitialResultCode, None);
   EXPECT_GT(Finder().HitsPer1000, 0);
   EXPECT_GT(Finder().WalksPer1000, 0);
@@ -60,7 +65,7 @@ TEST_F(FinderFrameTest, ChancesOnlyLeavesThePlayAlone) {
 
 TEST_F(FinderFrameTest, ChancesOnlyWithABuntCalledEndsAtTheChancesExit) {
   GameState& g = TheGame();
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   g.ResultCode = Ball;
   g.PlayLogCount = 2;
   ChancesCall();
@@ -76,12 +81,12 @@ TEST_F(FinderFrameTest, ReplayChallengeWindowChangesNothing) {
   g.BasesBeforePlay = "kept";
   g.ResultCode = FlyOut;
   f.HitsPer1000 = -1;
-  for (const char* mode : {"Y", "N"}) {
+  for (const FinderCall mode : {FinderCall::ChancesOnly, FinderCall::Play}) {
     f.ChancesOnly = mode;
     FindResult();
-    EXPECT_EQ(g.BasesBeforePlay, "kept") << mode;
-    EXPECT_EQ(g.ResultCode, FlyOut) << mode;
-    EXPECT_EQ(f.HitsPer1000, -1) << mode;
+    EXPECT_EQ(g.BasesBeforePlay, "kept") << static_cast<int>(mode);
+    EXPECT_EQ(g.ResultCode, FlyOut) << static_cast<int>(mode);
+    EXPECT_EQ(f.HitsPer1000, -1) << static_cast<int>(mode);
   }
 }
 
@@ -140,7 +145,7 @@ TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
   GameState& g = TheGame();
   g.ResultCode = None;
   const int log = g.PlayLogCount;
-  Finder().ChancesOnly = "N";
+  Finder().ChancesOnly = engine::FinderCall::Play;
   FindResult();
   EXPECT_FALSE(g.ResultCode == None);
   EXPECT_NE(g.ResultCode, GameNotStarted);
@@ -197,7 +202,7 @@ TEST_F(FinderFrameTest, MiscellaneousDelay) {
     g.Inning = c.inning;
     g.Balls = c.balls;
     g.Strikes = 0;
-    g.SacrificeBuntOn = c.bunt;
+    g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     g.InternetConnected = c.online;
     g.ResultCode = GroundBall;
     formulas::QueueRandomValues({0.0, 0.0});  // formulas::RandomNumber(2000) = 1, formulas::RandomNumber(3) = 1

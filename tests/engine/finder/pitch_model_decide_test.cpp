@@ -2,6 +2,7 @@
 // decision, and the ball, strike and foul of a pitch that does not decide.
 #include "engine/finder/pitch_model_fixture.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 #include <cmath>
 #include <map>
@@ -49,7 +50,7 @@ TEST_F(PitchDecision, StrikeChanceOfThePitchersCondition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     league::DailyStatus().DailyForm[2][1] = c.form;
     league::DailyStatus().GameEPC[2][1] = 80;
     G().PitchesThrown[2][1] = 80 + c.pitchesPastCount;
@@ -65,7 +66,7 @@ TEST_F(PitchDecision, StrikeChanceOfThePitchersCondition) {
 }
 
 TEST_F(PitchDecision, OlderPitchersAndTheEraScaling) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   F().PitcherYear = 1955;
   Queue({DrawFor(1, 30)});  // 1955 <= 1961
   DecidePitch();
@@ -73,7 +74,7 @@ TEST_F(PitchDecision, OlderPitchersAndTheEraScaling) {
   EXPECT_NEAR(F().DecidingPitchChance, 0.5 * 0.96 / 2.72, 1e-12);
 
   SetUp();
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   F().EraPitchesPerPA = 3.73 * 3;  // the strike chance is held at 0.9
   DecidePitch();
   EXPECT_DOUBLE_EQ(F().PitchStrikeChance, 0.9);
@@ -96,7 +97,7 @@ TEST_F(PitchDecision, APitcherOfHisOwnClubSeasonIsHeldToHisRealStrikeoutsAndWalk
     SCOPED_TRACE(c.replayStrikeouts);
     SetLine(Pitcher().PitchingAllowed(2), 200, 25, c.replayStrikeouts);
     SetLine(Pitcher().PitchingAllowed(5), 200, 25, c.replayStrikeouts);
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     F().PitchStrikeChance = 0.5;
     Queue({0.5, 0.5, 0.5});  // old-pitcher draw; r and r' of the balance
     formulas::ResetRandomDrawCount();
@@ -129,9 +130,9 @@ TEST_F(PitchDecision, HitAndRunAndPitchingModeSetTheDecidingChance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hitAndRun) + std::to_string(c.rating) + c.mode);
     SetUp();
-    F().ChancesOnly = "Y";
-    G().HitAndRunOn = c.hitAndRun;
-    G().PitchingMode = c.mode;
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
+    G().HitAndRunOn = halvar::testing::CallOf(c.hitAndRun);
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     Batter().Set(records::player::HitAndRunRating, c.rating);
     DecidePitch();
     EXPECT_NEAR(F().DecidingPitchChance, c.deciding, 1e-12);
@@ -142,7 +143,7 @@ TEST_F(PitchDecision, HitAndRunAndPitchingModeSetTheDecidingChance) {
 }
 
 TEST_F(PitchDecision, AMatchUpWithoutPitchFiguresTakesTheErasOwn) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   F().ExpectedPitchesPerPA = 0;
   DecidePitch();
   EXPECT_NEAR(F().DecidingPitchChance, 0.5 / 2.73, 1e-12);
@@ -166,7 +167,7 @@ TEST_F(PitchDecision, ATakenPitchNeverDecidesAndIsNeverFouled) {
 }
 
 TEST_F(PitchDecision, AChancesOnlyCallLeavesAPitchCodeEvenWhenThePitchWouldDecide) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   Queue({0.5, 0.0, 0.9});  // old-pitcher draw; would decide; a ball
   EXPECT_FALSE(DecidePitch());
   EXPECT_EQ(G().ResultCode, Ball);
@@ -196,7 +197,7 @@ TEST_F(PitchDecision, CodesOfPitchesThatDoNotDecide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     G().Balls = c.balls;
     G().Strikes = c.strikes;
     F().PlateAppearancePitchCount = c.pitchCount;

@@ -46,7 +46,7 @@ class PitchModelFixture : public halvar::testing::FreshStateTest {
     g.BallsForWalk = 4;
     g.StrikesForStrikeout = 3;
     FinderState& f = Finder();
-    f.ChancesOnly = "N";
+    f.ChancesOnly = engine::FinderCall::Play;
     f.BatterYear = f.PitcherYear = 2000;
     f.BatterLeague = f.PitcherLeague = 1;
     SetEra(2000, 1, 90, 150);

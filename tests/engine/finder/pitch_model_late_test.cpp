@@ -211,7 +211,7 @@ TEST_F(LateAdjustments, AHomeRunOutOfNothingWithTheWindToThePullSide) {
 }
 
 TEST_F(LateAdjustments, AggressivePitchingEarlySeasonsAndTodaysHomeRuns) {
-  G().PitchingMode = "AGGRESSIVE";
+  G().PitchingMode = engine::PitchingMode::Aggressive;
   F().BatterYear = 1902;
   Queue({0.99, 0.99, 0.99, 0.99, 0.99, 0.1});  // 100 x 0.1 < 20: the home-run test holds
   ApplyRealPlayLateAdjustments();

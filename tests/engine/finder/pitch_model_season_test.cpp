@@ -52,7 +52,7 @@ class PitchModelSeason : public halvar::testing::FreshStateTest {
   PitchShares PlayPitchByPitch(int n) {
     GameState& g = TheGame();
     FinderState& f = Finder();
-    f.ChancesOnly = "N";
+    f.ChancesOnly = engine::FinderCall::Play;
     f.RealPlayStarted = 1;
     g.PitchByPitchMode = 1;
     int walks = 0, strikeouts = 0, hits = 0, pitches = 0;
@@ -63,7 +63,7 @@ class PitchModelSeason : public halvar::testing::FreshStateTest {
         ++pitches;
         ++f.PlateAppearancePitchCount;
         static_cast<FinderCore&>(f) = grid_;
-        f.ChancesOnly = "N";
+        f.ChancesOnly = engine::FinderCall::Play;
         SetDecidingPitchChance();
         SetCountFactorsAndStrikeChance();
         if (DecidePitch()) {

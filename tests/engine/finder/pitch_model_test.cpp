@@ -75,10 +75,10 @@ TEST_F(PitchModelSetUp, IntentionalWalkProfileOfRealPlays) {
     auto line = Batter().Batting(4);  // real, against right-handers
     line.Set(bl::IntentionalWalks, c.intentional);
     line.Set(bl::Walks, c.walks);
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     SetDecidingPitchChance();
     const double base = F().DecidingPitchChance;
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
     formulas::ClearQueuedRandomValues();
     Queue({c.draw, c.draw});
     formulas::ResetRandomDrawCount();
@@ -91,7 +91,7 @@ TEST_F(PitchModelSetUp, IntentionalWalkProfileOfRealPlays) {
 
 TEST_F(PitchModelSetUp, ReplayDriftSteersTheInPlayShare) {
   // Drift steers chance grids too; a real play marks the run as begun.
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   // A replay line of 99 at bats and 30 strikeouts has an in-play share of 0.7.
   SetLine(Batter().Batting(5), 99, 0, 30);
   SetLine(Pitcher().PitchingAllowed(5), 99, 0, 30);
@@ -116,7 +116,7 @@ TEST_F(PitchModelSetUp, ReplayDriftSteersTheInPlayShare) {
 }
 
 TEST_F(PitchModelSetUp, NoDriftWithoutEnoughReplayOrBeforeTheFirstRealPlay) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   SetLine(Batter().Batting(5), 99, 0, 30);
   SetLine(Pitcher().PitchingAllowed(5), 20, 0, 0);  // 20 at bats against right-handed batters
   F().BatterInPlayShare[1][2][1] = 0.5;
@@ -134,7 +134,7 @@ TEST_F(PitchModelSetUp, NoDriftWithoutEnoughReplayOrBeforeTheFirstRealPlay) {
   EXPECT_DOUBLE_EQ(withShortPitcher, F().DecidingPitchChance);
 
   // A real play reaching the pitch model marks the run as begun.
-  F().ChancesOnly = "N";
+  F().ChancesOnly = engine::FinderCall::Play;
   SetDecidingPitchChance();
   EXPECT_EQ(F().RealPlayStarted, 1);
 }

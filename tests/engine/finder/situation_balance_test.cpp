@@ -19,7 +19,7 @@ class BalanceTest : public SituationTest {
     Rules().Set(lr::GenericSplit, 0);
     F().BatterRealPlateAppearances = 500;
     F().FieldingTeamKind = "PRO";
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
     for (auto& table : G().HandBalanceFactors)
       for (auto& byBatter : table) byBatter.fill(1.0);
     Real({400, 120, 24, 6, 12, 40, 60, 3});
@@ -46,7 +46,7 @@ TEST_F(BalanceTest, GatesLeaveTheValuesAloneAndDrawNothing) {
   };
   const Case cases[] = {
       {"composed defence", [] { Finder().FieldingTeamKind = "DRAFT"; }},
-      {"chances only", [] { Finder().ChancesOnly = "Y"; }},
+      {"chances only", [] { Finder().ChancesOnly = engine::FinderCall::ChancesOnly; }},
       {"generic splits", [] { Finder().BatterRealPlateAppearances = 20; }},
       {"offence level", [] { Finder().OffenceLevelOn = 1; }},
       {"switch hand unset", [] { TheGame().BatterHand = 3; }},
@@ -170,7 +170,7 @@ class UsageTest : public SituationTest {
     SetLine(Batter().Batting(4), {300, 80, 0, 0, 0, 0, 0, 0});
     SetLine(Batter().Batting(2), {251, 60, 0, 0, 0, 0, 0, 0});
     SetLine(Batter().Batting(5), {300, 80, 0, 0, 0, 0, 0, 0});
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
   }
   static void BatPenalty(int level, int value) { Rules().Set(lr::BatPenalties, level, value); }
   static void PitchPenalty(int level, int value) { Rules().Set(lr::PitchingPenalties, level, value); }

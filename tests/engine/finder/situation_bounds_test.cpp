@@ -3,6 +3,7 @@
 #include "engine/finder/situation_fixture.h"
 
 #include "records/era_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine::testing_situation {
 namespace {
@@ -174,7 +175,7 @@ class SmallSamplesTest : public SituationTest {
     SetLine(Pitcher().PitchingAllowed(4), {400, 100, 20, 3, 10, 40, 80, 4});
     F().PitcherSample = 440;
     F().PitcherUse = 100;
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
   }
   // The two draws every call makes: formulas::RandomNumber(10), then formulas::RandomNumber(50).
   static void QueueCommonDraws(int d10 = 10, int d50 = 50) { QueueDraws({{d10, 10}, {d50, 50}}); }
@@ -227,7 +228,7 @@ TEST_F(SmallSamplesTest, WalkCapsDependOnThePitchingMode) {
   const Case cases[] = {{"AROUND", 0.1, 600}, {"NORMAL", 0.5, 500}, {"NORMAL", 0.1, 350}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    G().PitchingMode = c.mode;
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     F().BatterWalkRate = c.walkRate;
     SetValues({300, 40, 5, 10, 600, 8, 150});
     QueueCommonDraws();
@@ -272,8 +273,8 @@ TEST_F(SmallSamplesTest, BuntRatings) {
 
 TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
   Batter().Set(pr::BaseRunningRating, 10);
-  for (const char* mode : {"Y", "N"}) {
-    SCOPED_TRACE(mode);
+  for (const engine::FinderCall mode : {engine::FinderCall::ChancesOnly, engine::FinderCall::Play}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     F().ChancesOnly = mode;
     F().PitcherSample = 100;  // never under the random cap of a thin sample
     SetValues({300, 40, 10, 20, 80, 8, 150});
@@ -281,7 +282,7 @@ TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
     formulas::ResetRandomDrawCount();
     QueueDraws({{10, 10}, {50, 50}, {4, 4}});
     ApplySmallSamplesAndRunning();
-    if (std::string(mode) == "Y") {
+    if (mode == engine::FinderCall::ChancesOnly) {
       EXPECT_EQ(formulas::RandomDrawCount(), 2u);
       ExpectValues({300, 40, 10, 20, 80, 8, 150});
     } else {
@@ -295,7 +296,7 @@ TEST_F(SmallSamplesTest, BaseRunningOnlyInRealPlayAndOnlyThenDrawsFour) {
 }
 
 TEST_F(SmallSamplesTest, ThinPitcherSampleGetsRandomCapsInRealPlay) {
-  F().ChancesOnly = "N";
+  F().ChancesOnly = engine::FinderCall::Play;
   F().PitcherSample = 30;
   struct Case {
     int draw;

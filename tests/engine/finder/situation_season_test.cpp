@@ -99,7 +99,7 @@ TEST_F(SituationSeasonTest, NoUsagePenaltyBeforeAnyReplayGameAndFiniteValuesThro
     rules.Set(records::league_rules::PitchingPenalties, level, 10);
   }
   formulas::SeedRandom(1927);
-  for (const char* mode : {"Y", "N"}) {
+  for (const engine::FinderCall mode : {engine::FinderCall::ChancesOnly, engine::FinderCall::Play}) {
     Finder().ChancesOnly = mode;
     ForEachBatter([&](const records::PlayerRecord& batter) {
       SetValues(260, 45, 10, 20);

@@ -3,6 +3,7 @@
 #include "engine/finder/situation_fixture.h"
 
 #include "engine/finder/situation.h"
+#include "support/calls.h"
 
 #include <cmath>
 #include <random>
@@ -79,7 +80,7 @@ TEST_F(MomentumTest, MomentumFactorsForAndAgainstTheBattingSide) {
 TEST_F(MomentumTest, ARunClearsItAndChancesOnlyNeverStartsIt) {
   F().MomentumSide = 2;
   G().Inning = 9;
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   QueueDraws({{1, 2}, {1, 2}});
   formulas::ResetRandomDrawCount();
   SetValues({300, 40, 10, 20, 80, 8, 150});
@@ -152,7 +153,7 @@ TEST_F(SituationTest, AlignmentFactors) {
     G().InfieldAlignment = c.infield;
     G().OutfieldAlignment = c.outfield;
     G().BatterHand = c.hand;
-    G().SacrificeBuntOn = c.bunt;
+    G().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     SetValues({300, 40, 10, 20, 80, 8, 150});
     ApplyAlignmentAndRoute();
     ExpectValues({300 * c.hits, 40 * c.doubles, 10 * c.triples, 20, 80, 8, 150});
@@ -172,8 +173,8 @@ TEST_F(SituationTest, RoutingToBuntPitchModelOrRoll) {
       {"N", "N", 0, 1, FinderRoute::PitchModel},
   };
   for (const Case& c : cases) {
-    G().SacrificeBuntOn = c.bunt;
-    G().RunAndHitOn = c.runAndHit;
+    G().SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
+    G().RunAndHitOn = halvar::testing::CallOf(c.runAndHit);
     G().PitchByPitchMode = c.pitchByPitch;
     G().TakePitchOn = c.take;
     ApplyAlignmentAndRoute();
@@ -289,7 +290,7 @@ class RetaliationTest : public SituationTest {
     G().RunsBySide[2] = 1;
     Batter().Batting(3).Set(bl::HomeRuns, 1);
     Batter().Batting(6).Set(bl::HomeRuns, 1);
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
   }
 };
 
@@ -315,15 +316,16 @@ TEST_F(RetaliationTest, NobodyIsThrownAtWhenTheSituationDoesNotCallForIt) {
     const char* what;
     int slot, inning, runs1, runs2;
     const char* playoff;
-    const char* chancesOnly;
+    engine::FinderCall call;
   };
+  constexpr auto kPlay = engine::FinderCall::Play;
   const Case cases[] = {
-      {"playoffs", 4, 4, 7, 1, "Y", "N"},
-      {"ninth, margin 3", 4, 9, 4, 1, "N", "N"},
-      {"ninth, margin 4", 4, 9, 5, 1, "N", "N"},
-      {"lead-off man", 1, 4, 7, 1, "N", "N"},
-      {"close game", 4, 4, 3, 1, "N", "N"},
-      {"chances only", 4, 4, 7, 1, "N", "Y"},
+      {"playoffs", 4, 4, 7, 1, "Y", kPlay},
+      {"ninth, margin 3", 4, 9, 4, 1, "N", kPlay},
+      {"ninth, margin 4", 4, 9, 5, 1, "N", kPlay},
+      {"lead-off man", 1, 4, 7, 1, "N", kPlay},
+      {"close game", 4, 4, 3, 1, "N", kPlay},
+      {"chances only", 4, 4, 7, 1, "N", engine::FinderCall::ChancesOnly},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,7 +334,7 @@ TEST_F(RetaliationTest, NobodyIsThrownAtWhenTheSituationDoesNotCallForIt) {
     G().RunsBySide[1] = c.runs1;
     G().RunsBySide[2] = c.runs2;
     league::Session().PlayoffGame = c.playoff;
-    F().ChancesOnly = c.chancesOnly;
+    F().ChancesOnly = c.call;
     SetValues({300, 40, 10, 20, 80, 10, 150});
     formulas::ClearQueuedRandomValues();
     QueueDraws({{1, 3}});
@@ -388,7 +390,7 @@ TEST_F(SituationTest, DamagedOrEmptyInputsNeverGiveNaNOrInfinity) {
     F().PitcherSample = pick({0, 3, 440});
     F().PitcherUse = pick({0, 100});
     F().BatterRealPlateAppearances = pick({0, 500});
-    F().ChancesOnly = pick({0, 1}) ? "Y" : "N";
+    F().ChancesOnly = pick({0, 1}) ? engine::FinderCall::ChancesOnly : engine::FinderCall::Play;
     league::DailyStatus().GameEPC[2][1] = pick({0, 9, 100});
     G().PitchesThrown[2][1] = pick({0, 140});
     G().RunsBySide[1] = pick({0, 7});

@@ -48,7 +48,7 @@ class FinderValuesFixture : public halvar::testing::FreshStateTest {
     g.BatterHand = 2;
     g.PitcherHand = 2;
     FinderState& f = Finder();
-    f.ChancesOnly = "Y";
+    f.ChancesOnly = engine::FinderCall::ChancesOnly;
     f.BatterYear = f.PitcherYear = 2000;
     f.BatterLeague = f.PitcherLeague = 1;
     SetEra(2000, 1, {250, 45, 5, 25, 90, 150, 8});

@@ -44,7 +44,7 @@ TEST(MatchupValuesSeasonTest, RegularsValuesFollowTheirOwnRatesAgainstOnePitcher
   ASSERT_TRUE(season.Start(5, 1));
   GameState& g = TheGame();
   FinderState& f = Finder();
-  f.ChancesOnly = "Y";
+  f.ChancesOnly = engine::FinderCall::ChancesOnly;
   std::vector<Sample> walks, strikeouts, homeRuns, hits;
   for (int i = 1; i <= 100; ++i) {
     const records::PlayerRecord& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(i)];

@@ -8,6 +8,7 @@
 
 #include "engine/finder/values_fixture.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(SituationValuesTest, HitAndRunFactor) {
   };
   for (const Case& c : cases) {
     Base();
-    G().HitAndRunOn = c.on;
+    G().HitAndRunOn = halvar::testing::CallOf(c.on);
     BatterRecord().Set(pr::HitAndRunRating, c.rating);
     G().PitchByPitchMode = c.pitchByPitch;
     G().Balls = c.balls;
@@ -155,7 +156,7 @@ TEST_F(SituationValuesTest, PitchingModes) {
   };
   for (const Case& c : cases) {
     Base();
-    G().PitchingMode = c.mode;
+    G().PitchingMode = halvar::testing::ModeOf(c.mode);
     ApplyHitAndRunAndModeFactors();
     EXPECT_NEAR(F().HitsPer1000, c.h, 1e-9) << c.mode;
     EXPECT_NEAR(F().HomeRunsPer1000, c.hr, 1e-9) << c.mode;
@@ -324,13 +325,13 @@ TEST_F(SituationFactorsTest, RunnersOnBaseCountInRealPlayOnly) {
   for (const Case& c : cases) {
     G().BasesOccupied = c.bases;
     G().RunnerOnBase[1] = c.bases.find('1') != std::string::npos ? 5 : 0;
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     Base();
     ApplySituationAdjustments();
     const double doubles = F().DoublesPer1000;
     const double homeRuns = F().HomeRunsPer1000;
     const double walks = F().WalksPer1000;
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
     Base();
     ApplySituationAdjustments();
     EXPECT_NEAR(F().DoublesPer1000, doubles * c.power, 1e-9) << c.bases;

@@ -9,6 +9,7 @@
 #include "engine/finder/values_fixture.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(MatchupValuesTest, HitBatterValueStaysWithinItsBoundsAndIsZeroOnASteal) {
   for (Case c : {Case{0, "N", 1}, Case{400, "N", 100}, Case{10, "Y", 0}, Case{400, "Y", 0}}) {
     F().BatterWorkingLine = {.AtBats = 500, .Walks = 50, .HitByPitch = c.batterHbp};
     F().PitcherWorkingLine = {.AtBats = 100, .Walks = 10, .HitByPitch = 50};
-    G().StealOn = c.steal;
+    G().StealOn = halvar::testing::CallOf(c.steal);
     ApplyWalkValues();
     EXPECT_EQ(F().HitByPitchPer1000, c.expected) << c.batterHbp << " " << c.steal;
   }
@@ -183,16 +184,16 @@ class HitBatterPacingTest : public MatchupValuesTest {
     BatterRecord().RealBattingTotals().Set(bl::HitByPitch, 10);  // real rate 0.02
     BatterRecord().BattingVsLeft(2).Set(bl::AtBats, 40);
     BatterRecord().BattingVsRight(2).Set(bl::AtBats, 60);
-    F().ChancesOnly = "Y";
+    F().ChancesOnly = engine::FinderCall::ChancesOnly;
     ApplyWalkValues();
     unpaced = F().HitByPitchPer1000;
-    F().ChancesOnly = "N";
+    F().ChancesOnly = engine::FinderCall::Play;
   }
   double unpaced = 0;
 };
 
 TEST_F(HitBatterPacingTest, ChancesOnlyCallDrawsNothing) {
-  F().ChancesOnly = "Y";
+  F().ChancesOnly = engine::FinderCall::ChancesOnly;
   formulas::ResetRandomDrawCount();
   ApplyWalkValues();
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);

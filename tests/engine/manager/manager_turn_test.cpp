@@ -35,7 +35,7 @@ TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
                                                  "pitching change"}));
   EXPECT_EQ(G().PlayCallTurn, "OFFENSE");
   EXPECT_EQ(G().PlayCall, "1 Pitch");
-  EXPECT_EQ(G().PitchingMode, "NORMAL");
+  EXPECT_EQ(G().PitchingMode, engine::PitchingMode::Normal);
 }
 
 TEST_F(ManagerTurnTest, TheLateReplacementNeedsTheInningASmallLeadAndAnUntouchedHalfInning) {

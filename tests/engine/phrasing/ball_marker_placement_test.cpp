@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "support/fresh_state.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     g.BallFielder = c.chasing;
     Finder().FlyDepth = c.depth;
     g.SingleHitKind = c.singleKind;
-    g.SacrificeBuntOn = c.bunt;
+    g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     g.HomeRunLengthLevel = c.level;
     g.HomeRunDistance = c.distance;
     std::vector<double> values;

@@ -35,7 +35,7 @@ TEST_F(GrounderOpeningTest, HighHopSingleWritesOneLineAndNoDive) {
 
 TEST_F(GrounderOpeningTest, SacrificeBuntToThirdEndsOnTheLeftSideWithoutCues) {
   Ball(5, 50, "M", GoodBunt);
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   QueueDraws({Spread, Spread, {2, 4}, {2, 5}, {5, 10}, {7, 10}, {1, 2}});
   DescribeGrounderStart();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"here's the pitch", "bunted on the ground", "third base line"}));

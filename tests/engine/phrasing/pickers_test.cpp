@@ -8,6 +8,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/pickers_fixture.h"
 #include "records/stat_lines.h"
+#include "support/calls.h"
 
 namespace halvar::engine::testing {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PhrasePickerTest, FieldsItTellsTheFielderAndHisDirection) {
     Chase(c.position, c.location);
     game.FieldingTold = c.fieldingTold;
     Finder().GrounderForce = c.flight;
-    game.SacrificeBuntOn = c.sacrifice;
+    game.SacrificeBuntOn = halvar::testing::CallOf(c.sacrifice);
     QueueDraws(c.draws);
     PhraseFieldsIt();
     EXPECT_EQ(Lines(), c.lines);
@@ -473,7 +474,7 @@ TEST_F(PhrasePickerTest, BuntsTellKindPlaceAndFielder) {
 
 TEST_F(PhrasePickerTest, ABuntOnAPickoffSetsOnlyTheCount) {
   auto& game = TheGame();
-  game.PitchingMode = "PICKOFF";
+  game.PitchingMode = engine::PitchingMode::Pickoff;
   game.StrikesForStrikeout = 3;
   QueueDraws({{2, 2}});
   PhraseBunt();

@@ -47,7 +47,7 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   g.Balls = 2;
   g.Strikes = 1;
   g.BasesOccupied = "123";
-  g.StealOn = g.HitAndRunOn = "Y";
+  g.StealOn = g.HitAndRunOn = engine::CallState::On;
   g.RunnersGoing[1] = 1;
   g.PlayLogCount = 5;
   PitchingManager().PinchHittersThisHalfInning = 2;
@@ -64,8 +64,8 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   EXPECT_EQ(g.ResponsiblePitcher, ByRunnerSlot<std::int32_t>{});
   EXPECT_EQ(g.ReachedOnError, ByRunnerSlot<std::int32_t>{});
   EXPECT_TRUE(g.BasesOccupied.empty());
-  EXPECT_EQ(g.StealOn, "N");
-  EXPECT_EQ(g.HitAndRunOn, "N");
+  EXPECT_EQ(g.StealOn, engine::CallState::Off);
+  EXPECT_EQ(g.HitAndRunOn, engine::CallState::Off);
   EXPECT_EQ(g.RunnersGoing[1], 0);
   ASSERT_EQ(g.PlayLogCount, 7);
   EXPECT_EQ(g.PlayLog[6].Inning, 99);

@@ -173,8 +173,8 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
   EXPECT_EQ(view.infield, "IN");
   EXPECT_EQ(view.outfield, "OF: ND");
   EXPECT_TRUE(view.visible);
-  EXPECT_EQ(g.PitchingMode, "NORMAL");
-  EXPECT_EQ(g.PickoffThrow, "N");
+  EXPECT_EQ(g.PitchingMode, engine::PitchingMode::Normal);
+  EXPECT_EQ(g.PickoffThrow, engine::CallState::Off);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(AfterPlayTest, LeftOnBaseAtTheGamesEndCountsOnlyTheAppearancesThatEnded) 
     g.RunsBySide[1] = c.visitorRuns;
     g.RunsBySide[2] = c.homeRuns;
     g.ResultCode = c.code;
-    g.PickoffThrow = c.pickoff;
+    g.PickoffThrow = halvar::testing::CallOf(c.pickoff);
     g.ScorecardColumn[bat] = 4;
     g.BattingSlot[bat] = 2;
     g.LeftOnBase = {0, -7, -7};

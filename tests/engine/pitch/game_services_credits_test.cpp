@@ -4,6 +4,7 @@
 #include "engine/pitch/game_services_test_support.h"
 #include "records/extra_player_record.h"
 #include "records/stat_lines.h"
+#include "support/calls.h"
 
 namespace halvar::engine::testing_services {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(CreditsTest, LeftOnBaseByPlay) {
     g.OutsBeforePlay = c.outsBefore;
     g.Outs = c.outsAfter;
     g.RunnersScoredOnPlay = c.scored;
-    g.StealOn = c.steal;
+    g.StealOn = halvar::testing::CallOf(c.steal);
     g.GroundBallNoLeftOnBase = c.noCredit;
     CreditLeftOnBase();
     EXPECT_EQ(Extra(1, 5).Get(extra::LeftOnBase), c.credited) << c.code << " " << c.bases;

@@ -151,10 +151,10 @@ TEST_F(FilmEntries, PitchesThatChangeOnlyTheCountAreNotFilmed) {
     engine::injury_detail::StoreFilmEntry();
   }
   g.ResultCode = Pitchout;
-  g.StealOn = "N";
+  g.StealOn = engine::CallState::Off;
   engine::injury_detail::StoreFilmEntry();
   EXPECT_EQ(g.FilmEntryCount, 0);
-  g.StealOn = "Y";
+  g.StealOn = engine::CallState::On;
   engine::injury_detail::StoreFilmEntry();
   EXPECT_EQ(g.FilmEntryCount, 1);
 }
@@ -195,7 +195,7 @@ TEST_F(FilmEntries, UndoMenuFollowsTheManagersAndTheLeagueRule) {
 
 TEST_F(FilmEntries, SacrificeCueGoesOnTheFirstLineWhenNoneHasIt) {
   auto& g = TheGame();
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   engine::injury_detail::AddPlayLine("he lays it down");
   engine::injury_detail::UpdateUndoMenu();
   EXPECT_EQ(g.PlayLines[1].Cue, 1);

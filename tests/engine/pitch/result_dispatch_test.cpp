@@ -12,6 +12,7 @@
 
 #include "league/files/game_session.h"
 #include "engine/pitch/step_test_support.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -88,9 +89,9 @@ TEST_F(ResultDispatchTest, RainOutEndsTheGameEvenWithoutItsDescription) {
 }
 
 TEST_F(ResultDispatchTest, PickoffPlaysInPickoffMode) {
-  TheGame().PitchingMode = "NORMAL";
+  TheGame().PitchingMode = engine::PitchingMode::Normal;
   Dispatch(Pickoff);
-  EXPECT_EQ(TheGame().PitchingMode, "PICKOFF");
+  EXPECT_EQ(TheGame().PitchingMode, engine::PitchingMode::Pickoff);
   EXPECT_EQ(played, std::vector<std::string>{"PICKOFF"});
 }
 
@@ -114,8 +115,8 @@ TEST_F(ResultDispatchTest, UncaughtThirdStrikeWithFirstTakenIsAStrikeout) {
 
 TEST_F(ResultDispatchTest, PitchoutAgainstABuntIsAPitchout) {
   auto& g = TheGame();
-  g.PitchingMode = "PITCHOUT";
-  g.SacrificeBuntOn = "Y";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
+  g.SacrificeBuntOn = engine::CallState::On;
   Dispatch(GoodBunt);
   EXPECT_EQ(played, std::vector<std::string>{"PITCHOUT"});
   EXPECT_EQ(g.StealOnPitch, 1);
@@ -123,7 +124,7 @@ TEST_F(ResultDispatchTest, PitchoutAgainstABuntIsAPitchout) {
 
 TEST_F(ResultDispatchTest, PitchoutWithSqueezeAndBasesLoadedSendsAllThree) {
   auto& g = TheGame();
-  g.SuicideSqueezeOn = "Y";
+  g.SuicideSqueezeOn = engine::CallState::On;
   PutRunner(1, 2);
   PutRunner(2, 3);
   PutRunner(3, 4);
@@ -131,7 +132,7 @@ TEST_F(ResultDispatchTest, PitchoutWithSqueezeAndBasesLoadedSendsAllThree) {
   EXPECT_EQ(g.RunnersGoing[1], 1);
   EXPECT_EQ(g.RunnersGoing[2], 1);
   EXPECT_EQ(g.RunnersGoing[3], 1);
-  EXPECT_EQ(g.StealOn, "Y");
+  EXPECT_EQ(g.StealOn, engine::CallState::On);
   EXPECT_EQ(played, std::vector<std::string>{"STEAL"});
 }
 
@@ -216,7 +217,7 @@ TEST_F(ResultDispatchTest, SacrificeBuntBeatsTheThrowOnlyForAFastEnoughRunner) {
 
 TEST_F(ResultDispatchTest, PoorSqueezeBuntWithTwoStrikesNeverHangsTheRunner) {
   auto& g = TheGame();
-  g.SuicideSqueezeOn = "Y";
+  g.SuicideSqueezeOn = engine::CallState::On;
   PutRunner(3, 5);
   g.Strikes = 2;
   QueueNumbers({{1000, 1000}});
@@ -261,7 +262,7 @@ TEST_F(ResultDispatchTest, BuntedFoulWithTwoStrikesIsAStrikeout) {
     auto& g = TheGame();
     g.StrikesForStrikeout = c.strikesForStrikeout;
     g.Strikes = c.strikes;
-    g.SacrificeBuntOn = c.bunt;
+    g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     Dispatch(Foul);
     EXPECT_EQ(played, std::vector<std::string>{c.played}) << c.strikesForStrikeout << " " << c.strikes;
   }

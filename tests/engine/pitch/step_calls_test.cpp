@@ -6,6 +6,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/step_test_support.h"
 #include "records/manager_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -31,7 +32,7 @@ class PitchCallsTest : public testing::StepFixture {
   }
   static void SendRunnerFromFirst() {
     PutRunner(1, 5);
-    TheGame().StealOn = "Y";
+    TheGame().StealOn = engine::CallState::On;
     TheGame().RunnersGoing[1] = 1;
   }
   static void SetManagerSetting(int element, int value) {
@@ -64,7 +65,7 @@ TEST_F(PitchCallsTest, ARunnerWithoutAJumpStaysAndThePitchIsABallOrStrike) {
   Decide();
   auto& g = TheGame();
   EXPECT_EQ(g.ResultCode, Strike);
-  EXPECT_EQ(g.StealOn, "N");
+  EXPECT_EQ(g.StealOn, engine::CallState::Off);
   EXPECT_EQ(g.RunnersGoing[1], 0);
   EXPECT_EQ(g.NoJumpPitch, 1);
   ASSERT_EQ(g.PlayLineCount, 1);
@@ -101,7 +102,7 @@ TEST_F(PitchCallsTest, ARightHanderThrowsOverOnlyOnAFifthOfHisChances) {
 
 TEST_F(PitchCallsTest, HitAndRunOnBallFourIsNoWalkButTheRunnersPlay) {
   SendRunnerFromFirst();
-  TheGame().HitAndRunOn = "Y";
+  TheGame().HitAndRunOn = engine::CallState::On;
   scripted = {Walk};
   QueueNumbers({{1, 100}, {2, 10}});
   Decide();
@@ -111,20 +112,20 @@ TEST_F(PitchCallsTest, HitAndRunOnBallFourIsNoWalkButTheRunnersPlay) {
 
 TEST_F(PitchCallsTest, HitAndRunWithTheBallInPlayWithdrawsTheSteal) {
   SendRunnerFromFirst();
-  TheGame().HitAndRunOn = "Y";
+  TheGame().HitAndRunOn = engine::CallState::On;
   scripted = {Single};
   Decide();
   EXPECT_EQ(TheGame().ResultCode, Single);
-  EXPECT_EQ(TheGame().StealOn, "N");
+  EXPECT_EQ(TheGame().StealOn, engine::CallState::Off);
 }
 
 TEST_F(PitchCallsTest, ASuicideSqueezeAgainstAPitchoutStillAsksTheFinder) {
   PutRunner(3, 5);
   auto& g = TheGame();
-  g.SuicideSqueezeOn = "Y";
-  g.StealOn = "Y";
+  g.SuicideSqueezeOn = engine::CallState::On;
+  g.StealOn = engine::CallState::On;
   g.RunnersGoing[3] = 1;
-  g.PitchingMode = "PITCHOUT";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
   scripted = {Ball};
   Decide();
   EXPECT_EQ(finderCalls, 1);
@@ -133,7 +134,7 @@ TEST_F(PitchCallsTest, ASuicideSqueezeAgainstAPitchoutStillAsksTheFinder) {
 
 TEST_F(PitchCallsTest, CalledPickoffBalks) {
   auto& g = TheGame();
-  g.PitchingMode = "PICKOFF";
+  g.PitchingMode = engine::PitchingMode::Pickoff;
   PutRunner(1, 5);
   PutRunner(3, 6);
   // No real balks: b is 0 and no roll makes a balk.
@@ -161,24 +162,24 @@ TEST_F(PitchCallsTest, IntentionalWalkBecomesAWildPitchOnlyWhenPitched) {
   for (int noPitchRule : {0, 1}) {
     auto& g = TheGame();
     PutRunner(1, 5);
-    g.IntentionalWalkOn = "Y";
-    g.StealOn = "Y";
+    g.IntentionalWalkOn = engine::CallState::On;
+    g.StealOn = engine::CallState::On;
     league::League().rules.LeagueRules.Set(records::league_rules::NoPitchIBB, noPitchRule);
     QueueNumbers({{1, 1000}});
     Decide();
     EXPECT_EQ(finderCalls, 0);
     EXPECT_EQ(g.ResultCode, noPitchRule ? IntentionalWalk : WildPitch) << noPitchRule;
-    EXPECT_EQ(g.StealOn, "N");
+    EXPECT_EQ(g.StealOn, engine::CallState::Off);
   }
 }
 
 TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
   int deliveries = 0;
   const platform::ScopedSeam counted(commentary_seam::AddPitchDeliveryCommentary, [&] { ++deliveries; });
-  TheGame().IntentionalWalkOn = "Y";
+  TheGame().IntentionalWalkOn = engine::CallState::On;
   Decide();
   EXPECT_EQ(deliveries, 0);
-  TheGame().IntentionalWalkOn = "N";
+  TheGame().IntentionalWalkOn = engine::CallState::Off;
   scripted = {Ball};
   Decide();
   EXPECT_EQ(deliveries, 1);
@@ -187,8 +188,8 @@ TEST_F(PitchCallsTest, AnIntentionalWalkHasNoDeliveryRemark) {
 TEST_F(PitchCallsTest, PitchoutAgainstABuntWithBasesEmptyTellsTheBuntThenThePitchout) {
   for (int v = 1; v <= 10; ++v) league::League().phrases.PlayByPlayPhrases.Set(386, static_cast<std::size_t>(v), " he pitches out ");
   auto& g = TheGame();
-  g.PitchingMode = "PITCHOUT";
-  g.SacrificeBuntOn = "Y";
+  g.PitchingMode = engine::PitchingMode::Pitchout;
+  g.SacrificeBuntOn = engine::CallState::On;
   scripted = {Ball};
   QueueNumbers({{2, 300}, {1, 10}, {2, 3}, {1, 10}});
   Decide();
@@ -206,7 +207,7 @@ TEST_F(PitchCallsTest, SwingRemarkForBallsInPlayAndBuntAttempts) {
     Decide();
   }
   EXPECT_EQ(swings, 3);
-  TheGame().SacrificeBuntOn = "Y";
+  TheGame().SacrificeBuntOn = engine::CallState::On;
   scripted = {Ball};
   Decide();
   EXPECT_EQ(swings, 4);
@@ -247,17 +248,17 @@ TEST_F(PitchCallsTest, WhenTheRunnersGoingLineIsSaid) {
                         Case{"intentional walk", "Y", "N", "NORMAL", "Y", 0, 0, 0, IntentionalWalk, false, "Y"},
                         Case{"hidden ball", "Y", "N", "NORMAL", "N", 0, 0, 0, Hidden, false, "N"}}) {
     auto& g = TheGame();
-    g.StealOn = c.steal;
-    g.HitAndRunOn = c.hitAndRun;
-    g.PitchingMode = c.mode;
-    g.IntentionalWalkOn = c.walk;
+    g.StealOn = halvar::testing::CallOf(c.steal);
+    g.HitAndRunOn = halvar::testing::CallOf(c.hitAndRun);
+    g.PitchingMode = halvar::testing::ModeOf(c.mode);
+    g.IntentionalWalkOn = halvar::testing::CallOf(c.walk);
     g.Balls = c.balls;
     g.Strikes = c.strikes;
     g.Outs = c.outs;
     g.ResultCode = c.code;
-    g.PickoffThrow = "N";
+    g.PickoffThrow = engine::CallState::Off;
     EXPECT_EQ(RunnersGoingAnnounced(), c.said) << c.name;
-    EXPECT_EQ(g.StealOn, c.stealAfter) << c.name;
+    EXPECT_EQ(g.StealOn, halvar::testing::CallOf(c.stealAfter)) << c.name;
   }
 }
 
@@ -289,13 +290,13 @@ TEST_F(PitchCallsTest, ComputerHitAndRunByManagerSettingAndBases) {
     for (const char* b = c.bases; *b; ++b) g.RunnerOnBase[static_cast<std::size_t>(*b - '0')] = 5;
     g.BasesOccupied = c.bases;
     g.Outs = c.outs;
-    g.StealOn = g.HitAndRunOn = "N";
+    g.StealOn = g.HitAndRunOn = engine::CallState::Off;
     g.RunnersGoing = {};
     g.StealSuccessChance[1] = 100;
     SetManagerSetting(5, c.setting);
     QueueNumbers({{1, 5}, {12, 12}, {20, 20}, {2, 2}});
     RunComputerOffenseDecisions();
-    EXPECT_EQ(g.HitAndRunOn, c.called) << c.setting << " " << c.bases << " outs " << c.outs;
+    EXPECT_EQ(g.HitAndRunOn, halvar::testing::CallOf(c.called)) << c.setting << " " << c.bases << " outs " << c.outs;
     formulas::ClearQueuedRandomValues();
   }
 }
@@ -309,18 +310,18 @@ TEST_F(PitchCallsTest, NoComputerHitAndRunWithTwoStrikesOrABuntOn) {
   for (int fourStrikes : {0, 1}) {
     g.StrikesForStrikeout = fourStrikes ? 4 : 3;
     g.Strikes = 2;
-    g.HitAndRunOn = "N";
+    g.HitAndRunOn = engine::CallState::Off;
     QueueNumbers({{1, 5}, {12, 12}, {20, 20}, {2, 2}});
     RunComputerOffenseDecisions();
-    EXPECT_EQ(g.HitAndRunOn, fourStrikes ? "Y" : "N") << fourStrikes;
+    EXPECT_EQ(g.HitAndRunOn, fourStrikes ? engine::CallState::On : engine::CallState::Off) << fourStrikes;
     formulas::ClearQueuedRandomValues();
   }
   g.Strikes = 0;
-  g.StealOn = g.HitAndRunOn = "N";
+  g.StealOn = g.HitAndRunOn = engine::CallState::Off;
   g.RunnersGoing = {};
-  g.SacrificeBuntOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
   RunComputerOffenseDecisions();
-  EXPECT_EQ(g.HitAndRunOn, "N");
+  EXPECT_EQ(g.HitAndRunOn, engine::CallState::Off);
 }
 
 TEST_F(PitchCallsTest, NoComputerCallsForAHumanOffense) {
@@ -358,7 +359,7 @@ class BuntForHitTest : public PitchCallsTest {
 TEST_F(BuntForHitTest, ABunterWithTheBasesEmptyBuntsForAHit) {
   QueueBunter();
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "Y");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::On);
   EXPECT_EQ(TheGame().BuntCall, "HIT");
 }
 
@@ -366,14 +367,14 @@ TEST_F(BuntForHitTest, NobodyBuntsForAHitLateOrAgainstTheInfieldIn) {
   TheGame().Inning = 9;
   QueueBunter();
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
   TheGame().Inning = 5;
   TheGame().InfieldAlignment = "IN";
   std::vector<double> v = {Draw(1, 5), Draw(1, 3), Draw(2, 8), Draw(1, 6), Draw(1, 100), Draw(10, 10), Draw(100, 100),
                            Draw(95, 100), 0.5, Draw(2, 2)};
   formulas::QueueRandomValues(v);
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
 }
 
 TEST_F(BuntForHitTest, ASluggerDoesNotBuntAndABatterWithNoAtBatsIsNoSlugger) {
@@ -381,24 +382,24 @@ TEST_F(BuntForHitTest, ASluggerDoesNotBuntAndABatterWithNoAtBatsIsNoSlugger) {
   Player(1, 1).RealBattingTotals().Set(records::batting_line::HomeRuns, 40);  // .08 beats .015 to .055
   QueueBunter(0.99);
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
   Player(1, 1).RealBattingTotals().Set(records::batting_line::AtBats, std::int16_t{0});
   QueueBunter(0.0);
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "Y");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::On);
 }
 
 TEST_F(BuntForHitTest, NeverWithRunnersOnOrAManagerWhoNeverBunts) {
   PutRunner(1, 5);
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
   EXPECT_TRUE(TheGame().BuntCall.empty());
   TheGame().RunnerOnBase = {};
   TheGame().BasesOccupied.clear();
   SetManagerSetting(6, 0);
   QueueBunter();
   RunComputerOffenseDecisions();
-  EXPECT_EQ(TheGame().SacrificeBuntOn, "N");
+  EXPECT_EQ(TheGame().SacrificeBuntOn, engine::CallState::Off);
 }
 
 TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced) {
@@ -429,13 +430,13 @@ TEST_F(PitchCallsTest, AnInjuredRunnerOfAHumanSideStaysUnlessTheComputerIsForced
 
 TEST_F(PitchCallsTest, ConflictingCallsAndTheFieldersOfTheLineup) {
   auto& g = TheGame();
-  g.SacrificeBuntOn = "Y";
-  g.StealOn = "Y";
+  g.SacrificeBuntOn = engine::CallState::On;
+  g.StealOn = engine::CallState::On;
   g.RunnersGoing[1] = 1;
   g.SlotPositions[1][4] = 7;  // the batters in slots 4 and 7 swap positions
   g.SlotPositions[1][7] = 4;
   RunCallsAndFielders();
-  EXPECT_EQ(g.StealOn, "N");
+  EXPECT_EQ(g.StealOn, engine::CallState::Off);
   EXPECT_EQ(g.RunnersGoing[1], 0);
   EXPECT_EQ(g.FieldersByPosition[1][7], 4);
   EXPECT_EQ(g.FieldersByPosition[1][4], 7);

@@ -34,7 +34,7 @@ class GroundBallRunners : public testing::RunningTest {
 
 TEST_F(GroundBallRunners, ASacrificeFieldedByThePitcherLeavesTheRunnerLittleChance) {
   Given({.first = 1, .third = 3});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Grounder("S", 1);
   Deciders("H", "C");
   ShowChances();
@@ -58,8 +58,8 @@ TEST_F(GroundBallRunners, AForceAtHomeOrASqueezeSendsTheRunnerWithoutAskingButTh
   } cases[] = {{"bases loaded", true, false, 85}, {"suicide squeeze", false, true, 90}};
   for (const Case& c : cases) {
     Given({.first = c.loaded ? 1 : 0, .second = c.loaded ? 2 : 0, .third = 3, .outs = 1});
-    G().SuicideSqueezeOn = c.squeeze ? "Y" : "N";
-    G().SacrificeBuntOn = c.squeeze ? "Y" : "N";
+    G().SuicideSqueezeOn = c.squeeze ? engine::CallState::On : engine::CallState::Off;
+    G().SacrificeBuntOn = c.squeeze ? engine::CallState::On : engine::CallState::Off;
     Grounder("M", 6);
     Deciders("H", "H");
     coach.questions.clear();

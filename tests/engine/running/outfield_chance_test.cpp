@@ -332,7 +332,7 @@ TEST_F(OutfieldChanceTest, ARunnerDoubledOffIsADoublePlayWithTheThrowInTheNotati
     SCOPED_TRACE(c.name);
     Situation(c.situation);
     Ball(c.location, c.location);
-    G().HitAndRunOn = c.hitAndRun ? "Y" : "N";
+    G().HitAndRunOn = c.hitAndRun ? engine::CallState::On : engine::CallState::Off;
     std::vector<double> runner;
     for (const Draws& d : c.runnerDraws) runner.insert(runner.end(), d.values.begin(), d.values.end());
     Script({Chance(), Dives(), All({R(5, 2), R(10, 1), R(3, 2), R(2, 2)}), R(100, 10), R(10, 1), R(7, 2), R(10, 1),

@@ -67,7 +67,7 @@ TEST_F(SingleRunners, ASingleFromACatchAttemptHalvesTheChances) {
 
 TEST_F(SingleRunners, RunAndHitSendsTheLeadRunnerAndRaisesEveryChance) {
   AfterTheSingle({.first = 4, .third = 2});
-  G().RunAndHitOn = "Y";
+  G().RunAndHitOn = engine::CallState::On;
   Manager(1, 1, 0);  // even a manager who never sends
   Deciders("H", "C");
   Script({Fill(kMiddle)});

@@ -8,6 +8,7 @@
 #include "engine/core/play_values.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
+#include "support/calls.h"
 
 namespace halvar {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(DecisionsTest, NobodyIsSentToSteal) {
       }
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideSteal();
-      EXPECT_EQ(G().StealOn, "N");
+      EXPECT_EQ(G().StealOn, engine::CallState::Off);
       EXPECT_EQ(G().RunnersGoing[1] + G().RunnersGoing[2] + G().RunnersGoing[3], 0);
     }
   }
@@ -103,7 +104,7 @@ TEST_F(DecisionsTest, NoBuntWithTheBasesEmptyOrANeverSetting) {
       P(1, 4).Batting(1).Set(records::batting_line::SacrificeHits, std::uint8_t{30});
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideBunt();
-      EXPECT_EQ(G().SacrificeBuntOn, "N");
+      EXPECT_EQ(G().SacrificeBuntOn, engine::CallState::Off);
     }
   }
 }
@@ -127,7 +128,7 @@ TEST_F(DecisionsTest, BuntFollowsTheLeaguesSacrificeBalance) {
       P(1, 4).RealBattingTotals().Set(bl::SacrificeHits, std::uint8_t{6});
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideBunt();
-      if (G().SacrificeBuntOn == "Y") ++called;
+      if (G().SacrificeBuntOn == engine::CallState::On) ++called;
     }
     return called;
   };
@@ -158,7 +159,7 @@ TEST_F(DecisionsTest, NoIntentionalWalk) {
       P(1, 4).Batting(1).Set(records::batting_line::IntentionalWalks, std::uint8_t{10});
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideIntentionalWalk();
-      EXPECT_EQ(G().IntentionalWalkOn, "N");
+      EXPECT_EQ(G().IntentionalWalkOn, engine::CallState::Off);
     }
   }
 }
@@ -196,7 +197,7 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
       line.Set(bl::IntentionalWalks, static_cast<std::uint8_t>(c.intentionalWalks));
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideIntentionalWalk();
-      EXPECT_EQ(G().IntentionalWalkOn, c.walk);
+      EXPECT_EQ(G().IntentionalWalkOn, halvar::testing::CallOf(c.walk));
     }
   }
 }
@@ -219,14 +220,14 @@ TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
     for (int seed = 1; seed <= 10; ++seed) {
       InGame(c.s);
       G().DefenseDecider = "C";
-      G().PitchingMode = "PITCHOUT";
+      G().PitchingMode = engine::PitchingMode::Pitchout;
       G().PitchByPitchMode = 0;
       Flag(1, 3, pr::BaseRunningRating, 10);
       P(1, 3).BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{80});
       c.arrange();
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecidePickoff();
-      EXPECT_EQ(G().PitchingMode, c.mode);
+      EXPECT_EQ(G().PitchingMode, halvar::testing::ModeOf(c.mode));
     }
   }
 }
@@ -243,7 +244,7 @@ TEST_F(DecisionsTest, APickoffOfAFastRunnerIsTriedAboutHalfTheTime) {
     RealBatting(1, 3, 500, 150);
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     engine::DecidePickoff();
-    if (G().PitchingMode == "PICKOFF") {
+    if (G().PitchingMode == engine::PitchingMode::Pickoff) {
       ++throws;
       EXPECT_EQ(engine::SharedPlay().PickoffTargetBase, 1);
     }

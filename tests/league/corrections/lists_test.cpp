@@ -13,7 +13,6 @@
 #include "league/corrections/list_files.h"
 #include "league/corrections/name_passes.h"
 #include "league/corrections/corrections.h"
-#include "league/loader/team_load_stages.h"
 #include "records/manager_record.h"
 #include "records/stat_lines.h"
 

@@ -10,6 +10,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/files/team_slots.h"
 #include "support/fresh_state.h"
 
@@ -47,7 +48,7 @@ class DailyChecksTest : public halvar::testing::FreshStateTest {
     r.Pitching(1).Set(pl::Games, games);
     r.Pitching(1).Set(pl::GamesStarted, starts);
     r.Pitching(1).Set(pl::BattersFaced, battersFaced);
-    DailyStatus().PitchCountFigure(p, kSlot, 3) = 3.8;
+    PitchCountFigure(p, kSlot, 3) = 3.8;
   }
 };
 

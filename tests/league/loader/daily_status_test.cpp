@@ -8,6 +8,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/loader/pitch_count_figures.h"
 #include "league/files/team_slots.h"
 #include "records/lineup_record.h"
 #include "support/fresh_state.h"
@@ -71,7 +72,7 @@ class DailyStatusTest : public halvar::testing::FreshStateTest {
     r.Pitching(1).Set(pl::OutsPitched, outs);
     r.Pitching(2).Set(pl::Games, replayGames);
     DailyStatus().UsageSeasonGames[kSlot][static_cast<std::size_t>(p)] = 162;
-    DailyStatus().PitchCountFigure(p, kSlot, 3) = 3.8;
+    PitchCountFigure(p, kSlot, 3) = 3.8;
   }
 
   void SetRecentDates(int month, int day) {

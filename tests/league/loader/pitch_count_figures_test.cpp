@@ -203,8 +203,8 @@ TEST_F(PitchCountFiguresTest, OnlyTheFourSlotsOfTheTablesAreFilled) {
 
 TEST_F(PitchCountFiguresTest, TheDailyStatusReadsThePitchersFigureOfBothHands) {
   SetPitchCountData();
-  EXPECT_NEAR(DailyStatus().PitchCountFigure(5, kSlot, 3), 0.8 * kP0, 1e-12);
-  DailyStatus().PitchCountFigure(5, kSlot, 3) = 3.9;
+  EXPECT_NEAR(PitchCountFigure(5, kSlot, 3), 0.8 * kP0, 1e-12);
+  PitchCountFigure(5, kSlot, 3) = 3.9;
   EXPECT_DOUBLE_EQ(Figure(F().PitcherPitchesPerPA, 3, 5), 3.9);
 }
 

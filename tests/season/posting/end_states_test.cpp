@@ -97,6 +97,23 @@ struct Decisions {
   int winner = 0, loser = 0, saver = 0;  // places of the pitchers of record after the posting
 };
 
+// The winners' starter relieved for the last inning of a game the rain
+// called, the reliever in line for the save as he came in: `byInningsLeft` 1
+// when only the innings then left made it a save situation.
+bool RainShortenedSave(Decisions& expected, int byInningsLeft) {
+  const int side = Winner();
+  expected.winner = Starter(side);
+  const int reliever = Relieve(side, 15, 3);
+  if (reliever == 0) return false;
+  GiveSaveOpportunity(side, reliever);
+  Player(side, reliever).Pitching(records::stat_set::kGame).Set(pl::Holds, 1);
+  G().WinningPitcher = expected.winner;
+  G().SavePitcher = reliever;
+  G().SaveByInningsLeft = byInningsLeft;
+  expected.saver = byInningsLeft == 1 ? 0 : reliever;
+  return true;
+}
+
 // What a posted game leaves, read back where the posting put it.
 struct Posted {
   LeagueFiles before, after;
@@ -241,6 +258,29 @@ const std::vector<EndState>& EndStates() {
              EXPECT_EQ(p.scheduled.Get(sg::RainShortened), "Y");
              EXPECT_EQ(p.scheduled.Get(sg::Innings), G().Inning);
              EXPECT_EQ(p.score.Get(gs::Innings), G().Inning);
+           },
+       .rainOut = [] { return G().Inning == 7 && G().BattingSide == 1 && G().Outs == 0 && Runs(1) != Runs(2); }},
+      // A reliever who came in when only the innings left made it a save
+      // situation closes a game the rain calls after his one inning: no save.
+      {.name = "RainShortenedSaveOfTheInningsLeft",
+       .reached = [] { return CompleteGameWin() && G().Inning < G().RegulationInnings; },
+       .shape = [](Decisions& expected) { return RainShortenedSave(expected, 1); },
+       .check =
+           [](const Posted& p, const Decisions&) {
+             EXPECT_EQ(p.decisions.saver, 0);
+             ExpectPitcherLine(p.score, 3, "");
+             const auto& rec = Player(p.winningSide, PitcherUsed(p.winningSide, 2));
+             EXPECT_EQ(rec.Pitching(records::stat_set::kReplay).Get(pl::Saves), 0);
+             EXPECT_EQ(rec.Pitching(records::stat_set::kReplay).Get(pl::Holds), 0) << "nor a hold for the finisher";
+           },
+       .rainOut = [] { return G().Inning == 7 && G().BattingSide == 1 && G().Outs == 0 && Runs(1) != Runs(2); }},
+      // One who came in to a save situation by the score keeps it.
+      {.name = "RainShortenedSaveOfTheScore",
+       .reached = [] { return CompleteGameWin() && G().Inning < G().RegulationInnings; },
+       .shape = [](Decisions& expected) { return RainShortenedSave(expected, 0); },
+       .check =
+           [](const Posted& p, const Decisions& expected) {
+             ExpectPitcherLine(p.score, 3, ShortName(p.winningSide, expected.saver));
            },
        .rainOut = [] { return G().Inning == 7 && G().BattingSide == 1 && G().Outs == 0 && Runs(1) != Runs(2); }},
       {.name = "Playoff",
@@ -419,6 +459,30 @@ TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
   EXPECT_EQ(changed, std::set<std::string>{});
   EXPECT_EQ(SideClub(1).Get(records::team::Wins) + SideClub(1).Get(records::team::Losses), 0);
   EXPECT_EQ(SideClub(2).Get(records::team::Wins) + SideClub(2).Get(records::team::Losses), 0);
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+class DamagedWonLostTest : public testing::PostedLeagueTest {};
+
+// A won-lost file that does not end at a record's data is not extended: the
+// game's standings would follow the garbage, and every later reader would take
+// the garbage for a record.
+TEST_F(DamagedWonLostTest, APostingIsRefusedAndLeavesEveryFileAsItWas) {
+  SetUpGame();
+  const std::filesystem::path wonLost = testing::LeagueDir() / std::string(records::won_lost::kFileName);
+  std::string bytes = platform::ReadWholeFile(wonLost).value_or(std::string());
+  bytes += "zzz";
+  ASSERT_TRUE(platform::WriteFileAtomically(wonLost, bytes));
+  const testing::LeagueFiles before = testing::SnapshotLeague();
+  PlaySetUpGame(3, true);
+  const testing::LeagueFiles now = testing::SnapshotLeague();
+  EXPECT_EQ(now.at(std::string(records::won_lost::kFileName)), bytes);
+  EXPECT_EQ(now.at("BBSCORES"), before.at("BBSCORES"));
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ void ApplyPinchHitter() {
     if (league::Session().InternetGame != "Y") ShowChange(bs, fs, c);
   }
   SelectSide(bs);
-  g.IntentionalWalkOn = "N";
-  g.PickoffThrow = "N";
+  g.IntentionalWalkOn = CallState::Off;
+  g.PickoffThrow = CallState::Off;
   loader.PlayerIndex = savedPlayer;
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();

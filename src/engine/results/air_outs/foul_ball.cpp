@@ -309,7 +309,7 @@ void ResolveFoulBall() {
   play.PopInFoulGround = 1;
   play.PitchFouled = 1;
   DecideTheKind();
-  if (G().SacrificeBuntOn == "Y") {
+  if (G().SacrificeBuntOn == CallState::On) {
     FoulBunt();
     return;
   }

@@ -34,7 +34,7 @@ bool DiveAndRiskyRule() {
 }
 
 bool On(int base) { return G().RunnerOnBase[Z(base)] != 0; }
-bool RunningPlay() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
+bool RunningPlay() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
 
 
 // The liner's placement.
@@ -130,7 +130,7 @@ int air_outs::NobodyReasons(const LineOutPlay& play, int b) {
   if (a <= 7 && !RunningPlay()) b = 0;
   if (On(1) && fielder == 3 && g.BallLocation == 30) b = 1;
   const int c = R(100);
-  if (play.infieldDive && g.RunAndHitOn == "N" && g.HitAndRunOn == "N" && c <= 99) b = 0;
+  if (play.infieldDive && g.RunAndHitOn == CallState::Off && g.HitAndRunOn == CallState::Off && c <= 99) b = 0;
   if (b >= 1 && b <= 3 && !On(b)) b = 0;
   if (!RunningPlay()) {
     const int playBase = SharedPlay().PlayBase;

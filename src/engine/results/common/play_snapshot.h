@@ -53,7 +53,7 @@ struct PlaySnapshot {
   std::int32_t InsideParkHomeRun = 0;
   std::array<std::int32_t, 101> ScoredThisPlay{};
   std::int32_t LeadingSide = 0, TrailingSide = 0, PreviousLeadingSide = 0;
-  std::int32_t WinningPitcher = 0, LosingPitcher = 0, SavePitcher = 0;
+  std::int32_t WinningPitcher = 0, LosingPitcher = 0, SavePitcher = 0, SaveByInningsLeft = 0;
   BySide<std::int32_t> GameWinningRbiBatter{};
   std::int32_t WalkOffWin = 0;
   std::string GameOver;

@@ -237,7 +237,7 @@ void ResolveSwingingStrike() {
     else Append("swing and a miss");
     SetHitSound(LastLine(), kIntoTheMitt);
     const int remark = R(10);
-    if (remark == 1 && g.SacrificeBuntOn != "Y") {
+    if (remark == 1 && g.SacrificeBuntOn != CallState::On) {
       const int m = R(10);
       if (m == 1) {
         Append("had a good cut but didn't get it");

@@ -152,7 +152,7 @@ void TellTheThirdStrike() {
   auto& g = G();
   auto& shared = SharedPlay();
   SetUmpireSound(LastLine() + 1, kUmpireStrikeThree);
-  if (g.SacrificeBuntOn != "Y") {
+  if (g.SacrificeBuntOn != CallState::On) {
     DescribeStrike();
     shared.StrikeThreeLine = LastLine();
     // The draw is made whatever the bases.
@@ -176,7 +176,7 @@ void TellTheThirdStrike() {
 void ColourLines(const Call& call) {
   const auto& g = G();
   const auto& shared = SharedPlay();
-  if (R(3) == 1 && shared.SwingingStrike != 1 && g.SacrificeBuntOn != "Y") {
+  if (R(3) == 1 && shared.SwingingStrike != 1 && g.SacrificeBuntOn != CallState::On) {
     const int r = R(10);
     if (r == 1) Append(call.bname + " goes down looking");
     else if (r == 2) Append("not what " + call.bname + " was looking for");

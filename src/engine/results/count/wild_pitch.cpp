@@ -118,7 +118,7 @@ bool TellTheWildPitch() {
   g.ScoringDecision = "WP";
   CrowdOnNextLine();
   const int r1000 = R(1000);
-  if (g.IntentionalWalkOn != "Y" && SharedPlay().PitchType == "CURVE" && r1000 == 1) {
+  if (g.IntentionalWalkOn != CallState::On && SharedPlay().PitchType == "CURVE" && r1000 == 1) {
     Append("wow!");
     Append("he lost that pitch!");
     const auto* pitcher = Player(g.FieldingSide, g.CurrentPitcher);
@@ -128,7 +128,7 @@ bool TellTheWildPitch() {
     if (R(10) == 1) Replace("into the stands!");
     return false;
   }
-  if (g.IntentionalWalkOn == "Y") {
+  if (g.IntentionalWalkOn == CallState::On) {
     Append(PitcherName() + " threw one over " + BatterName() + "!");
     return true;
   }

@@ -54,7 +54,7 @@ void TryDoubleUp(int fielder) {
   auto& p = P();
   int base = R(3);
   if (!RunnerOn(base)) base = 0;
-  if (g.SuicideSqueezeOn == "Y") base = 3;
+  if (g.SuicideSqueezeOn == CallState::On) base = 3;
   if (base == 0 || !RunnerOn(base)) return;
   static constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
   p.ThrowBaseText = kBases[base];
@@ -66,7 +66,7 @@ void TryDoubleUp(int fielder) {
   NewLine("");
   const int coin = R(2);
   const std::string name = RunnerName(base);
-  if (!(coin == 1 || g.SuicideSqueezeOn == "Y")) {
+  if (!(coin == 1 || g.SuicideSqueezeOn == CallState::On)) {
     SetLine("but " + name + (R(10) <= 2 ? " dove back in" : " got back in time"));
     return;
   }

@@ -30,8 +30,8 @@ inline double Rnd() { return formulas::RandomValue(); }
 std::string Phrase(int group);
 
 // --- the play -----------------------------------------------------------------------------
-inline bool Sacrifice() { return G().SacrificeBuntOn == "Y"; }
-inline bool HitAndRunCalled() { return G().HitAndRunOn == "Y" || G().RunAndHitOn == "Y"; }
+inline bool Sacrifice() { return G().SacrificeBuntOn == CallState::On; }
+inline bool HitAndRunCalled() { return G().HitAndRunOn == CallState::On || G().RunAndHitOn == CallState::On; }
 inline std::string& Strength() { return F().GrounderForce; }
 bool RunnerOn(int base);  // slots 1..4
 int RunnerAt(int base);

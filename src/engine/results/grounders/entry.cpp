@@ -100,7 +100,7 @@ bool PoppedBunt() {
   const int r12 = R(12);
   const int r5 = R(5);
   const bool badBunt = Sacrifice() && g.ResultCode == BadBunt;
-  if (!((r12 == 1 && badBunt) || (r5 == 1 && g.SuicideSqueezeOn == "Y" && badBunt))) return false;
+  if (!((r12 == 1 && badBunt) || (r5 == 1 && g.SuicideSqueezeOn == CallState::On && badBunt))) return false;
   ResolvePoppedBuntOut();
   S().PoppedBuntCaught = 1;
   g.ResultCode = PopOut;
@@ -111,7 +111,7 @@ bool PoppedBunt() {
 void OutfieldThrowOut() {
   auto& g = G();
   const int draw = R(kOutfieldThrowOutOneIn);
-  if (g.SacrificeBuntOn != "N" || draw != 1) return;
+  if (g.SacrificeBuntOn != CallState::Off || draw != 1) return;
   int chosen = 0;
   if (BasesEmpty()) {
     const int b = BatterRunning();

@@ -112,7 +112,7 @@ int SituationRules(int base) {
     const int bat = g.RunsBySide[Z(g.BattingSide)], field = g.RunsBySide[Z(g.FieldingSide)];
     if (bases == "123" && g.Inning >= 8 && g.Outs <= 1 && base != 4 && (bat + 1 == field || bat == field)) base = 4;
   }
-  if (g.SuicideSqueezeOn == "Y" && g.Outs < 2) base = 4;                              // 19
+  if (g.SuicideSqueezeOn == CallState::On && g.Outs < 2) base = 4;                              // 19
   if (P().FieldedByPosition == 8) base = 2;                                          // 20
   if (P().FieldedByPosition == 7) base = RunnerOn(2) ? 3 : 2;
   if (g.RightSideGrounder == 1) base = 1;                                            // 21

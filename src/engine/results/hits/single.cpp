@@ -247,7 +247,7 @@ bool MisplayTests(int chance, int c2Sides, int c3Sides) {
   const int firstBase = R(100);
   if (g.BallFielder == 3 && firstBase <= 40) flag = false;
   const int bunt = R(4), buntRange = R(10);
-  if (g.SacrificeBuntOn == "Y" && bunt == 1 && F < 3 && RangeOf(F, league::TeamLoader().PlayerIndex) <= buntRange)
+  if (g.SacrificeBuntOn == CallState::On && bunt == 1 && F < 3 && RangeOf(F, league::TeamLoader().PlayerIndex) <= buntRange)
     flag = true;
   return flag;
 }

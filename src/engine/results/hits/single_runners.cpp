@@ -78,7 +78,7 @@ void SpeedTests() {
     const int a = R(10), b = R(3);
     if (s >= a && b == 1 && OneOf(loc, {8, 9, 64, 78, 89, 90})) yes();
   }
-  if (g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y") yes();
+  if (g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On) yes();
 }
 
 void DecideExtraBase() {
@@ -241,7 +241,7 @@ bool LeaveContinuation() {
     g.ContinuationCode = None;
   {
     const int a = R(2), b = R(6);
-    const bool going = g.RunAndHitOn == "Y" || g.HitAndRunOn == "Y";
+    const bool going = g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On;
     const int leadSpeed = BaseRunning(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(SP().LeadRunnerBase)]);
     if (g.Outs < 2 && a == 1 && !going && leadSpeed <= b + 2) {
       const std::string& speed = Finder().GrounderForce;

@@ -168,7 +168,7 @@ void ResolveInfieldChance() {
   }
 
   g.ChasingFielderName = FielderName(g.BallFielder);
-  if (g.SacrificeBuntOn != "Y") DescribeGrounderStart();
+  if (g.SacrificeBuntOn != CallState::On) DescribeGrounderStart();
   else PhraseBunt();
   Line(StoredPhrase(kFieldedByGroup) + " " + g.ChasingFielderName);
   seam::CheckInfieldHit();

@@ -200,6 +200,7 @@ void TakePrePlaySnapshot() {
   s.WinningPitcher = g.WinningPitcher;
   s.LosingPitcher = g.LosingPitcher;
   s.SavePitcher = g.SavePitcher;
+  s.SaveByInningsLeft = g.SaveByInningsLeft;
   s.GameWinningRbiBatter = g.GameWinningRbiBatter;
   s.WalkOffWin = g.WalkOffWin;
   s.GameOver = g.GameOver;
@@ -256,6 +257,7 @@ bool RestoreWholePlay() {
   g.WinningPitcher = s.WinningPitcher;
   g.LosingPitcher = s.LosingPitcher;
   g.SavePitcher = s.SavePitcher;
+  g.SaveByInningsLeft = s.SaveByInningsLeft;
   g.GameWinningRbiBatter = s.GameWinningRbiBatter;
   g.WalkOffWin = s.WalkOffWin;
   g.GameOver = s.GameOver;

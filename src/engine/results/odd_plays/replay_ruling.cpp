@@ -119,7 +119,7 @@ void HitRuledFoul() {
 
 void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   auto& g = G();
-  g.PlayDescription += g.SacrificeBuntOn == "Y" ? ", Review: bunted for a single" : ", Review: singled on the infield";
+  g.PlayDescription += g.SacrificeBuntOn == CallState::On ? ", Review: bunted for a single" : ", Review: singled on the infield";
   NewVerdictLine(Finder().BatterName + " is safe at 1st");
   --g.Outs;
   TakeBackEarnedRunOut();
@@ -137,7 +137,7 @@ void SafeRuledOutAtFirst() {  // "BANGBANG-SAFE"
   static const char* const kWords[] = {"", "the pitcher", "the catcher", "first", "second", "third", "short"};
   if (g.BallFielder >= 1 && g.BallFielder <= 6) g.DescriptionFielderText = kWords[g.BallFielder];
   g.PlayDescription +=
-      (g.SacrificeBuntOn == "Y" ? ", Review: bunted to " : ", Review: grounded to ") + g.DescriptionFielderText;
+      (g.SacrificeBuntOn == CallState::On ? ", Review: bunted to " : ", Review: grounded to ") + g.DescriptionFielderText;
   NewVerdictLine(Finder().BatterName + " is out at 1st");
   // The batter's whole slot leaves first: no charge or mark of his stays behind.
   for (int base = 1; base <= 3; ++base)

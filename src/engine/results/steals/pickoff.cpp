@@ -134,7 +134,7 @@ bool RunnerPickedOff() {
   const auto& g = G();
   const int hold = HoldRating();
   bool picked = false;
-  if (g.StealOn == "Y") {
+  if (g.StealOn == CallState::On) {
     picked = R(100) <= hold * 2.5 + 6;
   } else {
     const int threat = g.StealAttempt[Z(PlayBase())];
@@ -256,7 +256,7 @@ void RecordPickoff() {
   auto& g = G();
   auto& t = T();
   const int base = PlayBase();
-  const bool stealing = g.StealOn == "Y";
+  const bool stealing = g.StealOn == CallState::On;
   ++TheResultTallies().PickoffTallies[0];
   ResetPlayState();  // the replay snapshot holds the situation before the out
   g.PickoffMadePlay = 1;

@@ -42,9 +42,9 @@ StealAttempt& A() { return Steals().Attempt; }
 int& Chance(int base) { return G().StealSuccessChance[Z(base)]; }
 int& PlayBase() { return SharedPlay().PlayBase; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1; }
-bool RunnersPlay() { return G().RunAndHitOn == "Y" || G().HitAndRunOn == "Y"; }
-bool PitchedOut() { return G().PitchingMode == "PITCHOUT"; }
-bool Squeeze() { return G().SuicideSqueezeOn == "Y"; }
+bool RunnersPlay() { return G().RunAndHitOn == CallState::On || G().HitAndRunOn == CallState::On; }
+bool PitchedOut() { return G().PitchingMode == PitchingMode::Pitchout; }
+bool Squeeze() { return G().SuicideSqueezeOn == CallState::On; }
 
 // The runner on third breaks late: held back in the runners-going lines, or
 // going with the runner on first on a double steal; never when the batter
@@ -165,7 +165,7 @@ bool WalkTheBatter() {
 bool RunnersEscapePitchedOut() {
   auto& g = G();
   const int r3 = R(3);
-  if (!(r3 == 1 && g.SacrificeBuntOn == "Y" && PitchedOut()) || g.NoThrowOn == 1 || Squeeze()) return false;
+  if (!(r3 == 1 && g.SacrificeBuntOn == CallState::On && PitchedOut()) || g.NoThrowOn == 1 || Squeeze()) return false;
   const bool ballFour = g.Balls + 1 >= g.BallsForWalk;
   g.ResultCode = Ball;
   CountPitch(true);
@@ -210,7 +210,7 @@ void SetBatterAndRunner() {
 void TellGoodJump() {
   auto& g = G();
   const int base = PlayBase();
-  if (g.SacrificeBuntOn == "Y" || (base != 1 && base != 2)) return;
+  if (g.SacrificeBuntOn == CallState::On || (base != 1 && base != 2)) return;
   const int r30 = R(30);
   if (!(Chance(base) > 70 + r30 && g.RunnerOnBase[Z(base)] > 0)) return;
   if (R(2) != 1) return;
@@ -230,7 +230,7 @@ ResultCode DecideThePitch() {
   const int r10a = R(10);
   if (A().MissedHitAndRun == 1 && r10a <= 9) pitch = Strike;
   const int r10b = R(10);
-  if (g.HitAndRunOn == "Y" && r10b <= 7) pitch = Strike;
+  if (g.HitAndRunOn == CallState::On && r10b <= 7) pitch = Strike;
   int& chance = Chance(PlayBase());
   if (chance < kTwoStrikeCap && g.Outs <= 1 && g.Strikes == 2)
     chance = static_cast<int>(platform::RoundHalfEven(chance * kTwoStrikeFactor));

@@ -70,7 +70,7 @@ bool CatcherHoldsTheBall() {
   const int chance = Chance(1);
   const bool sure = PlayBase() == 1 && (a == 1 || chance >= 90 + b) &&
                     (c == 1 || g.RunnerOnBase[3] > 0 || chance >= 90 + d) && g.RunnersGoing[3] == 0 &&
-                    g.SacrificeBuntOn != "Y" && chance >= 80 + e && Safe() == "Y";
+                    g.SacrificeBuntOn != CallState::On && chance >= 80 + e && Safe() == "Y";
   return g.NoThrowOn == 1 || sure;
 }
 
@@ -377,7 +377,7 @@ void TellSafeCall() {
 // The runner from third on a squeezed pitchout with the bases loaded.
 void RedecideSqueezedRunner() {
   const auto& g = G();
-  if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != "Y" || g.PitchingMode != "PITCHOUT") return;
+  if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != CallState::On || g.PitchingMode != PitchingMode::Pitchout) return;
   Safe() = R(100) <= RunningRating(g.BattingSide, g.RunnerOnBase[3]) ? "Y" : "N";
 }
 

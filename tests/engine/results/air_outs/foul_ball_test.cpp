@@ -45,7 +45,7 @@ TEST_F(FoulBallTest, EachKindTellsItsOwnLinesAndCountsNothing) {
   };
   for (const Case& c : cases) {
     Situation({.resultCode = ResultCode::Foul});
-    G().SacrificeBuntOn = c.bunt ? "Y" : "N";
+    G().SacrificeBuntOn = c.bunt ? engine::CallState::On : engine::CallState::Off;
     G().PitchByPitchMode = c.pitchByPitch;
     ScriptDraws(c.draws);
     engine::ResolveFoulBall();
@@ -63,7 +63,7 @@ TEST_F(FoulBallTest, EachKindTellsItsOwnLinesAndCountsNothing) {
 
 TEST_F(FoulBallTest, ABuntRollingFoulOnTheRightSideLeavesTheFirstBasemanAsThePlayer) {
   Situation({.resultCode = ResultCode::Foul});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   ScriptDraws({R(4, 1), R(3, 2), R(10, 2), R(20000, 2), R(100, 10), R(2, 1), R(10, 1), R(2, 1), R(2, 2), R(10, 5),
                R(10, 1), R(3, 1)});
   engine::ResolveFoulBall();

@@ -90,7 +90,7 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
     decisions.Put(word, [] { TheGame().ContinuationCode = None; });
   const platform::ScopedSeam finder(step_seam::FindResult, [] {
-    Finder().ChancesOnly = "N";
+    Finder().ChancesOnly = engine::FinderCall::Play;
     FindResult();
     if (!PlayedHere(TheGame().ResultCode)) TheGame().ResultCode = Strikeout;
   });

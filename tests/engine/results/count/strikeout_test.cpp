@@ -162,7 +162,7 @@ TEST_F(StrikeoutTest, ATwoStrikePinchHittersStrikeoutIsTheReplacedBatters) {
 
 TEST_F(StrikeoutTest, AFouledTwoStrikeBuntIsTheThirdStrike) {
   Situation({.strikes = 2, .resultCode = Strikeout});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   StrikeoutScript script;
   script.thirdStrike = {R(3, 2), R(10, 5)};  // "fouled back"
   script.dropped.clear();
@@ -175,7 +175,7 @@ TEST_F(StrikeoutTest, AFouledTwoStrikeBuntIsTheThirdStrike) {
   EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
 
   Situation({.strikes = 2, .resultCode = Strikeout});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   script.thirdStrike = {R(3, 1), Spread(1)};  // he misses the bunt
   Script(script.All());
   ResolveStrikeout();

@@ -110,7 +110,7 @@ TEST_F(ClosePlayTest, TheFirstBasemanRacesTheBatterToTheBag) {
 }
 
 TEST_F(ClosePlayTest, ABuntToTheFirstBasemanIsNeverHisRaceTheSecondBasemanCovers) {
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Close(3, 30);
   auto plan = std::vector<testing::Draws>{R(2, 2), R(3, 1)};  // the pitcher would cover a grounder
   for (const auto& d : OutCall(8)) plan.push_back(d);

@@ -58,7 +58,7 @@ TEST_F(GrounderEntryTest, TheRunnerOnThirdStopsAWatchedGrounderAndIsSettledAtOnc
 TEST_F(GrounderEntryTest, ASacrificeBuntIsMarkedAndToldAsABunt) {
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     Situation({.first = 1});
-    G().SacrificeBuntOn = "Y";
+    G().SacrificeBuntOn = engine::CallState::On;
     Grounder(5, 5, seed, ResultCode::GoodBunt);
     if (Shared().BatterHitByOwnBunt == 1) continue;
     EXPECT_EQ(Cell().substr(0, 2), "B5") << seed;
@@ -141,7 +141,7 @@ TEST_F(GrounderEntryTest, TheDoublePlayChanceStaysWithinItsBoundsAndIsNilForAPus
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
       Situation({.first = 1});
       if (c.goodBunt) {
-        G().SacrificeBuntOn = "Y";
+        G().SacrificeBuntOn = engine::CallState::On;
         G().ResultCode = ResultCode::GoodBunt;
       }
       Ball(c.fielder, c.fielder, c.force);
@@ -169,7 +169,7 @@ TEST_F(GrounderEntryTest, TheDoublePlayChanceStaysWithinItsBoundsAndIsNilForAPus
 TEST_F(GrounderEntryTest, TheBunterTouchedByHisBuntIsOutToTheCatcherEvenForTheThirdOut) {
   const auto setUp = [this] {
     Situation({.first = 1, .outs = 2});
-    G().SacrificeBuntOn = "Y";
+    G().SacrificeBuntOn = engine::CallState::On;
     G().BallFielder = G().BallLocation = 5;
     Finder().GrounderForce = "S";
   };
@@ -236,7 +236,7 @@ TEST_F(GrounderEntryTest, APoppedUpBuntIsCaughtAndARunnerMayBeDoubledOff) {
   };
   for (const Case& c : cases) {
     Situation(c.at);
-    G().SuicideSqueezeOn = c.squeeze ? "Y" : "N";
+    G().SuicideSqueezeOn = c.squeeze ? engine::CallState::On : engine::CallState::Off;
     G().DescriptionBatterName = Finder().BatterName;
     Draw(c.draws);
     ResolvePoppedBuntOut();

@@ -91,13 +91,13 @@ TEST_F(GrounderErrorTest, TheChanceIsBoundedBeforeTheLastFactor) {
 
 TEST_F(GrounderErrorTest, NoThrowingErrorOnAHitAndRunOrFromTheOutfield) {
   FieldingValue(6, 0);
-  G().HitAndRunOn = "Y";
+  G().HitAndRunOn = engine::CallState::On;
   Ball(6, 6);
   Play().ThrowerPosition = Play().ThrowerIndex = 6;
   Script({});
   DecideThrowingError();
   EXPECT_EQ(Play().ThrowingError, "N");
-  G().HitAndRunOn = "N";
+  G().HitAndRunOn = engine::CallState::Off;
   Ball(8, 8);
   Play().ThrowerPosition = Play().ThrowerIndex = 8;
   DecideThrowingError();

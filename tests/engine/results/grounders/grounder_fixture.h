@@ -67,7 +67,7 @@ class GrounderTest : public ResultTest {
     g.DescriptionBatterName = engine::Finder().BatterName;
     engine::grounders::PlaceOf(fielder);
     g.PlayDescription = engine::grounders::GroundedDescription();
-    engine::WritePlateAppearanceResult((g.SacrificeBuntOn == "Y" ? "B" : "G") + std::to_string(fielder));
+    engine::WritePlateAppearanceResult((g.SacrificeBuntOn == engine::CallState::On ? "B" : "G") + std::to_string(fielder));
   }
 
   // The draws of a plan built from parts (Script takes a fixed list).

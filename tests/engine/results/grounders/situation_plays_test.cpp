@@ -52,7 +52,7 @@ TEST_F(SituationPlayTest, OneTimeInSevenThePitcherCovers) {
 }
 
 TEST_F(SituationPlayTest, ADroppedThrowByTheSecondBasemanCoveringAddsNoTail) {
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Ball(1, 1, "S");
   Play().ReceiverPosition = 4;
   Draw({Spread(1), R(20, 2), Spread(1)});
@@ -68,7 +68,7 @@ TEST_F(SituationPlayTest, ADroppedThrowByTheSecondBasemanCoveringAddsNoTail) {
 
 TEST_F(SituationPlayTest, ABadSacrificeBuntGoesToThirdForTheLeadRunner) {
   Situation({.second = 2, .resultCode = ResultCode::BadBunt});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Ball(1, 1, "S");
   Draw({R(10, 1), R(5, 5),                            // he goes (and never holds on a sacrifice)
         R(9, 9), R(2, 2), R(3, 3), R(3, 3), R(4, 4),  // no other call for third
@@ -138,7 +138,7 @@ TEST_F(SituationPlayTest, AnOutAtFirstForTheThirdOutScoresNobody) {
 
 TEST_F(SituationPlayTest, TheSacrificeMovesBothRunnersTheLeadRunnerFirst) {
   Situation({.first = 1, .second = 2, .resultCode = ResultCode::GoodBunt});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Ball(1, 1, "S");
   Draw({R(3, 2), Spread(1), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), Spread(1), Spread(1), R(2, 2)});
   PlayBuntOut();
@@ -155,7 +155,7 @@ TEST_F(SituationPlayTest, TheSacrificeMovesBothRunnersTheLeadRunnerFirst) {
 
 TEST_F(SituationPlayTest, ASacrificeForTheThirdOutLeavesTheRunners) {
   Situation({.first = 1, .second = 2, .outs = 2, .resultCode = ResultCode::GoodBunt});
-  G().SacrificeBuntOn = "Y";
+  G().SacrificeBuntOn = engine::CallState::On;
   Ball(1, 1, "S");
   Draw({Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(2, 2)});
   PlayBuntOut();

@@ -88,10 +88,10 @@ class ThrowBaseTest : public testing::GrounderTest {
                .homeRuns = p.homeRuns,
                .resultCode = p.code});
     auto& g = G();
-    g.SacrificeBuntOn = p.sacrifice ? "Y" : "N";
+    g.SacrificeBuntOn = p.sacrifice ? engine::CallState::On : engine::CallState::Off;
     g.InfieldAlignment = p.alignment;
-    g.HitAndRunOn = p.hitAndRun ? "Y" : "N";
-    g.SuicideSqueezeOn = p.squeeze ? "Y" : "N";
+    g.HitAndRunOn = p.hitAndRun ? engine::CallState::On : engine::CallState::Off;
+    g.SuicideSqueezeOn = p.squeeze ? engine::CallState::On : engine::CallState::Off;
     Running().ThrowHome = p.throwHome;
     Speed(g.BattingSide, 1, p.runnerSpeed);
     Ball(p.fielder, p.location, p.force);

@@ -27,7 +27,7 @@ class PickoffTest : public testing::StealTest {
   void Throw(BaseOut s) {
     s.resultCode = ResultCode::Pickoff;
     Situation(s);
-    G().PitchingMode = "PICKOFF";
+    G().PitchingMode = engine::PitchingMode::Pickoff;
     G().StealAttempt = {0, 1, 1, 1};  // every runner a threat
     G().InningOrdinal = "1st";
     P(2, 1).Set(pr::HoldRating, std::uint8_t{10});
@@ -86,7 +86,7 @@ TEST_F(PickoffTest, APickoffAtEachBaseIsThePitchersAssistAndTheCoveringFieldersP
 
 TEST_F(PickoffTest, ARunnerSentOnTheStealIsCaughtStealingWhenPickedOff) {
   Throw({.first = 7});
-  G().StealOn = "Y";
+  G().StealOn = engine::CallState::On;
   G().RunnersGoing[1] = 1;
   // The steal's pickoff roll alone, the human-defence draws, then a runner
   // who broke: "Gray took off!", the long telling and the tag at second.

@@ -33,9 +33,9 @@ class StealAttemptTest : public testing::StealTest {
     s.resultCode = pitchout ? ResultCode::Pitchout : ResultCode::Steal;
     Situation(s);
     auto& g = G();
-    g.StealOn = "Y";
+    g.StealOn = engine::CallState::On;
     for (char c : going) g.RunnersGoing[Z(c - '0')] = 1;
-    if (pitchout) g.PitchingMode = "PITCHOUT";
+    if (pitchout) g.PitchingMode = engine::PitchingMode::Pitchout;
     g.InningOrdinal = "1st";
   }
 
@@ -220,7 +220,7 @@ TEST_F(StealAttemptTest, TheRunnersEscapeFromAPitchoutOnABuntAddsOneBallAndBallF
   for (int balls : {0, 3}) {
     SCOPED_TRACE(balls);
     Steal({.first = kRunner, .balls = balls}, "1", true);
-    G().SacrificeBuntOn = "Y";
+    G().SacrificeBuntOn = engine::CallState::On;
     SetChance(1, 60);
     ScriptStages({ResetDraws(), {R(10, 5), R(100, 50), R(20, 20), R(100, 100), R(3, 1), R(10, 1)}});
     ResolveSteal();

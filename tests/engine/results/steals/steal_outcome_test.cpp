@@ -27,7 +27,7 @@ class StealOutcomeTest : public testing::StealTest {
   void Steal(BaseOut s, std::string_view going) {
     s.resultCode = ResultCode::Steal;
     Situation(s);
-    G().StealOn = "Y";
+    G().StealOn = engine::CallState::On;
     for (char c : going) G().RunnersGoing[Z(c - '0')] = 1;
     G().InningOrdinal = "3rd";
   }

@@ -42,7 +42,7 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
     std::vector<std::string> trace;
     for (int n = 0; n < plays && g.GameOver != "Y"; ++n) {
       if (g.RunnerOnBase[1] == 0 && g.RunnerOnBase[2] == 0) RunnerOnFirst();
-      g.StealOn = "Y";
+      g.StealOn = engine::CallState::On;
       g.RunnersGoing = {};
       g.RunnersGoing[g.RunnerOnBase[1] > 0 ? 1 : 2] = 1;
       formulas::ResetRandomDrawCount();

@@ -1,0 +1,123 @@
+// The headless commands of saved games.
+#include "devtools/saved_game_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "league/files/league_state.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "season/saves/resume_game.h"
+#include "season/saves/saved_game.h"
+#include "season/saves/saved_games_list.h"
+#include "season/saves/saved_play.h"
+
+namespace halvar::devtools {
+
+namespace {
+
+
+std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
+
+long long Number(const std::string& text) {
+  if (text.empty() || text.size() > 9) return -1;
+  for (char c : text)
+    if (c < '0' || c > '9') return -1;
+  return std::atoll(text.c_str());
+}
+
+void PrintPlayLines() {
+  const auto& g = engine::TheGame();
+  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
+    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
+    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
+  }
+}
+
+// Steps the game, saving after each play, printing each play's lines with --pbp.
+int StepSaving(int stopAfter, bool playByPlay) {
+  return season::PlaySaving(stopAfter, playByPlay ? std::function<void()>(PrintPlayLines) : std::function<void()>());
+}
+
+int Finish(int pitches, int stopAfter) {
+  const auto& g = engine::TheGame();
+  std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
+  if (g.GameOver == "Y") {
+    std::printf("Final after %d plays\n", pitches);
+    return 0;
+  }
+  if (stopAfter > 0 && pitches >= stopAfter) {
+    std::printf("Stopped after %d plays; saved as %s\n", pitches, Out(g.SavedGameFile).c_str());
+    return 0;
+  }
+  std::fflush(stdout);
+  std::fprintf(stderr, "halvar-sim: the game did not end after %d plays\n", pitches);
+  return 1;
+}
+
+}  // namespace
+
+int PlayManagedGame(int managed, int stopAfter, bool playByPlay) {
+  season::PersonStandIn standIn;
+  auto& g = engine::TheGame();
+  (managed == 1 ? g.ManagerKind[1] : g.ManagerKind[2]) = std::string(1, 'H');
+  // The game start's save, before the first pitch.
+  if (const auto saved = season::SaveGame(); !saved.ok) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(saved.message).c_str());
+    return 1;
+  }
+  const int pitches = StepSaving(stopAfter, playByPlay);
+  return Finish(pitches, stopAfter);
+}
+
+int SavedGamesCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: halvar-sim saved-games\n");
+    return 2;
+  }
+  const auto games = season::ListSavedGames();
+  if (games.empty()) std::printf("No saved games.\n");
+  for (const auto& game : games)
+    std::printf("%s%s\n", Out(game.name).c_str(), game.older ? "  (older kind: can only be deleted)" : "");
+  return 0;
+}
+
+int ResumeGameCommand(const std::vector<std::string>& args) {
+  std::string name;
+  int stopAfter = 0;
+  bool playByPlay = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--stop-after" && i + 1 < args.size() && Number(args[i + 1]) > 0) {
+      stopAfter = static_cast<int>(Number(args[++i]));
+    } else if (args[i] == "--pbp") {
+      playByPlay = true;
+    } else if (name.empty() && !args[i].starts_with("--")) {
+      name = platform::Utf8ToCp1252(args[i]);
+    } else {
+      name.clear();
+      break;
+    }
+  }
+  if (name.empty()) {
+    std::fprintf(stderr, "usage: halvar-sim resume-game NAME [--stop-after PLAYS] [--pbp]\n"
+                         "  NAME: a saved game as saved-games lists it\n");
+    return 2;
+  }
+  const season::ResumeOutcome resumed = season::ResumeGame(name);
+  if (!resumed.ok) {
+    std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
+    return 1;
+  }
+  season::PersonStandIn standIn;
+  engine::TheGame().ScreenlessPlay = 1;
+  const int pitches = StepSaving(stopAfter, playByPlay);
+  return Finish(pitches, stopAfter);
+}
+
+}  // namespace halvar::devtools

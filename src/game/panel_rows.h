@@ -1,0 +1,85 @@
+// The text of the side panels' rows: the fixed-width fields, the lineup and
+// pitcher rows, and which players the bench and bullpen lists take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::game {
+
+inline constexpr int kPanelListRows = 10;
+
+// A whole number right-aligned in three characters; above 999 only the last three digits.
+std::string CountField(std::int64_t value);
+// The last `width` characters of blanks followed by `text`.
+std::string RightAligned(std::string_view text, std::size_t width);
+// `text` padded with blanks or cut to `width`.
+std::string PaddedTo(std::string_view text, std::size_t width);
+// A playoff batting average: "1.000", " .000" or a blank, a point and three decimals.
+std::string PlayoffAverageText(std::int64_t hits, std::int64_t atBats);
+
+// The start of a lineup row: slot, bats, an injury mark, the last name and position.
+std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_view lastName,
+                           std::string_view position);
+// Row 10: the pitcher on the mound with his pitches; the estimate when the league shows it.
+std::string PitcherRow(std::string_view lastName, int pitchesThrown, bool showEstimate, int estimatedPitchCount);
+
+// What the bench test needs of a player of the side.
+struct BenchPlayer {
+  bool inLineup = false;
+  bool onThisTeam = true;
+  bool currentPitcher = false;
+  bool appearedInGame = false;  // a box line already
+  bool outOfGame = false;
+  bool battersFacedToday = false;
+  bool active = true;           // on the active roster
+  int pitchesThrown = 0;
+  int realPitchingGames = 0;
+  int realBattingGames = 0;
+  int gamesToday = 0;
+  int positionGames = 0;        // real games at catcher to right field
+  bool realBattingTotals = false;
+  int realAtBats = 0;
+  int realRuns = 0;
+};
+
+struct BullpenPlayer {
+  bool inLineup = false;
+  bool onThisTeam = true;
+  bool currentPitcher = false;
+  bool appearedInGame = false;
+  bool outOfGame = false;
+  bool battersFacedToday = false;
+  bool active = true;
+  int pitchesThrown = 0;
+  int realPitchingGames = 0;
+  int realGamesStarted = 0;
+};
+
+// A bench candidate above threshold `threshold` (his at-bats, one more with a run).
+bool IsBenchCandidate(const BenchPlayer& p, int threshold, bool includePitchersAsHitters);
+bool IsBullpenCandidate(const BullpenPlayer& p, int threshold);
+
+// The players that fill a list: the threshold rises by `step` while more than
+// ten pass it. Returns the indices into `players` that passed the last round.
+template <typename Player, typename Test>
+std::vector<std::size_t> PickWithRisingThreshold(const std::vector<Player>& players, int step, Test passes) {
+  for (int threshold = 0;; threshold += step) {
+    std::vector<std::size_t> picked;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      if (passes(players[i], threshold)) picked.push_back(i);
+    }
+    if (picked.size() <= static_cast<std::size_t>(kPanelListRows)) return picked;
+  }
+}
+
+struct KeyedRow {
+  std::string key;  // bats or throws, last name, first name
+  std::size_t player;
+};
+// Ascending by key, character codes one by one, equal keys in the lists' own exchange order.
+void SortPanelRows(std::vector<KeyedRow>& rows);
+
+}  // namespace halvar::game

@@ -1,0 +1,248 @@
+// A league file emptied or cut on a record boundary passes every check of its
+// own loader: each record it holds is whole. What it lost shows only beside the
+// other files, so the lengths are weighed here against what they imply.
+#include "league/files/file_lengths.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "league/files/folders.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/extra_player_record.h"
+#include "records/game_score_record.h"
+#include "records/league_rules_record.h"
+#include "records/league_records_entry.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "records/won_lost_record.h"
+
+namespace halvar::league {
+namespace {
+
+namespace team = records::team;
+namespace sg = records::schedule_game;
+namespace gs = records::game_score;
+
+// A club's share of the season's games below which its schedule is taken to
+// be cut: leagues of one half of a season lose their games against the other
+// league (142 of 162 for a club of 2019), never a quarter of the season.
+constexpr int kShortScheduleNumerator = 3, kShortScheduleDenominator = 4;
+
+struct File {
+  leaguefile::FilePath path;
+  bool exists = false;
+  std::uint64_t length = 0;
+};
+
+File LeagueFile(std::string_view folder, std::string_view name) {
+  File f{leaguefile::InFolder(folder, name)};
+  f.exists = platform::FileExists(f.path.host);
+  f.length = f.exists ? platform::FileLength(f.path.host) : 0;
+  return f;
+}
+
+// The same, the shorter of the file as the run found it on the disk and as the
+// start-up left it in memory: a load that rebuilt an emptied file in memory
+// must not hide that it was empty. Only for files a posting's journal, laid
+// over them for a reader, leaves as long as they were.
+File LeagueFileAsFound(std::string_view folder, std::string_view name) {
+  File f = LeagueFile(folder, name);
+  std::error_code ec;
+  const std::uintmax_t onDisk = std::filesystem::file_size(f.path.host, ec);
+  if (!ec) f.length = std::min<std::uint64_t>(f.length, onDisk);
+  return f;
+}
+
+bool AlreadyReported(const File& f) {
+  const auto& damaged = League().files.DamagedFiles;
+  return std::any_of(damaged.begin(), damaged.end(),
+                     [&](const std::string& d) { return platform::EqualsIgnoreCase(d, f.path.windowsPath); });
+}
+
+void Short(const File& f, std::string_view what, const std::string& why) {
+  if (AlreadyReported(f)) return;
+  leaguefile::ReportDamaged(f.path.windowsPath, "The " + std::string(what) + " " + f.path.windowsPath +
+                                                    " is damaged: " + why + ". It has been left as it is.");
+}
+
+// Records a file of `recordLength`-byte slots holds: a last slot counts however
+// little of it is written, its loader tells a cut inside its data.
+std::uint64_t SlotsHeld(std::uint64_t length, std::size_t recordLength) {
+  return (length + recordLength - 1) / recordLength;
+}
+
+// A club of the league: named, with players on its roster. A record of
+// garbage the team load mended has no roster to speak for the other files.
+bool ClubThere(const records::TeamRecord& club) {
+  if (platform::Trim(club.Get(team::City)).empty()) return false;
+  for (int k = 1; k <= team::kRosterPlaces; ++k) {
+    if (club.Get(team::RosterRecordNumbers, static_cast<std::size_t>(k)) > 0) return true;
+  }
+  return false;
+}
+
+// The players' three files: every record a roster names is in each.
+void CheckPlayerFiles(std::string_view folder) {
+  const auto& teams = League().teams.TeamTable;
+  std::int64_t highest = 0;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+    if (!ClubThere(teams[static_cast<std::size_t>(n)])) continue;
+    for (int k = 1; k <= team::kRosterPlaces; ++k)
+      highest = std::max<std::int64_t>(highest, teams[static_cast<std::size_t>(n)].Get(team::RosterRecordNumbers,
+                                                                                      static_cast<std::size_t>(k)));
+  }
+  if (highest <= 0) return;
+  struct Kind {
+    std::string_view name, what;
+    std::size_t recordLength, imageLength;
+  };
+  for (const Kind& kind :
+       {Kind{records::player::kFileName, "player file", records::player::kRecordLength, records::PlayerRecord::kSize},
+        Kind{records::player_extra::kFileName, "player file", records::player_extra::kRecordLength,
+             records::PlayerExtraRecord::kSize},
+        Kind{records::pitch_count::kFileName, "pitch count file", records::pitch_count::kRecordLength,
+             records::PitchCountRecord::kSize},
+        Kind{records::playoff_stats::kFileName, "playoff statistics file", records::playoff_stats::kRecordLength,
+             records::PlayoffStatsRecord::kSize}}) {
+    const File f = LeagueFileAsFound(folder, kind.name);
+    // A file not there is made by its loader; one there holds every player.
+    if (!f.exists) continue;
+    // The loaders find a cut inside a record only at the club's load, after the
+    // start-up has written its upkeep: it is told here, before anything is.
+    if (auto damage = leaguefile::RecordLengthDamage(f.length, kind.recordLength,
+                                                     std::min(kind.imageLength, kind.recordLength), highest)) {
+      Short(f, kind.what, *damage + ", and the clubs' rosters name player records up to " + std::to_string(highest));
+    }
+  }
+}
+
+// The manager file holds a manager record and a lineup record of every club.
+void CheckManagerFile(std::string_view folder) {
+  int last = 0;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+    if (ClubThere(League().teams.TeamTable[static_cast<std::size_t>(n)])) last = n;
+  }
+  if (last == 0) return;
+  const File f = LeagueFileAsFound(folder, records::manager::kFileName);
+  if (!f.exists) return;
+  const std::uint64_t want = static_cast<std::uint64_t>(records::manager::LineupRecordNumber(last));
+  const std::uint64_t held = SlotsHeld(f.length, records::manager::kRecordLength);
+  if (held < want) {
+    Short(f, "manager file",
+          (f.length == 0 ? std::string("it is empty") : "it holds " + std::to_string(held) + " records") +
+              ", but the lineups of club " + std::to_string(last) + " are record " + std::to_string(want));
+  }
+}
+
+// The rules hold the league's name and its whole set-up: an empty file is a
+// league that lost them, not one never given rules, once it has clubs.
+void CheckRulesFile(std::string_view folder) {
+  const File f = LeagueFileAsFound(folder, kRulesFileName);
+  if (f.exists && f.length == 0) Short(f, "league rules file", "it is empty, and with it the league's rules and name");
+}
+
+// The schedule against the season's length, and the scores against the
+// schedule's played games.
+void CheckScheduleAndScores(std::string_view folder) {
+  const ScheduleState& s = League().schedule;
+  const auto& teams = League().teams.TeamTable;
+  if (!s.UnreadScheduleFile.empty()) return;
+  const File schedule = LeagueFile(folder, s.ScheduleFileName);
+  const int seasonGames = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
+  std::vector<int> games(team::kLeagueTeams + 1, 0);
+  int played = 0;
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    for (int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)}) {
+      if (side >= 1 && side <= team::kLeagueTeams) ++games[static_cast<std::size_t>(side)];
+    }
+    if (g.Get(sg::Status) == "P") ++played;
+  }
+  int most = 0;
+  bool clubs = false;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+    if (teams[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
+    clubs = true;
+    most = std::max(most, games[static_cast<std::size_t>(n)]);
+  }
+  if (schedule.exists && clubs && seasonGames > 0 &&
+      most * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator) {
+    Short(schedule, "schedule file",
+          (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
+                                      " games in the league's season"
+                                : "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " +
+                                      std::to_string(most) + " of the " + std::to_string(seasonGames) +
+                                      " games of the league's season"));
+  }
+
+  int leagueScores = 0;
+  for (int n = 1; n <= s.ScoresCount && static_cast<std::size_t>(n) < s.ScoresTable.size(); ++n) {
+    if (s.ScoresTable[static_cast<std::size_t>(n)].Get(gs::GameKind) != "P") ++leagueScores;
+  }
+  // Each posted league game is in both; the schedule load has already taken
+  // in the results that reached the scores alone.
+  const File scores = LeagueFile(folder, kScoresFileName);
+  if (leagueScores != played && !AlreadyReported(schedule)) {
+    Short(scores, "scores file",
+          "it holds the scores of " + std::to_string(leagueScores) + " league games, but the schedule has " +
+              std::to_string(played) + " games played");
+  }
+
+  // Each posted game appends its two clubs' standings, each record ending at
+  // its data: anything else after the last is not a whole record.
+  namespace wl = records::won_lost;
+  const File wonLost = LeagueFile(folder, wl::kFileName);
+  const std::uint64_t rest = wonLost.length % wl::kRecordLength;
+  if (rest != 0 && rest != wl::kSize) {
+    Short(wonLost, "won-lost file",
+          "it ends inside record " + std::to_string(wonLost.length / wl::kRecordLength + 1) + " (" +
+              std::to_string(wonLost.length) + " bytes)");
+  } else if (wonLost.exists && wl::RecordCount(wonLost.length) < 2 * std::int64_t{s.ScoresCount}) {
+    Short(wonLost, "won-lost file",
+          "it holds " + std::to_string(wl::RecordCount(wonLost.length)) + " standings, but the " +
+              std::to_string(s.ScoresCount) + " games posted made two each");
+  }
+
+  // The record book is written whole at the first posting and whole ever after.
+  const std::string& recordsFolder = League().records.RecordsFolder;
+  if (!recordsFolder.empty() && !platform::EqualsIgnoreCase(recordsFolder, folder)) return;
+  namespace entry = records::league_records_entry;
+  constexpr std::uint64_t kWholeBook =
+      (entry::RecordNumber(entry::kCategories, entry::kSets) - 1) * entry::kRecordLength + entry::kSize;
+  const File book = LeagueFile(folder, kRecordsFileName);
+  if (book.length > 0 && book.length < kWholeBook) {
+    Short(book, "record book", "it holds " + std::to_string(book.length) + " of its " + std::to_string(kWholeBook) +
+                                   " bytes");
+  } else if (book.exists && book.length == 0 && played > 0) {
+    Short(book, "record book", "it is empty, but the schedule has " + std::to_string(played) + " games played");
+  }
+}
+
+}  // namespace
+
+void CheckLeagueFileLengths() {
+  const std::string& folder = League().folders.LeagueFolder;
+  if (!IsLeagueFolderPath(folder)) return;
+  // The rosters and the clubs come from the team file: not while it is left damaged.
+  if (!League().teams.UnreadTeamFile.empty()) return;
+  bool clubs = false;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) clubs = clubs || ClubThere(League().teams.TeamTable[static_cast<std::size_t>(n)]);
+  if (!clubs) return;
+  CheckRulesFile(folder);
+  CheckManagerFile(folder);
+  CheckPlayerFiles(folder);
+  CheckScheduleAndScores(folder);
+}
+
+}  // namespace halvar::league

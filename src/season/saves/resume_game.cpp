@@ -1,0 +1,240 @@
+// Resuming a saved game.
+#include "season/saves/resume_game.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state_reset.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "league/loader/finish_roster_services.h"
+#include "records/box_header_record.h"
+#include "records/box_summary_record.h"
+#include "records/film_entry_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/box/box_save.h"
+#include "season/saves/saved_game.h"
+#include "season/saves/saved_games_list.h"
+#include "season/saves/stored_game_teams.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bs = records::box_summary;
+namespace bh = records::box_header;
+namespace fe = records::film_entry;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+std::string City(int team) {
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 1 || team >= static_cast<int>(table.size())) return {};
+  return platform::Trim(table[Z(team)].Get(records::team::City));
+}
+
+// "Game Already Completed:  April 5, Boston @ New York" when the saved game's
+// scheduled game has been played since; empty otherwise.
+std::string PlayedSince(const records::BoxSummaryRecord& s) {
+  const int index = s.Get(bs::ScheduleGameIndex);
+  const auto& table = league::League().schedule.ScheduleTable;
+  if (index <= 0 || index >= static_cast<int>(table.size())) return {};
+  if (platform::Trim(table[Z(index)].Get(records::schedule_game::Status)) != "P") return {};
+  const int month = s.Get(bs::GameMonth);
+  const auto& months = league::League().names.MonthFullNames;
+  return "Game Already Completed:  " + (month >= 1 && month <= 12 ? months[Z(month)] : std::string()) +
+         platform::Str(s.Get(bs::GameDay)) + ", " + City(s.Get(bs::VisitorTeamNumber)) + " @ " +
+         City(s.Get(bs::HomeTeamNumber));
+}
+
+// The single values and the per-side rows the box reader leaves to a resume.
+void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h) {
+  auto& g = engine::TheGame();
+  g.Outs = s.Get(bs::Outs);
+  g.Balls = s.Get(bs::Balls);
+  g.Strikes = s.Get(bs::Strikes);
+  g.UseDH = platform::Trim(s.Get(bs::UseDH));
+  g.Temperature = s.Get(bs::Temperature);
+  g.WindSpeed = s.Get(bs::WindSpeed);
+  g.Precipitation = platform::Trim(s.Get(bs::Precipitation));
+  g.PlayoffSeriesIndex = s.Get(bs::PlayoffSeries);
+  g.BasesOccupied.clear();
+  for (int base = 1; base <= 3; ++base) {
+    g.RunnerOnBase[Z(base)] = s.Get(bs::Runners(base));
+    if (g.RunnerOnBase[Z(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
+    if (h.Get(h.Tail(bh::RunnersMark)) == bh::kRunnersPresent) {
+      g.BaseRunnerCode[Z(base)] = h.Get(h.Tail(bh::BaseRunnerCodes[Z(base)]));
+      g.ResponsiblePitcher[Z(base)] = h.Get(h.Tail(bh::ResponsiblePitchers[Z(base)]));
+    }
+  }
+  auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side) {
+    g.HomeRunCount[Z(side)] = h.Get(h.Tail(bh::HomeRunNoteCounts(side)));
+    for (int k = 1; k <= std::min(g.HomeRunCount[Z(side)], 10); ++k)
+      g.HomeRunNotes[Z(side)][Z(k)] = platform::RTrim(h.Get(h.Tail(bh::HomeRunNoteTexts(side, k))));
+    g.SideUsesDH[Z(side)] = platform::Trim(s.Get(bs::SideUsesDH(side)));
+    g.BattingSlot[Z(side)] = s.Get(bs::BattingSlots(side));
+    for (int slot = 1; slot <= 9; ++slot) g.SlotEntryCount[Z(side)][Z(slot)] = s.Get(bs::SlotEntryCounts(slot, side));
+    g.DoublePlaysTurned[Z(side)] = s.Get(bs::DoublePlays(side));
+    g.TriplePlaysTurned[Z(side)] = s.Get(bs::TriplePlays(side));
+    g.SidePlayCounter[Z(side)] = s.Get(bs::SidePlayCounters(side));
+    g.SideResumeValue[Z(side)] = s.Get(bs::SideResumeValues(side));
+    for (int p = 1; p <= 100; ++p) {
+      loader.OutOfGame[Z(side)][Z(p)] = s.Get(bs::OutOfGameFlags(p, side));
+      league::DailyStatus().PermanentEPC[Z(side)][Z(p)] = s.Get(bs::PermanentEpcs(p, side));
+      g.PitcherWarmUpCount[Z(side)][Z(p)] = s.Get(bs::WarmUpCounts(p, side));
+      g.PitcherWarmUpState[Z(side)][Z(p)] = s.Get(bs::WarmUpStates(p, side));
+      g.PlayerEngineCounter[Z(side)][Z(p)] = s.Get(bs::EngineCounters(p, side));
+      g.PitchesThrown[Z(side)][Z(p)] = s.Get(bs::PitchCounts(p, side));
+    }
+    // The full pitch counts of the box lines where a count passed a byte.
+    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
+      const int number = s.Get(bs::BoxPlayerRecordNumbers(n, side));
+      for (int p = 1; number != 0 && p <= 100; ++p)
+        if (loader.GamePlayers[Z(side)][Z(p)].Get(records::player::RecordNumber) == number)
+          g.PitchesThrown[Z(side)][Z(p)] = std::max<int>(g.PitchesThrown[Z(side)][Z(p)], s.Get(bs::BoxPlayerPitches(n, side)));
+    }
+    for (int k = 1; k <= 10; ++k) {
+      g.FieldersByPosition[Z(side)][Z(k)] = s.Get(bs::Fielders(k, side));
+      g.SlotPositions[Z(side)][Z(k)] = s.Get(bs::SlotPositions(k, side));
+      g.BattingOrder[Z(side)][Z(k)] = s.Get(bs::BattingOrders(k, side));
+    }
+    const int pitchers = std::min<int>(g.PitchersUsedCount[Z(side)], records::box_file::kPitcherBallsKept);
+    for (int k = 1; k <= pitchers; ++k) {
+      const int p = g.PitchersUsed[Z(side)][Z(k)];
+      if (p >= 1 && p <= 100) g.PitcherBalls[Z(side)][Z(p)] = s.Get(bs::PitcherBalls(k, side));
+    }
+  }
+  g.LeadingSide = g.TrailingSide = 0;
+  if (g.RunsBySide[1] != g.RunsBySide[2]) {
+    g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
+    g.TrailingSide = 3 - g.LeadingSide;
+  }
+  const int bat = std::clamp(g.BattingSide, 1, 2), field = std::clamp(g.FieldingSide, 1, 2);
+  g.CurrentPitcher = g.FieldersByPosition[Z(field)][1];
+  g.CurrentBatter = g.BattingOrder[Z(bat)][Z(std::clamp(g.BattingSlot[Z(bat)], 1, 10))];
+}
+
+// The film of the save, read once: records 1 to the count the box header keeps.
+void ReadFilm(const std::string& filmName) {
+  auto& g = engine::TheGame();
+  const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
+  g.FilmEntryCount = count;
+  if (count == 0 || filmName.empty() || !platform::IsPlainFileName(filmName)) return;
+  const auto bytes = platform::ReadWholeFile(LeagueFolderFile(filmName)).value_or(std::string());
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t at = Z(k - 1) * fe::kRecordLength;
+    if (at + engine::FilmEntry::kTextsSize > bytes.size()) break;  // a film cut short leaves its entries blank
+    std::copy_n(bytes.data() + at, engine::FilmEntry::kTextsSize, g.GameFilm[Z(k)].Texts.data());
+  }
+}
+
+}  // namespace
+
+ResumeOutcome ResumeGame(const std::string& name, bool undo) {
+  ResumeOutcome outcome;
+  const bool isUndo = undo && name == kUndoFileName;
+  if (!isUndo && !IsSavedGameName(name)) return {false, "Game unavailable!", "\"" + name + "\" is not a saved game."};
+  const auto path = LeagueFolderFile(name);
+  std::string image = platform::ReadWholeFile(path).value_or(std::string());
+  if (image.size() < kSavedGameLeast) return {false, "Game unavailable!", "Game unavailable!"};
+
+  // Checked before anything changes: the box must read whole.
+  auto scratch = std::make_unique<BoxState>();
+  const BoxFileRead read = ReadBoxFile({name, true}, *scratch);
+  if (read.fault != BoxFileFault::None || !read.complete)
+    return {false, "Game unavailable!",
+            "The saved game " + name + " is damaged and cannot be resumed; it has been left as it is."};
+  const SavedGameSpare spare = ReadSavedGameSpare(image);
+  if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over."};
+  if (const std::string played = PlayedSince(scratch->BoxSummary); !played.empty())
+    return {false, "Game Already Completed!", played};
+
+  const auto& s0 = scratch->BoxSummary;
+  // The clubs' loads draw: an undo gives those draws back, so taking a play
+  // back leaves the stream where the game had it.
+  std::optional<formulas::HeldRandomSequence> heldForUndo;
+  if (isUndo) heldForUndo.emplace();
+  // The clubs first, with the game in progress on its date, then the state
+  // reset over them, then the stored game.
+  const engine::FilmEntry* keptFilm = nullptr;
+  std::unique_ptr<engine::GameFilmEntries> film;
+  int filmCount = 0;
+  if (isUndo) {
+    // An undo keeps the film in memory and the stream where it stands.
+    film = std::make_unique<engine::GameFilmEntries>(engine::TheGame().GameFilm);
+    filmCount = engine::TheGame().FilmEntryCount;
+    keptFilm = nullptr;
+  }
+  const std::string savedName = isUndo ? engine::TheGame().SavedGameFile : name;
+  const std::string filmName = isUndo ? engine::TheGame().SavedFilmFile : spare.filmFileName;
+  engine::ClearGameSetUp();
+  auto& session = league::Session();
+  session.CurrentMonth = s0.Get(bs::GameMonth);
+  session.CurrentDay = s0.Get(bs::GameDay);
+  session.PlayoffGame = s0.Get(bs::PlayoffGame) == "Y" ? "Y" : "N";
+  auto& daily = league::DailyStatus();
+  daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
+  daily.TickerAvailable = daily.ScheduleGameIndex > 0 ? "Y" : "N";
+  league::Game().GameInProgress = "Y";
+  Box() = *scratch;
+  if (!LoadStoredGameClubs()) {
+    engine::ClearGameSetUp();
+    return {false, "Game unavailable!", "The clubs of the saved game " + name + " could not be loaded."};
+  }
+  for (int side = 1; side <= 2; ++side)
+    league::RosterFinish().TeamPreparedForGame[Z(league::Game().SideTeamNumber[Z(side)])] = 1;
+  league::Game().ParkIndex = s0.Get(bs::ParkIndex);
+  league::Game().GameInProgress = "Y";
+  engine::ResetGameState();
+
+  auto& g = engine::TheGame();
+  const BoxLoadResult loaded = LoadBoxScore({name, true}, g);
+  if (!loaded.Ok()) {
+    engine::ClearGameSetUp();
+    return {false, "Game unavailable!", loaded.message};
+  }
+  const auto& s = Box().BoxSummary;
+  const auto& h = Box().BoxHeader;
+  g.ManagerKind[1] = platform::Trim(h.ManagerKind(1));
+  g.ManagerKind[2] = platform::Trim(h.ManagerKind(2));
+  for (int side = 1; side <= 2; ++side)
+    if (g.ManagerKind[Z(side)] != "H") g.ManagerKind[Z(side)] = "C";
+  g.OffenseDecider = g.ManagerKind[Z(std::clamp(g.BattingSide, 1, 2))];
+  g.DefenseDecider = g.ManagerKind[Z(std::clamp(g.FieldingSide, 1, 2))];
+  league::League().teams.GameType = g.GameType.empty() ? "E" : g.GameType;
+  RestoreState(s, h);
+  RestoreStoredGameFigures(false);
+
+  g.SavedGameFile = savedName;
+  g.SavedFilmFile = filmName;
+  g.BoxFileName = savedName;
+  if (isUndo) {
+    g.GameFilm = *film;
+    g.FilmEntryCount = std::min(filmCount, g.FilmEntryCount);
+  } else {
+    ReadFilm(filmName);
+    if (spare.present) formulas::RestoreRandomStream(spare.random);
+  }
+  g.GameOver = "N";
+  g.GameUnderway = "Y";
+  g.PlayCallTurn = "DEFENSE";
+  // The undo point of the next save is the game as resumed.
+  SetLastSaveImage(savedName, std::move(image));
+  (void)keptFilm;
+  outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace halvar::season

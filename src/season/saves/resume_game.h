@@ -1,0 +1,23 @@
+// Resuming a saved game: the game put back where its last save left it,
+// with both clubs and their figures of the game, the film and, unless it is
+// an undo, the random stream where it stood.
+#pragma once
+
+#include <string>
+
+namespace halvar::season {
+
+struct ResumeOutcome {
+  bool ok = false;
+  std::string title;    // the refusal's box title
+  std::string message;  // why nothing was resumed
+};
+
+// Resumes saved game `name` of the league folder (the undo copy with
+// `undo`). A name that is not a saved game's, a file under 1000 bytes, a
+// damaged save, a finished game or a scheduled game played since is refused
+// with a message, and nothing changes. With `undo` the random stream is not
+// put back: taking a play back does not replay its draws.
+ResumeOutcome ResumeGame(const std::string& name, bool undo = false);
+
+}  // namespace halvar::season

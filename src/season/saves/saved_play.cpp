@@ -1,0 +1,50 @@
+// A game with a person's side played on with nothing shown.
+#include "season/saves/saved_play.h"
+
+#include <cstdint>
+
+#include "engine/core/game_services.h"
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/pitch/pitch_step.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "season/saves/saved_game.h"
+
+namespace halvar::season {
+
+namespace gs = records::game_setup;
+
+PersonStandIn::PersonStandIn() {
+  auto& setup = league::League().setup.GameSetup;
+  offenses_ = setup.Get(gs::ComputerManagesBothOffenses);
+  defenses_ = setup.Get(gs::ComputerManagesBothDefenses);
+  setup.Set(gs::ComputerManagesBothOffenses, std::uint8_t{1});
+  setup.Set(gs::ComputerManagesBothDefenses, std::uint8_t{1});
+  InstallGameSaver();
+}
+
+PersonStandIn::~PersonStandIn() {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::ComputerManagesBothOffenses, offenses_);
+  setup.Set(gs::ComputerManagesBothDefenses, defenses_);
+  engine::SetGameSaver(nullptr);
+}
+
+int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPlays) {
+  auto& next = engine::NextPlay();
+  int plays = 0;
+  bool due = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
+  while (due && plays < maxPlays && (stopAfter == 0 || plays < stopAfter)) {
+    const int stepsBefore = next.SetUpsRun;
+    engine::PlayNextPitch();
+    ++plays;
+    engine::AutoSaveGame();
+    if (afterPlay) afterPlay();
+    if (next.SetUpsRun != stepsBefore) due = next.PitchDue == 1;
+    else due = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
+  }
+  return plays;
+}
+
+}  // namespace halvar::season

@@ -1,0 +1,29 @@
+// A game with a person's side played on with nothing shown, saved after
+// every play as the game screen saves it: the headless stand-in for the
+// person, whose plays the computer manager calls.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace halvar::season {
+
+// Holds, while it lives, both "computer manages" preferences on (in memory
+// only: put back after) and the saves behind the engine's autosave.
+class PersonStandIn {
+ public:
+  PersonStandIn();
+  ~PersonStandIn();
+  PersonStandIn(const PersonStandIn&) = delete;
+  PersonStandIn& operator=(const PersonStandIn&) = delete;
+
+ private:
+  std::uint8_t offenses_ = 0, defenses_ = 0;
+};
+
+// Steps the game play by play (each a `PlayNextPitch`), saving after each;
+// stops at the end, after `stopAfter` plays (0: no stop) or `maxPlays`.
+// `afterPlay` sees each play once it is saved. Returns the plays made.
+int PlaySaving(int stopAfter, const std::function<void()>& afterPlay = {}, int maxPlays = 2000);
+
+}  // namespace halvar::season

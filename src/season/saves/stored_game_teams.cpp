@@ -1,0 +1,238 @@
+// A stored game's clubs back in team slots 1 and 2.
+#include "season/saves/stored_game_teams.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/pitch/game_setup.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/box_summary_record.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "season/box/box_state.h"
+
+namespace halvar::season {
+
+namespace {
+
+namespace bs = records::box_summary;
+namespace bb = records::box_batting;
+namespace bx = records::box_extras;
+namespace bp = records::box_pitching;
+namespace bfl = records::box_fielding;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace pr = records::player;
+namespace pe = records::player_extra;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// A sum held at the end of its field rather than wrapped round.
+template <class View, class Field>
+void Add(View line, Field field, long long value) {
+  using T = decltype(line.Get(field));
+  const long long sum = static_cast<long long>(line.Get(field)) + value;
+  line.Set(field, static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())));
+}
+template <class View, class Field>
+void Put(View line, Field field, long long value) {
+  using T = decltype(line.Get(field));
+  line.Set(field, static_cast<T>(std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())));
+}
+
+// The twelve counts of a box batting block into a batting line.
+template <class View>
+void Batting(View line, records::ConstView block, bool add) {
+  const auto put = [&](auto field, auto from) { add ? Add(line, field, block.Get(from)) : Put(line, field, block.Get(from)); };
+  put(bl::AtBats, bb::AtBats);
+  put(bl::HomeRuns, bb::HomeRuns);
+  put(bl::Triples, bb::Triples);
+  put(bl::Doubles, bb::Doubles);
+  put(bl::Hits, bb::Hits);
+  put(bl::Walks, bb::Walks);
+  put(bl::Strikeouts, bb::Strikeouts);
+  put(bl::RunsBattedIn, bb::RunsBattedIn);
+  put(bl::IntentionalWalks, bb::IntentionalWalks);
+  put(bl::HitByPitch, bb::HitByPitch);
+  put(bl::SacrificeHits, bb::SacrificeHits);
+  put(bl::SacrificeFlies, bb::SacrificeFlies);
+}
+
+// The game player of `side` with the line's record number, the last of several.
+int FindPlayer(int side, int recordNumber, int team) {
+  const auto& players = league::TeamLoader().GamePlayers[Z(side)];
+  int found = 0;
+  for (int p = 1; p <= 100; ++p)
+    if (players[Z(p)].Get(pr::RecordNumber) == recordNumber && players[Z(p)].Get(pr::TeamNumber) == team) found = p;
+  return found;
+}
+
+void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, bool addShare, bool home) {
+  auto& loader = league::TeamLoader();
+  auto& r = loader.GamePlayers[Z(side)][Z(p)];
+  auto& x = loader.GamePlayers2[Z(side)][Z(p)];
+  auto& shared = engine::SharedGame();
+  if (s.Get(bs::ReachedOnInterferenceMark) == bs::kBlockPresent)
+    shared.GameReachedOnInterference[Z(side)][Z(p)] = s.Get(bs::ReachedOnInterference(n, side));
+  if (s.Get(bs::InterferenceCommittedMark) == bs::kBlockPresent)
+    shared.GameCatcherInterferences[Z(side)][Z(p)] = s.Get(bs::InterferenceCommitted(n, side));
+
+  // Counts held once per set: the game's set, then the season's share.
+  const auto perSet = [&](auto field, int value) {
+    Put(r.view(), field[3], value);
+    if (addShare) Add(r.view(), field[2], value);
+  };
+  perSet(pr::CatcherStolenBases, s.Get(bs::CatcherStolenBases(n, side)));
+  perSet(pr::CatcherCaughtStealing, s.Get(bs::CatcherCaughtStealing(n, side)));
+  perSet(pr::PassedBalls, s.Get(bs::PassedBalls(n, side)));
+  perSet(pr::PitcherStolenBases, s.Get(bs::PitcherStolenBases(n, side)));
+  perSet(pr::PitcherCaughtStealing, s.Get(bs::PitcherCaughtStealing(n, side)));
+  const int leftOnBase = s.Get(bs::BoxPlayerLeftOnBase(n, side));
+  x.Set(pe::LeftOnBaseGame, static_cast<std::int16_t>(leftOnBase));
+  r.Set(pr::InjuredUntilMonth, s.Get(bs::InjuredUntilMonths(n, side)));
+  r.Set(pr::InjuredUntilDay, s.Get(bs::InjuredUntilDays(n, side)));
+
+  const int month = std::clamp(league::Session().CurrentMonth - 3, 1, 6);
+  for (int hand = 1; hand <= 2; ++hand) {
+    const auto batting = std::as_const(s).GameBatting(n, side, hand);
+    const auto against = std::as_const(s).GamePitchingAllowed(n, side, hand);
+    Batting(hand == 1 ? r.BattingVsLeft(3) : r.BattingVsRight(3), batting, false);
+    Batting(hand == 1 ? r.PitchingAllowedVsLeft(3) : r.PitchingAllowedVsRight(3), against, false);
+    if (!addShare) continue;
+    Batting(hand == 1 ? r.BattingVsLeft(2) : r.BattingVsRight(2), batting, true);
+    Batting(hand == 1 ? r.PitchingAllowedVsLeft(2) : r.PitchingAllowedVsRight(2), against, true);
+    const auto addByte = [&](auto field, int value) {
+      r.Set(field, Z(month), static_cast<std::uint8_t>(std::clamp(r.Get(field, Z(month)) + value, 0, 255)));
+    };
+    addByte(pr::MonthAtBats, batting.Get(bb::AtBats));
+    addByte(pr::MonthHits, batting.Get(bb::Hits));
+    addByte(pr::MonthHomeRuns, batting.Get(bb::HomeRuns));
+    if (home) {
+      for (auto [to, from] : {std::pair{bl::AtBats, bb::AtBats}, std::pair{bl::Hits, bb::Hits},
+                              std::pair{bl::Walks, bb::Walks}, std::pair{bl::Strikeouts, bb::Strikeouts},
+                              std::pair{bl::RunsBattedIn, bb::RunsBattedIn}})
+        Add(r.BattingHome(), to, batting.Get(from));
+      Batting(r.PitchingAllowedHome(), against, true);
+    }
+  }
+
+  const auto extras = std::as_const(s).GameBattingExtras(n, side);
+  auto gameExtras = r.BattingExtra(3);
+  Put(gameExtras, be::Games, extras.Get(bx::Games));
+  Put(gameExtras, be::Runs, extras.Get(bx::Runs));
+  Put(gameExtras, be::StolenBases, extras.Get(bx::StolenBases));
+  Put(gameExtras, be::CaughtStealing, extras.Get(bx::CaughtStealing));
+  Put(gameExtras, be::GrandSlams, extras.Get(bx::GrandSlams));
+  Put(gameExtras, be::GroundedIntoDoublePlays, extras.Get(bx::GroundedIntoDoublePlays));
+  if (addShare) {
+    auto season = r.BattingExtra(2);
+    Add(season, be::Runs, extras.Get(bx::Runs));
+    Add(season, be::StolenBases, extras.Get(bx::StolenBases));
+    Add(season, be::CaughtStealing, extras.Get(bx::CaughtStealing));
+    Add(season, be::GrandSlams, extras.Get(bx::GrandSlams));
+    Add(season, be::GroundedIntoDoublePlays, extras.Get(bx::GroundedIntoDoublePlays));
+  }
+
+  const auto pitching = std::as_const(s).GamePitching(n, side);
+  auto game = r.Pitching(3);
+  Put(game, pl::Games, pitching.Get(bp::Games));
+  Put(game, pl::GamesStarted, pitching.Get(bp::GamesStarted));
+  Put(game, pl::GamesFinished, pitching.Get(bp::GamesFinished));
+  Put(game, pl::CompleteGames, pitching.Get(bp::CompleteGames));
+  Put(game, pl::SaveOpportunities, pitching.Get(bp::SaveOpportunities));
+  Put(game, pl::Holds, pitching.Get(bp::Holds));
+  Put(game, pl::EarnedRuns, pitching.Get(bp::EarnedRuns));
+  Put(game, pl::RunsAllowed, pitching.Get(bp::RunsAllowed));
+  Put(game, pl::Shutouts, pitching.Get(bp::Shutouts));
+  Put(game, pl::WildPitches, pitching.Get(bp::WildPitches));
+  Put(game, pl::Balks, pitching.Get(bp::Balks));
+  Put(game, pl::BattersFaced, pitching.Get(bp::BattersFaced));
+  Put(game, pl::OutsPitched, pitching.Get(bp::OutsPitched));
+  if (addShare) {
+    auto season = r.Pitching(2);
+    for (auto [to, from] : {std::pair{pl::Holds, bp::Holds}, std::pair{pl::WildPitches, bp::WildPitches},
+                            std::pair{pl::Balks, bp::Balks}})
+      Add(season, to, pitching.Get(from));
+    for (auto [to, from] : {std::pair{pl::EarnedRuns, bp::EarnedRuns}, std::pair{pl::RunsAllowed, bp::RunsAllowed},
+                            std::pair{pl::BattersFaced, bp::BattersFaced}, std::pair{pl::OutsPitched, bp::OutsPitched}})
+      Add(season, to, pitching.Get(from));
+  }
+
+  for (int position = 1; position <= 9; ++position) {
+    const auto block = std::as_const(s).GameFielding(n, side, position);
+    auto line = r.Fielding(position, 3);
+    Put(line, fl::Games, block.Get(bfl::Games));
+    Put(line, fl::Putouts, block.Get(bfl::Putouts));
+    Put(line, fl::Assists, block.Get(bfl::Assists));
+    Put(line, fl::Errors, block.Get(bfl::Errors));
+    Put(line, fl::DoublePlays, block.Get(bfl::DoublePlays));
+    Put(line, fl::TriplePlays, block.Get(bfl::TriplePlays));
+    Put(line, fl::GreatPlays, block.Get(bfl::GreatPlays));
+    if (!addShare) continue;
+    auto season = r.Fielding(position, 2);
+    Add(season, fl::Putouts, block.Get(bfl::Putouts));
+    Add(season, fl::Assists, block.Get(bfl::Assists));
+    Add(season, fl::Errors, block.Get(bfl::Errors));
+    Add(season, fl::DoublePlays, block.Get(bfl::DoublePlays));
+    Add(season, fl::TriplePlays, block.Get(bfl::TriplePlays));
+    Add(season, fl::GreatPlays, block.Get(bfl::GreatPlays));
+  }
+}
+
+}  // namespace
+
+bool LoadStoredGameClubs() {
+  const auto& s = Box().BoxSummary;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
+    if (team == 0) return side > 1;
+    if (!engine::LoadGameClub(side, team)) return false;
+  }
+  return true;
+}
+
+void RestoreStoredGameFigures(bool finished) {
+  const auto& s = Box().BoxSummary;
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  // A finished game's share is in the clubs' files already; a playoff game's
+  // share goes to the playoff lines, never to the season's.
+  const bool addShare = !playoff && !finished;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
+    if (team == 0) return;
+    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
+      const int number = s.Get(bs::BoxPlayerRecordNumbers(n, side));
+      if (number == 0) continue;
+      const int p = FindPlayer(side, number, team);
+      if (p > 0) RestoreLine(s, side, n, p, addShare, side == 2);
+    }
+  }
+}
+
+bool LoadStoredGameTeams(bool finished) {
+  if (!LoadStoredGameClubs()) return false;
+  // Every current-game figure starts at zero before the box lines are set.
+  auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = loader.GamePlayers[Z(side)][Z(p)];
+      for (int hand = 1; hand <= 2; ++hand) {
+        (hand == 1 ? r.BattingVsLeft(3) : r.BattingVsRight(3)).Clear();
+        (hand == 1 ? r.PitchingAllowedVsLeft(3) : r.PitchingAllowedVsRight(3)).Clear();
+      }
+      r.BattingExtra(3).Clear();
+      r.Pitching(3).Clear();
+      for (int position = 1; position <= 9; ++position) r.Fielding(position, 3).Clear();
+    }
+  RestoreStoredGameFigures(finished);
+  return true;
+}
+
+}  // namespace halvar::season

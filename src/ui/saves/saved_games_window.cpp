@@ -1,0 +1,133 @@
+#include "ui/saves/saved_games_window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "season/saves/saved_game.h"
+
+namespace halvar::ui {
+
+namespace {
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+}  // namespace
+
+SavedGamesModel::SavedGamesModel(bool older, QObject* parent) : QAbstractListModel(parent), older_(older) {}
+
+int SavedGamesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(games_.size());
+}
+
+QVariant SavedGamesModel::data(const QModelIndex& index, int role) const {
+  const auto* game = index.isValid() ? At(index.row()) : nullptr;
+  if (!game || role != Qt::DisplayRole) return {};
+  return Text(game->name);
+}
+
+void SavedGamesModel::Reload() {
+  beginResetModel();
+  games_.clear();
+  for (auto& game : season::ListSavedGames())
+    if (game.older == older_) games_.push_back(std::move(game));
+  endResetModel();
+}
+
+const season::SavedGameEntry* SavedGamesModel::At(int row) const {
+  return row >= 0 && row < static_cast<int>(games_.size()) ? &games_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+SavedGamesWindow::SavedGamesWindow(QWidget* parent)
+    : QDialog(parent),
+      games_(new SavedGamesModel(false, this)),
+      older_(new SavedGamesModel(true, this)),
+      gameList_(new QListView(this)),
+      olderList_(new QListView(this)) {
+  setWindowTitle("Resume Game");
+  if (parent) setWindowIcon(parent->windowIcon());
+  gameList_->setObjectName("File1");
+  olderList_->setObjectName("Ha2File");
+  gameList_->setModel(games_);
+  olderList_->setModel(older_);
+  gameList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  olderList_->setMaximumHeight(70);
+
+  auto* hint = new QLabel("Double-click to resume game.", this);
+  hint->setObjectName("Label1");
+  auto* clear = new QPushButton("&Clear Saved Games", this);
+  clear->setObjectName("ClearCommand");
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setObjectName("CancelCommand");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(clear);
+  buttons->addStretch();
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addWidget(gameList_, 1);
+  layout->addWidget(new QLabel("Older saved games (can only be cleared):", this));
+  layout->addWidget(olderList_);
+  layout->addLayout(buttons);
+  resize(420, 360);
+
+  connect(gameList_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { ChooseGame(index.row()); });
+  connect(gameList_, &QListView::customContextMenuRequested, this,
+          [this](const QPoint& at) { DeleteGame(gameList_->indexAt(at).row()); });
+  connect(clear, &QPushButton::clicked, this, &SavedGamesWindow::ClearSavedGames);
+  connect(cancel, &QPushButton::clicked, this, &SavedGamesWindow::CancelChoice);
+}
+
+void SavedGamesWindow::Activate() {
+  season::RemoveUndoCopy();
+  games_->Reload();
+  older_->Reload();
+}
+
+void SavedGamesWindow::ChooseGame(int row) {
+  const auto* game = games_->At(row);
+  if (!game) return;
+  if (game->length < season::kSavedGameLeast) {
+    platform::ShowMessage("Game unavailable!", "Game unavailable!");
+    chosen_.clear();
+    return;
+  }
+  chosen_ = game->name;
+  accept();
+}
+
+void SavedGamesWindow::DeleteGame(int row) {
+  const auto* game = games_->At(row);
+  if (!game) {
+    QApplication::beep();
+    return;
+  }
+  const std::string question = "Delete " + game->name;
+  if (!platform::AskYesNo(question, question, false)) return;
+  if (const auto deleted = season::DeleteSavedGame(game->name); !deleted.ok)
+    platform::ShowMessage(deleted.message, "Warning!");
+  games_->Reload();
+}
+
+void SavedGamesWindow::ClearSavedGames() {
+  if (!platform::AskYesNo("Clear All Saved Games?", "Clear All Saved Games?", false)) return;
+  if (const auto cleared = season::ClearSavedGames(); !cleared.ok) platform::ShowMessage(cleared.message, "Warning!");
+  games_->Reload();
+  older_->Reload();
+  chosen_.clear();
+  reject();
+}
+
+void SavedGamesWindow::CancelChoice() {
+  chosen_.clear();
+  reject();
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,137 @@
+// What the headless program takes on its command line: a wrong league, club,
+// game number or seed gets one line naming what is accepted and a usage exit,
+// and changes no file; the other forms of a league and a club are taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kLeague = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague";
+constexpr const char* kLeagueDir = "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague";
+
+// The 1927 American League with its first two days played (eight games).
+class CommandLine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-command-line-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = base_ / "drives";
+    fs::create_directories(root_ / "C");
+    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+    ASSERT_EQ(Sim(root_, {"autoplay", "--days", "2"}).exit, 0);
+    // A writer's start-up keeps the schedule's status as loaded once after a
+    // run; done here, a refused writer below finds nothing left to keep.
+    ASSERT_EQ(Sim(root_, {"report", "--list"}).exit, 0);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  static fs::path base_, root_;
+};
+fs::path CommandLine::base_, CommandLine::root_;
+
+std::string Described(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
+  const std::string clubs = "give a team number or code: 1 BOS, 2 CHA, 3 CLE, 4 DET, 5 NYA, 6 PHA, 7 SLA, 8 WS1";
+  const std::string leagues = "or by its name (installed: BB1927AmericanLeague)";
+  struct Case {
+    std::vector<std::string> words;
+    int exit;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--seed", "abc", "summary"}, 2, "--seed takes a whole number from 0 to"},
+      {{"--seed", "-1", "summary"}, 2, "not '-1'"},
+      {{"--league", "Nowhere", "summary"}, 4, "no league folder Nowhere (C:\\vantrel-data\\baseball\\Seasons\\Nowhere does not exist); "},
+      {{"--league", "Nowhere", "summary"}, 4, leagues},
+      {{"--league", "C:\\Nowhere", "standings"}, 4, "no league folder C:\\Nowhere"},
+      {{"--league", "/nowhere/at/all", "summary"}, 4, "the folder /nowhere/at/all lies on no drive of the data root"},
+      {{"--league", "C:\\vantrel-data", "summary"}, 4, "holds no league (no team file)"},
+      {{"install-season", "2019", "XL"}, 2, "unknown league 'XL'; give NL or AL (in any case)"},
+      {{"install-season", "19x7"}, 2, "'19x7' is no year; give one of the bundled seasons: 1927, 1968, 2019"},
+      {{"box", "9999"}, 2, "no game 9999: the league has 8 posted games, numbered 1 to 8"},
+      {{"box", "x"}, 2, "no game x: "},
+      {{"box", "1", "--full"}, 2, "unknown option --full (it takes --pbp, --scorecard and --recap)"},
+      {{"gamelog", "XYZ"}, 2, "no club 'XYZ' in the league; " + clubs},
+      {{"gamelog", "9"}, 2, "no club '9' in the league; " + clubs},
+      {{"versus", "NYA", "LAN"}, 2, "no club 'LAN'"},
+      {{"versus", "NYA"}, 2, "two clubs or more"},
+      {{"play-game", "NYA", "0"}, 2, "no club '0'"},
+      {{"chances", "NY", "Ruth", "1", "Ruffing"}, 2, "no club 'NY'"},
+      {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number, not 'two'"},
+      {{"standings", "AL"}, 2, "standings takes no arguments"},
+      {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
+      {{"no-such-command"}, 2, "unknown command 'no-such-command'"},
+  };
+  const Tree before = WithoutLocks(Snapshot(root_));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    const Outcome run = Sim(root_, c.words);
+    EXPECT_EQ(run.exit, c.exit) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  const Tree after = WithoutLocks(Snapshot(root_));
+  for (const auto& [file, bytes] : after)
+    EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed by a refused command";
+  for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " was removed";
+}
+
+TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
+  const std::string folderLine = std::string("League folder:  ") + kLeague + "\\";
+  struct Case {
+    std::vector<std::string> words;
+    std::string pattern;  // a regular expression the output holds
+  };
+  const std::string hostPath = (root_ / kLeagueDir).string();
+  std::string lowerHostPath = (root_ / "c/VANTREL-data/baseball/seasons/bb1927americanleague").string();
+  const std::vector<Case> cases = {
+      {{"--league", kLeague, "summary"}, std::regex_replace(folderLine, std::regex(R"([\\.])"), R"(\$&)")},
+      {{"--league", "BB1927AmericanLeague", "summary"}, "League folder: +C:\\\\vantrel-data"},
+      {{"--league", "bb1927americanleague", "summary"}, "Teams: +8"},
+      {{"--league", hostPath, "summary"}, "Teams: +8"},
+      {{"--league", hostPath + "/", "summary"}, "Teams: +8"},
+      {{"--league", lowerHostPath, "summary"}, "Teams: +8"},
+      {{"gamelog", "nya"}, "Ruth"},
+      {{"gamelog", "5"}, "Ruth"},
+      {{"chances", "NYA", "Ruth", "phA", "Grove"}, "Batter: +Babe Ruth|Batter: +Ruth"},
+      {{"versus", "BOS", "ws1"}, "Boston \\d+ +Washington \\d+ +BOS \\d+  WS1 \\d+[\\s\\S]* Boston \\d+ Washington \\d+"},
+      {{"games"}, "^ +No\\. +Date[^\\n]*\\n +[1-8] +Apr 13 [\\s\\S]*\\n-{6}[\\s\\S]*\\n +1 +Apr 12 "},
+      {{"box", "3", "--pbp", "--recap"}, "Inn Out B-S[\\s\\S]*\\n\\nRecap\\n"},
+      {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  Boston Red Sox +BOS +2-0 +1\\.000 +- "},
+      {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
+      {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
+      {{"play-game", "nya", "BOS"}, "Final after"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    const Outcome run = Sim(root_, c.words);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(c.pattern))) << run.out.substr(0, 2000);
+  }
+  // The head-to-head table of a league of eight clubs: one block, one header.
+  const Outcome table = Sim(root_, {"versus-table"});
+  ASSERT_EQ(table.exit, 0) << table.err;
+  std::size_t headers = 0;
+  for (std::size_t at = 0; (at = table.out.find(" BOS   CHA ", at)) != std::string::npos; ++at) ++headers;
+  EXPECT_EQ(headers, 1u) << table.out;
+}
+
+}  // namespace
+}  // namespace halvar::testing

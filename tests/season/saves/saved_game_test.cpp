@@ -1,0 +1,443 @@
+// Saved games of the bundled 1927 American League: the film's bytes, the
+// names two unfinished games of a pairing keep, each write failed in turn,
+// the list and its deletes, and the saves a resume refuses.
+#include "season/saves/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/seam.h"
+#include "records/film_entry_record.h"
+#include "records/league_rules_record.h"
+#include "season/posting/posting_driver.h"
+#include "season/saves/resume_game.h"
+#include "season/saves/saved_games_list.h"
+#include "season/saves/saved_play.h"
+#include "season/saves/stored_game_teams.h"
+#include "season/box/box_file.h"
+#include "season/box/box_state.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::season {
+namespace {
+
+namespace fs = std::filesystem;
+namespace fe = records::film_entry;
+constexpr int kVisitor = 1, kHome = 2;
+
+std::string Bytes(std::string_view name) { return platform::ReadWholeFile(LeagueFolderFile(name)).value_or(""); }
+
+class SavedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(season_.Installed()); }
+
+  // A seeded exhibition with the home side the person's, films kept.
+  void StartGame(std::uint64_t seed = 7) {
+    formulas::SeedRandom(seed);
+    ASSERT_TRUE(engine::SetUpHeadlessGame(kVisitor, kHome));
+    league::League().teams.GameType = engine::TheGame().GameType = "E";
+    league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, std::uint8_t{1});
+    engine::TheGame().ManagerKind[2] = "H";
+  }
+
+  testing::SeasonGame season_;
+};
+
+TEST_F(SavedGameTest, TheFilmHoldsEachPlayWithTheCountAndDashesInEveryRecord) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string filmName = engine::TheGame().SavedFilmFile;
+  // No play yet: an empty film.
+  EXPECT_TRUE(fs::exists(LeagueFolderFile(filmName)));
+  EXPECT_EQ(Bytes(filmName).size(), 0u);
+
+  PlaySaving(30);
+  const auto& g = engine::TheGame();
+  const int count = g.FilmEntryCount;
+  ASSERT_GT(count, 5);
+  const std::string film = Bytes(filmName);
+  ASSERT_EQ(film.size(), static_cast<std::size_t>(count) * fe::kRecordLength);
+  bool dashSeen = false;
+  for (int k = 1; k <= count; ++k) {
+    const auto* record = reinterpret_cast<const std::uint8_t*>(film.data()) + (k - 1) * fe::kRecordLength;
+    const records::ConstView view(record);
+    EXPECT_EQ(view.Get(fe::EntryCount), count) << "record " << k;
+    EXPECT_EQ(std::string(view.Get(fe::Heading)), std::string(std::as_const(g.GameFilm)[k].Heading()));
+    // Lines 1 to 30 a play does not fill hold "-"; 31 to 34 are blank.
+    for (int line = 1; line <= 30; ++line)
+      if (std::string(view.Get(fe::Lines[line])).starts_with("- ")) dashSeen = true;
+    EXPECT_EQ(std::string(view.Get(fe::Lines[34])), std::string(55, ' '));
+    for (std::size_t b = fe::kSize; b < fe::kRecordLength; ++b) ASSERT_EQ(record[b], 0) << "record " << k;
+  }
+  EXPECT_TRUE(dashSeen);
+}
+
+TEST_F(SavedGameTest, AFilmAtItsCapKeepsThreeHundredRecordsAndTheLatestPlayLast) {
+  StartGame();
+  auto& g = engine::TheGame();
+  g.FilmEntryCount = engine::kMaxFilmEntries;
+  for (int k = 1; k <= engine::kMaxFilmEntries; ++k) g.GameFilm[static_cast<std::size_t>(k)].SetLine(1, "play " + std::to_string(k));
+  g.GameFilm[engine::kMaxFilmEntries].SetLine(1, "the latest play");
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string film = Bytes(g.SavedFilmFile);
+  ASSERT_EQ(film.size(), 300u * fe::kRecordLength);
+  const records::ConstView last(reinterpret_cast<const std::uint8_t*>(film.data()) + 299 * fe::kRecordLength);
+  EXPECT_EQ(last.Get(fe::EntryCount), 300);
+  EXPECT_TRUE(std::string(last.Get(fe::Lines[1])).starts_with("the latest play"));
+}
+
+TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName) {
+  StartGame(7);
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string first = engine::TheGame().SavedGameFile;
+  const std::string firstBytes = Bytes(first);
+  EXPECT_EQ(first, engine::SavedGameName());
+
+  StartGame(8);
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string second = engine::TheGame().SavedGameFile;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second, first.substr(0, first.size() - 4) + " (2).hal");
+  {
+    PersonStandIn standIn;
+    PlaySaving(10);
+  }
+  // The second game's saves stay under its name; the first is untouched.
+  EXPECT_EQ(engine::TheGame().SavedGameFile, second);
+  EXPECT_EQ(Bytes(first), firstBytes);
+  EXPECT_NE(engine::TheGame().SavedFilmFile, FilmNameForSave(first));
+
+  // Its end clears its own save only.
+  ClearSavedGame();
+  EXPECT_EQ(Bytes(second).size(), 0u);
+  EXPECT_EQ(Bytes(first), firstBytes);
+  // An emptied save is not listed, and its name is free again.
+  const auto games = ListSavedGames();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].name, first);
+  EXPECT_EQ(ChooseSavedGameName(), second);
+}
+
+TEST_F(SavedGameTest, EachWriteFailedInTurnIsToldOnceAndLeavesTheEarlierFiles) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  PlaySaving(3);
+  const std::string name = engine::TheGame().SavedGameFile;
+  const std::string film = engine::TheGame().SavedFilmFile;
+  // The writes of a save, in order: the undo copy, the film, the game.
+  for (int failing = 1; failing <= 3; ++failing) {
+    SCOPED_TRACE(failing);
+    const std::string undoBefore = Bytes(kUndoFileName), filmBefore = Bytes(film), gameBefore = Bytes(name);
+    const std::size_t told = season_.Dialogs().messages.size();
+    {
+      int writes = 0;
+      const platform::ScopedSeam failed(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+        return ++writes % 3 != failing % 3 && platform::WriteFileAtomically(path, bytes);
+      });
+          EXPECT_FALSE(SaveGame(true).ok);
+      EXPECT_FALSE(SaveGame(true).ok);
+    }
+    EXPECT_EQ(season_.Dialogs().messages.size(), told + 1);  // once, not at every play
+    // Each file is whole: the one that failed as it was, none cut short.
+    EXPECT_TRUE(Bytes(name) == gameBefore);
+    if (failing == 1) {
+      EXPECT_TRUE(Bytes(film) == filmBefore);
+    }
+    EXPECT_EQ(Bytes(kUndoFileName).size(), undoBefore.size());
+    // A save that goes through again is told again when it next fails.
+    EXPECT_TRUE(SaveGame(true).ok);
+    EXPECT_EQ(engine::TheGame().SaveFailureShown, 0);
+  }
+}
+
+TEST_F(SavedGameTest, TheUndoCopyIsAlwaysTheSaveBeforeTheLatest) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  std::vector<std::string> saves{Bytes(engine::TheGame().SavedGameFile)};
+  int undoWrites = 0, undoWritesOfTheLastSave = 0;
+  const platform::ScopedSeam watched(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+    if (path.filename() == kUndoFileName) {
+      ++undoWrites;
+      if (bytes == saves.back()) ++undoWritesOfTheLastSave;
+    } else if (path.extension() == ".hal") {
+      saves.emplace_back(bytes);
+    }
+    return platform::WriteFileAtomically(path, bytes);
+  });
+  PlaySaving(12);
+  ASSERT_GT(undoWrites, 5);
+  EXPECT_EQ(undoWritesOfTheLastSave, undoWrites);
+}
+
+struct NameCase {
+  const char* name;
+  bool saved;
+  bool older;
+};
+
+TEST(SavedGameNames, OnlyPlainHalAndHa2NamesAreSavedGames) {
+  const NameCase cases[] = {
+      {"Boston at New York.hal", true, false}, {"BOSTON AT NEW YORK.HAL", true, false},
+      {"old game.HA2", true, true},            {"x.hal.bak", false, false},
+      {"x.halx", false, false},                {"Last-Play.hal", false, false},
+      {"last-play.HAL", false, false},         {"..\\x.hal", false, false},
+      {"sub/x.hal", false, false},             {".hal", false, false},
+  };
+  for (const auto& c : cases) {
+    bool older = false;
+    EXPECT_EQ(IsSavedGameName(c.name, &older), c.saved) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(older, c.older) << c.name;
+    }
+  }
+}
+
+TEST_F(SavedGameTest, ClearingDeletesTheSavedGamesAndNothingBeside) {
+  for (const char* name : {"a.hal", "B.HAL", "c.ha2", "x.hal.bak", "d.hal"})
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueFolderFile(name), std::string(2000, 'x')));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueFolderFile("d.hal"), ""));
+  const auto games = ListSavedGames();
+  ASSERT_EQ(games.size(), 3u);
+  EXPECT_EQ(games[0].name, "B.HAL");
+  EXPECT_EQ(games[1].name, "a.hal");
+  EXPECT_TRUE(games[2].older);
+
+  EXPECT_FALSE(DeleteSavedGame("x.hal.bak").ok);
+  EXPECT_FALSE(DeleteSavedGame("../a.hal").ok);
+  EXPECT_TRUE(fs::exists(LeagueFolderFile("x.hal.bak")));
+  EXPECT_TRUE(DeleteSavedGame("a.hal").ok);
+  EXPECT_FALSE(fs::exists(LeagueFolderFile("a.hal")));
+
+  EXPECT_TRUE(ClearSavedGames().ok);
+  EXPECT_TRUE(ListSavedGames().empty());
+  EXPECT_FALSE(fs::exists(LeagueFolderFile("d.hal")));
+  EXPECT_TRUE(fs::exists(LeagueFolderFile("x.hal.bak")));
+}
+
+TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
+  StartGame();
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string name = engine::TheGame().SavedGameFile;
+  const std::string good = Bytes(name);
+
+  std::string finished = good;
+  SavedGameSpare spare = ReadSavedGameSpare(finished);
+  ASSERT_TRUE(spare.present);
+  spare.finished = true;
+  LaySavedGameSpare(finished, spare);
+  std::string damaged = good;
+  damaged.resize(5000);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"finished", finished, "Game Already Completed!"},
+      {"short", std::string(500, 'x'), "Game unavailable!"},
+      {"cut short", damaged, "Game unavailable!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueFolderFile(name), c.bytes));
+    const auto innings = engine::TheGame().Inning;
+    const auto teams = league::Game().SideTeamNumber;
+    const auto stream = formulas::CurrentRandomStream();
+    const ResumeOutcome resumed = ResumeGame(name);
+    EXPECT_FALSE(resumed.ok);
+    EXPECT_EQ(resumed.title, c.title);
+    EXPECT_FALSE(resumed.message.empty());
+    EXPECT_EQ(Bytes(name), c.bytes);
+    EXPECT_EQ(engine::TheGame().Inning, innings);
+    EXPECT_EQ(league::Game().SideTeamNumber, teams);
+    EXPECT_EQ(formulas::CurrentRandomStream(), stream);
+  }
+}
+
+TEST_F(SavedGameTest, AResumeTakesTheStreamBackAndAnUndoDoesNot) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  formulas::RandomStreamPosition atSave;
+  PlaySaving(12, [&] { atSave = formulas::CurrentRandomStream(); });
+  const std::string name = engine::TheGame().SavedGameFile;
+  for (int k = 0; k < 1000; ++k) formulas::RandomNumber(6);
+
+  ASSERT_TRUE(ResumeGame(name).ok);
+  EXPECT_EQ(formulas::CurrentRandomStream(), atSave);
+  EXPECT_EQ(engine::TheGame().SavedGameFile, name);
+
+  for (int k = 0; k < 10; ++k) formulas::RandomNumber(6);
+  const auto later = formulas::CurrentRandomStream();
+  ASSERT_TRUE(ResumeGame(std::string(kUndoFileName), true).ok);
+  EXPECT_EQ(formulas::CurrentRandomStream(), later);
+  // The game taken back is still saved under its own name.
+  EXPECT_EQ(engine::TheGame().SavedGameFile, name);
+}
+
+TEST_F(SavedGameTest, AnExhibitionsSaveIsEmptiedAtItsEnd) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string name = engine::TheGame().SavedGameFile;
+  PlaySaving(0);
+  ASSERT_EQ(engine::TheGame().GameOver, "Y");
+  EXPECT_TRUE(fs::exists(LeagueFolderFile(name)));
+  EXPECT_EQ(Bytes(name).size(), 0u);
+  EXPECT_TRUE(ListSavedGames().empty());
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+namespace pr = records::player;
+namespace bl = records::batting_line;
+
+// The game's figures of every player of both clubs, as the lines compare.
+std::string GameFigures(int set) {
+  std::string bytes;
+  const auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = loader.GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+      for (const auto& line : {r.BattingVsLeft(set), r.BattingVsRight(set), r.PitchingAllowedVsLeft(set),
+                               r.PitchingAllowedVsRight(set)})
+        for (auto f : {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts, bl::RunsBattedIn})
+          bytes += std::to_string(line.Get(f)) + ",";
+    }
+  return bytes;
+}
+
+TEST_F(SavedGameTest, BothClubsComeBackWithTheirFiguresAfterEveryPlay) {
+  StartGame();
+  PersonStandIn standIn;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string name = engine::TheGame().SavedGameFile;
+  for (int play = 1; play <= 15; ++play) {
+    SCOPED_TRACE(play);
+    PlaySaving(1);
+    if (engine::TheGame().GameOver == "Y") break;
+    const std::string game = GameFigures(3), season = GameFigures(2);
+    const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
+    ASSERT_TRUE(ResumeGame(name).ok);
+    EXPECT_EQ(GameFigures(3), game);
+    EXPECT_EQ(GameFigures(2), season);  // the season's share added back once
+    EXPECT_EQ(engine::TheGame().RunsBySide[1], runs1);
+    EXPECT_EQ(engine::TheGame().RunsBySide[2], runs2);
+  }
+}
+
+TEST_F(SavedGameTest, AFinishedGamesClubsTakeTheGameFiguresOnly) {
+  StartGame();
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    PlaySaving(20);
+  }
+  const std::string name = engine::TheGame().SavedGameFile;
+  ASSERT_EQ(ReadBoxFile({name, true}, Box()).fault, BoxFileFault::None);
+  const std::string game = GameFigures(3);
+  ASSERT_TRUE(LoadStoredGameClubs());
+  const std::string fromFiles = GameFigures(2);
+  ASSERT_TRUE(LoadStoredGameTeams(true));
+  EXPECT_EQ(GameFigures(3), game);
+  EXPECT_EQ(GameFigures(2), fromFiles);
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace halvar::season {
+namespace {
+
+// The whole-file writes of the seeded game played to `plays` plays with
+// nothing killed: for each, the play log's length when it is the saved
+// game's, -1 for the undo copy's and the film's.
+std::vector<int> LogLengthAtEachWrite(int plays) {
+  std::vector<int> lengths;
+  const platform::ScopedSeam watched(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+    const bool game = path.extension() == ".hal" && path.filename() != kUndoFileName;
+    lengths.push_back(game ? engine::TheGame().PlayLogCount : -1);
+    return platform::WriteFileAtomically(path, bytes);
+  });
+  PersonStandIn standIn;
+  EXPECT_TRUE(SaveGame().ok);
+  PlaySaving(plays);
+  return lengths;
+}
+
+TEST_F(SavedGameTest, AGameKilledAtAnyWriteResumesFromItsLastWholeSave) {
+  constexpr int kPlays = 25;
+  StartGame();
+  const std::vector<int> writes = LogLengthAtEachWrite(kPlays);
+  ASSERT_GT(writes.size(), 30u);
+  std::mt19937 pick(50);  // the test's own choice of where to kill, not the game's stream
+  for (int round = 0; round < 4; ++round) {
+    // The first write is the game's own at its start: killed after it.
+    const int killAt = std::uniform_int_distribution<int>(3, static_cast<int>(writes.size()))(pick);
+    SCOPED_TRACE(killAt);
+    ClearSavedGames();
+    StartGame();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The child plays the game and is killed at its killAt-th whole-file write, as it starts.
+      int writes = 0;
+      const platform::ScopedSeam killed(saves_seam::WriteWholeFile, [&](const fs::path& path, std::string_view bytes) {
+        if (++writes == killAt) std::raise(SIGKILL);
+        return platform::WriteFileAtomically(path, bytes);
+      });
+      PersonStandIn standIn;
+      SaveGame();
+      PlaySaving(kPlays);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // The saved game is whole and holds the last save that was written.
+    const auto games = ListSavedGames();
+    ASSERT_EQ(games.size(), 1u);
+    const ResumeOutcome resumed = ResumeGame(games[0].name);
+    ASSERT_TRUE(resumed.ok) << resumed.message;
+    // Writes 1 to killAt - 1 went through: the last of the game's among them is what resumes.
+    int expected = -1;
+    for (int k = 0; k < killAt - 1; ++k)
+      if (writes[static_cast<std::size_t>(k)] >= 0) expected = writes[static_cast<std::size_t>(k)];
+    EXPECT_EQ(engine::TheGame().PlayLogCount, expected);
+    // And plays on to its end.
+    PersonStandIn standIn;
+    PlaySaving(0);
+    EXPECT_EQ(engine::TheGame().GameOver, "Y");
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season

@@ -1,0 +1,262 @@
+// The game preferences window, offscreen, on the bundled 1927 American League:
+// the Ok role from the main window's Setup menu and the Play! role before a
+// game, the handlers that store at once, the chalkboard refusal, a colour,
+// the reset, and a picture of each role to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_setup.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "season/setup/game_start.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/preferences.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/setup/preferences_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+
+class PreferencesWindowTest : public ::testing::Test, private testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k1927));
+    main = std::make_unique<MainWindow>();
+    platform::SetDialogs(&dialogs);
+  }
+  void TearDown() override {
+    window.reset();
+    main.reset();
+  }
+  void Open(PreferencesRole role, PlayHandler onPlay = {}) {
+    window = std::make_unique<PreferencesWindow>(main.get(), role, std::move(onPlay));
+    window->show();
+    QApplication::processEvents();
+    window->Activate();
+  }
+  static records::GameSetupRecord& Held() { return league::League().setup.GameSetup; }
+  static void Shoot(QWidget* w, const char* name) {
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG"));
+  }
+  QCheckBox* Check(const char* field) { return static_cast<QCheckBox*>(window->Control(field)); }
+  QComboBox* List(const char* field) { return static_cast<QComboBox*>(window->Control(field)); }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<PreferencesWindow> window;
+};
+
+TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
+  ASSERT_NE(main->Command("Setup/Game Preferences"), nullptr);
+  Open(PreferencesRole::Ok);
+  ASSERT_EQ(window->Tabs()->count(), 7);
+  EXPECT_EQ(window->Tabs()->tabText(0), "Game Display");
+  EXPECT_EQ(window->Tabs()->tabText(6), "Misc");
+  EXPECT_EQ(window->MainButton()->text(), "Ok");
+  EXPECT_EQ(window->TeamLabel(1)->text(), "Road");
+  EXPECT_EQ(window->TeamLabel(2)->text(), "Home");
+  EXPECT_FALSE(window->ManagerFrame(1)->isVisible());
+  EXPECT_FALSE(window->WeatherFrame()->isEnabled());
+  EXPECT_FALSE(window->ParkImageFrame()->isEnabled());
+  EXPECT_TRUE(window->ParkPicture(0)->pixmap().isNull());
+  EXPECT_TRUE(window->ParkEffectFrame()->isHidden());
+  // The controls show the stored values as the table maps them.
+  EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
+  EXPECT_EQ(List("LineupFontSize")->currentText(), "10");
+  EXPECT_TRUE(Check("BoxEra")->isChecked());
+  Shoot(window.get(), "preferences-ok.png");
+  for (int tab = 1; tab < 7; ++tab) {
+    window->Tabs()->setCurrentIndex(tab);
+    Shoot(window.get(), ("preferences-ok-tab" + std::to_string(tab) + ".png").c_str());
+  }
+  window->Tabs()->setCurrentIndex(0);
+
+  // A list stored by its click changes the setup at once; a check waits for the save.
+  List("OpeningScreen")->setCurrentIndex(4);
+  EXPECT_EQ(Held().Get(gs::OpeningScreen), 4);
+  Check("BoxBattingOps")->setChecked(true);
+  EXPECT_EQ(Held().Get(gs::BoxBattingOps), 0);
+  Check("PrintScoreSheet")->setChecked(true);
+  window->Confirm();
+  EXPECT_TRUE(window->Choice().confirmed);
+  EXPECT_FALSE(window->isVisible());
+  league::LoadGameSetup();
+  EXPECT_EQ(Held().Get(gs::BoxBattingOps), 1);
+  EXPECT_EQ(Held().Get(gs::PrintScoreSheet), 1);
+  EXPECT_EQ(Held().Get(gs::OpeningScreen), 4);
+  EXPECT_NE(league::Game().GameInProgress, "Y");
+}
+
+TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
+  ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  engine::TheGame().GameType = "E";
+  engine::TheGame().ManagerKind[1] = "H";
+  engine::TheGame().ManagerKind[2] = "C";
+  PreferencesChoice handed;
+  Open(PreferencesRole::Play, [&](const PreferencesChoice& c) {
+    handed = c;
+    return true;
+  });
+  EXPECT_EQ(window->MainButton()->text(), "Play!");
+  EXPECT_TRUE(window->ManagerFrame(1)->isVisible());
+  EXPECT_NE(window->TeamLabel(1)->text(), "Road");
+  EXPECT_TRUE(window->HumanOption(1)->isChecked());
+  EXPECT_TRUE(window->ComputerOption(2)->isChecked());
+  EXPECT_TRUE(window->WeatherFrame()->isEnabled());
+  EXPECT_TRUE(window->GameEraList()->isEnabled());  // an exhibition game may choose its era
+  // The park pictures are there, drawn by the program where the park has no file.
+  for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(window->ParkPicture(kind)->pixmap().isNull());
+  EXPECT_FALSE(window->ParkEffectFrame()->isHidden());
+  EXPECT_TRUE(window->ParkEffectFrame()->title().endsWith("-1927")) << window->ParkEffectFrame()->title().toStdString();
+  Shoot(window.get(), "preferences-play.png");
+  window->Tabs()->setCurrentIndex(4);
+  Shoot(window.get(), "preferences-play-park.png");
+  window->Tabs()->setCurrentIndex(6);
+  Shoot(window.get(), "preferences-play-misc.png");
+
+  // Choosing the computer for a side clears and disables both "Computer Manage" checks.
+  Check("ComputerManagesBothOffenses")->setChecked(true);
+  window->ComputerOption(1)->click();
+  EXPECT_FALSE(Check("ComputerManagesBothOffenses")->isChecked());
+  EXPECT_FALSE(Check("ComputerManagesBothOffenses")->isEnabled());
+  window->HumanOption(1)->click();
+  EXPECT_TRUE(Check("ComputerManagesBothOffenses")->isEnabled());
+  window->Confirm();
+  EXPECT_TRUE(handed.managerKind[1] == "H" && handed.managerKind[2] == "C");
+  EXPECT_EQ(handed.controls.values.size(), season::GamePreferences().size());
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PreferencesWindowTest, PlayHandlerCanKeepTheWindowOpen) {
+  ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  engine::TheGame().GameType = "L";
+  Open(PreferencesRole::Play, [](const PreferencesChoice&) { return false; });
+  EXPECT_FALSE(window->GameEraList()->isEnabled());  // a league game keeps the league's era
+  window->Confirm();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->Choice().confirmed);
+}
+
+TEST_F(PreferencesWindowTest, PlayGoesThroughTheGameStart) {
+  ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  auto& g = engine::TheGame();
+  g.GameType = "L";
+  Open(PreferencesRole::Play);
+  // Both sides given to the computer in a league game: the question, and No keeps the window.
+  window->ComputerOption(1)->click();
+  window->ComputerOption(2)->click();
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  window->Confirm();
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), season::kBothComputerQuestion);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(season::GameSetUpDone(), "N");
+  // A person for the visitors: the game is settled and the window goes.
+  window->HumanOption(1)->click();
+  Check("PrintPlayByPlay")->setChecked(true);
+  window->Confirm();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(season::GameSetUpDone(), "Y");
+  EXPECT_EQ(g.ManagerKind[1], "H");
+  EXPECT_EQ(g.ManagerKind[2], "C");
+  EXPECT_EQ(Held().Get(gs::PrintPlayByPlay), 1);
+}
+
+TEST_F(PreferencesWindowTest, HandlersOfTheBoxAndLabelRows) {
+  Open(PreferencesRole::Ok);
+  // A fourth batting category announces the limit; unchecking one hides it.
+  for (auto f : {"BoxExtraBaseHits", "BoxStrikeoutsAndWalks", "BoxFieldingStats", "BoxBattingAverage", "BoxBatterLob",
+                 "BoxBattingOps"})
+    Check(f)->setChecked(false);
+  for (auto f : {"BoxExtraBaseHits", "BoxStrikeoutsAndWalks", "BoxFieldingStats"}) Check(f)->setChecked(true);
+  EXPECT_FALSE(!window->FourCategoriesLabel()->isHidden());
+  Check("BoxBattingOps")->setChecked(true);
+  EXPECT_TRUE(!window->FourCategoriesLabel()->isHidden());
+  Check("BoxFieldingStats")->setChecked(false);
+  EXPECT_FALSE(!window->FourCategoriesLabel()->isHidden());
+  // The narrator's inning recap brings the play-by-play's with it.
+  Check("InningRecap")->setChecked(false);
+  Check("NarratorInningRecap")->setChecked(true);
+  EXPECT_TRUE(Check("InningRecap")->isChecked());
+  // The sample label follows the field-label list at once.
+  for (auto f : {"FieldLabelPosition", "FieldLabelLastName", "FieldLabelFieldingRange", "FieldLabelFieldingPct",
+                 "FieldLabelThrowingArm", "FieldLabelUniformNumber"})
+    window->Item(f)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(window->SampleLabel(0)->text(), "  ");
+  window->Item("FieldLabelPosition")->setCheckState(Qt::Checked);
+  EXPECT_EQ(window->SampleLabel(1)->text(), " SS ");
+  // "Always" sets the pitch-by-pitch lists, each stored by its own handler.
+  for (auto* b : window->findChildren<QPushButton*>())
+    if (b->text() == "Always") b->click();
+  EXPECT_EQ(Held().Get(gs::PauseBasesEmpty), 1);
+  EXPECT_EQ(Held().Get(gs::PauseRunnersOn), 1);
+}
+
+TEST_F(PreferencesWindowTest, ChalkboardRefusalKeepsTheWindowOnItsTab) {
+  Open(PreferencesRole::Ok);
+  window->Tabs()->setCurrentIndex(6);
+  window->Item("ChalkboardSquare")->setCheckState(Qt::Checked);  // the circle is already chosen
+  EXPECT_TRUE(dialogs.Mentions(season::kOneChalkboardShape));
+  EXPECT_EQ(window->Tabs()->currentIndex(), 1);
+  dialogs.messages.clear();
+  window->Confirm();
+  EXPECT_TRUE(dialogs.Mentions(season::kOneChalkboardShape));
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(PreferencesWindowTest, ColoursAndTheResetToTheNewValues) {
+  Open(PreferencesRole::Ok);
+  // A report colour is kept at once; the scoreboard's waits for the save.
+  window->ChooseColour("ReportColors(0)", QColor(255, 0, 0));
+  window->ChooseColour("ScoreboardForeColor", QColor(0, 0, 255));
+  league::LoadGameSetup();
+  EXPECT_EQ(Held().Get(gs::ReportColors, 0), 0x0000FF);
+  EXPECT_EQ(Held().Get(gs::ScoreboardForeColor), 0xFFFFFF);
+
+  List("PlayCallBoxSize")->setCurrentIndex(0);
+  List("OpeningScreen")->setCurrentIndex(5);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  window->DefaultAll();  // No changes nothing
+  EXPECT_EQ(List("PlayCallBoxSize")->currentIndex(), 0);
+  dialogs.answer = true;
+  window->DefaultAll();
+  EXPECT_EQ(dialogs.questions.back(), "Reset All Game Preferences To Original Settings?");
+  EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
+  EXPECT_EQ(Held().Get(gs::OpeningScreen), 2);
+  EXPECT_EQ(Held().Get(gs::ReportColors, 0), 0);
+  window->Confirm();
+  league::LoadGameSetup();
+  EXPECT_EQ(Held().Get(gs::PlayCallBoxSize), 3);
+}
+
+}  // namespace
+}  // namespace halvar::ui
