@@ -19,6 +19,7 @@
 #include "records/team_record.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
+#include "ui/roster/roster_window.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
@@ -26,6 +27,7 @@
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
@@ -35,13 +37,16 @@ namespace {
 void Usage() {
   std::printf(
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
+      "              [--team N] [--tab NAME]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
       "                     (the scheduled games on the league's next day), preferences\n"
       "                     (the game preferences as Setup opens them), saved-games\n"
       "                     (the league's saved games to resume), or weather or\n"
-      "                     ballpark (of a game of the league's first two clubs)\n");
+      "                     ballpark (of a game of the league's first two clubs), or roster\n"
+      "  --team N           the club the roster window shows (its first club when none)\n"
+      "  --tab NAME         the roster window's upper tab (\"Batters\" when none)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -79,6 +84,8 @@ int main(int argc, char** argv) {
   std::string league;
   std::string screenshot;
   std::string shownWindow = "main";
+  int rosterTeam = 0;
+  std::string rosterTab;
   bool seeded = false;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -116,9 +123,25 @@ int main(int argc, char** argv) {
     } else if (a == "--window") {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
-          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather or ballpark)\n",
+          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
+          shownWindow != "roster") {
+        std::fprintf(stderr,
+                     "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark or roster)\n",
                      shownWindow.c_str());
+        return 2;
+      }
+    } else if (a == "--team") {
+      const std::string given = value();
+      if (given.empty() || given.size() > 2 || given.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(given) < 1 || std::stoi(given) > 80) {
+        std::fprintf(stderr, "halvar: --team takes a club number from 1 to 80, not '%s'\n", given.c_str());
+        return 2;
+      }
+      rosterTeam = std::stoi(given);
+    } else if (a == "--tab") {
+      rosterTab = value();
+      if (!halvar::rosters::RosterTabOf(rosterTab)) {
+        std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -203,6 +226,19 @@ int main(int argc, char** argv) {
       saved->Activate();
       app.processEvents();
       shot = saved.get();
+    }
+    std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
+    if (shownWindow == "roster") {
+      rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+      rosterWindow->show();
+      app.processEvents();
+      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
+        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
+        return 1;
+      }
+      if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
+      app.processEvents();
+      shot = rosterWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {
