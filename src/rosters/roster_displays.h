@@ -32,6 +32,8 @@ inline constexpr int kPitchRealRepTab = 5;
 inline constexpr int kStatusTab = 6;
 inline constexpr int kUsageTab = 7;
 inline constexpr int kBoxTab = 8;
+inline constexpr int kManagerTab = 9;
+inline constexpr int kTeamTab = 10;
 inline constexpr int kHistoryTab = 11;
 inline constexpr int kNotesTab = 12;
 

@@ -37,6 +37,7 @@ namespace tm = records::team;
 constexpr int kShownSlot = 1;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoMovesYet = "Roster moves and edits are not available in this version";
+const char* const kNoPanelYet = "This page is not available in this version";
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
@@ -120,6 +121,17 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   grid_->setSortingEnabled(false);
   grid_->setDragEnabled(true);
   page->addWidget(grid_, 3);
+  teamPanel_ = new QWidget(this);
+  auto* teamRow = new QHBoxLayout(teamPanel_);
+  for (QTableWidget*& g : teamGrids_) teamRow->addWidget(g = MakeGrid(teamPanel_, true), 1);
+  teamGrids_[0]->setObjectName("TeamTabBattingLeadersGrid");
+  teamGrids_[1]->setObjectName("TeamTabPitchingLeadersGrid");
+  teamGrids_[2]->setObjectName("TeamTabTeamGrid");
+  page->addWidget(teamPanel_, 3);
+  otherPanel_ = new QLabel(kNoPanelYet, this);
+  otherPanel_->setAlignment(Qt::AlignCenter);
+  otherPanel_->setEnabled(false);
+  page->addWidget(otherPanel_, 3);
 
   auto* countRow = new QHBoxLayout;
   countLabel_ = new QLabel(this);
@@ -380,7 +392,24 @@ bool RosterWindow::DropOnRotation(int place, int slot) {
 
 void RosterWindow::Redraw() {
   DrawGrid();
+  DrawTeamTab();
   DrawDepthCharts();
+}
+
+void RosterWindow::DrawTeamTab() {
+  const bool team = view_.tab == rosters::kTeamTab;
+  teamPanel_->setVisible(team);
+  otherPanel_->setVisible(!rosters::RosterGridShown(view_.tab) && !team);
+  if (!team) return;
+  teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
+  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
+  for (int k = 0; k < 3; ++k) {
+    FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
+    teamGrids_[k]->resizeColumnsToContents();
+  }
 }
 
 void RosterWindow::DrawTeamHeader() {

@@ -10,6 +10,7 @@
 
 #include "rosters/depth_displays.h"
 #include "rosters/roster_displays.h"
+#include "rosters/team_tab.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -50,6 +51,8 @@ class RosterWindow : public QDialog {
   QLabel* DragPicture() const { return dragPicture_; }
   const rosters::RosterGridResult& Shown() const { return shown_; }
   const rosters::DepthCharts& Charts() const { return charts_; }
+  const rosters::TeamTab& TeamFigures() const { return teamTab_; }
+  QWidget* TeamPanel() const { return teamPanel_; }
   int Team() const { return view_.team; }
   // The first club of the team list, 0 when the league has none.
   int FirstTeam() const;
@@ -62,11 +65,13 @@ class RosterWindow : public QDialog {
   void PickDate();
   void DrawDateCaptions();
   void DrawDepthCharts();
+  void DrawTeamTab();
   void StartRowDrag(int row);
 
   rosters::RosterView view_;
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;
+  rosters::TeamTab teamTab_;
   // Saved sorts by upper tab: column and order.
   int sortColumns_[16] = {};
   int sortOrders_[16] = {};
@@ -98,6 +103,9 @@ class RosterWindow : public QDialog {
   QTableWidget* spotGrid_;
   QPushButton* moveCommands_[4];
   QLabel* dragPicture_;
+  QWidget* teamPanel_;
+  QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
+  QLabel* otherPanel_;          // the tabs whose panels come later
 };
 
 }  // namespace halvar::ui::roster
