@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
 
 #include <cstring>
@@ -114,6 +115,24 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADragMovesNothing) {
   EXPECT_EQ(Cell(window->RotationGrid(), 0, 1), first);
   EXPECT_EQ(std::memcmp(before.data(), &players[0], before.size()), 0);
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+}
+
+TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
+  window->ShowLowerTab("Lineup");
+  EXPECT_EQ(window->LineupList()->count(), 10);  // nine batting slots and the pitcher line
+  Save("lineup");
+  window->ShowLowerTab("Daily Starters");
+  EXPECT_EQ(window->Starters().grid.RowCount(), static_cast<int>(window->Starters().games.size()) + 1);
+  EXPECT_GT(window->Starters().games.size(), 100u);
+  Save("daily-starters");
+  for (const char* tab : {"Depth", "Bullpen", "Pinch Hitters"}) {
+    window->ShowLowerTab(tab);
+    std::string file = std::string("lower-") + tab;
+    for (char& ch : file)
+      if (ch == ' ') ch = '-';
+    Save(file);
+  }
+  EXPECT_EQ(window->Charts().onlyPositionCaption, "Only Display C");
 }
 
 TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -60,7 +61,7 @@ QTableWidget* MakeGrid(QWidget* parent, bool titles) {
 
 // A depth grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
 void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titleRow, const QColor& fore,
-                   const QColor& back) {
+                   const QColor& back, bool labelColumn = true) {
   g->clear();
   const int first = titleRow ? 1 : 0;
   g->setColumnCount(model.ColumnCount());
@@ -75,7 +76,7 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
   for (int r = first; r < model.RowCount(); ++r)
     for (int c = 0; c < model.ColumnCount(); ++c) {
       auto* item = new QTableWidgetItem(Text(model.Cell(r, c)));
-      if (c == 0) {
+      if (c == 0 && labelColumn) {
         // The fixed column takes the header's colours, as the club's colours set them.
         item->setForeground(fore);
         item->setBackground(back);
@@ -175,6 +176,27 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       side->addStretch();
       lay->addLayout(side);
       lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+    } else if (caption == "Lineup") {
+      positionList2_ = new QListWidget(w);
+      positionList2_->setObjectName("PositionList");
+      positionList2_->setMaximumWidth(60);
+      auto* card = new QVBoxLayout;
+      lineupList_ = new QListWidget(w);
+      lineupList_->setObjectName("LineupList");
+      QFont fixed("Monospace");
+      fixed.setStyleHint(QFont::TypeWriter);
+      lineupList_->setFont(fixed);
+      lineupValueLabel_ = new QLabel(w);
+      lineupValueLabel_->setObjectName("LineupValueLabel");
+      lineupValueLabel_->setAutoFillBackground(true);
+      lineupValueLabel_->setFont(fixed);
+      card->addWidget(lineupList_, 1);
+      card->addWidget(lineupValueLabel_);
+      lay->addWidget(positionList2_);
+      lay->addLayout(card, 1);
+    } else if (caption == "Daily Starters") {
+      lay->addWidget(dailyStartGrid_ = MakeGrid(w, true));
+      dailyStartGrid_->setObjectName("DailyStartGrid");
     } else if (caption == "Bullpen") {
       lay->addWidget(miscGrid_ = MakeGrid(w, true));
       lay->addWidget(closerGrid_ = MakeGrid(w, true));
@@ -392,8 +414,24 @@ bool RosterWindow::DropOnRotation(int place, int slot) {
 
 void RosterWindow::Redraw() {
   DrawGrid();
+  DrawLineupCard();
   DrawTeamTab();
   DrawDepthCharts();
+}
+
+void RosterWindow::DrawLineupCard() {
+  const rosters::LineupCard card = rosters::BuildLineupCard(view_.slot, view_.team);
+  positionList2_->clear();
+  for (const std::string& p : card.positions) positionList2_->addItem(Text(p));
+  lineupList_->clear();
+  for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
+  lineupValueLabel_->setText(Text(card.value));
+  lineupValueLabel_->setVisible(card.valueShown);
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  QPalette p = lineupValueLabel_->palette();
+  p.setColor(QPalette::WindowText, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))));
+  p.setColor(QPalette::Window, ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
+  lineupValueLabel_->setPalette(p);
 }
 
 void RosterWindow::DrawTeamTab() {
@@ -506,6 +544,9 @@ void RosterWindow::DrawDepthCharts() {
   FillSmallGrid(depthGrid_, charts_.depth, true, fore, back);
   FillSmallGrid(rotationGrid_, charts_.rotation, false, fore, back);
   FillSmallGrid(spotGrid_, charts_.spot, false, fore, back);
+  starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
+  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
+  dailyStartGrid_->resizeColumnsToContents();
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));

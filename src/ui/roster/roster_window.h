@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rosters/depth_displays.h"
+#include "rosters/lineup_displays.h"
 #include "rosters/roster_displays.h"
 #include "rosters/team_tab.h"
 
@@ -17,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -52,6 +54,8 @@ class RosterWindow : public QDialog {
   const rosters::RosterGridResult& Shown() const { return shown_; }
   const rosters::DepthCharts& Charts() const { return charts_; }
   const rosters::TeamTab& TeamFigures() const { return teamTab_; }
+  const rosters::ScheduledStarters& Starters() const { return starters_; }
+  QListWidget* LineupList() const { return lineupList_; }
   QWidget* TeamPanel() const { return teamPanel_; }
   int Team() const { return view_.team; }
   // The first club of the team list, 0 when the league has none.
@@ -66,12 +70,14 @@ class RosterWindow : public QDialog {
   void DrawDateCaptions();
   void DrawDepthCharts();
   void DrawTeamTab();
+  void DrawLineupCard();
   void StartRowDrag(int row);
 
   rosters::RosterView view_;
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;
   rosters::TeamTab teamTab_;
+  rosters::ScheduledStarters starters_;
   // Saved sorts by upper tab: column and order.
   int sortColumns_[16] = {};
   int sortOrders_[16] = {};
@@ -104,6 +110,10 @@ class RosterWindow : public QDialog {
   QPushButton* moveCommands_[4];
   QLabel* dragPicture_;
   QWidget* teamPanel_;
+  QListWidget* positionList2_;
+  QListWidget* lineupList_;
+  QLabel* lineupValueLabel_;
+  QTableWidget* dailyStartGrid_;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
   QLabel* otherPanel_;          // the tabs whose panels come later
 };
