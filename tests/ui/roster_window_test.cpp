@@ -72,6 +72,14 @@ TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
     const auto tab = rosters::RosterTabOf(name);
     EXPECT_EQ(window->Grid()->isVisible(), rosters::RosterGridShown(*tab));
     EXPECT_EQ(window->TeamPanel()->isVisible(), *tab == rosters::kTeamTab);
+    if (*tab == rosters::kBoxTab) {
+      EXPECT_GT(window->BoxList()->count(), 100);  // the open games after the dashes
+      Save("Box");
+    }
+    if (*tab == rosters::kManagerTab) {
+      EXPECT_EQ(window->ManagerFigures().nextVsLeft.Cell(0, 1), "Next Lineup Vs LHP");
+      Save("Manager");
+    }
     if (*tab == rosters::kTeamTab) {
       EXPECT_EQ(window->TeamFigures().batting.RowCount(), 22);
       Save("Team");

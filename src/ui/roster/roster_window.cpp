@@ -23,6 +23,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "rosters/date_captions.h"
@@ -129,6 +130,45 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   teamGrids_[1]->setObjectName("TeamTabPitchingLeadersGrid");
   teamGrids_[2]->setObjectName("TeamTabTeamGrid");
   page->addWidget(teamPanel_, 3);
+  gamesPanel_ = new QWidget(this);
+  auto* gamesColumn = new QVBoxLayout(gamesPanel_);
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  gamesHeader_ = new QLabel(rosters::kGamesHeader, gamesPanel_);
+  gamesHeader_->setObjectName("HeaderLabel");
+  gamesHeader_->setFont(fixed);
+  gamesHeader_->setAutoFillBackground(true);
+  boxList_ = new QListWidget(gamesPanel_);
+  boxList_->setObjectName("BoxList");
+  boxList_->setFont(fixed);
+  gamesColumn->addWidget(gamesHeader_);
+  gamesColumn->addWidget(boxList_, 1);
+  page->addWidget(gamesPanel_, 3);
+  managerPanel_ = new QWidget(this);
+  auto* managerRow = new QHBoxLayout(managerPanel_);
+  auto* switches = new QVBoxLayout;
+  static const char* const kSwitches[] = {"Pace To Exceed Real Life Usage", "Strict Lineup", "Sub For Tired Catchers",
+                                         "Rotate Next Lineup"};
+  for (int k = 0; k < 4; ++k) {
+    managerChecks_[k] = new QCheckBox(kSwitches[k], managerPanel_);
+    managerChecks_[k]->setEnabled(false);
+    managerChecks_[k]->setToolTip(kNoMovesYet);
+    switches->addWidget(managerChecks_[k]);
+  }
+  for (QComboBox*& list : nextVsLists_) {
+    list = new QComboBox(managerPanel_);
+    list->setEnabled(false);
+    list->setToolTip(kNoMovesYet);
+    switches->addWidget(list);
+  }
+  managerMessage_ = new QLabel(managerPanel_);
+  managerDate_ = new QLabel(managerPanel_);
+  switches->addWidget(managerMessage_);
+  switches->addWidget(managerDate_);
+  switches->addStretch();
+  managerRow->addLayout(switches);
+  for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
+  page->addWidget(managerPanel_, 3);
   otherPanel_ = new QLabel(kNoPanelYet, this);
   otherPanel_->setAlignment(Qt::AlignCenter);
   otherPanel_->setEnabled(false);
@@ -415,6 +455,8 @@ bool RosterWindow::DropOnRotation(int place, int slot) {
 void RosterWindow::Redraw() {
   DrawGrid();
   DrawLineupCard();
+  DrawGames();
+  DrawManagerTab();
   DrawTeamTab();
   DrawDepthCharts();
 }
@@ -434,10 +476,53 @@ void RosterWindow::DrawLineupCard() {
   lineupValueLabel_->setPalette(p);
 }
 
+void RosterWindow::DrawGames() {
+  const bool shown = view_.tab == rosters::kBoxTab;
+  gamesPanel_->setVisible(shown);
+  if (!shown) return;
+  const bool newestFirst = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 0;
+  games_ = rosters::BuildGamesList(view_.team, newestFirst, rosters::BuildScheduledStarters(view_.slot, view_.team));
+  boxList_->clear();
+  for (const std::string& line : games_.lines) boxList_->addItem(Text(line));
+  gamesHeader_->setPalette(teamLabel2_->palette());
+}
+
+void RosterWindow::DrawManagerTab() {
+  const bool shown = view_.tab == rosters::kManagerTab;
+  managerPanel_->setVisible(shown);
+  if (!shown) return;
+  managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
+  const bool values[] = {managerTab_.pace, managerTab_.strict, managerTab_.subForTiredCatchers, managerTab_.rotate};
+  for (int k = 0; k < 4; ++k) {
+    const QSignalBlocker hold(managerChecks_[k]);
+    managerChecks_[k]->setChecked(values[k]);
+  }
+  const std::vector<std::string>* names[] = {&managerTab_.vsLeftNames, &managerTab_.vsRightNames};
+  const int choices[] = {managerTab_.vsLeftChoice, managerTab_.vsRightChoice};
+  for (int k = 0; k < 2; ++k) {
+    const QSignalBlocker hold(nextVsLists_[k]);
+    nextVsLists_[k]->clear();
+    for (const std::string& n : *names[k]) nextVsLists_[k]->addItem(Text(n));
+    nextVsLists_[k]->setCurrentIndex(choices[k]);
+  }
+  managerMessage_->setText(Text(managerTab_.message));
+  managerDate_->setText(Text(managerTab_.dateCaption));
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  const QColor fore = ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor)));
+  const QColor back = ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor)));
+  const rosters::DisplayGrid* models[] = {&managerTab_.nextVsLeft, &managerTab_.nextVsRight, &managerTab_.dailyLineup,
+                                          &managerTab_.upcoming};
+  for (int k = 0; k < 4; ++k) {
+    FillSmallGrid(managerGrids_[k], *models[k], true, fore, back, k < 3);
+    managerGrids_[k]->resizeColumnsToContents();
+    managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
+  }
+}
+
 void RosterWindow::DrawTeamTab() {
   const bool team = view_.tab == rosters::kTeamTab;
   teamPanel_->setVisible(team);
-  otherPanel_->setVisible(!rosters::RosterGridShown(view_.tab) && !team);
+  otherPanel_->setVisible(view_.tab == rosters::kHistoryTab);
   if (!team) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "rosters/depth_displays.h"
+#include "rosters/games_list.h"
 #include "rosters/lineup_displays.h"
+#include "rosters/manager_tab.h"
 #include "rosters/roster_displays.h"
 #include "rosters/team_tab.h"
 
@@ -56,6 +58,9 @@ class RosterWindow : public QDialog {
   const rosters::TeamTab& TeamFigures() const { return teamTab_; }
   const rosters::ScheduledStarters& Starters() const { return starters_; }
   QListWidget* LineupList() const { return lineupList_; }
+  QListWidget* BoxList() const { return boxList_; }
+  const rosters::GamesList& Games() const { return games_; }
+  const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }
   int Team() const { return view_.team; }
   // The first club of the team list, 0 when the league has none.
@@ -71,6 +76,8 @@ class RosterWindow : public QDialog {
   void DrawDepthCharts();
   void DrawTeamTab();
   void DrawLineupCard();
+  void DrawGames();
+  void DrawManagerTab();
   void StartRowDrag(int row);
 
   rosters::RosterView view_;
@@ -78,6 +85,8 @@ class RosterWindow : public QDialog {
   rosters::DepthCharts charts_;
   rosters::TeamTab teamTab_;
   rosters::ScheduledStarters starters_;
+  rosters::GamesList games_;
+  rosters::ManagerTab managerTab_;
   // Saved sorts by upper tab: column and order.
   int sortColumns_[16] = {};
   int sortOrders_[16] = {};
@@ -110,6 +119,15 @@ class RosterWindow : public QDialog {
   QPushButton* moveCommands_[4];
   QLabel* dragPicture_;
   QWidget* teamPanel_;
+  QWidget* gamesPanel_;
+  QWidget* managerPanel_;
+  QCheckBox* managerChecks_[4];
+  QComboBox* nextVsLists_[2];
+  QTableWidget* managerGrids_[4];  // next lineups vs left and right, daily lineup, upcoming
+  QLabel* managerMessage_;
+  QLabel* managerDate_;
+  QLabel* gamesHeader_;
+  QListWidget* boxList_;
   QListWidget* positionList2_;
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
