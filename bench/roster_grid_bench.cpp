@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace halvar;
 
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class RosterClub {
  public:

@@ -12,29 +12,6 @@ namespace halvar::rosters {
 namespace sg = records::schedule_game;
 namespace tm = records::team;
 
-namespace {
-
-int DaysIn(int month) {
-  switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 2: return 28;
-    default: return 30;
-  }
-}
-
-}  // namespace
-
-std::pair<int, int> PickDisplayDate(int storedMonth, int storedDay, std::pair<int, int> current) {
-  auto [month, day] = current;
-  if (storedMonth >= 1 && storedMonth <= 12 && storedDay >= 1 && storedDay <= 31) {
-    month = storedMonth;
-    day = storedDay;
-  }
-  if (day > DaysIn(month)) day = DaysIn(month);
-  if (month == 0 || day == 0) return {4, 1};
-  return {month, day};
-}
-
 std::string DisplayDateText(int month, int day) {
   const auto& names = league::League().names.MonthFullNames;
   return (month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);

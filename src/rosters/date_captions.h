@@ -1,5 +1,5 @@
-// The roster window's display date: the date it opens a club on, and the
-// captions that name the date and the club's game on it.
+// The captions of the roster window's display date: the date and the club's
+// game on it. The date itself is the roster form's (roster_form.h).
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,6 @@
 #include <utility>
 
 namespace halvar::rosters {
-
-// The date the window shows a club on: its stored date when that is a real
-// one (the day bounded to the month, no leap years), else `current`; April 1
-// when neither is set.
-std::pair<int, int> PickDisplayDate(int storedMonth, int storedDay, std::pair<int, int> current);
 
 // "April 5": the month's full name, a blank and the day.
 std::string DisplayDateText(int month, int day);

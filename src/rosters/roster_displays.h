@@ -14,6 +14,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "rosters/display_grid.h"
+#include "rosters/roster_form_moves.h"
 
 namespace halvar::rosters {
 
@@ -23,8 +24,7 @@ namespace halvar::rosters {
 inline constexpr std::array<std::string_view, 13> kRosterTabs = {
     "Batters",       "Pitchers", "Bat L/R", "Pitch L/R", "Batting Real/Rep", "Pitch Real/Rep", "Status",
     "Usage",         "Box",      "Manager", "Team",      "History",          "Notes"};
-inline constexpr int kBattersTab = 0;
-inline constexpr int kPitchersTab = 1;
+// kBattersTab and kPitchersTab are the roster form's (roster_form_moves.h).
 inline constexpr int kBatLRTab = 2;
 inline constexpr int kPitchLRTab = 3;
 inline constexpr int kBattingRealRepTab = 4;

@@ -17,7 +17,7 @@ namespace {
 
 namespace sg = records::schedule_game;
 namespace gs = records::game_score;
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class GamesListTest : public ::testing::Test {
  protected:
@@ -45,16 +45,16 @@ class GamesListTest : public ::testing::Test {
 };
 
 TEST_F(GamesListTest, PlayedLinesInBothOrdersThenTheSeparatorAndTheOpenGames) {
-  Score(1, 10, kHouston, 4, 2, 0, 1, 9);       // a 1-0 win at home
-  Score(2, kHouston, 10, 4, 9, 3, 12, 10);     // a 10-inning loss away
-  Score(3, kHouston, 10, 10, 20, 4, 4, 9, "P");  // a tie in the playoffs
+  Score(1, 22, kHouston, 4, 2, 0, 1, 9);       // a 1-0 win at home
+  Score(2, kHouston, 22, 4, 9, 3, 12, 10);     // a 10-inning loss away
+  Score(3, kHouston, 22, 10, 20, 4, 4, 9, "P");  // a tie in the playoffs
   const GamesList newest = BuildGamesList(kHouston, true, ScheduledStarters{});
   ASSERT_GE(newest.lines.size(), 4u);
   EXPECT_EQ(newest.scoreIndex, (std::vector<int>{3, 2, 1}));
   const std::string& win = newest.lines[2];
   EXPECT_EQ(win.size(), 111u);
   EXPECT_EQ(win.substr(0, 8), "Apr  2  ");
-  EXPECT_EQ(win.substr(8, 15), City(10));
+  EXPECT_EQ(win.substr(8, 15), City(22));
   EXPECT_EQ(win.substr(23, 13), " W  1-0      ");
   EXPECT_EQ(win.substr(37, 7), "  0-1  ");  // the home side's record
   const std::string& loss = newest.lines[1];

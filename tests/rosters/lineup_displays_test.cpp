@@ -20,7 +20,7 @@ namespace {
 
 namespace mr = records::manager;
 namespace pl = records::player;
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class LineupDisplaysTest : public ::testing::Test {
  protected:
@@ -77,7 +77,7 @@ TEST_F(LineupDisplaysTest, StartersComeFromTheDailyLineupsWithTheirRunningCount)
 }
 
 TEST_F(LineupDisplaysTest, TheCardShowsTheGamesLineupAndItsValue) {
-  ASSERT_TRUE(season.Start(kHouston, 10));
+  ASSERT_TRUE(season.Start(kHouston, 22));
   const LineupCard card = BuildLineupCard(1, kHouston);
   ASSERT_EQ(card.lines.size(), 10u);
   EXPECT_EQ(card.lines[0].substr(0, 2), "1 ");

@@ -14,7 +14,7 @@ namespace {
 
 namespace mr = records::manager;
 namespace sg = records::schedule_game;
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class ManagerTabTest : public ::testing::Test {
  protected:

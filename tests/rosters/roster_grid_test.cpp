@@ -19,7 +19,7 @@ namespace halvar::rosters {
 namespace {
 
 namespace pl = records::player;
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class RosterGridTest : public ::testing::Test {
  protected:

@@ -27,14 +27,14 @@ class TeamTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(season.Installed());
-    ASSERT_TRUE(season.LoadClub(1, 6));
+    ASSERT_TRUE(season.LoadClub(1, 21));
   }
   testing::SeasonGame season{"2019", "AL"};
 };
 
 TEST_F(TeamTabTest, RealLeadersBeforeTheFirstGameAndTheFiguresWriteNothing) {
-  const records::TeamRecord before = league::League().teams.TeamTable[6];
-  const TeamTab tab = BuildTeamTab(1, 6);
+  const records::TeamRecord before = league::League().teams.TeamTable[21];
+  const TeamTab tab = BuildTeamTab(1, 21);
   EXPECT_EQ(tab.statSet, 1);
   EXPECT_EQ(tab.games, 162);
   ASSERT_EQ(tab.batting.RowCount(), 22);
@@ -49,18 +49,18 @@ TEST_F(TeamTabTest, RealLeadersBeforeTheFirstGameAndTheFiguresWriteNothing) {
   EXPECT_TRUE(tab.pitching.Cell(16, 1).empty()) << "holds are counted in the replay set only";
   EXPECT_EQ(tab.team.Cell(0, 0), "Team Stats");
   EXPECT_EQ(tab.team.Cell(8, 0), "ERA");
-  EXPECT_TRUE(league::League().teams.TeamTable[6] == before);
+  EXPECT_TRUE(league::League().teams.TeamTable[21] == before);
 }
 
 TEST_F(TeamTabTest, ImplausibleTotalsAreShownClearedAndKeptInTheRecord) {
-  auto& club = league::League().teams.TeamTable[6];
+  auto& club = league::League().teams.TeamTable[21];
   club.Set(records::team::Wins, 10);
   club.Set(records::team::Losses, 5);
   club.Set(records::team::PitchingSplits(records::team::kSplitHits, 2, 1), 10001);
   club.Set(records::team::PitchingSplits(records::team::kSplitAtBats, 2, 1), 500);
   club.TeamBattingTotals(2).Set(records::team_batting::StolenBases, 1000);
   const records::TeamRecord before = club;
-  const TeamTab tab = BuildTeamTab(1, 6);
+  const TeamTab tab = BuildTeamTab(1, 21);
   EXPECT_EQ(tab.statSet, 2);
   EXPECT_EQ(tab.games, 15);
   EXPECT_EQ(tab.team.Cell(6, 1), "0.0");    // stolen bases past 999 count as none

@@ -33,7 +33,7 @@ namespace halvar::ui::roster {
 namespace {
 
 constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
-constexpr int kHouston = 6;
+constexpr int kHouston = 21;
 
 class RosterWindowTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
@@ -160,6 +160,17 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   // A calendar click goes the same road.
   emit window->Calendar()->clicked(QDate(2019, 6, 2));
   EXPECT_EQ(window->Shown().grid.columns[17].title, "6/1");
+}
+
+TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
+  window->ShowTab("Status");
+  const int place = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  EXPECT_EQ(window->Picked(), place);
+  ASSERT_TRUE(window->MovePicked(RosterWindow::Move::ToggleActive));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
+  for (int r = 0; r < window->Grid()->rowCount(); ++r) EXPECT_NE(Cell(window->Grid(), r, 0), std::to_string(place));
+  EXPECT_EQ(window->Picked(), 0) << "a redraw drops the pick";
 }
 
 TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {

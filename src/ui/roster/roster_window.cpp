@@ -25,8 +25,12 @@
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/date_captions.h"
+#include "rosters/roster_form.h"
+#include "rosters/roster_form_moves.h"
+#include "rosters/roster_form_state.h"
 #include "season/autoplay/autoplay_state.h"
 #include "ui/roster/team_pictures.h"
 
@@ -185,9 +189,12 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     static const char* const kCommands[] = {"Activate", "Inactivate", "Release", "Trade"};
     moveCommands_[k] = new QPushButton(kCommands[k], this);
     moveCommands_[k]->setEnabled(false);
-    moveCommands_[k]->setToolTip(kNoMovesYet);
     countRow->addWidget(moveCommands_[k]);
   }
+  moveCommands_[3]->setToolTip("Trades are made in the league's transactions window");
+  connect(moveCommands_[0], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
+  connect(moveCommands_[1], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
+  connect(moveCommands_[2], &QPushButton::clicked, this, [this] { MovePicked(Move::Release); });
   page->addLayout(countRow);
 
   usageFrame_ = new QGroupBox("League Usage Rules", this);
@@ -371,17 +378,13 @@ bool RosterWindow::ShowTeam(int team) {
 }
 
 void RosterWindow::PickDate() {
-  const auto& manager = league::League().teams.ManagerTable[static_cast<std::size_t>(view_.team)];
   const auto& session = league::Session();
   const bool inGame = league::Game().GameInProgress == "Y";
-  const auto [month, day] =
-      inGame ? std::pair{session.CurrentMonth, session.CurrentDay}
-             : rosters::PickDisplayDate(manager.Get(records::manager::RosterDateMonth),
-                                        manager.Get(records::manager::RosterDateDay),
-                                        {view_.displayMonth, view_.displayDay});
+  int month = session.CurrentMonth, day = session.CurrentDay;
   if (!inGame) {
-    view_.displayMonth = month;
-    view_.displayDay = day;
+    rosters::PickDisplayDate();
+    month = view_.displayMonth = league::League().rules.RosterMonth;
+    day = view_.displayDay = league::League().rules.RosterDay;
   }
   const int year = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)].Get(tm::Year);
   const QSignalBlocker hold(calendar_);
@@ -419,10 +422,9 @@ void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
   view_.displayMonth = month;
   view_.displayDay = day;
-  // The club comes back on this date; the record reaches the file when the club is saved.
-  auto& manager = league::League().teams.ManagerTable[static_cast<std::size_t>(view_.team)];
-  manager.Set(records::manager::RosterDateMonth, month);
-  manager.Set(records::manager::RosterDateDay, day);
+  // The form keeps the date for the club and takes the players' availability on it.
+  rosters::UpdateCalendarDates(month, day);
+  if (league::Game().GameInProgress != "Y") rosters::ResetDate();
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
@@ -555,6 +557,7 @@ void RosterWindow::DrawTeamHeader() {
 
 void RosterWindow::DrawGrid() {
   dragPicture_->hide();
+  Pick(0);
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
   view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
@@ -638,8 +641,28 @@ void RosterWindow::DrawDepthCharts() {
   }
 }
 
+void RosterWindow::Pick(int place) {
+  picked_ = place;
+  rosters::RosterForm().HighlightedPlayer = place;
+  const bool inGame = league::Game().GameInProgress == "Y";
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view_.slot)];
+  const bool inactive = place > 0 && players[static_cast<std::size_t>(place)].Get(records::player::Inactive) == 1;
+  moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);
+  moveCommands_[1]->setEnabled(place > 0 && !inGame && !inactive);
+  moveCommands_[2]->setEnabled(place > 0 && !inGame);
+}
+
+bool RosterWindow::MovePicked(Move move) {
+  if (picked_ <= 0) return false;
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer();
+  Redraw();
+  return moved;
+}
+
 void RosterWindow::StartRowDrag(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
+  Pick(std::stoi(shown_.grid.Cell(row, 0)));
   // The drag cue: the player's name on a card the program draws.
   const QString name = Text(shown_.grid.Cell(row, 2));
   QPixmap cue(QFontMetrics(font()).horizontalAdvance(name) + 16, 22);

@@ -45,6 +45,12 @@ class RosterWindow : public QDialog {
   // A player of the grid dropped on a rotation slot (1 to 7). Moves come from
   // the roster form; while it has none the drop is refused and nothing moves.
   bool DropOnRotation(int place, int slot);
+  // The roster form's moves on the player picked last in the grid; the
+  // window is drawn again after each. False when nothing moved.
+  enum class Move { ToggleActive, Release };
+  void Pick(int place);
+  bool MovePicked(Move move);
+  int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
 
@@ -81,6 +87,7 @@ class RosterWindow : public QDialog {
   void StartRowDrag(int row);
 
   rosters::RosterView view_;
+  int picked_ = 0;  // the roster place picked last, 0 none
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;
   rosters::TeamTab teamTab_;
