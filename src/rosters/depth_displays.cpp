@@ -145,7 +145,8 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
   Labels(out.depth, 1, kDepthChoices);
   const int pos = depthList < 0 ? 1 : depthList + 2;
   out.onlyPositionCaption = "Only Display " + names[static_cast<std::size_t>(pos >= 0 && pos <= 12 ? pos : 0)];
-  if (pos >= kCatcher && pos <= 9) {
+  constexpr int kDesignatedHitter = 10;  // charted like a position, with no range or arm
+  if (pos >= kCatcher && pos <= kDesignatedHitter) {
     for (int place : club.places) {
       const PlayerRecord& p = club.Player(place);
       const std::string name = platform::Trim(p.Get(pl::ShortName));
@@ -155,7 +156,7 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
         const int row = kDepthChoices + 1 - v;
         const int col = hand == 1 ? 1 : 4;
         Put(out.depth, row, col, name);
-        if (!hideReal) {
+        if (!hideReal && pos < kDesignatedHitter) {
           Put(out.depth, row, col + 1, std::to_string(league::RangeRatingOf(pos, slot, place)));
           if (pos == kCatcher) Put(out.depth, row, col + 2, std::to_string(p.Get(pl::CatcherArm)));
           if (pos >= 7) Put(out.depth, row, col + 2, std::to_string(p.Get(pl::OutfieldArm)));

@@ -11,9 +11,10 @@
 
 namespace halvar::rosters {
 
-inline constexpr std::array<std::string_view, 8> kDepthPositions = {
+// Catcher to right field and the designated hitter: the nine charts a player's record keeps.
+inline constexpr std::array<std::string_view, 9> kDepthPositions = {
     " Catcher", " First Baseman", " Second Baseman", " Third Baseman", " Shortstop", " Leftfield", " Centerfield",
-    " Rightfield"};
+    " Rightfield", " Designated Hitter"};
 
 struct DepthCharts {
   DisplayGrid misc, closer, setup, pinch, depth, rotation, spot;

@@ -336,7 +336,8 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   const int id = p.Get(pl::InjuredUntilDay);
   std::string inj = im >= 1 && im <= 12 && id >= 1 && id <= 98 ? AvailabilityText(im, id) : "";
   if (inj.size() < 3) inj = "No";
-  constexpr int kRestDue = 99, kRestOverdue = 103;  // this column's own overdue mark
+  // One overdue mark for the status and injury columns: 102, as the status text has it.
+  constexpr int kRestDue = 99, kRestOverdue = 102;
   if (im >= kRestDue) inj = im >= kRestOverdue ? "Rest!" : "Rest?";
   row[9] = inj;
   row[10] = Whole(p.Get(pl::Demotions));

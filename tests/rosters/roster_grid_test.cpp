@@ -128,6 +128,26 @@ TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
   EXPECT_EQ((*row)[1], "IA");
 }
 
+TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
+  const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
+  ASSERT_GT(place, 0);
+  view.tab = kStatusTab;
+  struct Case {
+    int month, day;
+    const char* status;
+    const char* injury;
+  } cases[] = {{0, 0, "", "No"}, {100, 0, "Rest?", "Rest?"}, {102, 0, "Rest!", "Rest!"}, {6, 12, "Inj-6/12", "Jun 12"}};
+  for (const Case& c : cases) {
+    Player(place).Set(pl::InjuredUntilMonth, c.month);
+    Player(place).Set(pl::InjuredUntilDay, c.day);
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, place);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[1], c.status) << c.month;
+    EXPECT_EQ((*row)[9], c.injury) << c.month;
+  }
+}
+
 TEST_F(RosterGridTest, HiddenRealFiguresListNobodyInTheSideBySideModes) {
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, 1);
   view.statSet = 1;
