@@ -37,6 +37,8 @@
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "reports/report_command.h"
+#include "devtools/club_argument.h"
+#include "rosters/roster_form_print.h"
 
 namespace {
 
@@ -177,6 +179,58 @@ bool StartUp(Options& options) {
   return false;
 }
 
+int RosterUsage() {
+  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n");
+  return 2;
+}
+
+// A month/day of the command line, or nothing.
+std::optional<std::pair<int, int>> MonthDay(const std::string& text) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 >= text.size() || text.size() > 5) return std::nullopt;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (k != slash && (text[k] < '0' || text[k] > '9')) return std::nullopt;
+  return std::pair{std::atoi(text.substr(0, slash).c_str()), std::atoi(text.substr(slash + 1).c_str())};
+}
+
+int Roster(const Options& o) {
+  halvar::rosters::RosterPrintRequest request;
+  std::string club;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    const std::string& a = o.args[i];
+    if ((a == "--tab" || a == "--date") && i + 1 >= o.args.size()) return RosterUsage();
+    if (a == "--tab") {
+      request.tab = o.args[++i];
+    } else if (a == "--date") {
+      const auto date = MonthDay(o.args[++i]);
+      if (!date) {
+        std::fprintf(stderr, "halvar-sim: roster: the date '%s' is not M/D\n", Out(o.args[i]).c_str());
+        return 2;
+      }
+      request.month = date->first;
+      request.day = date->second;
+    } else if (a.starts_with("--") || !club.empty()) {
+      return RosterUsage();
+    } else {
+      club = a;
+    }
+  }
+  if (club.empty()) return RosterUsage();
+  request.team = halvar::devtools::ClubFromArgument(club);
+  if (request.team == 0) {
+    std::fprintf(stderr, "halvar-sim: roster: %s\n", Out(halvar::devtools::NoClubMessage(club)).c_str());
+    return 2;
+  }
+  std::string error;
+  const auto text = halvar::rosters::PrintRoster(request, error);
+  if (!text) {
+    std::fprintf(stderr, "halvar-sim: roster: %s\n", Out(error).c_str());
+    return 2;
+  }
+  std::printf("%s", halvar::platform::Cp1252ToUtf8(*text).c_str());
+  return 0;
+}
+
 int Summary(const Options&) {
   auto& lg = league::League();
   std::printf("Program folder: %s\n", Out(lg.folders.ProgramFolder).c_str());
@@ -229,6 +283,9 @@ void Usage() {
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
       "            that side is the person's (the computer calls its plays), saved after\n"
       "            every play; --stop-after leaves it saved after that many plays\n"
+      "  roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n"
+      "            print a club's roster form: its count against the limits, the\n"
+      "            tab's roster grid, the lineup card and the charts, for the roster date\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -353,6 +410,7 @@ int main(int argc, char** argv) {
   // Every command starts the program up first.
   static const std::map<std::string, std::function<int(const Options&)>> commands = {
       {"summary", Summary},
+      {"roster", Roster},
       {"import-season", [](const Options& o) { return halvar::devtools::ImportSeasonCommand(o.args); }},
       {"install-season",
        [](const Options& o) {
