@@ -713,32 +713,38 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
 // performances are whole after every posting, the news and the highlights
 // end on an item. Each cut one is named and left as it is.
 TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
+  using Keep = std::function<std::size_t(std::size_t)>;  // bytes kept of the file's length
+  const Keep lastByteGone = [](std::size_t n) { return n - 1; };
+  const Keep emptied = [](std::size_t) { return std::size_t{0}; };
   struct Case {
     const char* file;
-    std::size_t length;  // bytes kept; the whole file when past its end
+    Keep keep;
     const char* message;  // "" when the file is whole to the check
   };
   const Case cases[] = {
-      {"BbLeaders", 5000, "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
-      {"BbLeaders", 0, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
-      {"BbTop", 28830, "The top performances file "},
-      {"BbTop", 0, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
-      {"BBnews", 170, "The news file "},
-      {"BBnews", 150, "BBnews is damaged: it ends inside item 2 (150 bytes)."},
-      {"Highlights", 1800, "Highlights is damaged: it ends inside item 2 (1800 bytes)."},
-      // Items are added whole: a file without any is a league with no news.
-      {"BBnews", 0, ""},
-      {"Highlights", 0, ""},
-      {"BBnews", 71, ""},
+      {"BbLeaders", [](std::size_t) { return std::size_t{5000}; },
+       "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
+      {"BbLeaders", emptied, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
+      {"BbTop", lastByteGone, "The top performances file "},
+      {"BbTop", emptied, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      {"BBnews", lastByteGone, "The news file "},
+      {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},
+      {"Highlights", lastByteGone, "Highlights is damaged: it ends inside item "},
+      // Items are added whole: a file without any is a league with no news,
+      // and one of its first item alone a league with less.
+      {"BBnews", emptied, ""},
+      {"Highlights", emptied, ""},
+      {"BBnews", [](std::size_t) { return records::news_item::kSize; }, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.length));
     Restore(root_, opened_);
     const std::string path = std::string(kLeagueDir) + c.file;
     ASSERT_TRUE(opened_.count(path));
     std::string bytes = opened_.at(path);
-    ASSERT_LT(c.length, bytes.size());
-    bytes.resize(c.length);
+    const std::size_t keep = c.keep(bytes.size());
+    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(keep) + " of " + std::to_string(bytes.size()));
+    ASSERT_LT(keep, bytes.size());
+    bytes.resize(keep);
     Spill(root_ / path, bytes);
     const Tree before = WithoutLocks(Snapshot(root_));
     const Outcome run = Sim(root_, Words("summary"));
