@@ -135,7 +135,6 @@ TEST_F(WatchedOnScreen, PauseAndContinueAndACloseAnsweredNo) {
   formulas::SeedRandom(64);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  // The rebuilt 2019 American League numbers its clubs by division: 1 to 5, 11 to 15, 21 to 25.
   ASSERT_EQ(session.SetUpExhibition(5, 11, game::Managed::None), "");
   session.WatchComputerGame(true);
   screen.SetAskPreferences(false);
