@@ -140,14 +140,21 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
 // Each writer refused for its arguments, the first after a day played (whose
 // start-up would keep the schedule's status as loaded), writes nothing at all.
 TEST_F(CommandLine, ARefusedWriterWritesNothing) {
-  const std::vector<std::vector<std::string>> refused = {
-      {"report", "no-such-report"}, {"resume-game"}, {"play-game", "NYA"}, {"autoplay", "--days", "x"}};
-  for (const auto& words : refused) {
+  struct Case {
+    std::vector<std::string> words;
+    int exit;
+  };
+  const std::vector<Case> refused = {{{"report", "no-such-report"}, 2},
+                                     {{"resume-game"}, 2},
+                                     {{"resume-game", "Nobody at Nowhere.hal"}, 1},
+                                     {{"play-game", "NYA"}, 2},
+                                     {{"autoplay", "--days", "x"}, 2}};
+  for (const auto& [words, code] : refused) {
     SCOPED_TRACE(Described(words));
     ASSERT_EQ(Sim(root_, {"autoplay", "--days", "1"}).exit, 0);
     const Tree before = WithoutLocks(Snapshot(root_));
     const Outcome run = Sim(root_, words);
-    EXPECT_EQ(run.exit, 2) << run.err;
+    EXPECT_EQ(run.exit, code) << run.err;
     const Tree after = WithoutLocks(Snapshot(root_));
     for (const auto& [file, bytes] : after)
       EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed";
