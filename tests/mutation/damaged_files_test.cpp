@@ -372,7 +372,8 @@ class InstalledSeason : public ::testing::Test {
     for (const char* command : {"summary", "standings", kChances, "summary"}) ASSERT_EQ(Sim(root_, Words(command)).exit, 0);
     // A few days played: the scores, standings, record book and box files are
     // there to damage and to be weighed against the schedule.
-    ASSERT_EQ(Sim(root_, Words("autoplay --days 2")).exit, 0);
+    // The seed is one whose games leave two highlights and some news to cut.
+    ASSERT_EQ(Sim(root_, Words("--seed 3 autoplay --days 2")).exit, 0);
     ASSERT_EQ(Sim(root_, Words("summary")).exit, 0);
     opened_ = WithoutLocks(Snapshot(root_));
   }
@@ -712,7 +713,7 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BbTop", 0, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
       {"BBnews", 170, "The news file "},
       {"BBnews", 150, "BBnews is damaged: it ends inside item 2 (150 bytes)."},
-      {"Highlights", 1000, "Highlights is damaged: it ends inside item 1 (1000 bytes)."},
+      {"Highlights", 1800, "Highlights is damaged: it ends inside item 2 (1800 bytes)."},
       // Items are added whole: a file without any is a league with no news.
       {"BBnews", 0, ""},
       {"Highlights", 0, ""},
