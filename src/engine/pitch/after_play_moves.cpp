@@ -302,7 +302,6 @@ void RunStepEpilogue() {
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
   g.PickoffThrow = CallState::Off;
-  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
   if (g.GameOver != "Y") {
     const int side = g.FieldingSide;
     if (Computer(side) || (Finder().ComputerManagesDefenses == 1 && g.LocalSide == 0))
@@ -318,6 +317,9 @@ void RunStepEpilogue() {
   if (g.BatterEjected == 1 || g.PitcherEjected == 1 || g.CatcherEjected == 1 || g.FightPlayerEjected == 1)
     f.PlayHadEjection = 1;
   UpdateLiveList();
+  // Saved last, once the step has set everything it sets: a game resumed
+  // from this save goes on as the unbroken game does.
+  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
 }
 
 }  // namespace halvar::engine
