@@ -2,7 +2,9 @@
 // pick, and the flags the form and the roster displays share.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace halvar::rosters {
 
@@ -20,6 +22,10 @@ struct RosterFormState {
   std::int32_t SkipRosterCount = 0;
   std::int32_t RosterRefreshOnly = 0;
   std::int32_t HistoryListsLoading = 0;
+
+  // By side 1..2: "Y" once the side's starting lineup passed Exit's pre-game checks.
+  std::array<std::string, 3> SideLineupReady{};
+  std::string OpponentLineupReady;
 };
 
 RosterFormState& RosterForm();
