@@ -12,6 +12,7 @@ struct RosterFormState {
   // The pick: the roster place (1..100, 0 none) of the player picked last.
   std::int32_t HighlightedPlayer = 0;
   std::int32_t SelectedLineupSlot = 0;  // 1..10 on the lineup card
+  std::int32_t ViewedSavedLineup = 0;   // 1..10 on the saved-lineups page
   std::int32_t ShownCalendarMonth = 0;  // the calendar's month at the last date update
 
   // Shared with the displays, all 0/1: a display returns at once while its flag holds.
