@@ -103,19 +103,16 @@ bool PlaysTheLeague(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game";
 }
 
-// The temporary files of whole-file writes a run killed part way left beside
-// the setup, the program's files and the league's.
-void RemoveLeftTemporaryFiles() {
-  const auto& folders = league::League().folders;
-  for (const std::string& file : {league::GameSetupFilePath(), league::DataDriveFilePath()})
-    platform::RemoveLeftTemporaryFiles(platform::HostPath(file).parent_path());
-  if (league::IsLeagueFolderPath(folders.LeagueFolder))
-    platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
+// The writing commands that take their arguments before they write: their
+// start-up's upkeep waits for them (league::StartWriting), so one refused
+// writes nothing.
+bool TakesArgumentsBeforeWriting(const std::string& command) {
+  return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report";
 }
 
-// After the start-up of a command that may write: its upkeep written (or,
-// for a command that plays a league found damaged, dropped). False when the
-// command must not go on.
+// After the start-up of a command that may write: its upkeep written, kept
+// back for the command to write once it runs, or (for a command that plays a
+// league found damaged) dropped. False when the command must not go on.
 bool EndStartUpHold(const std::string& command) {
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
   // An install writes only the league it installs: the open league's upkeep
@@ -125,6 +122,10 @@ bool EndStartUpHold(const std::string& command) {
     return true;
   }
   const bool damaged = !league::League().files.DamagedFiles.empty();
+  if (!damaged && TakesArgumentsBeforeWriting(command)) {
+    league::DeferStartUpWrites();
+    return true;
+  }
   const platform::CommitResult written = platform::EndHold(!damaged);
   if (damaged && PlaysTheLeague(command)) {
     std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
@@ -132,7 +133,7 @@ bool EndStartUpHold(const std::string& command) {
   }
   if (damaged) return true;
   if (written.outcome == platform::CommitOutcome::Committed) {
-    RemoveLeftTemporaryFiles();
+    league::RemoveLeftTemporaryFiles();
     return true;
   }
   std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n", written.failedPath.c_str(),
@@ -326,10 +327,11 @@ void Usage() {
       "            report file (--html: its HTML form; --to: to FILE instead) and\n"
       "            print where; 'report website' builds the league web site; an\n"
       "            unknown NAME or --list lists the names\n"
-      "  import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...\n"
+      "  import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
-      "            YEAR BOTH joins that year's NL and AL folders into the whole season\n"
+      "            YEAR BOTH joins that year's NL and AL folders into the whole season;\n"
+      "            a season with no schedule file is built only with --no-schedule\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
@@ -454,6 +456,7 @@ int main(int argc, char** argv) {
   }
   const bool goOn = EndStartUpHold(options.args[0]);
   int result = goOn ? it->second(options) : 1;
+  halvar::league::SettleStartUpWrites(result == 0);
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   if (!damaged.empty()) {
     std::fflush(stdout);
