@@ -8,6 +8,8 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "season/box/report_text.h"
@@ -113,6 +115,108 @@ std::vector<std::string> RosterReportLines(const GridCells& grid, const std::str
 
 bool WriteRosterReport(const GridCells& grid, const std::string& tabCaption, int tabIndex) {
   return season::WriteReportFile(RosterReportLines(grid, tabCaption, tabIndex));
+}
+
+namespace {
+
+constexpr std::size_t kTransactionNameWidth = 25;
+constexpr std::size_t kAvailableColumn = 27;  // character positions from 1
+constexpr std::size_t kOutColumn = 50;
+constexpr std::size_t kInjuryCityAt = 8;      // characters 9 to 23, from 0
+constexpr std::size_t kInjuryCityWidth = 15;
+constexpr std::string_view kInjuryHistoryFile = "BBInjuryHistory.txt";
+
+void MoveTo(std::string& line, std::size_t position) {
+  if (line.size() < position - 1) line.resize(position - 1, ' ');
+}
+
+std::string MonthName(int month) {
+  const auto& names = league::League().names.MonthNames;
+  return month >= 0 && Z(month) < names.size() ? names[Z(month)] : "";
+}
+
+// A number as the reports join it: one leading blank when not negative.
+std::string Spaced(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+std::string Period(int fromMonth, int fromDay, int toMonth, int toDay) {
+  return MonthName(fromMonth) + Spaced(fromDay) + " to " + MonthName(toMonth) + Spaced(toDay);
+}
+
+std::string ClubCity(bool trimmed) {
+  const int team = league::TeamLoader().CurrentTeamNumber;
+  if (team < 1 || team > records::team::kLeagueTeams) return "";
+  const std::string city = league::League().teams.TeamTable[Z(team)].Get(records::team::City);
+  return trimmed ? platform::Trim(city) : city;
+}
+
+// The file's delimited items: an item ends at a comma or a line end, leading
+// blanks are skipped, and a quoted item runs to its closing quotation mark.
+std::vector<std::string> DelimitedItems(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n) {
+    while (i < n && text[i] == ' ') ++i;
+    if (i >= n) break;
+    std::string item;
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      const std::size_t end = close == std::string::npos ? n : close;
+      item = text.substr(i + 1, end - i - 1);
+      i = end == n ? n : end + 1;
+      while (i < n && text[i] != ',' && text[i] != '\n') ++i;
+    } else {
+      const std::size_t end = text.find_first_of(",\n", i);
+      item = text.substr(i, (end == std::string::npos ? n : end) - i);
+      i = end == std::string::npos ? n : end;
+    }
+    if (!item.empty() && item.back() == '\r') item.pop_back();
+    items.push_back(std::move(item));
+    if (i < n) ++i;  // the comma or the line end
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> TransactionsReportLines(const GridCells& grid) {
+  std::vector<std::string> lines{ClubCity(true) + " transactions", ""};
+  std::string heading;
+  MoveTo(heading, kAvailableColumn);
+  heading += "   Available";
+  MoveTo(heading, kOutColumn);
+  lines.push_back(heading + "Out");
+  for (std::size_t r = 1; r < grid.size(); ++r) {
+    const int place = PlaceOf(grid[r]);
+    if (place == 0) continue;
+    const records::PlayerRecord& p = Loaded(place);
+    std::string line = platform::Trim(p.Get(player::LastName)) + "," + platform::Trim(p.Get(player::FirstName));
+    if (line.size() > kTransactionNameWidth) line.resize(kTransactionNameWidth);
+    MoveTo(line, kAvailableColumn);
+    line += Period(p.Get(player::AvailableFromMonth), p.Get(player::AvailableFromDay), p.Get(player::AvailableToMonth),
+                   p.Get(player::AvailableToDay));
+    MoveTo(line, kOutColumn);
+    for (std::size_t k = 1; k <= 5; ++k) {
+      if (p.Get(player::InactiveStartMonth, k) == 0) continue;
+      line += Period(p.Get(player::InactiveStartMonth, k), p.Get(player::InactiveStartDay, k),
+                     p.Get(player::InactiveStopMonth, k), p.Get(player::InactiveStopDay, k)) +
+              "   ";
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> InjuryHistoryLines() {
+  const auto path =
+      platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kInjuryHistoryFile));
+  if (!platform::FileExists(path)) platform::TouchFile(path);
+  const std::string city = ClubCity(false);
+  std::vector<std::string> lines{ClubCity(true) + " Injury History"};
+  for (std::string& item : DelimitedItems(platform::ReadWholeFile(path).value_or("")))
+    if (item.size() >= kInjuryCityAt + kInjuryCityWidth && item.compare(kInjuryCityAt, kInjuryCityWidth, city) == 0)
+      lines.push_back(std::move(item));
+  return lines;
 }
 
 GridCells RosterCsvRows(const GridCells& grid) {
