@@ -19,6 +19,7 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
+#include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_state.h"
 
 namespace halvar::rosters {
@@ -194,6 +195,7 @@ bool RosterLimitByComputerGM(int which) {
   engine::CountRosterByRole();
   engine::ReviewComputerRoster();
   gm.ForceComputerGM = 0;
+  ForgetKeptClub(Team());
   CountRosterAgainstLimits();
   return true;
 }
@@ -242,6 +244,8 @@ bool ToggleActive() {
     rec.Set(player::OnlyInEmergency, std::uint8_t{0});
     loader.OutOfGame[Z(slot)][Z(p)] = 0;
   }
+  // A game's summary of the club would still see him as he was.
+  ForgetKeptClub(league::Game().SideTeamNumber[Z(slot)]);
   RosterForm().HighlightedPlayer = 0;
   loader.PlayerIndex = 0;
   return true;

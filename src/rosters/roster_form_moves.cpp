@@ -429,6 +429,7 @@ void SetAllPlayersActive() {
   const int club = league::Game().SideTeamNumber[Z(slot)];
   for (int p = 1; p <= kPlaces; ++p)
     if (PlayerOf(slot, p).Get(player::TeamNumber) == club) PlayerOf(slot, p).Set(player::Inactive, std::uint8_t{0});
+  ForgetKeptClub(club);
 }
 
 }  // namespace halvar::rosters

@@ -2,7 +2,9 @@
 // pick, and the flags the form and the roster displays share.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace halvar::rosters {
 
@@ -10,6 +12,7 @@ struct RosterFormState {
   // The pick: the roster place (1..100, 0 none) of the player picked last.
   std::int32_t HighlightedPlayer = 0;
   std::int32_t SelectedLineupSlot = 0;  // 1..10 on the lineup card
+  std::int32_t ViewedSavedLineup = 0;   // 1..10 on the saved-lineups page
   std::int32_t ShownCalendarMonth = 0;  // the calendar's month at the last date update
 
   // Shared with the displays, all 0/1: a display returns at once while its flag holds.
@@ -20,6 +23,10 @@ struct RosterFormState {
   std::int32_t SkipRosterCount = 0;
   std::int32_t RosterRefreshOnly = 0;
   std::int32_t HistoryListsLoading = 0;
+
+  // By side 1..2: "Y" once the side's starting lineup passed Exit's pre-game checks.
+  std::array<std::string, 3> SideLineupReady{};
+  std::string OpponentLineupReady;
 };
 
 RosterFormState& RosterForm();

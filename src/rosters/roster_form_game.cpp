@@ -1,0 +1,238 @@
+// Exit Roster, the close box and the pitch menu's test.
+#include "rosters/roster_form_game.h"
+
+#include <array>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/substitution.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_saver.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/roster_form_state.h"
+
+namespace halvar::rosters {
+
+namespace player = records::player;
+
+namespace {
+
+constexpr int kDesignatedHitter = 10;
+constexpr int kPinchHitter = 11;
+constexpr int kPinchRunner = 12;
+constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+bool InGame() { return league::Game().GameInProgress == "Y"; }
+bool Internet() { return league::Session().InternetGame == "Y"; }
+int Slot() { return league::TeamLoader().TeamSlot; }
+bool Side(int s) { return s == 1 || s == 2; }
+
+const std::string& FullName(int position) {
+  static const std::string none;
+  const auto& names = league::League().names.PositionFullNames;
+  return position >= 0 && Z(position) < names.size() ? names[Z(position)] : none;
+}
+
+std::string City(int side) {
+  const int n = league::Game().SideTeamNumber[Z(side)];
+  return n >= 1 && n <= records::team::kLeagueTeams
+             ? platform::Trim(league::League().teams.TeamTable[Z(n)].Get(records::team::City))
+             : "";
+}
+
+void Say(const std::string& text, const std::string& title) { platform::ShowMessage(text, title); }
+
+void DropPick() {
+  RosterForm().HighlightedPlayer = 0;
+  league::TeamLoader().PlayerIndex = 0;
+}
+
+// Batting slots a side fills: 10 with its DH on, else 9.
+int LineupCount(int side) { return G().SideUsesDH[Z(side)] == "Y" && G().UseDH == "Y" ? 10 : 9; }
+
+// Step 3: a side keeps its DH while a batting slot 1..9 holds one (a pinch
+// hitter or runner for him takes his position 10 in this engine).
+void RenewSideDH(int side) {
+  const auto& positions = G().SlotPositions[Z(side)];
+  for (int k = 1; k <= 9; ++k)
+    if (positions[Z(k)] == kDesignatedHitter) return;
+  G().SideUsesDH[Z(side)] = "N";
+}
+
+bool GameHasStarted() {
+  const engine::GameState& g = G();
+  return g.Inning > 1 || g.BattingSide == 2 || g.Outs >= 1 || g.Balls > 0 || g.Strikes > 0 ||
+         g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0 || g.RunsBySide[1] > 0 ||
+         g.RunsBySide[2] > 0;
+}
+
+ExitResult OutsideGame() {
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = 1;
+  if (!league::SaveTeam()) return ExitResult::Stayed;  // the save told why: nothing shown is lost
+  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
+  DropPick();
+  return ExitResult::Hidden;
+}
+
+bool PositionsOnce(int side) {
+  std::array<int, 13> held{};
+  const auto& positions = G().SlotPositions[Z(side)];
+  for (int k = 1; k <= 9; ++k) {
+    const int pos = positions[Z(k)];
+    if (pos < 1 || pos > kDesignatedHitter) continue;
+    if (++held[Z(pos)] > 1) {
+      Say(City(side) + " has more than one " + FullName(pos) + " in the lineup!", "Invalid Lineup!");
+      return false;
+    }
+  }
+  return true;
+}
+
+ExitResult BeforeFirstPitch() {
+  engine::GameState& g = G();
+  for (int side = 1; side <= 2; ++side) {
+    if (g.SideUsesDH[Z(side)] != "Y") continue;
+    for (int k = 1; k <= 9; ++k) {
+      if (g.SlotPositions[Z(side)][Z(k)] != 1) continue;
+      const char* q = "Continue with the pitcher in a batting position even though the DH option is available?";
+      if (!platform::AskYesNo(q, q, true)) return ExitResult::Stayed;
+    }
+  }
+  for (int side = 1; side <= 2; ++side)
+    if (g.FieldersByPosition[Z(side)][1] == 0) {
+      Say("Both teams must select a starting pitcher!", "Starting Pitcher Missing!");
+      return ExitResult::Stayed;
+    }
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= LineupCount(side); ++k)
+      if (g.BattingOrder[Z(side)][Z(k)] == 0) {
+        Say("Both teams must have all lineup positions filled to start a game!", "Empty Lineup Spots!");
+        return ExitResult::Stayed;
+      }
+  for (int side = 1; side <= 2; ++side)
+    for (int pos = 1; pos <= LineupCount(side); ++pos)
+      if (g.FieldersByPosition[Z(side)][Z(pos)] == 0) {
+        Say("Both teams must have all fielding positions filled to start a game!",
+            "Fielder Missing At " + FullName(pos) + "!");
+        return ExitResult::Stayed;
+      }
+  for (int side = 1; side <= 2; ++side)
+    if (!PositionsOnce(side)) return ExitResult::Stayed;
+  RosterForm().SideLineupReady[Z(Slot())] = "Y";
+  if (!Internet()) g.GameUnderway = "Y";
+  DropPick();
+  return ExitResult::Hidden;
+}
+
+ExitResult UnderWay() {
+  engine::GameState& g = G();
+  const int local = g.LocalSide;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  const bool batting = local == 0 || local == bs, fielding = local == 0 || local == fs;
+  const int slot = g.BattingSlot[Z(bs)];
+  if (batting && (slot < 1 || slot > 10 || g.BattingOrder[Z(bs)][Z(slot)] == 0)) {
+    Say("The batting team has no hitter selected!", "Missing Hitter!");
+    return ExitResult::Stayed;
+  }
+  for (int pos = 9; pos >= 1 && fielding; --pos)
+    if (g.FieldersByPosition[Z(fs)][Z(pos)] == 0) {
+      Say("The team in the field is missing fielders!", "Missing A " + FullName(pos) + "!");
+      return ExitResult::Stayed;
+    }
+  for (int base = 1; base <= 3 && batting; ++base) {
+    const int runner = g.RunnerOnBase[Z(base)];
+    if (runner > 0 && engine::HasLeftGame(bs, runner)) {
+      Say(std::string("The runner on ") + kBases[base] + " must be replaced!", "Missing Runner!");
+      return ExitResult::Stayed;
+    }
+  }
+  const int own = Slot();
+  if (g.UseDH == "Y" && g.FieldersByPosition[Z(fs)][kDesignatedHitter] == 0 && g.SideUsesDH[Z(own)] == "Y" &&
+      fielding) {
+    const char* q = "The team in the field is missing A DH. Play without a DH?";
+    if (platform::AskYesNo(q, "Play Without A DH?", true)) {
+      g.SideUsesDH[Z(own)] = "N";
+      return ExitResult::Stayed;
+    }
+  }
+  if (g.Outs > 0 || g.Inning > 1) RosterForm().OpponentLineupReady = "Y";
+  DropPick();
+  return ExitResult::Hidden;
+}
+
+}  // namespace
+
+ExitResult ExitRoster() {
+  const int slot = Slot();
+  const auto& loader = league::TeamLoader();
+  if (!Internet()) {
+    if (!Side(slot)) return ExitResult::Stayed;  // slot 0 and the scratch slot 3 are no side of the form
+    const int held = league::Game().SideTeamNumber[Z(slot)];
+    // A slot holding another club than the one shown: saving would write the
+    // shown club over the wrong records, so the window stays with a word.
+    if (held != loader.CurrentTeamNumber) {
+      Say("The roster shows team " + std::to_string(loader.CurrentTeamNumber) + " but team slot " +
+              std::to_string(slot) + " holds team " + std::to_string(held) + "; nothing was saved.",
+          "Warning!");
+      return ExitResult::Stayed;
+    }
+  }
+  RosterForm().DailyDisplaysSuspended = 0;
+  if (InGame() && Side(slot)) RenewSideDH(slot);
+  if (GameHasStarted()) RosterForm().OpponentLineupReady = "Y";
+  if (!InGame()) return OutsideGame();
+  if (G().GameUnderway != "Y") return BeforeFirstPitch();
+  return UnderWay();
+}
+
+bool CloseBoxMayClose() {
+  RosterForm().PartialRosterRepaint = 0;
+  if (InGame()) return false;
+  return ExitRoster() == ExitResult::Hidden;
+}
+
+bool MayEnterToPitch(int p, std::string& refusal, std::string& title) {
+  const int side = Slot();
+  title.clear();
+  if (!Side(side) || p < 1 || p > league::kRosterPlaceCount) {
+    refusal = "You must highlight a pitcher!";
+    title = "No player highlighted!";
+    return false;
+  }
+  const engine::GameState& g = G();
+  const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+  const std::string name = platform::Trim(rec.Get(player::ShortName));
+  for (int k = 1; k <= 10; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == p) {
+      refusal = name + " is already in the lineup!";
+      return false;
+    }
+  // A pitcher taken out never comes back: he has pitched, whether or not the
+  // DH kept him out of the batting order and so off the order's record.
+  bool pitched = false;
+  for (int k = 1; k <= g.PitchersUsedCount[Z(side)] && k < static_cast<int>(g.PitchersUsed[Z(side)].size()); ++k)
+    if (g.PitchersUsed[Z(side)][Z(k)] == p) pitched = true;
+  if (pitched || engine::HasLeftGame(side, p) || engine::HasEnteredGame(side, p)) {
+    refusal = name + " has already played!";
+    return false;
+  }
+  if (league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1) {
+    refusal = name + " is not available!";
+    return false;
+  }
+  if (InGame() && rec.Get(player::Inactive) == 1) {
+    refusal = platform::Trim(rec.Get(player::LastName)) + " is not available!";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace halvar::rosters

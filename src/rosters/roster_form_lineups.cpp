@@ -1,0 +1,217 @@
+// Saved lineups, the card's save and load, and the next lineups.
+#include "rosters/roster_form_lineups.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/lineups.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_form_moves.h"
+#include "rosters/roster_form_state.h"
+
+namespace halvar::rosters {
+
+namespace player = records::player;
+namespace mr = records::manager;
+
+namespace {
+
+constexpr int kPlaces = league::kRosterPlaceCount;
+constexpr int kPitcherRow = 10;
+constexpr int kDesignatedHitter = 10;
+constexpr const char* kStarted = "You can't change lineups after the game has started!";
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+int Slot() { return league::TeamLoader().TeamSlot; }
+int Team() { return league::TeamLoader().CurrentTeamNumber; }
+bool FormSlot() { return Slot() >= 0 && Slot() < league::kExtraSlots; }
+bool Side(int s) { return s == 1 || s == 2; }
+bool InGame() { return league::Game().GameInProgress == "Y"; }
+engine::GameState& G() { return engine::TheGame(); }
+records::PlayerRecord& At(int p) { return league::TeamLoader().GamePlayers[Z(Slot())][Z(p)]; }
+int Viewed() { return RosterForm().ViewedSavedLineup; }
+bool ValidLineup(int n) { return n >= 1 && n <= 10; }
+
+void Place(records::PlayerRecord& rec, int n, int slot, int position) {
+  rec.Set(player::SavedLineupOrder, Z(n), slot);
+  rec.Set(player::SavedLineupPosition, Z(n), position);
+}
+
+// The position 1..9 of the player's most real games; the lower on a tie, 0 for none.
+int MostPlayedPosition(const records::PlayerRecord& rec) {
+  int best = 0, games = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int g = rec.Fielding(pos, 1).Get(records::fielding_line::Games);
+    if (g > games) {
+      games = g;
+      best = pos;
+    }
+  }
+  return best;
+}
+
+// The lineup card of the side may change: an internet game's other side
+// beeps (silently here), and a game under way refuses.
+bool CardMayChange(const char* title) {
+  const int local = G().LocalSide;
+  if (local > 0 && local != Slot()) return false;
+  if (InGame() && G().GameUnderway == "Y") {
+    platform::ShowMessage(kStarted, title ? title : kStarted);
+    return false;
+  }
+  return true;
+}
+
+// Writes the club's two manager records in one commit of the league journal.
+bool WriteManagerRecords(int team) {
+  const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, mr::kFileName);
+  const bool joined = platform::FileTransactionOpen();
+  if (!joined) platform::BeginFileTransaction();
+  platform::RecordFile file(path.host, mr::kRecordLength);
+  const auto& teams = league::League().teams;
+  const bool staged = file.IsOpen() && file.Write(mr::ManagerRecordNumber(team), teams.ManagerTable[Z(team)].span()) &&
+                      file.Write(mr::LineupRecordNumber(team), teams.LineupTable[Z(team)].span());
+  file.Close();
+  if (!staged) {
+    if (!joined) platform::AbortFileTransaction();
+    platform::ShowMessage("The manager file " + path.windowsPath + " could not be written.", "Warning!");
+    return false;
+  }
+  if (!joined &&
+      platform::CommitFileTransaction(league::PostingJournalPath()).outcome == platform::CommitOutcome::NotWritten) {
+    platform::ShowMessage("The manager file " + path.windowsPath + " could not be written.", "Warning!");
+    return false;
+  }
+  ForgetKeptClub(team);
+  return true;
+}
+
+}  // namespace
+
+void PutPickedInSavedLineup(int row) {
+  const int p = RosterForm().HighlightedPlayer, n = Viewed();
+  if (!FormSlot() || !ValidLineup(n) || p < 1 || p > kPlaces || row < 1 || row > kPitcherRow) return;
+  if (row <= 9)
+    for (int q = 1; q <= kPlaces; ++q)
+      if (At(q).Get(player::SavedLineupOrder, Z(n)) == row) Place(At(q), n, 0, 0);
+  Place(At(p), n, row, MostPlayedPosition(At(p)));
+}
+
+bool SetSavedLineupPosition(int row, int position) {
+  const int n = Viewed();
+  if (row < 1 || row > kPitcherRow) {
+    platform::ShowMessage("Highlight a lineup slot and then a position!", "Invalid Choice!");
+    return false;
+  }
+  if (!FormSlot() || !ValidLineup(n) || position < 1 || position > kDesignatedHitter) return false;
+  for (int p = 1; p <= kPlaces; ++p) {
+    records::PlayerRecord& rec = At(p);
+    if (rec.Get(player::TeamNumber) != Team() || rec.Get(player::SavedLineupOrder, Z(n)) != row) continue;
+    if (position < kDesignatedHitter && rec.Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
+        !platform::AskYesNo("Play " + platform::Trim(rec.Get(player::LastName)) + " out of position?",
+                            "Play Out Of Position?", true))
+      return false;
+    rec.Set(player::SavedLineupPosition, Z(n), position);
+  }
+  return true;
+}
+
+void ClearViewedSavedLineup() {
+  const int n = Viewed();
+  if (!FormSlot() || !ValidLineup(n)) return;
+  for (int p = 1; p <= kPlaces; ++p) Place(At(p), n, 0, 0);
+}
+
+bool SaveCardAsLineup(int n) {
+  const int side = Slot();
+  if (!ValidLineup(n) || !Side(side)) return false;
+  if (!platform::AskYesNo("Save displayed lineup?", "Save displayed lineup?", true)) return false;
+  const engine::GameState& g = G();
+  bool complete = true;
+  for (int k = 1; k <= 9; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == 0 || (k >= 2 && g.SlotPositions[Z(side)][Z(k)] == 0)) complete = false;
+  const char* incomplete = "This lineup is not complete. Save anyway?";
+  if (!complete && !platform::AskYesNo(incomplete, incomplete, true)) return false;
+  for (int p = 1; p <= kPlaces; ++p) Place(At(p), n, 0, 0);
+  for (int k = 1; k <= 9; ++k) {
+    const int p = g.BattingOrder[Z(side)][Z(k)], pos = g.SlotPositions[Z(side)][Z(k)];
+    // A pitcher batting for himself is the day's, not the lineup's.
+    if (p >= 1 && p <= kPlaces && pos != 1) Place(At(p), n, k, pos);
+  }
+  return true;
+}
+
+bool LoadSavedLineup(int n) {
+  const int side = Slot();
+  if (!ValidLineup(n) || !Side(side) || !CardMayChange(nullptr)) return false;
+  engine::GameState& g = G();
+  if (InGame() && g.UseDH == "N") {
+    const int club = league::Game().SideTeamNumber[Z(side)];
+    for (int p = 1; p <= kPlaces; ++p) {
+      const records::PlayerRecord& rec = At(p);
+      if (rec.Get(player::TeamNumber) != club || league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1) continue;
+      const int slot = rec.Get(player::SavedLineupOrder, Z(n));
+      if (slot >= 1 && slot <= 10 && rec.Get(player::SavedLineupPosition, Z(n)) == kDesignatedHitter) {
+        platform::ShowMessage("This lineup contains a DH!", "This lineup contains a DH!");
+        return false;
+      }
+    }
+  }
+  // The card is emptied but for a pitcher batting for himself.
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[Z(side)][Z(k)] != 1) {
+      g.BattingOrder[Z(side)][Z(k)] = 0;
+      g.SlotPositions[Z(side)][Z(k)] = 0;
+    }
+  for (int pos = 2; pos <= 10; ++pos) g.FieldersByPosition[Z(side)][Z(pos)] = 0;
+  engine::ApplySavedLineup(n);
+  return true;
+}
+
+bool ClearLineupCard() {
+  const int side = Slot();
+  if (!Side(side) || !CardMayChange("Invalid Choice!")) return false;
+  engine::GameState& g = G();
+  g.BattingOrder[Z(side)] = {};
+  g.SlotPositions[Z(side)] = {};
+  g.FieldersByPosition[Z(side)] = {};
+  return true;
+}
+
+bool ChooseNextLineup(bool vsLeft, int withinHand) {
+  if (withinHand < 1 || withinHand > 5 || !Side(Slot())) return false;
+  const int team = league::Game().SideTeamNumber[Z(Slot())];
+  if (team < 1 || team > records::team::kLeagueTeams) return false;
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
+  const records::ManagerRecord before = m;
+  m.Set(vsLeft ? mr::NextLineupVsLeft : mr::NextLineupVsRight,
+        static_cast<std::uint8_t>(vsLeft ? withinHand : withinHand + 5));
+  if (WriteManagerRecords(team)) return true;
+  m = before;
+  return false;
+}
+
+bool SetRotateNextLineup(bool on) {
+  if (!Side(Slot())) return false;
+  const int team = league::Game().SideTeamNumber[Z(Slot())];
+  if (team < 1 || team > records::team::kLeagueTeams) return false;
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
+  const records::ManagerRecord before = m;
+  m.Set(mr::RotateNextLineup, static_cast<std::uint8_t>(on ? 1 : 0));
+  if (WriteManagerRecords(team)) return true;
+  m = before;
+  return false;
+}
+
+}  // namespace halvar::rosters

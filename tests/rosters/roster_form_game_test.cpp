@@ -1,0 +1,126 @@
+// Exit Roster and the pitch menu's test over a game set up by the engine's
+// one set-up path: each broken lineup keeps the window open with its message.
+#include "rosters/roster_form_game.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/substitution.h"
+#include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
+#include "rosters/roster_form_state.h"
+#include "support/game_fixture.h"
+
+namespace halvar::rosters {
+namespace {
+
+using engine::TheGame;
+
+struct ExitCase {
+  const char* name;
+  bool underWay;
+  std::function<void(engine::GameState&)> breakIt;
+  const char* says;  // empty: the exit goes through
+};
+
+// The form on the visitors' side of a fresh game.
+void OpenOnSide(int side) {
+  league::TeamLoader().TeamSlot = side;
+  league::TeamLoader().CurrentTeamNumber = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+}
+
+TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  const ExitCase cases[] = {
+      {"a complete lineup before the first pitch", false, [](engine::GameState&) {}, ""},
+      {"no starting pitcher", false, [](engine::GameState& g) { g.FieldersByPosition[2][1] = 0; },
+       "Both teams must select a starting pitcher!"},
+      {"an empty batting slot", false, [](engine::GameState& g) { g.BattingOrder[1][4] = 0; },
+       "Both teams must have all lineup positions filled to start a game!"},
+      {"a fielder missing", false, [](engine::GameState& g) { g.FieldersByPosition[1][6] = 0; },
+       "Both teams must have all fielding positions filled to start a game!"},
+      {"two at one position", false,
+       [](engine::GameState& g) { g.SlotPositions[1][2] = g.SlotPositions[1][3]; }, " has more than one "},
+      {"under way with a complete lineup", true, [](engine::GameState&) {}, ""},
+      {"under way with no hitter", true,
+       [](engine::GameState& g) { g.BattingOrder[static_cast<std::size_t>(g.BattingSide)][1] = 0; },
+       "The batting team has no hitter selected!"},
+      {"under way with a fielder gone", true,
+       [](engine::GameState& g) { g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][8] = 0; },
+       "The team in the field is missing fielders!"},
+      {"a runner who left the game", true,
+       [](engine::GameState& g) {
+         const int runner = g.BattingOrder[static_cast<std::size_t>(g.BattingSide)][5];
+         engine::TakePlayerOutOfGame(g.BattingSide, runner);
+         g.RunnerOnBase[1] = runner;
+         g.BattingOrder[static_cast<std::size_t>(g.BattingSide)][5] = runner;
+       },
+       "The runner on 1st must be replaced!"},
+  };
+  for (const ExitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(game.Start(1, 2));
+    engine::GameState& g = TheGame();
+    g.GameUnderway = c.underWay ? "Y" : "N";
+    OpenOnSide(1);
+    c.breakIt(g);
+    game.Dialogs().messages.clear();
+    const ExitResult r = ExitRoster();
+    if (*c.says == '\0') {
+      EXPECT_EQ(r, ExitResult::Hidden) << (game.Dialogs().messages.empty() ? "" : game.Dialogs().messages[0]);
+      EXPECT_EQ(g.GameUnderway, "Y");
+    } else {
+      EXPECT_EQ(r, ExitResult::Stayed);
+      EXPECT_TRUE(game.Dialogs().Mentions(c.says));
+    }
+  }
+}
+
+TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.LoadClub(1, 3));
+  league::Game().GameInProgress = "N";
+  league::TeamLoader().TeamSlot = 1;
+  league::TeamLoader().CurrentTeamNumber = 4;
+  EXPECT_FALSE(CloseBoxMayClose());
+  EXPECT_TRUE(game.Dialogs().Mentions("slot 1 holds team 3; nothing was saved."));
+  league::TeamLoader().TeamSlot = 3;
+  game.Dialogs().messages.clear();
+  EXPECT_EQ(ExitRoster(), ExitResult::Stayed);
+  EXPECT_TRUE(game.Dialogs().messages.empty()) << "the scratch slot does nothing";
+
+  league::TeamLoader().TeamSlot = 1;
+  league::TeamLoader().CurrentTeamNumber = 3;
+  EXPECT_TRUE(CloseBoxMayClose()) << "saved and closed";
+  league::Game().GameInProgress = "Y";
+  EXPECT_FALSE(CloseBoxMayClose()) << "during a game the close box only refuses";
+}
+
+TEST(RosterPitchMenuTest, ARemovedPitcherNeverComesBack) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.Start(1, 2));
+  engine::GameState& g = TheGame();
+  g.GameUnderway = "Y";
+  OpenOnSide(2);
+  const int starter = g.FieldersByPosition[2][1];
+  std::string refusal, title;
+  EXPECT_FALSE(MayEnterToPitch(starter, refusal, title));
+  EXPECT_NE(refusal.find(" is already in the lineup!"), std::string::npos);
+  // He has pitched and is taken out: out of every batting slot, as with the DH.
+  g.PitchersUsed[2][1] = starter;
+  g.PitchersUsedCount[2] = 1;
+  engine::TakePlayerOutOfGame(2, starter);
+  league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(starter)] = 0;
+  EXPECT_FALSE(MayEnterToPitch(starter, refusal, title));
+  EXPECT_NE(refusal.find(" has already played!"), std::string::npos) << refusal;
+  EXPECT_FALSE(MayEnterToPitch(0, refusal, title));
+  EXPECT_EQ(refusal, "You must highlight a pitcher!");
+}
+
+}  // namespace
+}  // namespace halvar::rosters
