@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
+#include "opening/league_upkeep.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/basic.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
     return kLeagueRefused;
   }
+  halvar::opening::RunLeagueUpkeep();
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();

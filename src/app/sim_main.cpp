@@ -33,6 +33,7 @@
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "opening/league_upkeep.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
@@ -170,6 +171,10 @@ bool StartUp(Options& options) {
   if (!ResolveLeague(options, true)) return false;
   if (options.league.empty() || league::SwitchLeague(options.league)) {
     CheckLengthsUnlessInstalling(options);
+    // The league's stored upkeep, as the desktop program runs it when it opens one;
+    // an install or import leaves the open league alone.
+    const std::string& command = options.args.front();
+    if (command != "install-season" && command != "import-season") opening::RunLeagueUpkeep();
     return true;
   }
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());

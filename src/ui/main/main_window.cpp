@@ -26,6 +26,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "opening/league_upkeep.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -318,6 +319,7 @@ void MainWindow::ShowSeasonWindow() {
   auto switchTo = [&](const std::string& folder) {
     if (folder.empty()) return;
     if (league::SwitchLeague(folder)) {
+      opening::RunLeagueUpkeep();
       reports::Viewer().NewsRefreshHeld = 0;
       reports::Viewer().SkipNewsRefresh = 0;
       dialog.accept();
