@@ -27,6 +27,7 @@ struct Permission {
 struct ScreenTurn {
   bool turnLightRed = false;  // a head-to-head game waits for the opponent
   int netHostSide = 0;        // the side managed on the hosting computer; 0 outside such games
+  int netClientSide = 0;      // the side managed on the joining computer; 0 outside such games
 };
 
 // The side whose call is due: the fielding side while the defence calls,

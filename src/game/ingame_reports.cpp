@@ -1,0 +1,146 @@
+// The in-game reports.
+#include "game/ingame_reports.h"
+
+#include <cstddef>
+
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "season/autoplay/leaders_panel.h"
+#include "season/autoplay/standings_panel.h"
+#include "season/box/box_score.h"
+#include "season/box/box_state.h"
+#include "season/box/game_reports.h"
+
+namespace halvar::game {
+namespace {
+
+constexpr int kBlankLinesBetween = 3;
+constexpr std::size_t kSecondColumn = 32;  // columns 33 and 63, counted from 1
+constexpr std::size_t kThirdColumn = 62;
+
+bool RemotePlayer() { return league::Session().InternetGame == "Y"; }
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+void Blanks(std::vector<std::string>& to) { to.insert(to.end(), kBlankLinesBetween, ""); }
+
+std::string PadTo(std::string line, std::size_t column) {
+  if (line.size() < column) line.resize(column, ' ');
+  return line;
+}
+
+std::string Entry(int rank, const season::LeaderRow& row) {
+  if (row.value.empty()) return "";
+  std::string rankText = "  " + std::to_string(rank);
+  rankText = rankText.substr(rankText.size() - 2);
+  std::string name = row.name.substr(0, 14);
+  name.resize(14, ' ');
+  std::string team = row.team.substr(0, 3);
+  team.resize(3, ' ');
+  return rankText + " " + name + team + " " + row.value;
+}
+
+// A table of up to three categories side by side, ranks 1 to 10.
+void LeaderTable(std::vector<std::string>& lines, const season::LeadersTable& table, std::initializer_list<int> categories) {
+  std::string header;
+  const std::size_t starts[] = {0, kSecondColumn, kThirdColumn};
+  std::size_t c = 0;
+  for (int category : categories) header = PadTo(header, starts[c++]) + "   " + season::LeaderCategoryName(category);
+  lines.push_back(header);
+  constexpr int kRanks = season::kLeaderRanks - 1;
+  std::vector<std::vector<season::LeaderRow>> rows;
+  for (int category : categories) rows.push_back(season::LeaderRows(table, category, kRanks, false));
+  for (int rank = 1; rank <= kRanks; ++rank) {
+    std::string line = "   ";
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const auto& list = rows[k];
+      const std::string entry = static_cast<std::size_t>(rank) <= list.size() ? Entry(rank, list[static_cast<std::size_t>(rank - 1)]) : "";
+      if (k > 0 && !entry.empty()) line = PadTo(line, starts[k]);
+      line += entry;
+    }
+    lines.push_back(line);
+  }
+}
+
+}  // namespace
+
+std::string InGameReportTitle(InGameReport report) {
+  switch (report) {
+    case InGameReport::BoxScore: return "Box Score";
+    case InGameReport::ScoreSheet: return "Score Sheet";
+    case InGameReport::PlayByPlay: return "Play-By-Play";
+    case InGameReport::Standings: return "Standings";
+    case InGameReport::BattingLeaders: return "Batting Leaders";
+    case InGameReport::PitchingLeaders: return "Pitching Leaders";
+  }
+  return "";
+}
+
+Permission InGameReportTest(InGameReport report, const ScreenTurn& turn) {
+  const Permission allowed{Verdict::Allowed, "", "", 0};
+  if (!turn.turnLightRed) return allowed;
+  switch (report) {
+    case InGameReport::BoxScore: return {Verdict::Silent, "", "", 0};
+    case InGameReport::PlayByPlay: return {Verdict::Beep, "", "", 0};
+    case InGameReport::ScoreSheet: return allowed;
+    default: return RemotePlayer() ? Permission{Verdict::Beep, "", "", 0} : allowed;
+  }
+}
+
+std::vector<std::string> InGameReportLines(InGameReport report) {
+  std::vector<std::string> lines;
+  const auto& setup = league::League().setup.GameSetup;
+  switch (report) {
+    case InGameReport::BoxScore: {
+      lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
+      if (setup.Get(records::game_setup::BoxScoresheet) == 1) {
+        Blanks(lines);
+        Append(lines, season::ScorecardLines());
+      }
+      if (setup.Get(records::game_setup::BoxPlayByPlay) == 1) {
+        Blanks(lines);
+        Append(lines, season::PlayByPlayLines());
+      }
+      break;
+    }
+    case InGameReport::ScoreSheet: lines = season::ScorecardLines(); break;
+    case InGameReport::PlayByPlay: lines = season::PlayByPlayLines(); break;
+    case InGameReport::Standings: lines = season::StandingsLines(season::DisplayStandings()); break;
+    case InGameReport::BattingLeaders:
+    case InGameReport::PitchingLeaders: {
+      const season::LeadersTable table = season::ReadLeadersFile();
+      lines.push_back("");
+      if (report == InGameReport::BattingLeaders) {
+        LeaderTable(lines, table, {season::kBattingAverage, season::kHomeRuns, season::kRunsBattedIn});
+        lines.push_back("");
+        LeaderTable(lines, table, {season::kDoubles, season::kTriples, season::kStolenBases});
+      } else {
+        LeaderTable(lines, table, {season::kEra, season::kWins, season::kSaves});
+        lines.push_back("");
+        LeaderTable(lines, table, {season::kStrikeouts});
+      }
+      lines.push_back("");
+      break;
+    }
+  }
+  return lines;
+}
+
+BoxPanelLayout LayOutBoxPanel(InGameReport report, double windowWidth, double windowHeight, double hideWidth,
+                              double hideHeight) {
+  BoxPanelLayout l;
+  const bool box = report == InGameReport::BoxScore;
+  const bool sheet = report == InGameReport::ScoreSheet;
+  l.panel.width = (box ? 0.90 : 0.95) * windowWidth;
+  l.panel.left = (box ? 0.05 : 0.025) * windowWidth;
+  l.panel.top = 0;
+  l.panel.height = (sheet ? 0.90 : 0.95) * windowHeight;
+  // The box score and score sheet centre the button; the others put it right.
+  l.hideLeft = box || sheet ? l.panel.width / 2 - hideWidth / 2 : l.panel.width - hideWidth - 200;
+  l.hideTop = l.panel.height - hideHeight - 100;
+  return l;
+}
+
+}  // namespace halvar::game

@@ -1,0 +1,40 @@
+// What the game screen's in-game pieces keep between clicks beside the game
+// state: the bullpen panel, the mound trip owed to the host, the undo's marks
+// and the hover panel's cell. Reset with the rest of the program state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace halvar::game {
+
+// The lengths of the league files a play appends to, taken when a save was made.
+struct AppendedFileMarks {
+  bool taken = false;
+  std::uint64_t highlights = 0;
+  std::uint64_t injuryHistory = 0;
+  std::uint64_t ticker = 0;
+  std::int32_t tickerCount = 0;
+};
+
+struct InGameState {
+  std::int32_t BullpenPanelClosed = 0;  // 1 after the panel's "X"; the painter then hides it
+  std::int32_t MoundTripPending = 0;    // a trip made on the joining computer, for the next lineup message
+  // The half-inning panel last shown (inning, row); 0, 0 when none is.
+  std::int32_t ScoreGridInning = 0;
+  std::int32_t ScoreGridRow = 0;
+  // The player and side of the last pop-up request; -1 before the first.
+  std::int32_t LastPopupPlayer = -1;
+  std::int32_t LastPopupSlot = -1;
+  // The crowd ambience player now heard (0 or 1) and the other; kept for the run.
+  std::int32_t AmbienceCurrent = 0;
+  std::int32_t AmbienceNext = 1;
+  std::int32_t PlateMusicCount = 0;  // seconds since the walk-up tune began
+  std::int32_t HideForcedResultsBeforePlay = 0;  // the developer panel's "Hide Before Play"
+  AppendedFileMarks marksAtLastSave;   // the files as the latest save left them
+  AppendedFileMarks marksAtUndoPoint;  // the files as the undo copy's save left them
+};
+
+InGameState& InGame();
+
+}  // namespace halvar::game

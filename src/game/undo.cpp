@@ -1,0 +1,207 @@
+// Taking back the last play.
+#include "game/undo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "game/ingame_state.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/highlight_record.h"
+#include "records/ticker_record.h"
+#include "season/saves/resume_game.h"
+#include "season/saves/saved_game.h"
+
+namespace halvar::game {
+namespace {
+
+engine::GameState& G() { return engine::TheGame(); }
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+constexpr std::string_view kInjuryHistoryFile = "BBInjuryHistory.txt";
+constexpr int kPlayLines = 30;
+
+std::filesystem::path LeagueFile(std::string_view name) { return season::LeagueFolderFile(name); }
+
+AppendedFileMarks CurrentMarks() {
+  AppendedFileMarks m;
+  m.taken = true;
+  m.highlights = platform::FileLength(LeagueFile(records::highlight::kFileName));
+  m.injuryHistory = platform::FileLength(LeagueFile(kInjuryHistoryFile));
+  m.ticker = platform::FileLength(LeagueFile(records::ticker::kFileName));
+  m.tickerCount = G().TickerCount;
+  return m;
+}
+
+// Cuts a file back to `length`; a file already that short is left alone.
+bool CutBack(std::string_view name, std::uint64_t length) {
+  const auto path = LeagueFile(name);
+  if (platform::FileLength(path) <= length) return true;
+  auto bytes = platform::ReadWholeFile(path);
+  if (!bytes) return false;
+  bytes->resize(static_cast<std::size_t>(length));
+  return platform::WriteFileAtomically(path, *bytes);
+}
+
+// What the reload must not change, and the deleted play's own texts.
+struct KeptAside {
+  int parkIndex = 0;
+  int localSide = 0;
+  std::string managers[3];
+  std::string tickerAvailable;
+  int scheduleGameIndex = 0;
+  std::string gameType;
+  std::string leagueGameType;
+  int month = 0, day = 0;
+  std::string description;
+  std::string filmHeading;
+  std::string lines[kPlayLines + 1];
+  int lineCount = 0;
+  int screenless = 0, pitchByPitch = 0;
+};
+
+KeptAside KeepAside() {
+  const auto& g = G();
+  KeptAside k;
+  k.parkIndex = league::Game().ParkIndex;
+  k.localSide = g.LocalSide;
+  for (int side = 1; side <= 2; ++side) k.managers[side] = g.ManagerKind[Z(side)];
+  k.tickerAvailable = league::DailyStatus().TickerAvailable;
+  k.scheduleGameIndex = league::DailyStatus().ScheduleGameIndex;
+  k.gameType = g.GameType;
+  k.leagueGameType = league::League().teams.GameType;
+  k.month = league::Session().CurrentMonth;
+  k.day = league::Session().CurrentDay;
+  k.description = g.PlayDescription;
+  k.filmHeading = g.FilmHeading;
+  k.lineCount = g.PlayLineCount;
+  k.screenless = g.ScreenlessPlay;
+  k.pitchByPitch = g.PitchByPitchMode;
+  for (int n = 1; n <= kPlayLines && n <= engine::kMaxPlayLines; ++n) k.lines[n] = g.PlayLines[Z(n)].Text;
+  return k;
+}
+
+void PutBack(const KeptAside& k) {
+  auto& g = G();
+  league::Game().ParkIndex = k.parkIndex;
+  league::DailyStatus().TickerAvailable = k.tickerAvailable;
+  league::DailyStatus().ScheduleGameIndex = k.scheduleGameIndex;
+  g.GameType = k.gameType;
+  league::League().teams.GameType = k.leagueGameType;
+  league::Session().CurrentMonth = k.month;
+  league::Session().CurrentDay = k.day;
+  g.LocalSide = k.localSide;
+  g.ScreenlessPlay = k.screenless;
+  g.PitchByPitchMode = k.pitchByPitch;
+  for (int side = 1; side <= 2; ++side) g.ManagerKind[Z(side)] = k.managers[side];
+}
+
+// The deleted play stays in the film, as shown.
+void FilmTheDeletedPlay(const KeptAside& k) {
+  auto& g = G();
+  g.FilmEntryCount = std::min(g.FilmEntryCount + 1, engine::kMaxFilmEntries);
+  engine::FilmEntry& entry = g.GameFilm[Z(std::max(g.FilmEntryCount, 1))];
+  entry.SetHeading(k.filmHeading);
+  for (int n = 1; n <= kPlayLines; ++n)
+    entry.SetLine(n, k.lineCount < n ? std::string_view("-") : platform::TrimmedView(k.lines[n]));
+}
+
+// And in the log, as the situation before it with its text marked.
+void LogTheDeletedPlay(const KeptAside& k) {
+  auto& g = G();
+  if (g.PlayLogCount >= engine::kMaxPlayLog) return;
+  engine::PlayLogEntry entry = g.PlayLogCount >= 1 ? g.PlayLog[Z(g.PlayLogCount)] : engine::PlayLogEntry{};
+  entry.Description = k.description + " *DELETED*";
+  ++g.PlayLogCount;
+  g.PlayLog[Z(g.PlayLogCount)] = entry;
+}
+
+struct UndoTrackingSaver : engine::GameSaver {
+  void SaveGame(bool keepUndo) override {
+    auto& s = InGame();
+    season::SaveGame(keepUndo);
+    // The undo copy is the previous save, so its files are as that save left
+    // them. A save that keeps none (the pitcher in the field has not thrown)
+    // leaves the copy of an earlier play: it goes, or an undo would take back
+    // two plays.
+    if (keepUndo) {
+      s.marksAtUndoPoint = s.marksAtLastSave;
+    } else {
+      platform::RemoveFile(LeagueFile(season::kUndoFileName));
+      s.marksAtUndoPoint = AppendedFileMarks{};
+    }
+    s.marksAtLastSave = CurrentMarks();
+  }
+};
+UndoTrackingSaver gSaver;
+
+}  // namespace
+
+Permission DeleteLastPlayTest(const ScreenTurn& turn) {
+  if (turn.turnLightRed) return {Verdict::Beep, "", "", 0};
+  std::uint64_t length = platform::FileLength(LeagueFile(season::kUndoFileName));
+  if (league::Session().PlayoffGame == "Y") length = 0;
+  if (length < kUndoCopyLeast) return {Verdict::Message, "Unable to delete last play!", "Warning!", 0};
+  return {Verdict::Allowed, "Delete last play?\r\r" + G().PlayDescription, "Delete Last Play?", 0};
+}
+
+UndoOutcome DeleteLastPlay() {
+  if (DeleteLastPlayTest().verdict != Verdict::Allowed) return {false, "Unable to delete last play!"};
+  const KeptAside kept = KeepAside();
+  auto& state = InGame();
+
+  // Step 1. What the play appended to the league's files goes first, so the
+  // reload reads the ticker as it stood.
+  const AppendedFileMarks marks = state.marksAtUndoPoint;
+  if (marks.taken) {
+    CutBack(records::highlight::kFileName, marks.highlights);
+    CutBack(kInjuryHistoryFile, marks.injuryHistory);
+    CutBack(records::ticker::kFileName, marks.ticker);
+  }
+
+  // Step 2. The game from the undo copy, the film and log kept in memory.
+  auto& g = G();
+  g.RestoringLastPlay = 1;
+  const season::ResumeOutcome resumed = season::ResumeGame(std::string(season::kUndoFileName), true);
+  g.RestoringLastPlay = 0;
+  if (!resumed.ok) return {false, resumed.message};
+  if (marks.taken) {
+    g.TickerCount = std::min(g.TickerCount, marks.tickerCount);
+    if (g.TickerRecords.size() > Z(g.TickerCount)) g.TickerRecords.resize(Z(g.TickerCount));
+  }
+
+  // Step 3. The deleted play kept in the film and the log, and what the reload
+  // must not change put back.
+  FilmTheDeletedPlay(kept);
+  LogTheDeletedPlay(kept);
+  PutBack(kept);
+  g.PlainBoxFileName = "N";
+  league::Game().GameInProgress = "Y";
+  g.GameUnderway = "Y";
+  g.PlayCallTurn = "DEFENSE";
+  g.QuickZoomTarget = "N";
+  g.LastPlayDeleted = "Y";
+
+  // Step 4. Saved at once, so the saved game no longer holds the deleted play;
+  // one level of undo: the copy goes.
+  season::SaveGame(false);
+  platform::RemoveFile(LeagueFile(season::kUndoFileName));
+  state.marksAtLastSave = CurrentMarks();
+  state.marksAtUndoPoint = AppendedFileMarks{};
+  return {true, ""};
+}
+
+void InstallUndoSaver() { engine::SetGameSaver(&gSaver); }
+engine::GameSaver& UndoSaver() { return gSaver; }
+
+void TakeAppendedFileMarks() { InGame().marksAtLastSave = CurrentMarks(); }
+
+}  // namespace halvar::game

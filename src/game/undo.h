@@ -1,0 +1,40 @@
+// "Delete Last Play": the game put back where it stood before the latest
+// pitch, from the undo copy the save before it left, with what that play
+// appended to the league's files (its highlight, its injury-history lines, its
+// ticker snapshots) taken back too, and the game saved again at once so the
+// saved game no longer holds the deleted play.
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_services.h"
+#include "game/substitution_rules.h"
+
+namespace halvar::game {
+
+// The undo copy is refused below this length.
+inline constexpr std::uint64_t kUndoCopyLeast = 10000;
+
+// Before the question: a beep while the turn light is red, "Unable to delete
+// last play!" with no usable undo copy or in a playoff game; allowed, the
+// question "Delete last play?" and the play's text in `text` and `title`.
+Permission DeleteLastPlayTest(const ScreenTurn& turn = {});
+
+struct UndoOutcome {
+  bool ok = false;
+  std::string message;  // why nothing was taken back
+};
+
+// After Yes: takes the last play back and saves. The defence is to call; the
+// caller repaints and runs the step between plays.
+UndoOutcome DeleteLastPlay();
+
+// Puts the saves behind the engine's autosave, noting after each save how
+// long the files a play appends to are, so an undo can cut them back.
+// Installed in place of the plain saves.
+void InstallUndoSaver();
+engine::GameSaver& UndoSaver();
+// Notes the files' lengths now (a resumed game, before its first play).
+void TakeAppendedFileMarks();
+
+}  // namespace halvar::game
