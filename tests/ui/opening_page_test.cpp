@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -22,6 +23,7 @@
 #include "opening/league_upkeep.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -94,8 +96,13 @@ TEST_F(OpeningPageTest, EachGamesViewIsPaintedAndSaved) {
     const QString shot = QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + v.picture);
     EXPECT_TRUE(window->grab().save(shot, "PNG"));
   }
-  // The clubs' four divisions (1-10, 11-15, 41-50, 51-55), a week played: no real-life notice.
-  EXPECT_EQ(window->OpeningPage()->Layout().frames.size(), 4u);
+  // One frame a division in use, a week played: no real-life notice.
+  std::set<int> divisions;
+  const auto& teams = league::League().teams;
+  for (int t = 1; t <= 80; ++t)
+    if (teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+      divisions.insert(teams.TeamDivision[static_cast<std::size_t>(t)]);
+  EXPECT_EQ(window->OpeningPage()->Layout().frames.size(), divisions.size());
   EXPECT_FALSE(window->OpeningPage()->Layout().realLifeNotice);
 }
 
