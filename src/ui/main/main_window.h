@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "opening/page_layout.h"
@@ -19,6 +20,7 @@ namespace halvar::ui {
 
 class OpeningPageView;
 class ReportWindow;
+class GameScreenWindow;
 
 // The dispatcher's report window. Every report opens in it, whatever the
 // report style: the document and HTML styles leave their file beside the
@@ -62,6 +64,8 @@ class MainWindow : public QMainWindow {
   void ShowSeasonWindow();
   // The scheduled-games window on the current league.
   void ShowScheduledGames();
+  // Play > "Resume Game": the saved games to choose from, the game on the game screen.
+  void ResumeGameCommand();
   void ShowAbout();
   void ShowWebSiteWindow();
   // Leaves the program (the clean-up question now and then first).
@@ -91,6 +95,7 @@ class MainWindow : public QMainWindow {
   QComboBox* gamesView_ = nullptr;
   QLabel* folderLine_ = nullptr;
   QWidget* splash_ = nullptr;
+  std::unique_ptr<GameScreenWindow> gameScreen_;
 };
 
 }  // namespace halvar::ui
