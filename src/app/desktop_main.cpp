@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
+#include "opening/league_upkeep.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/basic.h"
@@ -253,6 +254,8 @@ int main(int argc, char** argv) {
   // others tell, as at the headless writers' start-up. The message box (on
   // stderr for a picture run) names it.
   halvar::league::CheckLeagueFileLengths();
+  // The league's stored upkeep, as the headless program runs it; a damaged league's is dropped with the rest.
+  halvar::opening::RunLeagueUpkeep();
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
   if (!screenshot.empty() && !damaged.empty()) {

@@ -33,6 +33,8 @@
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "opening/league_upkeep.h"
+#include "opening/news_command.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
@@ -173,6 +175,10 @@ bool StartUp(Options& options) {
   if (!ResolveLeague(options, true)) return false;
   if (options.league.empty() || league::SwitchLeague(options.league)) {
     CheckLengthsUnlessInstalling(options);
+    // The league's stored upkeep, as the desktop program runs it when it opens one;
+    // an install or import leaves the open league alone.
+    const std::string& command = options.args.front();
+    if (command != "install-season" && command != "import-season") opening::RunLeagueUpkeep();
     return true;
   }
   std::fprintf(stderr, "halvar-sim: the league %s was not opened\n", Out(options.league).c_str());
@@ -327,6 +333,11 @@ void Usage() {
       "            report file (--html: its HTML form; --to: to FILE instead) and\n"
       "            print where; 'report website' builds the league web site; an\n"
       "            unknown NAME or --list lists the names\n"
+      "  news [--view recent|headlines|upcoming] [--standings 1|2] [--labels]\n"
+      "            the opening page as text: the standings (page 2 of a league of\n"
+      "            more than 40 clubs with --standings 2) and the games grid in the\n"
+      "            view chosen (without --view, the one the setup chose last);\n"
+      "            --labels: each placed label, its place, colours and link\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -433,6 +444,7 @@ int main(int argc, char** argv) {
       {"versus", [](const Options& o) { return halvar::devtools::VersusCommand(o.args); }},
       {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
       {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
+      {"news", [](const Options& o) { return halvar::opening::NewsCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

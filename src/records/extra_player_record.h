@@ -410,6 +410,10 @@ inline constexpr auto CorrectionsMarker = NameFixMark;
 inline constexpr GridAt<std::int16_t, Dim{2, 3}> CatcherFieldingPlays{4357};
 inline constexpr PositionSetIntegers OffSpotPlays{4361};
 
+// The league upkeep's marks, in bytes the record leaves unused.
+inline constexpr Byte BuntRefreshMark{4519};  // 111 once the bunting ratings were derived again
+inline constexpr Byte SplitMergeMark{4522};   // 199 once a free agent's club seasons were merged
+
 }  // namespace player_extra
 
 inline BattingLineView PlayerExtraRecord::BattingDayNight(std::size_t k) { return Line(player_extra::BattingDayNight, k); }

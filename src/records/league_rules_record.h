@@ -479,6 +479,12 @@ inline constexpr std::array kLayout = {
 };
 static_assert(Contiguous(kLayout, LeagueRulesRecord::kSize));
 
+// The opening page's settings by what the league upkeep keeps in them.
+inline constexpr auto HomeParkFixMarker = OpeningPageSetting997;        // 99 once the 2019 home parks were set
+inline constexpr auto UserLeagueLevelDrawn = OpeningPageSetting1056;    // 99 once the offense level was drawn
+inline constexpr auto UserLeagueOffenseLevel = OpeningPageSetting1057;  // 0 none, else 1..5 (3 neutral)
+inline constexpr auto FreeAgentParkFixMarker = OpeningPageSetting1077;  // 99 once the free agents' parks were set
+
 }  // namespace league_rules
 
 // Reads a stored record (normally the 10000 bytes of record 1). Fails, with a

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/main/opening_page_view.h"
 #include "ui/main/splash.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
@@ -89,9 +89,20 @@ class DesktopTest : public ::testing::Test, private testing::FreshProgramState {
   std::unique_ptr<MainWindow> window;
 };
 
+// The clubs of the opening page's standings, in their order.
+std::vector<int> ClubsShown(const MainWindow& window) {
+  std::vector<int> clubs;
+  for (const auto& label : window.OpeningPage()->Layout().labels)
+    if (label.link == opening::LabelLink::Club && (clubs.empty() || clubs.back() != label.key)) clubs.push_back(label.key);
+  return clubs;
+}
+
 TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
-  EXPECT_EQ(window->OpeningTable()->rowCount(), 8);
-  EXPECT_TRUE(window->OpeningTable()->item(0, 1)->text().startsWith("Boston"));
+  // Before a game, the real season's order: the Yankees (club 5) first.
+  const std::vector<int> clubs = ClubsShown(*window);
+  ASSERT_EQ(clubs.size(), 8u);
+  EXPECT_EQ(clubs.front(), 5);
+  EXPECT_TRUE(window->OpeningPage()->Layout().realLifeNotice);
   std::vector<QString> captions;
   for (auto* b : window->ButtonBar()) captions.push_back(b->text());
   EXPECT_EQ(captions, (std::vector<QString>{"Season", "Schedule", "Exit"}));
@@ -229,7 +240,7 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   });
   window->Activate();  // reloads the setup and the recent list
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
-  EXPECT_EQ(window->OpeningTable()->rowCount(), 10);
+  EXPECT_EQ(ClubsShown(*window).size(), 10u);
 
   // A recent league whose folder was deleted is refused and changes nothing.
   fs::remove_all(platform::HostPath(k1927));

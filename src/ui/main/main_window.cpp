@@ -16,7 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTableWidget>
+#include <QSignalBlocker>
+#include <memory>
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
@@ -26,9 +27,12 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "opening/league_upkeep.h"
+#include "opening/news_panel.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "reports/data_tools.h"
@@ -36,9 +40,12 @@
 #include "reports/league_report_list.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
+#include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/main/opening_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
@@ -108,15 +115,22 @@ MainWindow::MainWindow(QWidget* parent)
   big.setBold(true);
   title_->setFont(big);
   layout->addWidget(title_);
-  table_ = new QTableWidget(central);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->verticalHeader()->hide();
-  layout->addWidget(table_);
+  page_ = new OpeningPageView(central);
+  layout->addWidget(page_, 1);
+  auto* under = new QHBoxLayout;
+  folderLine_ = new QLabel(central);
+  under->addWidget(folderLine_, 1);
+  gamesView_ = new QComboBox(central);
+  gamesView_->setObjectName("StandingsPictureList");
+  gamesView_->addItems({"Recent Games", "Headlines", "Upcoming"});
+  under->addWidget(gamesView_);
+  layout->addLayout(under);
+  connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
+  page_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   BuildMenus();
   // Leaving the bar for the page takes the highlight away.
-  table_->setMouseTracking(true);
-  table_->viewport()->setMouseTracking(true);
-  table_->viewport()->installEventFilter(this);
+  page_->setMouseTracking(true);
+  page_->installEventFilter(this);
   resize(1100, 760);
   RepaintOpeningPage();
 }
@@ -149,7 +163,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
       if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
   }
-  if (e->type() == QEvent::MouseMove && watched == table_->viewport() && !GameInProgress() &&
+  if (e->type() == QEvent::MouseMove && watched == page_ && !GameInProgress() &&
       reports::Viewer().NewsRefreshHeld != 1)
     ColourButtons(-1);
   return QMainWindow::eventFilter(watched, e);
@@ -270,33 +284,58 @@ void MainWindow::RepaintOpeningPage() {
   int year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
   QString name = ToQt(lg.records.LeagueDisplayName);
   if (name.trimmed().isEmpty()) name = ToQt(platform::Trim(lg.folders.LeagueFolder));
-  struct Row {
-    int number;
-    std::string city, abbreviation;
-    int wins, losses;
-  };
-  std::vector<Row> rows;
-  for (int t = 1; t <= 80; ++t) {
+  for (int t = 1; t <= 80 && year <= 0; ++t) {
     const auto& team = lg.teams.TeamTable[static_cast<std::size_t>(t)];
-    if (team.Get(records::team::Active) != 1) continue;
-    rows.push_back({t, platform::FieldText(team.Get(records::team::City)), platform::FieldText(team.Get(records::team::Abbreviation)),
-                    team.Get(records::team::Wins), team.Get(records::team::Losses)});
+    if (team.Get(records::team::Active) == 1) year = team.Get(records::team::Year);
   }
-  if (year <= 0 && !rows.empty()) year = lg.teams.TeamTable[static_cast<std::size_t>(rows[0].number)].Get(records::team::Year);
   title_->setText(name + (year > 0 ? QString("   %1").arg(year) : QString()));
-  table_->clear();
-  table_->setColumnCount(5);
-  table_->setHorizontalHeaderLabels({"Team", "Club", "W", "L", "Pct"});
-  table_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const Row& row = rows[static_cast<std::size_t>(r)];
-    const int games = row.wins + row.losses;
-    const QStringList cells = {QString::number(row.number), ToQt(row.city + "  (" + row.abbreviation + ")"),
-                               QString::number(row.wins), QString::number(row.losses),
-                               games > 0 ? ToQt(platform::Format(static_cast<double>(row.wins) / games, "#.000")) : ".000"};
-    for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
+  folderLine_->setText(" League Folder: " + ToQt(lg.folders.LeagueFolder) + " ");
+  // The chooser follows the setup without raising its own change.
+  const int view = lg.setup.GameSetup.Get(records::game_setup::MainWindowChoice17104);
+  {
+    const QSignalBlocker quiet(gamesView_);
+    gamesView_->setCurrentIndex(view >= 0 && view <= 2 ? view : 0);
   }
-  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  const double aspect = static_cast<double>(width()) / (height() + 10);
+  auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view));
+  page_->SetBuilder([model, aspect](int w, int h) {
+    const auto& clubs = league::League().teams.TeamTable;
+    return opening::LayoutNewsPanel(model->standings, model->grid,
+                                    std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
+  });
+}
+
+void MainWindow::GamesViewChosen(int index) {
+  if (GameInProgress()) return;
+  league::League().setup.GameSetup.Set(records::game_setup::MainWindowChoice17104, static_cast<std::uint8_t>(index));
+  league::SaveGameSetup();
+  RepaintOpeningPage();
+}
+
+void OpenClubRoster(int club) {
+  roster::OpenRosterWindow(QApplication::activeWindow(), club);
+}
+
+void MainWindow::LabelClicked(const opening::PageLabel& label) {
+  if (GameInProgress()) return;
+  switch (label.link) {
+    case opening::LabelLink::Club:
+      OpenClubRoster(label.key);
+      break;
+    case opening::LabelLink::Box: {
+      if (label.boxName.rfind("BOX", 0) != 0) return;
+      const auto report = season::ShowStoredGame(season::BoxFileName{label.boxName, false}, season::StoredReport::BoxScore);
+      if (!report.ok) {
+        platform::ShowMessage(report.message, "Box Score");
+        return;
+      }
+      reports::Viewer().ReportKind = "BOX";
+      reports::StatReportXXX();
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void MainWindow::ShowSeasonWindow() {
@@ -322,6 +361,7 @@ void MainWindow::ShowSeasonWindow() {
   auto switchTo = [&](const std::string& folder) {
     if (folder.empty()) return;
     if (league::SwitchLeague(folder)) {
+      opening::RunLeagueUpkeep();
       reports::Viewer().NewsRefreshHeld = 0;
       reports::Viewer().SkipNewsRefresh = 0;
       dialog.accept();

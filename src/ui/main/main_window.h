@@ -7,16 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "opening/page_layout.h"
 #include "ui/platform/qt_dialogs.h"
 #include "reports/dispatcher.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace halvar::ui {
 
+class OpeningPageView;
 class ReportWindow;
 class GameScreenWindow;
 
@@ -37,6 +39,9 @@ class WindowReportPresenter : public reports::ReportPresenter {
   ReportWindow* window_;
 };
 
+// Opens club `club` in the team roster window; a club clicked on the page comes here.
+void OpenClubRoster(int club);
+
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -46,7 +51,8 @@ class MainWindow : public QMainWindow {
   QAction* Command(const QString& path) const;
   const std::vector<QPushButton*>& ButtonBar() const { return buttons_; }
   ReportWindow* Reports() const { return reportWindow_; }
-  QTableWidget* OpeningTable() const { return table_; }
+  OpeningPageView* OpeningPage() const { return page_; }
+  QComboBox* GamesViewList() const { return gamesView_; }
 
   // What every activation does: adapt the menus, repaint the opening page
   // unless held, take the splash away, reload the setup.
@@ -75,6 +81,8 @@ class MainWindow : public QMainWindow {
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
+  void GamesViewChosen(int index);
+  void LabelClicked(const opening::PageLabel& label);
 
   QtDialogs dialogs_;
   ReportWindow* reportWindow_;
@@ -83,7 +91,9 @@ class MainWindow : public QMainWindow {
   std::vector<QMenu*> gameMenus_;
   std::vector<QAction*> salaryCommands_;
   QLabel* title_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  OpeningPageView* page_ = nullptr;
+  QComboBox* gamesView_ = nullptr;
+  QLabel* folderLine_ = nullptr;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
 };

@@ -1,0 +1,59 @@
+// Speed of the opening page's activation on the bundled 2019 season: the
+// refresh of the standings and the upcoming games (each game's two clubs
+// loaded and lined up for its probable starters) and their layout.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "devtools/season_import_commands.h"
+#include "formulas/random.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "opening/league_upkeep.h"
+#include "opening/news_panel.h"
+#include "opening/page_layout.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "support/test_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+void BM_OpeningPageUpcoming(benchmark::State& state) {
+  platform::ResetAllState();
+  testing::TestDialogs quiet;
+  platform::SetDialogs(&quiet);
+  const fs::path root = fs::temp_directory_path() / ("halvar-bench-opening-" + std::to_string(std::random_device{}()));
+  platform::SetDriveRoot(root);
+  formulas::SeedRandom(1);
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  if (devtools::InstallSeasonCommand({"install-season", "2019"}, HALVAR_SOURCE_DATA "/seasons") != 0) {
+    state.SkipWithError("the bundled season could not be installed");
+    return;
+  }
+  std::string folder;
+  for (const auto& entry : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath())))
+    if (entry.path().filename().string().starts_with("BB2019")) folder = entry.path().filename().string();
+  league::SwitchLeague(league::SeasonsFolderPath() + folder);
+  opening::RunLeagueUpkeep();
+  const auto& clubs = league::League().teams.TeamTable;
+  for (auto _ : state) {
+    const opening::NewsModel model = opening::BuildNewsModel(2);
+    const auto layout = opening::LayoutNewsPanel(model.standings, model.grid,
+                                                 std::span<const records::TeamRecord>(clubs.data(), clubs.size()),
+                                                 7620, 8957);
+    benchmark::DoNotOptimize(layout.labels.data());
+  }
+  platform::SetDialogs(nullptr);
+  platform::ResetAllState();
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_OpeningPageUpcoming)->Unit(benchmark::kMillisecond);
+
+}  // namespace

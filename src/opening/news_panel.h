@@ -1,0 +1,19 @@
+// The opening page's model for one refresh: the standings and the games grid
+// of the view chosen, from the league as loaded. The page only reads.
+#pragma once
+
+#include "opening/games_grid.h"
+#include "opening/standings.h"
+
+namespace halvar::opening {
+
+struct NewsModel {
+  Standings standings;
+  GamesGrid grid;
+};
+
+// `view` is the games grid's (0 recent, 1 headlines, 2 upcoming; any other
+// shows no rows), `standingsPage` the scroll bar's 1 or 2.
+NewsModel BuildNewsModel(int view, int standingsPage = 1);
+
+}  // namespace halvar::opening

@@ -1,0 +1,23 @@
+// The seasons of the data root for the opening page's season chooser: the
+// league folders of the seasons folder, by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::opening {
+
+inline constexpr std::size_t kKeptSeasonNames = 998;
+
+struct SeasonList {
+  std::vector<std::string> items;  // every league folder's name, sorted
+  std::vector<std::string> kept;   // the first 998 of them, for the windows that list seasons
+  std::string text;                // the chooser's text: the current league's folder and its backslash
+};
+
+// The folders of the seasons folder of the data drive (plain files left out),
+// sorted without regard to case; `currentText` is the chooser's text now. A
+// folder that cannot be read ends the list where it got to.
+SeasonList OpeningSeasonList(const std::string& currentText = "");
+
+}  // namespace halvar::opening

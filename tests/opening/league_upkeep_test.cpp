@@ -1,0 +1,351 @@
+#include "opening/league_upkeep.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/teams.h"
+#include "platform/file_transaction.h"
+#include "support/fixture_league.h"
+#include "support/fresh_state.h"
+
+namespace halvar::opening {
+namespace {
+
+namespace player = records::player;
+namespace extra = records::player_extra;
+namespace rules = records::league_rules;
+namespace team = records::team;
+namespace bl = records::batting_line;
+namespace be = records::batting_extras;
+namespace pl = records::pitching_line;
+namespace fl = records::fielding_line;
+using records::PlayerRecord;
+
+struct Person {
+  const char* last;
+  const char* first;
+  int age;
+};
+
+PlayerRecord Make(Person who, int teamNumber, int year = 1990) {
+  PlayerRecord p;
+  p.Set(player::LastName, who.last);
+  p.Set(player::FirstName, who.first);
+  p.Set(player::Age, who.age);
+  p.Set(player::TeamNumber, teamNumber);
+  p.Set(player::Year, year);
+  p.Set(player::Bats, "R");
+  p.Set(player::Throws, "R");
+  return p;
+}
+
+void SetLine(PlayerRecord& p, int atBats, int walks, int outs) {
+  p.RealBattingTotals().Set(bl::AtBats, atBats);
+  p.RealBattingTotals().Set(bl::Walks, walks);
+  p.Pitching(1).Set(pl::OutsPitched, outs);
+}
+
+UpkeepTable TableOf(std::vector<PlayerRecord> players) {
+  UpkeepTable t;
+  t.players.resize(1);
+  for (auto& p : players) t.players.push_back(p);
+  t.extras.resize(t.players.size());
+  return t;
+}
+
+ClubTable Clubs() { return ClubTable(100); }
+
+constexpr Person kAstley{"Astley", "Corm", 28};
+
+// A record outside the pools is a season total only when two or more club
+// entries of the same person add up to it and none alone equals it.
+TEST(SplitSeasonTotals, TakesBackOnlyATrueTotal) {
+  struct Case {
+    const char* name;
+    std::vector<int> clubLines;  // playing time of each club entry
+    int expectedTeam;
+  };
+  const Case cases[] = {
+      {"two club entries summing to the total", {300, 200}, 99},
+      {"one entry equals the total: a plain duplicate", {500, 0}, 0},
+      {"a single club entry", {500}, 0},
+      {"two entries not summing to it", {300, 100}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<PlayerRecord> players;
+    PlayerRecord total = Make(kAstley, 0);
+    SetLine(total, 400, 100, 0);
+    players.push_back(total);
+    int club = 1;
+    for (int line : c.clubLines) {
+      PlayerRecord entry = Make(kAstley, club++);
+      SetLine(entry, line, 0, 0);
+      players.push_back(entry);
+    }
+    UpkeepTable t = TableOf(players);
+    RestoreSplitSeasonTotals(t);
+    EXPECT_EQ(t.players[1].Get(player::TeamNumber), c.expectedTeam) << c.name;
+  }
+}
+
+TEST(ReleasedDuplicates, TheLaterCopyLeavesThePools) {
+  PlayerRecord a = Make(kAstley, 99);
+  SetLine(a, 250, 20, 0);
+  PlayerRecord other = Make({"Astley", "Corm", 29}, 99);  // another age: another person
+  SetLine(other, 250, 20, 0);
+  UpkeepTable t = TableOf({a, a, other});
+  DropReleasedDuplicates(t);
+  EXPECT_EQ(t.players[1].Get(player::TeamNumber), 99);
+  EXPECT_EQ(t.players[2].Get(player::TeamNumber), 0);
+  EXPECT_EQ(t.players[3].Get(player::TeamNumber), 99);
+}
+
+TEST(PlayersOffRosters, BecomeFreeAgents) {
+  UpkeepTable t = TableOf({Make(kAstley, 1), Make({"Brede", "Olan", 30}, 1), Make({"Cusk", "Tam", 31}, 0)});
+  ClubTable clubs = Clubs();
+  clubs[1].Set(team::RosterRecordNumbers, 1, 1);
+  ReleasePlayersOffRosters(t, clubs);
+  EXPECT_EQ(t.players[1].Get(player::TeamNumber), 1);
+  EXPECT_EQ(t.players[2].Get(player::TeamNumber), 99);
+  EXPECT_EQ(t.players[3].Get(player::TeamNumber), 0);  // outside the pools stays so
+}
+
+// Old leagues only, and a released player without a namesake on a club keeps his park.
+TEST(FreeAgentParks, TakeTheParkOfTheBusiestNamesake) {
+  auto table = [] {
+    PlayerRecord released = Make(kAstley, 99);
+    released.Set(player::HomePark, 7);
+    PlayerRecord busy = Make({"ASTLEY", "CORM", 28}, 3);  // case does not matter
+    SetLine(busy, 500, 0, 0);
+    busy.Set(player::HomePark, 31);
+    PlayerRecord lesser = Make(kAstley, 4);
+    SetLine(lesser, 300, 0, 0);
+    lesser.Set(player::HomePark, 32);
+    PlayerRecord otherHand = Make(kAstley, 5);
+    otherHand.Set(player::Throws, "L");
+    SetLine(otherHand, 900, 0, 0);
+    otherHand.Set(player::HomePark, 33);
+    PlayerRecord alone = Make({"Dorne", "Ivo", 26}, 99);
+    alone.Set(player::HomePark, 8);
+    return TableOf({released, lesser, busy, otherHand, alone});
+  };
+  ClubTable clubs = Clubs();
+  for (int sample : {1, 11, 41, 51}) clubs[static_cast<std::size_t>(sample)].Set(team::Year, 1950);
+
+  records::LeagueRulesRecord r;
+  UpkeepTable t = table();
+  CorrectFreeAgentParks(t, clubs, r);
+  EXPECT_EQ(t.players[1].Get(player::HomePark), 31);
+  EXPECT_EQ(t.players[5].Get(player::HomePark), 8);
+  EXPECT_EQ(r.Get(rules::FreeAgentParkFixMarker), 99);
+
+  // Marked: not again.
+  t = table();
+  CorrectFreeAgentParks(t, clubs, r);
+  EXPECT_EQ(t.players[1].Get(player::HomePark), 7);
+
+  // A sample club of 2010: nothing changes, yet the league is marked.
+  clubs[11].Set(team::Year, 2010);
+  records::LeagueRulesRecord fresh;
+  t = table();
+  CorrectFreeAgentParks(t, clubs, fresh);
+  EXPECT_EQ(t.players[1].Get(player::HomePark), 7);
+  EXPECT_EQ(fresh.Get(rules::FreeAgentParkFixMarker), 99);
+}
+
+TEST(HomeParks, FourClubsOf2019OnceAndOnlyFromParkOne) {
+  PlayerRecord oakland = Make(kAstley, 1, 2019);
+  oakland.Set(player::HomePark, 1);
+  oakland.Set(player::OriginalTeam, "oak");
+  PlayerRecord elsewhere = oakland;
+  elsewhere.Set(player::OriginalTeam, "BOS");
+  PlayerRecord placed = oakland;
+  placed.Set(player::HomePark, 5);
+  UpkeepTable t = TableOf({oakland, elsewhere, placed});
+  records::LeagueRulesRecord r;
+  FixHomeParks(t, r);
+  EXPECT_EQ(t.players[1].Get(player::HomePark), 802);
+  EXPECT_EQ(t.players[2].Get(player::HomePark), 1);
+  EXPECT_EQ(t.players[3].Get(player::HomePark), 5);
+  EXPECT_EQ(r.Get(rules::HomeParkFixMarker), 99);
+}
+
+// A 2018 centre fielder with 130 games, 120 of them in CF over 1000 innings
+// with 230 putouts and 5 assists: factor 2.115, ratio 0.843 of 2.51, cap 6.
+TEST(RangeCap2018, CapsOnlyRatingsOfSevenOrLess) {
+  auto centreFielder = [](int rating) {
+    PlayerRecord p = Make(kAstley, 1, 2018);
+    p.BattingExtra(1).Set(be::Games, 130);
+    p.Fielding(8, 1).Set(fl::Games, 120);
+    p.Fielding(8, 1).Set(fl::Putouts, 230);
+    p.Fielding(8, 1).Set(fl::Assists, 5);
+    p.Set(player::InningsAtPosition, 8, 1000);
+    p.Set(player::RangeRating, 8, rating);
+    p.Set(player::RangeRating, 7, 7);
+    p.Set(player::RangeRating, 9, 5);
+    return p;
+  };
+  UpkeepTable t = TableOf({centreFielder(7), centreFielder(8)});
+  CapRangeRatings2018(t);
+  EXPECT_EQ(t.players[1].Get(player::RangeRating, 8), 6);
+  EXPECT_EQ(t.players[1].Get(player::RangeRating, 7), 6);
+  EXPECT_EQ(t.players[1].Get(player::RangeRating, 9), 5);
+  EXPECT_EQ(t.extras[1].Get(extra::RangeCapMarker), 99);
+  EXPECT_EQ(t.players[2].Get(player::RangeRating, 8), 8);
+  EXPECT_EQ(t.players[2].Get(player::RangeRating, 7), 7);
+  EXPECT_NE(t.extras[2].Get(extra::RangeCapMarker), 99);
+}
+
+TEST(DoublePlayEstimate, StopsAtATableAlreadyEstimated) {
+  std::vector<PlayerRecord> players(kDoublePlayEstimateAbove + 1, Make(kAstley, 1));
+  for (auto& p : players) {
+    p.RealBattingTotals().Set(bl::AtBats, 400);
+    p.RealBattingTotals().Set(bl::Hits, 100);
+    p.Set(player::BaseRunningRating, 5);
+  }
+  UpkeepTable t = TableOf(players);
+  EstimateDoublePlays(t);
+  // 300 outs x 8 / 8 x 0.03 = 9.
+  EXPECT_EQ(t.players[kDoublePlayEstimateAbove].BattingExtra(1).Get(be::GroundedIntoDoublePlays), 9);
+
+  players[0].BattingExtra(1).Set(be::GroundedIntoDoublePlays, 4);
+  t = TableOf(players);
+  EstimateDoublePlays(t);
+  EXPECT_EQ(t.players[2].BattingExtra(1).Get(be::GroundedIntoDoublePlays), 0);
+
+  // 5000 players: no estimate.
+  players.pop_back();
+  players[0].BattingExtra(1).Set(be::GroundedIntoDoublePlays, 0);
+  t = TableOf(players);
+  EstimateDoublePlays(t);
+  EXPECT_EQ(t.players[1].BattingExtra(1).Get(be::GroundedIntoDoublePlays), 0);
+}
+
+class SeasonMerge : public testing::FreshStateTest {};
+
+// A 2004 free agent with two club entries of 80 and 70 games at second base
+// (ratings 4 and 5): 150 games there and Int((320 + 350) / 150 + 0.5) = 4.
+TEST_F(SeasonMerge, SumsGamesAndAveragesRatings) {
+  PlayerRecord agent = Make(kAstley, 99, 2004);
+  auto clubEntry = [](int club, int games, int rating) {
+    PlayerRecord p = Make(kAstley, club, 2004);
+    p.BattingExtra(1).Set(be::Games, games);
+    p.Fielding(4, 1).Set(fl::Games, games);
+    p.Fielding(4, 1).Set(fl::Putouts, 2 * games);
+    p.Set(player::RangeRating, 4, rating);
+    p.Set(player::DoublePlayPivot, rating);
+    return p;
+  };
+  UpkeepTable t = TableOf({agent, clubEntry(1, 80, 4), clubEntry(2, 70, 5)});
+  MergeFreeAgentSeasons(t);
+  const PlayerRecord& merged = t.players[1];
+  EXPECT_EQ(merged.Fielding(4, 1).Get(fl::Games), 150);
+  EXPECT_EQ(merged.Fielding(4, 1).Get(fl::Putouts), 300);
+  EXPECT_EQ(merged.Get(player::RangeRating, 4), 4);
+  EXPECT_EQ(merged.Get(player::DoublePlayPivot), 4);
+  EXPECT_EQ(t.extras[1].Get(extra::SplitMergeMark), 199);
+
+  // One club entry: unchanged and unmarked, so looked at again next time.
+  t = TableOf({agent, clubEntry(1, 80, 4)});
+  MergeFreeAgentSeasons(t);
+  EXPECT_EQ(t.players[1].Fielding(4, 1).Get(fl::Games), 0);
+  EXPECT_NE(t.extras[1].Get(extra::SplitMergeMark), 199);
+
+  // Games together past 200 leave the second line out.
+  t = TableOf({agent, clubEntry(1, 150, 4), clubEntry(2, 60, 8)});
+  MergeFreeAgentSeasons(t);
+  EXPECT_EQ(t.players[1].Fielding(4, 1).Get(fl::Games), 150);
+  EXPECT_EQ(t.players[1].Get(player::RangeRating, 4), 4);
+
+  // A free agent of 2005 is never merged.
+  t = TableOf({Make(kAstley, 99, 2005), clubEntry(1, 80, 4), clubEntry(2, 70, 5)});
+  MergeFreeAgentSeasons(t);
+  EXPECT_EQ(t.players[1].Fielding(4, 1).Get(fl::Games), 0);
+}
+
+TEST(UserCreatedLeague, ImportedPlayersAndSharedCities) {
+  ClubTable clubs = Clubs();
+  for (int n : {1, 2, 3, 41, 42, 43}) clubs[static_cast<std::size_t>(n)].Set(team::Active, 1);
+  const char* cities[] = {"Harrowgate", "Pell River", "Oskana"};
+  for (int k = 0; k < 3; ++k) clubs[static_cast<std::size_t>(1 + k)].Set(team::City, cities[k]);
+
+  records::LeagueRulesRecord r;
+  r.Set(rules::UserCreatedLeague, 1);
+  r.Set(rules::UserLeagueLevelDrawn, 99);
+  r.Set(rules::UserLeagueOffenseLevel, 4);
+  ApplyUserCreatedLeagueRule(29, clubs, r);
+  EXPECT_EQ(r.Get(rules::UserCreatedLeague), 0);
+  EXPECT_EQ(r.Get(rules::UserLeagueLevelDrawn), 0);
+  EXPECT_EQ(r.Get(rules::UserLeagueOffenseLevel), 0);
+
+  formulas::SeedRandom(5);
+  ApplyUserCreatedLeagueRule(30, clubs, r);
+  EXPECT_EQ(r.Get(rules::UserCreatedLeague), 1);
+  EXPECT_EQ(r.Get(rules::UserLeagueLevelDrawn), 99);
+  const int level = r.Get(rules::UserLeagueOffenseLevel);
+  EXPECT_GE(level, 1);
+  EXPECT_LE(level, 5);
+  // Drawn once: a later opening keeps it.
+  ApplyUserCreatedLeagueRule(40, clubs, r);
+  EXPECT_EQ(r.Get(rules::UserLeagueOffenseLevel), level);
+
+  // Three pairs of clubs across the leagues sharing a city prefix: no level.
+  for (int k = 0; k < 3; ++k) clubs[static_cast<std::size_t>(41 + k)].Set(team::City, cities[k]);
+  ApplyUserCreatedLeagueRule(40, clubs, r);
+  EXPECT_EQ(r.Get(rules::UserLeagueOffenseLevel), 0);
+}
+
+// The whole upkeep on a league's files: what it changes is written once, and
+// a second opening finds nothing left to do.
+class LeagueUpkeep : public ::testing::Test {
+ protected:
+  testing::FixtureLeague fixture;
+};
+
+TEST_F(LeagueUpkeep, TwiceChangesNothing) {
+  fixture.Player(5).Set(player::Year, 2020);  // never refreshed
+  fixture.Player(3).Set(player::BuntSacRating, 100);
+  fixture.Write();
+  league::LoadLeagueTeams();
+  league::LoadLeagueRules();
+  const UpkeepOutcome first = RunLeagueUpkeep();
+  ASSERT_TRUE(first.ran);
+  EXPECT_TRUE(first.problem.empty());
+  EXPECT_GT(first.extrasWritten, 0);
+  const auto extra3 = testing::FixtureLeague::ReadRecord<records::PlayerExtraRecord>(extra::kFileName, 3);
+  const auto extra5 = testing::FixtureLeague::ReadRecord<records::PlayerExtraRecord>(extra::kFileName, 5);
+  EXPECT_EQ(extra3.Get(extra::BuntRefreshMark), 111);
+  EXPECT_NE(extra5.Get(extra::BuntRefreshMark), 111);
+
+  const std::string players = testing::FixtureLeague::Contents(player::kFileName);
+  const std::string extras = testing::FixtureLeague::Contents(extra::kFileName);
+  const std::string rulesFile = testing::FixtureLeague::Contents("BBRULES");
+  const UpkeepOutcome second = RunLeagueUpkeep();
+  EXPECT_EQ(second.playersWritten, 0);
+  EXPECT_EQ(second.extrasWritten, 0);
+  EXPECT_FALSE(second.rulesWritten);
+  EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
+  EXPECT_EQ(testing::FixtureLeague::Contents(extra::kFileName), extras);
+  EXPECT_EQ(testing::FixtureLeague::Contents("BBRULES"), rulesFile);
+}
+
+TEST_F(LeagueUpkeep, AFailedWriteLeavesEveryFileAsItWas) {
+  fixture.Write();
+  league::LoadLeagueTeams();
+  league::LoadLeagueRules();
+  const std::string players = testing::FixtureLeague::Contents(player::kFileName);
+  const std::string extras = testing::FixtureLeague::Contents(extra::kFileName);
+  platform::FailDiskWrite(1, true);
+  const UpkeepOutcome outcome = RunLeagueUpkeep();
+  platform::FailDiskWrite(0);
+  EXPECT_FALSE(outcome.problem.empty());
+  EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
+  EXPECT_EQ(testing::FixtureLeague::Contents(extra::kFileName), extras);
+}
+
+}  // namespace
+}  // namespace halvar::opening

@@ -1,0 +1,134 @@
+// The opening page on the bundled 2019 season after a seeded week: each view
+// of the games grid painted and saved as a picture, and a box clicked on it
+// opening the report window.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "opening/league_upkeep.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/headless_run.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/main/opening_page_view.h"
+#include "ui/report/report_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpeningPageTest : public ::testing::Test, private testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    std::string folder;
+    for (const auto& entry : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath())))
+      if (entry.path().filename().string().starts_with("BB2019")) folder = entry.path().filename().string();
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(league::SwitchLeague(league::SeasonsFolderPath() + folder));
+    opening::RunLeagueUpkeep();
+    season::Autoplay().Seeded = true;
+    season::Autoplay().Seed = 2019;
+    const auto report = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 7});
+    ASSERT_FALSE(report.failed);
+    ASSERT_GT(report.gamesPlayed, 0);
+    league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+    league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+    ASSERT_TRUE(league::SaveGameSetup());
+    window = std::make_unique<MainWindow>();
+    platform::SetDialogs(&dialogs);
+    window->resize(1500, 950);
+    window->RepaintOpeningPage();
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override { window.reset(); }
+
+  int Links(opening::LabelLink link) const {
+    int n = 0;
+    for (const auto& l : window->OpeningPage()->Layout().labels) n += l.link == link;
+    return n;
+  }
+
+  testing::TempDrive drive;
+  testing::TestDialogs dialogs;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(OpeningPageTest, EachGamesViewIsPaintedAndSaved) {
+  struct View {
+    int index;
+    const char* picture;
+    opening::LabelLink rows;
+  };
+  for (const View& v : {View{0, "opening-recent.png", opening::LabelLink::Box},
+                        View{1, "opening-headlines.png", opening::LabelLink::Box},
+                        View{2, "opening-upcoming.png", opening::LabelLink::ScheduledGame}}) {
+    window->GamesViewList()->setCurrentIndex(v.index);
+    QApplication::processEvents();
+    EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice17104), v.index);
+    EXPECT_GT(Links(v.rows), 0) << v.picture;
+    EXPECT_GT(Links(opening::LabelLink::Club), 0);
+    const QString shot = QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + v.picture);
+    EXPECT_TRUE(window->grab().save(shot, "PNG"));
+  }
+  // One frame a division in use, a week played: no real-life notice.
+  std::set<int> divisions;
+  const auto& teams = league::League().teams;
+  for (int t = 1; t <= 80; ++t)
+    if (teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+      divisions.insert(teams.TeamDivision[static_cast<std::size_t>(t)]);
+  EXPECT_EQ(window->OpeningPage()->Layout().frames.size(), divisions.size());
+  EXPECT_FALSE(window->OpeningPage()->Layout().realLifeNotice);
+}
+
+TEST_F(OpeningPageTest, ABoxClickOpensTheReportWindow) {
+  window->GamesViewList()->setCurrentIndex(0);
+  QApplication::processEvents();
+  const QPoint at = window->OpeningPage()->CentreOf("", opening::LabelLink::Box);
+  ASSERT_GE(at.x(), 0);
+  bool shown = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer.stop();
+      shown = modal == window->Reports();
+      modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-box-report.png"), "PNG");
+      modal->close();
+    }
+  });
+  timer.start();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), window->OpeningPage()->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window->OpeningPage(), &press);
+  timer.stop();
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace halvar::ui
