@@ -158,22 +158,18 @@ UndoOutcome DeleteLastPlay() {
   const KeptAside kept = KeepAside();
   auto& state = InGame();
 
-  // Step 1. What the play appended to the league's files goes first, so the
-  // reload reads the ticker as it stood.
+  // Step 1. The game from the undo copy, the film and log kept in memory. A
+  // copy that cannot be resumed changes nothing.
+  const season::ResumeOutcome resumed = season::ResumeGame(std::string(season::kUndoFileName), true);
+  auto& g = G();
+  if (!resumed.ok) return {false, resumed.message};
+
+  // Step 2. What the play appended to the league's files goes too.
   const AppendedFileMarks marks = state.marksAtUndoPoint;
   if (marks.taken) {
     CutBack(records::highlight::kFileName, marks.highlights);
     CutBack(kInjuryHistoryFile, marks.injuryHistory);
     CutBack(records::ticker::kFileName, marks.ticker);
-  }
-
-  // Step 2. The game from the undo copy, the film and log kept in memory.
-  auto& g = G();
-  g.RestoringLastPlay = 1;
-  const season::ResumeOutcome resumed = season::ResumeGame(std::string(season::kUndoFileName), true);
-  g.RestoringLastPlay = 0;
-  if (!resumed.ok) return {false, resumed.message};
-  if (marks.taken) {
     g.TickerCount = std::min(g.TickerCount, marks.tickerCount);
     if (g.TickerRecords.size() > Z(g.TickerCount)) g.TickerRecords.resize(Z(g.TickerCount));
   }
