@@ -14,6 +14,7 @@
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
@@ -22,6 +23,8 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "rosters/roster_form_moves.h"
+#include "rosters/roster_form_state.h"
 #include "support/test_dialogs.h"
 #include "platform/state_reset.h"
 
@@ -192,5 +195,28 @@ void BM_LoadAndSaveTeam(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadAndSaveTeam)->Unit(benchmark::kMillisecond);
+
+// A roster move's commit, as the roster form makes it: a player created and
+// deleted again, each one commit of the club through the league's journal.
+void BM_RosterMoveCommit(benchmark::State& state) {
+  BenchLeague bench;
+  if (!league::LoadTeam()) {
+    state.SkipWithError("the bench club could not be loaded");
+    return;
+  }
+  // The waits for the disk are left out: they measure the machine, not the commit.
+  platform::SetDiskSync(false);
+  for (auto _ : state) {
+    BenchLeague::Select();
+    const int place = rosters::CreatePlayer(rosters::kBattersTab);
+    rosters::RosterForm().HighlightedPlayer = place;
+    if (place == 0 || !rosters::DeletePlayer()) {
+      state.SkipWithError("the move was not committed");
+      return;
+    }
+  }
+  state.counters["commits"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_RosterMoveCommit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

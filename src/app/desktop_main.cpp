@@ -8,6 +8,8 @@
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
+#include "league/files/folders.h"
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
@@ -15,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/main/main_window.h"
@@ -64,6 +68,8 @@ bool SetUpPictureGame() {
 
 // The exit code of a run refused because another run writes the league, as halvar-sim's.
 constexpr int kLeagueInUse = 5;
+// The exit code of a picture run that found a league file damaged, as halvar-sim's.
+constexpr int kFilesLeftDamaged = 3;
 
 int RefuseRun() {
   const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
@@ -156,6 +162,10 @@ int main(int argc, char** argv) {
   // take no lock, so they are never kept waiting by it.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
   if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
+  // The start-up's upkeep waits until no file is found damaged, as a headless
+  // writer's does; the first start, which sets the data root up, writes as it goes.
+  if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
+    halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program");
   if (!halvar::league::RunRefusal().empty()) return RefuseRun();
@@ -171,6 +181,25 @@ int main(int argc, char** argv) {
     if (!halvar::league::RunRefusal().empty()) return RefuseRun();
     std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(league).c_str());
     return kLeagueRefused;
+  }
+  // A file emptied or cut on a record boundary is whole to its loader: the
+  // others tell, as at the headless writers' start-up. The message box (on
+  // stderr for a picture run) names it.
+  halvar::league::CheckLeagueFileLengths();
+  const auto& damaged = halvar::league::League().files.DamagedFiles;
+  const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
+  if (!screenshot.empty() && !damaged.empty()) {
+    for (const auto& file : damaged)
+      std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
+                   halvar::platform::Cp1252ToUtf8(file).c_str());
+    return kFilesLeftDamaged;
+  }
+  if (written.outcome != halvar::platform::CommitOutcome::Committed) {
+    const std::string text = "The file " + written.failedPath + " could not be written" +
+                             (written.reason.empty() ? "" : ": " + written.reason) + ".";
+    std::fprintf(stderr, "halvar: %s\n", text.c_str());
+    halvar::platform::ShowMessage(text, "Halvar");
+    return 1;
   }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();

@@ -16,6 +16,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "league/loader/daily_status.h"
 #include "platform/encoding.h"
 #include "season/box/box_save.h"
@@ -101,6 +102,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: play-game: %s\n", NoClubMessage(teams[static_cast<std::size_t>(k)]).c_str());
       return 2;
     }
+  if (!league::StartWriting()) return 1;
   // A game off the schedule is an exhibition: its end saves neither club, so
   // the players' season lines never take a game the league has no score of.
   league::League().teams.GameType = "E";

@@ -11,6 +11,7 @@
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "season/saves/resume_game.h"
@@ -109,6 +110,7 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
                          "  NAME: a saved game as saved-games lists it\n");
     return 2;
   }
+  if (!league::StartWriting()) return 1;
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());

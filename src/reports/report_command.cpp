@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "league/files/run_access.h"
 #include "platform/files.h"
 #include "reports/dispatcher.h"
 #include "reports/html_page.h"
@@ -62,12 +63,13 @@ int ReportCommand(const std::vector<std::string>& args) {
       return Usage();
     }
   }
-  if (name == kWebSiteReportName && !html && to.empty()) return BuildSite();
+  if (name == kWebSiteReportName && !html && to.empty()) return league::StartWriting() ? BuildSite() : 1;
   const LeagueReport* report = FindLeagueReport(name);
   if (!report) {
     if (!name.empty()) std::fprintf(stderr, "halvar-sim: there is no report named '%s'\n", name.c_str());
     return Usage();
   }
+  if (!league::StartWriting()) return 1;
 
   ShownNote note;
   SetReportPresenter(&note);

@@ -28,10 +28,9 @@ class CommandLine : public ::testing::Test {
     root_ = base_ / "drives";
     fs::create_directories(root_ / "C");
     ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+    // The next writer's start-up has the schedule's status as loaded to keep:
+    // a refused one below must not write it.
     ASSERT_EQ(Sim(root_, {"autoplay", "--days", "2"}).exit, 0);
-    // A writer's start-up keeps the schedule's status as loaded once after a
-    // run; done here, a refused writer below finds nothing left to keep.
-    ASSERT_EQ(Sim(root_, {"report", "--list"}).exit, 0);
   }
   static void TearDownTestSuite() {
     std::error_code ec;
@@ -73,6 +72,11 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"versus", "NYA", "LAN"}, 2, "no club 'LAN'"},
       {{"versus", "NYA"}, 2, "two clubs or more"},
       {{"play-game", "NYA", "0"}, 2, "no club '0'"},
+      {{"autoplay", "--days", "0"}, 2, "autoplay: --days needs a number of days (it takes one of --days N, "},
+      {{"autoplay", "--through", "4/31x"}, 2, "--through needs a date as M/D"},
+      {{"autoplay", "--through"}, 2, "--through needs a date as M/D"},
+      {{"autoplay", "--month", "--season"}, 2, "give one of --days, --through, --month and --season"},
+      {{"autoplay", "--weeks", "2"}, 2, "unknown word '--weeks'"},
       {{"chances", "NY", "Ruth", "1", "Ruffing"}, 2, "no club 'NY'"},
       {{"chances", "NYA", "Ruth", "1", "Ruffing", "--outs", "two"}, 2, "--outs takes a whole number, not 'two'"},
       {{"standings", "AL"}, 2, "standings takes no arguments"},
@@ -131,6 +135,24 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
   std::size_t headers = 0;
   for (std::size_t at = 0; (at = table.out.find(" BOS   CHA ", at)) != std::string::npos; ++at) ++headers;
   EXPECT_EQ(headers, 1u) << table.out;
+}
+
+// Each writer refused for its arguments, the first after a day played (whose
+// start-up would keep the schedule's status as loaded), writes nothing at all.
+TEST_F(CommandLine, ARefusedWriterWritesNothing) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"report", "no-such-report"}, {"resume-game"}, {"play-game", "NYA"}, {"autoplay", "--days", "x"}};
+  for (const auto& words : refused) {
+    SCOPED_TRACE(Described(words));
+    ASSERT_EQ(Sim(root_, {"autoplay", "--days", "1"}).exit, 0);
+    const Tree before = WithoutLocks(Snapshot(root_));
+    const Outcome run = Sim(root_, words);
+    EXPECT_EQ(run.exit, 2) << run.err;
+    const Tree after = WithoutLocks(Snapshot(root_));
+    for (const auto& [file, bytes] : after)
+      EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed";
+    EXPECT_EQ(after.size(), before.size());
+  }
 }
 
 }  // namespace

@@ -28,13 +28,17 @@
 #include "mutation/sim_runs.h"
 #include "records/era_record.h"
 #include "records/game_setup_record.h"
+#include "records/highlight_record.h"
+#include "records/leaders_record.h"
 #include "records/league_rules_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "records/news_item_record.h"
 #include "records/park_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/top_performances_record.h"
 
 namespace halvar::testing {
 namespace {
@@ -189,6 +193,9 @@ std::size_t ImageLength(const Target& target) {
       {"PARKS", records::ParkRecord::kSize},
       {"Parks-User", records::ParkRecord::kSize},
       {"BaseballSetup.dat", records::GameSetupRecord::kSize},
+      {"BBnews", records::news_item::kSize},
+      {"BbLeaders", records::leaders::kSize},
+      {"BbTop", records::top_performances::kSize},
   };
   auto it = images.find(name);
   return it == images.end() ? target.recordLength : it->second;
@@ -300,10 +307,12 @@ std::vector<Target> Targets() {
       {league + "BBWL", 40, {{"garbage after the last standings", [](std::string& b) { b += "zzz"; }, true}},
        {"standings"}},
       {league + "BOX1.BOX", 1000, {{"garbage", Whole(std::string(700, '\x41'))}}, {"box 1"}, false, false},
-      {league + "BBnews", 100, {}, start, false, false},
-      {league + "BbLeaders", 100, {}, start, false, false},
-      {league + "BbTop", 100, {}, start, false, false},
-      {league + "Highlights", 100, {}, start, false, false},
+      // The news and the highlights take whole items one at a time and no
+      // other file counts them: empty, they are a league without any yet.
+      {league + "BBnews", records::news_item::kRecordLength, {}, start, true},
+      {league + "BbLeaders", records::leaders::kRecordLength, {}, start},
+      {league + "BbTop", records::top_performances::kRecordLength, {}, start},
+      {league + "Highlights", records::HighlightRecord::kRecordLength, {}, start, true},
       // A league without its address book is shown under its season's year.
       {league + "BBADDRESSBOOK", 100, {}, start, true, false},
       {league + "BBPLAYER2", 5000, {}, {kChances}, false, false},
@@ -543,7 +552,8 @@ std::string ExpectWriterPromises(const Target& target, const Mutation& mutation,
   const bool told = run.err.find(name) != std::string::npos;
   const bool leftDamaged = run.err.find("is damaged and has been left as it is") != std::string::npos;
   EXPECT_EQ(run.exit == kLeftDamaged, leftDamaged);
-  if (mutation.cut && target.lengthChecked && CutsData(target, damaged.size())) {
+  if (mutation.cut && target.lengthChecked && CutsData(target, damaged.size()) &&
+      !(damaged.empty() && target.emptyIsNew)) {
     EXPECT_TRUE(told) << "a file cut short went by without a word";
   }
   if (leftDamaged) {
@@ -683,6 +693,50 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
       EXPECT_NE(run.err.find("Teamdata is damaged and has been left as it is"), std::string::npos) << run.err;
       EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
     }
+  }
+}
+
+// What a posting writes beside the scores, cut: the leaders and the top
+// performances are whole after every posting, the news and the highlights
+// end on an item. Each cut one is named and left as it is.
+TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
+  struct Case {
+    const char* file;
+    std::size_t length;  // bytes kept; the whole file when past its end
+    const char* message;  // "" when the file is whole to the check
+  };
+  const Case cases[] = {
+      {"BbLeaders", 5000, "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
+      {"BbLeaders", 0, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
+      {"BbTop", 28830, "The top performances file "},
+      {"BbTop", 0, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      {"BBnews", 170, "The news file "},
+      {"BBnews", 150, "BBnews is damaged: it ends inside item 2 (150 bytes)."},
+      {"Highlights", 1800, "Highlights is damaged: it ends inside item 2 (1800 bytes)."},
+      // Items are added whole: a file without any is a league with no news.
+      {"BBnews", 0, ""},
+      {"Highlights", 0, ""},
+      {"BBnews", 71, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.length));
+    Restore(root_, opened_);
+    const std::string path = std::string(kLeagueDir) + c.file;
+    ASSERT_TRUE(opened_.count(path));
+    std::string bytes = opened_.at(path);
+    ASSERT_LT(c.length, bytes.size());
+    bytes.resize(c.length);
+    Spill(root_ / path, bytes);
+    const Tree before = WithoutLocks(Snapshot(root_));
+    const Outcome run = Sim(root_, Words("summary"));
+    if (*c.message) {
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(std::string(c.file) + " is damaged and has been left as it is"), std::string::npos);
+    } else {
+      EXPECT_EQ(run.exit, 0) << run.err;
+    }
+    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
   }
 }
 

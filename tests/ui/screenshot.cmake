@@ -22,6 +22,25 @@ if(DEFINED LOCKED)
   file(REMOVE_RECURSE ${ROOT})
   return()
 endif()
+if(DEFINED CUT)
+  # The schedule cut on a record boundary to CUT bytes is whole to its loader:
+  # the start-up's length check names it, the picture run ends with exit 3,
+  # and the file is left as it was cut.
+  set(league_dir ${ROOT}/C/vantrel-data/baseball/Seasons/BB1927AmericanLeague)
+  execute_process(COMMAND truncate -s ${CUT} ${league_dir}/SKED.SKD RESULT_VARIABLE cut)
+  file(COPY_FILE ${league_dir}/SKED.SKD ${ROOT}/SKED.cut)
+  execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT}
+                          --league "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague"
+                  RESULT_VARIABLE shot ERROR_VARIABLE said TIMEOUT 120)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${league_dir}/SKED.SKD ${ROOT}/SKED.cut RESULT_VARIABLE changed)
+  if(NOT cut EQUAL 0 OR NOT shot EQUAL 3 OR EXISTS ${OUT} OR NOT changed EQUAL 0
+     OR NOT said MATCHES "The schedule file .*SKED.SKD is damaged: it holds 100 games"
+     OR NOT said MATCHES "SKED.SKD is damaged and has been left as it is")
+    message(FATAL_ERROR "a cut schedule was not named (${shot}, changed ${changed}): ${said}")
+  endif()
+  file(REMOVE_RECURSE ${ROOT})
+  return()
+endif()
 execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT} ${window_args} RESULT_VARIABLE shot TIMEOUT 120)
 if(NOT shot EQUAL 0 OR NOT EXISTS ${OUT})
   message(FATAL_ERROR "halvar --screenshot failed (${shot})")

@@ -26,6 +26,22 @@ enum class CallState : std::uint8_t { Off, On };
 // a manager has chosen.
 enum class PitchingMode : std::uint8_t { None, Normal, Aggressive, Around, Pickoff, Pitchout };
 
+// A throw of the play: clean, or wild and ruled an error.
+enum class ThrowRuling : std::uint8_t { Clean, Error };
+
+// The call on the runner of a close play, or what took its place: no throw
+// was made, the runner stayed where he was, the throw went wild. Undecided
+// until the play rules.
+enum class Ruling : std::uint8_t { Undecided, Out, Safe, NoThrow, StaysPut, WildThrow };
+
+// The runner from third on a grounder: sent home, held, or not yet decided
+// (nor decided by an answer that is neither).
+enum class SendHome : std::uint8_t { Undecided, Sent, Held };
+
+// How far an extra-base hit went: a deep one scores the runner from first
+// more often and keeps its run earned.
+enum class HitDepth : std::uint8_t { Shallow, Deep };
+
 // A text or a table of texts back to empty, keeping the room the texts hold.
 inline void ClearKeepingRoom(std::string& text) { text.clear(); }
 template <class T, std::size_t N>

@@ -122,7 +122,7 @@ struct SharedPlayValues {
   std::int32_t RunnerDecisionLine = 0;  // the line of the base-running decision's runner message
   std::int32_t RunnerDecisionPending = 0;  // a continuation was left for the decision
   std::string RunnerName;              // set by the base-running decisions: the runner of the close play
-  std::string RunnerSafe = "N";        // "Y": the runner of the close play is safe (a review may turn it)
+  Ruling RunnerSafe = Ruling::Out;     // the ruling on the runner of the close play (a review may turn it)
   // Strikeout with the batter reaching, wild pitch: the verdict of the play's
   // close call, "Y" safe, "N" out; empty when there was none.
   std::string RunnerSafeCall;
@@ -140,8 +140,8 @@ struct SharedPlayValues {
   // gives only a called third strike the umpire's out call).
   std::int32_t SwingingStrike = 0;
   std::int32_t ThrowBackInTold = 0;     // the outfielder's throw back in was told
-  // Steals and pickoffs: "Y" when the catcher's steal throw is a throwing error.
-  std::string ThrowingError = "N";
+  // Steals and pickoffs: whether the catcher's steal throw is a throwing error.
+  ThrowRuling ThrowingError = ThrowRuling::Clean;
   std::int32_t ThrowMadeOnPlay = 0;     // a throw to a base was made on the play
   std::int32_t ThrowTakerPosition = 0; // set by the ground-ball and steal results: who took the throw
   std::int32_t TriplePlayMade = 0;             // a triple play was made on this play

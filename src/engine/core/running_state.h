@@ -24,7 +24,7 @@ struct RunningPlayMarks {
   std::int32_t RelayLineShown = 0;       // the ".." relay line of a single's throw is written
   std::int32_t RunnersMovedOnError = 0;  // a runner moved up on the throwing error
   std::int32_t StretchBase = 0;          // 3 or 4: the base of a double's or triple's stretch
-  std::string StretchVerdict = " ";      // that stretch's ruling, "Y" or "N"
+  Ruling StretchVerdict = Ruling::Undecided;  // that stretch's ruling, safe or out
   std::int32_t ThrewHomeOnGrounder = 0;  // read by the computer's next alignment choice
   std::int32_t WalkOffScoreNoted = 0;    // the walk-off's final score is in the description
   std::array<std::int32_t, 4> RunnerTargetBase{};  // by the base the runner held when the play began (0 the batter)
@@ -34,7 +34,7 @@ struct RunningPlayMarks {
 
 struct RunningState {
   // --- the runner from third on a grounder, set back before each resumption ---
-  std::string RunnerSentHome;  // "Y", "N", or empty while undecided
+  SendHome RunnerSentHome = SendHome::Undecided;
   std::string ThrowHome = "N"; // "Y" when the fielder throws home
 
   // --- the decision frame ---

@@ -38,7 +38,7 @@ struct ScoringState {
   std::int32_t GroundBallAdvance = 0;
   std::int32_t RunnerSentOnGrounder = 0;
   std::int32_t NoRbiRun = 0;
-  std::string DeepDouble = "N";
+  HitDepth DeepDouble = HitDepth::Shallow;
   std::string SingleThrowingError = "N";
   std::string ErrorOnPlay = "N";  // "Y" once an error is charged on the play
   // Set by the result finder when a pitcher is replaced: by player 0..100.

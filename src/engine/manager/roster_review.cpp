@@ -25,10 +25,6 @@ int Team() { return league::TeamLoader().CurrentTeamNumber; }
 int Limit() { return league::League().rules.ActiveRosterLimit; }
 int Played() { return ClubGamesPlayed(Team()); }
 bool Active(const records::PlayerRecord& rec) { return rec.Get(pr::Inactive) == 0; }
-bool MayBeInactivated(const records::PlayerRecord& rec) {
-  const int option = RuleValue(lr::Option);
-  return option == 0 || rec.Get(pr::Demotions) < option;
-}
 // "P" asks for any pitcher; the role texts name relievers and starters apart.
 bool RoleMatches(std::string_view text, std::string_view role) {
   return role == "P" ? text == "RP" || text == "SP" : text == role;
@@ -78,12 +74,22 @@ int OverInactivated(double x) {
 }
 bool InTodaysLineup(int slot, int p) { return GameInProgress() && InLineup(slot, p, 10, 9); }
 
+}  // namespace
+
+bool MayBeInactivated(const records::PlayerRecord& rec) {
+  const int option = RuleValue(lr::Option);
+  return option == 0 || rec.Get(pr::Demotions) < option;
+}
+
 void MakeInactive(int slot, int p) {
   records::PlayerRecord& rec = PlayerAt(slot, p);
   rec.Set(pr::Inactive, std::uint8_t{1});
   SetOutOfGame(slot, p, 1);
+  // Held at 255: the byte of a league with no limit never wraps to 0.
   if (Played() > 0) rec.Set(pr::Demotions, static_cast<std::uint8_t>(std::min(255, rec.Get(pr::Demotions) + 1)));
 }
+
+namespace {
 
 double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   const RosterCounts& c = C();

@@ -3,7 +3,15 @@
 // `ComputerManager().roster` and `.gm`.
 #pragma once
 
+#include "records/player_record.h"
+
 namespace halvar::engine {
+
+// The one inactivation test and count, for the review and the roster form:
+// whether the league's limit on demotions still lets the player be made
+// inactive, and the move itself (the demotion counts once the club has played).
+bool MayBeInactivated(const records::PlayerRecord& rec);
+void MakeInactive(int slot, int player);
 
 // Counts the club's roster and its available players, in all and by role,
 // and measures each field position's depth and load.

@@ -35,7 +35,7 @@ struct Play {
   bool blocked = false;
   bool missed = false;
   bool appeal = false;
-  bool safe() const { return Shared().RunnerSafe == "Y"; }
+  bool safe() const { return Shared().RunnerSafe == Ruling::Safe; }
   bool error() const { return S().ThrowError == "Y"; }
   std::string name() const { return S().RunnerName; }
 };
@@ -52,7 +52,7 @@ void UpsetAndRunner(Play& p) {
   const bool hitOrFly = codes::IsOneOf(g.ResultCode, {ResultCode::FlyOut, ResultCode::Single, ResultCode::Double});
   const int upset = R(20);
   if (low <= p.chance && p.chance <= high && hitOrFly && upset == 1) {
-    Shared().RunnerSafe = "N";
+    Shared().RunnerSafe = Ruling::Out;
     s.ThrowError = "N";
   }
   const int runner = RunnerOn(target - 1);
@@ -374,7 +374,7 @@ void NarrateCloseBasePlay() {
 void NarrateSlideAtBag() {
   const GameState& g = G();
   if (R(30) != 1) return;
-  const bool safe = Shared().RunnerSafe == "Y";
+  const bool safe = Shared().RunnerSafe == Ruling::Safe;
   const bool hit = codes::IsOneOf(g.ResultCode, {ResultCode::Single, ResultCode::Double, ResultCode::Triple});
   const int threshold = hit ? 75 : 25;
   const int clean = R(100);

@@ -108,7 +108,7 @@ void ResumeContinuation() {
   if (league::Session().InternetGame == "Y") return;
   GameState& g = TheGame();
   Finder().RunnerSent = "N";
-  Running().RunnerSentHome.clear();
+  Running().RunnerSentHome = SendHome::Undecided;
   Running().ThrowHome = "N";
   g.ActiveContinuation = g.ContinuationCode;
   const int index = IndexOf(g.ContinuationCode);

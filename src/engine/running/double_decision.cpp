@@ -30,7 +30,7 @@ void ComputeScoringChance() {
   const std::string& kind = g.DoubleHitKind;
   int c3 = kind == "FLY" ? 45 : kind == "HUSTLE" ? 15 : 20;
   if (g.Outs < 2) c3 = Times(c3, 0.8);
-  if (g.DeepDouble == "Y") c3 += 50;
+  if (g.DeepDouble == HitDepth::Deep) c3 += 50;
   if (RunAndHit()) c3 += 99;
   c[3] = c3;
   if (BattingTeamYear() < 1930 + R(40))

@@ -65,14 +65,14 @@ void ResolveDoubleThrow() {
   SetTarget(1, 4);
   ShowLine();
 
-  const std::string ruled = R(100) <= s.RunnerSafeChance[3] ? "Y" : "N";
+  const Ruling ruled = R(100) <= s.RunnerSafeChance[3] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = ruled;
   s.ThrowTargetBase = 4;
   s.ClosePlayChance = s.RunnerSafeChance[3];
   Shared().RelayFielder = kCatcher;
   NarrateCloseBasePlay();
   SettleRuling(ruled);
-  if (Shared().RunnerSafe == "Y") {
+  if (Shared().RunnerSafe == Ruling::Safe) {
     ScoreRunnerFrom(3);
     ReplaceLastMark(",1H");
   } else {
@@ -106,14 +106,14 @@ void ResolveDoubleCutoff() {
   SetTarget(1, 4);
   ShowLine();
 
-  const std::string ruled = R(100) <= s.RunnerSafeChance[Z(trail)] ? "Y" : "N";
+  const Ruling ruled = R(100) <= s.RunnerSafeChance[Z(trail)] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = ruled;
   s.ThrowTargetBase = 3;
   s.ClosePlayChance = s.RunnerSafeChance[Z(trail)];
   Shared().RelayFielder = kThirdBaseman;
   NarrateCloseBasePlay();
   SettleRuling(ruled);
-  const bool out = Shared().RunnerSafe == "N";
+  const bool out = Shared().RunnerSafe == Ruling::Out;
   if (out) {
     // The time play: does the run beat the third out?
     s.RunBeatsOut = "Y";
@@ -124,7 +124,7 @@ void ResolveDoubleCutoff() {
     Mark("/" + Digit(g.BallFielder) + Digit(Shared().RelayFielder));
     if (s.RunBeatsOut == "N") NewLineShown(RunnerNameOn(3) + " didn't score in time");
   }
-  if ((Shared().RunnerSafe == "Y" || (out && s.RunBeatsOut == "Y")) && Occupied(3)) {
+  if ((Shared().RunnerSafe == Ruling::Safe || (out && s.RunBeatsOut == "Y")) && Occupied(3)) {
     const std::string name = RunnerNameOn(3);
     ScoreRunnerFrom(3);
     NewLine(name + " scores from third");
@@ -132,7 +132,7 @@ void ResolveDoubleCutoff() {
     ShowLine();
     if (g.GameOver == "Y") return;
   }
-  if (Shared().RunnerSafe == "Y") {
+  if (Shared().RunnerSafe == Ruling::Safe) {
     AdvanceRunner(trail);
   } else if (out) {
     g.PlayDescription += ", " + s.RunnerName + " out at third";

@@ -35,7 +35,7 @@ constexpr int kCloseSound = 3;
 constexpr int kLastGameNote = 99;
 
 int Chance(int base) { return G().StealSuccessChance[Z(base)]; }
-std::string& Safe() { return SharedPlay().RunnerSafe; }
+Ruling& Safe() { return SharedPlay().RunnerSafe; }
 bool ShowsStealChance() { return league::League().rules.LeagueRules.Get(records::league_rules::ShowSteal) == 1; }
 std::string SafeChanceText(int chance) {
   return ShowsStealChance() ? " Safe chance" + platform::Str(chance) + "%." : std::string();
@@ -118,7 +118,7 @@ void NarratePlayAtSecond() {
   }
   const int a3 = R(3), a10 = R(10);
   if ((close && a3 == 1) || (!uncontested && a10 == 1)) WriteDecisionLine("he is..");
-  WriteDecisionLine(Safe() == "Y" ? "safe!" : "out!");
+  WriteDecisionLine(Safe() == Ruling::Safe ? "safe!" : "out!");
 }
 
 void NarratePlayAtPlate() {
@@ -131,7 +131,7 @@ void NarratePlayAtPlate() {
     PhraseApplyTag();
     ShowDecisionLine(g.PlayLineCount);
   }
-  const bool safe = Safe() == "Y";
+  const bool safe = Safe() == Ruling::Safe;
   WriteDecisionLine(safe ? "safe!" : "out!");
   if (g.GameNoteCount < 0 || g.GameNoteCount >= kLastGameNote) return;  // the notes stop at their hundredth
   const auto n = Z(++g.GameNoteCount);
@@ -143,16 +143,16 @@ void NarratePlayAtPlate() {
 
 // The play at second: the verdict drawn, told and booked, the runner moved.
 void PlayAtSecond() {
-  Safe() = R(100) <= Chance(1) ? "Y" : "N";
+  Safe() = R(100) <= Chance(1) ? Ruling::Safe : Ruling::Out;
   NarratePlayAtSecond();
   CreditStealOfSecond();
   G().BaseNumber = 1;
-  if (Safe() == "Y") AdvanceRunner(1);
+  if (Safe() == Ruling::Safe) AdvanceRunner(1);
   else ClearBase();
 }
 
 void RunnerFromFirstTakesSecond() {
-  Safe() = "Y";
+  Safe() = Ruling::Safe;
   CreditStealOfSecond();
   AdvanceRunner(1);
 }
@@ -178,7 +178,7 @@ void RunnerOnThirdBreaks(const std::string& runner) {
     cuts = Finder().RunnerSent == "Y";
   }
   if (cuts) {
-    Safe() = R(100) <= cut ? "Y" : "N";
+    Safe() = R(100) <= cut ? Ruling::Safe : Ruling::Out;
     NarratePlayAtPlate();
     CreditStealOfHome();
     if (g.Outs >= 3) return;
@@ -187,7 +187,7 @@ void RunnerOnThirdBreaks(const std::string& runner) {
   }
   PlayAtSecond();
   if (g.Outs >= 3) return;
-  Safe() = "Y";
+  Safe() = Ruling::Safe;
   CreditStealOfHome();
   WriteDecisionLine(runner + " scores!");
 }

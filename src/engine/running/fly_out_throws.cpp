@@ -171,23 +171,23 @@ void ResolveFlyOutThrow() {
   ShowLine();
 
   s.ThrowError = "N";
-  Shared().RunnerSafe = R(100) <= s.RunnerSafeChance[Z(lead)] ? "Y" : "N";
+  Shared().RunnerSafe = R(100) <= s.RunnerSafeChance[Z(lead)] ? Ruling::Safe : Ruling::Out;
   if (!(lead == 3 && s.TrailRunnerBase == 0)) {
     RollFieldingError();
-    if (s.ThrowError == "Y") Shared().RunnerSafe = "Y";
+    if (s.ThrowError == "Y") Shared().RunnerSafe = Ruling::Safe;
   }
   s.Play.AppealPlay = 0;
   if (s.ThrowError == "N" && lead == 3) {
-    const bool safe = Shared().RunnerSafe == "Y";
+    const bool safe = Shared().RunnerSafe == Ruling::Safe;
     if (R(safe ? kAppealOnSafe : kAppealOnOut) == 1) s.Play.AppealPlay = 1;
   }
   s.ClosePlayChance = s.RunnerSafeChance[Z(lead)];
   s.ThrowTargetBase = lead + 1;
   Shared().RelayFielder = TakerFor(lead);
-  const std::string ruled = Shared().RunnerSafe;
+  const Ruling ruled = Shared().RunnerSafe;
   NarrateCloseBasePlay();
   SettleRuling(ruled);
-  if (Shared().RunnerSafe == "Y") LeadRunnerSafe(lead);
+  if (Shared().RunnerSafe == Ruling::Safe) LeadRunnerSafe(lead);
   else LeadRunnerOut(lead);
 }
 
@@ -215,7 +215,7 @@ void ResolveFlyOutCutoff() {
 
   const std::string throwTo = trail == 1 ? "he throws to second" : "he throws to third";
   s.RunnerName = RunnerNameOn(trail);
-  const std::string ruled = R(100) <= s.RunnerSafeChance[Z(trail)] ? "Y" : "N";
+  const Ruling ruled = R(100) <= s.RunnerSafeChance[Z(trail)] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = ruled;
   NewLine(throwTo);
   SetTarget(trail, trail + 1);
@@ -227,7 +227,7 @@ void ResolveFlyOutCutoff() {
   Shared().RelayFielder = trail == 1 ? (cutoff == 4 ? 6 : 4) : kThirdBaseman;
   NarrateCloseBasePlay();
   SettleRuling(ruled);
-  if (Shared().RunnerSafe == "Y") {
+  if (Shared().RunnerSafe == Ruling::Safe) {
     AdvanceRunner(trail);
     CreditFlySacrifice(leadScored);
   } else {

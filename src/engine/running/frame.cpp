@@ -215,9 +215,9 @@ void Describe(std::string_view words) {
   StoreDescription();
 }
 
-void SettleRuling(const std::string& ruled) {
-  std::string& safe = Shared().RunnerSafe;
-  if (safe != "Y" && safe != "N") safe = ruled == "Y" ? "Y" : "N";
+void SettleRuling(Ruling ruled) {
+  Ruling& safe = Shared().RunnerSafe;
+  if (safe != Ruling::Safe && safe != Ruling::Out) safe = ruled == Ruling::Safe ? Ruling::Safe : Ruling::Out;
 }
 
 void StartDecision() {

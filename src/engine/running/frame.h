@@ -111,10 +111,10 @@ void Describe(std::string_view words);  // appended to PlayDescription and store
 
 // --- the ruling of a throw ------------------------------------------------------------------
 
-// After the close play is told: a ruling left neither "Y" nor "N" (by a review
+// After the close play is told: a ruling left neither safe nor out (by a review
 // hook, or a mark left from another play) goes back to the throw's own, so
 // the runner is always settled.
-void SettleRuling(const std::string& ruled);
+void SettleRuling(Ruling ruled);
 
 // --- the start of every decision ---------------------------------------------------------
 

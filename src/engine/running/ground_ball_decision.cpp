@@ -85,33 +85,40 @@ void ComputeHomeChance(const Grounder& b) {
   for (int base = 1; base <= 3; ++base) chance[Z(base)] = Clamp(chance[Z(base)], kLowestChance, kHighestChance);
 }
 
+// A person's answer: "Y" sends him, "N" holds him, anything else decides nothing.
+SendHome SendFromAnswer(const std::string& answer) {
+  if (answer == "Y") return SendHome::Sent;
+  if (answer == "N") return SendHome::Held;
+  return SendHome::Undecided;
+}
+
 // The computer's send rules; a later rule that fires overwrites an earlier one.
-std::string ComputerSendsHome(const Grounder& b, int c) {
+SendHome ComputerSendsHome(const Grounder& b, int c) {
   const GameState& g = G();
   const int a = (TryForExtraBase() - 3) * 5;
   const bool firstAndSecond = Occupied(1) && Occupied(2);
-  std::string send;
+  SendHome send = SendHome::Undecided;
   int r = R(10);
-  if (c > 54 + r + a && S().RunMargin >= 0) send = "Y";
+  if (c > 54 + r + a && S().RunMargin >= 0) send = SendHome::Sent;
   r = R(10);
-  if (g.Outs <= 1 && c < 50 + r) send = "N";
+  if (g.Outs <= 1 && c < 50 + r) send = SendHome::Held;
   r = R(10);
-  if (c > 58 + r + a) send = "Y";
+  if (c > 58 + r + a) send = SendHome::Sent;
   r = R(10);
-  if (Occupied(1) && c > 45 + r) send = "Y";
+  if (Occupied(1) && c > 45 + r) send = SendHome::Sent;
   r = R(10);
-  if (g.Inning >= LastInning() - 2 && S().RunMargin < -3 && c < 70 + r) send = "N";
-  if (TryForExtraBase() == 0) send = "N";
+  if (g.Inning >= LastInning() - 2 && S().RunMargin < -3 && c < 70 + r) send = SendHome::Held;
+  if (TryForExtraBase() == 0) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "IN" && c < 60 + r) send = "N";
+  if (b.alignment == "IN" && c < 60 + r) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "CORNERS" && !firstAndSecond && c < 60 + r && b.cornerFields()) send = "N";
+  if (b.alignment == "CORNERS" && !firstAndSecond && c < 60 + r && b.cornerFields()) send = SendHome::Held;
   r = R(10);
-  if (b.alignment == "IN-THIRD" && !firstAndSecond && c < 60 + r && b.fielder == 5) send = "N";
+  if (b.alignment == "IN-THIRD" && !firstAndSecond && c < 60 + r && b.fielder == 5) send = SendHome::Held;
   int roll = R(100);
-  if (b.fielder == 1 && roll <= 35) send = "N";
+  if (b.fielder == 1 && roll <= 35) send = SendHome::Held;
   roll = R(100);
-  if (b.fielder == 5 && roll <= 25) send = "N";
+  if (b.fielder == 5 && roll <= 25) send = SendHome::Held;
   return send;
 }
 
@@ -199,7 +206,7 @@ void PlayTheGrounder() {
   const int before = G().PlayLineCount;
   seam::PlayGroundBallBySituation();
   StoreDescription();
-  if (Running().RunnerSentHome == "Y") {
+  if (Running().RunnerSentHome == SendHome::Sent) {
     SetTarget(3, 4);
     SetCueIfNone(13);
   }
@@ -213,7 +220,7 @@ void DecideGroundBallRunners() {
   GameState& g = G();
   RunningState& s = S();
   StartDecision();
-  s.RunnerSentHome.clear();
+  s.RunnerSentHome = SendHome::Undecided;
   s.ThrowHome = "N";
   s.ThrowError = "N";
 
@@ -226,15 +233,15 @@ void DecideGroundBallRunners() {
   const bool automatic = b.squeeze || g.BasesOccupied == "123";
   if (automatic) {
     Finder().RunnerSent = "Y";
-    s.RunnerSentHome = "Y";
+    s.RunnerSentHome = SendHome::Sent;
   } else if (!ComputerDecides(g.OffenseDecider)) {
-    s.RunnerSentHome = platform::UCase(
-        Ask("Send " + s.RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3)));
+    s.RunnerSentHome = SendFromAnswer(
+        platform::UCase(Ask("Send " + s.RunnerName + " home?" + ChanceText(true, c), g.BattingSide, RunnerOn(3))));
   } else {
     s.RunnerSentHome = ComputerSendsHome(b, c);
   }
 
-  if (s.RunnerSentHome == "Y") {
+  if (s.RunnerSentHome == SendHome::Sent) {
     if (!automatic) NewLineShown(s.RunnerName + " " + StoredPhrase(230));
     if (!ComputerDecides(g.DefenseDecider)) {
       s.ThrowHome = Ask("Throw home?" + ChanceText(false, std::abs(100 - c)), g.FieldingSide, RunnerOn(3));
@@ -244,7 +251,7 @@ void DecideGroundBallRunners() {
     if (s.ThrowHome == "N") Shared().RunConceded = 1;
   }
 
-  if (s.RunnerSentHome == "N") {
+  if (s.RunnerSentHome == SendHome::Held) {
     PlayTheGrounder();
     return;
   }
@@ -252,7 +259,7 @@ void DecideGroundBallRunners() {
     // Sent and not thrown at, or left undecided by the computer's rules.
     Shared().RunConceded = 1;
     Shared().OutAtHome = "N";
-    s.RunnerSentHome = "Y";
+    s.RunnerSentHome = SendHome::Sent;
     g.ContinuationCode = ResultCode::None;
     s.ThrowError = "N";
     PlayTheGrounder();

@@ -36,7 +36,7 @@ void ThrowHomeLines() {
     if (g.FielderNamed == 1) NewLine(r <= 3 ? "fires home" : "throws home");
     else NewLine(r <= 2 ? g.ChasingFielderName + " fires home" : g.ChasingFielderName + " " + StoredPhrase(380));
   }
-  Shared().RunnerSafe = R(100) <= S().RunnerSafeChance[3] ? "Y" : "N";
+  Shared().RunnerSafe = R(100) <= S().RunnerSafeChance[3] ? Ruling::Safe : Ruling::Out;
   if (BasesLoaded()) {
     Shared().ForcePlayAtHome = 1;
     (g.FielderNamed == 0 ? seam::PhraseForceAtHome : seam::PhraseThrowHome)();
@@ -127,9 +127,9 @@ void HomeToFirstDoublePlay() {
   CheckGameEndOnPlay();
 }
 
-void BatterSafeAtFirst(const std::string& verdict) {
+void BatterSafeAtFirst(Ruling verdict) {
   const std::string& name = Finder().BatterName;
-  if (verdict == "Y") {
+  if (verdict == Ruling::Safe) {
     NewLine("safe");
     SetCrowdLevel();
     SetUmpireSound(kSafeCallSound);
@@ -152,7 +152,7 @@ void ResolveGroundBallThrow() {
   const std::string outAtHome = (BasesLoaded() ? ", forcing " : ", ") + RunnerNameOn(3) +
                                 (BasesLoaded() ? " at home" : " out at home");
   ThrowHomeLines();
-  const bool over = Shared().RunnerSafe == "N" ? OutAtHome() : SafeAtHome();
+  const bool over = Shared().RunnerSafe == Ruling::Out ? OutAtHome() : SafeAtHome();
   if (over) {
     if (Shared().OutAtHome == "Y") g.PlayDescription += outAtHome;
     g.ContinuationCode = ResultCode::None;
@@ -162,20 +162,20 @@ void ResolveGroundBallThrow() {
   bool doublePlay = false;
   if (g.Outs < 3) {
     const int c = OutChanceAtFirst();
-    std::string verdict = "Y";
-    if (R(100) <= c) verdict = "N";
+    Ruling verdict = Ruling::Safe;
+    if (R(100) <= c) verdict = Ruling::Out;
     const int spread = R(45);
-    if (c < 25 + spread || !BasesLoaded() || Shared().OutAtHome != "Y") verdict = "NOTHROW";
+    if (c < 25 + spread || !BasesLoaded() || Shared().OutAtHome != "Y") verdict = Ruling::NoThrow;
     Shared().RunnerSafe = verdict;
-    if (verdict != "NOTHROW") {
+    if (verdict != Ruling::NoThrow) {
       seam::PhraseThrowToFirst();
       ShowLine();
     }
-    doublePlay = verdict == "N";
+    doublePlay = verdict == Ruling::Out;
     if (doublePlay) HomeToFirstDoublePlay();
     else BatterSafeAtFirst(verdict);
 
-    if (BasesLoaded() && (verdict == "NOTHROW" || verdict == "N")) {
+    if (BasesLoaded() && (verdict == Ruling::NoThrow || verdict == Ruling::Out)) {
       // A force play: the runner who took a base carries the charge of the one forced ahead of him.
       const BasesSnapshot& before = Shared().ResponsiblePitcherBeforeGrounder;
       for (int base = 1; base <= 3; ++base)

@@ -115,11 +115,11 @@ void TellTheThrow() {
   auto& g = G();
   g.ReceivingFielder = g.BallFielder == 3 ? 1 : 3;
   WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), kThrowToFirstCue);
-  SharedPlay().ThrowingError = "N";
+  SharedPlay().ThrowingError = ThrowRuling::Clean;
   const int r1 = R(10), r2 = R(9), r3 = R(5);
   const int range = RangeRating(Fielder(), g.BallFielder);
-  if (r1 == 1 || (range <= r2 && r3 == 1)) SharedPlay().ThrowingError = "Y";
-  const bool error = SharedPlay().ThrowingError == "Y";
+  if (r1 == 1 || (range <= r2 && r3 == 1)) SharedPlay().ThrowingError = ThrowRuling::Error;
+  const bool error = SharedPlay().ThrowingError == ThrowRuling::Error;
   WriteDecisionLine(error ? ErrorWords() : "safe!", kThrowToFirstCue);
 }
 
@@ -201,7 +201,7 @@ void PlayTheInfieldSingle(bool attempted) {
     TellTheThrow();
   }
   CreditTheInfieldHit();
-  const bool error = SharedPlay().ThrowingError == "Y";
+  const bool error = SharedPlay().ThrowingError == ThrowRuling::Error;
   if (!MoveTheRunners(error)) return;
   if (!error) {
     PlaceBatterOnBase(1);

@@ -222,7 +222,7 @@ std::string LeadRunnerGoes(int lead, int c) {
 void LeadRunnerHolds(int lead) {
   GameState& g = G();
   RunningState& s = S();
-  s.RunnerSentHome = "N";
+  s.RunnerSentHome = SendHome::Held;
   const std::string hold = s.RunnerName + " " + StoredPhrase(kHoldPhrase[lead]);
   if (s.MissedSendSign == 1) {
     const int r = R(10);
@@ -428,7 +428,7 @@ void DecideSingleRunners() {
   s.MissedSendSign = 0;
   StartDecision();
   s.TrailRunnerGoes = "N";
-  s.RunnerSentHome.clear();
+  s.RunnerSentHome = SendHome::Undecided;
   s.ThrowError = "N";
   s.ThrowOnLeadRunner = "N";
   g.ActiveContinuation = ResultCode::SingleContinue;

@@ -123,20 +123,20 @@ void ResolveSingleThrow() {
   s.Play.RunnersMovedOnError = 0;
   if (lead == 2) s.TrailRunnerGoes = "N";
 
-  const std::string rolled = R(100) <= s.RunnerSafeChance[Z(lead)] ? "Y" : "N";
+  const Ruling rolled = R(100) <= s.RunnerSafeChance[Z(lead)] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = rolled;
   RollFieldingError();
-  if (s.ThrowError == "Y") Shared().RunnerSafe = "Y";
+  if (s.ThrowError == "Y") Shared().RunnerSafe = Ruling::Safe;
   Shared().RelayFielder = lead == 1 ? kSecondBaseman : lead == 2 ? kThirdBaseman : kCatcher;
   s.ThrowTargetBase = lead + 1;
   SetPlayLineCue(g.PlayLineCount + 1, lead + 101);
   SetTarget(lead - 1, lead + 1);
   s.ClosePlayRunner = lead - 1;
-  const std::string ruled = Shared().RunnerSafe;
+  const Ruling ruled = Shared().RunnerSafe;
   NarrateCloseBasePlay();
   SettleRuling(ruled);
 
-  if (Shared().RunnerSafe == "Y") {
+  if (Shared().RunnerSafe == Ruling::Safe) {
     AdvanceRunner(lead);
     if (lead == 3) {
       g.BaseNumber = 4;
@@ -177,7 +177,7 @@ void ResolveSingleCutoff() {
   SetCue(cutoff + 400);
   ShowLine();
 
-  const std::string rolled = R(100) <= s.RunnerSafeChance[Z(trail)] ? "Y" : "N";
+  const Ruling rolled = R(100) <= s.RunnerSafeChance[Z(trail)] ? Ruling::Safe : Ruling::Out;
   Shared().RunnerSafe = rolled;
   NewLine(trail == 1 ? "the throw to second.." : "the throw to third..");
   SetCue(trail + 101);
@@ -190,7 +190,7 @@ void ResolveSingleCutoff() {
   NarrateCloseBasePlay();
   SettleRuling(rolled);
 
-  const bool safe = Shared().RunnerSafe == "Y";
+  const bool safe = Shared().RunnerSafe == Ruling::Safe;
   s.RunBeatsOut = "Y";
   if (!safe && g.Outs == 2) {
     const int a = R(10), b = R(3);

@@ -34,7 +34,7 @@ constexpr int kHome = 3;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 GameState& G() { return TheGame(); }
-std::string& Safe() { return SharedPlay().RunnerSafe; }
+Ruling& Safe() { return SharedPlay().RunnerSafe; }
 
 std::string Name(int runner) { return steals::LastName(G().BattingSide, runner); }
 std::string CatcherName() { return steals::FielderName(kCatcher); }
@@ -108,11 +108,11 @@ void AddCaughtStealingNote(const std::string& name, int runner) {
 void CreditStealOfSecond() {
   auto& g = G();
   auto& play = SharedPlay();
-  if (g.NoThrowOn == 1) play.ThrowingError = "N";
-  if (play.ThrowingError == "Y") Safe() = "Y";
+  if (g.NoThrowOn == 1) play.ThrowingError = ThrowRuling::Clean;
+  if (play.ThrowingError == ThrowRuling::Error) Safe() = Ruling::Safe;
   const int runner = g.RunnerOnBase[1];
   const std::string name = Name(runner);
-  if (Safe() != "Y") {
+  if (Safe() != Ruling::Safe) {
     const int receiver = g.ReceivingFielder;
     RecordOut({.Putout = receiver, .Assists = {kCatcher}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
     CreditTheCaughtStealing(runner, kSecond);
@@ -139,7 +139,7 @@ void CreditStealOfHome() {
   auto& g = G();
   const int runner = g.RunnerOnBase[3];
   const std::string name = Name(runner);
-  if (Safe() != "Y") {
+  if (Safe() != Ruling::Safe) {
     g.ReceivingFielder = SecondBaseCoverer();
     RecordOut({.Putout = kCatcher, .Assists = {kCatcher, g.ReceivingFielder}});
     CreditTheCaughtStealing(runner, kHome);

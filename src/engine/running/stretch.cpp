@@ -203,12 +203,12 @@ void TheThrow(const Kind& k) {
 
 // The ruling and how close the play looks.
 void RuleAndClassify(const Kind& k, int c) {
-  std::string& safe = Shared().RunnerSafe;
+  Ruling& safe = Shared().RunnerSafe;
   CloseCall& kind = S().ClosePlayKind;
-  safe = R(100) <= c ? "Y" : "N";
+  safe = R(100) <= c ? Ruling::Safe : Ruling::Out;
   if (k.which == Stretch::Triple) {
     const int r = R(10);
-    if (Shared().HomeRunTurnedTriple == 1 && r <= 8) safe = "Y";
+    if (Shared().HomeRunTurnedTriple == 1 && r <= 8) safe = Ruling::Safe;
   }
   if (k.which == Stretch::Single) Shared().RelayFielder = G().BallFielder == 9 ? kShortstop : kSecondBaseman;
   if (k.which == Stretch::Double) Shared().RelayFielder = kThirdBaseman;
@@ -217,16 +217,16 @@ void RuleAndClassify(const Kind& k, int c) {
   const int dead = R(20), easy = R(25);
   if (k.which == Stretch::Single) {
     // The single's closeness follows its ruling and never changes it.
-    if (safe == "N" && c <= 30 + dead) kind = CloseCall::Dead;
-    if (safe == "Y" && c > 70 + easy) kind = CloseCall::Easy;
+    if (safe == Ruling::Out && c <= 30 + dead) kind = CloseCall::Dead;
+    if (safe == Ruling::Safe && c > 70 + easy) kind = CloseCall::Easy;
   } else {
     if (c <= 30 + dead) {
       kind = CloseCall::Dead;
-      safe = "N";
+      safe = Ruling::Out;
     }
     if (c > 70 + easy) {
       kind = CloseCall::Easy;
-      safe = "Y";
+      safe = Ruling::Safe;
     }
     S().Play.StretchBase = k.which == Stretch::Double ? 3 : 4;
     S().Play.StretchVerdict = safe;
@@ -402,7 +402,7 @@ void StretchHit(const Kind& k) {
   TheThrow(k);
   RuleAndClassify(k, c);
   BeforeTheCall();
-  if (Shared().RunnerSafe == "Y") {
+  if (Shared().RunnerSafe == Ruling::Safe) {
     if (k.which == Stretch::Triple) InsideTheParkHomeRun(k);
     else MadeIt(k);
   } else {

@@ -268,23 +268,23 @@ void ThrowOnTheRunner(WildPitchPlay& p) {
   const std::string base = ThrowBaseText(p.lead);
   const int line = AppendPlayLine(R(10) <= 2 ? catcher + " to " + base : catcher + " fires to " + base);
   SetPlayLineCue(line, kThrowCueBase + p.lead);
-  auto& safe = SharedPlay().RunnerSafe;
-  safe = R(100) <= p.chance ? "Y" : "N";
+  Ruling& safe = SharedPlay().RunnerSafe;
+  safe = R(100) <= p.chance ? Ruling::Safe : Ruling::Out;
   p.closeness = "CLOSE";
   const int dead = R(20), easy = R(25);
-  if (safe == "N" && p.chance <= 30 + dead) p.closeness = "DEAD";
-  if (safe == "Y" && p.chance > 70 + easy) p.closeness = "EASY";
+  if (safe == Ruling::Out && p.chance <= 30 + dead) p.closeness = "DEAD";
+  if (safe == Ruling::Safe && p.chance > 70 + easy) p.closeness = "EASY";
   Finder().PlayCloseness = p.closeness;
   // How far past the base the runner's slide ends: drawn for the line's
   // targets, which the animation takes from the base points it keeps.
   int offset = 50;
-  if (safe == "N") offset = 50 + 200 + R(100);
+  if (safe == Ruling::Out) offset = 50 + 200 + R(100);
   if (p.closeness == "CLOSE") offset = 50 + R(100);
   if (p.closeness == "DEAD") offset += 400;
   (void)offset;
   ShowDecisionLine(line);
   TellTheColour(p);
-  if (safe == "N") RunnerThrownOut(p);
+  if (safe == Ruling::Out) RunnerThrownOut(p);
   else RunnerSafe(p);
 }
 

@@ -74,7 +74,7 @@ void ResetScoringForPlay() {
   g.GroundBallAdvance = 0;
   g.RunnerSentOnGrounder = 0;
   g.NoRbiRun = 0;
-  SetMark(g.DeepDouble, 'N');
+  g.DeepDouble = HitDepth::Shallow;
   SetMark(g.SingleThrowingError, 'N');
   SetMark(g.ErrorOnPlay, 'N');
   g.ErrorFielderPositions.clear();

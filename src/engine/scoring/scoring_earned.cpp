@@ -126,7 +126,7 @@ int ApplyEarnedRunRules(int b) {
       g.ResultCode != PassedBall) {
     const ResultCode& c = g.ResultCode;
     const bool clean =
-        c == HomeRun || c == Triple || (c == Double && (g.DeepDouble == "Y" || g.Outs == 2)) ||
+        c == HomeRun || c == Triple || (c == Double && (g.DeepDouble == HitDepth::Deep || g.Outs == 2)) ||
         (codes::IsOneOf(c, {Single, GroundBall, Walk, HitByPitch, IntentionalWalk}) && g.BasesOccupied == "123");
     const bool placedRunnerInnings = g.Inning > innings && ExtraInningsRunnerRule() == 1;
     if (clean && !placedRunnerInnings) {

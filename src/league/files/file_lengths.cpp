@@ -12,19 +12,24 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/extra_player_record.h"
 #include "records/game_score_record.h"
+#include "records/highlight_record.h"
+#include "records/leaders_record.h"
 #include "records/league_rules_record.h"
 #include "records/league_records_entry.h"
 #include "records/manager_record.h"
+#include "records/news_item_record.h"
 #include "records/pitch_count_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "records/top_performances_record.h"
 #include "records/won_lost_record.h"
 
 namespace halvar::league {
@@ -229,6 +234,52 @@ void CheckScheduleAndScores(std::string_view folder) {
   }
 }
 
+// The league games the schedule has played.
+int PlayedGames() {
+  const ScheduleState& s = League().schedule;
+  if (!s.UnreadScheduleFile.empty()) return 0;
+  int played = 0;
+  for (int i = 1; i <= s.GamesInTable(); ++i)
+    if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
+  return played;
+}
+
+// What a posting writes beside the scores: the leaders and the top
+// performances whole at every posting, the news and the highlights an item
+// at a time. No other file counts the items, so an empty news or highlights
+// file is a league that has none yet; one ending inside an item is cut.
+void CheckPostingFiles(std::string_view folder, int played) {
+  struct Whole {
+    std::string_view name, what;
+    std::uint64_t size;
+  };
+  for (const Whole& w : {Whole{records::leaders::kFileName, "leaders file", records::leaders::kSize},
+                         Whole{records::top_performances::kFileName, "top performances file",
+                               records::top_performances::kSize}}) {
+    const File f = LeagueFile(folder, w.name);
+    if (f.length > 0 && f.length < w.size) {
+      Short(f, w.what, "it holds " + std::to_string(f.length) + " of its " + std::to_string(w.size) + " bytes");
+    } else if (f.exists && f.length == 0 && played > 0) {
+      Short(f, w.what, "it is empty, but the schedule has " + std::to_string(played) + " games played");
+    }
+  }
+  struct Items {
+    std::string_view name, what;
+    std::uint64_t recordLength, imageLength;
+  };
+  for (const Items& k : {Items{kNewsFileName, "news file", records::news_item::kRecordLength, records::news_item::kSize},
+                         Items{records::highlight::kFileName, "highlights file",
+                               records::HighlightRecord::kRecordLength, records::highlight::kSize}}) {
+    const File f = LeagueFile(folder, k.name);
+    const std::uint64_t rest = f.length % k.recordLength;
+    if (rest != 0 && rest < k.imageLength) {
+      Short(f, k.what,
+            "it ends inside item " + std::to_string(f.length / k.recordLength + 1) + " (" + std::to_string(f.length) +
+                " bytes)");
+    }
+  }
+}
+
 }  // namespace
 
 void CheckLeagueFileLengths() {
@@ -243,6 +294,7 @@ void CheckLeagueFileLengths() {
   CheckManagerFile(folder);
   CheckPlayerFiles(folder);
   CheckScheduleAndScores(folder);
+  CheckPostingFiles(folder, PlayedGames());
 }
 
 }  // namespace halvar::league

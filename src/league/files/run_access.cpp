@@ -1,7 +1,10 @@
 #include "league/files/run_access.h"
 
+#include <cstdio>
+
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -17,6 +20,7 @@ struct AccessState {
   RunAccess access = RunAccess::Unlocked;
   std::string leagueLocked;  // host path of the league folder whose lock is held
   std::string refusal;
+  bool startUpDeferred = false;  // the start-up's changes wait for the command's first write
 };
 AccessState gAccess;
 const platform::StateResetRegistrar kStateReset{"run access", [] { gAccess = AccessState{}; }};
@@ -57,6 +61,39 @@ bool LockLeagueForRun(const std::string& folder) {
   if (!Taken(platform::LockFolder(host, kLeagueLockFileName), "the league", folder)) return false;
   gAccess.leagueLocked = host.string();
   return true;
+}
+
+void DeferStartUpWrites() { gAccess.startUpDeferred = platform::ChangesHeldInMemory(); }
+
+bool StartWriting() {
+  if (!gAccess.startUpDeferred) return true;
+  gAccess.startUpDeferred = false;
+  const platform::CommitResult written = platform::EndHold(true);
+  if (written.outcome == platform::CommitOutcome::Committed) {
+    RemoveLeftTemporaryFiles();
+    return true;
+  }
+  std::fprintf(stderr, "halvar-sim: the file %s could not be written%s%s\n",
+               written.failedPath.c_str(), written.reason.empty() ? "" : ": ",
+               written.reason.c_str());
+  return false;
+}
+
+void SettleStartUpWrites(bool succeeded) {
+  if (!gAccess.startUpDeferred) return;
+  if (succeeded) {
+    StartWriting();
+    return;
+  }
+  gAccess.startUpDeferred = false;
+  platform::EndHold(false);
+}
+
+void RemoveLeftTemporaryFiles() {
+  const auto& folders = League().folders;
+  for (const std::string& file : {GameSetupFilePath(), DataDriveFilePath()})
+    platform::RemoveLeftTemporaryFiles(platform::HostPath(file).parent_path());
+  if (IsLeagueFolderPath(folders.LeagueFolder)) platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
 }
 
 bool LockProgramFolderForRun() {

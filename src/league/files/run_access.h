@@ -30,4 +30,21 @@ bool LockProgramFolderForRun();
 // Why this run may not write, or "" when it may.
 const std::string& RunRefusal();
 
+// A writer's start-up keeps what it changed (the upkeep of the league it
+// opened) in memory until its command has taken its arguments, so that a
+// command refused for them writes nothing at all. The start-up's changes
+// are held in memory when this is called.
+void DeferStartUpWrites();
+// Called by a command that may write once it is going to run: writes what
+// the start-up kept back, then clears the temporary files a run killed part
+// way left. False, after a line naming the file and why, when it could not
+// be written: the command must not go on. True when nothing was kept back.
+bool StartWriting();
+// After the command: what the start-up still keeps back is written when the
+// command succeeded without writing, and dropped when it was refused.
+void SettleStartUpWrites(bool succeeded);
+// The temporary files of whole-file writes a run killed part way left beside
+// the setup, the program's files and the league's.
+void RemoveLeftTemporaryFiles();
+
 }  // namespace halvar::league

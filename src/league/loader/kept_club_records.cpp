@@ -138,6 +138,11 @@ void DropKept(KeptClubRecords& kept) {
   kept.runs.clear();
 }
 
+void DropKeptRecordsOfClub(int club) {
+  if (club >= 0 && club < kIndexedClubs && static_cast<std::size_t>(club) < gKeptByClub.size())
+    for (const KeptOfClub& k : gKeptByClub[static_cast<std::size_t>(club)]) DropKept(*k.kept);
+}
+
 namespace {
 
 // Each kept roster record beside the file's as the transaction reads it.

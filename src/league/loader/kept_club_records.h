@@ -45,6 +45,9 @@ bool StillAsKept(KeptClubRecords& kept);
 // The bytes are what the file reads now: every stretch written so far is in them.
 void MarkKept(KeptClubRecords& kept);
 void DropKept(KeptClubRecords& kept);
+// Drops every file's kept records of `club`: a change made outside the load
+// and the save (a roster move) leaves nothing of the club to trust.
+void DropKeptRecordsOfClub(int club);
 // Around a commit of the open transaction: the kept records still good at its
 // end are what the disk holds after it, so they stay kept when it commits.
 void KeepClubRecordsThroughCommit();

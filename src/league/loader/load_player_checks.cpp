@@ -10,6 +10,7 @@
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
 #include "league/corrections/load_correction_data.h"
+#include "league/loader/availability.h"
 #include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -164,11 +165,8 @@ void EndWindowBeforeClosingPeriods(PlayerRecord& p) {
 bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules) {
   const int month = Session().CurrentMonth;
   const int day = Session().CurrentDay;
-  const int fromMonth = p.Get(player::AvailableFromMonth);
-  const int toMonth = p.Get(player::AvailableToMonth);
-  bool unavailable = month < fromMonth || (month == fromMonth && day < p.Get(player::AvailableFromDay)) ||
-                     month > toMonth || (month == toMonth && day > p.Get(player::AvailableToDay));
-  if (TeamLoader().TransactionsInProgress == "Y") return unavailable;
+  if (TeamLoader().TransactionsInProgress == "Y") return UnavailableOnDate(p, month, day, {.window = true});
+  // A period with a start and no stop runs to the year's end.
   for (std::size_t k = 1; k <= 5; ++k) {
     if (p.Get(player::InactiveStartMonth, k) > 0 && p.Get(player::InactiveStartDay, k) > 0 &&
         (p.Get(player::InactiveStopMonth, k) == 0 || p.Get(player::InactiveStopDay, k) == 0)) {
@@ -176,19 +174,8 @@ bool UnavailableByDates(PlayerRecord& p, const records::LeagueRulesRecord& rules
       p.Set(player::InactiveStopDay, k, 31);
     }
   }
-  if (rules.Get(lr::DontUseAdditionalTransactionDates) != 0 || unavailable) return unavailable;
-  const int today = month * 100 + day;
-  for (std::size_t k = 1; k <= 5; ++k) {
-    const int startMonth = p.Get(player::InactiveStartMonth, k);
-    const int startDay = p.Get(player::InactiveStartDay, k);
-    const int stopMonth = p.Get(player::InactiveStopMonth, k);
-    const int stopDay = p.Get(player::InactiveStopDay, k);
-    if (startMonth <= 0 || startDay <= 0 || stopMonth <= 0 || stopDay <= 0) continue;
-    const int start = startMonth * 100 + startDay;
-    const int stop = stopMonth * 100 + stopDay;
-    if (start <= stop && start <= today && today <= stop) unavailable = true;
-  }
-  return unavailable;
+  return UnavailableOnDate(p, month, day,
+                           {.window = true, .periods = rules.Get(lr::DontUseAdditionalTransactionDates) == 0});
 }
 
 void SetDayFlags(PlayerRecord& p, int slot, int place) {
@@ -201,17 +188,11 @@ void SetDayFlags(PlayerRecord& p, int slot, int place) {
   unavailableToday = 0;
 
   const records::LeagueRulesRecord& rules = League().rules.LeagueRules;
-  bool unavailable = false;
-  if (rules.Get(lr::UseTransactionDates) == 1) {
-    unavailable = UnavailableByDates(p, rules);
-    if (unavailable) unavailableToday = 1;
-  }
-  const int injuredMonth = p.Get(player::InjuredUntilMonth);
-  if (Game().GameInProgress == "Y" && injuredMonth < 99) {
-    const int month = Session().CurrentMonth;
-    if (injuredMonth > month || (injuredMonth == month && p.Get(player::InjuredUntilDay) > Session().CurrentDay))
-      unavailable = true;
-  }
+  bool unavailable = rules.Get(lr::UseTransactionDates) == 1 && UnavailableByDates(p, rules);
+  // The injury counts at load only for a game's date.
+  if (Game().GameInProgress == "Y" &&
+      UnavailableOnDate(p, Session().CurrentMonth, Session().CurrentDay, {.injury = true}))
+    unavailable = true;
   if (unavailable) {
     outOfGame = 1;
     unavailableToday = 1;

@@ -11,6 +11,7 @@
 
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/encoding.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
@@ -34,9 +35,12 @@ long long Number(const std::string& text) {
   return std::atoll(text.c_str());
 }
 
+// One line, as the other commands' refusals are.
 int UsageError(const std::string& why) {
-  std::fprintf(stderr, "halvar-sim: autoplay: %s\n", why.c_str());
-  std::fprintf(stderr, "usage: halvar-sim autoplay [--days N | --through M/D | --month | --season] [--seed N]\n");
+  std::fprintf(stderr,
+               "halvar-sim: autoplay: %s (it takes one of --days N, --through M/D, --month and --season, and"
+               " --seed N)\n",
+               why.c_str());
   return 2;
 }
 
@@ -107,6 +111,7 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
     }
   }
   if (stretches > 1) return UsageError("give one of --days, --through, --month and --season");
+  if (!league::StartWriting()) return 1;
 
   auto& a = Autoplay();
   a.Seeded = seed.has_value();

@@ -4,6 +4,7 @@
 
 #include "engine/core/after_play_view.h"
 #include "engine/running/running_fixture.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -23,7 +24,7 @@ class ClosePlay : public testing::RunningTest {
     Run().ClosePlayChance = chance;
     Run().LeadRunnerBase = 3;
     Shared().RelayFielder = 2;
-    Shared().RunnerSafe = safe;
+    Shared().RunnerSafe = testing::RulingOf(safe);
   }
 };
 
@@ -45,7 +46,7 @@ TEST_F(ClosePlay, NowAndThenASafeRunnerIsOutAfterAll) {
     ThrowHome(c.chance, "Y", c.code);
     Script({R(15, 1), R(15, 1), R(20, c.upsetDraw), Fill(kMiddle)});
     NarrateCloseBasePlay();
-    EXPECT_EQ(Shared().RunnerSafe, c.safe) << c.name;
+    EXPECT_EQ(Shared().RunnerSafe, testing::RulingOf(c.safe)) << c.name;
     EXPECT_EQ(Run().RunnerName, "Cole") << c.name;
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/running/decisions.h"
 #include "engine/results/common/runners.h"
 #include "engine/core/running_state.h"
+#include "support/calls.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -37,11 +38,11 @@ TEST_F(ContinuationTest, EachWordResumesItsOwnDecision) {
 
 TEST_F(ContinuationTest, TheResumptionStartsTheDecisionFresh) {
   Finder().RunnerSent = "Y";
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Running().ThrowHome = "Y";
   std::string seen;
   Continuations().Put(ResultCode::GroundBallContinue, [&] {
-    seen = Finder().RunnerSent + "|" + Running().RunnerSentHome + "|" + Running().ThrowHome;
+    seen = Finder().RunnerSent + "|" + testing::TextOf(Running().RunnerSentHome) + "|" + Running().ThrowHome;
   });
   G().ContinuationCode = ResultCode::GroundBallContinue;
   ResumeContinuation();

@@ -77,7 +77,7 @@ TEST_F(DoubleRunners, AManagerWhoNeverThrowsOrNeverSendsKeepsToIt) {
     // A deep fly with two out gives the runner 98: he goes unasked, and only
     // a manager who throws very often throws at him.
     AfterTheDouble({.second = 4, .third = 1, .outs = 2}, "FLY");
-    G().DeepDouble = "Y";
+    G().DeepDouble = HitDepth::Deep;
     Manager(1, 1, c.trySetting);
     Manager(2, 11, c.throwSetting);
     Rate(1, 1, 6);

@@ -44,7 +44,7 @@ TEST_F(GroundBallRunners, ASacrificeFieldedByThePitcherLeavesTheRunnerLittleChan
   // 95 x 0.3 = 28.5 gives 28, x 0.5 gives 14.
   EXPECT_EQ(Run().RunnerSafeChance[3], 14);
   EXPECT_EQ(coach.questions, (std::vector<std::string>{"Send Cole home? Safe chance 14%."}));
-  EXPECT_EQ(Run().RunnerSentHome, "N");
+  EXPECT_EQ(Run().RunnerSentHome, SendHome::Held);
   EXPECT_EQ(grounderPlays(), 1);
   EXPECT_EQ(G().ContinuationCode, ResultCode::None);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
@@ -71,7 +71,7 @@ TEST_F(GroundBallRunners, AForceAtHomeOrASqueezeSendsTheRunnerWithoutAskingButTh
     EXPECT_EQ(Lines(), (std::vector<std::string>{"grounder played"})) << c.name;  // no "is going for home"
     EXPECT_EQ(PlayLineCue(1), 13) << c.name;
     EXPECT_EQ(Shared().RunConceded, 1) << c.name;
-    EXPECT_EQ(Run().RunnerSentHome, "Y") << c.name;
+    EXPECT_EQ(Run().RunnerSentHome, SendHome::Sent) << c.name;
     EXPECT_EQ(DrawsTaken(), ScriptedDraws()) << c.name;
   }
 }
@@ -146,7 +146,7 @@ TEST_F(GroundBallRunners, TheComputerSendsTheRunnerByItsRules) {
     DecideGroundBallRunners();
     const bool breakLine = Line(1) == "Cole " + Phrase(230, 4);
     EXPECT_EQ(breakLine, c.outcome == Breaks) << c.name;
-    EXPECT_EQ(Run().RunnerSentHome, c.outcome == Held ? "N" : "Y") << c.name;
+    EXPECT_EQ(Run().RunnerSentHome, c.outcome == Held ? SendHome::Held : SendHome::Sent) << c.name;
     EXPECT_EQ(Shared().RunConceded, c.outcome == Held ? 0 : 1) << c.name;
     EXPECT_EQ(grounderPlays(), 1) << c.name;
   }
@@ -175,7 +175,7 @@ TEST_F(GroundBallRunners, TheComputerThrowsHomeByItsRules) {
     coach.answers = {true};  // the manager sends him
     Script({Fill(kMiddle)});
     DecideGroundBallRunners();
-    EXPECT_EQ(Run().RunnerSentHome, "Y") << c.name;
+    EXPECT_EQ(Run().RunnerSentHome, SendHome::Sent) << c.name;
     EXPECT_EQ(Run().ThrowHome, c.throws) << c.name;
     EXPECT_EQ(Run().Play.ThrewHomeOnGrounder, c.throws == std::string("Y") ? 1 : 0) << c.name;
     EXPECT_EQ(grounderPlays(), c.throws == std::string("Y") ? 0 : 1) << c.name;
@@ -215,7 +215,7 @@ TEST_F(GroundBallRunners, ASafeChanceOf99StillLosesToADrawOf100) {
   EXPECT_EQ(Cell(), "G62 ");
   EXPECT_EQ(FieldingCount(2, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(6, fl::Assists), 1);
-  EXPECT_EQ(Shared().RunnerSafe, "NOTHROW");
+  EXPECT_EQ(Shared().RunnerSafe, Ruling::NoThrow);
   EXPECT_EQ(G().PlayDescription, ", " + runner + " out at home");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }

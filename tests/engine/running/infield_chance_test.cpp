@@ -129,7 +129,7 @@ TEST_F(InfieldChanceTest, AThrowingErrorScoresTheRunnerFromSecondAndPutsTheBatte
   EXPECT_EQ(Bases(), (Runners{0, 4, 7}));
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Cell(), "S,2H,13+e6 ");
-  EXPECT_EQ(SharedPlay().ThrowingError, "Y");
+  EXPECT_EQ(SharedPlay().ThrowingError, ThrowRuling::Error);
   EXPECT_EQ(G().ErrorsBySide[2], 1);
   EXPECT_EQ(FieldingCount(6, fl::Errors), 1);
   EXPECT_EQ(G().ErrorFielderPositions, "6");

@@ -143,13 +143,13 @@ namespace {
 TEST_F(SettledHeadless, APlaysRunnerMarksAreGoneBeforeTheNextPlay) {
   Run().Play.AppealPlay = 1;
   Run().Play.StretchBase = 3;
-  Run().Play.StretchVerdict = "Y";
+  Run().Play.StretchVerdict = Ruling::Safe;
   Shared().CutoffFielder = 6;
   Shared().RunConceded = 1;
   ResetPlayState();
   EXPECT_EQ(Run().Play.AppealPlay, 0);
   EXPECT_EQ(Run().Play.StretchBase, 0);
-  EXPECT_EQ(Run().Play.StretchVerdict, " ");
+  EXPECT_EQ(Run().Play.StretchVerdict, Ruling::Undecided);
   EXPECT_EQ(Shared().CutoffFielder, 0);
   EXPECT_EQ(Shared().RunConceded, 0);
 }

@@ -10,6 +10,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -33,7 +34,7 @@ class StealCreditTest : public testing::ChanceTest {
     G().ReceivingFielder = batterHand == 2 ? 4 : 6;
     Finder().PitcherName = "Pitts";
   }
-  static void Verdict(const char* safe) { SharedPlay().RunnerSafe = safe; }
+  static void Verdict(const char* safe) { SharedPlay().RunnerSafe = testing::RulingOf(safe); }
   static int RunnerExtra(int player, int set, records::LineAt<records::BattingExtras, std::uint8_t> field) {
     return P(1, player).BattingExtra(set).Get(field);
   }
@@ -99,7 +100,7 @@ TEST_F(StealCreditTest, AThrowingErrorMakesHimSafeUnlessThePlayCalledNoThrow) {
   for (const Case& c : cases) {
     Corners();
     Verdict("N");
-    SharedPlay().ThrowingError = "Y";
+    SharedPlay().ThrowingError = ThrowRuling::Error;
     G().NoThrowOn = c.noThrow;
     CreditStealOfSecond();
     EXPECT_EQ(Cell(), c.cell);

@@ -131,7 +131,7 @@ TEST_F(StretchingAHit, TheClosenessOfTheStretch) {
     Script({{values}, R(100, c.roll), R(20, c.dead), R(25, c.easy), Fill(kMiddle)});
     TryIt(c.base);
     EXPECT_EQ(Run().ClosePlayKind, c.kind) << c.name;
-    EXPECT_EQ(Shared().RunnerSafe, c.safe ? "Y" : "N") << c.name;
+    EXPECT_EQ(Shared().RunnerSafe, c.safe ? Ruling::Safe : Ruling::Out) << c.name;
     EXPECT_EQ(Outs(), c.safe ? 0 : 1) << c.name;
   }
 }
@@ -166,7 +166,7 @@ TEST_F(StretchingAHit, AHomeRunTurnedTripleIsSentUnaskedAndUsuallySafe) {
     EXPECT_EQ(BatterLine(bl::Triples), c.safe ? 0 : 1) << c.name;
     EXPECT_EQ(HasLine("Inside the park Home Run!"), c.safe) << c.name;
     EXPECT_EQ(Run().Play.StretchBase, 4) << c.name;
-    EXPECT_EQ(Run().Play.StretchVerdict, c.safe ? "Y" : "N") << c.name;
+    EXPECT_EQ(Run().Play.StretchVerdict, c.safe ? Ruling::Safe : Ruling::Out) << c.name;
   }
 }
 

@@ -144,7 +144,7 @@ void CreditRunnerOut(int fielder, int receiver) {
 // The throw on a tag-up play, after the runner has taken his first base.
 void ThrowLines(const std::string& fielderName, std::string_view tryingFor) {
   Append(std::string("and now he's trying for ") + std::string(tryingFor) + "!");
-  if (R(100) <= 75) SharedPlay().RunnerSafe = "Y";
+  if (R(100) <= 75) SharedPlay().RunnerSafe = Ruling::Safe;
   Append("the throw from " + fielderName);
   if (R(3) == 1) Append(SP(114));
   Append("he is..");
@@ -197,7 +197,7 @@ bool air_outs::TagUpFirstToThird(int fielder) {
   ThrowLines(fielderName, "third");
   AirOuts().TryingRunnerBase = 2;
   const int season = ScoringSeason();
-  if (SharedPlay().RunnerSafe == "Y") {
+  if (SharedPlay().RunnerSafe == Ruling::Safe) {
     SafeCall();
     g.BaseNumber = 2;
     AdvanceRunnerOneBase();
@@ -252,7 +252,7 @@ void air_outs::TagUpSecondToHome(int fielder) {
   Append(runner + " " + SP(399));
   ThrowLines(fielderName, "home");
   AirOuts().TryingRunnerBase = 3;
-  if (SharedPlay().RunnerSafe == "Y") {
+  if (SharedPlay().RunnerSafe == Ruling::Safe) {
     SafeCall();
     ScoreRunnerFrom(3);
     ScoreTheTaggingRun();
@@ -273,7 +273,7 @@ void air_outs::CloseTheLastLine() {
   const std::string T = platform::Trim(LineText());
   Write(T);
   const int d = R(10);
-  if (!(d <= 9 && g.ContinuationCode == None && SharedPlay().RunnerSafe != "Y" && g.OutCountTold != 1 &&
+  if (!(d <= 9 && g.ContinuationCode == None && SharedPlay().RunnerSafe != Ruling::Safe && g.OutCountTold != 1 &&
         (T.empty() || T.back() != '!')))
     return;
   g.OutCountTold = 1;
@@ -313,7 +313,7 @@ void ResolveFlyOut() {
 
   // Record, notation and text.
   RecordFielderInInning(fielder);
-  SharedPlay().RunnerSafe = "N";
+  SharedPlay().RunnerSafe = Ruling::Out;
   SharedPlay().FlyOutRunnerStage = 0;
   g.ComingInFlag = 0;
   WritePlateAppearanceResult("F" + DepthLetter(depth) + Digit(fielder));
@@ -343,7 +343,7 @@ void ResolveFlyOut() {
 
   // The out count, and the decision at once when nobody waits for the lines.
   const int told = R(2);
-  if (g.ContinuationCode == None && told == 1 && SharedPlay().RunnerSafe != "Y") PhraseOutCount();
+  if (g.ContinuationCode == None && told == 1 && SharedPlay().RunnerSafe != Ruling::Safe) PhraseOutCount();
   SettleContinuationIfUnwatched(true);
 }
 

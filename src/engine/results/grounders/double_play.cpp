@@ -50,24 +50,24 @@ void DecideRunnerOnThird() {
   auto& g = G();
   auto& p = P();
   if (!RunnerOn(3)) return;
-  std::string& sent = Running().RunnerSentHome;
-  if (sent != "Y") {
+  SendHome& sent = Running().RunnerSentHome;
+  if (sent != SendHome::Sent) {
     const std::string& a = g.InfieldAlignment;
     const int f = g.BallFielder;
     if (a == "IN" || (a == "CORNERS" && (f == 3 || f == 5)) || (a == "IN-THIRD" && f == 5) || g.Inning >= kLateInning ||
         f == 1 || f == 5)
       return;
     league::TeamLoader().PlayerIndex = RunnerAt(3);
-    sent = "Y";
+    sent = SendHome::Sent;
     const int r10 = R(10);
     const int rating = RunSpeed(RunnerAt(3));
     const int r3 = R(3);
     const int r1000 = R(1000);
-    if (r10 == 1 && (rating <= r3 || r1000 == 1)) sent = "N";
-    if (S().GreatPlayMade == 1 || p.NicePlayMade == 1) sent = "Y";
+    if (r10 == 1 && (rating <= r3 || r1000 == 1)) sent = SendHome::Held;
+    if (S().GreatPlayMade == 1 || p.NicePlayMade == 1) sent = SendHome::Sent;
   }
-  if (sent == "Y") MoveUp(3);
-  else if (sent == "N") p.ThirdRunnerHeld = 1;
+  if (sent == SendHome::Sent) MoveUp(3);
+  else if (sent == SendHome::Held) p.ThirdRunnerHeld = 1;
 }
 
 // Step 4: the announcer sees two coming.
@@ -156,7 +156,7 @@ void TellTheForce() {
     const bool soft = Strength() != "L";
     if (soft && g.BallLocation == 50 && p.ThrowToBase == 3 && a == 1) SetLine("tags " + RunnerName(2) + " for one");
     if (soft && g.BallLocation == 64 && p.ThrowToBase == 2 && b == 1) SetLine("tags " + RunnerName(1) + " for one");
-    if (Running().RunnerSentHome == "Y") {
+    if (Running().RunnerSentHome == SendHome::Sent) {
       SetLine(FielderName(f) + " steps on " + p.ThrowBaseText + " for one");
       g.FielderNamed = 1;
     }
@@ -229,7 +229,7 @@ void RelayToFirst() {
   const int r50 = R(50);
   const int range = RangeAt(3);
   const int r10 = R(10);
-  if (p.ThrowingError == "Y" || (r50 == 1 && range >= r10)) PlayThrowToFirst();
+  if (p.ThrowingError == ThrowRuling::Error || (r50 == 1 && range >= r10)) PlayThrowToFirst();
 }
 
 // Steps 15 to 17: the double play.
@@ -287,7 +287,7 @@ void PlayDoublePlay() {
   CountTheForceOut();
   ChooseRelayReceiver();
   RelayToFirst();
-  if (p.ThrowingError == "Y") {
+  if (p.ThrowingError == ThrowRuling::Error) {
     ChargeThrowingError();
     g.PlayDescription = GroundedDescription() + ", safe on throwing error";
   } else {

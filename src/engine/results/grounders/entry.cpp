@@ -192,7 +192,7 @@ void FinishTheGrounder() {
   if (g.ResultCode == GoodBunt) PlayBuntOut();
   else PlayGroundBallBySituation();
   const int draw = R(kGreatReactionOneIn);
-  if (p.ThrowingError != "Y" && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
+  if (p.ThrowingError != ThrowRuling::Error && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
     AddGreatPlayReaction();
 }
 

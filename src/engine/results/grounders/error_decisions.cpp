@@ -165,8 +165,8 @@ void DecideThrowingError() {
   if (!Unwatched() && F().FakeResultsVisible) chance = Running().ForcedThrowingError ? kChanceScale : 0;
   chance *= RunnerOn(3) || g.Outs == 2 ? 1.15 : 0.95;
 
-  if (R(static_cast<int>(kChanceScale)) < chance) p.ThrowingError = "Y";
-  if (p.ThrowingError != "Y") return;
+  if (R(static_cast<int>(kChanceScale)) < chance) p.ThrowingError = ThrowRuling::Error;
+  if (p.ThrowingError != ThrowRuling::Error) return;
   if (Sacrifice() && !BasesEmpty()) F().SacrificePlay = 1;
   if (g.RunnersBeforePlay[3] != 0) p.ThirdRunnerGoes = 1;
 }
@@ -222,7 +222,7 @@ void TakeBackThrowingError() {
 
 void DecideDroppedThrow() {
   auto& p = P();
-  if (p.ThrowingError == "Y") return;
+  if (p.ThrowingError == ThrowRuling::Error) return;
   p.DroppedThrow = "N";
   const int receiver = FielderAt(p.ReceiverPosition);
   league::TeamLoader().PlayerIndex = receiver;
@@ -241,7 +241,7 @@ void DecideDroppedThrow() {
 void ChargeDroppedThrowError() {
   auto& g = G();
   auto& p = P();
-  if (p.ThrowingError == "Y") return;
+  if (p.ThrowingError == ThrowRuling::Error) return;
   p.ReceiverErrorCharged = 1;
   ChargeError({.Position = p.ReceiverPosition});
   Mark("/e" + std::to_string(p.ReceiverPosition));

@@ -80,7 +80,7 @@ void OwnForce() {
       const std::string runner = RunnerName(second ? 1 : 2);
       SetLine(twoOuts ? "tags " + runner : "tags " + runner + " for one");
     }
-    if (Running().RunnerSentHome == "Y") {
+    if (Running().RunnerSentHome == SendHome::Sent) {
       league::TeamLoader().PlayerIndex = FielderAt(f);
       SetLine(FielderName(f) + (second ? " steps on 2nd" : " steps on 3rd"));
     }
@@ -106,7 +106,7 @@ void ThrowForTheForce() {
     CrowdAfterOut();
   }
   SetCue(p.ThrowToBase + 100);
-  if (Running().RunnerSentHome == "Y") {
+  if (Running().RunnerSentHome == SendHome::Sent) {
     league::TeamLoader().PlayerIndex = FielderAt(g.BallFielder);
     p.ThrowBaseText = p.ThrowToBase == 2 ? "2nd" : p.ThrowToBase == 3 ? "3rd" : "home";
     if (p.ThrowToBase == 2) PhraseTossToSecond();

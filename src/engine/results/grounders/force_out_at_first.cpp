@@ -99,7 +99,7 @@ void PlayBatterOutAtFirst() {
   auto& p = P();
   ChooseReceiver();
   if (g.Outs < 2) {
-    if (const int d = R(3); Running().RunnerSentHome == "N" && RunnerOn(3) && d == 1)
+    if (const int d = R(3); Running().RunnerSentHome == SendHome::Held && RunnerOn(3) && d == 1)
       NewLine("looks " + RunnerName(3) + " back to third");
     NewLine(Phrase(kOnlyPlayIsFirst));
     p.ThrowPhraseTold = 1;
@@ -111,7 +111,7 @@ void PlayBatterOutAtFirst() {
     const int r10 = R(10);
     if (g.Outs < 2 && r50 == 1 && RangeAt(p.ReceiverPosition) >= r10) PlayThrowToFirst();
   }
-  if (p.ThrowingError == "Y") {
+  if (p.ThrowingError == ThrowRuling::Error) {
     ChargeThrowingError();
     g.PlayDescription = GroundedDescription() + ", safe on throwing error";
     return;

@@ -45,24 +45,24 @@ void DecideRelayToFirst() {
 void DecideRunnerOnThird() {
   auto& g = G();
   auto& p = P();
-  std::string& sent = Running().RunnerSentHome;
-  bool considered = sent == "Y" || sent.empty();
-  if (sent == "N") {
+  SendHome& sent = Running().RunnerSentHome;
+  bool considered = sent != SendHome::Held;
+  if (sent == SendHome::Held) {
     const std::string& a = g.InfieldAlignment;
     const int f = g.BallFielder;
     considered = a != "IN" && !(a == "IN-THIRD" && f == 5) && !(a == "CORNERS" && (f == 3 || f == 5)) &&
                  p.RelayToFirst == 1 && g.Inning < kLateInning && f != 1 && f != 5 && !Bunt();
   }
   if (!considered || !RunnerOn(3)) return;
-  if (sent != "Y") {
+  if (sent != SendHome::Sent) {
     league::TeamLoader().PlayerIndex = RunnerAt(3);
     const int a = R(100);
     const int b = R(3);
-    if (a <= 99 && RunSpeed(RunnerAt(3)) >= b) sent = "Y";
+    if (a <= 99 && RunSpeed(RunnerAt(3)) >= b) sent = SendHome::Sent;
   }
-  if (R(10) <= 9) sent = "Y";
-  if (g.Outs >= 2) sent = "N";
-  if (sent == "Y") MoveUp(3);
+  if (R(10) <= 9) sent = SendHome::Sent;
+  if (g.Outs >= 2) sent = SendHome::Held;
+  if (sent == SendHome::Sent) MoveUp(3);
   else p.ThirdRunnerHeld = 1;
 }
 

@@ -91,21 +91,21 @@ void HitLine() {
 void DecideThrowPastFirst() {
   auto& g = G();
   auto& p = P();
-  p.ThrowingError = "N";
+  p.ThrowingError = ThrowRuling::Clean;
   p.ErrorPosition = g.BallFielder;
   if (R(50) == 1) {
     if (RealErrors(g.BallFielder) >= R(10)) {
       p.ErrorPosition = g.BallFielder;
-      p.ThrowingError = "Y";
+      p.ThrowingError = ThrowRuling::Error;
     }
     const int c = R(6);
     const int d = R(10);
-    if (c == 1 && p.ThrowingError != "Y" && RealErrors(p.ReceiverPosition) >= d) {
+    if (c == 1 && p.ThrowingError != ThrowRuling::Error && RealErrors(p.ReceiverPosition) >= d) {
       p.ErrorPosition = p.ReceiverPosition;
-      p.ThrowingError = "Y";
+      p.ThrowingError = ThrowRuling::Error;
     }
   }
-  if (p.NoThrowOnPlay == 1 || p.BuntLetRoll == 1) p.ThrowingError = "N";
+  if (p.NoThrowOnPlay == 1 || p.BuntLetRoll == 1) p.ThrowingError = ThrowRuling::Clean;
 }
 
 // Step 7: everybody moves up on the ball that got away.
@@ -161,7 +161,7 @@ void DoubtTheCall() {
   auto& g = G();
   auto& p = P();
   const int d = R(2);
-  if (!(phrasing::BiasSide() == g.FieldingSide && d == 1 && p.ThrowingError != "Y" && p.BuntLetRoll != 1 &&
+  if (!(phrasing::BiasSide() == g.FieldingSide && d == 1 && p.ThrowingError != ThrowRuling::Error && p.BuntLetRoll != 1 &&
         p.NoThrowOnPlay != 1))
     return;
   static constexpr const char* kDoubts[] = {"questionable call there",
@@ -214,7 +214,7 @@ void Argument() {
   auto& p = P();
   const std::string receiver = FielderName(p.ReceiverPosition);
   const int d = R(50);
-  if (!(d == 1 && p.ThrowingError != "Y" && p.NoThrowOnPlay != 1)) return;
+  if (!(d == 1 && p.ThrowingError != ThrowRuling::Error && p.NoThrowOnPlay != 1)) return;
   NewLine("");
   if (R(10) <= 2) {
     const int w = R(10);
@@ -235,7 +235,7 @@ void FinishInfieldSingle() {
   RunnersAndBatter();
   HitLine();
   DecideThrowPastFirst();
-  if (P().ThrowingError == "Y") ThrowGetsPastFirst();
+  if (P().ThrowingError == ThrowRuling::Error) ThrowGetsPastFirst();
   DoubtTheCall();
   Argument();
 }

@@ -35,7 +35,7 @@ void JudgeThrow(int rangePosition) {
   DecideThrowingError();
   const int r50 = R(50);
   const int r10 = R(10);
-  if (p.ThrowingError == "Y" || (r50 == 1 && g.BallFielder != 3 && RangeAt(rangePosition) >= r10)) PlayThrowToFirst();
+  if (p.ThrowingError == ThrowRuling::Error || (r50 == 1 && g.BallFielder != 3 && RangeAt(rangePosition) >= r10)) PlayThrowToFirst();
 }
 
 void SecondBasemanCovers(const FirstBaseRules& rules) {
@@ -185,7 +185,7 @@ void TellDroppedThrowAtFirst() {
 AtFirst FinishPlayAtFirst(const FirstBaseRules& rules) {
   auto& g = G();
   auto& p = P();
-  if (p.ThrowingError == "Y") {
+  if (p.ThrowingError == ThrowRuling::Error) {
     g.PlayDescription = GroundedDescription() + ", safe on throwing error";
     ChargeThrowingError();
     return AtFirst::ThrowingError;

@@ -4,6 +4,7 @@
 // shared play values).
 #pragma once
 
+#include "engine/core/game_state_types.h"
 #include "platform/seam.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct GroundBallPlay {
   std::int32_t OutWordingTold = 0;
 
   // --- errors and the scorer ---
-  std::string ThrowingError = "N";
+  ThrowRuling ThrowingError = ThrowRuling::Clean;
   std::string DroppedThrow = "N";
   std::int32_t ErrorCharged = 0;       // the throwing error of the play is charged (once)
   std::int32_t ErrorPreventedOut = 0;  // ... and counted as the out it should have been
@@ -47,7 +48,7 @@ struct GroundBallPlay {
   std::string DoublePlayTry = "N";
   std::int32_t ThirdRunnerGoes = 0;     // the runner on third runs on contact
   std::int32_t ThirdRunnerHeld = 0;
-  std::string ThirdRunnerSentAtStart;
+  SendHome ThirdRunnerSentAtStart = SendHome::Undecided;
   std::int32_t ThrowToThirdMade = 0;    // 1 the runner is out at third, 2 he beats the throw
   std::int32_t ThrowToBase = 0;         // the force throw's base 1..4
   std::string ThrowBaseText;            // "2nd", "3rd", "home"

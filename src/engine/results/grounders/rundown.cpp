@@ -48,7 +48,7 @@ bool RunnerGetsBack(int oneIn, int runner) {
   const int r1 = R(5);
   const int r2 = R(5);
   if (r1 == 1 && RunSpeed(runner) >= r2 + 5) safe = true;
-  S().RunnerSafe = safe ? "Y" : "N";
+  S().RunnerSafe = safe ? Ruling::Safe : Ruling::Out;
   return safe;
 }
 
@@ -71,8 +71,8 @@ void QuickTag(const std::string& baseWord) {
     return;
   }
   NewLine("he throws to first");
-  S().RunnerSafe = R(2) == 1 ? "N" : "Y";
-  if (S().RunnerSafe == "Y") {
+  S().RunnerSafe = R(2) == 1 ? Ruling::Out : Ruling::Safe;
+  if (S().RunnerSafe == Ruling::Safe) {
     NewLine("safe");
     CrowdResponse();
     SetUmpireSound(40);

@@ -228,7 +228,7 @@ void PlayGrounderRunnerOnSecond() {
   if (ThrowGoesToThird()) TellThrowToThird();
   else TellPlayAtFirst(kRules);
 
-  if (p.ThrowingError != "Y") {
+  if (p.ThrowingError != ThrowRuling::Error) {
     CleanPlay();
   } else {
     ChargeThrowingError();

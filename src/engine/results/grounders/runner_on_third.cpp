@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kLateInning = 9;  // from the ninth on nobody breaks for home on his own
 
-std::string& SentHome() { return Running().RunnerSentHome; }
+SendHome& SentHome() { return Running().RunnerSentHome; }
 
-bool SentAtStart() { return P().ThirdRunnerSentAtStart == "Y"; }
+bool SentAtStart() { return P().ThirdRunnerSentAtStart == SendHome::Sent; }
 
 // Steps 1 to 3: the runner sent before the play, or breaking on his own, leaves third.
 void BreakForHome() {
@@ -24,8 +24,8 @@ void BreakForHome() {
   P().ThirdRunnerSentAtStart = SentHome();
   const int r3 = R(3);
   const int r10 = R(10);
-  if (r10 == 1 && g.Inning < kLateInning && RunnerOn(3) && RunSpeed(RunnerAt(3)) >= r3 + 7) SentHome() = "Y";
-  if (SentHome() == "Y" && RunnerOn(3)) MoveUp(3);
+  if (r10 == 1 && g.Inning < kLateInning && RunnerOn(3) && RunSpeed(RunnerAt(3)) >= r3 + 7) SentHome() = SendHome::Sent;
+  if (SentHome() == SendHome::Sent && RunnerOn(3)) MoveUp(3);
 }
 
 bool ReachedHomeOnThisPlay() { return RunnerAt(4) != 0; }
@@ -48,8 +48,8 @@ void TellAndScoreRun(bool breakingLine, bool& breakingTold) {
 // Step 8.1 and 9.1: running with two outs, he scores on the dropped throw.
 void ScoreOnDroppedThrowWithTwoOuts() {
   auto& g = G();
-  if (P().DroppedThrow == "Y" && g.Outs == 2 && SentHome() != "Y" && RunnerOn(3)) {
-    SentHome() = "Y";
+  if (P().DroppedThrow == "Y" && g.Outs == 2 && SentHome() != SendHome::Sent && RunnerOn(3)) {
+    SentHome() = SendHome::Sent;
     MoveUp(3);
   }
 }
@@ -76,8 +76,8 @@ void PlayGrounderRunnerOnThird() {
   if (g.Outs >= 3) return;
   ScoreOnDroppedThrowWithTwoOuts();
   bool breakingTold = false;
-  if ((SentHome() == "Y" || p.ThrowingError == "Y") && ReachedHomeOnThisPlay())
-    TellAndScoreRun(!SentAtStart() && SentHome() == "Y" && g.Outs < 2, breakingTold);
+  if ((SentHome() == SendHome::Sent || p.ThrowingError == ThrowRuling::Error) && ReachedHomeOnThisPlay())
+    TellAndScoreRun(!SentAtStart() && SentHome() == SendHome::Sent && g.Outs < 2, breakingTold);
   if (RunnerOn(3) && p.ThirdRunnerGoes != 1) NewLine(RunnerName(3) + " holds at third");
 }
 
@@ -89,7 +89,7 @@ void PlayGrounderRunnersOnSecondAndThird() {
   PlayAtFirst(rules);
   // The break told once, before the outcome, when he broke during the play.
   bool breakingTold = false;
-  if (SentHome() == "Y" && g.Outs <= 1 && !SentAtStart() && ReachedHomeOnThisPlay()) {
+  if (SentHome() == SendHome::Sent && g.Outs <= 1 && !SentAtStart() && ReachedHomeOnThisPlay()) {
     NewLine(BattingName(RunnerAt(4)) + " is breaking for home!");
     breakingTold = true;
     // The throw line is no longer the one before the out call: the out keeps a line of its own.
@@ -98,9 +98,9 @@ void PlayGrounderRunnersOnSecondAndThird() {
   Outcome(rules);
   if (g.Outs >= 3) return;
   ScoreOnDroppedThrowWithTwoOuts();
-  if (ReachedHomeOnThisPlay() && SentHome() == "Y" && g.Outs <= 2)
+  if (ReachedHomeOnThisPlay() && SentHome() == SendHome::Sent && g.Outs <= 2)
     TellAndScoreRun(p.DroppedThrow != "Y" && !SentAtStart(), breakingTold);
-  if (SentHome() == "Y" && g.Outs <= 2 && RunnerOn(2) && p.ThrowingError != "Y") {
+  if (SentHome() == SendHome::Sent && g.Outs <= 2 && RunnerOn(2) && p.ThrowingError != ThrowRuling::Error) {
     const std::string name = RunnerName(2);
     if (RunnerOn(3)) {
       NewLine(name + " holds second");

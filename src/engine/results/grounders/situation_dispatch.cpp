@@ -62,8 +62,7 @@ void AddUnearnedBases() {
 // Step 3.7: the runner on third scores on the error.
 void ThirdScoresOnError() {
   auto& g = G();
-  const std::string& sent = Running().RunnerSentHome;
-  if (sent == "N") ClearResponsiblePitcher(3);
+  if (Running().RunnerSentHome == SendHome::Held) ClearResponsiblePitcher(3);
   if (!PlaysDeep() && HasResponsiblePitcher(3)) AddErrorBases(3, 1);
   if (RunnerAt(3) == g.RunnersBeforePlay[2]) ClearResponsiblePitcher(3);
   const std::string name = RunnerName(3);
@@ -147,7 +146,7 @@ void SettleThrowingError() {
   // After the third out nobody moves: the half-inning is over.
   if (g.Outs >= 3) return;
 
-  if (RunnerOn(3) && S().SmashTriplePlay != 1 && (p.PulledOffBag == 0 || Running().RunnerSentHome == "Y"))
+  if (RunnerOn(3) && S().SmashTriplePlay != 1 && (p.PulledOffBag == 0 || Running().RunnerSentHome == SendHome::Sent))
     ThirdScoresOnError();
   if (!RunnerOn(3) && RunnerOn(2) && (p.PulledOffBag == 0 || g.Outs == 2)) {
     if (!Sacrifice() && HasResponsiblePitcher(2)) AddErrorBases(2, 1);
@@ -206,7 +205,7 @@ using namespace grounders;
 void PlayGroundBallBySituation() {
   auto& g = G();
   auto& p = P();
-  if (p.ThrowingError != "Y" && g.DeflectedOffPitcher == "Y") CreditFielding(1, FieldingStat::Assist);
+  if (p.ThrowingError != ThrowRuling::Error && g.DeflectedOffPitcher == "Y") CreditFielding(1, FieldingStat::Assist);
   const std::string& bases = g.BasesOccupied;
   if (bases.empty()) {
     PlayGrounderBasesEmpty();
@@ -227,7 +226,7 @@ void PlayGroundBallBySituation() {
       if (g.RightSideGrounder == 1 && !RunnerOn(3)) NewLine(F().BatterName + " moves the runner over");
     }
   }
-  if (p.ThrowingError == "Y") SettleThrowingError();
+  if (p.ThrowingError == ThrowRuling::Error) SettleThrowingError();
   if (g.Outs == 3) {
     F().SacrificePlay = 0;
     return;

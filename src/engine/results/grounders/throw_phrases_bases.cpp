@@ -23,7 +23,7 @@ std::string ReceiverName() { return FielderName(P().ReceiverPosition); }
 // " for one" on a throw home, unless the base-running decisions tell the
 // bases-loaded throw home and the runner beat it.
 void ForOneAtHome() {
-  if (S().ForcePlayAtHome == 0 || S().RunnerSafe == "N") SetLine(platform::Trim(CurrentLine()) + " for one");
+  if (S().ForcePlayAtHome == 0 || S().RunnerSafe == Ruling::Out) SetLine(platform::Trim(CurrentLine()) + " for one");
 }
 
 // The toss to second or third with the fielder's name first, unless the line named him.

@@ -155,7 +155,7 @@ void PhraseThrowOutAtFirst() {
     if (R(10) == 1) SetLine("to first on the run");
     else SetStoredLine(kOnTheRun);
   }
-  if (Running().RunnerSentHome == "Y") {
+  if (Running().RunnerSentHome == SendHome::Sent) {
     g.ChasingFielderName = FielderName(g.BallFielder);
     SetLine(g.ChasingFielderName + (R(10) <= 3 ? " fires to first" : " throws to first"));
   }

@@ -128,7 +128,7 @@ void PlayThrowToFirst() {
   g.ChasingFielderName = name;
   p.CoveringFielderNamed = 1;
 
-  const bool error = p.ThrowingError == "Y";
+  const bool error = p.ThrowingError == ThrowRuling::Error;
   ReserveLine();
   const int t = R(10);
   if (t == 1) {

@@ -91,7 +91,7 @@ void ChooseKind() {
     if (!f.DoubleKind.empty()) Kind() = f.DoubleKind;
   }
   if (R(500) == 1) Kind() = "GROUNDRULE-INT";
-  g.DeepDouble = "N";
+  g.DeepDouble = HitDepth::Shallow;
 }
 
 // --- step 3 and 4, where it went ---
@@ -138,7 +138,7 @@ void Collision() {
   auto& g = G();
   g.BallLocation = R(2) == 1 ? 43 : 56;
   Finder().GrounderForce = "S";
-  g.DeepDouble = "N";
+  g.DeepDouble = HitDepth::Shallow;
   DescribeGrounderStart();
   const bool right = g.BallLocation == 43;
   Append(FielderName(right ? 4 : 5) + " and " + FielderName(right ? 3 : 6) + " collided!");
@@ -166,7 +166,7 @@ void GrounderDouble() {
   }
   RangeCheck();
   DescribeGrounderStart();
-  g.DeepDouble = "N";
+  g.DeepDouble = HitDepth::Shallow;
   SetDoubleFielder();
   if (g.BattingSide == 2) CrowdSound(60);
 }
@@ -207,7 +207,7 @@ void FlyDouble() {
   RangeCheck();
   g.ResultCode = Double;
   Finder().FlyDepth = "L+";
-  g.DeepDouble = "Y";
+  g.DeepDouble = HitDepth::Deep;
   DescribeWallCarom();
 }
 
@@ -241,7 +241,7 @@ void LineDriveDouble() {
     g.BallFielder = 8;
     g.BallLocation = 78;
   }
-  if (R(6) == 1) g.DeepDouble = "Y";
+  if (R(6) == 1) g.DeepDouble = HitDepth::Deep;
   RangeCheck();
   g.ResultCode = Double;
   DescribeExtraBaseHit();
@@ -268,7 +268,7 @@ void HustleDouble() {
     g.BallLocation = 78;
   }
   RangeCheck();
-  g.DeepDouble = "N";
+  g.DeepDouble = HitDepth::Shallow;
   g.ResultCode = Double;
   DescribeHustleDouble();
 }
@@ -342,10 +342,10 @@ bool MoveRunners() {
 void LeaveDecision() {
   auto& g = G();
   const int a = R(5), b = R(10);
-  int stretchTry = g.DeepDouble == "Y" && !RunnerOn(3) && a == 1 && BatterSpeed() >= b && g.BasesBeforePlay.empty() ? 1 : 0;
+  int stretchTry = g.DeepDouble == HitDepth::Deep && !RunnerOn(3) && a == 1 && BatterSpeed() >= b && g.BasesBeforePlay.empty() ? 1 : 0;
   if (!g.BasesOccupied.empty() && g.Inning >= 9 && g.BattingSide == 2) stretchTry = 0;
   if (stretchTry == 1) Append(Finder().BatterName + " " + PhraseRTrimmed(219));
-  if (g.DeepDouble != "Y") return;
+  if (g.DeepDouble != HitDepth::Deep) return;
   g.ContinuationCode = stretchTry == 1 ? StretchDouble : None;
   SP().BaseCoachQuestion.clear();
   if (g.ContinuationCode == StretchDouble) {
@@ -452,13 +452,13 @@ void CloseArrival(const std::string& name) {
 
 void BatterReachesSecond(std::string& name) {
   auto& g = G();
-  const std::string priorDeepHit = g.DeepDouble;
-  if (g.DeepDouble == "N" && g.WalkOffWin != 1 && RunnerOn(3)) {
+  const HitDepth priorDeepHit = g.DeepDouble;
+  if (g.DeepDouble == HitDepth::Shallow && g.WalkOffWin != 1 && RunnerOn(3)) {
     Append(RunnerLastName(3) + " " + PhraseTrimmed(399));
-    if (R(10) <= 9) g.DeepDouble = "Y";
+    if (R(10) <= 9) g.DeepDouble = HitDepth::Deep;
   }
   name = Finder().BatterName;
-  if (priorDeepHit != "Y") {
+  if (priorDeepHit != HitDepth::Deep) {
     CloseArrival(name);
     return;
   }

@@ -73,7 +73,7 @@ void DescribeExtraBaseHit() {
   if (g.ComingInFlag == 1) {
     Append(R(10) <= 2 ? "he can't come up with it" : Phrase(38));
     if (R(2) == 1) {
-      g.DeepDouble = "Y";
+      g.DeepDouble = HitDepth::Deep;
       const int v = R(10);
       Replace(v == 1 ? "it got past him" : v == 2 ? "it skipped past him" : Phrase(92));
     }
@@ -90,15 +90,15 @@ void DescribeExtraBaseHit() {
   if (InAGap(loc) && R(2) == 1) {
     const int v = R(10);
     Append(v <= 3 ? "in the gap" : v == 4 ? "it's in the gap" : v == 5 ? "in the alley" : Phrase(62));
-    g.DeepDouble = "Y";
+    g.DeepDouble = HitDepth::Deep;
   }
   sp.BallToCorner = R(2) == 1 ? 1 : 0;
   if (DownALine(loc) && R(2) == 1) {
-    g.DeepDouble = "Y";
+    g.DeepDouble = HitDepth::Deep;
     sp.BallToCorner = 0;
   }
   if (g.BattingSide == 2) CrowdSound(60);
-  if (g.DeepDouble == "Y") {
+  if (g.DeepDouble == HitDepth::Deep) {
     const int v = R(10);
     Append(v == 1 ? "he'll have extra bases" : v == 2 ? "that will be extra bases" : v == 3 ? "extra bases" : Phrase(59));
     sp.HitCallLine = g.PlayLineCount;
@@ -112,9 +112,9 @@ void DescribeExtraBaseHit() {
   }
   {
     const int a = R(3);
-    if (a == 1 && g.DeepDouble != "Y") Append(Phrase(344));
+    if (a == 1 && g.DeepDouble != HitDepth::Deep) Append(Phrase(344));
   }
-  if (DownALine(loc) && g.DeepDouble == "Y" && sp.BallToCorner == 0) {
+  if (DownALine(loc) && g.DeepDouble == HitDepth::Deep && sp.BallToCorner == 0) {
     const int v = R(10);
     const char* corner = loc == 50 || loc == 70 ? "in the left field corner" : "in the right field corner";
     Append(v == 1   ? std::string("it's in the corner")
@@ -126,13 +126,13 @@ void DescribeExtraBaseHit() {
     sp.BallToCorner = 1;
   }
   if (sp.BallToCorner == 1) {
-    g.DeepDouble = "Y";
+    g.DeepDouble = HitDepth::Deep;
     Append(R(10) <= 2 ? "all the way to the wall" : Phrase(60));
   }
   if (g.LeapFlag == 1 || (g.DiveFlag == 1 && g.BallFielder <= 6)) OutfielderTakesOver();
   if (CueOf(g.PlayLineCount) > 0) Append("..");
   Cue(128);
-  if (g.DoubleHitKind == "FLY" || g.DeepDouble == "Y") {
+  if (g.DoubleHitKind == "FLY" || g.DeepDouble == HitDepth::Deep) {
     Cue(129);
     sp.OffTheWall = 1;
   }
@@ -255,7 +255,7 @@ void DescribeHustleDouble() {
   if ((g.BallLocation == 70 || g.BallLocation == 90) && R(2) == 1) FairBallCall(PhraseTrimmed(91));
   Append(name + " " + PhraseRTrimmed(395) + "..");
   Append(PhraseRTrimmed(396));
-  g.DeepDouble = "N";
+  g.DeepDouble = HitDepth::Shallow;
   if (g.BattingSide == 2) CrowdSound(60);
 }
 

@@ -311,7 +311,7 @@ void DescribeTripleLineDrive() {
   if (g.ComingInFlag == 1) {
     Append(Phrase(38));
     if (R(2) == 1) {
-      g.DeepDouble = "Y";
+      g.DeepDouble = HitDepth::Deep;
       Replace(Phrase(92));
     }
   }
@@ -329,12 +329,12 @@ void DescribeTripleLineDrive() {
     const int a = R(10);
     if (line && a <= 8) {
       Append(Phrase(61));
-      g.DeepDouble = "Y";
+      g.DeepDouble = HitDepth::Deep;
     }
   }
   if (R(10) <= 8) {
     Append(Phrase(60));
-    g.DeepDouble = "Y";
+    g.DeepDouble = HitDepth::Deep;
   }
   if (g.LeapFlag == 1 || (g.DiveFlag == 1 && g.BallFielder <= 6)) {
     if (loc == 3 || loc == 30) g.BallFielder = 9;

@@ -161,7 +161,7 @@ void BasePlayTurned(bool safe) {
   auto& g = G();
   auto& s = SharedPlay();
   g.PlayDescription += (safe ? ", Review: safe at " : ", Review: out at ") + s.ReviewBaseName;
-  s.RunnerSafe = safe ? "Y" : "N";
+  s.RunnerSafe = safe ? Ruling::Safe : Ruling::Out;
   NewVerdictLine(s.RunnerName + (safe ? " is safe at " : " is out at ") + s.ReviewBaseName);
   NoteInBatterCell("Rv*");
 }

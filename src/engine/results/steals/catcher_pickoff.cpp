@@ -35,7 +35,7 @@ constexpr int kRightFielder = 9;
 constexpr int kShortstop = 6;
 
 GameState& G() { return TheGame(); }
-std::string& Safe() { return SharedPlay().RunnerSafe; }
+Ruling& Safe() { return SharedPlay().RunnerSafe; }
 
 int CatcherArm() {
   const int catcher = Catcher();
@@ -137,26 +137,26 @@ void PlayWildThrow() {
   auto& g = G();
   AddLine("and the throw went into right field!");
   const int runner = g.RunnerOnBase[1];
-  Safe() = "Y";
+  Safe() = Ruling::Safe;
   league::TeamLoader().PlayerIndex = runner;
   league::TeamLoader().TeamSlot = g.BattingSide;
   const int rating = RunningRating(g.BattingSide, runner);
   const int a = R(10);
   const int b7 = R(7), b10 = R(10);
   const int c3 = R(3), c10 = R(10);
-  if (a == 1) Safe() = "N";
-  if (rating <= b7 && b10 <= 3) Safe() = "N";
-  if (rating <= c3 && c10 <= 9) Safe() = "P";
+  if (a == 1) Safe() = Ruling::Out;
+  if (rating <= b7 && b10 <= 3) Safe() = Ruling::Out;
+  if (rating <= c3 && c10 <= 9) Safe() = Ruling::StaysPut;
   std::string name = LastName(g.BattingSide, runner);
   g.BallFielder = kRightFielder;
   g.ReceivingFielder = kShortstop;
-  if (Safe() != "P") {
+  if (Safe() != Ruling::StaysPut) {
     AddLine(name + " is going for second");
     AddLine("the throw from " + FielderName(kRightFielder));
   }
-  if (Safe() == "P") {
+  if (Safe() == Ruling::StaysPut) {
     AddLine("but " + name + " isn't going anywhere");
-  } else if (Safe() == "Y") {
+  } else if (Safe() == Ruling::Safe) {
     StartPlayLogEntry();
     g.CatcherPickoffMadePlay = 1;
     g.PlayDescription = name + " to 2nd on catcher throwing error";
@@ -196,9 +196,9 @@ void ResolveCatcherPickoff() {
   Finder().FielderName = catcherName;
   TellPitch();
   TellThrow(catcherName);
-  Safe() = "Y";
+  Safe() = Ruling::Safe;
   league::TeamLoader().PlayerIndex = Catcher();
-  if (R(100) <= CatcherArm() + 10) Safe() = "N";
+  if (R(100) <= CatcherArm() + 10) Safe() = Ruling::Out;
   const std::string runnerName = RunnerName(1);
   bool dived = false;
   if (R(2) == 1) {
@@ -207,15 +207,15 @@ void ResolveCatcherPickoff() {
     AddLine(r == 1 ? runnerName + " dives" : r == 2 ? runnerName + " dives back to first"
                                                     : runnerName + " dives back to the bag");
   }
-  if (ThrowGoesWild()) Safe() = "E";
-  if (Safe() == "Y") {
+  if (ThrowGoesWild()) Safe() = Ruling::WildThrow;
+  if (Safe() == Ruling::Safe) {
     const int r = R(10);
     const std::string who = dived ? "he" : runnerName;
     AddLine(r == 1   ? who + " just got back in time"
             : r == 2 ? (dived ? "he's back safely" : runnerName + " is back safely")
             : r <= 4 ? (dived ? "he's safe" : runnerName + " is safe")
                      : who + " got back safely");
-  } else if (Safe() == "N") {
+  } else if (Safe() == Ruling::Out) {
     PlayPickedOff(runnerName, dived, catcherName);
   } else {
     PlayWildThrow();

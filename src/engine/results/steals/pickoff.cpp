@@ -62,7 +62,7 @@ void StartTheThrow() {
     g.PlayDescription.clear();
     if (g.PlayLogCount > 0) --g.PlayLogCount;
   }
-  SharedPlay().RunnerSafe = "N";
+  SharedPlay().RunnerSafe = Ruling::Out;
   g.BattedBallLine = 0;
   g.PlayCallTurn = "DEFENSE";
   ++g.PickoffThrowCount;

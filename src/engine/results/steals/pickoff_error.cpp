@@ -163,7 +163,7 @@ void DescribePickoffAttempt() {
   auto& g = G();
   auto& t = T();
   const int base = PlayBase();
-  SharedPlay().RunnerSafe = "Y";
+  SharedPlay().RunnerSafe = Ruling::Safe;
   const std::string& runner = t.RunnerName;
   g.ReceivingFielder = base + 2;
   const std::string receiver = FielderName(g.ReceivingFielder);

@@ -118,8 +118,8 @@ void SettleNoThrow() {
 // The chances of the pitch and the draw that decides the play.
 void DrawTheOutcome() {
   auto& g = G();
-  std::string& safe = SharedPlay().RunnerSafe;
-  safe = "N";
+  Ruling& safe = SharedPlay().RunnerSafe;
+  safe = Ruling::Out;
   if (PitchedOut())
     for (int b = 1; b <= 3; ++b) Chance(b) -= kPitchoutCut + (RunnersPlay() ? kPitchoutRunnersPlayCut : 0);
   if (RunnersPlay())
@@ -127,11 +127,11 @@ void DrawTheOutcome() {
       if (Chance(b) > kRunnersPlayFloor) Chance(b) -= kRunnersPlayCut;
   if (PitchedOut() && Squeeze()) Chance(3) = R(3);
   const int base = PlayBase();
-  if (R(100) <= Chance(base)) safe = "Y";
+  if (R(100) <= Chance(base)) safe = Ruling::Safe;
   const int r20 = R(20);
   const int r100 = R(100);
-  if (Chance(base) <= 70 + r20 && r100 <= 5) safe = "N";
-  if (g.NoThrowOn == 1) safe = "Y";
+  if (Chance(base) <= 70 + r20 && r100 <= 5) safe = Ruling::Out;
+  if (g.NoThrowOn == 1) safe = Ruling::Safe;
 }
 
 void CountPitch(bool ball) {

@@ -235,11 +235,11 @@ void PlayCaughtStealing() {
 
 void PlayStealOutcome() {
   auto& play = SharedPlay();
-  if (G().NoThrowOn == 1) play.ThrowingError = "N";
-  if (play.ThrowingError == "Y") play.RunnerSafe = "Y";  // a wild throw never leaves him out
+  if (G().NoThrowOn == 1) play.ThrowingError = ThrowRuling::Clean;
+  if (play.ThrowingError == ThrowRuling::Error) play.RunnerSafe = Ruling::Safe;  // a wild throw never leaves him out
   if (A().CatcherName.empty()) A().CatcherName = FielderName(2);
-  if (play.RunnerSafe == "Y") PlayStolenBase();
-  else if (play.RunnerSafe == "N") PlayCaughtStealing();
+  if (play.RunnerSafe == Ruling::Safe) PlayStolenBase();
+  else if (play.RunnerSafe == Ruling::Out) PlayCaughtStealing();
 }
 
 }  // namespace halvar::engine::steals

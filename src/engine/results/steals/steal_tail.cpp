@@ -107,8 +107,8 @@ void TellStealCounts() {
 void PlayStealTail() {
   auto& g = G();
   const auto& play = SharedPlay();
-  if (play.ThrowingError == "Y") AdvanceOnWildThrow();
-  if (play.RunnerSafe == "Y" && play.ThrowingError != "Y") TellStealCounts();
+  if (play.ThrowingError == ThrowRuling::Error) AdvanceOnWildThrow();
+  if (play.RunnerSafe == Ruling::Safe && play.ThrowingError != ThrowRuling::Error) TellStealCounts();
   if (Finder().OwnStealRisky == 1 || Finder().OwnStealSound == 1) AddLine(A().RunnerName + " took off on his own");
   if (A().IndifferenceMark == 1) AddLine("defensive indifference");
   g.PickoffThrowCount = 0;

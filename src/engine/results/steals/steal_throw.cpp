@@ -49,7 +49,7 @@ StealAttempt& A() { return Steals().Attempt; }
 int PlayBase() { return SharedPlay().PlayBase; }
 int Chance(int base) { return G().StealSuccessChance[Z(base)]; }
 bool Going(int base) { return G().RunnersGoing[Z(base)] == 1 && G().RunnerOnBase[Z(base)] > 0; }
-std::string& Safe() { return SharedPlay().RunnerSafe; }
+Ruling& Safe() { return SharedPlay().RunnerSafe; }
 
 // Runners on first and third with a person managing: the defence
 // decides the throw after the lines.
@@ -70,7 +70,7 @@ bool CatcherHoldsTheBall() {
   const int chance = Chance(1);
   const bool sure = PlayBase() == 1 && (a == 1 || chance >= 90 + b) &&
                     (c == 1 || g.RunnerOnBase[3] > 0 || chance >= 90 + d) && g.RunnersGoing[3] == 0 &&
-                    g.SacrificeBuntOn != CallState::On && chance >= 80 + e && Safe() == "Y";
+                    g.SacrificeBuntOn != CallState::On && chance >= 80 + e && Safe() == Ruling::Safe;
   return g.NoThrowOn == 1 || sure;
 }
 
@@ -147,7 +147,7 @@ void SetReceivingFielder() {
   if (base == 2) receiver = 5;
   g.ReceivingFielder = receiver;
   A().ReceiverName = FielderName(receiver);
-  SharedPlay().ThrowingError = "N";
+  SharedPlay().ThrowingError = ThrowRuling::Clean;
   g.BallFielder = kCatcherPosition;
 }
 
@@ -194,7 +194,7 @@ double ThrowingErrorChance() {
 }
 
 void ChargeThrowingError() {
-  SharedPlay().ThrowingError = "Y";
+  SharedPlay().ThrowingError = ThrowRuling::Error;
   ChargeError({.Position = kCatcherPosition, .PreventedOut = false});
   auto& tallies = TheResultTallies();
   ++tallies.ThrowingErrorTotal;
@@ -208,16 +208,16 @@ void CueTheThrow() {
   const int base = PlayBase();
   // The runner's slide ends further off the base on an out; the far-out mark
   // of an earlier call holds for this one steal.
-  int runnerEnd = Safe() == "Y" ? kCloseRunnerEnd : kOutRunnerEnd + R(100);
+  int runnerEnd = Safe() == Ruling::Safe ? kCloseRunnerEnd : kOutRunnerEnd + R(100);
   if (s.FarOutCall) runnerEnd += kFarOutExtra;
   s.FarOutCall = false;
   (void)runnerEnd;  // the animation reads the targets from the base points it keeps
   if (base == 1 || base == 2) {
     int cue = kThrowCueBase + base;
-    if (SharedPlay().ThrowingError == "Y") cue = base == 1 ? kErrorCueFromFirst : kErrorCueFromSecond;
+    if (SharedPlay().ThrowingError == ThrowRuling::Error) cue = base == 1 ? kErrorCueFromFirst : kErrorCueFromSecond;
     SetPlayLineCue(CurrentLine(), cue);
   }
-  if (G().NoThrowOn == 1) SharedPlay().ThrowingError = "N";
+  if (G().NoThrowOn == 1) SharedPlay().ThrowingError = ThrowRuling::Clean;
 }
 
 // The throw gets away.
@@ -378,15 +378,15 @@ void TellSafeCall() {
 void RedecideSqueezedRunner() {
   const auto& g = G();
   if (g.BasesOccupied != "123" || g.SuicideSqueezeOn != CallState::On || g.PitchingMode != PitchingMode::Pitchout) return;
-  Safe() = R(100) <= RunningRating(g.BattingSide, g.RunnerOnBase[3]) ? "Y" : "N";
+  Safe() = R(100) <= RunningRating(g.BattingSide, g.RunnerOnBase[3]) ? Ruling::Safe : Ruling::Out;
 }
 
 // A close call at second can be challenged.
 void MarkForReview() {
   const auto& g = G();
   const int r3 = R(3);
-  if (g.NoThrowOn != 1 && PlayBase() == 1 && A().CloseCallMark == 1 && SharedPlay().ThrowingError != "Y" && r3 == 1)
-    Finder().ReplayReviewPlay = Safe() == "Y" ? "STEAL-SAFE" : "STEAL-OUT";
+  if (g.NoThrowOn != 1 && PlayBase() == 1 && A().CloseCallMark == 1 && SharedPlay().ThrowingError != ThrowRuling::Error && r3 == 1)
+    Finder().ReplayReviewPlay = Safe() == Ruling::Safe ? "STEAL-SAFE" : "STEAL-OUT";
 }
 
 }  // namespace
@@ -407,13 +407,13 @@ bool PlayStealThrow() {
     if (R(10000) <= e) ChargeThrowingError();
   }
   CueTheThrow();
-  if (SharedPlay().ThrowingError == "Y") {
+  if (SharedPlay().ThrowingError == ThrowRuling::Error) {
     TellThrowingError();
   } else {
     RedecideSqueezedRunner();
     A().RunnerName = RunnerName(PlayBase());
     A().CloseCallMark = 0;
-    if (Safe() == "N") TellOutCall();
+    if (Safe() == Ruling::Out) TellOutCall();
     else TellSafeCall();
   }
   MarkForReview();

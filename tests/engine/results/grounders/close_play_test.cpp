@@ -176,7 +176,7 @@ TEST_F(ClosePlayTest, NoThrowMeansNoThrowingErrorAndNoArgument) {
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P113", "Orr P160", "base hit for Dunn"}));
   EXPECT_EQ(Play().NoThrowOnPlay, 1);
-  EXPECT_EQ(Play().ThrowingError, "N");
+  EXPECT_EQ(Play().ThrowingError, ThrowRuling::Clean);
   EXPECT_EQ(FieldingCount(6, fl::Errors), 0);
   EXPECT_EQ(Cell(), "S ");
 }

@@ -145,7 +145,7 @@ TEST_F(DoublePlayTest, BasesLoadedTheHeldRunnerOnThirdKeepsHisBase) {
 TEST_F(DoublePlayTest, ADoublePlayForTheThirdOutMovesNobody) {
   Situation({.first = 1, .third = 3, .outs = 1});
   Ball(6, 6);
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Draw(Join({R(3, 2), R(2, 2), R(10, 5), R(2, 2), R(5000, 5000), R(10, 10)}, CleanRelayAndTwo()));
   PlayDoublePlay();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());

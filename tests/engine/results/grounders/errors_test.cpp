@@ -30,7 +30,7 @@ class GrounderErrorTest : public testing::GrounderTest {
     Script({R(10000, draw)});
     DecideThrowingError();
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-    return Play().ThrowingError == "Y";
+    return Play().ThrowingError == ThrowRuling::Error;
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(GrounderErrorTest, ThePivotMansRelayIsJudgedOnHisOwnLinesAtHisPosition) {
     Script({R(10, 5), R(10000, draw)});
     DecideThrowingError();
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-    EXPECT_EQ(Play().ThrowingError == "Y", error) << draw;
+    EXPECT_EQ(Play().ThrowingError == ThrowRuling::Error, error) << draw;
   }
 }
 
@@ -96,12 +96,12 @@ TEST_F(GrounderErrorTest, NoThrowingErrorOnAHitAndRunOrFromTheOutfield) {
   Play().ThrowerPosition = Play().ThrowerIndex = 6;
   Script({});
   DecideThrowingError();
-  EXPECT_EQ(Play().ThrowingError, "N");
+  EXPECT_EQ(Play().ThrowingError, ThrowRuling::Clean);
   G().HitAndRunOn = engine::CallState::Off;
   Ball(8, 8);
   Play().ThrowerPosition = Play().ThrowerIndex = 8;
   DecideThrowingError();
-  EXPECT_EQ(Play().ThrowingError, "N");
+  EXPECT_EQ(Play().ThrowingError, ThrowRuling::Clean);
   EXPECT_EQ(DrawsTaken(), 0u);
 }
 
@@ -155,7 +155,7 @@ TEST_F(GrounderErrorTest, ADroppedThrowIsRareAndRarestAtThirty) {
 TEST_F(GrounderErrorTest, AThrowingErrorIsChargedOnceWithItsOutCountedOnce) {
   Ball(6, 6);
   Play().ThrowerPosition = 6;
-  Play().ThrowingError = "Y";
+  Play().ThrowingError = ThrowRuling::Error;
   ChargeThrowingError();
   ChargeThrowingError();
   EXPECT_EQ(G().ErrorsBySide[2], 1);

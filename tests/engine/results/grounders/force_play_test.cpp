@@ -34,7 +34,7 @@ std::vector<testing::Draws> Join(std::vector<testing::Draws> a, const std::vecto
 TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
   Situation({.first = 1, .second = 2, .third = 3});
   G().InfieldAlignment = "IN";
-  Running().RunnerSentHome = "N";
+  Running().RunnerSentHome = SendHome::Held;
   Ball(6, 6);
   Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false, 1)),
             {R(3, 2), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(3, 3)}));
@@ -50,7 +50,7 @@ TEST_F(ForcePlayTest, WithTheBatterOutNobodyIsForcedAndNobodyLandsOnARunner) {
 TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThird) {
   Situation({.first = 1, .second = 2, .third = 3});
   G().InfieldAlignment = "IN";
-  Running().RunnerSentHome = "N";
+  Running().RunnerSentHome = SendHome::Held;
   Ball(6, 6);
   Draw(Join(Join({R(2, 2)}, ThrowBaseDraws(false)),
             {R(3, 2), R(2, 2), R(4, 4), R(10, 5), R(2, 2), R(5000, 5000), R(5, 5), R(10, 3), R(3, 3)}));
@@ -67,7 +67,7 @@ TEST_F(ForcePlayTest, TheForceAtSecondLeavesTheRunnerOnSecondBehindOneHeldOnThir
 
 TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
   Situation({.first = 1, .second = 2, .third = 3});
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Running().ThrowHome = "Y";
   Ball(6, 6);
   Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false)),
@@ -102,7 +102,7 @@ TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksNoBase) {
 
 TEST_F(ForcePlayTest, TheRunnerWhoBrokeFromThirdScoresBehindTheOutAtFirst) {
   Situation({.first = 1, .third = 3});
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Ball(6, 6);
   Draw(Join(Join({R(2, 2), R(10, 5)}, ThrowBaseDraws(false, 1)),
             {R(3, 2), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(3, 3)}));

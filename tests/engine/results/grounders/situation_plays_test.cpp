@@ -88,7 +88,7 @@ TEST_F(SituationPlayTest, ABadSacrificeBuntGoesToThirdForTheLeadRunner) {
 
 TEST_F(SituationPlayTest, ARunnerSentBeforeThePlayScoresBehindTheOut) {
   Situation({.third = 3});
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Ball(6, 6);
   auto plan = std::vector<testing::Draws>{R(3, 3), R(10, 10)};
   for (const auto& d : PlainThrowOut(10, 2)) plan.push_back(d);
@@ -122,7 +122,7 @@ TEST_F(SituationPlayTest, ARunnerWhoBreaksOnHisOwnIsToldBreakingOnce) {
 
 TEST_F(SituationPlayTest, AnOutAtFirstForTheThirdOutScoresNobody) {
   Situation({.third = 3, .outs = 2});
-  Running().RunnerSentHome = "Y";
+  Running().RunnerSentHome = SendHome::Sent;
   Ball(6, 6);
   auto plan = std::vector<testing::Draws>{R(3, 3), R(10, 10)};
   for (const auto& d : PlainThrowOut(10, 2)) plan.push_back(d);

@@ -5,6 +5,7 @@
 
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/running_state.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(ThrowPhrasesTest, TheThrowHomeIsForOneUnlessTheRunnerBeatTheBasesLoadedTh
     Situation({});
     Ball(6, 6);
     Shared().ForcePlayAtHome = c.forcePlay;
-    Shared().RunnerSafe = c.runnerSafe;
+    Shared().RunnerSafe = testing::RulingOf(c.runnerSafe);
     NewLine("");
     Script({R(10, 5)});
     PhraseThrowHome();

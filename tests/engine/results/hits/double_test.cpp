@@ -102,7 +102,7 @@ TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
     ScriptAFlyDouble();
     ResolveDouble();
     EXPECT_EQ(G().DoubleHitKind, "FLY");
-    EXPECT_EQ(G().DeepDouble, "Y");
+    EXPECT_EQ(G().DeepDouble, HitDepth::Deep);
     EXPECT_EQ(Bases(), (Runners{0, 4, 1}));
     EXPECT_EQ(SharedPlay().RunnerName, "Able");
     EXPECT_EQ(G().ContinuationCode, watched ? DoubleContinue : None);

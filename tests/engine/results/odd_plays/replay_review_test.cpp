@@ -17,6 +17,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "records/extra_player_record.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -606,7 +607,7 @@ TEST_F(ReplayTest, ACloseCallAtABaseIsTurnedForTheRunningPlayToFinish) {
     G().PlayLog[1].Description = "Dunn singled to left";
     G().PlayLogCount = 1;
     ApplyReplayOverturn();
-    EXPECT_EQ(SharedPlay().RunnerSafe, c.safe);
+    EXPECT_EQ(SharedPlay().RunnerSafe, testing::RulingOf(c.safe));
     EXPECT_EQ(G().PlayDescription, c.description);
     EXPECT_EQ(Lines().back(), c.line);
     EXPECT_EQ(Cell(), "Rv* ");

@@ -10,6 +10,7 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "steal_fixture.h"
+#include "support/calls.h"
 
 namespace halvar::engine {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutWithCaughtStealingOnlyWhenHeW
     ScriptStages({ThrowDraws(20), {R(10, 2), R(5, 5), R(2, 2), R(2, 2)}});
     ResolveCatcherPickoff();
     EXPECT_EQ(DrawsTaken(), StagedDraws());
-    EXPECT_EQ(RunnerSafe(), "N");
+    EXPECT_EQ(RunnerSafe(), Ruling::Out);
     EXPECT_EQ(Outs(), 1);
     EXPECT_EQ(EarnedRunOuts(), 1);
     EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
@@ -141,7 +142,7 @@ TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThr
     ScriptStages({ThrowDraws(100), {R(10, 1), R(3, 1), Rnd(0.5)}, c.fate});
     ResolveCatcherPickoff();
     EXPECT_EQ(DrawsTaken(), StagedDraws());
-    EXPECT_EQ(RunnerSafe(), c.safe);
+    EXPECT_EQ(RunnerSafe(), testing::RulingOf(c.safe));
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(Outs(), c.outs);
     EXPECT_EQ(EarnedRunOuts(), c.outs);
@@ -157,7 +158,7 @@ TEST_F(CatcherPickoffTest, WithRunnersOnFirstAndThirdNoThrowingErrorIsDrawn) {
   ScriptStages({ThrowDraws(100), {R(10, 1), R(10, 3)}});
   ResolveCatcherPickoff();
   EXPECT_EQ(DrawsTaken(), StagedDraws());
-  EXPECT_EQ(RunnerSafe(), "Y");
+  EXPECT_EQ(RunnerSafe(), Ruling::Safe);
   EXPECT_EQ(Lines().back(), "Gray is safe");
 }
 

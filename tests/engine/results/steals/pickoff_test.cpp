@@ -172,7 +172,7 @@ TEST_F(PickoffTest, ARunnerWhoGetsBackLeavesNoPlayInTheLogAndTheThrowsAreCounted
   ScriptStages({ErrorDraws(100), PickoffDraws(100), {R(10, 5), R(10, 1), R(2, 2), R(10, 6), R(25, 20)}});
   ResolvePickoff();
   EXPECT_EQ(DrawsTaken(), StagedDraws());
-  EXPECT_EQ(RunnerSafe(), "Y");
+  EXPECT_EQ(RunnerSafe(), Ruling::Safe);
   EXPECT_EQ(SharedPlay().NoPlayLogText, 1);
   EXPECT_EQ(G().PickoffThrowCount, 3);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Pitts fires to first", "lots of throws over there", "safe"}));

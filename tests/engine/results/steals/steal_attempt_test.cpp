@@ -80,7 +80,7 @@ TEST_F(StealAttemptTest, TheSuccessDrawAgainstTheRunnersChanceDecidesTheCallAndT
     ScriptStages({ResetDraws(), AttemptDraws(c.roll, c.lateCatch), PitchDraws(c.strike, !c.pitchout), ThrowDraws()});
     ResolveSteal();
     ASSERT_GE(DrawsTaken(), StagedDraws());
-    EXPECT_EQ(RunnerSafe(), c.safe ? "Y" : "N");
+    EXPECT_EQ(RunnerSafe(), c.safe ? Ruling::Safe : Ruling::Out);
     UpdateCountForNextPitch();
     EXPECT_EQ(G().Balls, c.balls);
     EXPECT_EQ(G().Strikes, c.strikes);
@@ -128,7 +128,7 @@ TEST_F(StealAttemptTest, APlayoffGameCreditsOnlyThePlayoffRecord) {
   SetChance(1, 40);
   ScriptStages({ResetDraws(), AttemptDraws(60), PitchDraws(true), ThrowDraws()});
   ResolveSteal();
-  EXPECT_EQ(RunnerSafe(), "N");
+  EXPECT_EQ(RunnerSafe(), Ruling::Out);
   EXPECT_EQ(PO(1, kRunner).BattingExtra().Get(be::CaughtStealing), 1);
   EXPECT_EQ(PO(1, kRunner).Get(ps::CaughtStealingByBase[1]), 1);
   EXPECT_EQ(PO(2, 1).Get(ps::PitcherCaughtStealing), 1);
@@ -243,7 +243,7 @@ TEST_F(StealAttemptTest, ANoThrowCallLetsTheRunnerGoAndLateInTheGameIsIndifferen
     SetChance(1, 60);
     ScriptStages({ResetDraws(), AttemptDraws(99), PitchDraws(false), {R(2, 2), R(10, 10), R(3, 3), R(10, 10), R(20, 20), R(10, 5)}});
     ResolveSteal();
-    EXPECT_EQ(RunnerSafe(), "Y");
+    EXPECT_EQ(RunnerSafe(), Ruling::Safe);
     EXPECT_EQ(Line(2), "Gray is safe without a throw");
     EXPECT_EQ(Bases(), (Runners{0, kRunner, 0}));
     const bool indifference = inning >= 8;

@@ -51,7 +51,7 @@ class StealTest : public ResultTest {
   std::uint64_t StagedDraws() const { return staged_; }
 
   static void SetChance(int base, int chance) { G().StealSuccessChance[Z(base)] = chance; }
-  static std::string RunnerSafe() { return engine::SharedPlay().RunnerSafe; }
+  static engine::Ruling RunnerSafe() { return engine::SharedPlay().RunnerSafe; }
 
   // The walk as its own subsystem plays it, in the simplest way: the batter
   // to first with the forced runners moved up.

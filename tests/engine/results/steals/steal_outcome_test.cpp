@@ -82,7 +82,7 @@ TEST_F(StealOutcomeTest, ADoubleStealOnTheCornersScoresTheRunnerFromThirdWithout
     draws.push_back(x);
   ScriptStages({ResetDraws(), draws});
   ResolveSteal();
-  EXPECT_EQ(RunnerSafe(), "Y");
+  EXPECT_EQ(RunnerSafe(), Ruling::Safe);
   EXPECT_EQ(Bases(), (Runners{0, 7, 0}));
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(BatterLine(records::batting_line::RunsBattedIn), 0);
@@ -104,7 +104,7 @@ TEST_F(StealOutcomeTest, TheCatchersWildThrowSendsTheRunnerOnToThirdWithoutAStea
   for (const Draws& x : {R(2, 2), R(10, 1)}) draws.push_back(x);  // "the throw is into center field!"
   ScriptStages({ResetDraws(), draws});
   ResolveSteal();
-  EXPECT_EQ(SharedPlay().ThrowingError, "Y");
+  EXPECT_EQ(SharedPlay().ThrowingError, ThrowRuling::Error);
   EXPECT_EQ(Bases(), (Runners{0, 0, 7}));
   EXPECT_EQ(Cell(), "SB2/e2,23 ");
   EXPECT_EQ(G().PlayDescription, "Gray stole 2nd, to third on error");

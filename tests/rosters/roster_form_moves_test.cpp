@@ -1,0 +1,259 @@
+// The roster moves: which records each one leaves in the league files, and
+// that a move cut off at any of its writes leaves the league before or after it.
+#include "rosters/roster_form_moves.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/team_slots.h"
+#include "platform/file_transaction.h"
+#include "records/extra_player_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+#include "rosters/roster_form_state.h"
+#include "support/fixture_league.h"
+
+namespace halvar::rosters {
+namespace {
+
+namespace player = records::player;
+namespace team = records::team;
+using testing::FixtureLeague;
+
+constexpr int kClub = 1;
+constexpr int kPlayed = 3;    // a position player with replay games
+constexpr int kUnplayed = 4;  // one with none
+
+void NeverPlayed(records::PlayerRecord& p) {
+  p.Pitching(2).Set(records::pitching_line::Games, 0);
+  p.BattingExtra(2).Set(records::batting_extras::Games, 0);
+}
+
+// A fixture league written and club 1 loaded into the form's slot 1.
+struct MovesLeague {
+  MovesLeague() {
+    NeverPlayed(league.Player(kUnplayed));
+    league.Extra(kUnplayed).Set(records::player_extra::Notes, "kept notes");
+    league.Extra(kPlayed).Set(records::player_extra::Notes, "his notes");
+    league.Write();
+    EXPECT_TRUE(league.Load(kClub, 1));
+    league::Game().SideTeamNumber[1] = kClub;
+    league::Game().GameInProgress = "N";
+  }
+  static records::PlayerRecord& Place(int p) { return FixtureLeague::Loaded(p); }
+  static int RecordAt(int p) { return FixtureLeague::LoadedTeam(kClub).Get(team::RosterRecordNumbers, std::size_t(p)); }
+  template <class Record>
+  static Record Read(std::string_view word, std::int64_t n) {
+    return FixtureLeague::ReadRecord<Record>(word, n);
+  }
+  static std::uint64_t PlayerRecords() {
+    return player::RecordCount(std::filesystem::file_size(FixtureLeague::File(player::kFileName)));
+  }
+  FixtureLeague league;
+};
+
+void Pick(int p) { RosterForm().HighlightedPlayer = p; }
+
+TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFourFiles) {
+  MovesLeague m;
+  const std::uint64_t before = MovesLeague::PlayerRecords();
+  const std::int64_t n = NextPlayerRecordNumber();
+  EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
+  Pick(kPlayed);
+  ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(MovesLeague::PlayerRecords(), before + 1);
+  const auto freeAgent = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
+  EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
+  EXPECT_EQ(freeAgent.Get(player::RecordNumber), n);
+  EXPECT_EQ(platform::Trim(freeAgent.Get(player::OriginalTeam)), "HAR");
+  // His extra, playoff and pitch-count records go with him.
+  const auto& loader = league::TeamLoader();
+  EXPECT_TRUE(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n) ==
+              loader.GamePlayers2[1][kPlayed]);
+  EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, n) ==
+              loader.GamePlayoffStats[1][kPlayed]);
+  EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, n) ==
+              loader.PitchCountRecords[1][kPlayed]);
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
+                               .Get(records::player_extra::Notes)),
+            "his notes");
+  // The club keeps him, with his statistics, in his old record.
+  const auto kept = MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed);
+  EXPECT_EQ(kept.Get(player::TeamNumber), kClub + 100);
+  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
+  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kPlayed)),
+            kPlayed);
+  EXPECT_EQ(RosterForm().HighlightedPlayer, 0);
+}
+
+TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePlace) {
+  MovesLeague m;
+  const std::uint64_t before = MovesLeague::PlayerRecords();
+  Pick(kUnplayed);
+  ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(MovesLeague::PlayerRecords(), before);
+  EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);
+  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kUnplayed)),
+            0);
+}
+
+TEST(RosterMovesTest, ReleaseAndDeleteClearOnlyThePlayersDailyLineups) {
+  MovesLeague m;
+  auto& mgr = league::League().teams.ManagerTable[kClub];
+  auto& lineups = league::League().teams.LineupTable[kClub];
+  records::SetDailyLineupEntry(mgr, lineups, 5, 3, 1, 1, {kUnplayed, 7});
+  records::SetDailyLineupEntry(mgr, lineups, 12, 3, 2, 1, {kUnplayed, 7});
+  records::SetDailyLineupEntry(mgr, lineups, 5, 3, 2, 1, {kPlayed, 8});
+  Pick(kUnplayed);
+  ASSERT_TRUE(DeletePlayer());
+  EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 5, 3, 1, 1), records::DailyLineupEntry{});
+  EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 12, 3, 2, 1), records::DailyLineupEntry{});
+  EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 5, 3, 2, 1), (records::DailyLineupEntry{kPlayed, 8}));
+  const auto deleted = MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed);
+  EXPECT_EQ(deleted.Get(player::TeamNumber), 0);
+  EXPECT_EQ(deleted.Batting(1).Get(records::batting_line::AtBats), 0) << "his statistics are cleared";
+
+  Pick(kPlayed);
+  EXPECT_FALSE(DeletePlayer());
+  EXPECT_TRUE(m.league.dialogs.Mentions(" has already played games and may not be deleted!"));
+}
+
+TEST(RosterMovesTest, ReleaseAllKeepsThePlayedPlayersWithTheClubAndClearsTheDailyLineups) {
+  MovesLeague m;
+  auto& mgr = league::League().teams.ManagerTable[kClub];
+  auto& lineups = league::League().teams.LineupTable[kClub];
+  records::SetDailyLineupEntry(mgr, lineups, 6, 1, 1, 2, {9, 3});
+  m.league.dialogs.useDefault = false;
+  m.league.dialogs.answer = false;
+  EXPECT_FALSE(ReleaseAllPlayers());
+  EXPECT_EQ(m.league.dialogs.questions.size(), 1u) << "a No to the first question stops at once";
+  m.league.dialogs.answer = true;
+  ASSERT_TRUE(ReleaseAllPlayers());
+  EXPECT_EQ(MovesLeague::Place(kPlayed).Get(player::TeamNumber), kClub + 100);
+  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
+  EXPECT_EQ(MovesLeague::Place(kUnplayed).Get(player::TeamNumber), 99);
+  EXPECT_EQ(MovesLeague::RecordAt(kUnplayed), 0);
+  EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 6, 1, 1, 2), records::DailyLineupEntry{});
+}
+
+TEST(RosterMovesTest, CreateTakesOnlyAnEmptyPlaceAndGivesFreshRecords) {
+  MovesLeague m;
+  // A former player released with his record kept: his place is not free.
+  MovesLeague::Place(kPlayed).Set(player::TeamNumber, std::uint8_t{kClub + 100});
+  const std::int64_t n = NextPlayerRecordNumber();
+  const int p = CreatePlayer(kPitchersTab);
+  ASSERT_EQ(p, 6) << "the first place past the five players";
+  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
+  const auto made = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
+  EXPECT_EQ(platform::Trim(made.Get(player::ShortName)), "Noname");
+  EXPECT_EQ(made.Get(player::TeamNumber), kClub);
+  EXPECT_EQ(made.Get(player::DisplayWithPitchers), 1);
+  EXPECT_EQ(made.Get(player::DisplayWithBatters), 0);
+  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(p)), n);
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
+                               .Get(records::player_extra::Notes)),
+            "");
+}
+
+TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
+  MovesLeague m;
+  // The released player's place is empty, his extra record still loaded there.
+  Pick(kUnplayed);
+  ASSERT_TRUE(ReleasePlayer());
+  MovesLeague::Place(kPlayed).Set(player::ShortName, "Edited");  // not saved: the copy does not see it
+  Pick(kPlayed);
+  const std::int64_t n = NextPlayerRecordNumber();
+  const int p = CopyPlayer();
+  ASSERT_EQ(p, kUnplayed);
+  const auto copy = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
+  EXPECT_EQ(platform::Trim(copy.Get(player::ShortName)), "Pellow(2)");
+  EXPECT_EQ(platform::Trim(copy.Get(player::LastName)), "Pellow(2)");
+  EXPECT_EQ(platform::Trim(copy.Get(player::FirstName)), "Orrin");
+  EXPECT_EQ(copy.Get(player::TeamNumber), kClub);
+  EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][std::size_t(p)].Get(records::player_extra::Notes)), "");
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
+                               .Get(records::player_extra::Notes)),
+            "");
+}
+
+TEST(RosterMovesTest, ResetStatsClearsThePlayersAndTheClubsReplayFigures) {
+  MovesLeague m;
+  ASSERT_GT(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
+  ASSERT_TRUE(ResetStats());
+  EXPECT_EQ(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
+  EXPECT_GT(MovesLeague::Place(kPlayed).BattingExtra(1).Get(records::batting_extras::Games), 0) << "real kept";
+  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::Wins), 0);
+  EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed)
+                .BattingExtra(2)
+                .Get(records::batting_extras::Games),
+            0);
+}
+
+// The league's files a move may change, whole.
+std::map<std::string, std::string> LeagueFiles() {
+  std::map<std::string, std::string> files;
+  for (std::string_view word : {team::kFileName, player::kFileName, records::player_extra::kFileName,
+                                records::playoff_stats::kFileName, records::pitch_count::kFileName,
+                                records::manager::kFileName})
+    files[std::string(word)] = FixtureLeague::Contents(word);
+  return files;
+}
+
+struct MoveCase {
+  const char* name;
+  bool (*move)();
+};
+
+TEST(RosterMovesTest, AMoveCutOffAtAnyWriteLeavesTheLeagueBeforeOrAfter) {
+  const MoveCase cases[] = {
+      {"release a played player", [] { Pick(kPlayed); return ReleasePlayer(); }},
+      {"release an unplayed player", [] { Pick(kUnplayed); return ReleasePlayer(); }},
+      {"create", [] { return CreatePlayer(kBattersTab) > 0; }},
+      {"copy", [] { Pick(kPlayed); return CopyPlayer() > 0; }},
+      {"release all", [] { return ReleaseAllPlayers(); }},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, std::string> before, after;
+    {
+      MovesLeague m;
+      before = LeagueFiles();
+      ASSERT_TRUE(c.move());
+      after = LeagueFiles();
+      ASSERT_NE(before, after);
+    }
+    bool reachedTheEnd = false;
+    for (std::uint64_t n = 1; !reachedTheEnd && n < 200; ++n) {
+      SCOPED_TRACE("failed write " + std::to_string(n));
+      MovesLeague m;
+      platform::ResetDiskWriteCount();
+      platform::FailDiskWrite(n, true);
+      const bool moved = c.move();
+      reachedTheEnd = platform::DiskWriteCount() < n;
+      platform::FailDiskWrite(0);
+      platform::CloseFileJournal();
+      league::ReplayPostingJournal();  // as the next start does
+      const auto files = LeagueFiles();
+      EXPECT_TRUE(files == before || files == after);
+      if (!moved && !reachedTheEnd) {
+        // The loaded club is as it was.
+        EXPECT_EQ(MovesLeague::RecordAt(6), 0);
+      }
+    }
+    EXPECT_TRUE(reachedTheEnd);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::rosters
