@@ -64,7 +64,7 @@ inline constexpr int kKey = 1, kYear = 2, kStint = 3, kLeftField = 4, kCentreFie
 namespace teams {
 // kCodeThreeLetter is the club's code in the historical schedules and game logs
 // (it differs from kTeam for some clubs, e.g. "ANA" for "LAA").
-inline constexpr int kYear = 1, kLeague = 2, kTeam = 3, kGames = 7, kWins = 9, kLosses = 10, kOutsPitched = 33,
+inline constexpr int kYear = 1, kLeague = 2, kTeam = 3, kDivision = 5, kGames = 7, kWins = 9, kLosses = 10, kOutsPitched = 33,
                      kName = 41, kPark = 42, kCodeThreeLetter = 48;
 }
 namespace hall_of_fame {

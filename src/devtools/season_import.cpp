@@ -2,6 +2,7 @@
 // files it starts from, and the tool button.
 #include "devtools/season_import.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -72,6 +73,38 @@ std::string SeasonFolderName(const SeasonSpec& season) {
   return "BB" + std::to_string(season.year) + std::string(season.folderWord);
 }
 
+ClubName SplitClubName(std::string_view publicName) {
+  const std::string name = platform::Trim(std::string(publicName));
+  // Names that cannot keep both parts whole in 15 characters each.
+  if (name == "Los Angeles Angels of Anaheim") return {"Los Angeles", "Angels"};
+  // A slash in a city is read as a folder mark, so the loader would turn it into a dash.
+  if (name == "Chicago/Pittsburgh (Union League)") return {"Chi-Pittsburgh", "(Union League)"};
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t blank = name.find(' ', at);
+    const std::size_t end = blank == std::string::npos ? name.size() : blank;
+    if (end > at) words.push_back(name.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() < 2) return {name.substr(0, 15), ""};
+  // A place of two words: "New York", "Los Angeles", "San Diego", "St. Louis",
+  // "Fort Wayne", "Kansas City", "Tampa Bay"; a three-word name is otherwise
+  // a one-word place and a two-word nickname ("Boston Red Sox").
+  static const std::array<std::string_view, 5> kFirstOfTwo = {"New", "Los", "San", "St.", "Fort"};
+  static const std::array<std::string_view, 2> kSecondOfTwo = {"City", "Bay"};
+  const bool twoWordPlace =
+      words.size() >= 3 && (std::find(kFirstOfTwo.begin(), kFirstOfTwo.end(), words[0]) != kFirstOfTwo.end() ||
+                            std::find(kSecondOfTwo.begin(), kSecondOfTwo.end(), words[1]) != kSecondOfTwo.end());
+  const std::size_t placeWords = twoWordPlace ? 2 : 1;
+  ClubName club;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    std::string& part = w < placeWords ? club.city : club.nickname;
+    if (!part.empty()) part += ' ';
+    part += words[w];
+  }
+  return club;
+}
+
 std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
   SeasonInputs in;
   auto read = [&](std::string_view file, int fields, CsvTable& into) {
@@ -91,7 +124,8 @@ std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
     return !platform::FileExists(PublicDatabasePath(file)) || read(file, fields, into);
   };
   if (!readIfThere(kHomeGamesFile, kHomeGamesFields, in.homeGames) ||
-      !readIfThere(kFieldingOfSplitFile, kFieldingFields, in.outfieldSplit)) {
+      !readIfThere(kFieldingOfSplitFile, kFieldingFields, in.outfieldSplit) ||
+      !readIfThere(kFieldingOfFile, kFieldingOfFields, in.outfieldGames)) {
     return std::nullopt;
   }
   return in;
@@ -101,32 +135,80 @@ namespace {
 
 using namespace records;
 
+// The club number of each of a season's teams rows: in file order, or, for a
+// season with divisions, each division's clubs from its first number on, in
+// file order within it; `names` gets the names of the divisions by band. A row
+// of a division not known, or one of more than ten clubs, numbers the whole
+// season in file order, with no division names.
+std::vector<int> ClubNumbers(const CsvTable& teamsTable, const std::vector<std::int64_t>& rows,
+                             std::vector<std::string>& names) {
+  names.clear();
+  std::vector<int> numbers(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) numbers[i] = static_cast<int>(i) + 1;
+  std::array<int, kDivisions.size()> inDivision{};
+  std::vector<std::size_t> division(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view code = teamsTable.Field(rows[i], teams::kDivision);
+    std::size_t d = 0;
+    while (d < kDivisions.size() && kDivisions[d].code != code) ++d;
+    if (d == kDivisions.size() || inDivision[d] == 10) return numbers;
+    division[i] = d;
+    ++inDivision[d];
+  }
+  // The divisions in use take the bands 1, 2, 3 in the table's order.
+  std::array<int, kDivisions.size()> band{}, taken{};
+  for (std::size_t d = 0, next = 0; d < kDivisions.size(); ++d) band[d] = inDivision[d] ? static_cast<int>(next++) : -1;
+  std::vector<int> byDivision(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    byDivision[i] = band[division[i]] * 10 + ++taken[division[i]];
+  }
+  names.clear();
+  for (std::size_t d = 0; d < kDivisions.size(); ++d) {
+    if (inDivision[d]) names.emplace_back(kDivisions[d].name);
+  }
+  return rows.empty() ? numbers : byDivision;
+}
+
 // Step 5: the season's teams from the teams table, in file order. Each club's
-// code in the historical schedule goes into `scheduleCodes` by team number.
+// code in the historical schedule goes into `scheduleCodes` by team number, its
+// code in the database's tables into `clubCodes`; `divisionNames` gets the
+// names of the divisions the clubs were numbered into, none without divisions.
 int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<std::string>& scheduleCodes,
+                std::vector<std::string>& clubCodes, std::vector<std::string>& divisionNames,
                 std::vector<std::string>& notes) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
   namespace tc = teams;
   scheduleCodes.assign(league::kLeagueTeams + 1, std::string());
-  int count = 0;
+  clubCodes.assign(league::kLeagueTeams + 1, std::string());
+  std::vector<std::int64_t> seasonRows;
   for (std::int64_t row = 1; row <= in.teams.RowCount(); ++row) {
     if (LeadingNumber(in.teams.Field(row, tc::kYear)) != season.year) continue;
     if (in.teams.Field(row, tc::kLeague) != season.leagueCode) continue;
-    if (count == league::kLeagueTeams) break;  // the table holds clubs 1 to 80 only
+    seasonRows.push_back(row);
+  }
+  const std::vector<int> numbers = ClubNumbers(in.teams, seasonRows, divisionNames);
+  int count = 0;
+  for (std::size_t i = 0; i < seasonRows.size(); ++i) {
+    const std::int64_t row = seasonRows[i];
+    const int number = numbers[i];
+    if (number < 1 || number > league::kLeagueTeams) break;  // the table holds clubs 1 to 80 only
     ++count;
-    sel.CurrentTeamNumber = count;
-    league::Game().SideTeamNumber[1] = count;
-    TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(count)];
+    sel.CurrentTeamNumber = number;
+    league::Game().SideTeamNumber[1] = number;
+    TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(number)];
     const std::string code(in.teams.Field(row, tc::kTeam));
     const std::string scheduleCode = platform::Trim(std::string(in.teams.Field(row, tc::kCodeThreeLetter)));
-    scheduleCodes[static_cast<std::size_t>(count)] = scheduleCode.empty() ? code : scheduleCode;
+    scheduleCodes[static_cast<std::size_t>(number)] = scheduleCode.empty() ? code : scheduleCode;
     t.Set(team::Active, 1);
     t.Set(team::Year, season.year);
     t.Set(team::League, season.leagueNumber);
-    t.Set(team::City, std::string(in.teams.Field(row, tc::kName)).substr(0, 15));
-    t.Set(team::Nickname, code);
-    t.Set(team::Abbreviation, std::string(in.teams.Field(row, tc::kCodeThreeLetter)).substr(0, 3));
+    clubCodes[static_cast<std::size_t>(number)] = code;
+    const ClubName club = SplitClubName(in.teams.Field(row, tc::kName));
+    t.Set(team::City, club.city);
+    t.Set(team::Nickname, club.nickname);
+    // The one code the club shows everywhere: the schedules' and game logs'.
+    t.Set(team::Abbreviation, scheduleCodes[static_cast<std::size_t>(number)].substr(0, 3));
     t.Set(team::RealWins, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kWins))));
     t.Set(team::RealLosses, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kLosses))));
     const std::string homeKey = season_import::HomeParkKey(in.homeGames, season.year, code);
@@ -136,7 +218,7 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
     if (platform::Trim(t.Get(team::City)).empty()) {
       t.Set(team::Active, 0);
     } else if (park == 0) {
-      notes.push_back(platform::Trim(t.Get(team::City)) + " (" + code + ", " + std::to_string(season.year) +
+      notes.push_back(season_import::ClubFullName(t) + " (" + code + ", " + std::to_string(season.year) +
                       "): no park of the park table is its home; it plays in the neutral park.");
     }
   }
@@ -146,6 +228,10 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
 }  // namespace
 
 namespace season_import {
+
+std::string ClubFullName(const TeamRecord& team) {
+  return platform::Trim(platform::Trim(team.Get(team::City)) + " " + platform::Trim(team.Get(team::Nickname)));
+}
 
 // The park key of most of a club season's home games (the first in key order
 // on a tie, as the park table was built); "" when the home games list none.
@@ -218,9 +304,12 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
   for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
   for (auto& t : lg.teams.TeamTable) t = TeamRecord{};
+  // The slots no club takes are written as the loader leaves them.
+  for (int n = 1; n <= league::kLeagueTeams; ++n) lg.teams.TeamTable[static_cast<std::size_t>(n)] = league::UnusedTeamRecord(n);
   sel.TeamSlot = 1;
-  std::vector<std::string> scheduleCodes;
-  result.teams = CreateTeams(in, season, scheduleCodes, result.notes);
+  std::vector<std::string> scheduleCodes, clubCodes;
+  std::vector<std::string> divisionNames;
+  result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);
   for (auto& m : lg.teams.ManagerTable) m = ManagerRecord{};
   for (auto& m : lg.teams.LineupTable) m = LineupRecord{};
 
@@ -234,6 +323,10 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   lg.rules.LeagueRules.Set(league_rules::UseDH, 1,
                            static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(season.year, season.leagueCode)));
   lg.rules.LeagueRules.Set(league_rules::UseDH, 2, std::uint8_t{0});
+  // The divisions the clubs were numbered into get their names; the others none.
+  for (std::size_t d = 1; d <= 8; ++d) {
+    lg.rules.LeagueRules.Set(league_rules::DivisionNames, d, d <= divisionNames.size() ? divisionNames[d - 1] : "");
+  }
   if (!league::SaveLeagueRules()) {
     result.error = "The league rules of " + lg.folders.LeagueFolder + " could not be written.";
     return result;
@@ -255,7 +348,7 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
     }
   }
   const auto rows = season_import::IndexSeason(in, season.year);
-  if (!season_import::BuildTeams(in, rows, season, playerCounter, result)) return result;
+  if (!season_import::BuildTeams(in, rows, season, clubCodes, playerCounter, result)) return result;
   result.players = playerCounter;
   if (!season_import::FinishSeason(season, scheduleCodes, result)) return result;
   result.ok = true;

@@ -40,17 +40,35 @@ std::string SeasonFolderName(const SeasonSpec& season);
 // American League from 1973, the National League in 2020 and from 2022.
 bool LeagueUsedDesignatedHitter(int year, std::string_view leagueCode);
 
+// A club's public name as the team record holds it: `City` the place part
+// ("New York", "St. Louis", "Tampa Bay"), `Nickname` the rest ("Red Sox").
+// Each part fits its 15 characters; the one name whose place is longer and the
+// one whose rest is longer are given in short forms.
+struct ClubName {
+  std::string city, nickname;
+};
+ClubName SplitClubName(std::string_view publicName);
+
+// The divisions of a season with divisions, in the order their clubs are
+// numbered: division d holds clubs 10 (d - 1) + 1 up, as the standings count.
+struct DivisionSpec {
+  std::string_view code;  // the teams table's division column
+  std::string_view name;  // the rules' division name
+};
+inline constexpr std::array<DivisionSpec, 3> kDivisions = {{{"E", "East"}, {"C", "Central"}, {"W", "West"}}};
+
 // The five database tables every season is built from, read whole (no row
 // limit: today's files are past the limits the tool once had), and two that
 // make it truer where the database has them: the home games (each club
-// season's park keys) and the outfield split (innings at left, centre and right).
+// season's park keys), the outfield split (lines at left, centre and right from
+// 1954) and the outfield games (games at each of them, up to 1955).
 struct SeasonInputs {
   CsvTable teams, people, batting, pitching, fielding;
-  CsvTable homeGames, outfieldSplit;  // empty when the folder lacks the file
+  CsvTable homeGames, outfieldSplit, outfieldGames;  // empty when the folder lacks the file
 };
 // Reads them from `PublicDatabaseFolder`; nullopt with `error` naming the file.
-// A missing home-games or outfield-split file leaves its table empty: clubs are
-// then placed by park name and outfield innings estimated.
+// A missing home-games or outfield file leaves its table empty: clubs are then
+// placed by park name and outfield games or innings estimated.
 std::optional<SeasonInputs> ReadSeasonInputs(std::string* error);
 
 struct SeasonImportResult {

@@ -17,6 +17,7 @@
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -75,12 +76,30 @@ std::optional<fs::path> UnpackSeasonPackage(const fs::path& package, const fs::p
 
 fs::path StagingFolder(const fs::path& seasons, const std::string& folder) { return seasons / (folder + ".installing"); }
 
+namespace {
+
+// The historical schedule of `year` in `ScheduleFolder`, Windows form.
+std::string ScheduleFileOf(int year) { return platform::JoinWindows(ScheduleFolder, std::to_string(year) + "SKED.TXT"); }
+
+bool ScheduleThere(int year) { return platform::FileExists(platform::HostPath(ScheduleFileOf(year))); }
+
+}  // namespace
+
 int ImportSeasonCommand(const std::vector<std::string>& args) {
   std::vector<SeasonSpec> seasons;
   std::vector<int> wholeSeasons;
+  bool pubdbGiven = false, schedulesGiven = false, withoutSchedule = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--pubdb" || a == "--schedules") && i + 1 < args.size()) {
+    if (a == "--no-schedule") {
+      withoutSchedule = true;
+      continue;
+    }
+    if (a == "--pubdb" || a == "--schedules") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "halvar-sim: import-season: %s needs a folder after it\n", a.c_str());
+        return 2;
+      }
       const std::string dir = args[++i];
       if (!platform::DirectoryExists(dir)) {
         std::fprintf(stderr, "halvar-sim: %s: no folder %s\n", a.c_str(), dir.c_str());
@@ -88,8 +107,10 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
       }
       if (a == "--pubdb") {
         PublicDatabaseFolder = MapFolder("P:", dir);
+        pubdbGiven = true;
       } else {
         ScheduleFolder = MapFolder("Q:", dir);
+        schedulesGiven = true;
       }
       continue;
     }
@@ -112,9 +133,60 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
   }
   if (seasons.empty() && wholeSeasons.empty()) seasons.assign(kImportSeasons.begin(), kImportSeasons.end());
 
+  // Everything the command needs is looked for before anything is written.
+  if (!seasons.empty() && !platform::FileExists(PublicDatabasePath(kTeamsFile))) {
+    if (pubdbGiven) {
+      std::fprintf(stderr, "halvar-sim: import-season: the --pubdb folder holds no %s\n", std::string(kTeamsFile).c_str());
+    } else {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: no public database folder: give --pubdb FOLDER, the folder that holds "
+                   "teams.csv, people.csv, batting.csv, pitching.csv and fielding.csv\n");
+    }
+    return 2;
+  }
+  std::vector<int> years;
+  for (const auto& season : seasons) years.push_back(season.year);
+  years.insert(years.end(), wholeSeasons.begin(), wholeSeasons.end());
+  for (int year : years) {
+    if (withoutSchedule || ScheduleThere(year)) continue;
+    if (schedulesGiven) {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: the --schedules folder holds no %dSKED.TXT; give --no-schedule to "
+                   "build the %d season with no games\n",
+                   year, year);
+    } else {
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: no schedule for %d: give --schedules FOLDER, the folder that holds "
+                   "%dSKED.TXT, or --no-schedule to build the season with no games\n",
+                   year, year);
+    }
+    return 2;
+  }
+  // A whole season joins two league folders: imported before, or on this line.
+  const std::string seasonsFolder = league::SeasonsFolderPath();
+  for (int year : wholeSeasons) {
+    for (const char* code : {"NL", "AL"}) {
+      const SeasonSpec league = *SeasonFor(year, code);
+      const bool named = std::any_of(seasons.begin(), seasons.end(), [&](const SeasonSpec& s) {
+        return s.year == year && s.leagueCode == league.leagueCode;
+      });
+      if (named || platform::DirectoryExists(platform::ResolveCase(
+                       platform::HostPath(seasonsFolder + SeasonFolderName(league))))) {
+        continue;
+      }
+      std::fprintf(stderr,
+                   "halvar-sim: import-season: %d BOTH joins the %d National League and American League folders, "
+                   "and %s has not been imported: run import-season --pubdb FOLDER --schedules FOLDER %d NL %d AL "
+                   "%d BOTH\n",
+                   year, year, SeasonFolderName(league).c_str(), year, year, year);
+      return 2;
+    }
+  }
+
   std::string error;
-  auto inputs = ReadSeasonInputs(&error);
-  if (!inputs) {
+  std::optional<SeasonInputs> inputs;
+  if (!seasons.empty()) inputs = ReadSeasonInputs(&error);
+  if (!seasons.empty() && !inputs) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(error).c_str());
     return 1;
   }
@@ -361,7 +433,7 @@ int StandingsCommand(const std::vector<std::string>& args) {
   auto& lg = league::League();
   std::printf("%s\n", Out(lg.folders.LeagueFolder).c_str());
   struct Row {
-    int number, league, realWins, realLosses, wins, losses;
+    int number, division, realWins, realLosses, wins, losses;
     std::string city, code;
   };
   const auto pct = [](int w, int l) { return w + l ? double(w) / (w + l) : 0.0; };
@@ -369,33 +441,46 @@ int StandingsCommand(const std::vector<std::string>& args) {
   for (int n = 1; n <= 80; ++n) {
     const auto& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (t.Get(records::team::Active) != 1) continue;
-    rows.push_back({n, t.Get(records::team::League), t.Get(records::team::RealWins),
-                    t.Get(records::team::RealLosses), t.Get(records::team::Wins), t.Get(records::team::Losses),
-                    platform::Trim(t.Get(records::team::City)), platform::Trim(t.Get(records::team::Nickname))});
+    rows.push_back({n, league::DivisionOf(n), t.Get(records::team::RealWins), t.Get(records::team::RealLosses),
+                    t.Get(records::team::Wins), t.Get(records::team::Losses),
+                    platform::Trim(platform::Trim(t.Get(records::team::City)) + " " +
+                                   platform::Trim(t.Get(records::team::Nickname))),
+                    platform::Trim(t.Get(records::team::Abbreviation))});
   }
-  // The replay's won-lost decides the order (the real one between equals,
-  // so a season not yet played stands as it ended in real life).
+  // The replay's won-lost decides the order within a division (the real one
+  // between equals, so a season not yet played stands as it ended in real life).
   std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-    if (a.league != b.league) return a.league < b.league;
+    if (a.division != b.division) return a.division < b.division;
     const double pa = pct(a.wins, a.losses), pb = pct(b.wins, b.losses);
     if (pa != pb) return pa > pb;
     return pct(a.realWins, a.realLosses) > pct(b.realWins, b.realLosses);
   });
+  const auto leagueOf = [](int division) { return division <= 4 ? 1 : 2; };
   std::set<int> leagues;
-  for (const auto& r : rows) leagues.insert(r.league);
-  std::printf("  %-15s %-4s %7s %6s %5s   %s\n", "Team", "Code", "Replay", "Pct", "GB", "Real");
+  std::size_t width = 4;
+  for (const auto& r : rows) {
+    leagues.insert(leagueOf(r.division));
+    width = std::max(width, r.city.size());
+  }
+  const int w = static_cast<int>(width);
+  std::printf("  %-*s %-4s %7s %6s %5s   %s\n", w, "Team", "Code", "Replay", "Pct", "GB", "Real");
+  namespace lr = records::league_rules;
+  const auto& rules = lg.rules.LeagueRules;
   const Row* leader = nullptr;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
-    if (i == 0 || rows[i - 1].league != r.league) {
+    if (i == 0 || rows[i - 1].division != r.division) {
       leader = &r;
-      std::printf("%s\n", Out(LeagueHeading(r.league, leagues.size() == 1)).c_str());
+      const std::string division =
+          platform::FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(r.division)));
+      const std::string league = LeagueHeading(leagueOf(r.division), leagues.size() == 1);
+      std::printf("%s\n", Out(division.empty() ? league : league + " " + division).c_str());
     }
     const int behind2 = (leader->wins - r.wins) + (r.losses - leader->losses);
     std::string gb = "-";
-    if (behind2 != 0) gb = std::to_string(behind2 / 2) + (behind2 % 2 ? ".5" : "");
+    if (behind2 > 0) gb = std::to_string(behind2 / 2) + (behind2 % 2 ? ".5" : "");
     if (behind2 < 0) gb = "+" + std::to_string(-behind2 / 2) + (-behind2 % 2 ? ".5" : "");
-    std::printf("  %-15s %-4s %3d-%-3d %6.3f %5s   %d-%d\n", Out(r.city).c_str(), Out(r.code).c_str(), r.wins,
+    std::printf("  %-*s %-4s %3d-%-3d %6.3f %5s   %d-%d\n", w, Out(r.city).c_str(), Out(r.code).c_str(), r.wins,
                 r.losses, pct(r.wins, r.losses), gb.c_str(), r.realWins, r.realLosses);
   }
   std::printf("Teams: %zu\n", rows.size());

@@ -9,10 +9,12 @@
 
 namespace halvar::devtools {
 
-// import-season [--pubdb DIR] [--schedules DIR] [YEAR LEAGUE]...
+// import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...
 // With no season named, builds the fourteen seasons of the import tool.
 // "YEAR BOTH" joins the year's two league folders (imported before, or named
-// on the same line before it) into the whole season.
+// on the same line before it) into the whole season. Nothing is written when
+// the public data, a season's schedule (unless --no-schedule) or a whole
+// season's league folder is missing: the message names the option or the run.
 // `args` starts with the command word. Returns the exit status.
 int ImportSeasonCommand(const std::vector<std::string>& args);
 
@@ -25,7 +27,8 @@ int ImportSeasonCommand(const std::vector<std::string>& args);
 // posted games only with --replace.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
-// standings: the current league's clubs by league, with real and replay won-lost.
+// standings: the current league's clubs under a heading for each league and
+// division, by real won-lost, with the replay's beside it.
 int StandingsCommand(const std::vector<std::string>& args);
 
 // Unpacks one season package into a folder of its own beside the league in

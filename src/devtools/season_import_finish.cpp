@@ -159,6 +159,7 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   row.Set(era::Errors, rate(t.errors));
   if (row.Get(era::Strikeouts) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
   if (row.Get(era::StolenBases) < 15) row.Set(era::StolenBases, 39.0);
+  league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";
     return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devtools/season_import.h"
+#include "records/team_record.h"
 
 namespace halvar::devtools::season_import {
 
@@ -20,8 +21,13 @@ struct SeasonRows {
   std::unordered_map<std::string, std::vector<std::int64_t>> fieldingByPlayerTeam;
   // the same for the rows of the outfield split file
   std::unordered_map<std::string, std::vector<std::int64_t>> outfieldByPlayerTeam;
+  // person key + "|" + stint -> his row of the outfield games file
+  std::unordered_map<std::string, std::int64_t> outfieldGamesByPlayerStint;
 };
 SeasonRows IndexSeason(const SeasonInputs& in, int year);
+
+// City and nickname, as a note names the club.
+std::string ClubFullName(const records::TeamRecord& team);
 
 // The park key of most of a club season's home games; "" when none is listed.
 std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view team);
@@ -31,9 +37,10 @@ std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view te
 int FindHomePark(const std::string& key, const std::string& teamsName, int year);
 
 // Step 11: the per-team pass; players are numbered on from `playerCounter`.
-// False, with `result.error`, when a file could not be written.
-bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season, int& playerCounter,
-                SeasonImportResult& result);
+// `clubCodes` holds each team number's code in the database's tables (its rows'
+// team column). False, with `result.error`, when a file could not be written.
+bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
+                const std::vector<std::string>& clubCodes, int& playerCounter, SeasonImportResult& result);
 
 // Steps 12 to 14: range factors, era row, ratings, strikeout fill, schedule.
 // `scheduleCodes` holds each team number's code in the historical schedule.

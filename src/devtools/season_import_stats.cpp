@@ -242,10 +242,12 @@ double RowInnings(const CsvTable& f, std::int64_t row) {
   return std::floor(Num(f, row, fielding::kInningOuts) / 3 + 0.5);
 }
 
-void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vector<std::int64_t>& rows) {
+void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vector<std::int64_t>& rows,
+                       const OutfieldGamesOfStint& gamesByField) {
   namespace c = fielding;
   // games, putouts, assists, errors, double plays, innings
   double outfield[6] = {0, 0, 0, 0, 0, 0};
+  std::string outfieldStint;
   for (std::int64_t row : rows) {
     const int position = FieldingPositionOf(f.Field(row, c::kPosition));
     if (position == 0) continue;
@@ -253,6 +255,7 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
                               Num(f, row, c::kErrors), Num(f, row, c::kDoublePlays), RowInnings(f, row)};
     if (position == 10) {
       std::copy(std::begin(values), std::end(values), outfield);
+      outfieldStint = std::string(f.Field(row, c::kStint));
       continue;
     }
     const auto line = player.Fielding(position, stat_set::kReal);
@@ -271,6 +274,35 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
                              constPlayer.Fielding(8, stat_set::kReal).Get(fl::Games) +
                              constPlayer.Fielding(9, stat_set::kReal).Get(fl::Games);
   if (cornerGames != 0 || outfield[0] <= 0) return;
+  const std::optional<OutfieldGames> byField = gamesByField ? gamesByField(outfieldStint) : std::nullopt;
+  if (byField && byField->left + byField->centre + byField->right > 0) {
+    // The games as kept; the other figures go as the games, the field of
+    // most games taking what rounding leaves.
+    const double games[3] = {byField->left, byField->centre, byField->right};
+    const double sum = games[0] + games[1] + games[2];
+    const int most = games[1] >= games[0] && games[1] >= games[2] ? 1 : (games[0] >= games[2] ? 0 : 2);
+    for (int k = 0; k < 6; ++k) {
+      double share[3];
+      double given = 0;
+      for (int i = 0; i < 3; ++i) {
+        if (i == most) continue;
+        share[i] = k == 0 ? games[i] : platform::RoundHalfEven(outfield[k] * games[i] / sum);
+        given += share[i];
+      }
+      share[most] = k == 0 ? games[most] : std::max(0.0, outfield[k] - given);
+      for (int i = 0; i < 3; ++i) {
+        const auto line = player.Fielding(7 + i, stat_set::kReal);
+        const double v = share[i];
+        if (k == 0) Put(line, fl::Games, v);
+        if (k == 1) Put(line, fl::Putouts, v);
+        if (k == 2) Put(line, fl::Assists, v);
+        if (k == 3) Put(line, fl::Errors, v);
+        if (k == 4) Put(line, fl::DoublePlays, v);
+        if (k == 5) player.Set(player::InningsAtPosition, static_cast<std::size_t>(7 + i), Fit<std::int16_t>(v));
+      }
+    }
+    return;
+  }
   double side[6];
   for (int k = 0; k < 6; ++k) side[k] = platform::RoundHalfEven(outfield[k] * 0.33);
   auto rest = [&](int k) { return std::floor(outfield[k] - 2 * side[k] + 0.5); };

@@ -2,6 +2,10 @@
 // estimated splits the database lacks (left/right and the outfield positions).
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +27,17 @@ void SplitPitcher(records::PlayerRecord& player);
 
 // The fielding lines and innings at each position from his rows (in file
 // order, a later row of a position replacing an earlier one), then the
-// outfield split of "OF"-only players, their innings split as their games.
-void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows);
+// outfield split of "OF"-only players: the database's games by field where it
+// has them, else an even estimate; their innings split as their games.
+// Where the database keeps the games at left, centre and right field of an "OF"
+// row's stint (before the outfield split file begins), `gamesByField` gives
+// them: each field gets those games and the row's other figures in their share.
+struct OutfieldGames {
+  double left = 0, centre = 0, right = 0;
+};
+using OutfieldGamesOfStint = std::function<std::optional<OutfieldGames>(std::string_view stint)>;
+void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows,
+                       const OutfieldGamesOfStint& gamesByField = {});
 // His real lines at left, centre and right field from his rows of the outfield
 // split file (kept from 1954 on, while the fielding file has only "OF" rows):
 // they replace the estimated split whole, a position with no row getting an

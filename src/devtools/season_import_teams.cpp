@@ -11,11 +11,13 @@
 #include "league/files/league_state.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "league/files/teams.h"
 #include "league/ratings/usage_allowances.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -73,6 +75,11 @@ SeasonRows IndexSeason(const SeasonInputs& in, int year) {
                                   in.fielding.Field(r, fielding::kTeam))]
         .push_back(r);
   }
+  for (std::int64_t r = 1; r <= in.outfieldGames.RowCount(); ++r) {
+    if (LeadingNumber(in.outfieldGames.Field(r, fielding_of::kYear)) != year) continue;
+    rows.outfieldGamesByPlayerStint[Key(platform::Trim(std::string(in.outfieldGames.Field(r, fielding_of::kKey))),
+                                        platform::Trim(std::string(in.outfieldGames.Field(r, fielding_of::kStint))))] = r;
+  }
   for (std::int64_t r = 1; r <= in.outfieldSplit.RowCount(); ++r) {
     if (LeadingNumber(in.outfieldSplit.Field(r, fielding::kYear)) != year) continue;
     rows.outfieldByPlayerTeam[Key(platform::Trim(std::string(in.outfieldSplit.Field(r, fielding::kKey))),
@@ -82,8 +89,8 @@ SeasonRows IndexSeason(const SeasonInputs& in, int year) {
   return rows;
 }
 
-bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season, int& playerCounter,
-                SeasonImportResult& result) {
+bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
+                const std::vector<std::string>& clubCodes, int& playerCounter, SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
@@ -100,7 +107,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     team.Set(team::League, season.leagueNumber);
     if (team.Get(team::ForegroundColor) == team.Get(team::BackgroundColor)) team.Set(team::ForegroundColor, 16777215);
     for (int place = 1; place <= team::kRosterPlaces; ++place) team.Set(team::RosterRecordNumbers, place, 0);
-    const std::string code = platform::Trim(team.Get(team::Nickname));
+    const std::string code = platform::Trim(clubCodes[static_cast<std::size_t>(n)]);
 
     // The person key of each place in full: the 9-character key field would cut
     // a longer key and lose the player's people, pitching and fielding rows.
@@ -157,7 +164,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       for (int place = 1; place <= team::kRosterPlaces; ++place) team.Set(team::RosterRecordNumbers, place, 0);
       for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
       for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
-      result.notes.push_back(platform::Trim(team.Get(team::City)) + " (" + code + ", " +
+      result.notes.push_back(ClubFullName(team) + " (" + code + ", " +
                              std::to_string(season.year) + ") needs more than 100 roster places: built without players.");
     }
     for (int place = 1; place <= roster && !overflow; ++place) {
@@ -166,7 +173,16 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       const std::string key = Key(keys[static_cast<std::size_t>(place)], code);
       static const std::vector<std::int64_t> kNone;
       auto it = rows.fieldingByPlayerTeam.find(key);
-      ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second);
+      const std::string& person = keys[static_cast<std::size_t>(place)];
+      auto gamesByField = [&](std::string_view stint) -> std::optional<OutfieldGames> {
+        auto row = rows.outfieldGamesByPlayerStint.find(Key(person, platform::Trim(std::string(stint))));
+        if (row == rows.outfieldGamesByPlayerStint.end()) return std::nullopt;
+        const CsvTable& t = in.outfieldGames;
+        return OutfieldGames{LeadingNumber(t.Field(row->second, fielding_of::kLeftField)),
+                             LeadingNumber(t.Field(row->second, fielding_of::kCentreField)),
+                             LeadingNumber(t.Field(row->second, fielding_of::kRightField))};
+      };
+      ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second, gamesByField);
       auto split = rows.outfieldByPlayerTeam.find(key);
       ApplyOutfieldSplit(p, in.outfieldSplit, split == rows.outfieldByPlayerTeam.end() ? kNone : split->second);
     }
@@ -181,6 +197,13 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     league::BuildPitchingDepthChart();
     league::SetDefaultManagerPreferences();
     league::BuildPositionDepthChart();
+    // Colours by city and league now, marked done, so the load's colour pass
+    // leaves the imported code alone and a shared city's table row (the other
+    // league's club) is never taken.
+    const char leagueLetter = season.leagueCode == "AL" ? 'A' : season.leagueCode == "NL" ? 'N' : '\0';
+    auto& managerRecord = lg.teams.ManagerTable[static_cast<std::size_t>(n)];
+    league::ApplyTeamColoursOfLeague(team, managerRecord, leagueLetter);
+    managerRecord.Set(manager::TeamColorsMarker, 4);
 
     // The club was built here rather than loaded: it is the slot's complete club.
     sel.TeamSlot = 1;

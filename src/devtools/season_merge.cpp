@@ -126,6 +126,8 @@ bool MergeClubs(const LeagueFiles& first, const LeagueFiles& second, const fs::p
   for (int n = 1; n <= kClubsPerLeague; ++n) teams += RecordOf(a, team::kRecordLength, static_cast<std::size_t>(n));
   for (int n = 1; n <= kClubsPerLeague; ++n) {
     auto t = Decode<TeamRecord>(RecordOf(b, team::kRecordLength, static_cast<std::size_t>(n)));
+    // An unused slot takes the form the loader gives it at its new number.
+    if (t.Get(team::Active) != 1) t = league::UnusedTeamRecord(n + kClubsPerLeague);
     for (std::size_t place = 1; place <= team::kRosterPlaces; ++place) {
       const int entry = t.Get(team::RosterRecordNumbers, place);
       if (entry > 0) t.Set(team::RosterRecordNumbers, place, static_cast<std::int16_t>(entry + offset));
@@ -213,6 +215,16 @@ SeasonImportResult MergeSeasonLeagues(int year) {
   league::LoadLeagueRules();
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 1, nl->leagueName);
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 2, al->leagueName);
+  // The second league's divisions are 5 to 8 here, as its clubs are 41 to 80.
+  const std::string secondRules = second.Read(league::kRulesFileName, &error);
+  if (!error.empty()) return fail(error);
+  std::vector<std::uint8_t> stored(LeagueRulesRecord::kRecordLength, 0);
+  std::memcpy(stored.data(), secondRules.data(), std::min(secondRules.size(), stored.size()));
+  LeagueRulesRecord alRules;
+  if (!DecodeLeagueRules(stored, alRules)) return fail("the league rules of " + second.folder.string() + " could not be read");
+  for (std::size_t d = 1; d <= 4; ++d) {
+    lg.rules.LeagueRules.Set(league_rules::DivisionNames, d + 4, alRules.Get(league_rules::DivisionNames, d));
+  }
   lg.rules.LeagueRules.Set(league_rules::UseDH, 1, static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(year, "NL")));
   lg.rules.LeagueRules.Set(league_rules::UseDH, 2, static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(year, "AL")));
   // Games between the leagues (from 1997) follow the home club's league.
@@ -227,8 +239,7 @@ SeasonImportResult MergeSeasonLeagues(int year) {
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
     const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (t.Get(team::Active) != 1) continue;
-    const std::string code = platform::Trim(t.Get(team::Abbreviation));
-    codes[static_cast<std::size_t>(n)] = code.empty() ? platform::Trim(t.Get(team::Nickname)) : code;
+    codes[static_cast<std::size_t>(n)] = platform::Trim(t.Get(team::Abbreviation));
   }
   if (!season_import::BuildSchedule(year, {nl->leagueCode, al->leagueCode}, name, codes, result)) {
     return fail(result.error);

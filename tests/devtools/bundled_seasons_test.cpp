@@ -93,11 +93,23 @@ class BundledSeasonsTest : public DevtoolsTest {
   fs::path shared;
 };
 
-std::string Code(const TeamRecord& club) { return platform::Trim(club.Get(team::Nickname)); }
+// The club's code as it shows everywhere: the schedules' (teams column 48).
+std::string Code(const TeamRecord& club) { return platform::Trim(club.Get(team::Abbreviation)); }
+
+// The teams row of a club of a bundled season, found by its code; 0 when none.
+std::int64_t TeamsRow(const CsvTable& teamsTable, int year, const TeamRecord& club) {
+  for (std::int64_t r = 1; r <= teamsTable.RowCount(); ++r) {
+    if (LeadingNumber(teamsTable.Field(r, teams::kYear)) == year &&
+        platform::Trim(std::string(teamsTable.Field(r, teams::kCodeThreeLetter))) == Code(club)) {
+      return r;
+    }
+  }
+  return 0;
+}
 
 TEST_F(BundledSeasonsTest, EveryClubPlaysInItsOwnPark) {
-  std::optional<CsvTable> homeGames;
-  if (!shared.empty()) homeGames = Table(kHomeGamesFile, kHomeGamesFields);
+  std::optional<CsvTable> homeGames, teamsTable;
+  if (!shared.empty()) homeGames = Table(kHomeGamesFile, kHomeGamesFields), teamsTable = Table(kTeamsFile, kTeamsFields);
   const auto& parks = league::League().parks.ParkTable;
   for (const Bundled& season : kBundled) {
     const Package p = Unpack(season);
@@ -109,10 +121,12 @@ TEST_F(BundledSeasonsTest, EveryClubPlaysInItsOwnPark) {
       ASSERT_LE(park, league::kParkCount);
       const ParkRecord& record = parks[static_cast<std::size_t>(park)];
       EXPECT_FALSE(platform::Trim(record.Get(park::ParkName)).empty());
-      if (homeGames) {
+      if (homeGames && teamsTable) {
         // The park of most of the club's real home games.
+        const std::int64_t row = TeamsRow(*teamsTable, season.year, club);
+        ASSERT_NE(row, 0);
         EXPECT_EQ(platform::Trim(record.Get(park::ParkCode)),
-                  season_import::HomeParkKey(*homeGames, season.year, Code(club)));
+                  season_import::HomeParkKey(*homeGames, season.year, teamsTable->Field(row, teams::kTeam)));
       }
       for (const auto& player : p.players) {
         if (player.Get(player::TeamNumber) == number) {
@@ -164,7 +178,7 @@ TEST_F(BundledSeasonsTest, EveryClubIsScheduledForItsRealDecidedGamesInItsLeague
       ASSERT_GE(games, decided) << code;
       int number = 0;
       for (const auto& [n, club] : p.clubs) {
-        if (Code(club) == code) number = n;
+        if (Code(club) == scheduleCode) number = n;
       }
       ASSERT_NE(number, 0) << code;
       EXPECT_EQ(scheduled[number], decided - interleague[scheduleCode])
@@ -190,7 +204,7 @@ TEST_F(BundledSeasonsTest, InningsAtEachPositionAddUpToTheClubsInnings) {
       double innings = 0;
       for (std::int64_t r = 1; r <= teamsTable->RowCount(); ++r) {
         if (LeadingNumber(teamsTable->Field(r, teams::kYear)) == season.year &&
-            teamsTable->Field(r, teams::kTeam) == Code(club)) {
+            teamsTable->Field(r, teams::kCodeThreeLetter) == Code(club)) {
           innings = LeadingNumber(teamsTable->Field(r, teams::kOutsPitched)) / 3;
         }
       }
@@ -208,6 +222,39 @@ TEST_F(BundledSeasonsTest, InningsAtEachPositionAddUpToTheClubsInnings) {
   }
 }
 
+// Each club under its public name, and, in a season with divisions, in its
+// real division's band of club numbers with the rules naming the division.
+TEST_F(BundledSeasonsTest, EveryClubHasItsNameAndItsDivision) {
+  if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
+  const auto teamsTable = Table(kTeamsFile, kTeamsFields);
+  ASSERT_TRUE(teamsTable);
+  for (const Bundled& season : kBundled) {
+    const std::string folder = SeasonFolderName(*SeasonFor(season.year, season.league));
+    const Package p = Unpack(season);
+    const fs::path target = drive.Root() / "unpacked";
+    const auto bytes = platform::ReadWholeFile(target / folder / "BBRULES");
+    ASSERT_TRUE(bytes);
+    std::vector<std::uint8_t> stored(LeagueRulesRecord::kRecordLength, 0);
+    std::memcpy(stored.data(), bytes->data(), std::min(bytes->size(), stored.size()));
+    LeagueRulesRecord rules;
+    ASSERT_TRUE(DecodeLeagueRules(stored, rules));
+    for (const auto& [number, club] : p.clubs) {
+      SCOPED_TRACE(std::to_string(season.year) + " " + Code(club));
+      const std::int64_t row = TeamsRow(*teamsTable, season.year, club);
+      ASSERT_NE(row, 0);
+      const ClubName name = SplitClubName(teamsTable->Field(row, teams::kName));
+      EXPECT_EQ(platform::Trim(club.Get(team::City)), name.city);
+      EXPECT_EQ(platform::Trim(club.Get(team::Nickname)), name.nickname);
+      const std::string division(teamsTable->Field(row, teams::kDivision));
+      const std::string named = platform::Trim(rules.Get(league_rules::DivisionNames, static_cast<std::size_t>((number + 9) / 10)));
+      if (division.empty()) {
+        EXPECT_EQ(named, "");
+      } else {
+        EXPECT_EQ(named.substr(0, 1), division);  // "East", "Central", "West"
+      }
+    }
+  }
+}
 
 // The designated hitter as the real seasons used it: a league alone holds its
 // clubs as league 1; the whole season the National League first, and games

@@ -2,8 +2,10 @@
 // a small database, the real seasons against the public data, and the history folders.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,9 +18,12 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/rules.h"
+#include "league/files/teams.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -207,6 +212,40 @@ TEST(SeasonImportStatsTest, FieldingLinesAndTheOutfieldSplit) {
   EXPECT_EQ(p.Fielding(3, 1).Get(fl::Games), 10);
 }
 
+// Where the database keeps an "OF" stint's games by field, each field gets its
+// games and the putouts in their share; the field of most games takes what
+// rounding leaves. Another stint's games, or none kept, leave the estimate.
+TEST(SeasonImportStatsTest, TheOutfieldGamesByFieldReplaceTheEstimate) {
+  struct Case {
+    const char* what;
+    std::optional<OutfieldGames> kept;
+    const char* keptStint;
+    int games[3], putouts[3];
+  };
+  const Case cases[] = {
+      {"left fielder", OutfieldGames{150, 0, 2}, "1", {150, 0, 2}, {296, 0, 4}},
+      {"three fields", OutfieldGames{20, 50, 30}, "1", {20, 50, 30}, {60, 150, 90}},
+      {"games in two fields of one game", OutfieldGames{100, 0, 100}, "1", {100, 0, 100}, {150, 0, 150}},
+      {"another stint's", OutfieldGames{150, 0, 0}, "2", {50, 50, 50}, {99, 102, 99}},
+      {"none kept", std::nullopt, "1", {50, 50, 50}, {99, 102, 99}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto row = FieldingRow("OF", 150, 300);
+    row[fielding::kStint - 1] = "1";
+    const auto t = Table(kFieldingFields, {row});
+    PlayerRecord p;
+    ApplyFieldingRows(p, t, {1}, [&](std::string_view stint) -> std::optional<OutfieldGames> {
+      if (stint != c.keptStint) return std::nullopt;
+      return c.kept;
+    });
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(p.Fielding(7 + i, 1).Get(fl::Games), c.games[i]) << "field " << 7 + i;
+      EXPECT_EQ(p.Fielding(7 + i, 1).Get(fl::Putouts), c.putouts[i]) << "field " << 7 + i;
+    }
+  }
+}
+
 TEST(SeasonImportStatsTest, InningsComeFromTheOutsInTheField) {
   auto withOuts = [](std::vector<std::string> row, const std::string& outs) {
     row[fielding::kInningOuts - 1] = outs;
@@ -366,8 +405,9 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   const std::string folder = result.leagueFolder;
 
   const auto alt = ReadRecord<TeamRecord>(folder, "Teamdata", 1);
-  EXPECT_EQ(platform::Trim(alt.Get(team::City)), "Altona Larks");
-  EXPECT_EQ(platform::Trim(alt.Get(team::Nickname)), "ALT");
+  EXPECT_EQ(platform::Trim(alt.Get(team::City)), "Altona");
+  EXPECT_EQ(platform::Trim(alt.Get(team::Nickname)), "Larks");
+  EXPECT_EQ(platform::Trim(alt.Get(team::Abbreviation)), "ALX");  // its schedule code, shown everywhere
   EXPECT_EQ(alt.Get(team::League), 4);
   EXPECT_EQ(alt.Get(team::RealWins), 60);
   EXPECT_EQ(alt.Get(team::ForegroundColor), 16777215);
@@ -484,6 +524,64 @@ TEST_F(SeasonImportTest, AMissingScheduleIsNotedAndASecondRunWritesTheSameFiles)
   EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(again.leagueFolder + "BBPLAYER")), players);
 }
 
+// The import leaves nothing for a later load to mend: no repair is reported
+// and no dated copy of a file is kept, the unused club slots included.
+TEST_F(SeasonImportTest, ALoadOfTheImportedSeasonRepairsNothing) {
+  WriteSchedule();
+  const auto result = ImportSeason(Inputs(), *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(result.ok) << result.error;
+  league::LoadLeagueTeams();
+  league::LoadLeagueRules();
+  EXPECT_FALSE(dialogs.Mentions("repaired")) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+  for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(result.leagueFolder))) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".20"), std::string::npos) << name;
+  }
+}
+
+// Clubs of a season with divisions are numbered by division, in file order
+// within it, the divisions in use taking the standings' first bands of ten;
+// the rules name the divisions. A season without divisions names none.
+TEST_F(SeasonImportTest, ClubsAreNumberedIntoTheirDivisions) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> divisions;  // of Altona, Brenn and a third club
+    std::vector<int> numbers;
+    std::vector<std::string> names;  // the rules' division names 1 to 3
+  };
+  const Case cases[] = {
+      {"East and West", {"W", "E", "E"}, {11, 1, 2}, {"East", "West", ""}},
+      {"three divisions", {"C", "W", "E"}, {11, 21, 1}, {"East", "Central", "West"}},
+      {"none", {"", "", ""}, {1, 2, 3}, {"", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto in = Inputs();
+    std::vector<std::vector<std::string>> rows = {TeamRow("Altona Larks", "ALT", "UA", 60, 40, "ALX"),
+                                                  TeamRow("Brenn Owls", "BRN", "UA", 40, 60, "BRN"),
+                                                  TeamRow("Corra Wrens", "COR", "UA", 50, 50, "COR")};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i][teams::kDivision - 1] = c.divisions[i];
+    in.teams = Table(kTeamsFields, rows);
+    const auto result = ImportSeason(in, *SeasonFor(1884, "UA"));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.teams, 3);
+    const char* cities[] = {"Altona", "Brenn", "Corra"};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto t = ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", c.numbers[i]);
+      EXPECT_EQ(platform::Trim(t.Get(team::City)), cities[i]);
+      EXPECT_EQ(t.Get(team::Active), 1);
+    }
+    // Altona's players are still its own at its new number.
+    const auto altona = ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", c.numbers[0]);
+    const auto first = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", altona.Get(team::RosterRecordNumbers, 1));
+    EXPECT_EQ(platform::Trim(first.Get(player::LastName)), "Ames");
+    EXPECT_EQ(first.Get(player::TeamNumber), c.numbers[0]);
+    for (std::size_t d = 1; d <= 3; ++d) {
+      EXPECT_EQ(platform::Trim(league::League().rules.LeagueRules.Get(league_rules::DivisionNames, d)), c.names[d - 1]);
+    }
+  }
+}
+
 TEST_F(SeasonImportTest, AClubOverOneHundredPlayersIsRefusedNotCut) {
   auto in = Inputs();
   std::vector<std::vector<std::string>> rows;
@@ -529,6 +627,58 @@ TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
   ImportDorvaneToolCommand_Click();
   EXPECT_TRUE(dialogs.Mentions("teams.csv"));
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+}
+
+TEST(ClubNameTest, ThePlaceIsTheCityAndTheRestTheNickname) {
+  struct Case {
+    const char* name;
+    const char* city;
+    const char* nickname;
+  };
+  const Case cases[] = {
+      {"New York Yankees", "New York", "Yankees"},
+      {"Boston Red Sox", "Boston", "Red Sox"},
+      {"St. Louis Brown Stockings", "St. Louis", "Brown Stockings"},
+      {"Tampa Bay Devil Rays", "Tampa Bay", "Devil Rays"},
+      {"Kansas City Royals", "Kansas City", "Royals"},
+      {"Altoona Mountain City", "Altoona", "Mountain City"},
+      {"Houston Colt .45's", "Houston", "Colt .45's"},
+      {"California Angels", "California", "Angels"},
+      {"Philadelphia Athletics", "Philadelphia", "Athletics"},
+      {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels"},  // the rest is past 15 characters
+      {"Chicago/Pittsburgh (Union League)", "Chi-Pittsburgh", "(Union League)"},
+      {"Solo", "Solo", ""},
+  };
+  for (const Case& c : cases) {
+    const ClubName club = SplitClubName(c.name);
+    EXPECT_EQ(club.city, c.city) << c.name;
+    EXPECT_EQ(club.nickname, c.nickname) << c.name;
+  }
+}
+
+// Every club of the public data from 1876: both parts fit their fields and, but
+// for the two names too long for them, make the public name again.
+TEST(ClubNameTest, EveryClubOfThePublicDataSplitsIntoItsName) {
+  const auto shared = halvar::testing::SharedData();
+  if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
+  CsvReadOptions options;
+  options.fieldCount = kTeamsFields;
+  const auto table = ReadCsvTable(shared / "pubdb" / kTeamsFile, options);
+  ASSERT_TRUE(table);
+  int clubs = 0;
+  for (std::int64_t r = 1; r <= table->RowCount(); ++r) {
+    if (LeadingNumber(table->Field(r, teams::kYear)) < 1876) continue;
+    ++clubs;
+    const std::string name(table->Field(r, teams::kName));
+    const ClubName club = SplitClubName(name);
+    EXPECT_FALSE(club.city.empty()) << name;
+    EXPECT_FALSE(club.nickname.empty()) << name;
+    EXPECT_LE(club.city.size(), 15u) << name;
+    EXPECT_LE(club.nickname.size(), 15u) << name;
+    if (name == "Los Angeles Angels of Anaheim" || name == "Chicago/Pittsburgh (Union League)") continue;
+    EXPECT_EQ(club.city + " " + club.nickname, name);
+  }
+  EXPECT_GT(clubs, 2900);
 }
 
 TEST(SeasonListTest, FoldersOfTheToolsSeasons) {
@@ -627,6 +777,30 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
     }
     EXPECT_EQ(p.Batting(1).Get(bl::AtBats) + p.Batting(4).Get(bl::AtBats), p.RealBattingTotals().Get(bl::AtBats));
   }
+  // The outfield regulars' games at each field are the database's, within a
+  // game (players of one stint that season, by name).
+  std::map<std::string, int> stints;
+  std::map<std::string, std::array<double, 3>> keptGames;
+  for (std::int64_t r = 1; r <= in->outfieldGames.RowCount(); ++r) {
+    if (in->outfieldGames.Field(r, fielding_of::kYear) != "1927") continue;
+    const std::string key(in->outfieldGames.Field(r, fielding_of::kKey));
+    ++stints[key];
+    keptGames[key] = {LeadingNumber(in->outfieldGames.Field(r, fielding_of::kLeftField)),
+                      LeadingNumber(in->outfieldGames.Field(r, fielding_of::kCentreField)),
+                      LeadingNumber(in->outfieldGames.Field(r, fielding_of::kRightField))};
+  }
+  int regulars = 0;
+  for (int n = 1; n <= result.players; ++n) {
+    const auto p = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n);
+    const std::string name = platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
+    const std::string key = nameToKey.count(name) ? nameToKey[name] : "";
+    if (key.empty() || stints[key] != 1) continue;
+    const auto& kept = keptGames[key];
+    if (kept[0] + kept[1] + kept[2] < 100) continue;
+    ++regulars;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(p.Fielding(7 + i, 1).Get(fl::Games), kept[static_cast<std::size_t>(i)], 1) << name;
+  }
+  EXPECT_GE(regulars, 15);
   for (const char* name : {"Babe Ruth", "Lou Gehrig", "Ty Cobb"}) {
     ASSERT_TRUE(nameToKey.count(name)) << name;
     EXPECT_EQ(imported[name], realLine[nameToKey[name]]) << name;
@@ -634,10 +808,10 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   // Every club's hits within a few of the teams file.
   for (std::int64_t r = 1; r <= in->teams.RowCount(); ++r) {
     if (in->teams.Field(r, teams::kYear) != "1927" || in->teams.Field(r, teams::kLeague) != "AL") continue;
-    const std::string code(in->teams.Field(r, teams::kTeam));
+    const std::string code(in->teams.Field(r, teams::kCodeThreeLetter));
     for (int n = 1; n <= 8; ++n) {
       const auto t = ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", n);
-      if (platform::Trim(t.Get(team::Nickname)) != code) continue;
+      if (platform::Trim(t.Get(team::Abbreviation)) != code) continue;
       EXPECT_NEAR(clubHits[n], LeadingNumber(in->teams.Field(r, 17)), 5) << code;  // column 17: hits
     }
   }

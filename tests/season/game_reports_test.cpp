@@ -61,19 +61,19 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   const std::string innings = " 1 2 3   4 5 6   7 8 9      R  H  E";
   const std::vector<std::string> box = {
       "Jul 4, 1927" + std::string(18, ' ') + innings,
-      "1927 Boston Red Sox " + std::string(9, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
-      "1927 Chicago White S " + std::string(8, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
+      "1927 Boston " + std::string(17, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
+      "1927 Chicago " + std::string(16, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
   };
   EXPECT_EQ(LineScoreLines(30, true), box);
   const std::vector<std::string> plays = {
       "Jul 4, 1927" + std::string(11, ' ') + innings,
-      "1927 Boston Red Sox" + std::string(3, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
-      "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
+      "1927 Boston" + std::string(11, ' ') + " 0 1 0   0 0 2   0 0 0      3  7  1",
+      "1927 Chicago" + std::string(10, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0",
   };
   EXPECT_EQ(LineScoreLines(23, false), plays);
   // Called by the rain while the home side bats, its inning is no longer left out.
   TheGame().BattingSide = 2;
-  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago White S" + std::string(2, ' ') + " 1 0 0   3 0 0   0 0 0      4 12  0");
+  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago" + std::string(10, ' ') + " 1 0 0   3 0 0   0 0 0      4 12  0");
   TheGame().BattingSide = 1;
 
   // Extra innings take three columns; a league game that is over names the records.
@@ -83,7 +83,7 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   g.GameType = "L";
   const auto extra = LineScoreLines(30, true);
   EXPECT_EQ(extra[0].substr(29), " 1 2 3   4 5 6   7 8 9   10 11 12      R  H  E");
-  EXPECT_NE(extra[1].find("Boston Red Sox 0-0"), std::string::npos) << extra[1];
+  EXPECT_NE(extra[1].find("Boston 0-0"), std::string::npos) << extra[1];
   EXPECT_EQ(extra[2].substr(extra[2].size() - 21), " 0  0  1      4 12  0");
 }
 
@@ -114,9 +114,9 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
   std::size_t at = 0;
   while (at < lines.size() && lines[at].find(header) == std::string::npos) ++at;
   ASSERT_LT(at + 1, lines.size());
-  EXPECT_EQ(lines[at].substr(0, 15), "Boston Red Sox ");
+  EXPECT_EQ(lines[at].substr(0, 15), "Boston         ");
   EXPECT_EQ(lines[at].substr(15, L), header);
-  EXPECT_EQ(lines[at].substr(L + 18, 14), "Chicago White ");
+  EXPECT_EQ(lines[at].substr(L + 18, 14), "Chicago       ");
   EXPECT_EQ(lines[at].substr(L + 33, L), header);
   const std::string want = name.substr(0, 15) + " 4  1  2  2  0" + lines[at + 1].substr(29, 3) + "  0  0  0  .300";
   EXPECT_EQ(lines[at + 1].substr(0, want.size()), want);
@@ -273,7 +273,7 @@ TEST_F(GameReportsTest, PitchingAndFieldingNotesListEachPlayerWithHisSeasonFigur
       " BK-" + name(1, 1) + "(1), " + name(2, 1) + " 3(3)",
       " PB-" + platform::Trim(players[2][2].Get(records::player::ShortName)) + " 2(4)",
       "Poor-" + name(1, 5) + " 2(2)",
-      "LOB-Boston Red Sox 5 Chicago White S 3 ",
+      "LOB-Boston 5 Chicago 3 ",
   };
   EXPECT_EQ(PitchingNotesLines(pref), want);
 
@@ -367,7 +367,7 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   f.GameStartWeather.SkyCondition = "Clear";
   f.GameStartWeather.WindSpeed = 0;
   const std::vector<std::string> want = {
-      " DP-Boston Red Sox 1 Chicago White S 2  TP-Chicago White S 1 ",
+      " DP-Boston 1 Chicago 2  TP-Chicago 1 ",
       "",
       "Game MVP:",
       "",

@@ -52,10 +52,12 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   for (int t = 1; t <= 80; ++t)
     if (lg.teams.TeamTable[static_cast<std::size_t>(t)].Get(tm::Active) == 1) clubs.insert(t);
   ASSERT_EQ(clubs.size(), 30u);
+  // Each division in its band of ten: the second league's from 41.
   EXPECT_EQ(*clubs.begin(), 1);
-  EXPECT_EQ(*clubs.rbegin(), 55);
+  EXPECT_EQ(*clubs.rbegin(), 65);
   EXPECT_EQ(clubs.count(41), 1u);
   EXPECT_EQ(clubs.count(16), 0u);
+  EXPECT_EQ(clubs.count(21), 1u);
   EXPECT_EQ(lg.teams.TeamTable[1].Get(tm::League), 1);
   EXPECT_EQ(lg.teams.TeamTable[41].Get(tm::League), 2);
   EXPECT_EQ(platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, 2)), "American League");
@@ -78,11 +80,11 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   // A club of the second league loads with its own players, renumbered.
   auto& loader = league::TeamLoader();
   loader.TeamSlot = 1;
-  loader.CurrentTeamNumber = 50;
+  loader.CurrentTeamNumber = 51;
   ASSERT_TRUE(league::LoadTeam());
   const auto& player = loader.GamePlayers[1][1];
-  EXPECT_EQ(player.Get(records::player::TeamNumber), 50);
-  EXPECT_EQ(player.Get(records::player::RecordNumber), lg.teams.TeamTable[50].Get(tm::RosterRecordNumbers, 1));
+  EXPECT_EQ(player.Get(records::player::TeamNumber), 51);
+  EXPECT_EQ(player.Get(records::player::RecordNumber), lg.teams.TeamTable[51].Get(tm::RosterRecordNumbers, 1));
   EXPECT_GT(player.Get(records::player::RecordNumber), 700);
 }
 

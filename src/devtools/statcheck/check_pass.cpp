@@ -107,6 +107,8 @@ void AddUsage(CheckSums& s, const PlayerRecord& p, const records::PlayerExtraRec
     s.CompleteGameTotal[set].Add(line.Get(pl::CompleteGames));
     s.GameDecisions[set].Add(decisions);
     (InFirstLeague(team) ? s.NlGameDecisions : s.AlGameDecisions)[set].Add(decisions);
+    s.GamesStartedTotal[set].Add(line.Get(pl::GamesStarted));
+    (InFirstLeague(team) ? s.NlGamesStarted : s.AlGamesStarted)[set].Add(line.Get(pl::GamesStarted));
     s.PitchingGameTotal[set].Add(line.Get(pl::Games));
     s.SaveTotal[set].Add(line.Get(pl::Saves));
     if (pitcher) {
@@ -183,6 +185,7 @@ void AddAverages(CheckSums& s, const PlayerRecord& p) {
     s.IntentionalWalkTotal[set].Add(BothHands(p, set, bl::IntentionalWalks));
     s.StolenBaseTotal[set].Add(extras.Get(bx::StolenBases));
     s.CaughtStealingTotal[set].Add(extras.Get(bx::CaughtStealing));
+    (InFirstLeague(team) ? s.NlCaughtStealing : s.AlCaughtStealing)[set].Add(extras.Get(bx::CaughtStealing));
     s.SacrificeHitTotal[set].Add(BothHands(p, set, bl::SacrificeHits));
     s.SacrificeFlyTotal[set].Add(BothHands(p, set, bl::SacrificeFlies));
     if (realGames >= kPitcherSacrificeGames) s.PitcherSacrificeFlyTotal[set].Add(BothHands(p, set, bl::SacrificeFlies));

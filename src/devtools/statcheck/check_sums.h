@@ -94,6 +94,11 @@ struct CheckSums {
 
   // Per-game event rates.
   BySet<Count> IntentionalWalkTotal{}, StolenBaseTotal{}, CaughtStealingTotal{}, SacrificeHitTotal{};
+  // By league (clubs 1-40, 41-80): the public data lacks one league's caught
+  // stealing in some seasons, and its games must not count for the other's.
+  BySet<Count> NlCaughtStealing{}, AlCaughtStealing{};
+  // Games started: one a team game, ties included, which decisions leave out.
+  BySet<Count> GamesStartedTotal{}, NlGamesStarted{}, AlGamesStarted{};
   BySet<Count> SacrificeFlyTotal{}, PitcherSacrificeFlyTotal{}, HitByPitchTotal{}, WildPitchTotal{},
       PassedBallTotal{};
 

@@ -17,8 +17,30 @@ double PlateAppearances(const CheckSums& s, int set) {
 
 double Hits(const CheckSums& s, int set) { return s.HitsVsHand[set][1].D() + s.HitsVsHand[set][2].D(); }
 
-// Every game has one win and one loss, so the decisions count team games.
-double TeamGames(const CheckSums& s, int set) { return s.GameDecisions[set].D(); }
+// Every team game has one starter, ties too; the replay's games all end in a
+// win and a loss, so its decisions count them where no starts are kept.
+double TeamGames(const CheckSums& s, int set) {
+  return s.GamesStartedTotal[set].value > 0 ? s.GamesStartedTotal[set].D() : s.GameDecisions[set].D();
+}
+double LeagueGames(const BySet<Count>& starts, const BySet<Count>& decisions, int set) {
+  return starts[set].value > 0 ? starts[set].D() : decisions[set].D();
+}
+
+// Caught stealing a team game over the leagues whose real lines keep it, in
+// both sets: a league without it would thin the other's real figure.
+std::optional<double> CaughtStealingPerGame(const CheckSums& s, int set) {
+  double caught = 0, games = 0;
+  if (s.NlCaughtStealing[kReal].value > 0) {
+    caught += s.NlCaughtStealing[set].D();
+    games += LeagueGames(s.NlGamesStarted, s.NlGameDecisions, set);
+  }
+  if (s.AlCaughtStealing[kReal].value > 0) {
+    caught += s.AlCaughtStealing[set].D();
+    games += LeagueGames(s.AlGamesStarted, s.AlGameDecisions, set);
+  }
+  if (games == 0) return Quotient(s.CaughtStealingTotal[set].D(), TeamGames(s, set));
+  return Quotient(caught, games);
+}
 
 }  // namespace
 
@@ -69,7 +91,7 @@ std::vector<ReplayFigure> LeagueReplayFigures(const CheckSums& s, const std::vec
   // Earned runs a game: what the runs owe to errors shows beside R/G.
   add("ER/G", [&](int set) { return Quotient(s.EarnedRunTotal[set].value, TeamGames(s, set)); });
   add("SB/G", perGame(s.StolenBaseTotal));
-  add("CS/G", perGame(s.CaughtStealingTotal));
+  add("CS/G", [&](int set) { return CaughtStealingPerGame(s, set); });
   add("SH/G", perGame(s.SacrificeHitTotal));
   // Pitchers' at bats: none in a game with the designated hitter.
   add("PitcherAB/G", [&](int set) {

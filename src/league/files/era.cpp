@@ -67,6 +67,21 @@ void FillSeason(std::vector<EraRecord>& table, int year, int league) {
   }
 }
 
+// What every load fills in and works out again.
+void CompleteRows(std::vector<EraRecord>& table) {
+  FillRecentErrors(table);
+  Row(table, 1949, 2).Set(era::Games, 154);
+  for (int year = era::kFirstYear; year <= era::kLastYear; ++year) {
+    for (int league = 1; league <= era::kLeagues; ++league) {
+      EraRecord& r = Row(table, year, league);
+      if (league == 1) r.Set(era::LeagueName, "National");
+      if (league == 2) r.Set(era::LeagueName, "American");
+      DeriveAverages(r);
+      FillSeason(table, year, league);
+    }
+  }
+}
+
 // The table's records laid over `base`; the unused bytes of each record stay.
 std::string EraFileImage(std::string base) {
   const auto& table = League().era.EraTable;
@@ -169,18 +184,7 @@ void LoadEraTable() {
     leaguefile::GetRecord(*contents, EraRecord::kRecordLength, n, table[n - 1].span());
   }
 
-  FillRecentErrors(table);
-  Row(table, 1949, 2).Set(era::Games, 154);
-  for (int year = era::kFirstYear; year <= era::kLastYear; ++year) {
-    for (int league = 1; league <= era::kLeagues; ++league) {
-      EraRecord& r = Row(table, year, league);
-      if (league == 1) r.Set(era::LeagueName, "National");
-      if (league == 2) r.Set(era::LeagueName, "American");
-      DeriveAverages(r);
-      FillSeason(table, year, league);
-    }
-  }
-
+  CompleteRows(table);
   League().era.EraTable = std::move(table);
   if (damage) {
     // The seasons it holds are used; the file is not written over.
@@ -195,6 +199,11 @@ void LoadEraTable() {
                               existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               "league-seasons filled in or their averages worked out again: " +
                                   leaguefile::ChangedRecords(*contents, updated, EraRecord::kRecordLength));
+}
+
+void CompleteEraTable() {
+  auto& table = League().era.EraTable;
+  if (static_cast<int>(table.size()) == era::kRecordCount) CompleteRows(table);
 }
 
 bool SaveEraTable() {

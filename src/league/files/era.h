@@ -66,6 +66,9 @@ void LoadEraTable();
 // Writes every record of the table; false (after a message) when the file could
 // not be written, or when the last load could not read it.
 bool SaveEraTable();
+// Fills in and works out again in memory what a load would: a table changed
+// row by row and then saved is loaded again with nothing to repair.
+void CompleteEraTable();
 
 // The setup loader's one-time era extension: due while the 2017 league-1
 // strikeout rate is exactly 163 (the stale value of older tables).

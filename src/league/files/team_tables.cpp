@@ -353,10 +353,11 @@ std::optional<TeamColorRow> FindTeamColorRow(std::string_view city, int year) {
   return std::nullopt;
 }
 
-void ApplyTeamColorTable(records::TeamRecord& t, records::ManagerRecord& m) {
-  const std::string city = platform::Trim(t.Get(team::City));
+namespace {
+
+void ApplyColourRow(records::TeamRecord& t, records::ManagerRecord& m, std::string_view key) {
   std::optional<std::int32_t> third;
-  if (auto row = FindTeamColorRow(city, t.Get(team::Year))) {
+  if (auto row = FindTeamColorRow(key, t.Get(team::Year))) {
     t.Set(team::Abbreviation, row->abbreviation);
     if (row->hasColours) {
       t.Set(team::BackgroundColor, row->background);
@@ -367,6 +368,18 @@ void ApplyTeamColorTable(records::TeamRecord& t, records::ManagerRecord& m) {
     }
   }
   m.Set(manager::ThirdColor, third.value_or(t.Get(team::ForegroundColor)));
+}
+
+}  // namespace
+
+void ApplyTeamColorTable(records::TeamRecord& t, records::ManagerRecord& m) {
+  ApplyColourRow(t, m, platform::Trim(t.Get(team::City)));
+}
+
+void ApplyTeamColoursOfLeague(records::TeamRecord& t, records::ManagerRecord& m, char league) {
+  const std::string code = t.Get(team::Abbreviation);
+  ApplyColourRow(t, m, ColourKeyOfClub(platform::Trim(t.Get(team::City)), league, t.Get(team::Year)));
+  t.Set(team::Abbreviation, code);
 }
 
 std::string TeamLogoNameFor(std::string_view abbreviation, int year) {
@@ -465,6 +478,15 @@ std::string HistoricCodeFor(const std::vector<HistoricCodeRow>& rows, std::strin
     }
   }
   return best ? best->code : fallback;
+}
+
+std::string ColourKeyOfClub(std::string_view city, char league, int year) {
+  if (league == 'A' || league == 'N') {
+    std::string marked = std::string(city) + "(" + league + ")";
+    if (FindTeamColorRow(marked, year)) return marked;
+  }
+  if (auto bare = CityAndLeague(city); bare && bare->second != league) return "";
+  return std::string(city);
 }
 
 TeamTablesState& TeamTables() { return *TablesInstance(); }

@@ -36,6 +36,17 @@ std::optional<TeamColorRow> FindTeamColorRow(std::string_view city, int year);
 // becomes the foreground colour.
 void ApplyTeamColorTable(records::TeamRecord& team, records::ManagerRecord& manager);
 
+// The colour-table key of a club of `league` ('A', 'N', or 0 for another
+// league) in `city`: the league-marked key where the table has one
+// ("Philadelphia(A)"), none for a bare key that stands for the other league's
+// club ("St. Louis" is the 'N' one), else the city itself.
+std::string ColourKeyOfClub(std::string_view city, char league, int year);
+
+// The colours and third colour of a club from the colour table by its city
+// and league, keeping its own abbreviation: a club whose code was imported
+// keeps it, and a club of a shared city gets its own colours.
+void ApplyTeamColoursOfLeague(records::TeamRecord& team, records::ManagerRecord& manager, char league);
+
 // The logo picture name for an abbreviation and a season: the base name and
 // ".jpg", or ".jpg" alone when the table has no base name for them.
 std::string TeamLogoNameFor(std::string_view abbreviation, int year);

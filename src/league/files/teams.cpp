@@ -240,6 +240,12 @@ void LoadLeagueTeams() {
   LoadPlayoffs();
 }
 
+records::TeamRecord UnusedTeamRecord(int n) {
+  TeamRecord r;
+  RepairTeamOnLoad(r, n);
+  return r;
+}
+
 bool SaveLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;

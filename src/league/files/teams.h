@@ -99,6 +99,10 @@ void LoadLeagueTeams();
 // not be written.
 bool SaveLeagueTeams();
 
+// An unused club slot `n` as a load leaves it, so that a file holding it is
+// loaded with nothing to repair.
+records::TeamRecord UnusedTeamRecord(int n);
+
 // True while the current league's team, rules or schedule file was left damaged: the
 // loads of its other files then work in memory only, so damage in one file never
 // rewrites another.

@@ -84,7 +84,10 @@ StandingsPanel DisplayStandings() {
     if (!inUse[d]) continue;
     DivisionStandings division;
     division.division = d;
-    division.name = platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::DivisionNames, Index(d)));
+    // The heading names the league and, where the league has them, the division.
+    const std::string leagueName = platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, d <= 4 ? 1 : 2));
+    const std::string divisionName = platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::DivisionNames, Index(d)));
+    division.name = platform::Trim(leagueName + " " + divisionName);
     int leaderDifference = 0;
     for (int t : order) {
       if (TeamDivisionOf(t) != d) continue;
@@ -133,11 +136,11 @@ std::vector<std::string> StandingsLines(const StandingsPanel& panel) {
   std::vector<std::string> lines;
   for (const auto& d : panel.divisions) {
     char head[96];
-    std::snprintf(head, sizeof head, "%-20s %5s %5s %7s", d.name.empty() ? ("Division " + std::to_string(d.division)).c_str() : d.name.c_str(), "W", "L", "GB");
+    std::snprintf(head, sizeof head, "%-24s %5s %5s %7s", d.name.empty() ? ("Division " + std::to_string(d.division)).c_str() : d.name.c_str(), "W", "L", "GB");
     lines.emplace_back(head);
     for (const auto& r : d.rows) {
       char line[96];
-      std::snprintf(line, sizeof line, "%-20s %5s %5s %7s", r.city.c_str(), r.wins.c_str(), r.losses.c_str(),
+      std::snprintf(line, sizeof line, "%-24s %5s %5s %7s", r.city.c_str(), r.wins.c_str(), r.losses.c_str(),
                     r.gamesBehind.c_str());
       lines.emplace_back(line);
     }

@@ -16,7 +16,7 @@ struct StandingsRow {
 
 struct DivisionStandings {
   int division = 0;      // 1 to 8
-  std::string name;      // trimmed division name of the league rules
+  std::string name;      // the league rules' league and division names, trimmed
   std::vector<StandingsRow> rows;
 };
 

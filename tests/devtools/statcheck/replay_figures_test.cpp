@@ -49,6 +49,39 @@ TEST(ReplayFiguresTest, RatesPerPlateAppearanceAndTeamGame) {
   EXPECT_DOUBLE_EQ(*f.at("PitcherAB/G").Real, 2.0);
 }
 
+// Real team games are the starts, ties among them; without starts kept the
+// decisions count. Caught stealing counts only the leagues whose real lines
+// keep it, in both sets.
+TEST(ReplayFiguresTest, RealGamesCountTiesAndCaughtStealingKeepsToItsLeagues) {
+  struct Case {
+    const char* what;
+    int nlCaught, alCaught;  // real
+    double realCs, replayCs;
+  };
+  const Case cases[] = {
+      {"both leagues keep it", 10, 30, 40.0 / 20, 28.0 / 20},
+      {"only the second league keeps it", 0, 30, 30.0 / 12, 20.0 / 12},
+      {"only the first league keeps it", 10, 0, 10.0 / 8, 8.0 / 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CheckSums s;
+    // Real: 8 team games in the first league (one a tie: 7 decisions), 12 in the second.
+    s.NlGamesStarted[kReal].Add(8), s.AlGamesStarted[kReal].Add(12), s.GamesStartedTotal[kReal].Add(20);
+    s.NlGameDecisions[kReal].Add(7), s.AlGameDecisions[kReal].Add(12), s.GameDecisions[kReal].Add(19);
+    s.NlCaughtStealing[kReal].Add(c.nlCaught), s.AlCaughtStealing[kReal].Add(c.alCaught);
+    s.CaughtStealingTotal[kReal].Add(c.nlCaught + c.alCaught);
+    s.RunTotal[kReal].Add(95);
+    // Replay: the same games, no starts kept (the decisions count), 8 and 20 caught.
+    s.NlGameDecisions[kReplay].Add(8), s.AlGameDecisions[kReplay].Add(12), s.GameDecisions[kReplay].Add(20);
+    s.NlCaughtStealing[kReplay].Add(8), s.AlCaughtStealing[kReplay].Add(20), s.CaughtStealingTotal[kReplay].Add(28);
+    const auto f = ByName(LeagueReplayFigures(s, {}));
+    EXPECT_DOUBLE_EQ(*f.at("R/G").Real, 95.0 / 20);  // the tie is a game
+    EXPECT_DOUBLE_EQ(*f.at("CS/G").Real, c.realCs);
+    EXPECT_DOUBLE_EQ(*f.at("CS/G").Replay, c.replayCs);
+  }
+}
+
 TEST(ReplayFiguresTest, UnintentionalWalksLeaveOutTheIntentionalOnes) {
   CheckSums s;
   // 90 at bats and 10 walks, 3 of them intentional: 7 unintentional in 100.

@@ -671,9 +671,9 @@ TEST(StatCheckPitchers, ReliefOutingsAndStartersInRelief) {
   for (auto& figure : check.Figures({})) f[figure.Name] = figure;
   EXPECT_DOUBLE_EQ(*f.at("RPOuts/G").Real, 240.0 / 80);
   EXPECT_DOUBLE_EQ(*f.at("RPOuts/G").Replay, 100.0 / 40);
-  // The decisions count the team games: 28 real, 20 replay.
-  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Real, 2.0 / 28);
-  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Replay, 5.0 / 20);
+  // The starts count the team games, ties among them: 30 real, 29 replay.
+  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Real, 2.0 / 30);
+  EXPECT_DOUBLE_EQ(*f.at("SPRelief/G").Replay, 5.0 / 29);
 }
 
 }  // namespace

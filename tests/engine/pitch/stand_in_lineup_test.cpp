@@ -94,7 +94,7 @@ TEST_F(StandInLineupTest, RealClubsPutACatcherBehindThePlate) {
     const char* year;
     const char* league;
     int club, other;
-  } cases[] = {{"2019", "AL", 6, 10}, {"1968", "AL", 6, 1}, {"1927", "AL", 5, 1}};
+  } cases[] = {{"2019", "AL", 21, 22}, {"1968", "AL", 6, 1}, {"1927", "AL", 5, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.year) + " " + c.league + " club " + std::to_string(c.club));
     testing::SeasonGame season(c.year, c.league);

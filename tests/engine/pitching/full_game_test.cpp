@@ -18,8 +18,10 @@
 #include "engine/phrasing/commentary.h"
 #include "engine/pitch/step_view.h"
 #include "formulas/random.h"
+#include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/stat_lines.h"
+#include "records/team_record.h"
 #include "support/game_fixture.h"
 
 namespace halvar::engine {
@@ -94,6 +96,14 @@ void CheckAtThePitch(GameTally& t) {
   if (g.Outs < 0 || g.Outs > 2) fault("a pitch with " + std::to_string(g.Outs) + " outs");
 }
 
+// The league's k-th active club: a season with divisions numbers its clubs
+// in bands of ten.
+int ActiveClub(int k) {
+  for (int n = 1; n <= records::team::kLeagueTeams; ++n)
+    if (league::League().teams.TeamTable[Z(n)].Get(records::team::Active) == 1 && --k == 0) return n;
+  return 0;
+}
+
 GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
   GameTally t;
   // The seed comes first: loading the clubs draws too.
@@ -150,7 +160,7 @@ TEST_P(FullGameTest, SeededGamesPlayToTheirEndWithTheRulesKept) {
   // Eight games: a 1927 club's fresh starters can finish four in a row.
   const std::pair<int, int> games[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {2, 1}, {4, 3}, {6, 5}, {8, 7}};
   for (const auto& [visitor, home] : games) {
-    const GameTally t = PlayChecked(visitor, home, 1000u + visitor);
+    const GameTally t = PlayChecked(ActiveClub(visitor), ActiveClub(home), 1000u + visitor);
     const auto& g = TheGame();
     ASSERT_EQ(g.GameOver, "Y") << t.lineScore;
     for (const auto& f : t.faults) ADD_FAILURE() << f << "\n" << t.lineScore;
@@ -213,7 +223,7 @@ TEST(FullGameClearTest, AnExtraInningGameClearedEqualsAFreshState) {
   bool found = false;
   for (std::uint64_t seed = 1; seed <= 300 && !found; ++seed) {
     const int visitor = 1 + static_cast<int>(seed % 7);
-    const GameTally t = PlayChecked(visitor, visitor + 7, seed);
+    const GameTally t = PlayChecked(ActiveClub(visitor), ActiveClub(visitor + 7), seed);
     const GameState& g = TheGame();
     if (g.Inning < 11 || t.relievers + t.pinchHitters < 6) continue;
     found = true;

@@ -99,6 +99,37 @@ TEST_F(TeamTablesTest, CityIsTrimmedBeforeTheLookup) {
   EXPECT_EQ(Club().Get(team::RoadBackgroundColor), Rgb(217, 236, 255));
 }
 
+// An imported club keeps its code; a city two clubs shared takes the row of
+// the club's own league, and a bare key meant for the other league none.
+TEST_F(TeamTablesTest, AnImportedClubTakesTheColoursOfItsLeagueAndKeepsItsCode) {
+  struct Case {
+    std::string_view city;
+    char league;
+    int year;
+    std::string_view key;  // the row whose colours it takes, if the table has it
+  };
+  const Case cases[] = {
+      {"Philadelphia", 'A', 1927, "Philadelphia(A)"}, {"Philadelphia", 'N', 1927, "Philadelphia"},
+      {"St. Louis", 'A', 1927, "St. Louis(A)"},       {"St. Louis", 'N', 1968, "St. Louis(N)"},
+      {"Chicago", 'A', 1927, "Chicago(A)"},           {"New York", 'N', 1927, "New York(N)"},
+      {"Boston", 'A', 1968, "Boston(A)"},             {"Boston", 'N', 1927, ""},
+      {"Los Angeles", 'A', 2019, "Los Angeles(A)"},   {"Los Angeles", 'N', 2019, "Los Angeles(N)"},
+      {"Philadelphia", '\0', 1884, ""},               {"Detroit", 'N', 1884, "Detroit"},
+      {"Springfield", 'N', 1900, "Springfield"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.city) + " " + (c.league ? std::string(1, c.league) : "other") + " " +
+                 std::to_string(c.year));
+    EXPECT_EQ(ColourKeyOfClub(c.city, c.league, c.year), c.key);
+    SetClub(c.city, c.year, "PHA");
+    ApplyTeamColoursOfLeague(Club(), Manager(), c.league);
+    EXPECT_EQ(platform::Trim(Club().Get(team::Abbreviation)), "PHA");
+    const auto row = FindTeamColorRow(c.key, c.year);
+    EXPECT_EQ(Club().Get(team::BackgroundColor), row && row->hasColours ? row->background : 11);
+    EXPECT_EQ(Manager().Get(manager::ThirdColor), row && row->hasColours ? row->third : 22);
+  }
+}
+
 TEST_F(TeamTablesTest, LogoNameByAbbreviationAndSeason) {
   struct Case {
     const char* abbreviation;

@@ -92,18 +92,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 90 outs 2 bases 1 [  F8 ] Lazzeri flied to center",
-      "FO draws 93 outs 1 bases  [  Fd8,3H/SH ] Myer flied to deep center, sacrifice, Todt scored",
-      "FO draws 74 outs 2 bases  [  Fs7 ] Collins flied to shallow left center",
-      "LO draws 84 outs 2 bases 1 [  L4 ] Hartley lined to second",
-      "FO draws 64 outs 3 bases  [  Fd7 ] Lazzeri flied to deep left",
-      "FO draws 80 outs 3 bases 123 [  Fd8 ] Shaner flied to deep left center",
-      "FO draws 91 outs 2 bases 1 [  Fd8,3H/SH ] Collins flied to deep center, sacrifice, Meusel scored",
-      "FO draws 64 outs 3 bases 1 [  F8 ] Hoyt flied to right center",
-      "FO draws 104 outs 2 bases 1 [  F9,3H/SH ] Wiltse flied to right, sacrifice, Tobin scored",
-      "FOUL draws 33 outs 2 bases 12 [  ] ",
-      "FO draws 65 outs 3 bases 12 [  F8 ] Myer flied to left center",
-      "FO draws 64 outs 1 bases  [5>F7 ] Combs flied to left center",
+      "FO draws 64 outs 2 bases  [  F9 ] Gehrig flied to right",
+      "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
+      "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
+      "FO draws 153 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
+      "LO draws 141 outs 3 bases  [  L13/dp ] Lazzeri lined to the pitcher, Combs caught off 1st",
+      "LO draws 105 outs 2 bases  [  L43/dp ] Meusel lined to second, Koenig caught off 1st",
+      "FO draws 76 outs 3 bases  [  Fs7 ] Dugan flied shallow down left field line",
+      "FOUL draws 13 outs 0 bases 1 [  ] ",
+      "PO draws 21 outs 1 bases 12 [  P4 ] Rogell popped to second",
+      "FO draws 68 outs 3 bases 12 [  F7 ] Todt flied down the left field line",
+      "FO draws 64 outs 3 bases 1 [  Fd7 ] Shaner flied to deep left",
+      "FO draws 72 outs 3 bases 1 [  Fs8 ] Wiltse flied to shallow left center",
   };
   EXPECT_EQ(first, pinned);
 }

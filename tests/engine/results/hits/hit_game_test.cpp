@@ -73,9 +73,9 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
-      "S [1] 0-0 | Combs lines a single | Shaner picks it up and fires in",
-      "HR [] 2-0 | Ruth sends a long fly down the line in right | way back there | Tobin back pedaling | .. | Home Run! | Ruth's first Home Run | that one measured 335 feet | ",
-      "S [1] 2-0 | Koenig rips a liner | that's a hit | Shaner tosses it back to the infield",
+      "S [1] 0-0 | Combs lines a single | Flagstead picks it up and fires in",
+      "D [23] 1-0 | Lazzeri lines one | Flagstead dives | he can't come up with it | Lazzeri will have extra bases | all the way to the wall | Combs comes home | Gehrig rounds third | Gehrig holds up at third | Lazzeri with a double",
+      "D [2] 3-0 | Ruth launches a deep fly down the right field line | way back | it's got a shot to go | Tobin racing back | .. | up against the wall | it hits the wall! | Gehrig scores | Lazzeri crosses the plate | Ruth in with a double",
   };
   EXPECT_EQ(HitPlays(1927, 3), expected);
 }

@@ -69,18 +69,11 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
       "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 161",
-      "PITCHOUT | Hoyt is going for 2nd / pitch out / Hartley guns to 2nd / Myer puts the tag on him /"
-      " out / by a mile / bases  outs 1 count 2-0 draws 90",
-      "STEAL | Hoyt is going for 2nd / the pitch is a ball / Hartley fires to second / Myer puts the"
-      " tag on him / he's out / bases  outs 2 count 3-0 draws 104",
-      "PICKOFF | Wiltse throws to first / Hoyt took off! / he has him picked off! / Todt throws to"
-      " Myer / Myer tags Hoyt for the out / bases  outs 0 count 0-0 draws 104",
-      "GOODBUNT | bunted out in front of the plate / Collins jumps on it / has it / he has to go to"
-      " first / he fires to Lazzeri covering / out / Wiltse moves to second / bases 2 outs 1 count 0-0"
-      " draws 480",
-      "STEAL | Wiltse is going for 3rd / the pitch is a strike / Collins fires down to 3rd / the throw"
-      " went into left field! / Wiltse will score! / that's an error on Collins / bases  outs 1 count"
-      " 0-1 draws 102",
+      "PITCHOUT | Hoyt is going for 2nd / pitch out / Hartley guns to 2nd / Myer puts the tag on him / out / by a mile / bases  outs 1 count 2-0 draws 90",
+      "STEAL | Hoyt is going for 2nd / the pitch is a ball / Hartley fires to second / Myer puts the tag on him / he's out / bases  outs 2 count 3-0 draws 104",
+      "PICKOFF | Wiltse throws to first / Hoyt took off! / he has him picked off! / Todt throws to Myer / Myer tags Hoyt for the out / bases  outs 0 count 0-0 draws 104",
+      "GOODBUNT | bunted out in front of the plate / Collins jumps on it / has it / he has to go to first / he fires to Lazzeri covering / out / Wiltse moves to second / bases 2 outs 1 count 0-0 draws 473",
+      "STEAL | Wiltse is breaking for 3rd / that's a strike / Collins throws down to third / out / he never had a chance / bases  outs 2 count 0-1 draws 103",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
