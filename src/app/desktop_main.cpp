@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "devtools/club_argument.h"
 #include "formulas/random.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
@@ -22,6 +23,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/main/main_window.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/splash.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
@@ -39,13 +41,19 @@ namespace {
 void Usage() {
   std::printf(
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
+      "              [--game VISITOR HOME [--manage home|visitor|both|none] [--pitches N]]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
       "                     (the scheduled games on the league's next day), preferences\n"
       "                     (the game preferences as Setup opens them), saved-games\n"
       "                     (the league's saved games to resume), or weather or\n"
-      "                     ballpark (of a game of the league's first two clubs)\n");
+      "                     ballpark (of a game of the league's first two clubs), or\n"
+      "                     game (the game screen of the --game exhibition)\n"
+      "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
+      "                     the game screen; --manage names the person's sides\n"
+      "                     (none: the computer plays both, watched)\n"
+      "  --pitches N        with --screenshot: N pitches are played before the picture\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -71,6 +79,18 @@ constexpr int kLeagueInUse = 5;
 // The exit code of a picture run that found a league file damaged, as halvar-sim's.
 constexpr int kFilesLeftDamaged = 3;
 
+// The pitches of a picture's game: a person's calls as the computer makes
+// them, a watched game continued, until `pitches` are played or it ends.
+void PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches) {
+  auto& session = screen.Session();
+  for (int guard = 0; guard < 20000 && session.PitchesPlayed() < pitches && !session.Over(); ++guard) {
+    if (session.CallAwaited()) session.ComputerCall();
+    else if (session.Watched() && session.Paused()) session.TogglePause();
+    else if (!session.StepWatched()) break;
+  }
+  screen.Refresh();
+}
+
 int RefuseRun() {
   const std::string text = halvar::platform::Cp1252ToUtf8(halvar::league::RunRefusal());
   std::fprintf(stderr, "halvar: %s\n", text.c_str());
@@ -86,6 +106,9 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::string shownWindow = "main";
   bool seeded = false;
+  std::string gameVisitor, gameHome;
+  halvar::game::Managed managed = halvar::game::Managed::None;
+  int gamePitches = 0;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -117,13 +140,29 @@ int main(int argc, char** argv) {
                      folder.c_str());
         return 4;
       }
+    } else if (a == "--game") {
+      gameVisitor = value();
+      gameHome = value();
+    } else if (a == "--manage") {
+      const std::string given = value();
+      if (!halvar::game::ParseManaged(given, managed)) {
+        std::fprintf(stderr, "halvar: --manage takes home, visitor, both or none, not '%s'\n", given.c_str());
+        return 2;
+      }
+    } else if (a == "--pitches") {
+      const std::string given = value();
+      if (given.empty() || given.size() > 5 || given.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "halvar: --pitches takes a whole number, not '%s'\n", given.c_str());
+        return 2;
+      }
+      gamePitches = std::atoi(given.c_str());
     } else if (a == "--screenshot") {
       screenshot = value();
     } else if (a == "--window") {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
-          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather or ballpark)\n",
+          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" && shownWindow != "game") {
+        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark or game)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -135,6 +174,10 @@ int main(int argc, char** argv) {
       Usage();
       return 2;
     }
+  }
+  if (shownWindow == "game" && gameVisitor.empty()) {
+    std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
+    return 2;
   }
   if (!seeded) halvar::formulas::SeedRandomFromClock();
   // A league that is not there ends the program before any window: a host
@@ -204,6 +247,27 @@ int main(int argc, char** argv) {
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
   window.show();
+  // The exhibition of --game, on the game screen.
+  std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
+  if (!gameVisitor.empty()) {
+    const int visitor = halvar::devtools::ClubFromArgument(gameVisitor);
+    const int home = halvar::devtools::ClubFromArgument(gameHome);
+    for (const std::string* given : {&gameVisitor, &gameHome})
+      if (halvar::devtools::ClubFromArgument(*given) == 0) {
+        std::fprintf(stderr, "halvar: --game: %s\n", halvar::devtools::NoClubMessage(*given).c_str());
+        return 2;
+      }
+    gameScreen = std::make_unique<halvar::ui::GameScreenWindow>(&window);
+    const std::string problem = gameScreen->Session().SetUpExhibition(visitor, home, managed);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "halvar: --game: %s\n", problem.c_str());
+      return 1;
+    }
+    // A computer game given on the command line is there to be watched.
+    if (managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
+    if (!screenshot.empty()) gameScreen->SetAskPreferences(false);
+    gameScreen->show();
+  }
   if (!screenshot.empty()) {
     window.Activate();
     app.processEvents();
@@ -232,6 +296,13 @@ int main(int argc, char** argv) {
       saved->Activate();
       app.processEvents();
       shot = saved.get();
+    }
+    if (shownWindow == "game") {
+      gameScreen->Activate();
+      app.processEvents();
+      PlayPicturePitches(*gameScreen, gamePitches);
+      app.processEvents();
+      shot = gameScreen.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -712,7 +712,7 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BbTop", 0, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
       {"BBnews", 170, "The news file "},
       {"BBnews", 150, "BBnews is damaged: it ends inside item 2 (150 bytes)."},
-      {"Highlights", 1800, "Highlights is damaged: it ends inside item 2 (1800 bytes)."},
+      {"Highlights", 900, "Highlights is damaged: it ends inside item 1 (900 bytes)."},
       // Items are added whole: a file without any is a league with no news.
       {"BBnews", 0, ""},
       {"Highlights", 0, ""},

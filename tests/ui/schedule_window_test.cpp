@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <set>
 
@@ -41,6 +42,8 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "season/box/box_file.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
 #include "ui/schedule/schedule_window.h"
 
@@ -332,6 +335,58 @@ TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFir
   EXPECT_EQ(tileOf(second)->homeRecord->text().toStdString(),
             std::to_string(home.Get(records::team::Wins)) + "-" + std::to_string(home.Get(records::team::Losses)));
   EXPECT_NE(tileOf(second)->homeRecord->text(), "0-0");
+}
+
+}  // namespace
+}  // namespace halvar::ui
+
+namespace halvar::ui {
+namespace {
+
+class ScheduledGameOnScreenTest : public ScheduleWindowTest {};
+
+// A tile's Play hands a game with the person's side to the game screen; the
+// person's calls are made on the screen's buttons until the game ends, and
+// the game is posted with its box, as a computer game of the day would be.
+TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
+  ASSERT_GT(window->ShownTiles(), 0);
+  window->SetAskGamePreferences(false);
+  CountingPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  auto* tile = window->Tiles()[0];
+  const int game = window->ShownGrid().tiles[0].game;
+  tile->homeManager->click();
+  ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "H");
+  EXPECT_TRUE(tile->play->isEnabled());
+  const int visitor = season::ScheduledGame(game).Get(sg::VisitorTeam), home = season::ScheduledGame(game).Get(sg::HomeTeam);
+  const int winsBefore = Wins(visitor) + Wins(home);
+
+  // The person at the screen: button 1 whenever his call is due.
+  int calls = 0;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    GameScreenWindow* screen = window->Screen();
+    if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
+    ++calls;
+    screen->CallButton(1)->click();
+  });
+  person.start(0);
+  tile->play->click();
+  person.stop();
+
+  EXPECT_GT(calls, 20);
+  EXPECT_EQ(season::GameStatus(game), season::kPlayed);
+  EXPECT_EQ(Wins(visitor) + Wins(home), winsBefore + 1);
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  const std::string boxName = platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName));
+  ASSERT_FALSE(boxName.empty());
+  season::BoxState box;
+  EXPECT_EQ(season::ReadBoxFile({boxName, false}, box).fault, season::BoxFileFault::None);
+  EXPECT_FALSE(dialogs.Mentions("not yet"));
+  EXPECT_EQ(window->Screen(), nullptr);
+  // The box score is shown once at the end, as the preference has it.
+  EXPECT_EQ(presenter.kinds, std::vector<std::string>{"BOX"});
+  reports::SetReportPresenter(nullptr);
 }
 
 }  // namespace

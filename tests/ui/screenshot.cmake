@@ -11,6 +11,11 @@ if(DEFINED WINDOW)
   # A window of the season's own days: the installed season is opened.
   set(window_args --league "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague" --window ${WINDOW})
 endif()
+if(DEFINED EXTRA)
+  # More of the program's options, comma-separated.
+  string(REPLACE "," ";" extra_args "${EXTRA}")
+  list(APPEND window_args ${extra_args})
+endif()
 if(DEFINED LOCKED)
   # Another run holds the program folder's lock (flock holds it while it runs
   # the program): the window is refused at once, as a headless writer is.

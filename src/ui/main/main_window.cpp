@@ -36,7 +36,10 @@
 #include "reports/league_report_list.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
+#include "season/saves/resume_game.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/report/report_window.h"
+#include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "season/autoplay/day_grid.h"
@@ -201,6 +204,7 @@ void MainWindow::BuildMenus() {
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
+  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
@@ -353,6 +357,24 @@ void MainWindow::ShowScheduledGames() {
   ScheduleWindow window(this);
   window.exec();
   RepaintOpeningPage();
+}
+
+void MainWindow::ResumeGameCommand() {
+  if (gameScreen_ && gameScreen_->isVisible()) {
+    QApplication::beep();
+    return;
+  }
+  SavedGamesWindow saved(this);
+  saved.Activate();
+  if (saved.exec() != QDialog::Accepted || saved.ChosenName().empty()) return;
+  const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());
+  if (!resumed.ok) {
+    platform::ShowMessage(resumed.message, resumed.title);
+    return;
+  }
+  gameScreen_ = std::make_unique<GameScreenWindow>(this);
+  gameScreen_->Session().TakeResumedGame();
+  gameScreen_->show();
 }
 
 void MainWindow::ShowWebSiteWindow() {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "ui/platform/qt_dialogs.h"
@@ -17,6 +18,7 @@ class QTableWidget;
 namespace halvar::ui {
 
 class ReportWindow;
+class GameScreenWindow;
 
 // The dispatcher's report window. Every report opens in it, whatever the
 // report style: the document and HTML styles leave their file beside the
@@ -56,6 +58,8 @@ class MainWindow : public QMainWindow {
   void ShowSeasonWindow();
   // The scheduled-games window on the current league.
   void ShowScheduledGames();
+  // Play > "Resume Game": the saved games to choose from, the game on the game screen.
+  void ResumeGameCommand();
   void ShowAbout();
   void ShowWebSiteWindow();
   // Leaves the program (the clean-up question now and then first).
@@ -81,6 +85,7 @@ class MainWindow : public QMainWindow {
   QLabel* title_ = nullptr;
   QTableWidget* table_ = nullptr;
   QWidget* splash_ = nullptr;
+  std::unique_ptr<GameScreenWindow> gameScreen_;
 };
 
 }  // namespace halvar::ui

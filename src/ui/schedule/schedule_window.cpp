@@ -57,6 +57,7 @@
 #include "season/autoplay/selection_lists.h"
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -277,9 +278,8 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   autoPlay->setVisible(!t.played);
   box->setVisible(t.played);
   box->setEnabled(t.played);
-  // Games a person manages need the game screen, which this program does not have yet.
-  play->setEnabled(false);
-  play->setToolTip(" Games played by hand need the game screen, not yet in this program. ");
+  play->setEnabled(!t.played);
+  play->setToolTip(" Play this game on the game screen. ");
   setStyleSheet(t.played ? "QWidget[tile=\"true\"] { background: #c0c0c0; border: 2px solid black; }"
                          : "QWidget[tile=\"true\"] { background: white; border: 2px solid black; }");
   QPalette pal = palette();
@@ -373,11 +373,8 @@ void ScheduleWindow::InstallView() {
   view = season::AutoplayView{};
   view.ScheduledGamesWindowVisible = [this] { return isVisible(); };
   view.Redraw = [this] { Refresh(); };
-  view.GameHandedToScreen = [this](int) {
-    platform::ShowMessage("This game is managed by a person or set to be watched, and the game screen that plays such "
-                          "games is not yet in this program: only computer games at the instant speed are played here.",
-                          "Scheduled Games");
-  };
+  // The run stops at a game the screen plays; the window takes it there once the step is over.
+  view.GameHandedToScreen = [this](int game) { handedGame_ = game; };
   view.GamePosted = [this](int game) { lastPlayed_ = game; };
 }
 
@@ -416,10 +413,15 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   pauseButton_->setObjectName("PauseCommand");
   cancelButton_ = new QPushButton("&Cancel", panel);
   cancelButton_->setObjectName("CancelCommand");
+  joinButton_ = new QPushButton("Join", panel);
+  joinButton_->setObjectName("JoinCommand");
+  joinButton_->setToolTip(" Take over both sides of the game in hand on the game screen. ");
   buttons->addWidget(pauseButton_, 2, 0);
   buttons->addWidget(cancelButton_, 2, 1);
+  buttons->addWidget(joinButton_, 3, 0, 1, 2);
   connect(pauseButton_, &QPushButton::clicked, this, [this] { Pause(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(joinButton_, &QPushButton::clicked, this, [this] { Join(); });
   l->addLayout(buttons);
   humanLast_ = new QCheckBox("Play Human Games Last", panel);
   humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
@@ -483,8 +485,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   progress_->setObjectName("RunProgress");
   progress_->hide();
   l->addWidget(progress_);
-  runNote_ = new QLabel("Computer games are played here; games managed by a person need the game screen, not yet in "
-                        "this program.", panel);
+  runNote_ = new QLabel("Games managed by a person, and computer games watched at the regular speed, are played on "
+                        "the game screen.", panel);
   runNote_->setWordWrap(true);
   runNote_->setStyleSheet("font: 8pt;");
   l->addWidget(runNote_);
@@ -803,6 +805,7 @@ void ScheduleWindow::PaintDayGrid() {
     connect(tile->homeManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 2); });
     connect(tile->dayNight, &QPushButton::clicked, this, [this, k] { SwitchDayNight(k); });
     connect(tile->autoPlay, &QPushButton::clicked, this, [this, k] { QuickPlayTile(k); });
+    connect(tile->play, &QPushButton::clicked, this, [this, k] { PlayTile(k); });
     connect(tile->box, &QPushButton::clicked, this, [this, k] { ShowTileBox(k); });
     tiles_.push_back(tile);
   }
@@ -1041,10 +1044,20 @@ void ScheduleWindow::PlayDay(int range) {
 void ScheduleWindow::AfterRunStep(season::StepResult step) {
   const bool going = season::Autoplay().AutoplayOn == "Y";
   playing_ = 0;
+  if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
+    const int game = handedGame_;
+    handedGame_ = 0;
+    // The screen plays the game; a game finished there lets the run go on
+    // with the games still marked, a game left ends it.
+    if (PlayOnScreen(game) && MarkedGames() > 0) {
+      QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
+      Refresh();
+      return;
+    }
+  }
   if (!going) {
-    // Without a game screen nothing plays on once the run stops: a game handed
-    // to the screen, or one that failed, leaves no game in progress, and the
-    // marks left would only hand the same game on again.
+    // A game that failed, or one the person left, leaves no game in progress,
+    // and the marks left would only hand the same game on again.
     league::Game().GameInProgress = "N";
     if (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed) season::UnmarkAllGames();
   }
@@ -1134,6 +1147,70 @@ void ScheduleWindow::SwitchManager(int tile, int side) {
   if (kind == "H") g.Set(sg::ManagerKinds, static_cast<std::size_t>(side), "C");
   league::SaveSchedule();
   PaintDayGrid();
+}
+
+void ScheduleWindow::PlayTile(int tile) {
+  if (RunGoing() || GameInProgress()) {
+    QApplication::beep();
+    return;
+  }
+  const int game = shownGrid_.tiles[Index(tile)].game;
+  if (season::GameStatus(game) == season::kPlayed) {
+    platform::ShowMessage("This game has been played!", "This game has been played!");
+    return;
+  }
+  // Marked for the screen (a computer game becomes the person's) and taken as the run's one step.
+  season::GamePlayCommand(game);
+  runTotal_ = 0;
+  AfterRunStep(season::PlayCommandChosen());
+}
+
+bool ScheduleWindow::PlayOnScreen(int game) {
+  screen_ = std::make_unique<GameScreenWindow>(this);
+  screen_->SetAskPreferences(askGamePreferences_);
+  const std::string problem = screen_->Session().SetUpScheduledGame(game);
+  if (!problem.empty()) {
+    screen_.reset();
+    platform::ShowMessage(problem, "Scheduled Games");
+    return false;
+  }
+  return RunScreen(game);
+}
+
+bool ScheduleWindow::RunScreen(int game) {
+  playing_ = game;
+  screen_->exec();
+  playing_ = 0;
+  const bool finished = screen_->Session().Finished();
+  const bool left = !finished && (screen_->Session().Quit() || !screen_->Session().InProgress());
+  if (finished) lastPlayed_ = game;
+  // A game neither finished nor left stays in hand, for "Join".
+  if (finished || left) screen_.reset();
+  if (left) {
+    // A game left: the games marked for this run go back to unplayed, on file.
+    league::Game().GameInProgress = "N";
+    season::UnmarkAllGames();
+  }
+  Refresh();
+  return finished;
+}
+
+void ScheduleWindow::Join() {
+  // The game in hand: both sides the person's, under way, on the screen modal.
+  if (!screen_ || screen_->isVisible() || screen_->Session().Over() || !screen_->Session().InProgress()) {
+    QApplication::beep();
+    return;
+  }
+  auto& g = engine::TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  const int game = league::DailyStatus().ScheduleGameIndex;
+  if (game > 0) {
+    season::ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
+    season::ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
+  }
+  g.GameUnderway = "Y";
+  screen_->Refresh();
+  RunScreen(game);
 }
 
 void ScheduleWindow::SwitchDayNight(int tile) {

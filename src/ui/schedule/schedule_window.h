@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "season/autoplay/day_grid.h"
@@ -30,6 +31,7 @@ class QAction;
 namespace halvar::ui {
 
 class GameTileWidget;
+class GameScreenWindow;
 
 class ScheduleWindow : public QDialog {
  public:
@@ -48,6 +50,13 @@ class ScheduleWindow : public QDialog {
   void Cancel();
   void ChooseDate(int month, int day);
   bool RunGoing() const;
+  // A tile's Play: the game on the game screen. "Join": the game in hand taken over.
+  void PlayTile(int tile);
+  void Join();
+  // With false the game screen confirms the game preferences as they stand (tests).
+  void SetAskGamePreferences(bool ask) { askGamePreferences_ = ask; }
+  // The game screen of the game in hand, while there is one.
+  GameScreenWindow* Screen() const { return screen_.get(); }
 
   // What the tests look at.
   QCalendarWidget* Calendar() const { return calendar_; }
@@ -92,6 +101,9 @@ class ScheduleWindow : public QDialog {
   void QuickPlayTile(int tile);
   void ShowTileBox(int tile);
   void ShowNewsBox(int row);
+  // Plays schedule game `game` on the game screen; true when it was finished there.
+  bool PlayOnScreen(int game);
+  bool RunScreen(int game);
 
   QMenuBar* menus_ = nullptr;
   QLabel* leagueName_ = nullptr;
@@ -100,6 +112,10 @@ class ScheduleWindow : public QDialog {
   std::array<QPushButton*, 5> playButtons_{};
   QPushButton* pauseButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
+  QPushButton* joinButton_ = nullptr;
+  std::unique_ptr<GameScreenWindow> screen_;
+  int handedGame_ = 0;
+  bool askGamePreferences_ = true;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
   QComboBox* favouriteTeam_ = nullptr;

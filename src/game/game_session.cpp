@@ -1,0 +1,922 @@
+// One game on the game screen, headless.
+#include "game/game_session.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "engine/manager/game_end_step.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/manager_seams.h"
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/pitch/game_setup.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "game/panel_rows.h"
+#include "game/undo.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/game_session.h"
+#include "league/files/rules.h"
+#include "league/files/team_slots.h"
+#include "league/loader/daily_status.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/box/box_save.h"
+#include "season/posting/game_saves.h"
+#include "season/saves/saved_game.h"
+
+namespace halvar::game {
+
+namespace {
+
+namespace gs = records::game_setup;
+namespace pr = records::player;
+namespace lr = records::league_rules;
+
+engine::GameState& G() { return engine::TheGame(); }
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
+std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
+
+const records::PlayerRecord& Player(int side, int player) {
+  return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+std::string LastName(int side, int player) {
+  if (!IsSide(side) || !IsPlayer(player)) return "";
+  return Out(platform::Trim(Player(side, player).Get(pr::LastName)));
+}
+
+int FielderAt(int side, int position) { return G().FieldersByPosition[Z(side)][Z(position)]; }
+
+const char* const kPositionFullNames[10] = {"",          "Pitcher",       "Catcher",       "First Baseman",
+                                            "Second Baseman", "Third Baseman", "Shortstop", "Left Fielder",
+                                            "Center Fielder", "Right Fielder"};
+
+constexpr std::uintmax_t kTickerCopyMinimum = 100;
+
+}  // namespace
+
+bool ParseManaged(std::string_view text, Managed& managed) {
+  if (text == "none") managed = Managed::None;
+  else if (text == "visitor") managed = Managed::Visitor;
+  else if (text == "home") managed = Managed::Home;
+  else if (text == "both") managed = Managed::Both;
+  else return false;
+  return true;
+}
+
+std::string ZoomTargetOf(int item) {
+  if (item >= 1 && item <= 9) return std::to_string(item);
+  if (item >= 10 && item <= 18) return std::to_string(item + 91);
+  if (item >= 19 && item <= kZoomItems) return std::to_string(item + 182);
+  return "N";
+}
+
+std::string PauseOptionCaption(int option) {
+  switch (option) {
+    case 1: return "Pause With Runners On Base";
+    case 2: return "Pause When Score Within 1";
+    case 3: return "Pause When Score Within 2";
+    case 4: return "Pause When Score Within 3";
+    case 5: return "Pause On A No-Hitter From The 9th";
+  }
+  return "";
+}
+
+// The engine's and the game start's view of the screen.
+class GameSession::Screen : public engine::NextPlayView, public season::GameStartView {
+ public:
+  explicit Screen(GameSession& session) : session_(session) {}
+  bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == "H"; }
+  bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
+  bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
+
+ private:
+  GameSession& session_;
+};
+
+GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
+
+GameSession::~GameSession() {
+  engine::SetNextPlayView(nullptr);
+  engine::SetGameSaver(nullptr);
+}
+
+std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed) {
+  const auto& teams = league::League().teams.TeamTable;
+  for (int club : {visitor, home})
+    if (club < 1 || Z(club) >= teams.size() || platform::Trim(teams[Z(club)].Get(records::team::City)).empty())
+      return "There is no club " + std::to_string(club) + " in this league.";
+  if (visitor == home) return "Choose two different clubs.";
+  // Off the schedule: an exhibition, set up as the headless program sets one up.
+  league::League().teams.GameType = "E";
+  league::DailyStatus().ScheduleGameIndex = 0;
+  league::DailyStatus().TickerAvailable = "N";
+  if (!engine::SetUpHeadlessGame(visitor, home, 0, 0, false)) return Out(league::League().MessageText);
+  G().GameType = "E";
+  Begin(managed);
+  return "";
+}
+
+std::string GameSession::SetUpScheduledGame(int game) {
+  namespace sg = records::schedule_game;
+  const auto& schedule = league::League().schedule.ScheduleTable;
+  if (game < 1 || game > league::League().schedule.GamesInTable()) return "There is no game " + std::to_string(game) + " in the schedule.";
+  const records::ScheduleGameRecord& record = schedule[Z(game)];
+  const bool visitorPerson = record.Get(sg::ManagerKinds, 1) == "H";
+  const bool homePerson = record.Get(sg::ManagerKinds, 2) == "H";
+  // Set before the clubs' loads, which read whether this is the scheduled game.
+  league::League().teams.GameType = "L";
+  league::DailyStatus().ScheduleGameIndex = game;
+  league::DailyStatus().TickerAvailable = "Y";
+  engine::GameSetUp setUp;
+  setUp.visitor = record.Get(sg::VisitorTeam);
+  setUp.home = record.Get(sg::HomeTeam);
+  const int park = record.Get(sg::ParkNumber);
+  setUp.park = park == sg::kHomePark || park <= 0 ? 0 : park;
+  setUp.month = record.Get(sg::Month);
+  setUp.day = record.Get(sg::Day);
+  // A person managing a side leaves his roster to himself.
+  setUp.reviewVisitorRoster = !visitorPerson;
+  setUp.reviewHomeRoster = !homePerson;
+  const engine::GameSetUpResult r = engine::SetUpGame(setUp);
+  if (!r.Ok()) {
+    league::Game().GameInProgress = "N";
+    return "Game " + std::to_string(game) + " could not be set up: " +
+           (r.fault == engine::GameSetUpFault::TooFewPlayers ? "a club does not have enough players."
+                                                              : "a club could not be loaded.");
+  }
+  auto& g = G();
+  g.GameType = "L";
+  league::League().teams.GameType = "L";
+  league::Session().PlayoffGame = "N";
+  league::DailyStatus().ScheduleGameIndex = game;
+  league::DailyStatus().TickerAvailable = "Y";
+  g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? "D" : "N";
+  league::Session().CurrentMonth = record.Get(sg::Month);
+  league::Session().CurrentDay = record.Get(sg::Day);
+  Begin(visitorPerson && homePerson ? Managed::Both
+        : visitorPerson             ? Managed::Visitor
+        : homePerson                ? Managed::Home
+                                    : Managed::None);
+  return "";
+}
+
+void GameSession::TakeResumedGame() {
+  const auto& g = G();
+  const bool visitor = g.ManagerKind[1] == "H", home = g.ManagerKind[2] == "H";
+  Begin(visitor && home ? Managed::Both : visitor ? Managed::Visitor : home ? Managed::Home : Managed::None);
+  setUpDone_ = true;
+  underway_ = true;
+  if (AnyPersonSide()) {
+    InstallUndoSaver();
+    TakeAppendedFileMarks();
+  }
+}
+
+void GameSession::Begin(Managed managed) {
+  managed_ = managed;
+  engine::SetNextPlayView(screen_.get());
+  viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
+  auto& next = engine::NextPlay();
+  for (int k = 1; k <= kPauseOptions; ++k)
+    next.PauseSettings[Z(k)] = league::League().rules.LeagueRules.Get(lr::PauseSettings, k) == 1 ? 1 : 0;
+  {
+    std::error_code ec;
+    const auto copy = season::LeagueFolderFile("BBTICKER2");
+    tickerCopyExisted_ = std::filesystem::exists(copy, ec);
+    tickerCopySize_ = tickerCopyExisted_ ? std::filesystem::file_size(copy, ec) : 0;
+    tickerCopyTime_ = tickerCopyExisted_ ? std::filesystem::last_write_time(copy, ec) : std::filesystem::file_time_type{};
+  }
+  playByPlay_.clear();
+  lastPlay_.clear();
+  pitches_ = 0;
+  finished_ = quit_ = closePending_ = busy_ = false;
+  setUpDone_ = chainStarted_ = underway_ = false;
+}
+
+void GameSession::WatchComputerGame(bool watched) { viewComputerPlays_ = watched ? 1 : 0; }
+
+// --- activation ---
+
+Activation GameSession::Activate() {
+  if (setUpDone_ && Watched() && !Paused()) return Activation::Nothing;  // the step timer runs it
+  if (busy_) return Activation::Nothing;
+  if (ignoreNextActivate_) {
+    ignoreNextActivate_ = false;
+    return Activation::Nothing;
+  }
+  if (quit_) return Activation::Hide;
+  if (finished_ || Over()) return finished_ ? Activation::Nothing : Activation::GameOver;
+  if (!setUpDone_) return Activation::ShowPreferences;
+  if (!Underway()) {
+    // The person's side starts with the computer's lineup, changed through
+    // the panels: the game is under way at once. A computer game keeps the
+    // engine's own mark as the headless chain keeps it.
+    underway_ = true;
+    if (AnyPersonSide()) {
+      // Both sides' daily lineups as the computer manager sets them (with
+      // the designated hitter where the league has him), before the first pitch.
+      engine::PrepareComputerLineups();
+      G().GameUnderway = "Y";
+    }
+  }
+  if (BothComputer() && viewComputerPlays_ == 0) {
+    // The instant game: played to its end inside this pass.
+    busy_ = true;
+    if (!chainStarted_) {
+      if (G().GameUnderway != "Y") engine::PrepareComputerLineups();
+      engine::ChainStep();
+      chainStarted_ = true;
+    }
+    while (StepDue()) PlayPendingPitch();
+    busy_ = false;
+    return Over() ? Activation::GameOver : Activation::Ready;
+  }
+  if (AnyPersonSide() && !chainStarted_) {
+    chainStarted_ = true;
+    engine::ChainStep();
+    CollectLines(false);
+  }
+  FillVacatedPositions();
+  return Over() ? Activation::GameOver : Activation::Ready;
+}
+
+bool GameSession::ConfirmPreferences() {
+  season::GameStartChoices choices;
+  choices.managerKind[1] = managed_ == Managed::Visitor || managed_ == Managed::Both ? "H" : "C";
+  choices.managerKind[2] = managed_ == Managed::Home || managed_ == Managed::Both ? "H" : "C";
+  return ConfirmPreferences(choices);
+}
+
+bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
+  const season::GameStartOutcome outcome = season::StartGame(choices, *screen_);
+  if (outcome != season::GameStartOutcome::Started) return false;
+  // Saved after every pitch, with the undo point "Delete Last Play" goes back to.
+  if (AnyPersonSide()) InstallUndoSaver();
+  setUpDone_ = true;
+  // A watched computer game begins paused, the button reading "Continue".
+  if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = "Y";
+  return true;
+}
+
+// --- state ---
+
+bool GameSession::InProgress() const { return league::Game().GameInProgress == "Y" && !quit_; }
+bool GameSession::Over() const { return G().GameOver == "Y"; }
+bool GameSession::Underway() const { return underway_ || G().GameUnderway == "Y"; }
+bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == "H" || G().ManagerKind[2] == "H"; }
+bool GameSession::BothComputer() const { return G().ManagerKind[1] == "C" && G().ManagerKind[2] == "C"; }
+int GameSession::CallingSide() const { return game::CallingSide(); }
+bool GameSession::OffenceCalls() const { return G().PlayCallTurn == "OFFENSE"; }
+std::string GameSession::ManagerKind(int side) const { return IsSide(side) ? G().ManagerKind[Z(side)] : ""; }
+
+bool GameSession::StepDue() const {
+  return !quit_ && !Over() && engine::NextPlay().PitchDue == 1 && league::Game().GameInProgress == "Y";
+}
+
+bool GameSession::CallAwaited() const {
+  if (!setUpDone_ || quit_ || Over() || busy_ || !chainStarted_ || StepDue()) return false;
+  const int side = CallingSide();
+  return IsSide(side) && G().ManagerKind[Z(side)] == "H";
+}
+
+std::string GameSession::TeamCity(int side) const {
+  if (!IsSide(side)) return "";
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || Z(team) >= teams.size()) return "";
+  return Out(platform::RTrim(teams[Z(team)].Get(records::team::City)));
+}
+
+PlayOptions GameSession::Options() const {
+  const auto& g = G();
+  const std::string bases = OccupiedBases();
+  PlayCallSituation situation;
+  situation.turn = OffenceCalls() ? PlayCallTurn::Offense : PlayCallTurn::Defense;
+  situation.basesOccupied = bases;
+  situation.balls = g.Balls;
+  situation.outs = g.Outs;
+  PlayOptions options = PlayCallOptions(situation);
+  const bool awaited = CallAwaited();
+  for (auto& button : options.buttons) {
+    const std::string call = platform::RTrim(button.caption);
+    // The steal, pickoff and squeeze choices need the in-game dialogs; until
+    // they exist a call is offered only where it needs none.
+    const bool needsDialog = (call == "5 Steal" && StealNeedsChoosing()) ||
+                             (call == "5 PickOff" && PickoffNeedsChoosing()) || call == "8 Squeeze";
+    if (needsDialog && button.enabled) {
+      button.enabled = false;
+      button.toolTip = " This call needs a choice the game screen cannot ask yet. ";
+    }
+    if (!awaited) button.enabled = false;
+  }
+  options.cpuEnabled = options.cpuEnabled && awaited;
+  return options;
+}
+
+ScoreboardView GameSession::Scoreboard() const {
+  const auto& g = G();
+  ScoreboardView view;
+  view.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
+  view.top = g.BattingSide == 1;
+  view.innings = std::max(9, view.inning);
+  view.balls = g.Balls;
+  view.strikes = g.Strikes;
+  view.outs = g.Outs;
+  const auto& teams = league::League().teams.TeamTable;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Game().SideTeamNumber[Z(side)];
+    if (team >= 1 && Z(team) < teams.size())
+      view.abbreviation[Z(side)] = Out(platform::Trim(teams[Z(team)].Get(records::team::Abbreviation)));
+    view.city[Z(side)] = TeamCity(side);
+    auto& runs = view.runsByInning[Z(side)];
+    for (int i = 1; i <= view.innings; ++i) {
+      const bool batted = i < view.inning || (i == view.inning && (side == 1 || g.BattingSide == 2 || Over()));
+      const bool skipped = Over() && side == 2 && i == view.inning && g.BattingSide == 1;
+      runs.push_back(batted && !skipped ? g.RunsByInning[Z(side)][Z(i)] : -1);
+    }
+    view.runs[Z(side)] = g.RunsBySide[Z(side)];
+    const auto& hits = g.HitsByInning[Z(side)];
+    view.hits[Z(side)] = std::accumulate(hits.begin(), hits.end(), 0);
+    view.errors[Z(side)] = g.ErrorsBySide[Z(side)];
+    view.leftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);
+  }
+  return view;
+}
+
+DiamondView GameSession::Diamond() const {
+  const auto& g = G();
+  DiamondView view;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (!IsSide(bs) || !IsSide(fs)) return view;
+  for (int base = 1; base <= 3; ++base) view.runner[Z(base)] = LastName(bs, g.RunnerOnBase[Z(base)]);
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
+  view.batter = LastName(bs, g.BattingOrder[Z(bs)][Z(slot)]);
+  view.onDeck = LastName(bs, g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)]);
+  const int pitcher = FielderAt(fs, 1);
+  view.pitcher = LastName(fs, pitcher);
+  view.pitchCount = IsPlayer(pitcher) ? g.PitchesThrown[Z(fs)][Z(pitcher)] : 0;
+  for (int p = 1; p <= 9; ++p) view.fielder[Z(p)] = LastName(fs, FielderAt(fs, p));
+  return view;
+}
+
+std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
+  std::vector<PanelRow> rows;
+  if (!IsSide(side)) return rows;
+  const auto& g = G();
+  const auto& order = g.BattingOrder[Z(side)];
+  const auto inLineup = [&](int player) {
+    for (int slot = 1; slot <= 10; ++slot)
+      if (order[Z(slot)] == player) return true;
+    for (int p = 1; p <= 9; ++p)
+      if (FielderAt(side, p) == player) return true;
+    return false;
+  };
+  if (list == PanelList::Lineup) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int player = order[Z(slot)];
+      if (!IsPlayer(player)) {
+        rows.push_back({std::to_string(slot), 0});
+        continue;
+      }
+      const std::string bats = platform::Trim(Player(side, player).Get(pr::Bats));
+      const bool hurt = !g.PlayingHurt[Z(side)][Z(player)].empty() && g.PlayingHurt[Z(side)][Z(player)] != "N";
+      const std::string position = engine::PositionName(g.SlotPositions[Z(side)][Z(slot)]);
+      rows.push_back({Out(LineupRowStart(slot, bats.empty() ? ' ' : bats[0], hurt,
+                                         platform::Trim(Player(side, player).Get(pr::LastName)), position)),
+                      player});
+    }
+    const int pitcher = FielderAt(side, 1);
+    if (IsPlayer(pitcher))
+      rows.push_back({Out(PitcherRow(platform::Trim(Player(side, pitcher).Get(pr::LastName)),
+                                     g.PitchesThrown[Z(side)][Z(pitcher)], false, 0)),
+                      pitcher});
+    return rows;
+  }
+  // The candidates of the bench or the bullpen, the threshold rising until
+  // ten at most are left; sorted by hand and name.
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  const int current = g.PitchersUsed[Z(side)][Z(std::clamp(g.PitchersUsedCount[Z(side)], 0, 30))];
+  std::vector<int> ids;
+  std::vector<BenchPlayer> bench;
+  std::vector<BullpenPlayer> bullpen;
+  for (int player = 1; player <= engine::kLineupPlayers; ++player) {
+    const auto& r = Player(side, player);
+    if (platform::Trim(r.Get(pr::LastName)).empty()) continue;
+    const bool onClub = engine::tactics::OnClub(side, player);
+    const bool appeared = engine::tactics::LineupEntry(side, player) != 0;
+    const bool out = engine::tactics::OutOfGame(side, player) != 0;
+    const bool facedToday = r.Pitching(3).Get(pl::BattersFaced) > 0;
+    const bool active = r.Get(pr::Inactive) == 0;
+    const int thrown = g.PitchesThrown[Z(side)][Z(player)];
+    const int pitchingGames = r.Pitching(1).Get(pl::Games);
+    ids.push_back(player);
+    if (list == PanelList::Bench) {
+      BenchPlayer b;
+      b.inLineup = inLineup(player);
+      b.onThisTeam = onClub;
+      b.currentPitcher = player == current;
+      b.appearedInGame = appeared;
+      b.outOfGame = out;
+      b.battersFacedToday = facedToday;
+      b.active = active;
+      b.pitchesThrown = thrown;
+      b.realPitchingGames = pitchingGames;
+      b.realBattingGames = r.BattingExtra(1).Get(be::Games);
+      b.gamesToday = r.BattingExtra(3).Get(be::Games);
+      for (int p = 2; p <= 9; ++p) b.positionGames += r.Fielding(p, 1).Get(fl::Games);
+      b.realAtBats = r.BattingVsLeft(1).Get(bl::AtBats) + r.BattingVsRight(1).Get(bl::AtBats);
+      b.realBattingTotals = b.realAtBats > 0;
+      b.realRuns = r.BattingExtra(1).Get(be::Runs);
+      bench.push_back(b);
+    } else {
+      BullpenPlayer b;
+      b.inLineup = inLineup(player);
+      b.onThisTeam = onClub;
+      b.currentPitcher = player == current;
+      b.appearedInGame = appeared;
+      b.outOfGame = out;
+      b.battersFacedToday = facedToday;
+      b.active = active;
+      b.pitchesThrown = thrown;
+      b.realPitchingGames = pitchingGames;
+      b.realGamesStarted = r.Pitching(1).Get(pl::GamesStarted);
+      bullpen.push_back(b);
+    }
+  }
+  const std::vector<std::size_t> picked =
+      list == PanelList::Bench
+          ? PickWithRisingThreshold(bench, 10, [](const BenchPlayer& b, int t) { return IsBenchCandidate(b, t, false); })
+          : PickWithRisingThreshold(bullpen, 1, [](const BullpenPlayer& b, int t) { return IsBullpenCandidate(b, t); });
+  std::vector<KeyedRow> keyed;
+  for (std::size_t k : picked) {
+    const auto& r = Player(side, ids[k]);
+    const std::string hand(r.Get(list == PanelList::Bullpen ? pr::Throws : pr::Bats));
+    keyed.push_back({hand + " " + std::string(r.Get(pr::LastName)) + " " + std::string(r.Get(pr::FirstName)),
+                     Z(ids[k])});
+  }
+  SortPanelRows(keyed);
+  for (const auto& row : keyed) {
+    const int player = static_cast<int>(row.player);
+    const auto& record = Player(side, player);
+    const std::string hand = platform::Trim(record.Get(list == PanelList::Bullpen ? pr::Throws : pr::Bats));
+    rows.push_back({Out(PaddedTo(hand, 2) + platform::Trim(record.Get(pr::LastName))), player});
+  }
+  return rows;
+}
+
+// --- the chain ---
+
+void GameSession::PlayPendingPitch() {
+  auto& next = engine::NextPlay();
+  const int stepsBefore = next.SetUpsRun;
+  engine::PlayNextPitch();
+  ++pitches_;
+  // A person's game is saved after every pitch by the pitch itself, with its undo point.
+  CollectLines(true);
+  if (next.SetUpsRun == stepsBefore) engine::ChainStep();
+  CollectLines(false);
+}
+
+void GameSession::CollectLines(bool afterPitch) {
+  const auto& g = G();
+  const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
+  if (afterPitch) linesBeforePitch_ = playByPlay_.size();
+  if (afterPitch || count < linesSeen_) {
+    lastPlay_.clear();
+    linesSeen_ = 0;
+  }
+  for (int k = linesSeen_ + 1; k <= count; ++k) {
+    const std::string text = Out(platform::RTrim(g.PlayLines[Z(k)].Text));
+    lastPlay_.push_back(text);
+    if (!text.empty()) playByPlay_.push_back(text);
+  }
+  linesSeen_ = count;
+}
+
+// The fielder window is not built yet: a person's side that takes the field
+// with a position a pinch hitter or runner left empty has him play it.
+void GameSession::FillVacatedPositions() {
+  auto& g = G();
+  const int fs = g.FieldingSide;
+  if (!IsSide(fs) || g.ManagerKind[Z(fs)] != "H" || Over()) return;
+  auto& fielders = g.FieldersByPosition[Z(fs)];
+  auto& order = g.BattingOrder[Z(fs)];
+  auto& positions = g.SlotPositions[Z(fs)];
+  const auto fielding = [&](int player) {
+    for (int p = 1; p <= 10; ++p)
+      if (fielders[Z(p)] == player) return true;
+    return false;
+  };
+  for (int p = 2; p <= 9; ++p) {
+    if (fielders[Z(p)] >= 1) continue;
+    for (int slot = 1; slot <= 9; ++slot) {
+      const int player = order[Z(slot)];
+      if (!IsPlayer(player) || (positions[Z(slot)] != 11 && positions[Z(slot)] != 12) || fielding(player)) continue;
+      fielders[Z(p)] = player;
+      positions[Z(slot)] = p;
+      break;
+    }
+  }
+}
+
+void GameSession::AfterAction() {
+  FillVacatedPositions();
+  busy_ = false;
+  if (closePending_) {
+    closePending_ = false;
+    deferredClose_ = true;
+  }
+}
+
+// --- calls ---
+
+CallRefusal GameSession::CheckCall(bool quick) const {
+  const auto& g = G();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  CallRefusal refusal;
+  const auto refuse = [&](std::string text, std::string title) {
+    refusal.refused = true;
+    refusal.text = std::move(text);
+    refusal.title = std::move(title);
+    return refusal;
+  };
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
+  if (g.BattingOrder[Z(bs)][Z(slot)] == 0 && (quick || CallingSide() == bs))
+    return refuse("A Batter Must Be Selected!", "Warning!");
+  if (quick || CallingSide() == bs) {
+    static const char* const kBases[4] = {"", "first", "second", "third"};
+    for (int base = 1; base <= 3; ++base) {
+      const int runner = g.RunnerOnBase[Z(base)];
+      if (runner > 0 && engine::tactics::OutOfGame(bs, runner) == 1)
+        return refuse(std::string("The runner on ") + kBases[base] + " must be replaced!", "Warning!");
+    }
+  }
+  for (int p = 9; p >= 1; --p)
+    if (FielderAt(fs, p) < 1) return refuse(std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!");
+  return refusal;
+}
+
+namespace {
+// The pitcher due up, no count yet and the preference on: said once a plate appearance.
+bool PitcherBatsWarning() {
+  auto& g = G();
+  auto& next = engine::NextPlay();
+  const int bs = g.BattingSide;
+  if (g.PlayCallTurn != "OFFENSE" || !IsSide(bs)) return false;
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
+  if (g.SlotPositions[Z(bs)][Z(slot)] != 1 || g.Balls != 0 || g.Strikes != 0) return false;
+  if (league::League().setup.GameSetup.Get(gs::WarnBeforeMyPitcherBats) != 1 || next.PitcherBatsWarned != 0)
+    return false;
+  next.PitcherBatsWarned = 1;
+  return true;
+}
+}  // namespace
+
+CallRefusal GameSession::CallButton(int button) {
+  if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
+  const PlayOptions options = Options();
+  const PlayButton& b = options.buttons[Z(button - 1)];
+  if (!b.enabled || b.caption.empty()) return {true, true, "", ""};
+  return Call(b.caption);
+}
+
+CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
+  if (!CallAwaited()) return {true, true, "", ""};
+  if (const CallRefusal refusal = CheckCall(false); refusal.refused) return refusal;
+  if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
+  const std::string call = platform::RTrim(rawCall);
+  auto& g = G();
+  answers.noThrow = noThrow_;
+  if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == "H" && WalkNeedsConfirming())
+    answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
+  busy_ = true;
+  g.GameUnderway = "Y";
+  g.HitAndRunOn = engine::CallState::Off;
+  g.RunAndHitOn = engine::CallState::Off;
+  const CallHandOver handOver = ApplyPlayCall(call, answers);
+  const int played = CarryOutHandOver(handOver, 1);
+  pitches_ += played;
+  CollectLines(played > 0);
+  AfterAction();
+  return {};
+}
+
+bool GameSession::Key(char key, CallRefusal* refusal) {
+  const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  CallRefusal result;
+  bool handled = true;
+  if (k >= '1' && k <= '8') result = CallButton(k - '0');
+  else if (k == 'C' || k == ' ') handled = ComputerCall();
+  else if (k == 'Q') result = QuickPitchEnabled() ? QuickPitch() : CallRefusal{true, true, "", ""};
+  else handled = false;
+  if (refusal) *refusal = result;
+  return handled;
+}
+
+bool GameSession::ComputerCall() {
+  if (!CallAwaited()) return false;
+  auto& g = G();
+  const int side = CallingSide();
+  busy_ = true;
+  g.GameUnderway = "Y";
+  g.ManagerKind[Z(side)] = "C";
+  g.ComputerForOnePlay[Z(side)] = 1;
+  if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
+  CollectLines(false);
+  AfterAction();
+  return true;
+}
+
+bool GameSession::QuickPitchEnabled() const {
+  return CallAwaited() && G().ManagerKind[1] == "H" && G().ManagerKind[2] == "H";
+}
+
+CallRefusal GameSession::QuickPitch() {
+  if (!QuickPitchEnabled()) return {true, true, "", ""};
+  const auto& g = G();
+  for (int p = 1; p <= 9; ++p) {
+    const int fielder = FielderAt(g.FieldingSide, p);
+    if (fielder > 0 && engine::tactics::OutOfGame(g.FieldingSide, fielder) == 1)
+      return {true, false, "The Injured Fielder Must Be Replaced!", "The Injured Fielder Must Be Replaced!"};
+  }
+  if (const CallRefusal refusal = CheckCall(true); refusal.refused) return refusal;
+  if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
+  busy_ = true;
+  G().GameUnderway = "Y";
+  G().PitchingMode = engine::PitchingMode::Normal;
+  const int played = CarryOutHandOver(ApplyPlayCall("1 Hit"), 1);
+  pitches_ += played;
+  CollectLines(played > 0);
+  AfterAction();
+  return {};
+}
+
+// --- the watched game ---
+
+bool GameSession::Watched() const { return BothComputer() && viewComputerPlays_ == 1 && !zooming_; }
+bool GameSession::Paused() const { return G().SpectatorPaused == "Y"; }
+// Shown while the computer plays both sides, and while the person holds a
+// paused watched game, so that "Continue" can hand it back.
+bool GameSession::PauseVisible() const { return setUpDone_ && !Over() && (Watched() || pausedByPerson_); }
+std::string GameSession::PauseCaption() const { return Paused() ? "Continue" : "Pause"; }
+
+void GameSession::TogglePause() {
+  auto& g = G();
+  if (busy_ || Over()) return;
+  if (pausedByPerson_ || (Paused() && BothComputer())) {
+    // "Continue": both sides to the computer, the step timer takes the next step.
+    if (pausedByPerson_) {
+      g.ManagerKind[1] = g.ManagerKind[2] = "C";
+      pausedByPerson_ = false;
+      chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
+    }
+    g.SpectatorPaused = "N";
+    return;
+  }
+  if (!Watched()) return;
+  // "Pause": both sides to the person, whose calls are offered at once.
+  g.SpectatorPaused = "Y";
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  pausedByPerson_ = true;
+  underway_ = true;
+  g.GameUnderway = "Y";
+  engine::SetUpNextPlay();
+  chainStarted_ = true;
+  CollectLines(false);
+}
+
+bool GameSession::StepWatched() {
+  if (busy_ || quit_ || Over() || !setUpDone_) return false;
+  if (!(Watched() && !Paused()) && !(AnyPersonSide() && StepDue())) return false;
+  busy_ = true;
+  if (!chainStarted_) {
+    chainStarted_ = true;
+    if (G().GameUnderway != "Y" && BothComputer()) engine::PrepareComputerLineups();
+    engine::ChainStep();
+    CollectLines(false);
+  } else if (StepDue()) {
+    PlayPendingPitch();
+  } else if (Watched()) {
+    // A step that ended without a pitch due (a zoom's stop, a pause): the chain steps again.
+    engine::ChainStep();
+    CollectLines(false);
+  }
+  AfterAction();
+  if (Over()) return false;
+  return (Watched() && !Paused()) || StepDue();
+}
+
+// --- pause options, pitch by pitch, zoom ---
+
+void GameSession::TogglePauseOption(int option) {
+  if (option < 1 || option > kPauseOptions) return;
+  auto& setting = engine::NextPlay().PauseSettings[Z(option)];
+  setting = setting == 1 ? 0 : 1;
+  league::League().rules.LeagueRules.Set(lr::PauseSettings, option, static_cast<std::uint8_t>(setting));
+  league::SaveLeagueRules();
+}
+
+bool GameSession::PauseOption(int option) const {
+  return option >= 1 && option <= kPauseOptions && engine::NextPlay().PauseSettings[Z(option)] == 1;
+}
+
+void GameSession::TogglePitchByPitch() { G().PitchByPitchMode = G().PitchByPitchMode == 1 ? 0 : 1; }
+bool GameSession::PitchByPitch() const { return G().PitchByPitchMode == 1; }
+
+bool GameSession::Zoom(int item) {
+  auto& g = G();
+  if (item < 1 || item > kZoomItems || busy_ || Over() || !setUpDone_) return false;
+  if (league::Session().InternetGame == "Y") return false;
+  busy_ = true;
+  const auto kept = g.ManagerKind;
+  const bool wasPaused = pausedByPerson_;
+  g.ManagerKind[1] = g.ManagerKind[2] = "C";
+  g.SpectatorPaused = "N";
+  zooming_ = true;
+  underway_ = true;
+  if (item == 9) {
+    // "End of Game": the computer plays it out with nothing shown.
+    g.QuickZoomTarget = "N";
+    if (!chainStarted_ || !StepDue()) engine::ChainStep();
+    chainStarted_ = true;
+    while (StepDue()) PlayPendingPitch();
+    zooming_ = false;
+    pausedByPerson_ = false;
+    AfterAction();
+    return false;
+  }
+  g.QuickZoomTarget = ZoomTargetOf(item);
+  engine::NextPlayOutcome outcome = StepDue() ? engine::NextPlayOutcome::PitchDue : engine::SetUpNextPlay();
+  auto& next = engine::NextPlay();
+  int guard = 0;
+  while (outcome == engine::NextPlayOutcome::PitchDue && g.GameOver != "Y" && ++guard < 5000) {
+    const int stepsBefore = next.SetUpsRun;
+    engine::PlayNextPitch();
+    ++pitches_;
+    CollectLines(true);
+    outcome = next.SetUpsRun != stepsBefore && next.PitchDue == 1 ? engine::NextPlayOutcome::PitchDue
+                                                                    : engine::SetUpNextPlay();
+  }
+  g.QuickZoomTarget = "N";
+  zooming_ = false;
+  if (g.GameOver == "Y") {
+    if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
+    pausedByPerson_ = false;
+    AfterAction();
+    return false;
+  }
+  g.ManagerKind = kept;
+  pausedByPerson_ = wasPaused;
+  if (BothComputer() && Watched()) g.SpectatorPaused = "Y";
+  g.PlayCallTurn = "DEFENSE";
+  engine::SetUpNextPlay();
+  chainStarted_ = true;
+  CollectLines(false);
+  if (AnyPersonSide() && g.GameType != "E") engine::AutoSaveGame();
+  AfterAction();
+  return true;
+}
+
+// --- changes from the panels ---
+
+Permission GameSession::PinchHitterAsked(int player) const {
+  return PinchHitterTest(G().BattingSide, player);
+}
+
+bool GameSession::SendPinchHitter(int player) {
+  if (busy_ || !game::SendPinchHitter(player)) return false;
+  busy_ = true;
+  // The defence may answer him before the pitch.
+  engine::SetUpNextPlay();
+  CollectLines(false);
+  AfterAction();
+  return true;
+}
+
+Permission GameSession::PitchingChangeAsked(int side, int player) const { return PitchingChangeTest(side, player); }
+
+std::string GameSession::WarmUpQuestion(int side, int player) const { return game::WarmUpQuestion(side, player); }
+
+bool GameSession::BringInPitcher(int side, int player, bool enterUnwarmed) {
+  if (busy_ || !game::BringInPitcher(side, player, enterUnwarmed)) return false;
+  CollectLines(false);
+  return true;
+}
+
+// --- "Delete Last Play" ---
+
+Permission GameSession::DeleteLastPlayAsked() const {
+  if (busy_ || !setUpDone_ || Over() || !AnyPersonSide()) return {Verdict::Beep, "", "", 0};
+  return DeleteLastPlayTest();
+}
+
+std::string GameSession::TakeBackLastPlay() {
+  if (DeleteLastPlayAsked().verdict != Verdict::Allowed) return "Unable to delete last play!";
+  busy_ = true;
+  const UndoOutcome undone = DeleteLastPlay();
+  if (!undone.ok) {
+    AfterAction();
+    return Out(undone.message);
+  }
+  // The deleted play's lines leave the play-by-play; the defence calls again.
+  if (linesBeforePitch_ <= playByPlay_.size()) playByPlay_.resize(linesBeforePitch_);
+  lastPlay_.clear();
+  linesSeen_ = 0;
+  chainStarted_ = true;
+  engine::SetUpNextPlay();
+  linesSeen_ = std::clamp(G().PlayLineCount, 0, engine::kMaxPlayLines);
+  AfterAction();
+  return "";
+}
+
+// --- the end ---
+
+std::string GameSession::FinishGame() {
+  auto& g = G();
+  if (finished_ || g.GameOver != "Y") return finalText_;
+  finished_ = true;
+  // The step between plays ends the game once; a chain that stopped on the
+  // last pitch has not taken it yet.
+  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+    engine::SetUpNextPlay();
+  // A recount cannot leave fewer than no runner on base.
+  for (int side = 1; side <= 2; ++side) g.LeftOnBase[Z(side)] = std::max(0, g.LeftOnBase[Z(side)]);
+  if (engine::FinishedGameAwaitsClose()) {
+    if (!season::SaveClubsAndCloseGame()) saveFailed_ = true;
+  }
+  // The box of the finished game, in the one file `box last` reads too: no
+  // second, empty file beside it.
+  const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
+  if (!saved.ok) boxProblem_ = saved.message;
+  finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +
+               platform::Trim(TeamCity(2)) + " " + std::to_string(g.RunsBySide[2]);
+  league::Game().GameInProgress = "N";
+  engine::SetGameSaver(nullptr);
+  return finalText_;
+}
+
+// --- closing ---
+
+CloseAnswer GameSession::RequestClose() {
+  if (quit_ || finished_ || !setUpDone_ || league::Game().GameInProgress != "Y") return CloseAnswer::Closed;
+  if (busy_) {
+    closePending_ = true;
+    return CloseAnswer::Deferred;
+  }
+  // A computer game running on the timer is paused first; one waiting on
+  // "Continue" may be left.
+  if (BothComputer() && !Paused()) return CloseAnswer::Refused;
+  // The game stays under way until the answer is Yes: after No the next
+  // activation must not set the lineups up again.
+  return CloseAnswer::Ask;
+}
+
+bool GameSession::TakeDeferredClose() {
+  const bool due = deferredClose_;
+  deferredClose_ = false;
+  return due;
+}
+
+void GameSession::AnswerClose(bool yes) {
+  if (!yes) return;
+  auto& g = G();
+  g.GameUnderway = "N";
+  quit_ = true;
+  league::Game().GameInProgress = "N";
+  season::Autoplay().AutoplayOn = "N";
+  // The ticker records of an abandoned game are dropped only when this game
+  // made the copy; an older copy would put back another day's ticker.
+  const auto copy = season::LeagueFolderFile("BBTICKER2");
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(copy, ec);
+  const std::uintmax_t size = exists ? std::filesystem::file_size(copy, ec) : 0;
+  const bool madeByThisGame =
+      exists && (!tickerCopyExisted_ || size != tickerCopySize_ || std::filesystem::last_write_time(copy, ec) != tickerCopyTime_);
+  if (season::Autoplay().TenMinuteTicker == 1 && madeByThisGame && size > kTickerCopyMinimum) {
+    std::filesystem::copy_file(copy, season::LeagueFolderFile("BBTICKER"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  league::DailyStatus().TickerAvailable = "N";
+  engine::SetGameSaver(nullptr);
+}
+
+}  // namespace halvar::game

@@ -1,0 +1,259 @@
+// One game on the game screen, headless: its set-up through the engine's one
+// set-up path, the three passes of the window's activation, the person's
+// calls and changes, the steps of a watched computer game, the zoom, the end
+// and the closing. The window is a thin class over it; tests drive it alone.
+//
+// A computer-against-computer game is stepped exactly as the headless
+// program steps it (one pitch of the same chain a tick), so a game watched on
+// the screen and one played with nothing shown leave the same box.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/play_calls.h"
+#include "game/play_options.h"
+#include "game/substitution_rules.h"
+#include "season/setup/game_start.h"
+
+namespace halvar::game {
+
+// Who manages which side: "none" (the computer both), "visitor", "home", "both".
+enum class Managed { None, Visitor, Home, Both };
+// False for any other text.
+bool ParseManaged(std::string_view text, Managed& managed);
+
+// What an activation of the window asks of it.
+enum class Activation {
+  Nothing,          // busy, ignored once, a watched game running, or the game over
+  ShowPreferences,  // the first pass: the game preferences, then ConfirmPreferences
+  Hide,             // the game was quit
+  Ready,            // a person's call is awaited, or a watched game waits on its timer
+  GameOver,         // the game ended in this pass (an instant game): FinishGame
+};
+
+// Why a call was not made: the message box the window shows, or a beep.
+struct CallRefusal {
+  bool refused = false;
+  bool beep = false;
+  std::string text;
+  std::string title;
+};
+
+enum class CloseAnswer {
+  Refused,  // both sides computer-managed: a beep, the game goes on
+  Ask,      // "Are you sure?" titled "End The Game In Progress?"
+  Deferred, // a play is being shown: the close is taken once it ends
+  Closed,   // nothing in progress: the window simply closes
+};
+
+enum class PanelList { Lineup, Bench, Bullpen };
+
+struct PanelRow {
+  std::string text;  // UTF-8
+  int player = 0;    // 0: an empty or heading row
+};
+
+// The scoreboard as the window paints it.
+struct ScoreboardView {
+  std::array<std::string, 3> abbreviation;  // [side], UTF-8
+  std::array<std::string, 3> city;
+  int innings = 9;                          // columns shown
+  std::array<std::vector<int>, 3> runsByInning;  // -1: not yet batted
+  std::array<int, 3> runs{}, hits{}, errors{}, leftOnBase{};
+  int inning = 1;
+  bool top = true;
+  int balls = 0, strikes = 0, outs = 0;
+};
+
+// The diamond as the window paints it.
+struct DiamondView {
+  std::array<std::string, 4> runner;  // bases 1..3, empty when none; UTF-8
+  std::string batter, pitcher, onDeck;
+  int pitchCount = 0;
+  std::array<std::string, 10> fielder;  // positions 1..9
+};
+
+inline constexpr const char* kGameOverTitle = "Game Over!";
+inline constexpr const char* kCloseQuestion = "Are you sure?";
+inline constexpr const char* kCloseTitle = "End The Game In Progress?";
+inline constexpr const char* kZoomCompleteText = "Zoom Complete!";
+inline constexpr int kZoomItems = 27;
+inline constexpr int kPauseOptions = 5;
+// The box of the last game played, which `halvar-sim box last` reads too.
+inline constexpr const char* kFinishedGameBox = "Box-Game-Done";
+
+// The stop code of zoom item 1..27: "1".."9", "101".."109", "201".."209".
+std::string ZoomTargetOf(int item);
+// The caption of pause option 1..5, in the order the step between plays tests them.
+std::string PauseOptionCaption(int option);
+
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // An exhibition of league clubs `visitor` at `home`, set up as the headless
+  // program sets one up. Empty on success, else why not (UTF-8).
+  std::string SetUpExhibition(int visitor, int home, Managed managed);
+  // Game `game` of the schedule, as the scheduled-games window hands it over:
+  // its clubs, park, date, day or night and managers; the computer's sides
+  // have their rosters reviewed. Empty on success, else why not (UTF-8).
+  std::string SetUpScheduledGame(int game);
+  // A saved game just resumed (`season::ResumeGame`): under way, its
+  // managers as saved, ready for the defence to call.
+  void TakeResumedGame();
+
+  // --- the window's activation, and the preferences' confirming command ---
+  Activation Activate();
+  // The preferences' Ok: the game start with the chosen managers (the
+  // session's own unless `choices` says otherwise). False when refused.
+  bool ConfirmPreferences();
+  bool ConfirmPreferences(const season::GameStartChoices& choices);
+  void IgnoreNextActivate() { ignoreNextActivate_ = true; }
+  // The computer game's speed for this game alone ("Regular - View Plays"
+  // when true); the user's setting is read at the start and never written.
+  void WatchComputerGame(bool watched);
+
+  // --- what the window shows ---
+  bool InProgress() const;
+  bool Over() const;
+  bool Finished() const { return finished_; }
+  bool SetUpDone() const { return setUpDone_; }
+  bool Underway() const;
+  bool Busy() const { return busy_; }
+  bool AnyPersonSide() const;
+  bool BothComputer() const;
+  bool CallAwaited() const;  // a person's call is due
+  int CallingSide() const;
+  bool OffenceCalls() const;
+  PlayOptions Options() const;
+  ScoreboardView Scoreboard() const;
+  DiamondView Diamond() const;
+  std::vector<PanelRow> Panel(int side, PanelList list) const;
+  PanelList PanelShown(int side) const { return panel_[static_cast<std::size_t>(side)]; }
+  void ShowPanel(int side, PanelList list) { panel_[static_cast<std::size_t>(side)] = list; }
+  // Every play-by-play line of the game so far, oldest first (UTF-8).
+  const std::vector<std::string>& PlayByPlay() const { return playByPlay_; }
+  // The lines of the last play.
+  const std::vector<std::string>& LastPlay() const { return lastPlay_; }
+  int PitchesPlayed() const { return pitches_; }
+  std::string ManagerKind(int side) const;
+  std::string TeamCity(int side) const;  // right-trimmed, UTF-8
+
+  // --- the person's calls ---
+  // Button 1..8 (or the list's item of that number).
+  CallRefusal CallButton(int button);
+  CallRefusal Call(const std::string& call, CallAnswers answers = {});
+  // The keys typed at the list: "1".."8" call, "C" or blank the computer
+  // call, "Q" the quick pitch; any other key does nothing (false).
+  bool Key(char key, CallRefusal* refusal = nullptr);
+  // "C": the computer makes this one call for the person's side.
+  bool ComputerCall();
+  // "Q": a normal pitch and a swing, for a game the person manages both sides of.
+  CallRefusal QuickPitch();
+  bool QuickPitchEnabled() const;
+  void SetNoThrow(bool ticked) { noThrow_ = ticked; }
+  bool NoThrow() const { return noThrow_; }
+
+  // --- a watched computer game ---
+  bool Watched() const;          // both sides computer-managed, plays viewed
+  bool Paused() const;
+  std::string PauseCaption() const;  // "Pause" or "Continue"
+  bool PauseVisible() const;
+  // The pause button: "Pause" hands both sides to the person, "Continue" to the computer.
+  void TogglePause();
+  // One step of the step timer; true while more steps are due (the timer
+  // stays on), false when it has nothing to do (it goes idle).
+  bool StepWatched();
+  bool StepDue() const;
+
+  // --- pause options, pitch by pitch, zoom ---
+  void TogglePauseOption(int option);
+  bool PauseOption(int option) const;
+  void TogglePitchByPitch();
+  bool PitchByPitch() const;
+  // Plays ahead to item 1..27's stop. True when "Zoom Complete!" is to be said.
+  bool Zoom(int item);
+
+  // --- changes from the panels ---
+  Permission PinchHitterAsked(int player) const;
+  bool SendPinchHitter(int player);
+  Permission PitchingChangeAsked(int side, int player) const;
+  std::string WarmUpQuestion(int side, int player) const;
+  bool BringInPitcher(int side, int player, bool enterUnwarmed = true);
+
+  // --- "Delete Last Play" ---
+  // The test before the question; allowed carries "Delete last play?" and the play.
+  Permission DeleteLastPlayAsked() const;
+  // After Yes: the last pitch taken back (score, count, runners, lineups and
+  // pitch counts as they stood), the game saved at once and the defence's call
+  // offered again. Empty on success, else why not.
+  std::string TakeBackLastPlay();
+
+  // --- the end ---
+  // Saves the clubs (posting a league game), writes the box of the finished
+  // game and returns the "Game Over!" text. Once a game; later calls return
+  // the same text.
+  std::string FinishGame();
+  const std::string& FinalText() const { return finalText_; }
+
+  // --- closing ---
+  CloseAnswer RequestClose();
+  // The answer to "Are you sure?". Yes ends the game in progress.
+  void AnswerClose(bool yes);
+  bool Quit() const { return quit_; }
+  bool ClosePending() const { return closePending_; }
+  // A close asked for during a play, due now that the play has ended (once).
+  bool TakeDeferredClose();
+  // What went wrong at the end, for the window to say: a club not saved, the box not written.
+  bool SaveFailed() const { return saveFailed_; }
+  const std::string& BoxProblem() const { return boxProblem_; }
+
+ private:
+  class Screen;
+  void Begin(Managed managed);
+  void PlayPendingPitch();
+  void CollectLines(bool afterPitch);
+  void AfterAction();
+  void FillVacatedPositions();
+  CallRefusal CheckCall(bool quick) const;
+
+  std::unique_ptr<Screen> screen_;
+  Managed managed_ = Managed::None;
+  bool setUpDone_ = false;
+  bool ignoreNextActivate_ = false;
+  bool busy_ = false;
+  bool finished_ = false;
+  bool quit_ = false;
+  bool closePending_ = false;
+  bool noThrow_ = false;
+  bool pitcherBatsWarned_ = false;
+  bool chainStarted_ = false;
+  bool underway_ = false;        // a computer game's start, which the engine's own mark does not record
+  bool zooming_ = false;
+  bool pausedByPerson_ = false;  // "Pause" handed both sides of a watched game to the person
+  bool deferredClose_ = false;
+  bool saveFailed_ = false;
+  std::string boxProblem_;
+  int viewComputerPlays_ = 0;
+  int linesSeen_ = 0;
+  std::size_t linesBeforePitch_ = 0;  // the play-by-play before the last pitch, for an undo
+  int pitches_ = 0;
+  // The ticker copy as it stood when the game began.
+  bool tickerCopyExisted_ = false;
+  std::uintmax_t tickerCopySize_ = 0;
+  std::filesystem::file_time_type tickerCopyTime_{};
+  std::string finalText_;
+  std::array<PanelList, 3> panel_{PanelList::Lineup, PanelList::Lineup, PanelList::Lineup};
+  std::vector<std::string> playByPlay_, lastPlay_;
+};
+
+}  // namespace halvar::game

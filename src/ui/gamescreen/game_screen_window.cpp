@@ -1,0 +1,821 @@
+// The game screen window over the game session.
+#include "ui/gamescreen/game_screen_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_state.h"
+#include "game/display_options.h"
+#include "game/holding.h"
+#include "game/ingame_reports.h"
+#include "game/mound_visits.h"
+#include "game/screen_layout.h"
+#include "game/ticker.h"
+#include "league/files/setup.h"
+#include "platform/encoding.h"
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "ui/setup/ballpark_window.h"
+#include "ui/setup/preferences_window.h"
+#include "ui/setup/weather_window.h"
+
+namespace halvar::ui {
+
+namespace {
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString ToUtf8Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+constexpr double kTwipsPerPixel = 15;
+const char* const kNotYet = " Not yet in this program. ";
+
+QRect Pixels(const game::Rect& r) {
+  return QRect(static_cast<int>(std::lround(r.left / kTwipsPerPixel)), static_cast<int>(std::lround(r.top / kTwipsPerPixel)),
+               static_cast<int>(std::lround(r.width / kTwipsPerPixel)), static_cast<int>(std::lround(r.height / kTwipsPerPixel)));
+}
+
+const char* const kZoomCaptions[10] = {"",
+                                       "End of 1st Inning",
+                                       "End of 2nd Inning",
+                                       "End of 3rd Inning",
+                                       "End of 4th Inning",
+                                       "End of 5th Inning",
+                                       "End of 6th Inning",
+                                       "End of 7th Inning",
+                                       "End of 8th Inning",
+                                       "End of Game"};
+
+// A report's lines in a window of their own, in a fixed-width font.
+void ShowLines(QWidget* parent, const QString& title, const std::vector<std::string>& lines) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(&dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont mono("Monospace");
+  mono.setStyleHint(QFont::TypeWriter);
+  text->setFont(mono);
+  QString all;
+  for (const std::string& line : lines) all += QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
+  text->setPlainText(all);
+  layout->addWidget(text);
+  auto* hide = new QPushButton("Hide", &dialog);
+  QObject::connect(hide, &QPushButton::clicked, &dialog, &QDialog::accept);
+  layout->addWidget(hide);
+  dialog.resize(760, 620);
+  dialog.exec();
+}
+
+// What a refusal of the in-game pieces says: a beep or its message.
+bool Refused(const game::Permission& permission) {
+  if (permission.verdict == game::Verdict::Beep) QApplication::beep();
+  if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+  return !permission.Allowed();
+}
+
+struct ReportItem {
+  const char* caption;
+  game::InGameReport report;
+};
+const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
+                               {"Score Sheet", game::InGameReport::ScoreSheet},
+                               {"Play-By-Play", game::InGameReport::PlayByPlay},
+                               {"Standings", game::InGameReport::Standings},
+                               {"Batting Leaders", game::InGameReport::BattingLeaders},
+                               {"Pitching Leaders", game::InGameReport::PitchingLeaders}};
+
+}  // namespace
+
+// The scoreboard and the diamond, painted from the session.
+class FieldView : public QWidget {
+ public:
+  FieldView(game::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setMinimumSize(420, 360);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(34, 110, 52));
+    const int boardHeight = PaintScoreboard(p);
+    PaintDiamond(p, QRect(0, boardHeight, width(), height() - boardHeight));
+  }
+
+ private:
+  int PaintScoreboard(QPainter& p) {
+    const game::ScoreboardView board = session_.Scoreboard();
+    const QFontMetrics fm(font());
+    const int row = fm.height() + 6;
+    const int nameWidth = fm.horizontalAdvance("WWWW") + 8;
+    const int cell = std::max(fm.horizontalAdvance("00") + 8, 20);
+    const int columns = board.innings + 4;  // innings, R H E, LOB
+    const int boardWidth = nameWidth + cell * columns + 8;
+    const int left = std::max(4, (width() - boardWidth) / 2);
+    const QRect frame(left, 4, boardWidth, row * 4 + 4);
+    p.fillRect(frame, QColor(20, 20, 20));
+    p.setPen(QColor(230, 230, 230));
+    const auto text = [&](int x, int y, int w, const QString& s, Qt::Alignment a = Qt::AlignCenter) {
+      p.drawText(QRect(x, y, w, row), static_cast<int>(a | Qt::AlignVCenter), s);
+    };
+    int y = frame.top() + 2;
+    int x = left + nameWidth;
+    for (int i = 1; i <= board.innings; ++i, x += cell) text(x, y, cell, QString::number(i));
+    for (const char* h : {"R", "H", "E", "LOB"}) {
+      text(x, y, cell, h);
+      x += cell;
+    }
+    for (int side = 1; side <= 2; ++side) {
+      y += row;
+      p.setPen(QColor(255, 214, 90));
+      text(left + 4, y, nameWidth - 4, Q(board.abbreviation[Z(side)]), Qt::AlignLeft);
+      p.setPen(QColor(230, 230, 230));
+      x = left + nameWidth;
+      for (int i = 0; i < board.innings; ++i, x += cell) {
+        const int runs = board.runsByInning[Z(side)][Z(i)];
+        text(x, y, cell, runs < 0 ? QString() : QString::number(runs));
+      }
+      for (int v : {board.runs[Z(side)], board.hits[Z(side)], board.errors[Z(side)], board.leftOnBase[Z(side)]}) {
+        text(x, y, cell, QString::number(v));
+        x += cell;
+      }
+    }
+    y += row;
+    const QString inning = QString("%1 %2").arg(board.top ? "Top" : "Bottom").arg(board.inning);
+    text(left + 4, y, boardWidth / 2, inning, Qt::AlignLeft);
+    text(left + boardWidth / 2, y, boardWidth / 2 - 8,
+         QString("Ball: %1  Strike: %2  Out: %3").arg(board.balls).arg(board.strikes).arg(board.outs), Qt::AlignRight);
+    return frame.bottom() + 6;
+  }
+
+  void PaintDiamond(QPainter& p, const QRect& area) {
+    const game::DiamondView d = session_.Diamond();
+    const int side = std::min(area.width(), area.height()) - 60;
+    if (side < 60) return;
+    const QPointF home(area.center().x(), area.bottom() - 30);
+    const double half = side / 2.0;
+    const QPointF first(home.x() + half, home.y() - half), second(home.x(), home.y() - 2 * half),
+        third(home.x() - half, home.y() - half);
+    // The infield dirt, the base paths and the bases.
+    QPainterPath dirt;
+    dirt.moveTo(home);
+    dirt.lineTo(first);
+    dirt.lineTo(second);
+    dirt.lineTo(third);
+    dirt.closeSubpath();
+    p.setPen(QPen(QColor(235, 235, 225), 2));
+    p.setBrush(QColor(176, 130, 84));
+    p.drawPath(dirt);
+    p.setBrush(QColor(60, 140, 70));
+    p.drawEllipse(QPointF(home.x(), home.y() - half), half * 0.45, half * 0.45);
+    p.setBrush(QColor(176, 130, 84));
+    p.drawEllipse(QPointF(home.x(), home.y() - half), 9, 9);  // the mound
+    const QPointF bases[4] = {home, first, second, third};
+    p.setBrush(Qt::white);
+    for (int b = 1; b <= 3; ++b) p.drawRect(QRectF(bases[b].x() - 6, bases[b].y() - 6, 12, 12));
+    p.drawEllipse(home, 6, 6);
+    const auto label = [&](QPointF at, const QString& s, QColor colour) {
+      if (s.isEmpty()) return;
+      const QFontMetrics fm(font());
+      const QRectF box(at.x() - fm.horizontalAdvance(s) / 2.0 - 4, at.y() - fm.height() / 2.0 - 2,
+                       fm.horizontalAdvance(s) + 8, fm.height() + 4);
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawRoundedRect(box, 4, 4);
+      p.setPen(Qt::black);
+      p.drawText(box, Qt::AlignCenter, s);
+    };
+    // Runners in yellow beside their bases.
+    const QPointF runnerAt[4] = {home, first + QPointF(0, -22), second + QPointF(0, -22), third + QPointF(0, -22)};
+    for (int b = 1; b <= 3; ++b) {
+      if (d.runner[Z(b)].empty()) continue;
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(250, 220, 40));
+      p.drawEllipse(bases[b], 8, 8);
+      label(runnerAt[b], Q(d.runner[Z(b)]), QColor(250, 230, 120));
+    }
+    label(home + QPointF(0, 18), Q(d.batter), QColor(255, 255, 255));
+    label(QPointF(home.x(), home.y() - half + 22), Q(d.pitcher) + QString(" (%1)").arg(d.pitchCount),
+          QColor(200, 220, 255));
+    p.setPen(Qt::white);
+    p.drawText(QRect(area.left() + 6, area.bottom() - 24, area.width() / 2, 20), Qt::AlignLeft,
+               d.onDeck.empty() ? QString() : "On deck: " + Q(d.onDeck));
+  }
+
+  game::GameSession& session_;
+};
+
+GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Halvar! PC Baseball ");
+  BuildMenus();
+  BuildControls();
+  timer_ = new QTimer(this);
+  timer_->setSingleShot(true);
+  timer_->setInterval(0);
+  connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  resize(1100, 780);
+}
+
+GameScreenWindow::~GameScreenWindow() = default;
+
+QAction* GameScreenWindow::Disabled(QMenu* menu, const QString& caption, const QString& why) {
+  QAction* action = menu->addAction(caption);
+  action->setEnabled(false);
+  action->setToolTip(why);
+  return action;
+}
+
+void GameScreenWindow::BuildMenus() {
+  menus_ = new QMenuBar(this);
+  for (int side = 1; side <= 2; ++side) {
+    QMenu* roster = menus_->addMenu(side == 1 ? "Visitor" : "Home");
+    roster->setToolTipsVisible(true);
+    rosterMenus_[Z(side)] = roster->menuAction();
+    Disabled(roster, "Roster", " The roster form is not yet in this program: change the lineup through the panels. ");
+    QMenu* bullpen = menus_->addMenu(side == 1 ? "Bullpen   " : "Bullpen        ");
+    bullpen->addAction("Show Bullpen", this, [this, side] { ShowPanel(side, game::PanelList::Bullpen); });
+  }
+  QMenu* options = menus_->addMenu("Options");
+  options->setToolTipsVisible(true);
+  options->addAction("Preferences", this, [this] { ShowPreferences(); });
+  for (const char* caption : {"Rules", "Replay"}) Disabled(options, caption, kNotYet);
+  options->addAction("Mound Trip", this, [this] { MoundTrip(); });
+  for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
+  deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
+  Disabled(options, "Edit Narrator Translations", kNotYet);
+
+  QMenu* display = menus_->addMenu("Display");
+  display->setToolTipsVisible(true);
+  const std::pair<const char*, game::DisplayMenu> displayMenus[] = {
+      {"Fielder Labels", game::DisplayMenu::FielderLabels},
+      {"Chalkboard Labels", game::DisplayMenu::ChalkboardLabels},
+      {"Player Photos", game::DisplayMenu::PlayerPhotos}};
+  for (const auto& [caption, which] : displayMenus) AddDisplayMenu(display->addMenu(caption), which, 1);
+  Disabled(display, "Lineup Display", kNotYet);
+  AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
+  AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
+  Disabled(display, "Park Layout", kNotYet);
+
+  QMenu* quick = menus_->addMenu("Quick");
+  quickMenu_ = quick;
+  quick->setToolTipsVisible(true);
+  const auto toggle = [this](QMenu* menu, const QString& caption, game::DisplayClick (*click)()) {
+    QAction* a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, [this, click] { DisplayChanged(click()); });
+  };
+  toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
+  AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon, 0);
+  toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
+  toggle(quick, "MS Narrator", &game::ToggleNarrator);
+  screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
+  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
+  QMenu* zoom = quick->addMenu("Zoom");
+  for (int item = 1; item <= 9; ++item) zoom->addAction(kZoomCaptions[item], this, [this, item] { Zoom(item); });
+  QMenu* zoomOptions = quick->addMenu("Zoom Options");
+  for (int option = 1; option <= game::kPauseOptions; ++option) {
+    QAction* a = zoomOptions->addAction(Q(game::PauseOptionCaption(option)));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, option] {
+      session_.TogglePauseOption(option);
+      Refresh();
+    });
+    pauseOptions_[Z(option)] = a;
+  }
+  Disabled(quick, "Team Lineup - Full Screen", kNotYet);
+  pitchByPitch_ = quick->addAction("Pitch-By-Pitch Mode");
+  pitchByPitch_->setCheckable(true);
+  connect(pitchByPitch_, &QAction::triggered, this, [this] {
+    session_.TogglePitchByPitch();
+    Refresh();
+  });
+  Disabled(quick, "Park Layout", kNotYet);
+  quick->addAction("Game Preferences", this, [this] { ShowPreferences(); });
+
+  QMenu* reports = menus_->addMenu("Reports");
+  reports->setToolTipsVisible(true);
+  for (const ReportItem& item : kReports) {
+    const game::InGameReport report = item.report;
+    reports->addAction(item.caption, this, [this, report] { ShowReport(report); });
+  }
+  Disabled(reports, "Team Versus Team Game Logs", kNotYet);
+  reports->addAction("Ball Park &Info", this, [this] {
+    BallparkWindow window(this);
+    window.exec();
+  });
+  reports->addAction("Weather", this, [this] {
+    WeatherWindow window(this);
+    window.Open();
+  });
+  reports->addAction("Ticker", this, [this] { ShowTicker(); });
+}
+
+// A display menu's items from the settings, rebuilt each time it opens so
+// the check marks follow them.
+void GameScreenWindow::AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, which, first] {
+    menu->clear();
+    const std::vector<game::DisplayItem> items = game::DisplayMenuItems(which);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (!items[k].visible) continue;
+      QAction* a = menu->addAction(Q(items[k].caption));
+      a->setCheckable(true);
+      a->setChecked(items[k].checked);
+      const int index = static_cast<int>(k) + first;
+      connect(a, &QAction::triggered, this, [this, which, index] { DisplayChanged(game::ClickDisplayItem(which, index)); });
+    }
+  });
+}
+
+void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) {
+  switch (click.effect) {
+    case game::DisplayEffect::None:
+      return;
+    case game::DisplayEffect::Beep:
+      QApplication::beep();
+      return;
+    case game::DisplayEffect::Message:
+      platform::ShowMessage(click.message, "Chalkboard Labels");
+      break;
+    case game::DisplayEffect::MoreOptions:
+      ShowPreferences();
+      break;
+    case game::DisplayEffect::Changed:
+      break;
+  }
+  league::SaveGameSetup();
+  Refresh();
+}
+
+void GameScreenWindow::ShowReport(game::InGameReport report) {
+  if (Refused(game::InGameReportTest(report))) return;
+  session_.IgnoreNextActivate();
+  ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
+}
+
+void GameScreenWindow::ShowTicker() {
+  if (Refused(game::TickerMenuTest())) return;
+  QDialog dialog(this);
+  dialog.setWindowTitle(" Out-Of-Town Scoreboard ");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* grid = new QTableWidget(&dialog);
+  const std::vector<game::TickerRow> rows = game::TickerRows();
+  grid->setColumnCount(3);
+  grid->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < 3; ++c)
+      grid->setItem(r, c, new QTableWidgetItem(ToUtf8Q(rows[Z(r)].cells[Z(c)])));
+  layout->addWidget(grid);
+  session_.IgnoreNextActivate();
+  dialog.resize(520, 420);
+  dialog.exec();
+}
+
+void GameScreenWindow::MoundTrip() {
+  if (!session_.CallAwaited()) {
+    QApplication::beep();
+    return;
+  }
+  const game::MoundTripOutcome trip = game::MoundTrip();
+  if (Refused(trip.permission)) return;
+  platform::ShowMessage(trip.text, trip.title);
+  Refresh();
+}
+
+void GameScreenWindow::DeleteLastPlay() {
+  const game::Permission asked = session_.DeleteLastPlayAsked();
+  if (Refused(asked)) return;
+  if (!platform::AskYesNo(asked.text, asked.title, false)) return;
+  const std::string problem = session_.TakeBackLastPlay();
+  if (!problem.empty()) platform::ShowMessage(problem, "Delete Last Play");
+  AfterAction();
+}
+
+void GameScreenWindow::HoldingClicked(int which) {
+  const game::Permission result =
+      which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick() : game::OutfieldClick();
+  Refused(result);
+  Refresh();
+}
+
+void GameScreenWindow::BuildControls() {
+  field_ = new FieldView(session_, this);
+  callPanel_ = new QWidget(this);
+  callPanel_->setAutoFillBackground(true);
+  callPanel_->setStyleSheet("background: #e8e4d8;");
+  for (int b = 1; b <= 8; ++b) {
+    auto* button = new QPushButton(callPanel_);
+    connect(button, &QPushButton::clicked, this, [this, b] { PlayButton(b); });
+    buttons_[Z(b - 1)] = button;
+  }
+  cpu_ = new QPushButton("C", callPanel_);
+  cpu_->setToolTip(" Computer Play Call ");
+  connect(cpu_, &QPushButton::clicked, this, [this] { ComputerCall(); });
+  quick_ = new QPushButton("Q", callPanel_);
+  quick_->setToolTip(" Quick Pitch + Hit With Both Teams Set To Human Managers. ");
+  connect(quick_, &QPushButton::clicked, this, [this] { QuickPitch(); });
+  noThrow_ = new QCheckBox("No Throw", callPanel_);
+  noThrow_->setToolTip("Don't throw on a steal attempt if the runner gets a good jump or in the 9th inning or later.");
+  connect(noThrow_, &QCheckBox::toggled, this, [this](bool on) { session_.SetNoThrow(on); });
+  pitchMode_ = new QLabel(" Ab Mode ", callPanel_);
+  pitchMode_->setToolTip(" Switch Between Pitch and Bat Modes ");
+  turn_ = new QLabel(callPanel_);
+  const char* holdingCaptions[3] = {"H", "Infield:", "Outfield:"};
+  for (int k = 0; k < 3; ++k) {
+    holding_[Z(k)] = new QPushButton(holdingCaptions[k], callPanel_);
+    connect(holding_[Z(k)], &QPushButton::clicked, this, [this, k] { HoldingClicked(k); });
+  }
+  holding_[1]->setToolTip("  Click \"I\" to change infield depth.  ");
+  holding_[2]->setToolTip("Click to change outfield depth.");
+  pause_ = new QPushButton("Continue", this);
+  connect(pause_, &QPushButton::clicked, this, [this] { PauseButton(); });
+  pbp_ = new QListWidget(this);
+  pbp_->setFocusPolicy(Qt::NoFocus);
+  pbp_->setStyleSheet("background: white; color: black;");
+  for (int side = 1; side <= 2; ++side) {
+    panelHeaders_[Z(side)] = new QLabel(this);
+    panelHeaders_[Z(side)]->setAlignment(Qt::AlignCenter);
+    panelHeaders_[Z(side)]->setStyleSheet("background: #223; color: white; font-weight: bold;");
+    auto* list = new QListWidget(this);
+    list->setFocusPolicy(Qt::NoFocus);
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    list->setFont(mono);
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, side, list](QListWidgetItem* item) { PanelRowChosen(side, list->row(item)); });
+    panels_[Z(side)] = list;
+    const char* captions[3] = {"Lineup", "Bench", "Bullpen"};
+    for (int k = 0; k < 3; ++k) {
+      auto* b = new QPushButton(captions[k], this);
+      const auto which = static_cast<game::PanelList>(k);
+      connect(b, &QPushButton::clicked, this, [this, side, which] { ShowPanel(side, which); });
+      panelButtons_[Z(side)][Z(k)] = b;
+    }
+  }
+}
+
+QAction* GameScreenWindow::Command(const QString& path) const {
+  const QStringList parts = path.split('/');
+  QList<QAction*> actions = menus_->actions();
+  QAction* found = nullptr;
+  for (const QString& part : parts) {
+    found = nullptr;
+    for (QAction* a : actions)
+      if (a->text() == part) found = a;
+    if (!found) return nullptr;
+    actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+  }
+  return found;
+}
+
+void GameScreenWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  LayOut();
+}
+
+// The three-quarter layout's places for the park, the play-call box, the
+// play-by-play and the two team boxes; the panels fill the sides.
+void GameScreenWindow::LayOut() {
+  const int top = menus_->sizeHint().height();
+  menus_->setGeometry(0, 0, width(), top);
+  game::ScreenLayout layout;
+  layout.controls.window = {0, 0, width() * kTwipsPerPixel, (height() - top) * kTwipsPerPixel};
+  layout.game.gameUnderway = session_.Underway();
+  layout.game.battingSide = engine::TheGame().BattingSide;
+  layout.game.fieldingSide = engine::TheGame().FieldingSide;
+  layout.game.managerKind = {session_.ManagerKind(1) == "H" ? 'H' : 'C', session_.ManagerKind(2) == "H" ? 'H' : 'C'};
+  game::LayOutThreeQuarterScreen(layout);
+  const auto& c = layout.controls;
+  const int panelWidth = std::max(220, width() / 5);
+  const int middle = width() - 2 * panelWidth;
+  QRect park = Pixels(c.parkImage.at).translated(0, top);
+  if (park.width() < 200 || park.height() < 200 || park.left() < panelWidth || park.right() > width() - panelWidth)
+    park = QRect(panelWidth, top, middle, (height() - top) * 3 / 5);
+  field_->setGeometry(park);
+  const int below = park.bottom() + 1;
+  const int callWidth = std::min(middle / 2, 330);
+  callPanel_->setGeometry(panelWidth, below, callWidth, height() - below);
+  pbp_->setGeometry(panelWidth + callWidth, below, middle - callWidth, height() - below);
+  const int bh = 28;
+  for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
+                                                          callWidth / 2 - 9, bh);
+  const int y = 6 + 4 * (bh + 4);
+  cpu_->setGeometry(6, y, 32, bh);
+  quick_->setGeometry(42, y, 32, bh);
+  noThrow_->setGeometry(82, y, 100, bh);
+  pitchMode_->setGeometry(186, y, callWidth - 192, bh);
+  holding_[0]->setGeometry(6, y + bh + 4, 32, bh);
+  holding_[1]->setGeometry(42, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
+  holding_[2]->setGeometry(42 + (callWidth - 48) / 2, y + bh + 4, (callWidth - 48) / 2 - 2, bh);
+  turn_->setGeometry(6, y + 2 * (bh + 4), callWidth - 12, bh);
+  pause_->setGeometry(park.left() + 8, park.bottom() - 40, 96, 32);
+  pause_->raise();
+  for (int side = 1; side <= 2; ++side) {
+    const int x = side == 1 ? 0 : width() - panelWidth;
+    panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
+    panels_[Z(side)]->setGeometry(x, top + 26, panelWidth, height() - top - 26 - 32);
+    for (int k = 0; k < 3; ++k)
+      panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
+  }
+}
+
+bool GameScreenWindow::event(QEvent* e) {
+  const bool handled = QDialog::event(e);
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+    QTimer::singleShot(0, this, [this] { Activate(); });
+  return handled;
+}
+
+bool GameScreenWindow::ShowPreferences() {
+  PreferencesWindow window(this, PreferencesRole::Play, [this](const PreferencesChoice& choice) {
+    season::GameStartChoices choices;
+    choices.managerKind = choice.managerKind;
+    choices.parkPicture = choice.parkImageKind;
+    choices.gameEra = choice.gameEra;
+    return session_.SetUpDone() ? true : session_.ConfirmPreferences(choices);
+  });
+  session_.IgnoreNextActivate();
+  window.exec();
+  return window.Choice().confirmed;
+}
+
+void GameScreenWindow::Activate() {
+  if (activating_) return;
+  activating_ = true;
+  game::Activation step = session_.Activate();
+  if (step == game::Activation::ShowPreferences) {
+    const bool confirmed = askPreferences_ ? ShowPreferences() && session_.SetUpDone() : session_.ConfirmPreferences();
+    if (!confirmed) {
+      activating_ = false;
+      hide();
+      return;
+    }
+    step = session_.Activate();
+  }
+  activating_ = false;
+  if (step == game::Activation::Hide) {
+    hide();
+    return;
+  }
+  Refresh();
+  if (step == game::Activation::GameOver) {
+    EndOfGame();
+    return;
+  }
+  ScheduleStep();
+}
+
+void GameScreenWindow::ScheduleStep() {
+  // Steps come on events: the timer runs only while a step is due and the
+  // game is not paused; otherwise it stays idle.
+  const bool due = session_.StepDue() || (session_.Watched() && !session_.Paused() && !session_.Over());
+  if (due && isVisible() && !timer_->isActive()) timer_->start();
+}
+
+void GameScreenWindow::TimerTick() {
+  if (!isVisible()) return;
+  session_.StepWatched();
+  AfterAction();
+}
+
+void GameScreenWindow::AfterAction() {
+  if (session_.TakeDeferredClose()) {
+    close();
+    return;
+  }
+  Refresh();
+  if (session_.Over()) {
+    EndOfGame();
+    return;
+  }
+  ScheduleStep();
+}
+
+void GameScreenWindow::Refresh() {
+  const game::PlayOptions options = session_.Options();
+  for (int b = 0; b < game::kPlayButtons; ++b) {
+    const game::PlayButton& pb = options.buttons[Z(b)];
+    buttons_[Z(b)]->setText(Q(pb.caption));
+    buttons_[Z(b)]->setToolTip(Q(pb.toolTip));
+    buttons_[Z(b)]->setEnabled(pb.enabled);
+    buttons_[Z(b)]->setVisible(pb.visible);
+  }
+  cpu_->setEnabled(options.cpuEnabled);
+  quick_->setEnabled(session_.QuickPitchEnabled());
+  if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
+  holding_[0]->setToolTip(Q(game::HoldToolTip()));
+  holding_[1]->setText(Q(game::InfieldCaption(0)));
+  holding_[2]->setText(Q(game::OutfieldCaption(0)));
+  const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls();
+  for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
+  deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
+  screenSize_->setText(Q(game::ScreenSizeCaption()));
+  pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
+  pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
+  pitchByPitch_->setChecked(session_.PitchByPitch());
+  for (int option = 1; option <= game::kPauseOptions; ++option)
+    pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
+  if (session_.Over()) turn_->setText("Game over");
+  else if (session_.CallAwaited())
+    turn_->setText(Q(session_.TeamCity(session_.CallingSide())) + (session_.OffenceCalls() ? " at bat: your call" : " in the field: your call"));
+  else turn_->setText(session_.Watched() ? "The computer manages both sides" : "");
+  pause_->setVisible(session_.PauseVisible());
+  pause_->setText(Q(session_.PauseCaption()));
+  for (int side = 1; side <= 2; ++side) {
+    const std::string city = session_.TeamCity(side);
+    rosterMenus_[Z(side)]->setText(Q(city + " Roster"));
+    const game::PanelList shown = session_.PanelShown(side);
+    static const char* const kNames[3] = {"Lineup", "Bench", "Bullpen"};
+    panelHeaders_[Z(side)]->setText(Q(city) + " - " + kNames[static_cast<int>(shown)] +
+                                    (session_.ManagerKind(side) == "H" ? " (you)" : ""));
+    QListWidget* list = panels_[Z(side)];
+    list->clear();
+    for (const game::PanelRow& row : session_.Panel(side, shown)) list->addItem(Q(row.text));
+  }
+  const auto& lines = session_.PlayByPlay();
+  while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
+  for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
+  pbp_->scrollToBottom();
+  field_->update();
+}
+
+void GameScreenWindow::Say(const game::CallRefusal& refusal) {
+  if (!refusal.refused) return;
+  if (refusal.beep || refusal.text.empty()) QApplication::beep();
+  else platform::ShowMessage(refusal.text, refusal.title);
+}
+
+void GameScreenWindow::PlayButton(int button) {
+  Say(session_.CallButton(button));
+  AfterAction();
+}
+
+void GameScreenWindow::ComputerCall() {
+  if (!session_.ComputerCall()) QApplication::beep();
+  AfterAction();
+}
+
+void GameScreenWindow::QuickPitch() {
+  Say(session_.QuickPitch());
+  AfterAction();
+}
+
+void GameScreenWindow::PauseButton() {
+  session_.TogglePause();
+  AfterAction();
+}
+
+void GameScreenWindow::Zoom(int item) {
+  setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool complete = session_.Zoom(item);
+  QApplication::restoreOverrideCursor();
+  setEnabled(true);
+  Refresh();
+  if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
+  AfterAction();
+}
+
+void GameScreenWindow::ShowPanel(int side, game::PanelList list) {
+  session_.ShowPanel(side, list);
+  Refresh();
+}
+
+// A bench row sends a pinch hitter, a bullpen row brings a reliever in; each
+// asks first, and a refusal says why.
+void GameScreenWindow::PanelRowChosen(int side, int row) {
+  const game::PanelList shown = session_.PanelShown(side);
+  const auto rows = session_.Panel(side, shown);
+  if (row < 0 || row >= static_cast<int>(rows.size()) || shown == game::PanelList::Lineup) return;
+  const int player = rows[Z(row)].player;
+  const game::Permission permission =
+      shown == game::PanelList::Bench ? session_.PinchHitterAsked(player) : session_.PitchingChangeAsked(side, player);
+  if (permission.verdict == game::Verdict::Beep) QApplication::beep();
+  if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+  if (!permission.Allowed()) return;
+  if (!permission.text.empty() && !platform::AskYesNo(permission.text, permission.title, true)) return;
+  if (shown == game::PanelList::Bench) {
+    session_.SendPinchHitter(player);
+  } else {
+    const std::string question = session_.WarmUpQuestion(side, player);
+    const bool unwarmed = question.empty() || platform::AskYesNo(question, "Please Confirm!", true);
+    if (!unwarmed) return;
+    session_.BringInPitcher(side, player, true);
+  }
+  session_.ShowPanel(side, game::PanelList::Lineup);
+  AfterAction();
+}
+
+void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
+  const QString text = e->text();
+  if (text.size() == 1) {
+    const char key = static_cast<char>(text.at(0).toUpper().toLatin1());
+    // The keys of the other pieces; the calls' keys go to the session.
+    switch (key) {
+      case 'I':
+        if (session_.OffenceCalls()) QApplication::beep();
+        else HoldingClicked(1);
+        return;
+      case 'S': {
+        const int side = game::SitAllSide();
+        if (side == 0) QApplication::beep();
+        else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
+        Refresh();
+        return;
+      }
+      case 'P':
+        ShowReport(game::InGameReport::ScoreSheet);
+        return;
+      case 'B':
+        ShowReport(game::InGameReport::BoxScore);
+        return;
+      case 'G':
+        ShowPreferences();
+        Refresh();
+        return;
+      default:
+        break;
+    }
+    game::CallRefusal refusal;
+    if (session_.Key(key, &refusal)) {
+      Say(refusal);
+      AfterAction();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void GameScreenWindow::EndOfGame() {
+  if (gameOverShown_) return;
+  gameOverShown_ = true;
+  timer_->stop();
+  const std::string final = session_.FinishGame();
+  Refresh();
+  if (session_.SaveFailed()) platform::ShowMessage("A club of this game could not be saved.", game::kGameOverTitle);
+  if (!session_.BoxProblem().empty()) platform::ShowMessage(session_.BoxProblem(), game::kGameOverTitle);
+  platform::ShowMessage(final, game::kGameOverTitle);
+  hide();
+  // The box score at once when the preference says so; the report window shows it.
+  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1 &&
+      session_.BoxProblem().empty()) {
+    reports::Viewer().ReportKind = "BOX";
+    reports::StatReportXXX();
+  }
+  done(QDialog::Accepted);
+}
+
+void GameScreenWindow::reject() { close(); }
+
+// The right button on the window's background opens the Quick menu.
+void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) { quickMenu_->popup(e->globalPos()); }
+
+void GameScreenWindow::closeEvent(QCloseEvent* e) {
+  switch (session_.RequestClose()) {
+    case game::CloseAnswer::Closed:
+      timer_->stop();
+      e->accept();
+      return;
+    case game::CloseAnswer::Refused:
+      QApplication::beep();
+      e->ignore();
+      return;
+    case game::CloseAnswer::Deferred:
+      e->ignore();
+      return;
+    case game::CloseAnswer::Ask:
+      break;
+  }
+  const bool yes = platform::AskYesNo(game::kCloseQuestion, game::kCloseTitle, false);
+  session_.AnswerClose(yes);
+  if (!yes) {
+    e->ignore();
+    return;
+  }
+  timer_->stop();
+  e->accept();
+}
+
+}  // namespace halvar::ui

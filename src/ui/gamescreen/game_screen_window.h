@@ -1,0 +1,123 @@
+// The game screen: one game played or watched, a thin window over the
+// headless game session (src/game/game_session.h). It paints a plain diamond
+// with the runners, the line score with the count and outs, the play lines
+// and the two sides' panels, from the layout geometry of src/game.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "game/display_options.h"
+#include "game/game_session.h"
+#include "game/ingame_reports.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+namespace halvar::ui {
+
+class FieldView;
+
+class GameScreenWindow : public QDialog {
+ public:
+  explicit GameScreenWindow(QWidget* parent = nullptr);
+  ~GameScreenWindow() override;
+
+  game::GameSession& Session() { return session_; }
+  // With true the first activation opens the game preferences for the person
+  // to confirm; with false (pictures and tests) they are confirmed as they stand.
+  void SetAskPreferences(bool ask) { askPreferences_ = ask; }
+
+  // The activation's work (also run when the window is shown or a modal window closes).
+  void Activate();
+  // Paints everything from the session.
+  void Refresh();
+
+  // The controls' commands, as clicks and keys call them.
+  void PlayButton(int button);
+  void ComputerCall();
+  void QuickPitch();
+  void PauseButton();
+  void TimerTick();
+  void Zoom(int item);
+  void PanelRowChosen(int side, int row);
+  void ShowPanel(int side, game::PanelList list);
+  // The in-game pieces: a report, the ticker, the mound trip, the undo, the
+  // holding (0) and the infield (1) and outfield (2) depth.
+  void ShowReport(game::InGameReport report);
+  void ShowTicker();
+  void MoundTrip();
+  void DeleteLastPlay();
+  void HoldingClicked(int which);
+
+  // What the tests look at.
+  QPushButton* CallButton(int button) const { return buttons_[static_cast<std::size_t>(button - 1)]; }
+  QPushButton* ComputerButton() const { return cpu_; }
+  QPushButton* QuickButton() const { return quick_; }
+  QPushButton* PauseCommand() const { return pause_; }
+  QListWidget* PanelList(int side) const { return panels_[static_cast<std::size_t>(side)]; }
+  QListWidget* PlayByPlayList() const { return pbp_; }
+  QMenuBar* Menus() const { return menus_; }
+  QTimer* StepTimer() const { return timer_; }
+  // The menu command by its path of captions, "Quick/Zoom/End of 3rd Inning".
+  QAction* Command(const QString& path) const;
+  bool GameOverShown() const { return gameOverShown_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void reject() override;
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  void LayOut();
+  void AfterAction();
+  void Say(const game::CallRefusal& refusal);
+  void EndOfGame();
+  void ScheduleStep();
+  bool ShowPreferences();
+  QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
+  void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
+  void DisplayChanged(const game::DisplayClick& click);
+
+  game::GameSession session_;
+  bool askPreferences_ = true;
+  bool activating_ = false;
+  bool gameOverShown_ = false;
+  QMenuBar* menus_ = nullptr;
+  QMenu* quickMenu_ = nullptr;
+  FieldView* field_ = nullptr;
+  QWidget* callPanel_ = nullptr;
+  std::array<QPushButton*, 8> buttons_{};
+  QPushButton* cpu_ = nullptr;
+  QPushButton* quick_ = nullptr;
+  QPushButton* pause_ = nullptr;
+  QCheckBox* noThrow_ = nullptr;
+  QLabel* pitchMode_ = nullptr;
+  QLabel* turn_ = nullptr;
+  QListWidget* pbp_ = nullptr;
+  std::array<QListWidget*, 3> panels_{};
+  std::array<QLabel*, 3> panelHeaders_{};
+  std::array<std::array<QPushButton*, 3>, 3> panelButtons_{};
+  std::array<QAction*, 3> rosterMenus_{};
+  std::array<QAction*, 6> pauseOptions_{};
+  QAction* pitchByPitch_ = nullptr;
+  QAction* deleteLastPlay_ = nullptr;
+  QAction* screenSize_ = nullptr;
+  std::array<QPushButton*, 3> holding_{};
+  QTimer* timer_ = nullptr;
+};
+
+}  // namespace halvar::ui

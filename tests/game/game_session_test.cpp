@@ -1,0 +1,363 @@
+// The game screen's game, headless: a watched computer game leaves the box
+// the headless program leaves, a person plays a game through to its end with
+// a pinch hitter and a reliever, the close, the zoom and the pause options.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+
+#include "devtools/game_commands.h"
+#include "engine/core/game_state.h"
+#include "engine/manager/next_play_state.h"
+#include "formulas/random.h"
+#include "game/game_session.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/box/box_file.h"
+#include "season/saves/resume_game.h"
+#include "season/saves/saved_game.h"
+#include "support/game_fixture.h"
+
+namespace halvar::game {
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FinishedBox() { return FileBytes(season::BoxFileHostPath({kFinishedGameBox, false})); }
+
+// The preferences confirmed: the session's first two activations.
+void Start(GameSession& session) {
+  ASSERT_EQ(session.Activate(), Activation::ShowPreferences);
+  ASSERT_TRUE(session.ConfirmPreferences());
+  ASSERT_NE(session.Activate(), Activation::ShowPreferences);
+}
+
+struct SeasonCase {
+  const char* year;
+  int visitor, home;
+  std::uint64_t seed;
+};
+
+class WatchedGame : public ::testing::TestWithParam<SeasonCase> {};
+
+// Display code never changes the game: the same seed watched step by step on
+// the timer and played by halvar-sim's play-game leave the same box, byte for byte.
+TEST_P(WatchedGame, LeavesTheBoxTheHeadlessProgramLeaves) {
+  const SeasonCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  const std::string seed = std::to_string(c.seed);
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", seed}), 0);
+  const std::string headless = FinishedBox();
+  ASSERT_GT(headless.size(), 1000u);
+  std::remove(season::BoxFileHostPath({kFinishedGameBox, false}).string().c_str());
+
+  formulas::SeedRandom(c.seed);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, Managed::None), "");
+  session.WatchComputerGame(true);
+  Start(session);
+  // A watched game begins paused and plays nothing until "Continue".
+  EXPECT_TRUE(session.Paused());
+  EXPECT_EQ(session.PauseCaption(), "Continue");
+  EXPECT_FALSE(session.StepWatched());
+  EXPECT_EQ(session.PitchesPlayed(), 0);
+  session.TogglePause();
+  EXPECT_EQ(session.PauseCaption(), "Pause");
+  EXPECT_EQ(session.RequestClose(), CloseAnswer::Refused);
+  int ticks = 0;
+  while (session.StepWatched() && ++ticks < 5000) {
+  }
+  ASSERT_TRUE(session.Over());
+  EXPECT_FALSE(session.PlayByPlay().empty());
+  session.FinishGame();
+  EXPECT_EQ(FinishedBox(), headless);
+  // The finished game leaves one box file, no empty one beside it.
+  EXPECT_FALSE(std::filesystem::exists(season::LeagueFolderFile(kFinishedGameBox)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, WatchedGame,
+                         ::testing::Values(SeasonCase{"1927", 1, 2, 1927}, SeasonCase{"2019", 3, 4, 2019}));
+
+TEST(InstantGame, IsPlayedToItsEndInOneActivation) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(5);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
+  session.WatchComputerGame(false);
+  ASSERT_EQ(session.Activate(), Activation::ShowPreferences);
+  ASSERT_TRUE(session.ConfirmPreferences());
+  EXPECT_EQ(session.Activate(), Activation::GameOver);
+  EXPECT_TRUE(session.Over());
+  EXPECT_FALSE(session.FinishGame().empty());
+  EXPECT_EQ(session.Activate(), Activation::Nothing);
+}
+
+// Plays the person's calls (button 1, once more after a warning) and lets the
+// computer's pitches run, until the game ends; `each` sees every turn.
+template <typename Each>
+int PlayOut(GameSession& session, Each each) {
+  int turns = 0;
+  while (!session.Over() && ++turns < 4000) {
+    each();
+    if (session.Over()) break;
+    if (session.CallAwaited()) {
+      const CallRefusal refused = session.CallButton(1);
+      if (refused.refused && !refused.beep) {
+        EXPECT_EQ(refused.text, "My Pitcher Is About To Hit!");
+        EXPECT_FALSE(session.CallButton(1).refused);
+      }
+    } else if (!session.StepWatched()) {
+      ADD_FAILURE() << "neither a call nor a step is due";
+      break;
+    }
+  }
+  return turns;
+}
+
+class PersonGame : public ::testing::TestWithParam<SeasonCase> {};
+
+// The person manages the home club: he calls every pitch, sends a pinch
+// hitter in the sixth and brings a reliever in the seventh; the game ends
+// and its box is written.
+TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
+  const SeasonCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(c.seed);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, Managed::Home), "");
+  Start(session);
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_EQ(session.CallingSide(), 2);
+  EXPECT_EQ(session.Options().buttons[0].caption.substr(0, 7), "1 Pitch");
+  auto& g = engine::TheGame();
+  bool pinchHit = false, relieved = false;
+  PlayOut(session, [&] {
+    if (!session.CallAwaited()) return;
+    if (!pinchHit && g.Inning >= 6 && g.BattingSide == 2 && session.OffenceCalls()) {
+      for (const PanelRow& row : session.Panel(2, PanelList::Bench)) {
+        if (row.player == 0 || !session.PinchHitterAsked(row.player).Allowed()) continue;
+        ASSERT_TRUE(session.SendPinchHitter(row.player));
+        const int slot = g.BattingSlot[2];
+        EXPECT_EQ(g.BattingOrder[2][static_cast<std::size_t>(slot)], row.player);
+        pinchHit = true;
+        break;
+      }
+    }
+    if (!relieved && g.Inning >= 7 && g.FieldingSide == 2 && !session.OffenceCalls()) {
+      for (const PanelRow& row : session.Panel(2, PanelList::Bullpen)) {
+        if (row.player == 0 || !session.PitchingChangeAsked(2, row.player).Allowed()) continue;
+        ASSERT_TRUE(session.BringInPitcher(2, row.player, true));
+        EXPECT_EQ(g.FieldersByPosition[2][1], row.player);
+        relieved = true;
+        break;
+      }
+    }
+  });
+  ASSERT_TRUE(session.Over());
+  EXPECT_TRUE(pinchHit);
+  EXPECT_TRUE(relieved);
+  const std::string final = session.FinishGame();
+  EXPECT_NE(final.find(std::to_string(g.RunsBySide[2])), std::string::npos);
+  EXPECT_GT(FinishedBox().size(), 1000u);
+  EXPECT_GE(session.Scoreboard().leftOnBase[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, PersonGame,
+                         ::testing::Values(SeasonCase{"1927", 1, 2, 27}, SeasonCase{"2019", 3, 4, 19}));
+
+// A game the headless stand-in left saved part way goes on on the screen:
+// resumed, the person's call is due at once and the game plays to its end.
+TEST(ResumedGame, GoesOnWithThePersonsCallAndEnds) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "2", "3", "--seed", "8", "--manage", "home", "--stop-after", "25"}), 0);
+  const std::string name = engine::TheGame().SavedGameFile;
+  ASSERT_FALSE(name.empty());
+  ASSERT_TRUE(season::ResumeGame(name).ok);
+  GameSession session;
+  session.TakeResumedGame();
+  EXPECT_EQ(session.Activate(), Activation::Ready);
+  EXPECT_TRUE(session.CallAwaited());
+  EXPECT_EQ(session.ManagerKind(2), "H");
+  PlayOut(session, [] {});
+  EXPECT_TRUE(session.Over());
+  EXPECT_FALSE(session.FinishGame().empty());
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season.Installed());
+    formulas::SeedRandom(11);
+    ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Visitor), "");
+    Start(session);
+  }
+  halvar::testing::SeasonGame season;
+  GameSession session;
+};
+
+// "Are you sure?" answered No keeps the game under way, so the next
+// activation does not set the lineups up again; Yes ends it.
+TEST_F(SessionTest, ClosingAnsweredNoKeepsTheGameUnderway) {
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_FALSE(session.CallButton(1).refused);
+  const auto order = engine::TheGame().BattingOrder;
+  EXPECT_EQ(session.RequestClose(), CloseAnswer::Ask);
+  session.AnswerClose(false);
+  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  EXPECT_EQ(session.Activate(), Activation::Ready);
+  EXPECT_EQ(engine::TheGame().BattingOrder, order);
+  EXPECT_TRUE(session.CallAwaited());
+  session.AnswerClose(true);
+  EXPECT_TRUE(session.Quit());
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+  EXPECT_EQ(session.Activate(), Activation::Hide);
+}
+
+// "Delete Last Play" puts the score, count, runners, lineups and pitch
+// counts back as they stood before the pitch, and the defence calls again.
+TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
+  EXPECT_EQ(session.DeleteLastPlayAsked().verdict, Verdict::Message);  // no play yet
+  const auto& g = engine::TheGame();
+  const auto stand = [&] {
+    return std::tuple{g.Inning, g.BattingSide, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase,
+                      g.BattingOrder, g.FieldersByPosition, g.PitchesThrown};
+  };
+  for (int k = 0; k < 12 && !session.Over(); ++k) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else session.StepWatched();
+  }
+  while (!session.CallAwaited() || session.OffenceCalls()) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else ASSERT_TRUE(session.StepWatched());
+  }
+  const auto before = stand();
+  const std::size_t lines = session.PlayByPlay().size();
+  ASSERT_FALSE(session.CallButton(1).refused);
+  while (!session.CallAwaited()) ASSERT_TRUE(session.StepWatched());
+  ASSERT_NE(stand(), before);
+  const Permission asked = session.DeleteLastPlayAsked();
+  ASSERT_TRUE(asked.Allowed()) << asked.text;
+  EXPECT_EQ(session.TakeBackLastPlay(), "");
+  EXPECT_EQ(stand(), before);
+  EXPECT_EQ(session.PlayByPlay().size(), lines);
+  EXPECT_TRUE(session.CallAwaited());
+  EXPECT_FALSE(session.OffenceCalls());
+  // One level of undo.
+  EXPECT_NE(session.DeleteLastPlayAsked().verdict, Verdict::Allowed);
+}
+
+// Leaving a game puts the ticker back from its copy only when this game made
+// the copy: one left by an earlier day would put back another day's scores.
+TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  season::Autoplay().TenMinuteTicker = 1;
+  const auto ticker = season::LeagueFolderFile("BBTICKER"), copy = season::LeagueFolderFile("BBTICKER2");
+  const auto write = [](const std::filesystem::path& path, char fill) {
+    std::ofstream(path, std::ios::binary) << std::string(1500, fill);
+  };
+  for (const bool madeByThisGame : {false, true}) {
+    SCOPED_TRACE(madeByThisGame);
+    write(ticker, 'T');
+    std::filesystem::remove(copy);
+    if (!madeByThisGame) write(copy, 'O');
+    formulas::SeedRandom(4);
+    GameSession session;
+    ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Home), "");
+    Start(session);
+    if (madeByThisGame) write(copy, 'N');
+    ASSERT_EQ(session.RequestClose(), CloseAnswer::Ask);
+    session.AnswerClose(true);
+    EXPECT_EQ(FileBytes(ticker), std::string(1500, madeByThisGame ? 'N' : 'T'));
+  }
+  season::Autoplay().TenMinuteTicker = 0;
+}
+
+TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {
+  auto& setup = league::League().setup.GameSetup;
+  const auto speed = setup.Get(records::game_setup::ComputerGameSpeed);
+  ASSERT_TRUE(session.Zoom(3));
+  const auto& g = engine::TheGame();
+  EXPECT_GE(g.Inning, 4);
+  EXPECT_EQ(g.ManagerKind[1], "H");
+  EXPECT_EQ(g.ManagerKind[2], "C");
+  EXPECT_EQ(g.QuickZoomTarget, "N");
+  EXPECT_EQ(setup.Get(records::game_setup::ComputerGameSpeed), speed);
+  EXPECT_TRUE(session.CallAwaited() || session.StepDue());
+  EXPECT_FALSE(session.Zoom(9));  // "End of Game"
+  EXPECT_TRUE(session.Over());
+}
+
+TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_EQ(session.CallingSide(), 1);
+  EXPECT_FALSE(session.Key('x'));
+  EXPECT_TRUE(session.Key('c'));
+  // The computer called that one play; the side is the person's again.
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], "H");
+  int guard = 0;
+  while (!session.CallAwaited() && session.StepWatched() && ++guard < 50) {
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_TRUE(session.Key('1'));
+  EXPECT_GT(session.PitchesPlayed(), 0);
+}
+
+// The panels: nine slots and the pitcher; a bench and a bullpen of at most
+// ten who can still come in, none of them in the game.
+TEST_F(SessionTest, ThePanelsListWhoCanStillComeIn) {
+  const auto& g = engine::TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    const auto lineup = session.Panel(side, PanelList::Lineup);
+    ASSERT_EQ(lineup.size(), 10u);
+    EXPECT_EQ(lineup[9].player, g.FieldersByPosition[static_cast<std::size_t>(side)][1]);
+    for (PanelList list : {PanelList::Bench, PanelList::Bullpen}) {
+      const auto rows = session.Panel(side, list);
+      EXPECT_FALSE(rows.empty());
+      EXPECT_LE(rows.size(), 10u);
+      for (const PanelRow& row : rows)
+        for (int slot = 1; slot <= 10; ++slot)
+          EXPECT_NE(row.player, g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]);
+    }
+  }
+}
+
+TEST_F(SessionTest, PauseOptionsSwitchAndTellTheStepBetweenPlays) {
+  EXPECT_FALSE(session.PauseOption(1));
+  session.TogglePauseOption(1);
+  EXPECT_TRUE(session.PauseOption(1));
+  EXPECT_EQ(engine::NextPlay().PauseSettings[1], 1);
+  session.TogglePauseOption(1);
+  EXPECT_FALSE(session.PauseOption(1));
+  session.TogglePitchByPitch();
+  EXPECT_TRUE(session.PitchByPitch());
+}
+
+TEST(ZoomTargets, FollowTheMenuItems) {
+  const std::pair<int, const char*> cases[] = {{1, "1"}, {5, "5"}, {9, "9"}, {10, "101"}, {14, "105"},
+                                               {18, "109"}, {19, "201"}, {27, "209"}, {0, "N"}, {28, "N"}};
+  for (const auto& [item, target] : cases) EXPECT_EQ(ZoomTargetOf(item), target) << item;
+}
+
+TEST(PauseOptions, CaptionsFollowTheirTests) {
+  EXPECT_EQ(PauseOptionCaption(1), "Pause With Runners On Base");
+  EXPECT_EQ(PauseOptionCaption(2), "Pause When Score Within 1");
+  EXPECT_EQ(PauseOptionCaption(4), "Pause When Score Within 3");
+  EXPECT_EQ(PauseOptionCaption(5), "Pause On A No-Hitter From The 9th");
+}
+
+}  // namespace
+}  // namespace halvar::game

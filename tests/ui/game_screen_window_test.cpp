@@ -1,0 +1,257 @@
+// The game screen, offscreen, on the 1927 American League and on 2019's (with
+// the designated hitter): a seeded game the person plays by clicks and keys
+// to its end with a pinch hitter and a reliever, a watched computer game
+// paused and continued, the close answered No, and pictures to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "season/box/box_file.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+
+namespace halvar::ui {
+namespace {
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+}
+
+void Key(QWidget& w, char key) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+  QApplication::sendEvent(&w, &press);
+}
+
+struct ScreenCase {
+  const char* year;
+  int visitor, home;
+  std::uint64_t seed;
+  const char* picture;
+};
+
+class PersonPlaysOnScreen : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+// The person manages the home club: button clicks and number keys in turn,
+// a pinch hitter from the bench list in the sixth, a reliever from the
+// bullpen list in the seventh, to the end; "Game Over!" is said once and the
+// box is written.
+TEST_P(PersonPlaysOnScreen, AWholeGameByClicksAndKeys) {
+  const ScreenCase c = GetParam();
+  halvar::testing::SeasonGame season(c.year, "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(c.seed);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(c.visitor, c.home, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  auto& session = screen.Session();
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_TRUE(screen.CallButton(1)->isEnabled());
+  EXPECT_EQ(screen.CallButton(1)->text().left(7), "1 Pitch");
+  EXPECT_FALSE(screen.PauseCommand()->isVisible());
+  Save(screen, std::string("game-screen-") + c.picture + "-first-pitch.png");
+
+  auto& g = engine::TheGame();
+  bool pinchHit = false, relieved = false, midGameSaved = false;
+  int turn = 0;
+  for (int guard = 0; guard < 6000 && !screen.GameOverShown(); ++guard) {
+    QApplication::processEvents();
+    if (screen.GameOverShown()) break;
+    if (!session.CallAwaited()) continue;  // the step timer plays the computer's pitches
+    if (!pinchHit && g.Inning >= 6 && g.BattingSide == 2 && session.OffenceCalls()) {
+      screen.ShowPanel(2, game::PanelList::Bench);
+      const int before = g.BattingOrder[2][static_cast<std::size_t>(g.BattingSlot[2])];
+      for (int row = 0; row < screen.PanelList(2)->count() && !pinchHit; ++row) {
+        screen.PanelRowChosen(2, row);
+        pinchHit = g.BattingOrder[2][static_cast<std::size_t>(g.BattingSlot[2])] != before;
+      }
+      screen.ShowPanel(2, game::PanelList::Lineup);
+      continue;
+    }
+    if (!relieved && g.Inning >= 7 && g.FieldingSide == 2 && !session.OffenceCalls()) {
+      screen.ShowPanel(2, game::PanelList::Bullpen);
+      const int before = g.FieldersByPosition[2][1];
+      for (int row = 0; row < screen.PanelList(2)->count() && !relieved; ++row) {
+        screen.PanelRowChosen(2, row);
+        relieved = g.FieldersByPosition[2][1] != before;
+      }
+      continue;
+    }
+    if (!midGameSaved && g.Inning >= 5) {
+      Save(screen, std::string("game-screen-") + c.picture + "-mid-game.png");
+      midGameSaved = true;
+    }
+    if (++turn % 2 == 0) Key(screen, '1');
+    else screen.CallButton(1)->click();
+  }
+  EXPECT_TRUE(pinchHit);
+  EXPECT_TRUE(relieved);
+  ASSERT_TRUE(screen.GameOverShown());
+  EXPECT_TRUE(session.Finished());
+  int said = 0;
+  for (const auto& m : season.Dialogs().messages) said += m == session.FinalText() ? 1 : 0;
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(std::filesystem::exists(season::BoxFileHostPath({game::kFinishedGameBox, false})));
+  EXPECT_FALSE(screen.StepTimer()->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, PersonPlaysOnScreen,
+                         ::testing::Values(ScreenCase{"1927", 1, 2, 27, "1927"},
+                                           ScreenCase{"2019", 3, 4, 19, "2019-dh"}));
+
+class WatchedOnScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+};
+
+// A watched computer game waits on "Continue", runs on the step timer, is
+// handed to the person by "Pause" (the timer idle), closing it then is
+// answered No and the game goes on, and "Continue" plays it to its end.
+TEST_F(WatchedOnScreen, PauseAndContinueAndACloseAnsweredNo) {
+  halvar::testing::SeasonGame season("2019", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(64);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(5, 6, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  ASSERT_TRUE(screen.PauseCommand()->isVisible());
+  EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
+  EXPECT_FALSE(screen.StepTimer()->isActive());
+  EXPECT_EQ(session.PitchesPlayed(), 0);
+
+  screen.PauseCommand()->click();
+  EXPECT_EQ(screen.PauseCommand()->text(), "Pause");
+  for (int k = 0; k < 200 && session.PitchesPlayed() < 20; ++k) QApplication::processEvents();
+  EXPECT_GE(session.PitchesPlayed(), 20);
+  // Closing a running computer game is refused.
+  screen.close();
+  EXPECT_TRUE(screen.isVisible());
+
+  screen.PauseCommand()->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(screen.StepTimer()->isActive());
+  EXPECT_TRUE(screen.PauseCommand()->isVisible());
+  EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
+  const int pitches = session.PitchesPlayed();
+  ASSERT_TRUE(session.CallAwaited());
+  EXPECT_TRUE(screen.QuickButton()->isEnabled());
+  Save(screen, "game-screen-2019-paused.png");
+
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  screen.close();
+  EXPECT_TRUE(screen.isVisible());
+  EXPECT_EQ(engine::TheGame().GameUnderway, "Y");
+  screen.QuickButton()->click();
+  EXPECT_GT(session.PitchesPlayed(), pitches);
+
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 20000 && !screen.GameOverShown(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(screen.GameOverShown());
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+}
+
+// The zoom plays ahead with the window disabled and says "Zoom Complete!".
+TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 4, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QAction* zoom = screen.Command("Quick/Zoom/End of 4th Inning");
+  ASSERT_NE(zoom, nullptr);
+  zoom->trigger();
+  EXPECT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
+  EXPECT_GE(engine::TheGame().Inning, 5);
+  EXPECT_TRUE(screen.isEnabled());
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], "H");
+  Save(screen, "game-screen-1927-zoomed.png");
+}
+
+// The in-game pieces from the menus: the box score in its window, "Delete
+// Last Play" answered Yes putting the count and score back, and a display
+// setting switched, saved and checked in its menu.
+TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(21);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(3, 5, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  const auto& g = engine::TheGame();
+  for (int k = 0; k < 200 && (g.Inning < 2 || !session.CallAwaited() || session.OffenceCalls()); ++k) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  // The box score so far, in a window of its own (closed here as soon as it opens).
+  QString shownTitle;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      shownTitle = w->windowTitle();
+      w->close();
+    }
+  });
+  screen.Command("Reports/Box Score")->trigger();
+  EXPECT_FALSE(shownTitle.isEmpty());
+
+  const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
+  const auto before = stand();
+  screen.CallButton(1)->click();
+  for (int k = 0; k < 200 && !session.CallAwaited(); ++k) QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = true;
+  QAction* undo = screen.Command("Options/Delete Last Play");
+  ASSERT_NE(undo, nullptr);
+  undo->trigger();
+  EXPECT_EQ(stand(), before);
+  EXPECT_TRUE(session.CallAwaited());
+  season.Dialogs().useDefault = true;
+
+  QAction* misc = screen.Command("Display/Misc");
+  ASSERT_NE(misc, nullptr);
+  emit misc->menu()->aboutToShow();
+  ASSERT_FALSE(misc->menu()->actions().isEmpty());
+  QAction* first = misc->menu()->actions().first();
+  const bool was = first->isChecked();
+  first->trigger();
+  emit misc->menu()->aboutToShow();
+  EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
+}
+
+}  // namespace
+}  // namespace halvar::ui
