@@ -153,6 +153,16 @@ void BetweenPlayCrowd(GameSounds& sounds) {
   sounds.Play(kCheerPlayer, file);
 }
 
+void BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
+  BetweenPlayCrowd(sounds);
+  const auto& g = G();
+  constexpr std::size_t kShortestSpoken = 5;
+  const std::string& synopsis = g.PlayDescription;
+  if (synopsis.size() > kShortestSpoken && Setting(gs::UseNarrator) == 1 && Setting(gs::NarratorPlaySynopsis) == 1 &&
+      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED")
+    sounds.Speak(synopsis);
+}
+
 void PlateMusicTick(GameSounds& sounds, const SoundMoment& moment) {
   const int seconds = Setting(gs::WalkUpMusicChoice);
   if (seconds == 0 || moment.baseCoachShowing || !moment.windowVisible) return;

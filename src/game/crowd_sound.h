@@ -21,6 +21,8 @@ class GameSounds {
   virtual void Play(int /*player*/, const std::string& /*file*/) {}
   virtual void SetVolume(int /*player*/, int /*volume*/) {}
   virtual void Pause(int /*player*/) {}
+  // The narrator's voice, speaking without waiting.
+  virtual void Speak(const std::string& /*text*/) {}
 };
 // The silent players.
 GameSounds& SilentSounds();
@@ -46,6 +48,11 @@ bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment = {});
 // The crowd between plays: silenced with no crowd volume, the cheer paused
 // while the visitors bat, and a cheer now and then while the home side bats.
 void BetweenPlayCrowd(GameSounds& sounds);
+
+// What the step between plays sounds: the crowd, then the play's synopsis
+// spoken when the narrator tells it (a text of five characters or fewer is
+// not). The play's text stays for the undo's question.
+void BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment = {});
 
 // One tick of the walk-up timer (every second): the tune stops once it has
 // played its seconds.

@@ -10,6 +10,8 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "season/box/box_score.h"
+#include "season/box/box_state.h"
 
 namespace halvar::game {
 namespace {
@@ -55,6 +57,12 @@ int LastBoxLineShown(const std::vector<std::string>& lines) {
     if (count <= 2) last = static_cast<int>(i) + 1;
   }
   return last;
+}
+
+std::vector<std::string> MouseOverBoxLines() {
+  std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
+  lines.resize(static_cast<std::size_t>(LastBoxLineShown(lines)));
+  return lines;
 }
 
 MouseOverBoxLayout LayOutMouseOverBox(const Rect& parkImage, const Rect& scorePicture, int lines, double fontSize,

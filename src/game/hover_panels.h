@@ -19,6 +19,10 @@ bool GameHasLeftItsStart();
 // the second line ending in "ERA"; the whole report with fewer such lines.
 int LastBoxLineShown(const std::vector<std::string>& lines);
 
+// The box score so far as the mouse-over panel shows it: cut after the
+// second side's pitchers.
+std::vector<std::string> MouseOverBoxLines();
+
 struct MouseOverBoxLayout {
   Rect panel;
   double hideLeft = 0, hideTop = 0;

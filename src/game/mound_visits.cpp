@@ -15,6 +15,7 @@
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 
@@ -69,6 +70,13 @@ void SitAllPitchers(int side) {
     g.PitcherWarmUpCount[Z(side)][Z(p)] = 0;
   }
 }
+
+bool BullpenPanelShown(bool listHasRow) {
+  const bool rule = league::League().rules.LeagueRules.Get(records::league_rules::BullpenWarmUp) == 1;
+  return rule && listHasRow && InGame().BullpenPanelClosed == 0;
+}
+void CloseBullpenPanel() { InGame().BullpenPanelClosed = 1; }
+void QuickBullpenOpened() { InGame().BullpenPanelClosed = 0; }
 
 int WarmUpThreshold(int gamesStarted, int games) {
   const double starts = gamesStarted / (games + 1.0);

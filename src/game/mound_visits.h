@@ -23,6 +23,13 @@ int SitAllSide(const ScreenTurn& turn = {});
 // After Yes to `kSitAllQuestion`: every pitcher of `side` stops throwing.
 void SitAllPitchers(int side);
 
+// The warming-pitchers panel shows while the league's warm-up rule is on, its
+// list has a row and the person has not closed it with "X"; the quick
+// bullpen window opens it again, as a new game does.
+bool BullpenPanelShown(bool listHasRow);
+void CloseBullpenPanel();
+void QuickBullpenOpened();
+
 // The warm-up steps a reliever needs before he is ready: 2, 3 for a pitcher
 // who mostly started in real life, 4 for one who nearly always did.
 int WarmUpThreshold(int gamesStarted, int games);

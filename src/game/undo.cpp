@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/game_services.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "game/ingame_state.h"
 #include "league/files/daily_status_state.h"
@@ -66,6 +67,7 @@ struct KeptAside {
   std::string lines[kPlayLines + 1];
   int lineCount = 0;
   int screenless = 0, pitchByPitch = 0;
+  std::string internetConnected;
 };
 
 KeptAside KeepAside() {
@@ -84,6 +86,7 @@ KeptAside KeepAside() {
   k.filmHeading = g.FilmHeading;
   k.lineCount = g.PlayLineCount;
   k.screenless = g.ScreenlessPlay;
+  k.internetConnected = g.InternetConnected;
   k.pitchByPitch = g.PitchByPitchMode;
   for (int n = 1; n <= kPlayLines && n <= engine::kMaxPlayLines; ++n) k.lines[n] = g.PlayLines[Z(n)].Text;
   return k;
@@ -100,6 +103,7 @@ void PutBack(const KeptAside& k) {
   league::Session().CurrentDay = k.day;
   g.LocalSide = k.localSide;
   g.ScreenlessPlay = k.screenless;
+  g.InternetConnected = k.internetConnected;
   g.PitchByPitchMode = k.pitchByPitch;
   for (int side = 1; side <= 2; ++side) g.ManagerKind[Z(side)] = k.managers[side];
 }
@@ -158,22 +162,18 @@ UndoOutcome DeleteLastPlay() {
   const KeptAside kept = KeepAside();
   auto& state = InGame();
 
-  // Step 1. What the play appended to the league's files goes first, so the
-  // reload reads the ticker as it stood.
+  // Step 1. The game from the undo copy, the film and log kept in memory. A
+  // copy that cannot be resumed changes nothing.
+  const season::ResumeOutcome resumed = season::ResumeGame(std::string(season::kUndoFileName), true);
+  auto& g = G();
+  if (!resumed.ok) return {false, resumed.message};
+
+  // Step 2. What the play appended to the league's files goes too.
   const AppendedFileMarks marks = state.marksAtUndoPoint;
   if (marks.taken) {
     CutBack(records::highlight::kFileName, marks.highlights);
     CutBack(kInjuryHistoryFile, marks.injuryHistory);
     CutBack(records::ticker::kFileName, marks.ticker);
-  }
-
-  // Step 2. The game from the undo copy, the film and log kept in memory.
-  auto& g = G();
-  g.RestoringLastPlay = 1;
-  const season::ResumeOutcome resumed = season::ResumeGame(std::string(season::kUndoFileName), true);
-  g.RestoringLastPlay = 0;
-  if (!resumed.ok) return {false, resumed.message};
-  if (marks.taken) {
     g.TickerCount = std::min(g.TickerCount, marks.tickerCount);
     if (g.TickerRecords.size() > Z(g.TickerCount)) g.TickerRecords.resize(Z(g.TickerCount));
   }
@@ -193,6 +193,8 @@ UndoOutcome DeleteLastPlay() {
   // Step 4. Saved at once, so the saved game no longer holds the deleted play;
   // one level of undo: the copy goes.
   season::SaveGame(false);
+  // The opponent of a head-to-head game gets the corrected situation at once.
+  if (g.InternetConnected == "Y") engine::TheHeadToHeadLink().SendGameUpdate();
   platform::RemoveFile(LeagueFile(season::kUndoFileName));
   state.marksAtLastSave = CurrentMarks();
   state.marksAtUndoPoint = AppendedFileMarks{};

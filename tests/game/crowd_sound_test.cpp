@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
@@ -39,6 +40,8 @@ struct FakeSounds : GameSounds {
   }
   void SetVolume(int p, int v) override { volume[static_cast<std::size_t>(p)] = v; }
   void Pause(int p) override { ++paused[static_cast<std::size_t>(p)]; }
+  std::vector<std::string> spoken;
+  void Speak(const std::string& text) override { spoken.push_back(text); }
 };
 
 // A game under way in the third inning with the crowd at 60 and sound on.
@@ -151,6 +154,24 @@ TEST_F(CrowdSoundTest, WithoutCrowdVolumeTheCrowdPlayersAreStoppedEachStep) {
   BetweenPlayCrowd(sounds);
   EXPECT_FALSE(sounds.playing[0]);
   EXPECT_FALSE(sounds.playing[3]);
+}
+
+TEST_F(CrowdSoundTest, TheNarratorSpeaksAPlayLongerThanFiveCharacters) {
+  G().BattingSide = 1;
+  SetupRecord().Set(gs::UseNarrator, std::int16_t{1});
+  SetupRecord().Set(gs::NarratorPlaySynopsis, std::int16_t{1});
+  const struct {
+    const char* text;
+    bool spoken;
+  } cases[] = {{"Out.", false}, {"12345", false}, {"Ruth homers.", true}, {"GAME-NOT-STARTED", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FakeSounds voice;
+    G().PlayDescription = c.text;
+    BetweenPlaySounds(voice);
+    EXPECT_EQ(voice.spoken.size(), c.spoken ? 1u : 0u);
+    EXPECT_EQ(G().PlayDescription, c.text);
+  }
 }
 
 TEST_F(CrowdSoundTest, TheWalkUpTuneStopsOnItsThirdTick) {

@@ -15,6 +15,7 @@
 #include "platform/display_random.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
 
@@ -96,6 +97,17 @@ TEST_F(MoundVisitsTest, SitAllServesTheCallingSideAndClearsEveryWarmUp) {
   EXPECT_EQ(g.PitcherWarmUpState[1][12], 0);
   EXPECT_EQ(g.PitcherWarmUpCount[1][12], 0);
   EXPECT_EQ(g.PitcherWarmUpState[2][12], 2);
+}
+
+TEST_F(MoundVisitsTest, ThePanelStaysClosedAfterItsXUntilTheQuickBullpenOpens) {
+  EXPECT_FALSE(BullpenPanelShown(true));  // the rule is off
+  league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  EXPECT_TRUE(BullpenPanelShown(true));
+  EXPECT_FALSE(BullpenPanelShown(false));
+  CloseBullpenPanel();
+  EXPECT_FALSE(BullpenPanelShown(true));
+  QuickBullpenOpened();
+  EXPECT_TRUE(BullpenPanelShown(true));
 }
 
 TEST_F(MoundVisitsTest, TheWarmUpThresholdRisesWithRealStarts) {

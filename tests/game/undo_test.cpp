@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/game_services.h"
+#include "engine/core/game_services_more.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
@@ -195,6 +196,22 @@ TEST_F(UndoTest, WhatThePlayAppendedToTheLeaguesFilesIsCutBack) {
   ASSERT_TRUE(DeleteLastPlay().ok);
   EXPECT_EQ(Length(records::highlight::kFileName), highlights);
   EXPECT_EQ(Length("BBInjuryHistory.txt"), injuries);
+}
+
+TEST_F(UndoTest, TheOpponentOfAHeadToHeadGameGetsTheCorrectedSituation) {
+  struct CountingLink : engine::HeadToHeadLink {
+    int updates = 0;
+    void SendGameUpdate() override { ++updates; }
+  } link;
+  StartGame();
+  Play(4);
+  engine::SetHeadToHeadLink(&link);
+  engine::TheGame().InternetConnected = "Y";
+  PersonsSideBack();
+  ASSERT_TRUE(DeleteLastPlay().ok);
+  EXPECT_EQ(link.updates, 1);
+  EXPECT_EQ(engine::TheGame().InternetConnected, "Y");
+  engine::SetHeadToHeadLink(nullptr);
 }
 
 TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {

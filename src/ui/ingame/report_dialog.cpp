@@ -1,0 +1,44 @@
+// The in-game report dialog over the game's report lines.
+#include "ui/ingame/report_dialog.h"
+
+#include "ui/ingame/shown_text.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace halvar::ui {
+
+InGameReportDialog::InGameReportDialog(QWidget* parent)
+    : QDialog(parent), reportText_(new QPlainTextEdit(this)), hideCommand_(new QPushButton("Hide", this)) {
+  reportText_->setReadOnly(true);
+  reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(9);
+  reportText_->setFont(font);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(reportText_);
+  layout->addWidget(hideCommand_, 0, Qt::AlignHCenter);
+  connect(hideCommand_, &QPushButton::clicked, this, &QDialog::hide);
+  resize(820, 620);
+}
+
+bool InGameReportDialog::ShowReport(game::InGameReport report, const game::ScreenTurn& turn) {
+  const game::Permission may = game::InGameReportTest(report, turn);
+  if (may.verdict == game::Verdict::Beep) QApplication::beep();
+  if (!may.Allowed()) return false;
+  ShowLines(game::InGameReportTitle(report), game::InGameReportLines(report));
+  return true;
+}
+
+void InGameReportDialog::ShowLines(const std::string& title, const std::vector<std::string>& lines) {
+  setWindowTitle(QString::fromStdString(title));
+  QString text;
+  // Each line printed after one blank, as the box panel prints them.
+  for (const auto& line : lines) text += " " + ShownText(line) + "\n";
+  reportText_->setPlainText(text);
+}
+
+}  // namespace halvar::ui
