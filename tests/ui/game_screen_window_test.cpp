@@ -135,7 +135,7 @@ TEST_F(WatchedOnScreen, PauseAndContinueAndACloseAnsweredNo) {
   formulas::SeedRandom(64);
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(4, 3, game::Managed::None), "");
+  ASSERT_EQ(session.SetUpExhibition(5, 11, game::Managed::None), "");
   session.WatchComputerGame(true);
   screen.SetAskPreferences(false);
   screen.show();
