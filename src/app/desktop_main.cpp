@@ -25,6 +25,7 @@
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/splash.h"
+#include "ui/roster/roster_window.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
@@ -32,6 +33,7 @@
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
+#include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
@@ -42,18 +44,22 @@ void Usage() {
   std::printf(
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "              [--game VISITOR HOME [--manage home|visitor|both|none] [--pitches N]]\n"
+      "              [--team N] [--tab NAME]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
       "                     (the scheduled games on the league's next day), preferences\n"
       "                     (the game preferences as Setup opens them), saved-games\n"
       "                     (the league's saved games to resume), or weather or\n"
-      "                     ballpark (of a game of the league's first two clubs), or\n"
-      "                     game (the game screen of the --game exhibition)\n"
+      "                     ballpark (of a game of the league's first two clubs), roster\n"
+      "                     (the --team club's roster window), or game (the game\n"
+      "                     screen of the --game exhibition)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
-      "  --pitches N        with --screenshot: N pitches are played before the picture\n");
+      "  --pitches N        with --screenshot: N pitches are played before the picture\n"
+      "  --team N           the club the roster window shows (its first club when none)\n"
+      "  --tab NAME         the roster window's upper tab (\"Batters\" when none)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -105,6 +111,8 @@ int main(int argc, char** argv) {
   std::string league;
   std::string screenshot;
   std::string shownWindow = "main";
+  int rosterTeam = 0;
+  std::string rosterTab;
   bool seeded = false;
   std::string gameVisitor, gameHome;
   halvar::game::Managed managed = halvar::game::Managed::None;
@@ -161,9 +169,25 @@ int main(int argc, char** argv) {
     } else if (a == "--window") {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
-          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" && shownWindow != "game") {
-        std::fprintf(stderr, "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark or game)\n",
+          shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
+          shownWindow != "game" && shownWindow != "roster") {
+        std::fprintf(stderr,
+                     "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game or roster)\n",
                      shownWindow.c_str());
+        return 2;
+      }
+    } else if (a == "--team") {
+      const std::string given = value();
+      if (given.empty() || given.size() > 2 || given.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(given) < 1 || std::stoi(given) > 80) {
+        std::fprintf(stderr, "halvar: --team takes a club number from 1 to 80, not '%s'\n", given.c_str());
+        return 2;
+      }
+      rosterTeam = std::stoi(given);
+    } else if (a == "--tab") {
+      rosterTab = value();
+      if (!halvar::rosters::RosterTabOf(rosterTab)) {
+        std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -303,6 +327,19 @@ int main(int argc, char** argv) {
       PlayPicturePitches(*gameScreen, gamePitches);
       app.processEvents();
       shot = gameScreen.get();
+    }
+    std::unique_ptr<halvar::ui::roster::RosterWindow> rosterWindow;
+    if (shownWindow == "roster") {
+      rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+      rosterWindow->show();
+      app.processEvents();
+      if (!rosterWindow->ShowTeam(rosterTeam != 0 ? rosterTeam : rosterWindow->FirstTeam())) {
+        std::fprintf(stderr, "halvar: the club %d could not be shown\n", rosterTeam);
+        return 1;
+      }
+      if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
+      app.processEvents();
+      shot = rosterWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -1,0 +1,109 @@
+// The roster window's grid fill a tab change waits for: each upper tab and
+// the depth charts over the 2019 Houston club of the bundled American League.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "engine/pitch/game_setup.h"
+#include "league/files/folders.h"
+#include "league/files/startup.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/state_reset.h"
+#include "rosters/depth_displays.h"
+#include "rosters/roster_displays.h"
+#include "rosters/team_tab.h"
+#include "support/test_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace halvar;
+
+constexpr int kHouston = 21;
+
+class RosterClub {
+ public:
+  static RosterClub& Get() {
+    static RosterClub c;
+    return c;
+  }
+  bool ready = false;
+
+ private:
+  RosterClub() {
+    platform::ResetAllState();
+    static testing::TestDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    root_ = fs::temp_directory_path() / ("halvar-bench-roster-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+    platform::SetDriveRoot(root_);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    std::fflush(stdout);
+    if (devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
+    league::SwitchLeague(league::SeasonsFolderPath() + "BB2019AmericanLeague");
+    ready = engine::LoadGameClub(1, kHouston);
+  }
+  ~RosterClub() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  fs::path root_;
+};
+
+void BM_RosterGridFill(benchmark::State& state) {
+  if (!RosterClub::Get().ready) {
+    state.SkipWithError("the club could not be loaded");
+    return;
+  }
+  rosters::RosterView view;
+  view.team = kHouston;
+  view.tab = static_cast<int>(state.range(0));
+  view.displayMonth = 5;
+  view.displayDay = 1;
+  view.sortColumn = 3;
+  view.sortOrder = rosters::kSortAscending;
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const rosters::RosterGridResult r = rosters::BuildRosterGrid(view);
+    rows += r.grid.rows.size();
+    benchmark::DoNotOptimize(r.grid.rows.data());
+  }
+  state.SetLabel(std::string(rosters::kRosterTabs[static_cast<std::size_t>(view.tab)]));
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RosterGridFill)->DenseRange(0, 7)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+void BM_DepthChartsFill(benchmark::State& state) {
+  if (!RosterClub::Get().ready) {
+    state.SkipWithError("the club could not be loaded");
+    return;
+  }
+  for (auto _ : state) {
+    const rosters::DepthCharts charts = rosters::BuildDepthCharts(1, kHouston, 1, 0);
+    benchmark::DoNotOptimize(charts.rotation.rows.data());
+  }
+}
+BENCHMARK(BM_DepthChartsFill)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+void BM_TeamTabFill(benchmark::State& state) {
+  if (!RosterClub::Get().ready) {
+    state.SkipWithError("the club could not be loaded");
+    return;
+  }
+  for (auto _ : state) {
+    const rosters::TeamTab tab = rosters::BuildTeamTab(1, kHouston);
+    benchmark::DoNotOptimize(tab.batting.rows.data());
+  }
+}
+BENCHMARK(BM_TeamTabFill)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

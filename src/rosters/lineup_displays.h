@@ -1,0 +1,43 @@
+// The lineup pages of the roster window as models: the scheduled starters of
+// every game of the club (read from the daily lineups, never predicted) and
+// the lineup card with its value line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rosters/display_grid.h"
+
+namespace halvar::rosters {
+
+// One scheduled game of the shown club, in schedule order; row n of the
+// starters grid and item n - 1 of the daily-lineup game list are game n.
+struct TeamGame {
+  int month = 0, day = 0, gameOfDay = 1;
+  int scheduleIndex = 0;
+  int opponent = 0;
+};
+
+// The daily lineup's starter (the entry at position 1) of club `team` for a
+// date and game; 0 when the lineup names none.
+int DailyStarter(int team, int month, int day, int gameOfDay);
+
+struct ScheduledStarters {
+  DisplayGrid grid;  // row 0 the titles
+  std::vector<TeamGame> games;
+};
+// Club `team` of team slot `slot`. The opponents' starters are read from
+// the player file; no team slot and no league table is loaded for them.
+ScheduledStarters BuildScheduledStarters(int slot, int team, int gridWidth = 4000);
+
+// The lineup card of the game state's lineup for side `slot`.
+struct LineupCard {
+  std::vector<std::string> positions;  // "P" .. "DH", "?" marking a position nobody holds in a game
+  std::vector<std::string> lines;      // nine batting slots and the pitcher line
+  std::string value;                   // the club's runs created a game against each hand, and its range
+  bool valueShown = true;
+  std::string opponent = " Opp:";
+};
+LineupCard BuildLineupCard(int slot, int team);
+
+}  // namespace halvar::rosters

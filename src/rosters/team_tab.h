@@ -1,0 +1,25 @@
+// The team tab of the roster window as grid models: the club's batting and
+// pitching leaders in 21 categories each and its team figures, in the replay
+// set once the club has played, else the real set.
+#pragma once
+
+#include "rosters/display_grid.h"
+
+namespace halvar::rosters {
+
+struct TeamTab {
+  int statSet = 1;
+  int games = 0;  // the games the minimums are measured against
+  DisplayGrid batting, pitching, team;
+};
+
+// Club `team` of team slot `slot` (1 or 2). Implausible team totals are shown
+// as the repairs would leave them; the team record itself is not changed.
+TeamTab BuildTeamTab(int slot, int team);
+
+// The earned-run key that ranks qualified pitchers: the lower the earned run
+// average, the higher the key; a pitcher without outs ranks only when he has
+// no earned runs either.
+double EarnedRunKey(int earnedRuns, int outs);
+
+}  // namespace halvar::rosters

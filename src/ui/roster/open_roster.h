@@ -1,0 +1,14 @@
+// The one way other windows open the team roster window.
+#pragma once
+
+class QWidget;
+
+namespace halvar::ui::roster {
+
+// Opens the team roster window modally over `parent` on league club `team`
+// (1 to 80; another number opens it on the first club of the league) and
+// returns when the user closes it. `tab` names the upper tab to show first
+// ("Batters" when empty or unknown).
+void OpenRosterWindow(QWidget* parent, int team, const char* tab = "");
+
+}  // namespace halvar::ui::roster

@@ -1,0 +1,146 @@
+// The team roster window ("Team Roster"): the team header and choice, the
+// upper tabs of the roster grid with its filters and count line, the usage
+// panel, the lower tabs of the depth charts, and the calendar of the display
+// date. A thin class over the grid models of src/rosters.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+#include "rosters/depth_displays.h"
+#include "rosters/games_list.h"
+#include "rosters/lineup_displays.h"
+#include "rosters/manager_tab.h"
+#include "rosters/roster_displays.h"
+#include "rosters/team_tab.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace halvar::ui::roster {
+
+class RosterWindow : public QDialog {
+ public:
+  explicit RosterWindow(QWidget* parent = nullptr);
+
+  // Loads league club `team` into team slot 1 and shows it; false when the
+  // club cannot be loaded (the window then shows no club).
+  bool ShowTeam(int team);
+  // The upper tab by caption; false for an unknown one.
+  bool ShowTab(const std::string& caption);
+  void ShowLowerTab(const std::string& caption);
+  // A date click on the calendar.
+  void ChooseDate(int month, int day);
+  // A title click on the grid: sorts by it, the same column again turns the order.
+  void SortByColumn(int column);
+  // A player of the grid dropped on a rotation slot (1 to 7). Moves come from
+  // the roster form; while it has none the drop is refused and nothing moves.
+  bool DropOnRotation(int place, int slot);
+  // The roster form's moves on the player picked last in the grid; the
+  // window is drawn again after each. False when nothing moved.
+  enum class Move { ToggleActive, Release };
+  void Pick(int place);
+  bool MovePicked(Move move);
+  int Picked() const { return picked_; }
+  // Redraws the grid and the depth charts.
+  void Redraw();
+
+  QTableWidget* Grid() const { return grid_; }
+  QTableWidget* RotationGrid() const { return rotationGrid_; }
+  QLabel* CountLabel() const { return countLabel_; }
+  QCalendarWidget* Calendar() const { return calendar_; }
+  QLabel* DragPicture() const { return dragPicture_; }
+  const rosters::RosterGridResult& Shown() const { return shown_; }
+  const rosters::DepthCharts& Charts() const { return charts_; }
+  const rosters::TeamTab& TeamFigures() const { return teamTab_; }
+  const rosters::ScheduledStarters& Starters() const { return starters_; }
+  QListWidget* LineupList() const { return lineupList_; }
+  QListWidget* BoxList() const { return boxList_; }
+  const rosters::GamesList& Games() const { return games_; }
+  const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
+  QWidget* TeamPanel() const { return teamPanel_; }
+  int Team() const { return view_.team; }
+  // The first club of the team list, 0 when the league has none.
+  int FirstTeam() const;
+
+ private:
+  void BuildHeader();
+  void DrawTeamHeader();
+  void FillTeamList();
+  void DrawGrid();
+  void PickDate();
+  void DrawDateCaptions();
+  void DrawDepthCharts();
+  void DrawTeamTab();
+  void DrawLineupCard();
+  void DrawGames();
+  void DrawManagerTab();
+  void StartRowDrag(int row);
+
+  rosters::RosterView view_;
+  int picked_ = 0;  // the roster place picked last, 0 none
+  rosters::RosterGridResult shown_;
+  rosters::DepthCharts charts_;
+  rosters::TeamTab teamTab_;
+  rosters::ScheduledStarters starters_;
+  rosters::GamesList games_;
+  rosters::ManagerTab managerTab_;
+  // Saved sorts by upper tab: column and order.
+  int sortColumns_[16] = {};
+  int sortOrders_[16] = {};
+
+  QComboBox* teamList_;
+  QLabel* teamImage_;
+  QLabel* teamLabel_;
+  QLabel* teamLabel2_;
+  QLabel* dateLabel_;
+  QCalendarWidget* calendar_;
+  QTabBar* upperTabs_;
+  QTableWidget* grid_;
+  QLabel* countLabel_;
+  QLabel* legendLabel_;
+  QComboBox* statSetList_;
+  QCheckBox* displayAllCheck_;
+  QComboBox* positionList_;
+  QGroupBox* usageFrame_;
+  QLabel* usageLines_[3];
+  QTabWidget* lowerTabs_;
+  QTableWidget* miscGrid_;
+  QTableWidget* closerGrid_;
+  QTableWidget* setupGrid_;
+  QTableWidget* pinchGrid_;
+  QTableWidget* depthGrid_;
+  QComboBox* depthList_;
+  QCheckBox* onlyPositionCheck_;
+  QTableWidget* rotationGrid_;
+  QTableWidget* spotGrid_;
+  QPushButton* moveCommands_[4];
+  QLabel* dragPicture_;
+  QWidget* teamPanel_;
+  QWidget* gamesPanel_;
+  QWidget* managerPanel_;
+  QCheckBox* managerChecks_[4];
+  QComboBox* nextVsLists_[2];
+  QTableWidget* managerGrids_[4];  // next lineups vs left and right, daily lineup, upcoming
+  QLabel* managerMessage_;
+  QLabel* managerDate_;
+  QLabel* gamesHeader_;
+  QListWidget* boxList_;
+  QListWidget* positionList2_;
+  QListWidget* lineupList_;
+  QLabel* lineupValueLabel_;
+  QTableWidget* dailyStartGrid_;
+  QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
+  QLabel* otherPanel_;          // the tabs whose panels come later
+};
+
+}  // namespace halvar::ui::roster

@@ -1,0 +1,75 @@
+#include "ui/roster/team_pictures.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <filesystem>
+#include <system_error>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/team_record.h"
+#include "rosters/team_pictures.h"
+
+namespace halvar::ui::roster {
+
+namespace {
+
+namespace tm = records::team;
+
+QColor ColourOf(std::int32_t windows) {
+  const auto v = static_cast<std::uint32_t>(windows);
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+// A round badge with the club's three letters, in its own colours.
+QPixmap DrawnBadge(const records::TeamRecord& club, QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  QColor fore = ColourOf(club.Get(tm::ForegroundColor));
+  QColor back = ColourOf(club.Get(tm::BackgroundColor));
+  if (fore == back) fore = back.lightness() > 128 ? Qt::black : Qt::white;
+  const QRectF ring = QRectF(QPointF(2, 2), QSizeF(size) - QSizeF(4, 4));
+  paint.setPen(QPen(fore, 4));
+  paint.setBrush(back);
+  paint.drawEllipse(ring);
+  // Two stitched seams, as on a ball.
+  paint.setPen(QPen(fore, 1.5, Qt::DashLine));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ring.adjusted(-ring.width() * 0.55, 6, -ring.width() * 0.45, -6), -60 * 16, 120 * 16);
+  paint.drawArc(ring.adjusted(ring.width() * 0.45, 6, ring.width() * 0.55, -6), 120 * 16, 120 * 16);
+  QFont f("Sans");
+  f.setBold(true);
+  f.setPixelSize(size.height() / 4);
+  paint.setFont(f);
+  paint.setPen(fore);
+  std::string letters = platform::Trim(club.Get(tm::Abbreviation));
+  if (letters.empty()) letters = platform::Left(platform::Trim(club.Get(tm::City)), 3);
+  paint.drawText(ring, Qt::AlignCenter, QString::fromStdString(platform::Cp1252ToUtf8(letters)));
+  return picture;
+}
+
+}  // namespace
+
+QPixmap TeamLogoPicture(int team, QSize size) {
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || team >= static_cast<int>(teams.size())) return QPixmap();
+  const records::TeamRecord& club = teams[static_cast<std::size_t>(team)];
+  const std::string name = platform::RTrim(club.Get(tm::LogoName));
+  const std::string path = league::League().folders.TeamLogosFolder + name;
+  std::error_code err;
+  const auto host = platform::HostPath(path);
+  const auto length = std::filesystem::is_regular_file(host, err) ? std::filesystem::file_size(host, err) : 0;
+  if (!name.empty() && rosters::LogoFileAccepted(name, err ? 0 : length)) {
+    QPixmap file(QString::fromStdString(host.string()));
+    if (!file.isNull()) return file.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return DrawnBadge(club, size);
+}
+
+}  // namespace halvar::ui::roster

@@ -1,0 +1,172 @@
+// The roster grid over a real club: the 2019 Houston club of the bundled
+// American League loaded into team slot 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_displays.h"
+#include "support/game_fixture.h"
+
+namespace halvar::rosters {
+namespace {
+
+namespace pl = records::player;
+constexpr int kHouston = 21;
+
+class RosterGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season.Installed());
+    ASSERT_TRUE(season.LoadClub(1, kHouston));
+    view.slot = 1;
+    view.team = kHouston;
+    view.displayMonth = 4;
+    view.displayDay = 12;
+  }
+  records::PlayerRecord& Player(int place) { return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)]; }
+  // The first roster place whose player passes `test`.
+  template <class Test>
+  int FirstPlace(Test test) {
+    for (int place = 1; place <= 100; ++place)
+      if (Player(place).Get(pl::TeamNumber) == kHouston && Player(place).Get(pl::RecordNumber) != 0 && test(Player(place)))
+        return place;
+    return 0;
+  }
+  static const std::vector<std::string>* RowOf(const RosterGridResult& r, int place) {
+    for (const auto& row : r.grid.rows)
+      if (row[0] == std::to_string(place)) return &row;
+    return nullptr;
+  }
+
+  testing::SeasonGame season{"2019", "AL"};
+  RosterView view;
+};
+
+TEST_F(RosterGridTest, EveryTabFillsRowsOfItsColumnSetAndWritesNothing) {
+  std::vector<unsigned char> before(sizeof(records::PlayerRecord) * 101);
+  std::memcpy(before.data(), &Player(0), before.size());
+  const auto extraBefore = league::TeamLoader().GamePlayers2[1];
+  for (int tab = 0; tab < static_cast<int>(kRosterTabs.size()); ++tab) {
+    SCOPED_TRACE(std::string(kRosterTabs[static_cast<std::size_t>(tab)]));
+    view.tab = tab;
+    const RosterGridResult r = BuildRosterGrid(view);
+    EXPECT_EQ(r.shown, RosterGridShown(tab));
+    if (!r.shown) {
+      EXPECT_EQ(r.grid.RowCount(), 0);
+      continue;
+    }
+    EXPECT_GT(r.grid.RowCount(), 10);
+    EXPECT_EQ(r.order.size(), static_cast<std::size_t>(r.grid.RowCount()));
+    for (const auto& row : r.grid.rows) {
+      ASSERT_EQ(row.size(), r.grid.columns.size());
+      const int place = std::stoi(row[0]);
+      EXPECT_EQ(row[2], platform::Trim(Player(place).Get(pl::LastName)) + ", " +
+                            platform::Trim(Player(place).Get(pl::FirstName)));
+    }
+  }
+  EXPECT_EQ(std::memcmp(before.data(), &Player(0), before.size()), 0) << "a display changed a player record";
+  EXPECT_TRUE(league::TeamLoader().GamePlayers2[1] == extraBefore) << "a display changed an extra record";
+}
+
+TEST_F(RosterGridTest, BattersShowTheirLinesAndSortByTheSavedColumn) {
+  view.tab = kBattersTab;
+  view.sortColumn = 8;  // home runs
+  view.sortOrder = kSortDescending;
+  const RosterGridResult r = BuildRosterGrid(view);
+  ASSERT_GT(r.grid.RowCount(), 1);
+  for (int i = 1; i < r.grid.RowCount(); ++i)
+    EXPECT_GE(std::stoi(r.grid.Cell(i - 1, 8)), std::stoi(r.grid.Cell(i, 8)));
+  // The leader's cells: an average like ".296", a position, a hand.
+  EXPECT_EQ(r.grid.Cell(0, 5).size(), 4u);
+  EXPECT_EQ(r.grid.Cell(0, 5)[0], '.');
+  EXPECT_FALSE(r.grid.Cell(0, 3).empty());
+  // The bound places keep the walk's order; the rows do not.
+  EXPECT_TRUE(std::is_sorted(r.order.begin(), r.order.end()));
+
+  // A saved column past the set falls back to the hidden place column.
+  view.tab = kPitchLRTab;
+  view.sortColumn = 20;
+  view.sortOrder = kSortAscending;
+  const RosterGridResult lr = BuildRosterGrid(view);
+  EXPECT_EQ(lr.sortColumn, 0);
+  for (int i = 1; i < lr.grid.RowCount(); ++i) EXPECT_LT(std::stoi(lr.grid.Cell(i - 1, 0)), std::stoi(lr.grid.Cell(i, 0)));
+}
+
+TEST_F(RosterGridTest, PitchersShowRecentPitchCountsWithoutStoringThem) {
+  const int pitcher = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithPitchers) != 0; });
+  ASSERT_GT(pitcher, 0);
+  auto& counts = league::TeamLoader().PitchCountRecords[1][static_cast<std::size_t>(pitcher)];
+  counts.Set(records::pitch_count::PitchesByDate(4, 10), 97);
+  const auto stored = Player(pitcher).Get(pl::RecentPitches, 2);
+  view.tab = kPitchersTab;
+  const RosterGridResult r = BuildRosterGrid(view);
+  EXPECT_EQ(r.grid.columns[18].title, "4/10");
+  const auto* row = RowOf(r, pitcher);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*row)[18], "97");
+  EXPECT_EQ(Player(pitcher).Get(pl::RecentPitches, 2), stored);
+}
+
+TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
+  const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
+  ASSERT_GT(place, 0);
+  Player(place).Set(pl::Inactive, 1);
+  view.tab = kStatusTab;
+  EXPECT_EQ(RowOf(BuildRosterGrid(view), place), nullptr);
+  view.displayAll = true;
+  const RosterGridResult r = BuildRosterGrid(view);
+  const auto* row = RowOf(r, place);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*row)[1], "IA");
+}
+
+TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
+  const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
+  ASSERT_GT(place, 0);
+  view.tab = kStatusTab;
+  struct Case {
+    int month, day;
+    const char* status;
+    const char* injury;
+  } cases[] = {{0, 0, "", "No"}, {100, 0, "Rest?", "Rest?"}, {102, 0, "Rest!", "Rest!"}, {6, 12, "Inj-6/12", "Jun 12"}};
+  for (const Case& c : cases) {
+    Player(place).Set(pl::InjuredUntilMonth, c.month);
+    Player(place).Set(pl::InjuredUntilDay, c.day);
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, place);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[1], c.status) << c.month;
+    EXPECT_EQ((*row)[9], c.injury) << c.month;
+  }
+}
+
+TEST_F(RosterGridTest, HiddenRealFiguresListNobodyInTheSideBySideModes) {
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, 1);
+  view.statSet = 1;
+  for (int tab : {kBattingRealRepTab, kPitchRealRepTab, kUsageTab}) {
+    view.tab = tab;
+    EXPECT_EQ(BuildRosterGrid(view).grid.RowCount(), 0) << tab;
+  }
+  view.tab = kBattersTab;
+  const RosterGridResult r = BuildRosterGrid(view);
+  EXPECT_EQ(r.statSet, 2);
+  ASSERT_GT(r.grid.RowCount(), 0);
+  EXPECT_TRUE(r.grid.Cell(0, 15).empty());  // the base-running rating is a real-life figure
+}
+
+TEST_F(RosterGridTest, CountLineOfTheClub) {
+  const CountLine line = RosterCountOf(view);
+  EXPECT_NE(line.caption.find(" players,  "), std::string::npos) << line.caption;
+  EXPECT_NE(line.caption.find(" pitchers)"), std::string::npos) << line.caption;
+}
+
+}  // namespace
+}  // namespace halvar::rosters

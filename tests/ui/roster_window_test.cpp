@@ -1,0 +1,187 @@
+// The team roster window, offscreen, on the 2019 Houston club of the bundled
+// American League: every upper tab, the depth-chart tabs, a drag towards the
+// rotation, a date change and a title click, with pictures to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "platform/dialogs.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_displays.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/roster/roster_window.h"
+
+namespace halvar::ui::roster {
+namespace {
+
+constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
+constexpr int kHouston = 21;
+
+class RosterWindowTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k2019));
+    window = std::make_unique<RosterWindow>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->ShowTeam(kHouston));
+  }
+  void TearDown() override { window.reset(); }
+
+  void Save(const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-%1.png").arg(QString::fromStdString(name))));
+  }
+  static std::string Cell(QTableWidget* g, int r, int c) {
+    const QTableWidgetItem* item = g->item(r, c);
+    return item ? item->text().toStdString() : std::string();
+  }
+
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+  std::unique_ptr<RosterWindow> window;
+};
+
+TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
+  for (std::string_view caption : rosters::kRosterTabs) {
+    const std::string name(caption);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(window->ShowTab(name));
+    const auto tab = rosters::RosterTabOf(name);
+    EXPECT_EQ(window->Grid()->isVisible(), rosters::RosterGridShown(*tab));
+    EXPECT_EQ(window->TeamPanel()->isVisible(), *tab == rosters::kTeamTab);
+    if (*tab == rosters::kBoxTab) {
+      EXPECT_GT(window->BoxList()->count(), 100);  // the open games after the dashes
+      Save("Box");
+    }
+    if (*tab == rosters::kManagerTab) {
+      EXPECT_EQ(window->ManagerFigures().nextVsLeft.Cell(0, 1), "Next Lineup Vs LHP");
+      Save("Manager");
+    }
+    if (*tab == rosters::kTeamTab) {
+      EXPECT_EQ(window->TeamFigures().batting.RowCount(), 22);
+      Save("Team");
+    }
+    if (!rosters::RosterGridShown(*tab)) continue;
+    EXPECT_GT(window->Grid()->rowCount(), 10);
+    EXPECT_EQ(window->Grid()->rowCount(), window->Shown().grid.RowCount());
+    EXPECT_EQ(window->Grid()->columnCount(), window->Shown().grid.ColumnCount());
+    EXPECT_TRUE(window->Grid()->isColumnHidden(0));  // the row's bound place
+    std::string file = name;
+    for (char& ch : file)
+      if (ch == ' ' || ch == '/') ch = '-';
+    Save(file);
+  }
+  EXPECT_FALSE(window->ShowTab("Roster"));
+  EXPECT_NE(window->CountLabel()->text().toStdString().find(" players,  "), std::string::npos);
+}
+
+TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADragMovesNothing) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Rotation");
+  QTableWidget* rotation = window->RotationGrid();
+  ASSERT_EQ(rotation->rowCount(), 7);
+  EXPECT_EQ(Cell(rotation, 0, 0), "Starter 1");
+  EXPECT_FALSE(Cell(rotation, 0, 1).empty()) << "a 2019 club has a first starter";
+  EXPECT_GT(window->Charts().starterPlayer[1], 0);
+
+  // A reliever's row is pressed: the drag cue shows his name; the drop is refused.
+  const auto& players = league::TeamLoader().GamePlayers[1];
+  std::vector<unsigned char> before(sizeof(records::PlayerRecord) * 101);
+  std::memcpy(before.data(), &players[0], before.size());
+  const std::string first = Cell(rotation, 0, 1);
+  const int row = window->Grid()->rowCount() - 1;
+  emit window->Grid()->cellPressed(row, 2);
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  EXPECT_FALSE(window->DragPicture()->pixmap().isNull());
+  const int place = std::stoi(Cell(window->Grid(), row, 0));
+  Save("drag-to-rotation");
+  EXPECT_FALSE(window->DropOnRotation(place, 1));
+  window->Redraw();
+  EXPECT_EQ(Cell(window->RotationGrid(), 0, 1), first);
+  EXPECT_EQ(std::memcmp(before.data(), &players[0], before.size()), 0);
+  EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+}
+
+TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
+  window->ShowLowerTab("Lineup");
+  EXPECT_EQ(window->LineupList()->count(), 10);  // nine batting slots and the pitcher line
+  Save("lineup");
+  window->ShowLowerTab("Daily Starters");
+  EXPECT_EQ(window->Starters().grid.RowCount(), static_cast<int>(window->Starters().games.size()) + 1);
+  EXPECT_GT(window->Starters().games.size(), 100u);
+  Save("daily-starters");
+  for (const char* tab : {"Depth", "Bullpen", "Pinch Hitters"}) {
+    window->ShowLowerTab(tab);
+    std::string file = std::string("lower-") + tab;
+    for (char& ch : file)
+      if (ch == ' ') ch = '-';
+    Save(file);
+  }
+  EXPECT_EQ(window->Charts().onlyPositionCaption, "Only Display C");
+}
+
+TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
+  window->ShowTab("Pitchers");
+  window->ChooseDate(5, 1);
+  const auto& cols = window->Shown().grid.columns;
+  ASSERT_EQ(cols.size(), 21u);
+  EXPECT_EQ(cols[17].title, "4/30");
+  EXPECT_EQ(cols[20].title, "4/27");
+  EXPECT_EQ(window->Grid()->horizontalHeaderItem(17)->text().toStdString(), "4/30");
+  EXPECT_EQ(window->Calendar()->selectedDate().month(), 5);
+  const auto& manager = league::League().teams.ManagerTable[kHouston];
+  EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 5);
+  EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
+  Save("date-may-1");
+
+  // A calendar click goes the same road.
+  emit window->Calendar()->clicked(QDate(2019, 6, 2));
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "6/1");
+}
+
+TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
+  window->ShowTab("Status");
+  const int place = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  EXPECT_EQ(window->Picked(), place);
+  ASSERT_TRUE(window->MovePicked(RosterWindow::Move::ToggleActive));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
+  for (int r = 0; r < window->Grid()->rowCount(); ++r) EXPECT_NE(Cell(window->Grid(), r, 0), std::to_string(place));
+  EXPECT_EQ(window->Picked(), 0) << "a redraw drops the pick";
+}
+
+TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
+  window->ShowTab("Batters");
+  window->SortByColumn(8);  // home runs
+  auto homeRuns = [&](int r) { return std::stoi(Cell(window->Grid(), r, 8)); };
+  const int last = window->Grid()->rowCount() - 1;
+  EXPECT_LE(homeRuns(0), homeRuns(last));
+  window->SortByColumn(8);
+  EXPECT_GE(homeRuns(0), homeRuns(last));
+}
+
+}  // namespace
+}  // namespace halvar::ui::roster
