@@ -110,12 +110,14 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
                          "  NAME: a saved game as saved-games lists it\n");
     return 2;
   }
-  if (!league::StartWriting()) return 1;
+  // A save that is not there, or not to be resumed, is refused before
+  // anything is written; what the resume changed goes with the upkeep.
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
     return 1;
   }
+  if (!league::StartWriting()) return 1;
   season::PersonStandIn standIn;
   engine::TheGame().ScreenlessPlay = 1;
   const int pitches = StepSaving(stopAfter, playByPlay);

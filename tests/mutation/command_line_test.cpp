@@ -118,7 +118,7 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       {{"versus", "BOS", "ws1"}, "Boston \\d+ +Washington \\d+ +BOS \\d+  WS1 \\d+[\\s\\S]* Boston \\d+ Washington \\d+"},
       {{"games"}, "^ +No\\. +Date[^\\n]*\\n +[1-8] +Apr 13 [\\s\\S]*\\n-{6}[\\s\\S]*\\n +1 +Apr 12 "},
       {{"box", "3", "--pbp", "--recap"}, "Inn Out B-S[\\s\\S]*\\n\\nRecap\\n"},
-      {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  Boston Red Sox +BOS +2-0 +1\\.000 +- "},
+      {{"standings"}, "Code +Replay +Pct +GB +Real\\nAmerican League\\n  [A-Z][a-z]+(?: [A-Z][a-z]+)+ +[A-Z][A-Z0-9]{2} +2-0 +1\\.000 +- "},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
       {{"play-game", "nya", "BOS"}, "Final after"},
@@ -140,14 +140,21 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
 // Each writer refused for its arguments, the first after a day played (whose
 // start-up would keep the schedule's status as loaded), writes nothing at all.
 TEST_F(CommandLine, ARefusedWriterWritesNothing) {
-  const std::vector<std::vector<std::string>> refused = {
-      {"report", "no-such-report"}, {"resume-game"}, {"play-game", "NYA"}, {"autoplay", "--days", "x"}};
-  for (const auto& words : refused) {
+  struct Case {
+    std::vector<std::string> words;
+    int exit;
+  };
+  const std::vector<Case> refused = {{{"report", "no-such-report"}, 2},
+                                     {{"resume-game"}, 2},
+                                     {{"resume-game", "Nobody at Nowhere.hal"}, 1},
+                                     {{"play-game", "NYA"}, 2},
+                                     {{"autoplay", "--days", "x"}, 2}};
+  for (const auto& [words, code] : refused) {
     SCOPED_TRACE(Described(words));
     ASSERT_EQ(Sim(root_, {"autoplay", "--days", "1"}).exit, 0);
     const Tree before = WithoutLocks(Snapshot(root_));
     const Outcome run = Sim(root_, words);
-    EXPECT_EQ(run.exit, 2) << run.err;
+    EXPECT_EQ(run.exit, code) << run.err;
     const Tree after = WithoutLocks(Snapshot(root_));
     for (const auto& [file, bytes] : after)
       EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed";

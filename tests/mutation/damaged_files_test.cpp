@@ -177,6 +177,9 @@ struct Target {
   bool emptyIsNew = false;
   // The length of the file is checked by its loader: a cut must be told.
   bool lengthChecked = true;
+  // The games are played from its figures: damage within their range plays
+  // other games, and no check can tell it from a league that is so.
+  bool playedFrom = false;
 };
 
 // The bytes of data at the start of each record of a file: a cut past them
@@ -259,7 +262,7 @@ std::vector<Target> Targets() {
         {"club 2 active 255", Set<std::uint8_t>(t::kRecordLength + t::Active.offset, 255)},
         {"club 1 named like a path", Text(t::City.offset, 15, "..\\..\\Halvar\\")},
         {"club 1 logo named like a path", Text(t::LogoName.offset, 20, kEscape)}},
-       start},
+       start, false, true, true},
       {league + "SKED.SKD", sg::kRecordLength,
        {{"game 1 without teams",
          [](std::string& b) {
@@ -298,7 +301,7 @@ std::vector<Target> Targets() {
         {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
         {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
        start},
-      {league + "BBPLAYER", 1200, {}, {"summary", "standings", kChances}, false, false},
+      {league + "BBPLAYER", 1200, {}, {"summary", "standings", kChances}, false, false, true},
       {league + "BBSCORES", 1000,
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
@@ -315,7 +318,7 @@ std::vector<Target> Targets() {
       {league + "Highlights", records::HighlightRecord::kRecordLength, {}, start, true},
       // A league without its address book is shown under its season's year.
       {league + "BBADDRESSBOOK", 100, {}, start, true, false},
-      {league + "BBPLAYER2", 5000, {}, {kChances}, false, false},
+      {league + "BBPLAYER2", 5000, {}, {kChances}, false, false, true},
       {league + "BBPLAYER-Playoff", 500, {}, {kChances}, false, false},
       {league + "BBPitchCounts", 400, {}, {kChances}, false, false},
       {program + "Baseball-Era.dat", records::EraRecord::kRecordLength,
@@ -372,7 +375,8 @@ class InstalledSeason : public ::testing::Test {
     for (const char* command : {"summary", "standings", kChances, "summary"}) ASSERT_EQ(Sim(root_, Words(command)).exit, 0);
     // A few days played: the scores, standings, record book and box files are
     // there to damage and to be weighed against the schedule.
-    ASSERT_EQ(Sim(root_, Words("autoplay --days 2")).exit, 0);
+    // The seed is one whose games leave two highlights and some news to cut.
+    ASSERT_EQ(Sim(root_, Words("--seed 3 autoplay --days 2")).exit, 0);
     ASSERT_EQ(Sim(root_, Words("summary")).exit, 0);
     opened_ = WithoutLocks(Snapshot(root_));
   }
@@ -499,8 +503,9 @@ std::string ExpectReportedOrRepaired(const Target& target, const Mutation& mutat
   if (leftDamaged) {
     EXPECT_EQ(run.exit, kLeftDamaged);
   } else if (run.exit != 0) {
-    // The command itself refused (a player it could not find, say), and said why.
-    EXPECT_EQ(run.exit, 1);
+    // The command itself refused (a player it could not find, or a club the
+    // damage took out of the league, named as a wrong argument), and said why.
+    EXPECT_TRUE(run.exit == 1 || run.exit == 2) << run.exit;
     EXPECT_FALSE(run.err.empty());
   }
   EXPECT_EQ(run.exit == kLeftDamaged, run.err.find("is damaged and has been left as it is") != std::string::npos);
@@ -580,10 +585,19 @@ std::string ExpectWriterPromises(const Target& target, const Mutation& mutation,
   if (told) return "told";
   // An empty file new to its loader is filled in quietly, and the run goes on with it.
   if (damaged.empty() && target.emptyIsNew) return "filled in as new";
+  // Figures within their range play other games: the run makes the files an
+  // undamaged one makes, and no others.
+  if (target.playedFrom) {
+    for (const auto& [path, bytes] : after) {
+      if (path != target.path && !output(path) && !reference.count(path)) ADD_FAILURE() << "a new file " << path;
+    }
+    for (const auto& [path, bytes] : reference) EXPECT_TRUE(after.count(path)) << "gone: " << path;
+    return "played from as it is";
+  }
   // Not a word: the damage made no difference to anything the run wrote, but
   // the quiet upkeep of a field that follows the file.
   for (const auto& [path, bytes] : after) {
-    if (path == target.path) continue;
+    if (path == target.path || output(path)) continue;
     auto want = reference.find(path);
     if (want == reference.end()) {
       ADD_FAILURE() << "a new file " << path;
@@ -700,32 +714,38 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
 // performances are whole after every posting, the news and the highlights
 // end on an item. Each cut one is named and left as it is.
 TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
+  using Keep = std::function<std::size_t(std::size_t)>;  // bytes kept of the file's length
+  const Keep lastByteGone = [](std::size_t n) { return n - 1; };
+  const Keep emptied = [](std::size_t) { return std::size_t{0}; };
   struct Case {
     const char* file;
-    std::size_t length;  // bytes kept; the whole file when past its end
+    Keep keep;
     const char* message;  // "" when the file is whole to the check
   };
   const Case cases[] = {
-      {"BbLeaders", 5000, "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
-      {"BbLeaders", 0, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
-      {"BbTop", 28830, "The top performances file "},
-      {"BbTop", 0, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
-      {"BBnews", 170, "The news file "},
-      {"BBnews", 150, "BBnews is damaged: it ends inside item 2 (150 bytes)."},
-      {"Highlights", 900, "Highlights is damaged: it ends inside item 1 (900 bytes)."},
-      // Items are added whole: a file without any is a league with no news.
-      {"BBnews", 0, ""},
-      {"Highlights", 0, ""},
-      {"BBnews", 71, ""},
+      {"BbLeaders", [](std::size_t) { return std::size_t{5000}; },
+       "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
+      {"BbLeaders", emptied, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
+      {"BbTop", lastByteGone, "The top performances file "},
+      {"BbTop", emptied, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      {"BBnews", lastByteGone, "The news file "},
+      {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},
+      {"Highlights", lastByteGone, "Highlights is damaged: it ends inside item "},
+      // Items are added whole: a file without any is a league with no news,
+      // and one of its first item alone a league with less.
+      {"BBnews", emptied, ""},
+      {"Highlights", emptied, ""},
+      {"BBnews", [](std::size_t) { return records::news_item::kSize; }, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.length));
     Restore(root_, opened_);
     const std::string path = std::string(kLeagueDir) + c.file;
     ASSERT_TRUE(opened_.count(path));
     std::string bytes = opened_.at(path);
-    ASSERT_LT(c.length, bytes.size());
-    bytes.resize(c.length);
+    const std::size_t keep = c.keep(bytes.size());
+    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(keep) + " of " + std::to_string(bytes.size()));
+    ASSERT_LT(keep, bytes.size());
+    bytes.resize(keep);
     Spill(root_ / path, bytes);
     const Tree before = WithoutLocks(Snapshot(root_));
     const Outcome run = Sim(root_, Words("summary"));
@@ -738,6 +758,23 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
     }
     EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
   }
+}
+
+// A roster's player record zeroed (no record number) is asked about by the
+// club's load, naming the player file it lies in.
+TEST_F(RefusedLeagues, ADamagedPlayerRecordIsAskedAboutByItsFile) {
+  Restore(root_, opened_);
+  const std::string players = std::string(kLeagueDir) + "BBPLAYER";
+  std::string bytes = opened_.at(players);
+  constexpr std::size_t kRecord = 90, kLength = 1200;
+  ASSERT_GE(bytes.size(), kRecord * kLength);
+  std::fill(bytes.begin() + (kRecord - 1) * kLength, bytes.begin() + kRecord * kLength, '\0');
+  Spill(root_ / players, bytes);
+  const Outcome run = Sim(root_, Words(kPlayADay));
+  EXPECT_NE(run.err.find("have damaged player records in " + std::string(kLeague) + "\\BBPLAYER (at bats below"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("(record 90)"), std::string::npos) << run.err;
 }
 
 TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -46,12 +47,20 @@ Tree WithoutLocks(Tree t) {
   return t;
 }
 
+// The program the runs start: the one built beside the tests, or a copy of it
+// named by HALVAR_SIM_COPY, for a long sweep while the build goes on changing.
+std::string SimProgram() {
+  const char* copy = std::getenv("HALVAR_SIM_COPY");
+  return copy && *copy ? copy : HALVAR_SIM;
+}
+
 StartedRun StartSim(const fs::path& root, const std::vector<std::string>& args, const std::string& name,
                     std::uint64_t fileSizeLimit) {
   StartedRun run;
   run.out = root.parent_path() / (name + ".out");
   run.err = root.parent_path() / (name + ".err");
-  std::vector<std::string> words = {HALVAR_SIM, "--drive-root", root.string(), "--seed", "1"};
+  const std::string program = SimProgram();
+  std::vector<std::string> words = {program, "--drive-root", root.string(), "--seed", "1"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -76,7 +85,7 @@ StartedRun StartSim(const fs::path& root, const std::vector<std::string>& args, 
       const rlimit limit{fileSizeLimit, fileSizeLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
-    execve(HALVAR_SIM, argv.data(), envp.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   run.pid = pid;

@@ -88,6 +88,8 @@ class MadeOnWrite {
     return values_[k] ? *values_[k] : kDefault;
   }
   static constexpr std::size_t size() { return N; }
+  // Every element from this one on reads as a default one.
+  std::size_t Made() const { return made_; }
   // The memory a write of element `k` would land in, without making it: the
   // element itself, else the spare it would be made from (null when neither).
   const T* MemoryFor(std::size_t k) const {

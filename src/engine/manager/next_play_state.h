@@ -26,6 +26,10 @@ struct NextPlayState {
   // inning 10 - value on, any other value in any inning.
   BySide<std::int32_t> LateDefensiveSubs{};
   std::int32_t SetUpsRun = 0;        // steps taken, for the chain of steps and pitches
+  // SetUpsRun as the last pitch began, -1 before the game's first: a pitch
+  // whose own step ran has its next play set up, so a game resumed after it
+  // goes on as the unbroken game does.
+  std::int32_t SetUpsBeforePitch = -1;
   std::int32_t PitchDue = 0;         // the last step handed the play to a computer offence
   std::int32_t ChainStep = 0;        // 1 while the chain of a game takes a step itself, not the pitch
   std::int32_t ClubSavesDue = 0;     // 1 from a game's end until its driver closes it

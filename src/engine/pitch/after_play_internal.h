@@ -12,5 +12,6 @@ void RunBullpenPass(bool halfInning);  // one warm-up pass for both sides
 void KeepPitchersUsedList();      // appends a new pitcher on the mound to each side's list
 int SideLeftOnBase(int side);     // plate appearances minus outs recorded minus runs
 void UpdateLiveList();            // the autoplay window's live list, when it is watched
+void ConsiderLateDefence();       // the fielding side's late defensive replacement, when its inning has come
 
 }  // namespace halvar::engine

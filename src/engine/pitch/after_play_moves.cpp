@@ -13,6 +13,8 @@
 #include "formulas/random.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/manager_seams.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/tactics.h"
@@ -226,18 +228,45 @@ void SetAlignmentLabels() {
   TheAfterPlayView().SetAlignmentLabels(infield, outfield, g.Inning >= g.RegulationInnings - 1);
 }
 
+// The manager's late-defence setting, on the pinch-run scale: 1..7 from
+// inning N + 1 - v on, 0 never, anything else at any time.
+bool LateDefenceInningCome(int side) {
+  using namespace tactics;
+  const int v = ManagerSetting(SlotTeam(side), league::strategy::kLateDefensiveSubs);
+  if (v == 0) return false;
+  if (v >= 1 && v <= 7) return TheGame().Inning >= Innings() + 1 - v;
+  return true;
+}
+
+// A fielder marked to be pulled, or one not kept whose range at his position
+// is at most a draw of 1 to 5.
+bool FielderToReplace(int side) {
+  using namespace tactics;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int place = tactics::FielderAt(side, pos);
+    if (place <= 0) continue;
+    const records::PlayerRecord& fielder = PlayerAt(side, place);
+    if (fielder.Get(pr::PullForLateInningDefence) == 1) return true;
+    if (fielder.Get(pr::DontPullForLateInningDefence) == 0 && Range(fielder, pos) <= formulas::RandomNumber(5))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ConsiderLateDefence() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
   if (!Quick() && !Zooming() && (!Computer(side) || g.NoComputerSubs == 1)) return;
   const int lead = g.RunsBySide[Index(side)] - g.RunsBySide[Index(3 - side)];
   if (lead <= 0 || lead > 4 || !HalfInningJustBegun()) return;
-  // wired later: the fielders' late-defence marks and the manager's inning setting
+  // Without the inning setting a leading club replaced its regulars from the
+  // first innings on, and a backup with the better range played every day.
+  if (!LateDefenceInningCome(side) || !FielderToReplace(side)) return;
   league::TeamLoader().TeamSlot = side;
-  DecideDefensiveReplacement();
+  manager_seam::DecideDefensiveReplacement();
 }
-
-}  // namespace
 
 void KeepPitchersUsedList() {
   for (int side = 1; side <= kSides; ++side) ListPitcherOnMound(side);
@@ -273,7 +302,6 @@ void RunStepEpilogue() {
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
   g.PickoffThrow = CallState::Off;
-  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
   if (g.GameOver != "Y") {
     const int side = g.FieldingSide;
     if (Computer(side) || (Finder().ComputerManagesDefenses == 1 && g.LocalSide == 0))
@@ -289,6 +317,9 @@ void RunStepEpilogue() {
   if (g.BatterEjected == 1 || g.PitcherEjected == 1 || g.CatcherEjected == 1 || g.FightPlayerEjected == 1)
     f.PlayHadEjection = 1;
   UpdateLiveList();
+  // Saved last, once the step has set everything it sets: a game resumed
+  // from this save goes on as the unbroken game does.
+  if ((g.ManagerKind[1] == "H" || g.ManagerKind[2] == "H") && !Quick()) AutoSaveGame();
 }
 
 }  // namespace halvar::engine

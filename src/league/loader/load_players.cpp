@@ -12,6 +12,7 @@
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/corrections/home_parks.h"
 #include "league/corrections/load_correction_data.h"
@@ -359,7 +360,9 @@ void ResolveUnusablePlayers() {
   }
   std::string& text = League().MessageText;
   text = "These players on the roster of " + Trim(Trim(club.Get(team::City)) + " " + Trim(club.Get(team::Nickname))) +
-         " have damaged player records (at bats below zero or no record number):" + list +
+         " have damaged player records in " +
+         leaguefile::InFolder(League().folders.LeagueFolder, player::kFileName).windowsPath +
+         " (at bats below zero or no record number):" + list +
          "\n\nTake them off the roster? If you answer No they stay on it and their damaged counts are set to zero.";
   const bool remove = platform::AskYesNo(text, "Please confirm!", false);
 

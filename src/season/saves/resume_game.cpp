@@ -25,6 +25,7 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/box/box_save.h"
+#include "season/saves/game_state_image.h"
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_games_list.h"
 #include "season/saves/stored_game_teams.h"
@@ -157,6 +158,8 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     return {false, "Game unavailable!",
             "The saved game " + name + " is damaged and cannot be resumed; it has been left as it is."};
   const SavedGameSpare spare = ReadSavedGameSpare(image);
+  // The state beside it, when it was saved with these bytes (older saves have none).
+  std::string state = platform::ReadWholeFile(LeagueFolderFile(StateImageName(name))).value_or(std::string());
   if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over."};
   if (const std::string played = PlayedSince(scratch->BoxSummary); !played.empty())
     return {false, "Game Already Completed!", played};
@@ -230,8 +233,12 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   g.GameOver = "N";
   g.GameUnderway = "Y";
   g.PlayCallTurn = "DEFENSE";
+  // The whole state as the save left it (a game saved at its start is not
+  // yet under way): the game then plays on as if it had never stopped.
+  // Without it the game goes on from the box records alone.
+  if (!ApplyGameStateImage(state, image)) state.clear();
   // The undo point of the next save is the game as resumed.
-  SetLastSaveImage(savedName, std::move(image));
+  SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;
   outcome.ok = true;
   return outcome;

@@ -17,6 +17,9 @@
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
 #include "season/box/box_save.h"
+#include "league/files/posting_journal.h"
+#include "platform/file_transaction.h"
+#include "season/saves/game_state_image.h"
 
 namespace halvar::season {
 
@@ -34,8 +37,10 @@ constexpr std::string_view kSavedExtension = ".hal";
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 struct SavesState {
-  std::string lastImageName;  // the save the image below is of
+  std::string lastImageName;  // the save the images below are of
   std::string lastImage;
+  std::string lastState;      // its state image, empty when it had none
+  std::uint64_t savesMade = 0;
 };
 SavesState gSaves;
 const platform::StateResetRegistrar kStateReset{"saved games", [] { gSaves = SavesState{}; }};
@@ -164,15 +169,17 @@ void LaySavedGameSpare(std::string& image, const SavedGameSpare& spare) {
   }
 }
 
-void SetLastSaveImage(const std::string& name, std::string image) {
+void SetLastSaveImage(const std::string& name, std::string image, std::string state) {
   gSaves.lastImageName = name;
   gSaves.lastImage = std::move(image);
+  gSaves.lastState = std::move(state);
 }
 
 SaveOutcome SaveGame(bool keepUndo) {
   auto& g = engine::TheGame();
   SaveOutcome outcome;
   if (g.QuickPlayOn == 1 || league::Session().InternetGame == "Y") return outcome;
+  ++gSaves.savesMade;
 
   // Step 1. The name: the first save's, kept from then on.
   if (g.SavedGameFile.empty()) {
@@ -187,13 +194,18 @@ SaveOutcome SaveGame(bool keepUndo) {
   }
   const auto savedPath = LeagueFolderFile(g.SavedGameFile);
 
+  const auto statePath = LeagueFolderFile(StateImageName(g.SavedGameFile));
+
   // An exhibition leaves nothing to resume once it is over.
   if (g.GameOver == "Y" && Exhibition()) {
-    if (platform::FileExists(savedPath) && !saves_seam::WriteWholeFile(savedPath, "")) {
-      outcome = {false, "The saved game " + g.SavedGameFile + " could not be emptied."};
-      TellFailureOnce(outcome.message);
-    }
+    for (const auto& path : {savedPath, statePath})
+      if (platform::FileExists(path) && !saves_seam::WriteWholeFile(path, "")) {
+        outcome = {false, "The saved game " + g.SavedGameFile + " could not be emptied."};
+        TellFailureOnce(outcome.message);
+      }
+    const std::uint64_t made = gSaves.savesMade;
     gSaves = SavesState{};
+    gSaves.savesMade = made;
     return outcome;
   }
 
@@ -210,27 +222,46 @@ SaveOutcome SaveGame(bool keepUndo) {
     image = GameBoxImage();
   }
   LaySavedGameSpare(image, spare);
+  std::string state = GameStateImage(image);
 
-  // Step 3. The undo point, the film, the game: each whole, in this order, so
-  // a kill at any point leaves a game that resumes with its film.
+  // Step 3. The undo point, the film, the game's state and the game, all in
+  // one journal commit (or in the one a caller holds open), so a kill at any
+  // point leaves the last save whole with its film and its state.
+  const bool ownCommit = !platform::FileTransactionOpen();
+  if (ownCommit) platform::BeginFileTransaction();
   auto fail = [&](const std::string& what) {
+    if (ownCommit) platform::AbortFileTransaction();
     outcome = {false, "The game could not be saved: " + what + " could not be written."};
     TellFailureOnce(outcome.message);
     return outcome;
   };
-  if (keepUndo && gSaves.lastImageName == g.SavedGameFile && !gSaves.lastImage.empty() &&
-      !saves_seam::WriteWholeFile(LeagueFolderFile(kUndoFileName), gSaves.lastImage))
-    return fail(std::string(kUndoFileName));
+  if (keepUndo && gSaves.lastImageName == g.SavedGameFile && !gSaves.lastImage.empty()) {
+    if (!saves_seam::WriteWholeFile(LeagueFolderFile(kUndoFileName), gSaves.lastImage))
+      return fail(std::string(kUndoFileName));
+    const std::string undoState(StateImageName(std::string(kUndoFileName)));
+    if (!saves_seam::WriteWholeFile(LeagueFolderFile(undoState), gSaves.lastState)) return fail(undoState);
+  }
   if (FilmsKept()) {
     const auto filmPath = LeagueFolderFile(g.SavedFilmFile);
     if (!saves_seam::WriteWholeFile(filmPath, FilmImage(filmPath))) return fail(g.SavedFilmFile);
   }
+  if (!saves_seam::WriteWholeFile(statePath, state)) return fail(StateImageName(g.SavedGameFile));
   if (!saves_seam::WriteWholeFile(savedPath, image)) return fail(g.SavedGameFile);
+  if (ownCommit) {
+    const platform::CommitResult committed = platform::CommitFileTransaction(league::PostingJournalPath());
+    if (committed.outcome != platform::CommitOutcome::Committed) {
+      outcome = {false, "The game could not be saved: " + g.SavedGameFile + " could not be written."};
+      TellFailureOnce(outcome.message);
+      return outcome;
+    }
+  }
   g.SaveFailureShown = 0;
   TakeBoxImage(image);
-  SetLastSaveImage(g.SavedGameFile, std::move(image));
+  SetLastSaveImage(g.SavedGameFile, std::move(image), std::move(state));
   return outcome;
 }
+
+std::uint64_t SavesMade() { return gSaves.savesMade; }
 
 void InstallGameSaver() { engine::SetGameSaver(&gInstalled); }
 

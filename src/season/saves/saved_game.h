@@ -26,8 +26,10 @@ struct SaveOutcome {
 // pairing's name ("Boston at New York.hal"), or the next free one ("Boston at
 // New York (2).hal") while another unfinished game holds it; the game keeps
 // that name for its later saves, the undo, a resume and its clearing. With
-// `keepUndo` the previous save's image is first written whole as
-// "Last-Play.hal"; then the film, then the saved game, each replaced whole.
+// `keepUndo` the previous save's images are first written whole as
+// "Last-Play.hal" and "Last-Play.hst"; then the film, the game's state image
+// (".hst", see game_state_image.h) and the saved game, each replaced whole
+// and all in one journal commit.
 // A failure is told once (until a save goes through again) and leaves the
 // earlier files as they were. An exhibition's save is emptied at its end.
 // No report file is written.
@@ -49,9 +51,12 @@ struct SavedGameSpare {
 SavedGameSpare ReadSavedGameSpare(std::string_view image);
 void LaySavedGameSpare(std::string& image, const SavedGameSpare& spare);
 
-// The image of the last save, the undo point the next save keeps; a resume
-// sets it to the game it read.
-void SetLastSaveImage(const std::string& name, std::string image);
+// The images of the last save (its box records and its state), the undo
+// point the next save keeps; a resume sets them to the game it read.
+void SetLastSaveImage(const std::string& name, std::string image, std::string state = {});
+
+// The saves made so far in this run (each call that saves or tries to).
+std::uint64_t SavesMade();
 
 // Puts `SaveGame` behind the engine's autosave for the rest of the run.
 void InstallGameSaver();

@@ -9,6 +9,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/saves/game_state_image.h"
 #include "season/saves/saved_game.h"
 
 namespace halvar::season {
@@ -56,11 +57,14 @@ std::vector<SavedGameEntry> ListSavedGames() {
 }
 
 DeleteOutcome DeleteSavedGame(const std::string& name) {
-  if (!IsSavedGameName(name)) return {false, "\"" + name + "\" is not a saved game of this league."};
+  bool older = false;
+  if (!IsSavedGameName(name, &older)) return {false, "\"" + name + "\" is not a saved game of this league."};
   const auto path = LeagueFolderFile(name);
   if (!platform::FileExists(path)) return {false, "There is no saved game \"" + name + "\"."};
   std::error_code ec;
   if (!std::filesystem::remove(path, ec) || ec) return {false, "The saved game \"" + name + "\" could not be deleted."};
+  // Its state image goes with it (an older kind's name has none).
+  if (!older) platform::RemoveFile(LeagueFolderFile(StateImageName(name)));
   return {true, {}};
 }
 
@@ -76,6 +80,9 @@ DeleteOutcome ClearSavedGames() {
   return outcome;
 }
 
-void RemoveUndoCopy() { platform::RemoveFile(LeagueFolderFile(kUndoFileName)); }
+void RemoveUndoCopy() {
+  platform::RemoveFile(LeagueFolderFile(kUndoFileName));
+  platform::RemoveFile(LeagueFolderFile(StateImageName(std::string(kUndoFileName))));
+}
 
 }  // namespace halvar::season

@@ -34,12 +34,18 @@ PersonStandIn::~PersonStandIn() {
 int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPlays) {
   auto& next = engine::NextPlay();
   int plays = 0;
-  bool due = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
+  // A game resumed after a pitch whose own step set up the next play goes
+  // on from there, as it would have had it not stopped.
+  const bool setUp = next.SetUpsBeforePitch >= 0 && next.SetUpsRun != next.SetUpsBeforePitch;
+  bool due = setUp ? next.PitchDue == 1 : engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
   while (due && plays < maxPlays && (stopAfter == 0 || plays < stopAfter)) {
     const int stepsBefore = next.SetUpsRun;
+    next.SetUpsBeforePitch = stepsBefore;
+    const std::uint64_t savesBefore = SavesMade();
     engine::PlayNextPitch();
     ++plays;
-    engine::AutoSaveGame();
+    // The pitch saves itself at its end; one that stopped short is saved here.
+    if (SavesMade() == savesBefore) engine::AutoSaveGame();
     if (afterPlay) afterPlay();
     if (next.SetUpsRun != stepsBefore) due = next.PitchDue == 1;
     else due = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;

@@ -1,13 +1,15 @@
 // The bookkeeping between plays: the pitchers-used lists, the computer's
 // pitching change in a quick step, the hand-on to the next-play set-up, and
-// the alignment labels.
+// the alignment labels, and the late defensive replacement's turn.
 #include <gtest/gtest.h>
 
 #include "engine/core/after_play_view.h"
+#include "engine/manager/manager_seams.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
 #include "league/files/league_state.h"
+#include "league/ratings/default_manager.h"
 
 namespace halvar::engine {
 namespace {
@@ -175,6 +177,63 @@ TEST_F(AfterPlayMovesTest, AlignmentLabelsAndTheOutfieldFromTheNextToLastInning)
   EXPECT_TRUE(view.visible);
   EXPECT_EQ(g.PitchingMode, engine::PitchingMode::Normal);
   EXPECT_EQ(g.PickoffThrow, engine::CallState::Off);
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+// The replacement is asked for once the manager's inning has come, with a
+// lead of 1 to 4 at the start of a half-inning, and only for a fielder marked
+// to be pulled or not kept whose range is at most a draw of 1 to 5.
+TEST_F(AfterPlayMovesTest, TheLateDefensiveReplacementWaitsForItsInningAndAWeakFielder) {
+  namespace pr = records::player;
+  struct Case {
+    const char* what;
+    int inning, setting, lead;
+    int weakRange;  // the shortstop's; everyone else has 9
+    bool pull, keep;  // the shortstop's marks
+    bool asked;
+  };
+  const Case cases[] = {
+      {"the third inning with the eighth set", 3, 2, 2, 1, false, false, false},
+      {"the eighth inning with the eighth set", 8, 2, 2, 1, false, false, true},
+      {"no fielder weak enough", 8, 2, 2, 9, false, false, false},
+      {"a fielder marked to be pulled", 8, 2, 2, 9, true, false, true},
+      {"a weak fielder marked to be kept", 8, 2, 2, 1, false, true, false},
+      {"never", 9, 0, 1, 1, false, false, false},
+      {"no inning limit", 3, 99, 1, 1, false, false, true},
+      {"a lead of five", 8, 2, 5, 1, false, false, false},
+      {"no lead", 8, 2, 0, 1, false, false, false},
+  };
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.RegulationInnings = 9;
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  int asked = 0;
+  const platform::ScopedSeam counted(manager_seam::DecideDefensiveReplacement, [&] { ++asked; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.Inning = c.inning;
+    g.RunsBySide[1] = 3;
+    g.RunsBySide[2] = 3 + c.lead;
+    league::League().teams.ManagerTable[2].Set(records::manager::OffenseSettings,
+                                                static_cast<std::size_t>(league::strategy::kLateDefensiveSubs),
+                                                static_cast<std::uint8_t>(c.setting));
+    for (int pos = 2; pos <= 9; ++pos) {
+      auto& fielder = Player(2, pos);
+      const int range = pos == 6 ? c.weakRange : 9;
+      fielder.Set(pr::RangeRating, static_cast<std::size_t>(pos), static_cast<std::uint8_t>(range));
+      fielder.Set(pr::PullForLateInningDefence, std::uint8_t{pos == 6 && c.pull});
+      fielder.Set(pr::DontPullForLateInningDefence, std::uint8_t{pos == 6 && c.keep});
+    }
+    asked = 0;
+    ConsiderLateDefence();
+    EXPECT_EQ(asked, c.asked ? 1 : 0);
+  }
 }
 
 }  // namespace

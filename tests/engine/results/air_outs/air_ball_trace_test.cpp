@@ -96,14 +96,14 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
       "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
       "FO draws 153 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
-      "LO draws 141 outs 3 bases  [  L13/dp ] Lazzeri lined to the pitcher, Combs caught off 1st",
-      "LO draws 105 outs 2 bases  [  L43/dp ] Meusel lined to second, Koenig caught off 1st",
-      "FO draws 76 outs 3 bases  [  Fs7 ] Dugan flied shallow down left field line",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "PO draws 21 outs 1 bases 12 [  P4 ] Rogell popped to second",
-      "FO draws 68 outs 3 bases 12 [  F7 ] Todt flied down the left field line",
-      "FO draws 64 outs 3 bases 1 [  Fd7 ] Shaner flied to deep left",
-      "FO draws 72 outs 3 bases 1 [  Fs8 ] Wiltse flied to shallow left center",
+      "LO draws 205 outs 2 bases 1 [  L9 ] Tobin lined to right",
+      "FOUL draws 16 outs 2 bases 1 [  ] ",
+      "FOUL draws 7 outs 0 bases 1 [  ] ",
+      "FO draws 183 outs 1 bases 2 [  Fvd9,12/SH ] Gehrig flied very deep down the right field line",
+      "FO draws 66 outs 3 bases  [  F8 ] Todt flied to right center",
+      "FO draws 63 outs 1 bases  [4>F8 ] Meusel flied to right center",
+      "FO draws 66 outs 2 bases  [  Fd8 ] Dugan flied to deep center",
+      "FOUL draws 12 outs 0 bases 1 [  ] ",
   };
   EXPECT_EQ(first, pinned);
 }

@@ -1,0 +1,363 @@
+// The state image of a saved game.
+#include "season/saves/game_state_image.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
+#include "season/saves/state_members.h"
+
+namespace halvar::season {
+
+namespace {
+
+constexpr std::string_view kMagic = "HALVARGS";
+constexpr std::uint32_t kVersion = 1;
+constexpr std::string_view kSavedExtension = ".hal";
+constexpr std::string_view kStateExtension = ".hst";
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+// Arrays of plain numbers go as one block.
+template <class T>
+struct IsPlainArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsPlainArray<std::array<T, N>> : std::bool_constant<std::is_arithmetic_v<T>> {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsTouched : std::false_type {};
+template <class T, std::size_t N>
+struct IsTouched<engine::TouchedRows<T, N>> : std::true_type {};
+template <class T>
+struct IsMade : std::false_type {};
+template <class T, std::size_t N>
+struct IsMade<engine::MadeOnWrite<T, N>> : std::true_type {};
+
+template <class T>
+concept Listed = requires { state_members::Each(static_cast<const T*>(nullptr), [](const char*, auto) {}); };
+
+// The hash that ties an image to the saved game's bytes (FNV-1a).
+std::uint64_t Hash(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+struct Out {
+  std::string bytes;
+  template <class T>
+  void Raw(const T& v) {
+    bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+};
+
+struct In {
+  std::string_view bytes;
+  std::size_t at = 0;
+  bool ok = true;
+  template <class T>
+  void Raw(T& v) {
+    if (!ok || bytes.size() - at < sizeof v) {
+      ok = false;
+      return;
+    }
+    std::memcpy(&v, bytes.data() + at, sizeof v);
+    at += sizeof v;
+  }
+  // A count that cannot be larger than the room `limit` leaves.
+  std::size_t Count(std::size_t limit) {
+    std::uint32_t n = 0;
+    Raw(n);
+    if (n > limit) ok = false;
+    return ok ? n : 0;
+  }
+};
+
+template <class T>
+void Put(Out& out, const T& v) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    out.Raw(static_cast<std::uint32_t>(v.size()));
+    out.bytes += v;
+  } else if constexpr (IsPlainArray<T>::value) {
+    out.bytes.append(reinterpret_cast<const char*>(v.data()), sizeof v);
+  } else if constexpr (IsArray<T>::value) {
+    for (const auto& e : v) Put(out, e);
+  } else if constexpr (IsVector<T>::value) {
+    out.Raw(static_cast<std::uint32_t>(v.size()));
+    for (const auto& e : v) Put(out, e);
+  } else if constexpr (IsTouched<T>::value) {
+    out.Raw(static_cast<std::uint32_t>(v.Reached()));
+    for (std::size_t k = 0; k < v.Reached(); ++k) Put(out, v[k]);
+  } else if constexpr (IsMade<T>::value) {
+    out.Raw(static_cast<std::uint32_t>(v.Made()));
+    for (std::size_t k = 0; k < v.Made(); ++k) Put(out, v[k]);
+  } else if constexpr (Listed<T>) {
+    state_members::Each(&v, [&](const char*, auto member) { Put(out, v.*member); });
+  } else {
+    static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a member the image cannot keep");
+    out.Raw(v);
+  }
+}
+
+template <class T>
+void Get(In& in, T& v) {
+  if (!in.ok) return;
+  if constexpr (std::is_same_v<T, std::string>) {
+    const std::size_t n = in.Count(in.bytes.size() - in.at);
+    v.assign(in.bytes.data() + in.at, n);
+    in.at += n;
+  } else if constexpr (IsPlainArray<T>::value) {
+    in.Raw(v);
+  } else if constexpr (IsArray<T>::value) {
+    for (auto& e : v) Get(in, e);
+  } else if constexpr (IsVector<T>::value) {
+    v.resize(in.Count(in.bytes.size() - in.at));
+    for (auto& e : v) Get(in, e);
+  } else if constexpr (IsTouched<T>::value) {
+    const std::size_t n = in.Count(T::size());
+    v.Clear();
+    for (std::size_t k = 0; k < n; ++k) Get(in, v[k]);
+  } else if constexpr (IsMade<T>::value) {
+    const std::size_t n = in.Count(T::size());
+    v.Clear();
+    for (std::size_t k = 0; k < n; ++k) Get(in, v[k]);
+  } else if constexpr (Listed<T>) {
+    state_members::Each(&v, [&](const char*, auto member) { Get(in, v.*member); });
+  } else {
+    static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a member the image cannot keep");
+    in.Raw(v);
+  }
+}
+
+// Both sides' places of a team slot table, the empty ones left out.
+template <class Table>
+void PutPlaces(Out& out, const Table& table) {
+  for (std::size_t side = 1; side <= 2; ++side) {
+    const auto& rows = table[side];
+    for (std::size_t p = 0; p < league::kStatusPlaces; ++p) {
+      const auto& bytes = rows[p].bytes;
+      bool empty = true;
+      for (auto b : bytes)
+        if (b != 0) {
+          empty = false;
+          break;
+        }
+      if (empty) continue;
+      out.Raw(static_cast<std::uint16_t>(p));
+      Put(out, bytes);
+    }
+    out.Raw(static_cast<std::uint16_t>(0xFFFF));
+  }
+}
+
+template <class Record>
+using SidesOf = std::array<std::array<Record, league::kStatusPlaces>, 2>;
+
+template <class Record>
+void GetPlaces(In& in, SidesOf<Record>& sides) {
+  for (auto& side : sides) {
+    for (auto& record : side) record.Clear();
+    for (;;) {
+      std::uint16_t p = 0;
+      in.Raw(p);
+      if (!in.ok || p == 0xFFFF) break;
+      if (p >= league::kStatusPlaces) {
+        in.ok = false;
+        return;
+      }
+      Get(in, side[p].bytes);
+    }
+  }
+}
+
+// What the image keeps of the team slots: both clubs' players and their
+// per-game marks.
+struct Slots {
+  std::array<std::int32_t, 2> teams{};
+  SidesOf<records::PlayerRecord> players{};
+  SidesOf<records::PlayerExtraRecord> extras{};
+  SidesOf<records::PlayoffStatsRecord> playoff{};
+  std::array<std::array<std::int32_t, league::kStatusPlaces>, 2> outOfGame{}, unavailable{};
+  std::array<std::array<std::string, league::kStatusPlaces>, 2> nicknames{};
+  std::array<std::array<double, league::kStatusPlaces>, 2> hotBatting{}, hotPitching{};
+};
+
+// The engine's structs, each as one whole.
+struct Engine {
+  engine::GameState game;
+  engine::FinderState finder;
+  engine::RunningState running;
+  engine::NextPlayState next;
+  engine::PitchingManagerState pitching;
+  engine::ComputerManagerState manager;
+  engine::SharedPlayValues play;
+  engine::SharedGameValues shared;
+  league::DailyStatusState daily;
+  league::PositionRatingState ratings;
+  league::PitchCountLoadState rest;
+};
+
+template <class F>
+void EachPart(Engine& e, F&& f) {
+  f(e.game);
+  f(e.finder);
+  f(e.running);
+  f(e.next);
+  f(e.pitching);
+  f(e.manager);
+  f(e.play);
+  f(e.shared);
+  f(e.daily);
+  f(e.ratings);
+  f(e.rest);
+}
+
+}  // namespace
+
+std::string StateImageName(const std::string& savedName) {
+  std::string stem = savedName;
+  if (stem.size() >= kSavedExtension.size()) stem.erase(stem.size() - kSavedExtension.size());
+  return stem + std::string(kStateExtension);
+}
+
+std::string GameStateImage(std::string_view savedImage) {
+  Out out;
+  out.bytes += kMagic;
+  out.Raw(kVersion);
+  out.Raw(Hash(savedImage));
+  Put(out, engine::TheGame());
+  Put(out, engine::Finder());
+  Put(out, engine::Running());
+  Put(out, engine::NextPlay());
+  Put(out, engine::PitchingManager());
+  Put(out, engine::ComputerManager());
+  Put(out, engine::SharedPlay());
+  Put(out, engine::SharedGame());
+  Put(out, league::DailyStatus());
+  Put(out, league::PositionRatings());
+  Put(out, league::PitchCountLoad());
+  const auto& loader = league::TeamLoader();
+  const auto& sides = league::Game().SideTeamNumber;
+  out.Raw(sides[1]);
+  out.Raw(sides[2]);
+  PutPlaces(out, loader.GamePlayers);
+  PutPlaces(out, loader.GamePlayers2);
+  PutPlaces(out, loader.GamePlayoffStats);
+  for (std::size_t side = 1; side <= 2; ++side) {
+    Put(out, loader.OutOfGame[side]);
+    Put(out, loader.UnavailableToday[side]);
+    Put(out, loader.PlayerNicknames[side]);
+    Put(out, loader.HotColdBatting[side]);
+    Put(out, loader.HotColdPitching[side]);
+  }
+  out.Raw(Hash(out.bytes));
+  return std::move(out.bytes);
+}
+
+bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
+  if (image.size() < kMagic.size() + 12 + 8 || image.substr(0, kMagic.size()) != kMagic) return false;
+  const std::string_view body = image.substr(0, image.size() - 8);
+  std::uint64_t check = 0;
+  std::memcpy(&check, image.data() + body.size(), sizeof check);
+  if (check != Hash(body)) return false;
+  In in{body, kMagic.size()};
+  std::uint32_t version = 0;
+  std::uint64_t tie = 0;
+  in.Raw(version);
+  in.Raw(tie);
+  if (version != kVersion || tie != Hash(savedImage)) return false;
+
+  // Read over copies of what is in memory, so a member the image leaves out
+  // keeps its value and a failure changes nothing.
+  auto e = std::make_unique<Engine>();
+  e->game = engine::TheGame();
+  e->finder = engine::Finder();
+  e->running = engine::Running();
+  e->next = engine::NextPlay();
+  e->pitching = engine::PitchingManager();
+  e->manager = engine::ComputerManager();
+  e->play = engine::SharedPlay();
+  e->shared = engine::SharedGame();
+  e->daily = league::DailyStatus();
+  e->ratings = league::PositionRatings();
+  e->rest = league::PitchCountLoad();
+  EachPart(*e, [&](auto& part) { Get(in, part); });
+  auto slots = std::make_unique<Slots>();
+  in.Raw(slots->teams[0]);
+  in.Raw(slots->teams[1]);
+  GetPlaces(in, slots->players);
+  GetPlaces(in, slots->extras);
+  GetPlaces(in, slots->playoff);
+  for (std::size_t k = 0; k < 2; ++k) {
+    Get(in, slots->outOfGame[k]);
+    Get(in, slots->unavailable[k]);
+    Get(in, slots->nicknames[k]);
+    Get(in, slots->hotBatting[k]);
+    Get(in, slots->hotPitching[k]);
+  }
+  if (!in.ok || in.at != body.size()) return false;
+
+  // The players must be the clubs' now in the slots, place by place.
+  auto& loader = league::TeamLoader();
+  const auto& sides = league::Game().SideTeamNumber;
+  for (std::size_t side = 1; side <= 2; ++side) {
+    if (slots->teams[side - 1] != sides[side]) return false;
+    for (std::size_t p = 1; p <= league::kRosterPlaceCount; ++p)
+      if (slots->players[side - 1][p].Get(records::player::RecordNumber) !=
+          loader.GamePlayers[side][p].Get(records::player::RecordNumber))
+        return false;
+  }
+
+  // What belongs to this run, not to the game, stays as the resume set it.
+  const auto& now = engine::TheGame();
+  auto& g = e->game;
+  g.SavedGameFile = now.SavedGameFile;
+  g.SavedFilmFile = now.SavedFilmFile;
+  g.BoxFileName = now.BoxFileName;
+  g.QuickPlayOn = now.QuickPlayOn;
+  g.InternetConnected = now.InternetConnected;
+  g.SaveFailureShown = now.SaveFailureShown;
+  g.WindowsVersionText = now.WindowsVersionText;
+  g.RestoringLastPlay = now.RestoringLastPlay;
+  g.NewsPageTeamsLoaded = now.NewsPageTeamsLoaded;
+  e->daily.OpeningPagePreview = league::DailyStatus().OpeningPagePreview;
+  e->daily.BoxReportShowing = league::DailyStatus().BoxReportShowing;
+
+  engine::TheGame() = std::move(e->game);
+  engine::Finder() = std::move(e->finder);
+  engine::Running() = std::move(e->running);
+  engine::NextPlay() = std::move(e->next);
+  engine::PitchingManager() = std::move(e->pitching);
+  engine::ComputerManager() = std::move(e->manager);
+  engine::SharedPlay() = std::move(e->play);
+  engine::SharedGame() = std::move(e->shared);
+  league::DailyStatus() = std::move(e->daily);
+  league::PositionRatings() = e->ratings;
+  league::PitchCountLoad() = e->rest;
+  for (std::size_t side = 1; side <= 2; ++side) {
+    const std::size_t k = side - 1;
+    for (std::size_t p = 0; p < league::kStatusPlaces; ++p) {
+      loader.GamePlayers[side][p] = slots->players[k][p];
+      loader.GamePlayers2[side][p] = slots->extras[k][p];
+      loader.GamePlayoffStats[side][p] = slots->playoff[k][p];
+    }
+    loader.OutOfGame[side] = slots->outOfGame[k];
+    loader.UnavailableToday[side] = slots->unavailable[k];
+    loader.PlayerNicknames[side] = slots->nicknames[k];
+    loader.HotColdBatting[side] = slots->hotBatting[k];
+    loader.HotColdPitching[side] = slots->hotPitching[k];
+  }
+  return true;
+}
+
+}  // namespace halvar::season

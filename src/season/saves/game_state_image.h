@@ -1,0 +1,26 @@
+// The whole state of a game in progress that its six box records do not
+// hold: the engine's, the result finder's and the computer manager's values
+// and both clubs' players as they stand. Saved beside the saved game so that
+// a resumed game plays on exactly as if it had never stopped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace halvar::season {
+
+// The state image's file for saved game `savedName`: ".hal" becomes ".hst"
+// ("Boston at New York.hst", "Last-Play.hst").
+std::string StateImageName(const std::string& savedName);
+
+// The image of the game in memory, tied to `savedImage`, the saved game's
+// bytes it is written with.
+std::string GameStateImage(std::string_view savedImage);
+
+// Puts the image back over a game resumed from `savedImage`. False, with
+// nothing changed, when the image is not whole, was written with other
+// saved-game bytes, or its players are not the clubs' now in the slots.
+bool ApplyGameStateImage(std::string_view image, std::string_view savedImage);
+
+}  // namespace halvar::season
