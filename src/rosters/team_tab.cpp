@@ -40,7 +40,9 @@ struct Context {
   int slot, team, set, games;
   std::vector<Player> players;
 
-  void Batting(const Player& p) const {
+  // The line formatters fill the player's shown line in place.
+  void Line(const Player& p, void (*format)(formulas::StatSelection&, const formulas::StatLinePlayer&,
+                                            const formulas::StatLineFlags&)) const {
     auto& t = league::TeamLoader();
     formulas::StatSelection s{slot, p.place, set};
     formulas::StatLinePlayer who;
@@ -49,19 +51,10 @@ struct Context {
     who.Extra = &t.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
     formulas::StatLineFlags f;
     f.GameInProgress = league::Game().GameInProgress == "Y";
-    formulas::FormatBattingLine(s, who, f);
+    format(s, who, f);
   }
-  void Pitching(const Player& p) const {
-    auto& t = league::TeamLoader();
-    formulas::StatSelection s{slot, p.place, set};
-    formulas::StatLinePlayer who;
-    who.Player = p.record;
-    who.Playoff = &t.GamePlayoffStats[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
-    who.Extra = &t.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p.place)];
-    formulas::StatLineFlags f;
-    f.GameInProgress = league::Game().GameInProgress == "Y";
-    formulas::FormatPitchingLine(s, who, f);
-  }
+  void Batting(const Player& p) const { Line(p, formulas::FormatBattingLine); }
+  void Pitching(const Player& p) const { Line(p, formulas::FormatPitchingLine); }
 };
 
 int Sum(const PlayerRecord& p, int set, bl::Integer f) { return p.Batting(set).Get(f) + p.Batting(set + 3).Get(f); }
