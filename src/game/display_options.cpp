@@ -133,7 +133,7 @@ const std::vector<Item>& ItemsOf(DisplayMenu menu) {
 
 int FirstIndex(DisplayMenu menu) { return menu == DisplayMenu::ChalkboardIcon ? 0 : 1; }
 
-constexpr DisplayClick kChanged{DisplayEffect::Changed, ""};
+const DisplayClick kChanged{DisplayEffect::Changed, ""};
 
 int ChalkboardLabelsOn() {
   int on = 0;

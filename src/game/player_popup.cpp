@@ -36,7 +36,6 @@ namespace bx = records::batting_extras;
 
 // A third colour above this holds no colour.
 constexpr std::int32_t kLastColour = 24000000;
-constexpr double kFielderPictureGap = 20;
 constexpr double kParkMargin = 100;
 constexpr double kAboveGap = 280;
 

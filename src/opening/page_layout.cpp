@@ -32,7 +32,6 @@ constexpr int kGridInset = 300;
 constexpr int kLeastGridHeight = 500;
 constexpr int kRealLifeWidth = 2400;
 constexpr int kRealLifeGap = 80;
-constexpr std::uint32_t kRealLifeBack = 0x0000C0;  // (192, 0, 0) as the club colours store it
 
 // Halves to the even neighbour, as every placement rounds.
 int Round(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }

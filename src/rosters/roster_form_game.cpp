@@ -23,8 +23,6 @@ namespace player = records::player;
 namespace {
 
 constexpr int kDesignatedHitter = 10;
-constexpr int kPinchHitter = 11;
-constexpr int kPinchRunner = 12;
 constexpr const char* kBases[] = {"", "1st", "2nd", "3rd"};
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }

@@ -29,7 +29,6 @@ namespace {
 constexpr double kLowFirst = 99999;           // low-first rows rank 99999 less the figure
 constexpr double kPlateAppearancesPerGame = 3.1;
 constexpr int kOutsPerGame = 3;
-constexpr int kRows = 21;
 
 struct Player {
   int place;
