@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
+#include "installed_league.h"
 #include "support/test_dialogs.h"
 
 namespace {
@@ -32,24 +33,8 @@ class SessionSeason {
   bool ready = false;
 
  private:
-  SessionSeason() {
-    platform::ResetAllState();
-    static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
-    root_ = fs::temp_directory_path() / ("halvar-bench-session-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
-    platform::SetDriveRoot(root_);
-    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-    std::fflush(stdout);
-    if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
-    league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague");
-    ready = true;
-  }
-  ~SessionSeason() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_;
+  SessionSeason() { ready = league_.ready; }
+  bench::InstalledLeague league_{"session", "1927", "AL"};
 };
 
 // One person's call and the steps and pitches after it, to the next call;

@@ -17,6 +17,7 @@
 #include "rosters/depth_displays.h"
 #include "rosters/roster_displays.h"
 #include "rosters/team_tab.h"
+#include "installed_league.h"
 #include "support/test_dialogs.h"
 
 namespace {
@@ -35,24 +36,8 @@ class RosterClub {
   bool ready = false;
 
  private:
-  RosterClub() {
-    platform::ResetAllState();
-    static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
-    root_ = fs::temp_directory_path() / ("halvar-bench-roster-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
-    platform::SetDriveRoot(root_);
-    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-    std::fflush(stdout);
-    if (devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
-    league::SwitchLeague(league::SeasonsFolderPath() + "BB2019AmericanLeague");
-    ready = engine::LoadGameClub(1, kHouston);
-  }
-  ~RosterClub() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_;
+  RosterClub() { ready = league_.ready && engine::LoadGameClub(1, kHouston); }
+  bench::InstalledLeague league_{"roster", "2019", "AL"};
 };
 
 void BM_RosterGridFill(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_play.h"
+#include "installed_league.h"
 #include "support/test_dialogs.h"
 
 namespace {
@@ -49,24 +50,8 @@ class SavedGameSeason {
   }
 
  private:
-  SavedGameSeason() {
-    platform::ResetAllState();
-    static testing::TestDialogs dialogs;
-    platform::SetDialogs(&dialogs);
-    root_ = fs::temp_directory_path() / ("halvar-bench-saves-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
-    platform::SetDriveRoot(root_);
-    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-    std::fflush(stdout);
-    if (devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons") != 0) return;
-    league::SwitchLeague(league::SeasonsFolderPath() + "BB1927AmericanLeague");
-    ready = true;
-  }
-  ~SavedGameSeason() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_;
+  SavedGameSeason() { ready = league_.ready; }
+  bench::InstalledLeague league_{"saves", "1927", "AL"};
 };
 
 // The save after a play: the undo copy, the film and the game, each whole.

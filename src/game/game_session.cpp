@@ -421,25 +421,20 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
   for (int player = 1; player <= engine::kLineupPlayers; ++player) {
     const auto& r = Player(side, player);
     if (platform::Trim(r.Get(pr::LastName)).empty()) continue;
-    const bool onClub = engine::tactics::OnClub(side, player);
-    const bool appeared = engine::tactics::LineupEntry(side, player) != 0;
-    const bool out = engine::tactics::OutOfGame(side, player) != 0;
-    const bool facedToday = r.Pitching(3).Get(pl::BattersFaced) > 0;
-    const bool active = r.Get(pr::Inactive) == 0;
-    const int thrown = g.PitchesThrown[Z(side)][Z(player)];
-    const int pitchingGames = r.Pitching(1).Get(pl::Games);
     ids.push_back(player);
+    PanelCandidate c;
+    c.inLineup = inLineup(player);
+    c.onThisTeam = engine::tactics::OnClub(side, player);
+    c.currentPitcher = player == current;
+    c.appearedInGame = engine::tactics::LineupEntry(side, player) != 0;
+    c.outOfGame = engine::tactics::OutOfGame(side, player) != 0;
+    c.battersFacedToday = r.Pitching(3).Get(pl::BattersFaced) > 0;
+    c.active = r.Get(pr::Inactive) == 0;
+    c.pitchesThrown = g.PitchesThrown[Z(side)][Z(player)];
+    c.realPitchingGames = r.Pitching(1).Get(pl::Games);
     if (list == PanelList::Bench) {
       BenchPlayer b;
-      b.inLineup = inLineup(player);
-      b.onThisTeam = onClub;
-      b.currentPitcher = player == current;
-      b.appearedInGame = appeared;
-      b.outOfGame = out;
-      b.battersFacedToday = facedToday;
-      b.active = active;
-      b.pitchesThrown = thrown;
-      b.realPitchingGames = pitchingGames;
+      static_cast<PanelCandidate&>(b) = c;
       b.realBattingGames = r.BattingExtra(1).Get(be::Games);
       b.gamesToday = r.BattingExtra(3).Get(be::Games);
       for (int p = 2; p <= 9; ++p) b.positionGames += r.Fielding(p, 1).Get(fl::Games);
@@ -449,15 +444,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       bench.push_back(b);
     } else {
       BullpenPlayer b;
-      b.inLineup = inLineup(player);
-      b.onThisTeam = onClub;
-      b.currentPitcher = player == current;
-      b.appearedInGame = appeared;
-      b.outOfGame = out;
-      b.battersFacedToday = facedToday;
-      b.active = active;
-      b.pitchesThrown = thrown;
-      b.realPitchingGames = pitchingGames;
+      static_cast<PanelCandidate&>(b) = c;
       b.realGamesStarted = r.Pitching(1).Get(pl::GamesStarted);
       bullpen.push_back(b);
     }

@@ -26,8 +26,8 @@ std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_vi
 // Row 10: the pitcher on the mound with his pitches; the estimate when the league shows it.
 std::string PitcherRow(std::string_view lastName, int pitchesThrown, bool showEstimate, int estimatedPitchCount);
 
-// What the bench test needs of a player of the side.
-struct BenchPlayer {
+// What the bench and the bullpen tests both read of a player.
+struct PanelCandidate {
   bool inLineup = false;
   bool onThisTeam = true;
   bool currentPitcher = false;
@@ -37,6 +37,9 @@ struct BenchPlayer {
   bool active = true;           // on the active roster
   int pitchesThrown = 0;
   int realPitchingGames = 0;
+};
+
+struct BenchPlayer : PanelCandidate {
   int realBattingGames = 0;
   int gamesToday = 0;
   int positionGames = 0;        // real games at catcher to right field
@@ -45,16 +48,7 @@ struct BenchPlayer {
   int realRuns = 0;
 };
 
-struct BullpenPlayer {
-  bool inLineup = false;
-  bool onThisTeam = true;
-  bool currentPitcher = false;
-  bool appearedInGame = false;
-  bool outOfGame = false;
-  bool battersFacedToday = false;
-  bool active = true;
-  int pitchesThrown = 0;
-  int realPitchingGames = 0;
+struct BullpenPlayer : PanelCandidate {
   int realGamesStarted = 0;
 };
 
