@@ -83,7 +83,7 @@ bool SetUpPictureGame() {
 
 // The exit code of a run refused because another run writes the league, as halvar-sim's.
 constexpr int kLeagueInUse = 5;
-// The exit code of a picture run that found a league file damaged, as halvar-sim's.
+// The exit code of a run that found a league file damaged, as halvar-sim's.
 constexpr int kFilesLeftDamaged = 3;
 
 // The pitches of a picture's game: a person's calls as the computer makes
@@ -258,10 +258,14 @@ int main(int argc, char** argv) {
   halvar::opening::RunLeagueUpkeep();
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
-  if (!screenshot.empty() && !damaged.empty()) {
+  // A damaged league is refused as the headless writers refuse it: a window
+  // open on it could play over what the check left as it is. The program ends.
+  if (!damaged.empty()) {
     for (const auto& file : damaged)
       std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
                    halvar::platform::Cp1252ToUtf8(file).c_str());
+    splash.reset();
+    halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;
   }
   if (written.outcome != halvar::platform::CommitOutcome::Committed) {
