@@ -186,7 +186,7 @@ bool StartUp(Options& options) {
 }
 
 int RosterUsage() {
-  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n");
+  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team)\n");
   return 2;
 }
 
@@ -289,9 +289,10 @@ void Usage() {
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
       "            that side is the person's (the computer calls its plays), saved after\n"
       "            every play; --stop-after leaves it saved after that many plays\n"
-      "  roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n"
-      "            print a club's roster form: its count against the limits, the\n"
-      "            tab's roster grid, the lineup card and the charts, for the roster date\n"
+      "  roster CLUB [--tab TAB] [--date M/D]\n"
+      "            print a club's roster form as the window shows it: its count line,\n"
+      "            one upper tab (Batters, Pitchers, Status, Usage, Box, Manager, Team, ...),\n"
+      "            the lineup card and the charts, for the roster date\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
