@@ -126,6 +126,8 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_EQ(window->Charts().starterPlayer[1], place);
   EXPECT_EQ(window->Picked(), 0) << "a rotation drop ends the pick";
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+  EXPECT_FALSE(window->StarterImage(1)->pixmap().isNull()) << "a picture the program draws";
+  EXPECT_NE(window->StarterImage(1)->toolTip().toStdString().find("White"), std::string::npos);
   Save("dropped-on-rotation");
 }
 

@@ -51,6 +51,7 @@ namespace {
 namespace tm = records::team;
 
 constexpr int kShownSlot = 1;
+const QSize kChartPicture(26, 32);  // a rotation row's picture
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 
@@ -229,6 +230,15 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       side->addStretch();
       lay->addLayout(side);
       lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 2; ++k) {
+        depthImages_[k] = new QLabel(w);
+        depthImages_[k]->setObjectName(QString("DepthChartImage%1").arg(k + 1));
+        depthImages_[k]->setFixedSize(kChartPicture * 2);
+        pictures->addWidget(depthImages_[k]);
+      }
+      pictures->addStretch();
+      lay->addLayout(pictures);
     } else if (caption == "Lineup") {
       positionList2_ = new QListWidget(w);
       positionList2_->setObjectName("PositionList");
@@ -288,6 +298,17 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     } else if (caption == "Pinch Hitters") {
       lay->addWidget(pinchGrid_ = MakeGrid(w, true));
     } else if (caption == "Rotation") {
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 7; ++k) {
+        starterImages_[k] = new QLabel(w);
+        starterImages_[k]->setObjectName(QString("StarterImage%1").arg(k + 1));
+        starterImages_[k]->setFixedSize(kChartPicture);
+        pictures->addWidget(starterImages_[k]);
+      }
+      pictures->addStretch();
+      auto* strip = new QHBoxLayout;
+      strip->addLayout(pictures);
+      lay->addLayout(strip);
       lay->addWidget(rotationGrid_ = MakeGrid(w, false));
       lay->addWidget(spotGrid_ = MakeGrid(w, false));
       rotationGrid_->setObjectName("RotationGrid");
@@ -1125,6 +1146,15 @@ void RosterWindow::DrawDepthCharts() {
   FillSmallGrid(depthGrid_, charts_.depth, true, fore, back);
   FillSmallGrid(rotationGrid_, charts_.rotation, false, fore, back);
   FillSmallGrid(spotGrid_, charts_.spot, false, fore, back);
+  for (int k = 0; k < 7; ++k) {
+    const auto pic = rosters::ChartPictureOf(view_.slot, charts_.starterPlayer[static_cast<std::size_t>(k + 1)], true);
+    starterImages_[k]->setPixmap(ChartPlayerPicture(pic, starterImages_[k]->size()));
+    starterImages_[k]->setToolTip(Text(pic.tooltip));
+  }
+  for (int k = 0; k < 2; ++k)
+    depthImages_[k]->setPixmap(ChartPlayerPicture(
+        rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
+        depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
   dailyStartGrid_->resizeColumnsToContents();

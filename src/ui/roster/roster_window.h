@@ -83,6 +83,7 @@ class RosterWindow : public QDialog {
   QComboBox* InningList() const { return inningList_; }
   QComboBox* ScoreList() const { return scoreList_; }
   QTableWidget* ReliefGrid() const { return reliefGrid_; }
+  QLabel* StarterImage(int k) const { return starterImages_[k - 1]; }
   bool PlaceReliever(int row);
   // The saved-lineups page: lineup `n` (1..10) viewed, the picked player put in row `row` (1..10).
   bool ViewSavedLineup(int n);
@@ -200,6 +201,8 @@ class RosterWindow : public QDialog {
   QListWidget* dailyPositionList_;
   QLabel* assignLabel_;
   QComboBox* assignList_;
+  QLabel* starterImages_[7];
+  QLabel* depthImages_[2];
   QComboBox* inningList_;
   QComboBox* scoreList_;
   QTableWidget* reliefGrid_;
