@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
+#include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "rosters/lineup_displays.h"
+#include "rosters/team_pictures.h"
 #include "rosters/roster_form_state.h"
 #include "support/fixture_league.h"
 
@@ -206,6 +211,43 @@ TEST_F(ChartEditTest, TheReliefGridAndSavedLineupListsShowWhatIsStored) {
   EXPECT_NE(lines[3].find("Pellow"), std::string::npos);
   EXPECT_EQ(lines[3].substr(lines[3].size() - 4), " DH ") << "no range figure for the DH";
   EXPECT_EQ(lines[9].substr(0, 11), "P Quintrand");
+}
+
+TEST_F(ChartEditTest, ChartPicturesTakeAPhotoThatPassesElseTheMainPositionsFigure) {
+  auto& folders = league::League().folders;
+  folders.PlayerPhotoFolder = std::string(FixtureLeague::kLeagueFolder) + "Photos\\";
+  std::filesystem::create_directories(platform::HostPath(folders.PlayerPhotoFolder));
+  auto write = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(platform::HostPath(folders.PlayerPhotoFolder + name), std::ios::binary) << std::string(bytes, 'x');
+  };
+  write("Ten.jpg", 10);
+  write("Fifty.jpg", 50);
+  write("FiftyOne.JPG", 51);
+  write("Wide.png", 4000);
+  struct Case {
+    const char* file;
+    bool photo;
+  } cases[] = {{"Missing.jpg", false}, {"Ten.jpg", false}, {"Fifty.jpg", false}, {"FiftyOne.JPG", true}, {"Wide.png", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    P(1).Set(pl::PhotoFile, c.file);
+    const ChartPicture pic = ChartPictureOf(1, 1, true);
+    EXPECT_EQ(!pic.photo.empty(), c.photo);
+    EXPECT_EQ(pic.tooltip, " Arvel Quintrand ");
+  }
+  EXPECT_EQ(ChartPictureOf(1, 0, true).place, 0) << "an empty rotation slot shows nothing";
+
+  // No photo: the main position by real games, ties to the lower position.
+  P(3).Set(pl::PhotoFile, "");
+  for (int q = 1; q <= 9; ++q) P(3).Fielding(q, 1).Set(records::fielding_line::Games, 0);
+  P(3).Fielding(3, 1).Set(records::fielding_line::Games, 30);
+  P(3).Fielding(7, 1).Set(records::fielding_line::Games, 20);
+  EXPECT_EQ(ChartPictureOf(1, 3, false).generic, GenericPicture::FirstBaseman);
+  P(3).Fielding(3, 1).Set(records::fielding_line::Games, 0);
+  P(3).Fielding(5, 1).Set(records::fielding_line::Games, 20);
+  P(3).Fielding(9, 1).Set(records::fielding_line::Games, 20);
+  EXPECT_EQ(ChartPictureOf(1, 3, false).generic, GenericPicture::Fielder);
+  EXPECT_TRUE(ChartPictureOf(1, 3, false).tooltip.empty()) << "only starters have one";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -124,6 +126,8 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_EQ(window->Charts().starterPlayer[1], place);
   EXPECT_EQ(window->Picked(), 0) << "a rotation drop ends the pick";
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+  EXPECT_FALSE(window->StarterImage(1)->pixmap().isNull()) << "a picture the program draws";
+  EXPECT_NE(window->StarterImage(1)->toolTip().toStdString().find("White"), std::string::npos);
   Save("dropped-on-rotation");
 }
 
@@ -216,6 +220,32 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   ASSERT_TRUE(window->RemoveStarter(1));
   EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, 0);
   EXPECT_TRUE(Cell(window->DailyStartGrid(), 0, 1).empty());
+}
+
+TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Bullpen");
+  const int reliever = std::stoi(Cell(window->Grid(), 2, 0));
+  emit window->Grid()->cellPressed(2, 2);
+  EXPECT_FALSE(window->PlaceReliever(0)) << "no inning or score chosen";
+  EXPECT_TRUE(dialogs.Mentions("You must select a score and inning!"));
+  window->InningList()->setCurrentIndex(4);
+  window->ScoreList()->setCurrentIndex(3);
+  emit window->Grid()->cellPressed(2, 2);
+  ASSERT_TRUE(window->PlaceReliever(0));
+  const auto& name = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(reliever)].Get(records::player::ShortName);
+  EXPECT_EQ(Cell(window->ReliefGrid(), 0, 1), halvar::platform::RTrim(name));
+  Save("preferred-relievers");
+
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Saved Lineups");
+  ASSERT_TRUE(window->ViewSavedLineup(6));
+  const int batter = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->PutInSavedLineup(1));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(batter)].Get(records::player::SavedLineupOrder, 6), 1);
+  EXPECT_NE(window->SavedLineupList()->item(0)->text().toStdString().find("Altuve"), std::string::npos);
+  Save("saved-lineups");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ namespace {
 namespace tm = records::team;
 
 constexpr int kShownSlot = 1;
+const QSize kChartPicture(26, 32);  // a rotation row's picture
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 
@@ -229,6 +230,15 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       side->addStretch();
       lay->addLayout(side);
       lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 2; ++k) {
+        depthImages_[k] = new QLabel(w);
+        depthImages_[k]->setObjectName(QString("DepthChartImage%1").arg(k + 1));
+        depthImages_[k]->setFixedSize(kChartPicture * 2);
+        pictures->addWidget(depthImages_[k]);
+      }
+      pictures->addStretch();
+      lay->addLayout(pictures);
     } else if (caption == "Lineup") {
       positionList2_ = new QListWidget(w);
       positionList2_->setObjectName("PositionList");
@@ -278,13 +288,27 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       connect(clear, &QPushButton::clicked, this, [this] { ClearStarters(); });
     } else if (caption == "Daily Lineups") {
       BuildDailyPage(w);
+    } else if (caption == "Saved Lineups") {
+      BuildSavedPage(w);
     } else if (caption == "Bullpen") {
       lay->addWidget(miscGrid_ = MakeGrid(w, true));
       lay->addWidget(closerGrid_ = MakeGrid(w, true));
       lay->addWidget(setupGrid_ = MakeGrid(w, true));
+      BuildReliefFrame(w);
     } else if (caption == "Pinch Hitters") {
       lay->addWidget(pinchGrid_ = MakeGrid(w, true));
     } else if (caption == "Rotation") {
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 7; ++k) {
+        starterImages_[k] = new QLabel(w);
+        starterImages_[k]->setObjectName(QString("StarterImage%1").arg(k + 1));
+        starterImages_[k]->setFixedSize(kChartPicture);
+        pictures->addWidget(starterImages_[k]);
+      }
+      pictures->addStretch();
+      auto* strip = new QHBoxLayout;
+      strip->addLayout(pictures);
+      lay->addLayout(strip);
       lay->addWidget(rotationGrid_ = MakeGrid(w, false));
       lay->addWidget(spotGrid_ = MakeGrid(w, false));
       rotationGrid_->setObjectName("RotationGrid");
@@ -475,6 +499,132 @@ bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
 bool RosterWindow::ClearChartCell(rosters::Chart chart, int row, int column) {
   if (!rosters::ClearChartCell(chart, row, column, view_.depthPosition + 2)) return false;
   DrawDepthCharts();
+  return true;
+}
+
+void RosterWindow::BuildReliefFrame(QWidget* w) {
+  auto* frame = new QGroupBox("Preferred Relief Pitchers", w);
+  auto* column = new QVBoxLayout(frame);
+  inningList_ = new QComboBox(frame);
+  inningList_->setObjectName("InningList");
+  inningList_->addItems({"1st - 4th Inning", "5th Inning", "6th Inning", "7th Inning", "8th Inning", "9th Inning",
+                         "10th Inning & Later"});
+  scoreList_ = new QComboBox(frame);
+  scoreList_->setObjectName("ScoreList");
+  scoreList_->addItems({"Behind 4+", "Behind 2-3", "Behind 1", "Tied", "Lead 1", "Lead 2-3", "Lead 4+"});
+  // The lists start with nothing chosen.
+  inningList_->setCurrentIndex(-1);
+  scoreList_->setCurrentIndex(-1);
+  reliefGrid_ = MakeGrid(frame, false);
+  reliefGrid_->setObjectName("PitcherXChoiceGrid");
+  reliefGrid_->setMaximumHeight(70);
+  auto* clear = new QPushButton("Clear Preferred Choices", frame);
+  column->addWidget(inningList_);
+  column->addWidget(scoreList_);
+  column->addWidget(reliefGrid_);
+  column->addWidget(clear);
+  column->addStretch();
+  static_cast<QHBoxLayout*>(w->layout())->addWidget(frame);
+  connect(inningList_, &QComboBox::currentIndexChanged, this, [this](int) { DrawReliefGrid(); });
+  connect(scoreList_, &QComboBox::currentIndexChanged, this, [this](int) { DrawReliefGrid(); });
+  connect(reliefGrid_, &QTableWidget::cellClicked, this, [this](int row, int) { PlaceReliever(row); });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    rosters::ClearPreferredRelievers();
+    DrawReliefGrid();
+  });
+}
+
+void RosterWindow::DrawReliefGrid() {
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  FillSmallGrid(reliefGrid_,
+                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex()),
+                false, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))),
+                ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
+  reliefGrid_->resizeColumnsToContents();
+}
+
+bool RosterWindow::PlaceReliever(int row) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (!rosters::PlacePreferredReliever(inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
+  Pick(0);  // a placement ends the pick
+  DrawReliefGrid();
+  return true;
+}
+
+void RosterWindow::BuildSavedPage(QWidget* w) {
+  auto* lay = static_cast<QHBoxLayout*>(w->layout());
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  auto* column = new QVBoxLayout;
+  savedChoice_ = new QComboBox(w);
+  savedChoice_->setObjectName("ViewPreSetLineupList");
+  savedList_ = new QListWidget(w);
+  savedList_->setObjectName("PresetLineupList");
+  savedList_->setFont(fixed);
+  auto* clear = new QPushButton("Clear Lineup", w);
+  column->addWidget(savedChoice_);
+  column->addWidget(savedList_, 1);
+  column->addWidget(clear, 0, Qt::AlignLeft);
+  lay->addLayout(column, 3);
+  savedPositions_ = new QListWidget(w);
+  savedPositions_->setObjectName("PreSetPositionList");
+  savedPositions_->setMaximumWidth(60);
+  for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"}) savedPositions_->addItem(p);
+  lay->addWidget(savedPositions_);
+  connect(savedChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    rosters::RosterForm().ViewedSavedLineup = index + 1;
+    DrawSavedLineup();
+  });
+  connect(savedList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { PutInSavedLineup(savedList_->row(item) + 1); });
+  connect(savedPositions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (rosters::SetSavedLineupPosition(savedList_->currentRow() + 1, savedPositions_->row(item) + 1)) DrawSavedLineup();
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    rosters::ClearViewedSavedLineup();
+    DrawSavedLineup();
+  });
+}
+
+void RosterWindow::DrawSavedChoices() {
+  // Each saved lineup by name with the slots it fills.
+  const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
+  const auto counts = rosters::CountSavedLineupPlayers(view_.slot, view_.team);
+  const QSignalBlocker hold(savedChoice_);
+  const int kept = savedChoice_->currentIndex();
+  savedChoice_->clear();
+  int n = 0;
+  for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
+    for (const std::string& name : *hand) {
+      ++n;
+      const std::string shown = name.empty() ? "Lineup " + std::to_string(n) : name;
+      savedChoice_->addItem(Text(shown + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
+    }
+  savedChoice_->setCurrentIndex(kept);
+}
+
+void RosterWindow::DrawSavedLineup() {
+  const int n = rosters::RosterForm().ViewedSavedLineup;
+  if (n < 1 || n > 10) return;  // nothing chosen: the list keeps what it shows
+  const int kept = savedList_->currentRow();
+  savedList_->clear();
+  for (const std::string& line : rosters::SavedLineupLines(view_.slot, view_.team, n)) savedList_->addItem(Text(line));
+  if (kept >= 0 && kept < savedList_->count()) savedList_->setCurrentRow(kept);
+  DrawSavedChoices();
+}
+
+bool RosterWindow::ViewSavedLineup(int n) {
+  if (n < 1 || n > savedChoice_->count()) return false;
+  savedChoice_->setCurrentIndex(n - 1);
+  return true;
+}
+
+bool RosterWindow::PutInSavedLineup(int row) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (picked_ < 1 || rosters::RosterForm().ViewedSavedLineup < 1) return false;
+  rosters::PutPickedInSavedLineup(row);
+  DrawSavedLineup();
+  savedList_->setCurrentRow(row - 1);
   return true;
 }
 
@@ -727,6 +877,16 @@ bool RosterWindow::ShowTeam(int team) {
   PickDate();
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
+  {
+    // A team choice clears the relief lists' selections.
+    const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
+    inningList_->setCurrentIndex(-1);
+    scoreList_->setCurrentIndex(-1);
+  }
+  DrawReliefGrid();
+  rosters::RosterForm().ViewedSavedLineup = 0;
+  savedList_->clear();
+  DrawSavedChoices();
   Redraw();
   return true;
 }
@@ -986,6 +1146,15 @@ void RosterWindow::DrawDepthCharts() {
   FillSmallGrid(depthGrid_, charts_.depth, true, fore, back);
   FillSmallGrid(rotationGrid_, charts_.rotation, false, fore, back);
   FillSmallGrid(spotGrid_, charts_.spot, false, fore, back);
+  for (int k = 0; k < 7; ++k) {
+    const auto pic = rosters::ChartPictureOf(view_.slot, charts_.starterPlayer[static_cast<std::size_t>(k + 1)], true);
+    starterImages_[k]->setPixmap(ChartPlayerPicture(pic, starterImages_[k]->size()));
+    starterImages_[k]->setToolTip(Text(pic.tooltip));
+  }
+  for (int k = 0; k < 2; ++k)
+    depthImages_[k]->setPixmap(ChartPlayerPicture(
+        rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
+        depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
   dailyStartGrid_->resizeColumnsToContents();

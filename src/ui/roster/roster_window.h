@@ -78,6 +78,17 @@ class RosterWindow : public QDialog {
   // "View All Daily Lineups" (0), "View Starts By Position" (1), "Replay
   // Starts By Position" (2): written to the report file and shown.
   bool ShowDailyReport(int which);
+  // The preferred relievers: the picked player on choice `row` (0..2) of
+  // the chosen inning group and score.
+  QComboBox* InningList() const { return inningList_; }
+  QComboBox* ScoreList() const { return scoreList_; }
+  QTableWidget* ReliefGrid() const { return reliefGrid_; }
+  QLabel* StarterImage(int k) const { return starterImages_[k - 1]; }
+  bool PlaceReliever(int row);
+  // The saved-lineups page: lineup `n` (1..10) viewed, the picked player put in row `row` (1..10).
+  bool ViewSavedLineup(int n);
+  bool PutInSavedLineup(int row);
+  QListWidget* SavedLineupList() const { return savedList_; }
   // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
   bool ShowUsageAlerts();
   bool RestDay();
@@ -120,6 +131,11 @@ class RosterWindow : public QDialog {
   void DrawDailySlots();
   void BuildDailyPage(QWidget* page);
   void ConnectCharts();
+  void BuildReliefFrame(QWidget* page);
+  void DrawReliefGrid();
+  void BuildSavedPage(QWidget* page);
+  void DrawSavedChoices();
+  void DrawSavedLineup();
   void BuildMenus(QVBoxLayout* page);
   void ExportStarters();
   void StartRowDrag(int row);
@@ -185,6 +201,14 @@ class RosterWindow : public QDialog {
   QListWidget* dailyPositionList_;
   QLabel* assignLabel_;
   QComboBox* assignList_;
+  QLabel* starterImages_[7];
+  QLabel* depthImages_[2];
+  QComboBox* inningList_;
+  QComboBox* scoreList_;
+  QTableWidget* reliefGrid_;
+  QComboBox* savedChoice_;
+  QListWidget* savedList_;
+  QListWidget* savedPositions_;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
   QLabel* otherPanel_;          // the tabs whose panels come later
 };
