@@ -84,7 +84,7 @@ bool DataRootSetUp() {
 
 // Takes the locks a writing command holds for its run, or holds a reading
 // command's changes in memory. False after a message when another run writes.
-bool ChooseAccess(const std::string& command, const Options& options) {
+bool ChooseAccess(const Options& options) {
   if (!MayWrite(options) && DataRootSetUp()) {
     league::SetRunAccess(league::RunAccess::Reader);
     platform::HoldChangesInMemory();
@@ -468,7 +468,7 @@ int main(int argc, char** argv) {
   }
   // A host path or drive form is settled before the locks, so the league's own is taken.
   if (!ResolveLeague(options, false)) return kLeagueRefused;
-  if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
+  if (!ChooseAccess(options)) return kLeagueInUse;
   if (!StartUp(options)) {
     if (!halvar::league::RunRefusal().empty()) {
       std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());
