@@ -13,6 +13,7 @@
 #include "rosters/lineup_displays.h"
 #include "rosters/manager_tab.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_form_ingame.h"
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
@@ -53,6 +54,13 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // During a game: the picked player into lineup card line `slot` (1..10),
+  // "View Opponent" and "Cancel Changes".
+  rosters::CardEntry EnterOnCard(int slot);
+  bool ViewOpponent();
+  bool CancelChanges();
+  QPushButton* OpponentCommand() const { return opponentCommand_; }
+  QListWidget* OpponentLineup() const { return opponentList_; }
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }
@@ -72,6 +80,11 @@ class RosterWindow : public QDialog {
   // The first club of the team list, 0 when the league has none.
   int FirstTeam() const;
 
+ protected:
+  // During a game the window is left through Exit Roster's checks: a lineup
+  // the game cannot go on with keeps it open with its message.
+  void reject() override;
+
  private:
   void BuildHeader();
   void DrawTeamHeader();
@@ -82,6 +95,7 @@ class RosterWindow : public QDialog {
   void DrawDepthCharts();
   void DrawTeamTab();
   void DrawLineupCard();
+  void DrawGameCommands();
   void DrawGames();
   void DrawManagerTab();
   void StartRowDrag(int row);
@@ -138,6 +152,10 @@ class RosterWindow : public QDialog {
   QListWidget* positionList2_;
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
+  QPushButton* opponentCommand_ = nullptr;
+  QPushButton* cancelCommand_ = nullptr;
+  QLabel* opponentLabel_ = nullptr;
+  QListWidget* opponentList_ = nullptr;
   QTableWidget* dailyStartGrid_;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
   QLabel* otherPanel_;          // the tabs whose panels come later
