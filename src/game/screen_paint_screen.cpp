@@ -7,6 +7,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -246,10 +247,11 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   s.fatigue = label;
 }
 
-void PaintMarkers(PaintedScreen& s, const Rect& parkImage, int bs, int fs) {
+void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, int fs) {
   const auto& g = engine::TheGame();
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
-  const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
+  records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
+  if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
   MarkerSettings ms;
   ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
   ms.photoSize = Setup(gs::PlayerPhotoSize);
@@ -305,7 +307,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, int bs, int fs) {
 
 }  // namespace
 
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage) {
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture) {
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
@@ -377,7 +379,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage) {
                   g.GameUnderway == "Y";
   if (s.chanceShown) s.chances = ChanceGridTexts(CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
-  PaintMarkers(s, parkImage, bs, fs);
+  PaintMarkers(s, parkImage, drawnPicture, bs, fs);
   PaintBatter(s, bs, fs);
   PaintPitcher(s, memory, bs, fs);
   for (int side = 1; side <= 2; ++side) {

@@ -58,6 +58,7 @@
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/player_figures.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -95,16 +96,17 @@ QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height)
   if (kind == season::GenericPicture::None) return pixmap;
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(90, 90, 90));
-  p.setPen(Qt::NoPen);
-  const int head = width / 3;
-  p.drawEllipse(QRect(width / 2 - head / 2, height / 8, head, head));
-  p.drawRoundedRect(QRect(width / 4, height / 8 + head + 4, width / 2, height / 2), 8, 8);
   const bool batter = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::BatterRight;
   const bool left = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::PitcherLeft;
+  // The game screen's own figures, one set for both windows.
+  const PlayerFigure figure = batter ? (left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight)
+                                     : (left ? PlayerFigure::PitcherLeft : PlayerFigure::PitcherRight);
+  const int figureHeight = height < 80 ? height : height - height / 5;
+  const int figureWidth = std::min(width, figureHeight * 2 / 3);
+  p.drawImage((width - figureWidth) / 2, 0, DrawPlayerFigure(figure, figureWidth, figureHeight));
   // The hand is written on pictures big enough to read it.
   if (height < 80) return pixmap;
-  p.setPen(Qt::white);
+  p.setPen(Qt::black);
   p.drawText(QRect(0, height - height / 5, width, height / 5), Qt::AlignCenter,
              QString(batter ? "Bats " : "Throws ") + (left ? "L" : "R"));
   return pixmap;
