@@ -131,7 +131,7 @@ ParkDrawing DrawPark(const ParkShape& shape) {
   // Runner labels beside their bases (the label's top-left corner), clear of the fielders.
   d.runner = {Offset(d.first, 0.012, -0.055), Offset(d.second, 0.02, -0.07), Offset(d.third, -0.1, -0.055)};
   d.batterBox = {Offset(d.home, 0.012, -0.012), Offset(d.home, -0.09, -0.012)};
-  d.onDeck = {Offset(d.home, -0.24, -0.01), Offset(d.home, 0.14, -0.01)};
+  d.onDeck = {Offset(d.home, -0.3, 0.02), Offset(d.home, 0.2, 0.02)};
   // Stands: behind the corner fences, down the lines past foul ground, behind the plate.
   const double foul = 25 + 8.0 * shape.foulTerritory;
   const auto besideLine = [&](double sideAngle) {

@@ -47,7 +47,8 @@ class BusyMark {
 };
 
 QFont Mono(int points) {
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  static const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont f = fixed;
   f.setPointSize(points);
   return f;
 }
@@ -88,6 +89,7 @@ void PaintedField::ResetGameScreen() {
   memory_ = {};
   screen_ = {};
   photos_.clear();
+  figures_.clear();
 }
 
 void PaintedField::LoadPark() {
@@ -171,7 +173,13 @@ void PaintedField::PaintMarkers(QPainter& p) {
     if (!wanted) return;
     const QRectF at(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH);
     if (photo) p.drawImage(at, *photo);
-    else if (generic) p.drawImage(at, DrawPlayerFigure(figure, static_cast<int>(photoW) + 1, static_cast<int>(photoH) + 1));
+    else if (generic) {
+      const auto key = std::make_tuple(static_cast<int>(figure), static_cast<int>(photoW) + 1, static_cast<int>(photoH) + 1);
+      auto found = figures_.find(key);
+      if (found == figures_.end())
+        found = figures_.emplace(key, DrawPlayerFigure(figure, std::get<1>(key), std::get<2>(key))).first;
+      p.drawImage(at, found->second);
+    }
   };
 
   // Fence distances.

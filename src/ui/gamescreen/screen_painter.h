@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <map>
+#include <tuple>
 #include <string>
 
 #include "game/game_session.h"
@@ -52,6 +53,7 @@ class PaintedField : public QWidget {
   QImage park_;
   QPixmap scaledPark_;
   std::map<std::string, QImage> photos_;  // by host path; a null image: tried and not drawable
+  std::map<std::tuple<int, int, int>, QImage> figures_;  // drawn figures by kind and size
 };
 
 }  // namespace halvar::ui

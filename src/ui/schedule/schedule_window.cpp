@@ -59,6 +59,7 @@
 #include "season/box/stored_game.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/player_figures.h"
+#include "ui/schedule/live_panel.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -611,8 +612,13 @@ void ScheduleWindow::BuildTabs() {
   liveLabel_->setWordWrap(true);
   liveLabel_->setStyleSheet("font: bold 14pt;");
   lv->addWidget(liveLabel_);
+  livePanel_ = new LivePanel(live);
+  lv->addWidget(livePanel_, 1);
   lv->addStretch();
-  tabs_->addTab(live, "Live");
+  liveTab_ = tabs_->addTab(live, "Live");
+  // A command of the followed game lets the next turn come.
+  for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
+    connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] { timer_->start(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (filling_) return;
     theLeaderTab = index;
@@ -1009,6 +1015,7 @@ void ScheduleWindow::PaintNews() {
 }
 
 void ScheduleWindow::PaintLive() {
+  liveLabel_->setVisible(!livePanel_->Following());
   const int game = playing_;
   if (game >= 1 && game <= league::League().schedule.ScheduleCount) {
     const auto& g = season::ScheduledGame(game);
@@ -1038,7 +1045,10 @@ void ScheduleWindow::PlayDay(int range) {
   }
   for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
   runTotal_ = 0;
+  // The flag holds only for this window's own steps, so no other caller's run is left waiting on it.
+  season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
   const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
+  season::Autoplay().FollowLive = false;
   if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
@@ -1046,6 +1056,7 @@ void ScheduleWindow::PlayDay(int range) {
 void ScheduleWindow::AfterRunStep(season::StepResult step) {
   const bool going = season::Autoplay().AutoplayOn == "Y";
   playing_ = 0;
+  if (step == season::StepResult::LiveGameBegun) livePanel_->Start();
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
     const int game = handedGame_;
     handedGame_ = 0;
@@ -1089,7 +1100,28 @@ void ScheduleWindow::SyncTimer() {
     timer_->stop();
 }
 
+void ScheduleWindow::FollowLiveGame() {
+  // A pause stops between pitches: the timer idles until a command starts it.
+  if (livePanel_->Paused()) {
+    timer_->stop();
+    return;
+  }
+  if (livePanel_->Turn()) return;
+  if (livePanel_->ExitAsked()) {
+    season::ExitCommand();
+    livePanel_->Game().Finish();
+    livePanel_->Paint();
+    AfterRunStep(season::StepResult::Refused);
+    return;
+  }
+  AfterRunStep(season::EndLiveGame(livePanel_->Game()));
+}
+
 void ScheduleWindow::TimerTick() {
+  if (livePanel_->Following()) {
+    FollowLiveGame();
+    return;
+  }
   if (season::Autoplay().AutoplayOn != "Y") {
     timer_->stop();
     return;
@@ -1105,7 +1137,11 @@ void ScheduleWindow::TimerTick() {
       return;
     }
   }
-  AfterRunStep(season::TimerTick());
+  // While the Live tab shows, the run's quick games are followed a pitch a turn.
+  season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
+  const season::StepResult step = season::TimerTick();
+  season::Autoplay().FollowLive = false;
+  AfterRunStep(step);
 }
 
 void ScheduleWindow::Pause() {
