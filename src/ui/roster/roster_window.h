@@ -53,6 +53,8 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // A double click on grid row `row`: the player's card, over the listed players.
+  void OpenCard(int row);
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }
