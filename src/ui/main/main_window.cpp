@@ -43,6 +43,7 @@
 #include "reports/web_site.h"
 #include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
+#include "ui/card/open_card.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -224,6 +225,8 @@ void MainWindow::BuildMenus() {
     if (report.salaries) salaryCommands_.push_back(action);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  QMenu* playersMenu = reportsMenu->addMenu("Players");
+  Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
