@@ -126,4 +126,11 @@ std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {
   return {};
 }
 
+std::string StateImageName(const std::string& savedName) {
+  constexpr std::string_view kSavedExtension = ".hal", kStateExtension = ".hst";
+  std::string stem = savedName;
+  if (stem.size() >= kSavedExtension.size()) stem.erase(stem.size() - kSavedExtension.size());
+  return stem + std::string(kStateExtension);
+}
+
 }  // namespace halvar::season
