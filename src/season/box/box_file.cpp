@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/box/box_lines.h"
 
 namespace halvar::season {
 
@@ -82,6 +83,7 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
   box.BoxHeader = scratch->BoxHeader;
   box.BoxTeams = scratch->BoxTeams;
   box.BoxPlayLog = scratch->BoxPlayLog;
+  UnpackSpareLines(box);
   return {BoxFileFault::None, complete};
 }
 
