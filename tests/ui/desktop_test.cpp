@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/player_record.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/posting/posting_driver.h"
@@ -253,6 +254,25 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   });
   EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+}
+
+TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) {
+  // The 1968 player file cut on a record boundary: its rosters name players it no longer holds.
+  const fs::path players = platform::HostPath(k1968) / records::player::kFileName;
+  const auto size = fs::file_size(players);
+  fs::resize_file(players, size / records::player::kRecordLength / 2 * records::player::kRecordLength);
+  const auto before = platform::ReadWholeFile(players);
+  const auto schedule = platform::ReadWholeFile(platform::HostPath(k1968) / "SKED.SKD");
+  EXPECT_FALSE(window->OpenLeagueChecked(k1968));
+  EXPECT_TRUE(dialogs.Mentions("has not been opened"));
+  EXPECT_FALSE(dialogs.Mentions("start Halvar again"));
+  EXPECT_EQ(league::League().folders.LeagueFolder, k1927);
+  EXPECT_TRUE(league::League().files.DamagedFiles.empty());
+  EXPECT_EQ(platform::ReadWholeFile(players), before);
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(k1968) / "SKED.SKD"), schedule);
+  // The league open before works on: a whole one is opened as before.
+  window->RepaintOpeningPage();
+  EXPECT_EQ(ClubsShown(*window).size(), 8u);
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {

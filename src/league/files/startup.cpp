@@ -51,7 +51,7 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   SettleSeasonLengthFactor();
 }
 
-std::string DamagedLeagueRefusal() {
+std::string DamagedLeagueRefusal(bool atStartUp) {
   const auto& damaged = League().files.DamagedFiles;
   if (damaged.empty()) return {};
   std::string files;
@@ -63,7 +63,8 @@ std::string DamagedLeagueRefusal() {
   return "The league " + folder + " has not been opened: " + files +
          (one ? " is damaged and has been left as it is" : " are damaged and have been left as they are") +
          ". Nothing of the league has been changed. Put back a copy of the " +
-         (one ? "file" : "files") + " from before the damage, or open another league, then start Halvar again.";
+         (one ? "file" : "files") + " from before the damage, or open another league" +
+         (atStartUp ? ", then start Halvar again." : ".");
 }
 
 void PutRecentLeagueFirst(const std::string& folder) {

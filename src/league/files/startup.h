@@ -29,7 +29,8 @@ void PutRecentLeagueFirst(const std::string& folder);
 
 // What a program that plays the league says when the start-up left a file of
 // it damaged: the league is not opened, the files by name, and what to do.
-// Empty when no file is left damaged.
-std::string DamagedLeagueRefusal();
+// Empty when no file is left damaged. A league chosen in a running program
+// says so without "start Halvar again".
+std::string DamagedLeagueRefusal(bool atStartUp = true);
 
 }  // namespace halvar::league

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
@@ -31,6 +32,7 @@
 #include "opening/news_panel.h"
 #include "opening/news_tables.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -375,6 +377,33 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
   }
 }
 
+// A league the start-up check finds damaged is refused as at start-up: its
+// writes held until the check has run are dropped, and the league open before
+// is opened again.
+bool MainWindow::OpenLeagueChecked(const std::string& folder) {
+  const std::string previous = league::League().folders.LeagueFolder;
+  platform::HoldChangesInMemory(true);
+  if (!league::SwitchLeague(folder)) {
+    platform::EndHold(false);
+    return false;
+  }
+  league::CheckLeagueFileLengths();
+  opening::RunLeagueUpkeep();
+  if (league::League().files.DamagedFiles.empty()) {
+    const platform::CommitResult written = platform::EndHold(true);
+    if (written.outcome != platform::CommitOutcome::Committed)
+      platform::ShowMessage(written.failedPath + " could not be written" +
+                                (written.reason.empty() ? std::string() : ": " + written.reason),
+                            "Season");
+    return true;
+  }
+  const std::string refusal = league::DamagedLeagueRefusal(false);
+  platform::EndHold(false);
+  platform::ShowMessage(refusal, "Season");
+  if (!previous.empty() && league::SwitchLeague(previous)) opening::RunLeagueUpkeep();
+  return false;
+}
+
 void MainWindow::ShowSeasonWindow() {
   auto& folders = league::League().folders;
   QDialog dialog(this);
@@ -397,8 +426,7 @@ void MainWindow::ShowSeasonWindow() {
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto switchTo = [&](const std::string& folder) {
     if (folder.empty()) return;
-    if (league::SwitchLeague(folder)) {
-      opening::RunLeagueUpkeep();
+    if (OpenLeagueChecked(folder)) {
       reports::Viewer().NewsRefreshHeld = 0;
       reports::Viewer().SkipNewsRefresh = 0;
       dialog.accept();

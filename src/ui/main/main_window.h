@@ -67,6 +67,8 @@ class MainWindow : public QMainWindow {
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
+  // Makes `folder` the current league unless its files are found damaged.
+  bool OpenLeagueChecked(const std::string& folder);
   // The scheduled-games window on the current league.
   void ShowScheduledGames();
   // Play > "Resume Game": the saved games to choose from, the game on the game screen.
