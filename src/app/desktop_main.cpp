@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/splash.h"
@@ -55,13 +56,15 @@ void Usage() {
       "                     (the league's saved games to resume), or weather or\n"
       "                     ballpark (of a game of the league's first two clubs), roster\n"
       "                     (the --team club's roster window), or game (the game\n"
-      "                     screen of the --game exhibition)\n"
+      "                     screen of the --game exhibition), or rules (the league\n"
+      "                     rules window)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
       "  --pitches N        with --screenshot: N pitches are played before the picture\n"
       "  --team N           the club the roster window shows (its first club when none)\n"
-      "  --tab NAME         the roster window's upper tab (\"Batters\" when none)\n"
+      "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
+      "                     with --window rules, the rules tab by number (0 to 6)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
       "                     own into the ballparks folder, and end\n");
 }
@@ -86,7 +89,7 @@ bool SetUpPictureGame() {
 
 // The exit code of a run refused because another run writes the league, as halvar-sim's.
 constexpr int kLeagueInUse = 5;
-// The exit code of a picture run that found a league file damaged, as halvar-sim's.
+// The exit code of a run that found a league file damaged, as halvar-sim's.
 constexpr int kFilesLeftDamaged = 3;
 
 // The pitches of a picture's game: a person's calls as the computer makes
@@ -175,9 +178,10 @@ int main(int argc, char** argv) {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
-          shownWindow != "game" && shownWindow != "roster") {
+          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules") {
         std::fprintf(stderr,
-                     "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game or roster)\n",
+                     "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
+                     " roster or rules)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -191,10 +195,6 @@ int main(int argc, char** argv) {
       rosterTeam = std::stoi(given);
     } else if (a == "--tab") {
       rosterTab = value();
-      if (!halvar::rosters::RosterTabOf(rosterTab)) {
-        std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
-        return 2;
-      }
     } else if (a == "--make-park-pictures") {
       makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
@@ -205,6 +205,18 @@ int main(int argc, char** argv) {
       Usage();
       return 2;
     }
+  }
+  // --tab names a roster tab, or the rules window's tab by number.
+  int rulesTab = -1;
+  if (!rosterTab.empty() && shownWindow == "rules") {
+    if (rosterTab.size() != 1 || rosterTab[0] < '0' || rosterTab[0] > '6') {
+      std::fprintf(stderr, "halvar: --tab takes the rules window's tab, 0 to 6, not '%s'\n", rosterTab.c_str());
+      return 2;
+    }
+    rulesTab = rosterTab[0] - '0';
+  } else if (!rosterTab.empty() && !halvar::rosters::RosterTabOf(rosterTab)) {
+    std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
+    return 2;
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
@@ -264,10 +276,14 @@ int main(int argc, char** argv) {
   halvar::opening::RunLeagueUpkeep();
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
-  if (!screenshot.empty() && !damaged.empty()) {
+  // A damaged league is refused as the headless writers refuse it: a window
+  // open on it could play over what the check left as it is. The program ends.
+  if (!damaged.empty()) {
     for (const auto& file : damaged)
       std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
                    halvar::platform::Cp1252ToUtf8(file).c_str());
+    splash.reset();
+    halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;
   }
   if (written.outcome != halvar::platform::CommitOutcome::Committed) {
@@ -356,6 +372,15 @@ int main(int argc, char** argv) {
       if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
       app.processEvents();
       shot = rosterWindow.get();
+    }
+    std::unique_ptr<halvar::ui::maintenance::RulesWindow> rulesWindow;
+    if (shownWindow == "rules") {
+      rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
+      rulesWindow->Activate(rulesTab);
+      rulesWindow->resize(1100, 720);
+      rulesWindow->show();
+      app.processEvents();
+      shot = rulesWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

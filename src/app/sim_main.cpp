@@ -23,6 +23,7 @@
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "maintenance/rules_command.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -69,6 +70,11 @@ bool MayWrite(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
          command == "report" || command == "resume-game";
 }
+// "rules" only prints; "rules set" writes the rules.
+bool MayWrite(const Options& options) {
+  const std::string& command = options.args.front();
+  return MayWrite(command) || (command == "rules" && options.args.size() > 1);
+}
 
 // Whether the data root has been set up (its program folder holds the data
 // drive file): the first start of any command sets it up, and so writes.
@@ -78,8 +84,8 @@ bool DataRootSetUp() {
 
 // Takes the locks a writing command holds for its run, or holds a reading
 // command's changes in memory. False after a message when another run writes.
-bool ChooseAccess(const std::string& command, const Options& options) {
-  if (!MayWrite(command) && DataRootSetUp()) {
+bool ChooseAccess(const Options& options) {
+  if (!MayWrite(options) && DataRootSetUp()) {
     league::SetRunAccess(league::RunAccess::Reader);
     platform::HoldChangesInMemory();
     return true;
@@ -109,7 +115,8 @@ bool PlaysTheLeague(const std::string& command) {
 // start-up's upkeep waits for them (league::StartWriting), so one refused
 // writes nothing.
 bool TakesArgumentsBeforeWriting(const std::string& command) {
-  return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report";
+  return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
+         command == "rules";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -186,7 +193,7 @@ bool StartUp(Options& options) {
 }
 
 int RosterUsage() {
-  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n");
+  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team)\n");
   return 2;
 }
 
@@ -289,9 +296,10 @@ void Usage() {
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
       "            that side is the person's (the computer calls its plays), saved after\n"
       "            every play; --stop-after leaves it saved after that many plays\n"
-      "  roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n"
-      "            print a club's roster form: its count against the limits, the\n"
-      "            tab's roster grid, the lineup card and the charts, for the roster date\n"
+      "  roster CLUB [--tab TAB] [--date M/D]\n"
+      "            print a club's roster form as the window shows it: its count line,\n"
+      "            one upper tab (Batters, Pitchers, Status, Usage, Box, Manager, Team, ...),\n"
+      "            the lineup card and the charts, for the roster date\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -338,6 +346,11 @@ void Usage() {
       "            more than 40 clubs with --standings 2) and the games grid in the\n"
       "            view chosen (without --view, the one the setup chose last);\n"
       "            --labels: each placed label, its place, colours and link\n"
+      "  rules [set NAME=VALUE...]\n"
+      "            the league's rules by the rules window's settings (NAME=VALUE,\n"
+      "            what it means); 'set' changes the named ones and saves them\n"
+      "            (a list takes its choice's number from 0, a check box 0 or 1,\n"
+      "            a check list the rows to tick, QuickSetupCommand=1..5 a preset)\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -445,6 +458,7 @@ int main(int argc, char** argv) {
       {"versus-table", [](const Options& o) { return halvar::devtools::VersusTableCommand(o.args); }},
       {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
       {"news", [](const Options& o) { return halvar::opening::NewsCommand(o.args); }},
+      {"rules", [](const Options& o) { return halvar::maintenance::RulesCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {
@@ -454,7 +468,7 @@ int main(int argc, char** argv) {
   }
   // A host path or drive form is settled before the locks, so the league's own is taken.
   if (!ResolveLeague(options, false)) return kLeagueRefused;
-  if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
+  if (!ChooseAccess(options)) return kLeagueInUse;
   if (!StartUp(options)) {
     if (!halvar::league::RunRefusal().empty()) {
       std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());

@@ -485,6 +485,10 @@ inline constexpr auto UserLeagueLevelDrawn = OpeningPageSetting1056;    // 99 on
 inline constexpr auto UserLeagueOffenseLevel = OpeningPageSetting1057;  // 0 none, else 1..5 (3 neutral)
 inline constexpr auto FreeAgentParkFixMarker = OpeningPageSetting1077;  // 99 once the free agents' parks were set
 
+// The rules window's own byte: 123 once it has shown the record (the mark at
+// 992 clears it once, so an old record opens on the first tab).
+inline constexpr auto RulesWindowMarker = RulesWindowSetting993;
+
 }  // namespace league_rules
 
 // Reads a stored record (normally the 10000 bytes of record 1). Fails, with a

@@ -49,6 +49,7 @@
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/maintenance/open_rules.h"
 #include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
@@ -215,6 +216,7 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(setup);
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
   Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
+  Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });

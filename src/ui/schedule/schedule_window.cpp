@@ -62,12 +62,17 @@
 #include "ui/schedule/live_panel.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/maintenance/open_rules.h"
 
 namespace halvar::ui {
 
 namespace sg = records::schedule_game;
 
 namespace {
+
+// The rules window's "Quick Play" tab, where the pauses of a run are set.
+constexpr int kPauseSettingsTab = 5;
+
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
@@ -682,6 +687,15 @@ void ScheduleWindow::BuildMenus() {
       a.TenMinuteTicker = a.TenMinuteTicker == 0 ? 1 : 0;
     }
     tickerAction_->setChecked(a.TenMinuteTicker != 0);
+    Refresh();
+  });
+  QMenu* rules = menus_->addMenu("Rules");
+  connect(rules->addAction("League Rules"), &QAction::triggered, this, [this] {
+    maintenance::OpenRulesWindow(this);
+    Refresh();
+  });
+  connect(rules->addAction("Pause Settings"), &QAction::triggered, this, [this] {
+    maintenance::OpenRulesWindow(this, kPauseSettingsTab);
     Refresh();
   });
   QMenu* tools = menus_->addMenu("Tools");

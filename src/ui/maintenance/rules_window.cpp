@@ -1,0 +1,372 @@
+#include "ui/maintenance/rules_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
+#include "ui/maintenance/open_rules.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::maintenance {
+
+namespace {
+
+using halvar::maintenance::ControlKind;
+using halvar::maintenance::RulesControls;
+using halvar::maintenance::RulesOutcome;
+
+constexpr int kFramesPerColumn = 3;
+constexpr int kLogoPreviewSize = 160;
+constexpr std::uintmax_t kSmallestLogo = 20;  // bytes: a shorter file is no picture
+
+QString Text(std::string_view cp1252) { return ToQt(cp1252); }
+
+// The logo list: pictures of the team logos folder.
+bool LogoName(const QString& name) {
+  const QString upper = name.toUpper();
+  return upper.endsWith(".GIF") || upper.endsWith(".JPEG") || upper.contains(".JPG") || upper.contains(".WMF") ||
+         upper.contains(".BMP");
+}
+
+}  // namespace
+
+RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Rules Menu");
+  setObjectName("BBRULESFORM");
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  for (int tab = 0; tab < halvar::maintenance::kRulesTabCount; ++tab)
+    tabs_->addTab(BuildTab(tab), halvar::maintenance::kRulesTabNames[tab]);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (!filling_) model_.SelectTab(tab);
+  });
+  layout->addWidget(tabs_);
+  auto* bottom = new QHBoxLayout;
+  userCreated_ = new QLabel(" User Created League ", this);
+  userCreated_->setObjectName("UserCreatedLeagueLabel");
+  userCreated_->hide();
+  bottom->addWidget(userCreated_);
+  bottom->addStretch();
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("CANCEL");
+  auto* save = new QPushButton("&Save", this);
+  save->setObjectName("SAVE");
+  connect(cancel, &QPushButton::clicked, this, &RulesWindow::CancelRules);
+  connect(save, &QPushButton::clicked, this, &RulesWindow::SaveRules);
+  bottom->addWidget(cancel);
+  bottom->addWidget(save);
+  layout->addLayout(bottom);
+}
+
+QWidget* RulesWindow::Control(std::string_view name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* RulesWindow::BuildControl(int index) {
+  const auto& c = RulesControls()[static_cast<std::size_t>(index)];
+  const std::string name(c.name);
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::Check: {
+      auto* box = new QCheckBox(Text(c.caption));
+      connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+        if (!filling_) Tell(model_.SetValue(name, on ? 1 : 0));
+      });
+      w = box;
+      break;
+    }
+    case ControlKind::List: {
+      auto* list = new QComboBox;
+      for (const std::string& item : halvar::maintenance::RulesListItems(c.items)) list->addItem(Text(item));
+      connect(list, &QComboBox::currentIndexChanged, this, [this, name](int p) {
+        if (!filling_ && p >= 0) Tell(model_.SetValue(name, p));
+      });
+      w = list;
+      break;
+    }
+    case ControlKind::Text: {
+      auto* text = new QLineEdit;
+      connect(text, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+        const RulesOutcome outcome = model_.SetText(name, FromQt(t));
+        // A refused exemption keeps what was typed; the stored one stays.
+        if (!outcome.ok) setToolTip(Text(outcome.message));
+      });
+      w = text;
+      break;
+    }
+    case ControlKind::Ticks: {
+      auto* list = new QListWidget;
+      list->setMinimumHeight(120);
+      connect(list, &QListWidget::itemChanged, this, [this, name, list](QListWidgetItem* item) {
+        if (!filling_) Tell(model_.SetTick(name, list->row(item), item->checkState() == Qt::Checked));
+      });
+      w = list;
+      break;
+    }
+    case ControlKind::Options: {
+      auto* frame = new QWidget;
+      auto* v = new QVBoxLayout(frame);
+      auto* group = new QButtonGroup(frame);
+      const auto items = halvar::maintenance::RulesListItems(c.items);
+      // Modern rules (index 1) first, as the frame shows them.
+      for (int k : {1, 0}) {
+        auto* option = new QRadioButton(Text(items[static_cast<std::size_t>(k)]));
+        group->addButton(option, k);
+        v->addWidget(option);
+      }
+      connect(group, &QButtonGroup::idClicked, this, [this, name](int k) {
+        if (!filling_) Tell(model_.SetValue(name, k));
+      });
+      w = frame;
+      break;
+    }
+  }
+  w->setObjectName(name);
+  if (!c.toolTip.empty()) w->setToolTip(Text(c.toolTip));
+  controls_[name] = w;
+  return w;
+}
+
+QWidget* RulesWindow::BuildTab(int tab) {
+  if (tab == 0) return BuildQuickSetup();
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  std::vector<std::pair<std::string, QFormLayout*>> frames;
+  const auto frameOf = [&](std::string_view title) {
+    for (auto& [t, form] : frames)
+      if (t == title) return form;
+    auto* box = new QGroupBox(Text(title));
+    auto* form = new QFormLayout(box);
+    const int n = static_cast<int>(frames.size());
+    grid->addWidget(box, n % kFramesPerColumn, n / kFramesPerColumn);
+    frames.emplace_back(std::string(title), form);
+    return form;
+  };
+  const auto& table = RulesControls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].tab != tab) continue;
+    QFormLayout* form = frameOf(table[i].frame);
+    QWidget* w = BuildControl(static_cast<int>(i));
+    if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) form->addRow(w);
+    else form->addRow(Text(table[i].caption), w);
+  }
+  const auto button = [&](const char* name, const char* caption, std::string_view frame, auto&& act) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, [this, act] {
+      act();
+      Refresh();
+    });
+    frameOf(frame)->addRow(b);
+  };
+  if (tab == 3) {
+    button("Command1", "Delete Usage Rules", "Usage Rules", [this] { Tell(model_.DeleteUsageRules()); });
+    usageNote_ = new QLabel;
+    usageNote_->setObjectName("BumpUpLabel");
+    usageNote_->setWordWrap(true);
+    frameOf("Usage Rules")->addRow(usageNote_);
+    frameOf("Usage Rules")->addRow(new QLabel("Different penalties may be set for each level of usage."));
+  } else if (tab == 4) {
+    button("AlwaysPitchCommand", "Always Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
+           [this] { model_.AlwaysPitchByPitch(); });
+    button("NeverPitchCommand", "Never Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
+           [this] { model_.NeverPitchByPitch(); });
+    button("SelectAllTeamsFavoriteCommand", "Select All Teams", "Opening Menu Favorite Teams",
+           [this] { model_.SelectAllTeams(false); });
+    button("ClearFavoriteTeamSelectionCommand", "Clear Team Selection", "Opening Menu Favorite Teams",
+           [this] { model_.ClearTeamSelection(false); });
+  } else if (tab == 5) {
+    button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
+    button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
+           [this] { model_.ClearTeamSelection(true); });
+  } else if (tab == 6) {
+    grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
+  }
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(page);
+  scroll->setWidgetResizable(true);
+  return scroll;
+}
+
+QWidget* RulesWindow::BuildQuickSetup() {
+  auto* box = new QGroupBox("Quick League Setup Options");
+  auto* grid = new QGridLayout(box);
+  const char* captions[] = {"", "As Played", "All Transactions", "Major Transactions", "No Transactions",
+                            "Alternate Reality Mode"};
+  for (int p = 1; p <= 5; ++p) {
+    auto* b = new QPushButton(captions[p]);
+    b->setObjectName(QString("QuickSetupCommand%1").arg(p));
+    auto* mode = new QLabel(Text(halvar::maintenance::QuickSetupModeTexts()[static_cast<std::size_t>(p)]));
+    mode->setObjectName(QString("ModeLabel%1").arg(p));
+    mode->setWordWrap(true);
+    connect(b, &QPushButton::clicked, this, [this, p] {
+      Tell(model_.ApplyQuickSetup(p));
+      Refresh();
+    });
+    grid->addWidget(b, p - 1, 0);
+    grid->addWidget(mode, p - 1, 1);
+  }
+  auto* hint = new QLabel(halvar::maintenance::kQuickSetupHint);
+  hint->setObjectName("Label19");
+  grid->addWidget(hint, 5, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+  return box;
+}
+
+QWidget* RulesWindow::BuildLogoFrame() {
+  auto* box = new QGroupBox("League Logo");
+  auto* v = new QVBoxLayout(box);
+  logoFiles_ = new QListWidget;
+  logoFiles_->setObjectName("File1");
+  logoFiles_->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
+  logoPreview_ = new QLabel;
+  logoPreview_->setObjectName("Image1");
+  logoPreview_->setFixedSize(kLogoPreviewSize, kLogoPreviewSize);
+  logoPreview_->setAlignment(Qt::AlignCenter);
+  logoPreview_->setFrameShape(QFrame::Box);
+  auto* buttons = new QHBoxLayout;
+  auto* remove = new QPushButton("Delete Logo");
+  remove->setObjectName("Command4");
+  auto* assign = new QPushButton("Assign Logo");
+  assign->setObjectName("USELOGOCommand");
+  buttons->addWidget(remove);
+  buttons->addWidget(assign);
+  connect(logoFiles_, &QListWidget::currentRowChanged, this, [this] { PreviewLogo(); });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    model_.DeleteLogo();
+    logoPreview_->clear();
+  });
+  connect(assign, &QPushButton::clicked, this, [this] {
+    QListWidgetItem* item = logoFiles_->currentItem();
+    Tell(model_.AssignLogo(item ? FromQt(item->text()) : std::string()));
+  });
+  v->addWidget(logoFiles_);
+  v->addWidget(logoPreview_, 0, Qt::AlignHCenter);
+  v->addLayout(buttons);
+  return box;
+}
+
+void RulesWindow::PreviewLogo() {
+  QListWidgetItem* item = logoFiles_->currentItem();
+  if (!item) return;
+  const QString upper = item->text().toUpper().right(4);
+  const auto path = platform::HostPath(league::League().folders.TeamLogosFolder) / FromQt(item->text());
+  std::error_code ec;
+  const bool accepted = (upper == ".JPG" || upper == ".BMP" || upper == ".GIF" || upper == ".WMF") &&
+                        std::filesystem::file_size(path, ec) >= kSmallestLogo;
+  if (!accepted) {
+    logoPreview_->clear();
+    return;
+  }
+  QPixmap picture(QString::fromStdString(path.string()));
+  if (!picture.isNull())
+    logoPreview_->setPixmap(picture.scaled(logoPreview_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RulesWindow::ShowLogo() {
+  logoPreview_->clear();
+  const std::string name = model_.LeagueLogo();
+  if (name.empty()) return;
+  const auto path = platform::HostPath(league::League().folders.TeamLogosFolder) / name;
+  QPixmap picture(QString::fromStdString(path.string()));
+  if (!picture.isNull())
+    logoPreview_->setPixmap(picture.scaled(logoPreview_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RulesWindow::Activate(int tab) {
+  model_.Open(tab);
+  setWindowTitle(Text(model_.WindowCaption()));
+  logoFiles_->clear();
+  QDir logos(QString::fromStdString(platform::HostPath(league::League().folders.TeamLogosFolder).string()));
+  for (const QString& file : logos.entryList(QDir::Files, QDir::Name))
+    if (LogoName(file)) logoFiles_->addItem(file);
+  Refresh();
+  ShowLogo();
+}
+
+void RulesWindow::Refresh() {
+  filling_ = true;
+  const auto& table = RulesControls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    QWidget* w = Control(table[i].name);
+    if (!w) continue;
+    const halvar::maintenance::ControlState& s = model_.Control(static_cast<int>(i));
+    const QSignalBlocker block(w);
+    w->setEnabled(s.enabled);
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      box->setChecked(s.value == 1);
+      if (!s.caption.empty()) box->setText(Text(s.caption));
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->setCurrentIndex(s.value);
+    } else if (auto* text = qobject_cast<QLineEdit*>(w)) {
+      if (text->text() != Text(s.text)) text->setText(Text(s.text));
+    } else if (auto* ticks = qobject_cast<QListWidget*>(w)) {
+      ticks->clear();
+      for (std::size_t r = 0; r < s.items.size(); ++r) {
+        auto* item = new QListWidgetItem(Text(s.items[r]), ticks);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(r < s.ticks.size() && s.ticks[r] ? Qt::Checked : Qt::Unchecked);
+      }
+    } else if (auto* group = w->findChild<QButtonGroup*>()) {
+      if (QAbstractButton* b = group->button(s.value)) b->setChecked(true);
+    }
+  }
+  if (usageNote_) {
+    usageNote_->setText(Text(model_.IncreasedUsageNote()));
+    usageNote_->setVisible(!model_.IncreasedUsageNote().empty());
+  }
+  userCreated_->setVisible(model_.UserCreatedLeague());
+  tabs_->setCurrentIndex(model_.CurrentTab());
+  filling_ = false;
+}
+
+void RulesWindow::Tell(const RulesOutcome& outcome) {
+  if (!outcome.message.empty()) platform::ShowMessage(outcome.message, outcome.ok ? "" : "Warning!");
+  Refresh();
+}
+
+void RulesWindow::SaveRules() {
+  const RulesOutcome saved = model_.Save();
+  if (!saved.ok) {
+    platform::ShowMessage(saved.message, "Warning!");
+    return;
+  }
+  accept();
+}
+
+void RulesWindow::CancelRules() {
+  model_.Cancel();
+  reject();
+}
+
+void OpenRulesWindow(QWidget* parent, int tab) {
+  RulesWindow window(parent);
+  window.Activate(tab);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance

@@ -1,0 +1,55 @@
+// "Rules Menu": seven tabs of controls built from the rules model's control
+// table. Every control reads and changes the model's copy of the rules; Save
+// writes it, Cancel drops it.
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "maintenance/rules_model.h"
+
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+namespace halvar::ui::maintenance {
+
+class RulesWindow : public QDialog {
+ public:
+  explicit RulesWindow(QWidget* parent = nullptr);
+
+  // Each showing: a fresh copy of the league's rules, on `tab` (-1: the last saved).
+  void Activate(int tab = -1);
+  void SaveRules();
+  void CancelRules();
+
+  QTabWidget* Tabs() const { return tabs_; }
+  QWidget* Control(std::string_view name) const;
+  const halvar::maintenance::RulesWindowModel& Model() const { return model_; }
+  halvar::maintenance::RulesWindowModel& Model() { return model_; }
+  // Shows what the model holds in every control.
+  void Refresh();
+
+ private:
+  QWidget* BuildTab(int tab);
+  QWidget* BuildControl(int index);
+  QWidget* BuildQuickSetup();
+  QWidget* BuildLogoFrame();
+  void Tell(const halvar::maintenance::RulesOutcome& outcome);
+  void PreviewLogo();
+  void ShowLogo();
+
+  halvar::maintenance::RulesWindowModel model_;
+  QTabWidget* tabs_ = nullptr;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  QLabel* usageNote_ = nullptr;
+  QLabel* userCreated_ = nullptr;
+  QListWidget* logoFiles_ = nullptr;
+  QLabel* logoPreview_ = nullptr;
+  bool filling_ = false;
+};
+
+}  // namespace halvar::ui::maintenance
