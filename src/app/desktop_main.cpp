@@ -321,7 +321,12 @@ int main(int argc, char** argv) {
     }
     // A computer game given on the command line is there to be watched.
     if (managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
-    if (!screenshot.empty()) gameScreen->SetAskPreferences(false);
+    // A picture waits on no window: the preferences are taken as they stand
+    // and a game that ends while the picture is made opens no game-over window.
+    if (!screenshot.empty()) {
+      gameScreen->SetAskPreferences(false);
+      gameScreen->SetShowGameOverWindow(false);
+    }
     gameScreen->show();
   }
   if (!screenshot.empty()) {

@@ -12,6 +12,7 @@
 #include "game/display_options.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
+#include "game/player_popup.h"
 
 class QAction;
 class QCheckBox;
@@ -35,6 +36,9 @@ class GameScreenWindow : public QDialog {
   // With true the first activation opens the game preferences for the person
   // to confirm; with false (pictures and tests) they are confirmed as they stand.
   void SetAskPreferences(bool ask) { askPreferences_ = ask; }
+  // With false the game-over window is not shown at the end (pictures of
+  // several games in a row); its changes to the game are made all the same.
+  void SetShowGameOverWindow(bool show) { showGameOverWindow_ = show; }
 
   // The activation's work (also run when the window is shown or a modal window closes).
   void Activate();
@@ -48,8 +52,19 @@ class GameScreenWindow : public QDialog {
   void PauseButton();
   void TimerTick();
   void Zoom(int item);
+  // The right button on a bench or bullpen row: the player comes in.
   void PanelRowChosen(int side, int row);
+  // The left button on a row: the player's card.
+  void PanelRowClicked(int side, int row);
+  // A click on a label naming a player (the panels', and the park's names
+  // through the painted park): his card, or a beep when there is none.
+  void ClickPlayerLabel(const game::PopupRequest& request);
+  // The card the last click showed.
+  const game::PopupCard& LastCard() const { return lastCard_; }
   void ShowPanel(int side, game::PanelList list);
+  // The Visitor/Home Roster menus and a panel header's click: the roster
+  // window for the side, under its in-game rules.
+  void OpenRoster(int side, bool headerClick);
   // The in-game pieces: a report, the ticker, the mound trip, the undo, the
   // holding (0) and the infield (1) and outfield (2) depth.
   void ShowReport(game::InGameReport report);
@@ -74,6 +89,7 @@ class GameScreenWindow : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -95,10 +111,13 @@ class GameScreenWindow : public QDialog {
 
   game::GameSession session_;
   bool askPreferences_ = true;
+  bool showGameOverWindow_ = true;
+  game::PopupCard lastCard_;
   bool activating_ = false;
   bool gameOverShown_ = false;
   QMenuBar* menus_ = nullptr;
   QMenu* quickMenu_ = nullptr;
+  QMenu* lineupMenu_ = nullptr;
   PaintedField* field_ = nullptr;
   QWidget* callPanel_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};

@@ -1,5 +1,6 @@
 #include "ui/roster/roster_window.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,8 @@
 #include "rosters/roster_form.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_game.h"
+#include "rosters/roster_form_ingame.h"
 #include "rosters/roster_form_lineups.h"
 #include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_state.h"
@@ -267,6 +270,28 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       card->addLayout(dates);
       lay->addWidget(positionList2_);
       lay->addLayout(card, 1);
+      // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
+      connect(lineupList_, &QListWidget::itemDoubleClicked, this,
+              [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+      auto* game = new QVBoxLayout;
+      opponentCommand_ = new QPushButton("View &Opponent", w);
+      opponentCommand_->setObjectName("OPPONENTCommand");
+      cancelCommand_ = new QPushButton("Cancel Changes", w);
+      cancelCommand_->setObjectName("CancelChangesCommand");
+      opponentLabel_ = new QLabel(w);
+      opponentLabel_->setObjectName("OpponentLineupLabel");
+      opponentLabel_->setAutoFillBackground(true);
+      opponentList_ = new QListWidget(w);
+      opponentList_->setObjectName("OpponentLineupList");
+      opponentList_->setFont(fixed);
+      opponentList_->setMaximumWidth(220);
+      connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
+      connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
+      game->addWidget(opponentCommand_);
+      game->addWidget(cancelCommand_);
+      game->addWidget(opponentLabel_);
+      game->addWidget(opponentList_, 1);
+      lay->addLayout(game);
     } else if (caption == "Daily Starters") {
       auto* column = new QVBoxLayout;
       column->addWidget(dailyStartGrid_ = MakeGrid(w, true), 1);
@@ -988,6 +1013,51 @@ void RosterWindow::DrawLineupCard() {
   p.setColor(QPalette::WindowText, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))));
   p.setColor(QPalette::Window, ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
   lineupValueLabel_->setPalette(p);
+  DrawGameCommands();
+}
+
+void RosterWindow::DrawGameCommands() {
+  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
+  opponentCommand_->setVisible(c.inGame);
+  cancelCommand_->setVisible(c.inGame);
+  opponentLabel_->setVisible(c.inGame);
+  opponentList_->setVisible(c.inGame);
+  opponentCommand_->setEnabled(c.viewOpponent);
+  cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
+  lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
+  if (!c.inGame) return;
+  opponentLabel_->setText(Text(rosters::OpponentLineupTitle()));
+  opponentList_->clear();
+  for (const std::string& row : rosters::OpponentLineupRows()) opponentList_->addItem(Text(row));
+}
+
+void RosterWindow::reject() {
+  if (league::Game().GameInProgress == "Y" && rosters::ExitRoster() == rosters::ExitResult::Stayed) return;
+  QDialog::reject();
+}
+
+rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
+  const rosters::CardEntry entry = rosters::EnterOnLineupCard(slot);
+  if (entry == rosters::CardEntry::Entered) {
+    picked_ = 0;
+    Redraw();
+  }
+  return entry;
+}
+
+bool RosterWindow::ViewOpponent() {
+  if (!rosters::ViewOpponent()) return false;
+  return ShowTeam(league::TeamLoader().CurrentTeamNumber);
+}
+
+bool RosterWindow::CancelChanges() {
+  if (!rosters::CancelChanges()) {
+    QApplication::beep();
+    cancelCommand_->setEnabled(false);
+    return false;
+  }
+  Redraw();
+  return true;
 }
 
 void RosterWindow::DrawGames() {

@@ -15,6 +15,7 @@
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_form_ingame.h"
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
@@ -59,6 +60,13 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // During a game: the picked player into lineup card line `slot` (1..10),
+  // "View Opponent" and "Cancel Changes".
+  rosters::CardEntry EnterOnCard(int slot);
+  bool ViewOpponent();
+  bool CancelChanges();
+  QPushButton* OpponentCommand() const { return opponentCommand_; }
+  QListWidget* OpponentLineup() const { return opponentList_; }
 
   // The daily-lineups page: a game chosen (row from 0), the picked player
   // entered in a slot (1..10), a slot's position, a saved lineup (1..10)
@@ -115,6 +123,11 @@ class RosterWindow : public QDialog {
   // The first club of the team list, 0 when the league has none.
   int FirstTeam() const;
 
+ protected:
+  // During a game the window is left through Exit Roster's checks: a lineup
+  // the game cannot go on with keeps it open with its message.
+  void reject() override;
+
  private:
   void BuildHeader();
   void DrawTeamHeader();
@@ -125,6 +138,7 @@ class RosterWindow : public QDialog {
   void DrawDepthCharts();
   void DrawTeamTab();
   void DrawLineupCard();
+  void DrawGameCommands();
   void DrawGames();
   void DrawManagerTab();
   void DrawDailyLineups();
@@ -194,6 +208,10 @@ class RosterWindow : public QDialog {
   QListWidget* positionList2_;
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
+  QPushButton* opponentCommand_ = nullptr;
+  QPushButton* cancelCommand_ = nullptr;
+  QLabel* opponentLabel_ = nullptr;
+  QListWidget* opponentList_ = nullptr;
   QTableWidget* dailyStartGrid_;
   QListWidget* dailyGameList_;
   QLabel* dailyLineupLabel_;
