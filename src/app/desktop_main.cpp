@@ -16,6 +16,7 @@
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
+#include "opening/news_tables.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/basic.h"
@@ -47,7 +48,7 @@ void Usage() {
   std::printf(
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "              [--game VISITOR HOME [--manage home|visitor|both|none] [--pitches N]]\n"
-      "              [--team N] [--tab NAME]\n"
+      "              [--team N] [--tab NAME] [--page NAME]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
@@ -66,7 +67,8 @@ void Usage() {
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
       "                     with --window rules, the rules tab by number (0 to 6)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
-      "                     own into the ballparks folder, and end\n");
+      "                     own into the ballparks folder, and end\n"
+      "  --page NAME        the opening page's snapshot page (\"Snapshot\" when none)\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
   std::string gameVisitor, gameHome;
   halvar::game::Managed managed = halvar::game::Managed::None;
   int gamePitches = 0;
+  std::string snapshotPage;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -193,6 +196,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       rosterTeam = std::stoi(given);
+    } else if (a == "--page") {
+      const std::string given = value();
+      snapshotPage = halvar::opening::SnapshotPageName(given);
+      if (snapshotPage.empty()) {
+        std::fprintf(stderr, "halvar: --page takes a snapshot page's name (Snapshot, Leaders, ...), not '%s'\n",
+                     given.c_str());
+        return 2;
+      }
     } else if (a == "--tab") {
       rosterTab = value();
     } else if (a == "--make-park-pictures") {
@@ -329,6 +340,7 @@ int main(int argc, char** argv) {
     }
     gameScreen->show();
   }
+  if (!snapshotPage.empty()) window.ShowSnapshotPage(snapshotPage);
   if (!screenshot.empty()) {
     window.Activate();
     app.processEvents();
