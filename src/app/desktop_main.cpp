@@ -40,6 +40,7 @@
 #include "season/autoplay/day_grid.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
+#include "ui/gamescreen/park_maker.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ void Usage() {
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
       "                     with --window rules, the rules tab by number (0 to 6)\n"
       "  --park N           the park the ballpark editor (--window parks) shows\n"
-      "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n");
+      "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
+      "  --make-park-pictures  draw the pictures of every park that has none of its\n"
+      "                     own into the ballparks folder, and end\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -90,7 +93,7 @@ bool SetUpPictureGame() {
 
 // The exit code of a run refused because another run writes the league, as halvar-sim's.
 constexpr int kLeagueInUse = 5;
-// The exit code of a picture run that found a league file damaged, as halvar-sim's.
+// The exit code of a run that found a league file damaged, as halvar-sim's.
 constexpr int kFilesLeftDamaged = 3;
 
 // The pitches of a picture's game: a person's calls as the computer makes
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::string league;
   std::string screenshot;
+  bool makeParkPictures = false;
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
@@ -208,6 +212,8 @@ int main(int argc, char** argv) {
       shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--make-park-pictures") {
+      makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -253,7 +259,7 @@ int main(int argc, char** argv) {
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
-  if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
   // take no lock, so they are never kept waiting by it.
@@ -269,7 +275,7 @@ int main(int argc, char** argv) {
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
-  if (screenshot.empty()) {
+  if (screenshot.empty() && !makeParkPictures) {
     splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
     splash->show();
     app.processEvents();
@@ -287,10 +293,14 @@ int main(int argc, char** argv) {
   halvar::opening::RunLeagueUpkeep();
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty());
-  if (!screenshot.empty() && !damaged.empty()) {
+  // A damaged league is refused as the headless writers refuse it: a window
+  // open on it could play over what the check left as it is. The program ends.
+  if (!damaged.empty()) {
     for (const auto& file : damaged)
       std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
                    halvar::platform::Cp1252ToUtf8(file).c_str());
+    splash.reset();
+    halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;
   }
   if (written.outcome != halvar::platform::CommitOutcome::Committed) {
@@ -299,6 +309,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar: %s\n", text.c_str());
     halvar::platform::ShowMessage(text, "Halvar");
     return 1;
+  }
+  if (makeParkPictures) {
+    const halvar::ui::MadePictures made = halvar::ui::MakeAllParkPictures();
+    std::printf("%zu park pictures drawn into %s\n", made.written.size(),
+                halvar::platform::Cp1252ToUtf8(halvar::league::League().folders.BallparksFolder).c_str());
+    for (const std::string& name : made.failed) std::fprintf(stderr, "halvar: %s could not be written\n", name.c_str());
+    return made.failed.empty() ? 0 : 1;
   }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();
@@ -321,7 +338,12 @@ int main(int argc, char** argv) {
     }
     // A computer game given on the command line is there to be watched.
     if (managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
-    if (!screenshot.empty()) gameScreen->SetAskPreferences(false);
+    // A picture waits on no window: the preferences are taken as they stand
+    // and a game that ends while the picture is made opens no game-over window.
+    if (!screenshot.empty()) {
+      gameScreen->SetAskPreferences(false);
+      gameScreen->SetShowGameOverWindow(false);
+    }
     gameScreen->show();
   }
   if (!screenshot.empty()) {

@@ -72,7 +72,10 @@ bool MayWrite(const std::string& command) {
          command == "report" || command == "resume-game" || command == "park-import";
 }
 // "rules" only prints; "rules set" writes the rules.
-bool SetsRules(const Options& options) { return options.args.front() == "rules" && options.args.size() > 1; }
+bool MayWrite(const Options& options) {
+  const std::string& command = options.args.front();
+  return MayWrite(command) || (command == "rules" && options.args.size() > 1);
+}
 
 // Whether the data root has been set up (its program folder holds the data
 // drive file): the first start of any command sets it up, and so writes.
@@ -82,8 +85,8 @@ bool DataRootSetUp() {
 
 // Takes the locks a writing command holds for its run, or holds a reading
 // command's changes in memory. False after a message when another run writes.
-bool ChooseAccess(const std::string& command, const Options& options) {
-  if (!MayWrite(command) && !SetsRules(options) && DataRootSetUp()) {
+bool ChooseAccess(const Options& options) {
+  if (!MayWrite(options) && DataRootSetUp()) {
     league::SetRunAccess(league::RunAccess::Reader);
     platform::HoldChangesInMemory();
     return true;
@@ -191,7 +194,7 @@ bool StartUp(Options& options) {
 }
 
 int RosterUsage() {
-  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n");
+  std::fprintf(stderr, "usage: halvar-sim roster CLUB [--tab TAB] [--date M/D]   (TAB: an upper tab of the roster window, e.g. Batters, Pitchers, Status, Usage, Box, Manager, Team)\n");
   return 2;
 }
 
@@ -294,9 +297,10 @@ void Usage() {
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
       "            that side is the person's (the computer calls its plays), saved after\n"
       "            every play; --stop-after leaves it saved after that many plays\n"
-      "  roster CLUB [--tab Batters|Pitchers|Status] [--date M/D]\n"
-      "            print a club's roster form: its count against the limits, the\n"
-      "            tab's roster grid, the lineup card and the charts, for the roster date\n"
+      "  roster CLUB [--tab TAB] [--date M/D]\n"
+      "            print a club's roster form as the window shows it: its count line,\n"
+      "            one upper tab (Batters, Pitchers, Status, Usage, Box, Manager, Team, ...),\n"
+      "            the lineup card and the charts, for the roster date\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -474,7 +478,7 @@ int main(int argc, char** argv) {
   }
   // A host path or drive form is settled before the locks, so the league's own is taken.
   if (!ResolveLeague(options, false)) return kLeagueRefused;
-  if (!ChooseAccess(options.args[0], options)) return kLeagueInUse;
+  if (!ChooseAccess(options)) return kLeagueInUse;
   if (!StartUp(options)) {
     if (!halvar::league::RunRefusal().empty()) {
       std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::RunRefusal()).c_str());

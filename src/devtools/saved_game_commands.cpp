@@ -121,6 +121,11 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   season::PersonStandIn standIn;
   engine::TheGame().ScreenlessPlay = 1;
   const int pitches = StepSaving(stopAfter, playByPlay);
+  // A league game played out is posted as the game screen posts it.
+  if (!season::FinishGamePlayedOn()) {
+    std::fprintf(stderr, "halvar-sim: the game saved as %s ended but could not be posted\n", Out(name).c_str());
+    return 1;
+  }
   return Finish(pitches, stopAfter);
 }
 

@@ -42,6 +42,7 @@ constexpr std::array kSettings = {
     Setting{"PauseEachInning", 14957, Width::Byte},        Setting{"ShowOnDeckHitter", 17625, Width::Byte},
     Setting{"ScreenSize", 16626, Width::Byte},             Setting{"ShowChalkboard", 14887, Width::Byte},
     Setting{"SoundEffectsOn", 16832, Width::Byte},         Setting{"UseNarrator", 17081, Width::Integer},
+    Setting{"LineupDisplayType", 14578, Width::Byte},
 };
 
 const Setting* Find(std::string_view name) {
@@ -118,12 +119,15 @@ const std::vector<Item>& ItemsOf(DisplayMenu menu) {
                                          {"Pause Each Inning In Spectator Mode", "PauseEachInning"},
                                          {"On Deck Hitter", "ShowOnDeckHitter"},
                                          {kMore, ""}};
+  static const std::vector<Item> lineup = {
+      {"Real Stats", ""}, {"Replay Stats", ""}, {"Real Averages", ""}, {"Real Vs Opp Pitch Side", ""}, {"Game Stats", ""}};
   static const std::vector<Item> icon = {
       {"Small Icons", ""}, {"Playing Field Label", ""}, {"Player Photo", ""}, {"Player Photo + Name", ""}};
   switch (menu) {
     case DisplayMenu::FielderLabels: return fielder;
     case DisplayMenu::ChalkboardLabels: return chalkboard;
     case DisplayMenu::PlayerPhotos: return photos;
+    case DisplayMenu::LineupDisplay: return lineup;
     case DisplayMenu::Scoreboard: return scoreboard;
     case DisplayMenu::Misc: return misc;
     case DisplayMenu::ChalkboardIcon: return icon;
@@ -183,6 +187,9 @@ std::vector<DisplayItem> DisplayMenuItems(DisplayMenu menu) {
       case DisplayMenu::ChalkboardIcon:
         shown.checked = Get("ChalkboardIconSize") == index;
         break;
+      case DisplayMenu::LineupDisplay:
+        shown.checked = Get("LineupDisplayType") == index - 1;
+        break;
       default: break;
     }
     out.push_back(shown);
@@ -203,6 +210,10 @@ DisplayClick ClickDisplayItem(DisplayMenu menu, int index, const ScreenTurn& tur
   const Item& item = items[static_cast<std::size_t>(at)];
   if (item.caption == kMore) return {DisplayEffect::MoreOptions, ""};
   if (menu == DisplayMenu::ChalkboardLabels) return ClickChalkboard(item);
+  if (menu == DisplayMenu::LineupDisplay) {
+    Set("LineupDisplayType", index - 1);
+    return kChanged;
+  }
   if (menu == DisplayMenu::Scoreboard && item.setting.empty()) {
     Set("ScoreboardSize", index - 1);
     return kChanged;

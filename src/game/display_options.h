@@ -13,7 +13,8 @@
 
 namespace halvar::game {
 
-enum class DisplayMenu { FielderLabels, ChalkboardLabels, PlayerPhotos, Scoreboard, Misc, ChalkboardIcon };
+// "Lineup Display" chooses the lineup panels' columns (`LineupDisplayType`, item - 1).
+enum class DisplayMenu { FielderLabels, ChalkboardLabels, PlayerPhotos, LineupDisplay, Scoreboard, Misc, ChalkboardIcon };
 
 // One item of a menu: its caption (which the handlers act on), whether it is
 // checked and shown, as the settings stand.

@@ -17,7 +17,10 @@
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
+#include "formulas/state.h"
 #include "game/panel_rows.h"
+#include "league/files/position_ratings.h"
+#include "league/loader/current_stat_lines.h"
 #include "game/undo.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -67,6 +70,141 @@ const char* const kPositionFullNames[10] = {"",          "Pitcher",       "Catch
                                             "Center Fielder", "Right Fielder"};
 
 constexpr std::uintmax_t kTickerCopyMinimum = 100;
+
+const records::LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
+bool HideReal() { return Rules().Get(lr::HideRealStats) == 1; }
+bool PlayoffGame() { return league::Session().PlayoffGame == "Y"; }
+int RealOrReplay() { return HideReal() ? records::stat_set::kReplay : records::stat_set::kReal; }
+
+// The panels read the stat-line formulas through the shared selection: what
+// they leave there is put back, so painting never changes what the game reads.
+class KeptSelection {
+ public:
+  KeptSelection()
+      : loader_{league::TeamLoader().TeamSlot, league::TeamLoader().PlayerIndex, league::TeamLoader().ItemIndex,
+                league::TeamLoader().CurrentTeamNumber},
+        formulas_(formulas::Formulas()) {}
+  ~KeptSelection() {
+    auto& t = league::TeamLoader();
+    t.TeamSlot = loader_.TeamSlot;
+    t.PlayerIndex = loader_.PlayerIndex;
+    t.ItemIndex = loader_.ItemIndex;
+    t.CurrentTeamNumber = loader_.CurrentTeamNumber;
+    formulas::Formulas() = formulas_;
+  }
+  KeptSelection(const KeptSelection&) = delete;
+  KeptSelection& operator=(const KeptSelection&) = delete;
+
+ private:
+  struct Selection {
+    std::int32_t TeamSlot, PlayerIndex, ItemIndex, CurrentTeamNumber;
+  };
+  Selection loader_;
+  formulas::FormulaState formulas_;
+};
+
+void FormatBatter(int side, int player, int set) {
+  auto& t = league::TeamLoader();
+  t.TeamSlot = side;
+  t.PlayerIndex = player;
+  t.ItemIndex = set;
+  league::FormatBattingLine();
+}
+
+void FormatPitcher(int side, int player, int set) {
+  auto& t = league::TeamLoader();
+  t.TeamSlot = side;
+  t.PlayerIndex = player;
+  t.ItemIndex = set;
+  league::FormatPitchingLine();
+}
+
+template <class Field>
+std::int64_t BothHands(const records::PlayerRecord& r, int set, Field field) {
+  return r.BattingVsLeft(set).Get(field) + r.BattingVsRight(set).Get(field);
+}
+
+// The columns of a lineup row of column set `type`.
+LineupFigures LineupFiguresOf(int side, int player, int type) {
+  namespace bl = records::batting_line;
+  namespace be = records::batting_extras;
+  LineupFigures f;
+  const auto& r = Player(side, player);
+  const auto& texts = formulas::Formulas();
+  switch (static_cast<LineupColumns>(type)) {
+    case LineupColumns::RealStats:
+    case LineupColumns::ReplayStats: {
+      if (static_cast<LineupColumns>(type) == LineupColumns::ReplayStats && PlayoffGame()) {
+        const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)];
+        const auto sum = [&](auto field) { return po.Batting(1).Get(field) + po.Batting(2).Get(field); };
+        f.atBats = sum(bl::AtBats);
+        f.homeRuns = sum(bl::HomeRuns);
+        f.runsBattedIn = sum(bl::RunsBattedIn);
+        f.average = PlayoffAverageText(sum(bl::Hits), f.atBats);
+        f.steals = po.BattingExtra().Get(be::StolenBases);
+        break;
+      }
+      const int set = type == 0 ? RealOrReplay() : records::stat_set::kReplay;
+      FormatBatter(side, player, set);
+      f.atBats = BothHands(r, set, bl::AtBats);
+      f.homeRuns = BothHands(r, set, bl::HomeRuns);
+      f.runsBattedIn = BothHands(r, set, bl::RunsBattedIn);
+      f.average = texts.AverageTexts[2];
+      f.steals = r.BattingExtra(set).Get(be::StolenBases);
+      break;
+    }
+    case LineupColumns::RealAverages:
+    case LineupColumns::RealVsOppPitchSide: {
+      FormatBatter(side, player, RealOrReplay());
+      std::size_t k = 2;
+      if (static_cast<LineupColumns>(type) == LineupColumns::RealVsOppPitchSide) {
+        const int other = side == 1 ? 2 : 1;
+        const int pitcher = FielderAt(other, 1);
+        k = IsPlayer(pitcher) && platform::Trim(Player(other, pitcher).Get(pr::Throws)) == "R" ? 1 : 0;
+      }
+      f.average = texts.AverageTexts[k];
+      f.onBase = texts.OnBaseTexts[k];
+      f.slugging = texts.SluggingTexts[k];
+      break;
+    }
+    case LineupColumns::GameStats: {
+      constexpr int kGame = records::stat_set::kGame;
+      f.atBats = BothHands(r, kGame, bl::AtBats);
+      f.runs = r.BattingExtra(kGame).Get(be::Runs);
+      f.hits = BothHands(r, kGame, bl::Hits);
+      f.runsBattedIn = BothHands(r, kGame, bl::RunsBattedIn);
+      if (PlayoffGame()) {
+        const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)];
+        f.average = PlayoffAverageText(po.Batting(1).Get(bl::Hits) + po.Batting(2).Get(bl::Hits),
+                                       po.Batting(1).Get(bl::AtBats) + po.Batting(2).Get(bl::AtBats));
+      } else {
+        FormatBatter(side, player, records::stat_set::kReplay);
+        f.average = texts.AverageTexts[2];
+      }
+      break;
+    }
+  }
+  return f;
+}
+
+// The bench row's position: where he played most real games (the first on
+// a tie), with his rating there.
+std::string BestPositionField(int side, int player) {
+  namespace fl = records::fielding_line;
+  const auto& r = Player(side, player);
+  int best = 0, most = 0;
+  for (int position = 1; position <= 9; ++position) {
+    const int games = r.Fielding(position, records::stat_set::kReal).Get(fl::Games);
+    if (games > most) {
+      most = games;
+      best = position;
+    }
+  }
+  if (best == 0) return PositionField("", 0, HideReal());
+  return PositionField(engine::PositionName(best), league::RangeRatingOf(best, side, player), HideReal());
+}
+
+int LineupType() { return league::League().setup.GameSetup.Get(gs::LineupDisplayType); }
 
 }  // namespace
 
@@ -303,6 +441,15 @@ std::string GameSession::TeamCity(int side) const {
   return Out(platform::RTrim(teams[Z(team)].Get(records::team::City)));
 }
 
+std::pair<std::int32_t, std::int32_t> GameSession::TeamColours(int side) const {
+  constexpr std::int32_t kWhite = 16777215;
+  if (!IsSide(side)) return {0, kWhite};
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || Z(team) >= teams.size()) return {0, kWhite};
+  return {teams[Z(team)].Get(records::team::ForegroundColor), teams[Z(team)].Get(records::team::BackgroundColor)};
+}
+
 PlayOptions GameSession::Options() const {
   const auto& g = G();
   const std::string bases = OccupiedBases();
@@ -387,7 +534,11 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       if (FielderAt(side, p) == player) return true;
     return false;
   };
+  const KeptSelection kept;
+  const bool showEstimate = Rules().Get(lr::DisplayPitchCounts) == 1;
+  const auto& estimates = league::DailyStatus().PermanentEPC;
   if (list == PanelList::Lineup) {
+    const int type = LineupType();
     for (int slot = 1; slot <= 9; ++slot) {
       const int player = order[Z(slot)];
       if (!IsPlayer(player)) {
@@ -397,14 +548,17 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       const std::string bats = platform::Trim(Player(side, player).Get(pr::Bats));
       const bool hurt = !g.PlayingHurt[Z(side)][Z(player)].empty() && g.PlayingHurt[Z(side)][Z(player)] != "N";
       const std::string position = engine::PositionName(g.SlotPositions[Z(side)][Z(slot)]);
-      rows.push_back({Out(LineupRowStart(slot, bats.empty() ? ' ' : bats[0], hurt,
-                                         platform::Trim(Player(side, player).Get(pr::LastName)), position)),
-                      player});
+      const std::string start = LineupRowStart(slot, bats.empty() ? ' ' : bats[0], hurt,
+                                               platform::Trim(Player(side, player).Get(pr::LastName)), position);
+      const bool batting = type >= 0 && type < kLineupColumnSets;
+      rows.push_back({Out(batting ? LineupRow(start, type, LineupFiguresOf(side, player, type)) : start), player,
+                      slot == g.BattingSlot[Z(side)]});
     }
     const int pitcher = FielderAt(side, 1);
     if (IsPlayer(pitcher))
       rows.push_back({Out(PitcherRow(platform::Trim(Player(side, pitcher).Get(pr::LastName)),
-                                     g.PitchesThrown[Z(side)][Z(pitcher)], false, 0)),
+                                     g.PitchesThrown[Z(side)][Z(pitcher)], showEstimate,
+                                     estimates[Z(side)][Z(pitcher)])),
                       pitcher});
     return rows;
   }
@@ -461,13 +615,38 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
                      Z(ids[k])});
   }
   SortPanelRows(keyed);
+  const auto& texts = formulas::Formulas();
   for (const auto& row : keyed) {
     const int player = static_cast<int>(row.player);
     const auto& record = Player(side, player);
-    const std::string hand = platform::Trim(record.Get(list == PanelList::Bullpen ? pr::Throws : pr::Bats));
-    rows.push_back({Out(PaddedTo(hand, 2) + platform::Trim(record.Get(pr::LastName))), player});
+    std::string text;
+    if (list == PanelList::Bench) {
+      FormatBatter(side, player, RealOrReplay());
+      text = BenchRow(record.Get(pr::Bats), record.Get(pr::LastName), BestPositionField(side, player),
+                      texts.OnBaseTexts[2], texts.SluggingTexts[2], texts.AverageTexts[0], texts.AverageTexts[1]);
+    } else {
+      FormatPitcher(side, player, RealOrReplay());
+      // No short-rest mark: the program keeps no such flag yet.
+      const std::string estimate = showEstimate ? std::to_string(estimates[Z(side)][Z(player)]) : "";
+      text = BullpenRow(record.Get(pr::Throws), record.Get(pr::LastName), showEstimate, estimate,
+                        texts.OpponentAverageTexts[0], texts.OpponentAverageTexts[1], platform::Val(texts.NumberText2));
+    }
+    rows.push_back({Out(text), player});
   }
   return rows;
+}
+
+std::string GameSession::PanelHeader(int side, PanelList list) const {
+  if (!IsSide(side)) return "";
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  const std::string city = team >= 1 && Z(team) < teams.size() ? std::string(teams[Z(team)].Get(records::team::City)) : "";
+  switch (list) {
+    case PanelList::Lineup: return Out(LineupHeader(city, LineupType()));
+    case PanelList::Bench: return Out(BenchHeader(city));
+    case PanelList::Bullpen: return Out(BullpenHeader(city, Rules().Get(lr::DisplayPitchCounts) == 1));
+  }
+  return "";
 }
 
 // --- the chain ---
@@ -807,6 +986,12 @@ bool GameSession::BringInPitcher(int side, int player, bool enterUnwarmed) {
   if (busy_ || !game::BringInPitcher(side, player, enterUnwarmed)) return false;
   CollectLines(false);
   return true;
+}
+
+void GameSession::RosterClosed() {
+  if (busy_) return;
+  CollectLines(false);
+  AfterAction();
 }
 
 // --- "Delete Last Play" ---

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/play_calls.h"
@@ -57,6 +58,7 @@ enum class PanelList { Lineup, Bench, Bullpen };
 struct PanelRow {
   std::string text;  // UTF-8
   int player = 0;    // 0: an empty or heading row
+  bool atBat = false;  // the side's current batting slot: outlined and bold
 };
 
 // The scoreboard as the window paints it.
@@ -137,7 +139,10 @@ class GameSession {
   PlayOptions Options() const;
   ScoreboardView Scoreboard() const;
   DiamondView Diamond() const;
+  // The list's rows; for the lineup the columns "Lineup Display" chooses.
   std::vector<PanelRow> Panel(int side, PanelList list) const;
+  // The list's header: the city and the column titles over the rows (UTF-8).
+  std::string PanelHeader(int side, PanelList list) const;
   PanelList PanelShown(int side) const { return panel_[static_cast<std::size_t>(side)]; }
   void ShowPanel(int side, PanelList list) { panel_[static_cast<std::size_t>(side)] = list; }
   // Every play-by-play line of the game so far, oldest first (UTF-8).
@@ -147,6 +152,8 @@ class GameSession {
   int PitchesPlayed() const { return pitches_; }
   std::string ManagerKind(int side) const;
   std::string TeamCity(int side) const;  // right-trimmed, UTF-8
+  // The club's header colours (text, background) as the records keep them.
+  std::pair<std::int32_t, std::int32_t> TeamColours(int side) const;
 
   // --- the person's calls ---
   // Button 1..8 (or the list's item of that number).
@@ -189,6 +196,10 @@ class GameSession {
   Permission PitchingChangeAsked(int side, int player) const;
   std::string WarmUpQuestion(int side, int player) const;
   bool BringInPitcher(int side, int player, bool enterUnwarmed = true);
+
+  // The roster window opened for a side has closed: its lineup changes are
+  // in the game; their play lines are taken and the calls offered again.
+  void RosterClosed();
 
   // --- "Delete Last Play" ---
   // The test before the question; allowed carries "Delete last play?" and the play.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/screen_layout.h"
@@ -25,6 +26,18 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn = {});
 
 // The report's lines. Nothing is written to the league folder.
 std::vector<std::string> InGameReportLines(InGameReport report);
+
+// "Team Versus Team Game Logs": the posted games between two clubs (1..80)
+// with their sums, as lines; `problem` says why there are none. Refused on
+// the joining computer of a head-to-head game ("Not available for remote player!").
+struct VersusLogs {
+  std::vector<std::string> lines;
+  std::string problem, title;
+};
+Permission TeamVersusTeamTest();
+VersusLogs TeamVersusTeamLogs(int first, int second);
+// The league's clubs in the clubs' list order, with their names (UTF-8).
+std::vector<std::pair<int, std::string>> VersusClubs();
 
 // The box panel over the game screen for a report printed on it, and its
 // "Hide" button, from the window's size.

@@ -42,6 +42,85 @@ std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_vi
   return row;
 }
 
+std::string LineupColumnsCaption(int type) {
+  static const char* const kCaptions[kLineupColumnSets] = {"Real Stats", "Replay Stats", "Real Averages",
+                                                           "Real Vs Opp Pitch Side", "Game Stats"};
+  return type >= 0 && type < kLineupColumnSets ? kCaptions[type] : "";
+}
+
+namespace {
+
+constexpr const char* kCountTitles = "  AB HR RBI   Avg SB";
+constexpr const char* kAverageTitles = "Avg    OB  Slug   OPS";
+constexpr const char* kGameTitles = " AB  R  H RBI   Avg";
+constexpr std::size_t kCityWidth = 15;
+constexpr std::size_t kCountStart = 18;
+constexpr std::size_t kAverageStart = 16;
+constexpr std::size_t kGameStart = 17;
+
+// On-base plus slugging: the two texts' values added, "#.000" in five.
+std::string OnBasePlusSlugging(std::string_view onBase, std::string_view slugging) {
+  return RightAligned(platform::Format(platform::Val(onBase) + platform::Val(slugging), "#.000"), 5);
+}
+
+}  // namespace
+
+std::string LineupHeader(std::string_view city, int type) {
+  std::string header = "   " + PaddedTo(city, kCityWidth);
+  switch (static_cast<LineupColumns>(type)) {
+    case LineupColumns::RealStats:
+    case LineupColumns::ReplayStats: return header + kCountTitles;
+    case LineupColumns::RealAverages:
+    case LineupColumns::RealVsOppPitchSide: return header + kAverageTitles;
+    case LineupColumns::GameStats: return header + kGameTitles;
+  }
+  return header;
+}
+
+std::string LineupRow(std::string_view start, int type, const LineupFigures& f) {
+  switch (static_cast<LineupColumns>(type)) {
+    case LineupColumns::RealStats:
+    case LineupColumns::ReplayStats:
+      return PaddedTo(start, kCountStart) + " " + CountField(f.atBats) + CountField(f.homeRuns) + " " +
+             CountField(f.runsBattedIn) + " " + f.average + CountField(f.steals);
+    case LineupColumns::RealAverages:
+    case LineupColumns::RealVsOppPitchSide:
+      return PaddedTo(start, kAverageStart) + f.average + " " + f.onBase + " " + f.slugging + " " +
+             OnBasePlusSlugging(f.onBase, f.slugging);
+    case LineupColumns::GameStats:
+      return PaddedTo(start, kGameStart) + " " + CountField(f.atBats) + CountField(f.runs) + CountField(f.hits) + " " +
+             CountField(f.runsBattedIn) + " " + f.average;
+  }
+  return std::string(start);
+}
+
+std::string BenchHeader(std::string_view city) { return "   " + PaddedTo(city, kCityWidth) + "     OPS   vsL   vsR"; }
+
+std::string PositionField(std::string_view abbreviation, int rating, bool hideReal) {
+  if (abbreviation.empty()) return std::string(5, ' ');
+  if (hideReal) return PaddedTo(abbreviation, 5);
+  return PaddedTo(std::string(abbreviation) + "-" + std::to_string(rating), 5);
+}
+
+std::string BenchRow(std::string_view bats, std::string_view lastName, std::string_view positionField,
+                     std::string_view onBase, std::string_view slugging, std::string_view averageVsLeft,
+                     std::string_view averageVsRight) {
+  return " " + PaddedTo(bats, 1) + " " + PaddedTo(lastName, 11) + " " + PaddedTo(positionField, 5) + " " +
+         OnBasePlusSlugging(onBase, slugging) + RightAligned(averageVsLeft, 6) + RightAligned(averageVsRight, 6);
+}
+
+std::string BullpenHeader(std::string_view city, bool showEstimate) {
+  return "   " + PaddedTo(city, kCityWidth) + (showEstimate ? " EPC" : "") + "  vsL  vsR   ERA";
+}
+
+std::string BullpenRow(std::string_view throws, std::string_view lastName, bool showEstimate, std::string_view estimate,
+                       std::string_view opponentsVsLeft, std::string_view opponentsVsRight, double earnedRunAverage) {
+  std::string row = " " + PaddedTo(throws, 1) + " " + PaddedTo(lastName, kCityWidth);
+  if (showEstimate) row += RightAligned(estimate, 4);
+  return row + RightAligned(opponentsVsLeft, 5) + RightAligned(opponentsVsRight, 5) +
+         RightAligned(platform::Format(earnedRunAverage, "##0.00"), 6);
+}
+
 std::string PitcherRow(std::string_view lastName, int pitchesThrown, bool showEstimate, int estimatedPitchCount) {
   std::string row = " P " + platform::Trim(lastName) + "(" + std::to_string(pitchesThrown) + ")";
   if (showEstimate) row = PaddedTo(row, 18) + " EPC-" + std::to_string(estimatedPitchCount);

@@ -23,6 +23,44 @@ std::string PlayoffAverageText(std::int64_t hits, std::int64_t atBats);
 // The start of a lineup row: slot, bats, an injury mark, the last name and position.
 std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_view lastName,
                            std::string_view position);
+// The lineup list's column sets ("Lineup Display"), as `LineupDisplayType` stores them.
+enum class LineupColumns { RealStats = 0, ReplayStats = 1, RealAverages = 2, RealVsOppPitchSide = 3, GameStats = 4 };
+inline constexpr int kLineupColumnSets = 5;
+// The menu caption of column set 0..4.
+std::string LineupColumnsCaption(int type);
+
+// The lineup list's header: three blanks, the city in 15 characters and the
+// column titles of `type` (none for a type outside 0..4).
+std::string LineupHeader(std::string_view city, int type);
+
+// What a lineup row's columns show of the batter.
+struct LineupFigures {
+  std::int64_t atBats = 0, runs = 0, hits = 0, homeRuns = 0, runsBattedIn = 0, steals = 0;
+  std::string average, onBase, slugging;  // the five-character texts of the stat line
+};
+// The row: the start padded and cut to its column set's width, then the
+// columns (types 0, 1 and 4 counts and the average; 2 and 3 the average,
+// on-base, slugging and their sum). A type outside 0..4 gives the start alone.
+std::string LineupRow(std::string_view start, int type, const LineupFigures& figures);
+
+// The bench list's header and rows: hand, the first eleven characters of the
+// last name, the best position's field, on-base plus slugging and the
+// averages against left- and right-handed pitchers.
+std::string BenchHeader(std::string_view city);
+// "SS-4" (the abbreviation, "-" and the rating) in five; the abbreviation
+// alone while real statistics are hidden; five blanks for no position.
+std::string PositionField(std::string_view abbreviation, int rating, bool hideReal);
+std::string BenchRow(std::string_view bats, std::string_view lastName, std::string_view positionField,
+                     std::string_view onBase, std::string_view slugging, std::string_view averageVsLeft,
+                     std::string_view averageVsRight);
+
+// The bullpen list's header and rows: hand, the last name in 15, the
+// estimated pitch count when shown, the opponents' averages by batter hand
+// and the earned run average.
+std::string BullpenHeader(std::string_view city, bool showEstimate);
+std::string BullpenRow(std::string_view throws, std::string_view lastName, bool showEstimate, std::string_view estimate,
+                       std::string_view opponentsVsLeft, std::string_view opponentsVsRight, double earnedRunAverage);
+
 // Row 10: the pitcher on the mound with his pitches; the estimate when the league shows it.
 std::string PitcherRow(std::string_view lastName, int pitchesThrown, bool showEstimate, int estimatedPitchCount);
 

@@ -198,13 +198,66 @@ PopupRequest HoverPopupRequest(HoverTarget target, int index, bool screenBusy) {
 
 void HideMouseOverPopup() { InGame().LastPopupPlayer = 0; }
 
+PopupRequest PanelRowCard(int side, int player, bool bullpenList) {
+  PopupRequest r;
+  if ((side != 1 && side != 2) || player < 1 || player > 100) return r;
+  const bool pitching = bullpenList || G().FieldersByPosition[Z(side)][1] == player;
+  r.show = true;
+  r.side = side;
+  r.player = player;
+  r.position = pitching ? 1 : 0;
+  r.heading = pitching ? PositionName(1) : "";
+  return r;
+}
+
+PopupRequest OnDeckCard() {
+  const int side = G().BattingSide;
+  if (side != 1 && side != 2) return {};
+  PopupRequest r = PanelRowCard(side, OnDeckBatter(side), false);
+  r.heading = "On Deck:";
+  r.position = 0;
+  return r;
+}
+
+PopupRequest NameFrameCard(int side, bool turnLightRed) {
+  const auto& g = G();
+  if (turnLightRed || (side != g.BattingSide && side != g.FieldingSide)) return {};
+  if (side == g.FieldingSide) return FielderCard(1);
+  PopupRequest r = PanelRowCard(side, g.BattingOrder[Z(side)][Z(std::clamp(g.BattingSlot[Z(side)], 1, 10))], false);
+  r.heading = "At Bat:";
+  return r;
+}
+
+PopupRequest FielderCard(int position) {
+  const auto& g = G();
+  const int side = g.FieldingSide;
+  if ((side != 1 && side != 2) || position < 1 || position > 9) return {};
+  PopupRequest r = PanelRowCard(side, g.FieldersByPosition[Z(side)][Z(position)], false);
+  r.position = position;
+  r.heading = PositionName(position);
+  return r;
+}
+
+PopupRequest RunnerCard(int base) {
+  const auto& g = G();
+  if (base < 1 || base > 3 || (g.BattingSide != 1 && g.BattingSide != 2)) return {};
+  PopupRequest r = PanelRowCard(g.BattingSide, g.RunnerOnBase[Z(base)], false);
+  static const char* const kOn[4] = {"", "On 1st:", "On 2nd:", "On 3rd:"};
+  r.heading = kOn[base];
+  r.position = 0;
+  return r;
+}
+
 PopupCard BuildPopupCard(const PopupRequest& r) {
+  if (league::League().setup.GameSetup.Get(records::game_setup::MouseOverPlayerDisplay) == 0) return {};
+  return BuildClickedCard(r);
+}
+
+PopupCard BuildClickedCard(const PopupRequest& r) {
   PopupCard card;
-  const auto& setup = league::League().setup.GameSetup;
   const auto& rules = league::League().rules.LeagueRules;
-  if (!r.show || setup.Get(records::game_setup::MouseOverPlayerDisplay) == 0 ||
-      rules.Get(records::league_rules::HideRealStats) == 1 || (r.side != 1 && r.side != 2) || r.player < 1 ||
-      r.player > 100)
+  if (!r.show || rules.Get(records::league_rules::HideRealStats) == 1 || (r.side != 1 && r.side != 2) ||
+      r.player < 1 || r.player > 100)
     return card;
   const int team = league::Game().SideTeamNumber[Z(r.side)];
   const auto& p = Player(r.side, r.player);

@@ -48,6 +48,21 @@ struct PopupCard {
 };
 PopupCard BuildPopupCard(const PopupRequest& request);
 
+// A click on a label that names a player opens his card: a lineup panel
+// row, the on-deck label, a side's name frame (its batter or pitcher), a
+// fielder or a runner. Unlike the hover it does not wait for the mouse-over
+// option; nothing is shown (a beep) for an empty place, and the name frame
+// beeps while the turn light is red. The card opens on his pitching when he
+// is the side's pitcher or comes from the bullpen list.
+PopupRequest PanelRowCard(int side, int player, bool bullpenList);
+PopupRequest OnDeckCard();
+PopupRequest NameFrameCard(int side, bool turnLightRed = false);
+PopupRequest FielderCard(int position);
+PopupRequest RunnerCard(int base);
+// The card for a click, drawn whatever the mouse-over option says (but
+// never while the league hides real statistics).
+PopupCard BuildClickedCard(const PopupRequest& request);
+
 // Where the card goes: centred under `anchor` (a fielder picture's card 20
 // below the picture), kept on the park picture.
 struct PopupPlace {

@@ -219,6 +219,16 @@ inline constexpr BoxPlayerBytes PitcherStolenBases{18770};
 inline constexpr BoxPlayerBytes PitcherCaughtStealing{18820};
 // Eighteen (n, s) blocks, k = 1 to 18 in the order of `SituationCount`.
 inline constexpr GridAt<std::uint8_t, Dim{1, 25}, Dim{1, 2}, Dim{1, 18}> GameSituationCounts{18870};
+// The box lines past the 25 a side, in the filler behind the early record:
+// each the bytes the writer keeps of a box line, in the order of the line
+// table (season/box/box_lines.cpp). A box without the mark has none.
+inline constexpr std::uint8_t kSpareLinesPresent = 167;
+inline constexpr int kSpareLinesPerSide = 15;
+inline constexpr std::size_t kSpareLineSize = 159;
+inline constexpr At<std::uint8_t> SpareLinesMark{19770};
+inline constexpr SideBytes SpareLineCounts{19771};
+inline constexpr BlockGridAt<kSpareLineSize, Dim{1, kSpareLinesPerSide}, Dim{1, 2}> SpareLines{19773};  // (k, s)
+inline constexpr std::size_t kSpareLinesEnd = 19773 + decltype(SpareLines)::kWidth;
 inline constexpr At<std::uint8_t> BoxPlayersMark{25416};  // 99 once a box player was numbered
 inline constexpr BoxPlayerIntegers ExtraGameCountsA{25417};
 inline constexpr At<std::uint8_t> InjuryCodesMark{25517};
@@ -357,7 +367,10 @@ inline constexpr std::array kLayout = {
     Spec("PitcherStolenBases", PitcherStolenBases),
     Spec("PitcherCaughtStealing", PitcherCaughtStealing),
     Spec("GameSituationCounts", GameSituationCounts),
-    Reserved(19770, 5646),  // the filler that brings the early record to its length
+    Spec("SpareLinesMark", SpareLinesMark),
+    Spec("SpareLineCounts", SpareLineCounts),
+    Spec("SpareLines", SpareLines),
+    Reserved(kSpareLinesEnd, 25416 - kSpareLinesEnd),  // the filler that brings the early record to its length
     Spec("BoxPlayersMark", BoxPlayersMark),
     Spec("ExtraGameCountsA", ExtraGameCountsA),
     Spec("InjuryCodesMark", InjuryCodesMark),

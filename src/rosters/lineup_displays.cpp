@@ -16,6 +16,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -221,6 +222,70 @@ LineupCard BuildLineupCard(int slot, int team) {
   card.value += hideReal ? "           Range N/A" : "           Range " + platform::Format(rangeSum / 100.0, "#0.0");
   card.valueShown = !hideReal;
   return card;
+}
+
+std::array<int, 11> CountSavedLineupPlayers(int slot, int team) {
+  std::array<int, 11> counts{};
+  if (slot < 1 || slot > 2) return counts;
+  std::array<std::array<bool, 11>, 11> filled{};
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    const auto& r = players[static_cast<std::size_t>(p)];
+    if (r.Get(pl::TeamNumber) != team) continue;
+    for (std::size_t k = 1; k <= 10; ++k) {
+      const int s = r.Get(pl::SavedLineupOrder, k);
+      if (s < 1 || s > 10 || filled[k][static_cast<std::size_t>(s)]) continue;
+      filled[k][static_cast<std::size_t>(s)] = true;
+      ++counts[k];
+    }
+  }
+  return counts;
+}
+
+std::vector<std::string> SavedLineupLines(int slot, int team, int n) {
+  std::vector<std::string> lines;
+  if (slot < 1 || slot > 2 || n < 1 || n > 10) return lines;
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  const auto& names = league::League().names.PositionNames;
+  const bool hideReal = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  const auto k = static_cast<std::size_t>(n);
+  auto ours = [&](int p) { return players[static_cast<std::size_t>(p)].Get(pl::TeamNumber) == team; };
+  for (int s = 1; s <= 9; ++s) {
+    std::string line = std::to_string(s);
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+      const auto& r = players[static_cast<std::size_t>(p)];
+      if (!ours(p) || r.Get(pl::SavedLineupOrder, k) != s) continue;
+      const int q = r.Get(pl::SavedLineupPosition, k);
+      line += " " + r.Get(pl::Bats) + " " + r.Get(pl::ShortName) + " " +
+              platform::Right("   " + (q >= 0 && q <= 12 ? names[static_cast<std::size_t>(q)] : std::string()), 2) + " ";
+      if (q >= 1 && q <= 9 && !hideReal)
+        line += platform::Right("  " + std::to_string(r.Get(pl::RangeRating, static_cast<std::size_t>(q))), 2);
+      break;
+    }
+    lines.push_back(std::move(line));
+  }
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    const auto& r = players[static_cast<std::size_t>(p)];
+    if (ours(p) && r.Get(pl::SavedLineupPosition, k) == kPitcherPosition) lines.push_back("P " + r.Get(pl::ShortName));
+  }
+  return lines;
+}
+
+DisplayGrid BuildReliefChoiceGrid(int slot, int team, int inning, int score, int gridWidth) {
+  DisplayGrid g;
+  auto width = [&](double share) { return static_cast<int>(platform::RoundHalfEven(gridWidth * share)); };
+  g.columns = {{"", width(0.35)}, {"", width(0.67)}, {"", 0}};
+  for (const char* title : {"1st Choice", "2nd Choice", "3rd Choice"}) g.AddRow()[0] = title;
+  if (slot < 1 || slot > 2 || team < 1 || team > tm::kLeagueTeams || inning < 0 || inning > 6 || score < 0 || score > 6)
+    return g;
+  const auto& m = league::League().teams.ManagerTable[static_cast<std::size_t>(team)];
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  for (int k = 1; k <= 3; ++k) {
+    const int p = m.Get(mr::ReliefChoices(inning, score, k));
+    if (p < 1 || p > league::kRosterPlaceCount || players[static_cast<std::size_t>(p)].Get(pl::TeamNumber) != team) continue;
+    g.rows[static_cast<std::size_t>(k - 1)][1] = platform::RTrim(players[static_cast<std::size_t>(p)].Get(pl::ShortName));
+  }
+  return g;
 }
 
 }  // namespace halvar::rosters

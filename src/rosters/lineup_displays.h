@@ -3,6 +3,7 @@
 // the lineup card with its value line.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,18 @@ struct LineupCard {
   std::string opponent = " Opp:";
 };
 LineupCard BuildLineupCard(int slot, int team);
+
+// Per saved lineup 1..10 the distinct batting slots the club's players fill
+// in it (entry 0 unused).
+std::array<int, 11> CountSavedLineupPlayers(int slot, int team);
+
+// Saved lineup `n` (1..10) as its list shows it: nine batting lines, then a
+// "P " line for each pitcher recorded in it. Empty for a lineup out of range.
+std::vector<std::string> SavedLineupLines(int slot, int team, int n);
+
+// The preferred-reliever grid of an inning group and score situation (0..6,
+// -1 none chosen): three rows of title and reliever. A choice no longer
+// naming a player of the club shows empty; the record keeps it.
+DisplayGrid BuildReliefChoiceGrid(int slot, int team, int inning, int score, int gridWidth = 4000);
 
 }  // namespace halvar::rosters

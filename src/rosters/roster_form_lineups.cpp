@@ -73,7 +73,8 @@ bool CardMayChange(const char* title) {
   return true;
 }
 
-// Writes the club's two manager records in one commit of the league journal.
+}  // namespace
+
 bool WriteManagerRecords(int team) {
   const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, mr::kFileName);
   const bool joined = platform::FileTransactionOpen();
@@ -96,8 +97,6 @@ bool WriteManagerRecords(int team) {
   ForgetKeptClub(team);
   return true;
 }
-
-}  // namespace
 
 void PutPickedInSavedLineup(int row) {
   const int p = RosterForm().HighlightedPlayer, n = Viewed();

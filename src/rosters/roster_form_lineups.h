@@ -29,4 +29,8 @@ bool ClearLineupCard();
 bool ChooseNextLineup(bool vsLeft, int withinHand);
 bool SetRotateNextLineup(bool on);
 
+// Writes club `team`'s two manager records in one commit of the league
+// journal; a message and false when they cannot be written.
+bool WriteManagerRecords(int team);
+
 }  // namespace halvar::rosters

@@ -1,6 +1,6 @@
-// The roster form as text, for the headless program: the club's header and
-// count against the limits, the roster grid of one tab, the lineup card
-// (the next saved lineup against each hand) and the pitching and position charts.
+// The roster form as text, for the headless program, printed through the
+// window's own grid models: the club's header and count line, one upper
+// tab's grid (or its panel), the lineup card and the depth charts.
 #pragma once
 
 #include <optional>
@@ -8,12 +8,9 @@
 
 namespace halvar::rosters {
 
-// The tabs the printout knows, by their captions.
-inline constexpr const char* kPrintTabs[] = {"Batters", "Pitchers", "Status"};
-
 struct RosterPrintRequest {
   int team = 0;             // league team 1..80
-  std::string tab = "Batters";  // one of `kPrintTabs`, any case
+  std::string tab = "Batters";  // an upper tab's caption, any case
   int month = 0, day = 0;   // the roster date; 0 the team's stored date
 };
 

@@ -14,6 +14,10 @@ struct RosterFormState {
   std::int32_t SelectedLineupSlot = 0;  // 1..10 on the lineup card
   std::int32_t ViewedSavedLineup = 0;   // 1..10 on the saved-lineups page
   std::int32_t ShownCalendarMonth = 0;  // the calendar's month at the last date update
+  // The game chosen in the daily-lineup game list; month 0 none.
+  std::int32_t SelectedGameMonth = 0;
+  std::int32_t SelectedGameDay = 0;
+  std::int32_t SelectedGameOfDay = 1;
 
   // Shared with the displays, all 0/1: a display returns at once while its flag holds.
   std::int32_t HoldRosterDisplay = 0;

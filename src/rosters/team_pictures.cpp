@@ -1,8 +1,14 @@
 #include "rosters/team_pictures.h"
 
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/player_record.h"
 
 namespace halvar::rosters {
 
@@ -32,6 +38,45 @@ bool UniformFileAccepted(std::string_view name, std::uintmax_t length) {
 
 bool ParkFileAccepted(std::string_view name, std::uintmax_t length) {
   return EndsIn(name, {".JPG", "JPEG", ".WMF", ".BMP"}) && length >= kSmallestLogo;
+}
+
+bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length) {
+  return EndsIn(name, {".BMP", ".GIF", ".JPG", "JPEG"}) && length > kSmallestPortrait;
+}
+
+ChartPicture ChartPictureOf(int slot, int place, bool starter) {
+  namespace pl = records::player;
+  ChartPicture out;
+  if (slot < 0 || slot >= league::kExtraSlots || place < 1 || place > league::kRosterPlaceCount) return out;
+  const records::PlayerRecord& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  out.place = place;
+  if (starter) out.tooltip = " " + platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) + " ";
+  out.leftHanded = p.Get(pl::Throws) == "L";
+  const std::string file = platform::Trim(p.Get(pl::PhotoFile));
+  if (!file.empty()) {
+    const auto path = platform::HostPath(league::League().folders.PlayerPhotoFolder + file);
+    std::error_code e;
+    const auto length = std::filesystem::is_regular_file(path, e) ? std::filesystem::file_size(path, e) : 0;
+    if (!e && PlayerPhotoAccepted(file, length)) {
+      out.photo = path.string();
+      return out;
+    }
+  }
+  // His main position: the most real games, ties to the lower position.
+  int main = 0, games = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int g = p.Fielding(pos, 1).Get(records::fielding_line::Games);
+    if (g > games) {
+      games = g;
+      main = pos;
+    }
+  }
+  out.generic = main == 1   ? GenericPicture::Pitcher
+                : main == 2 ? GenericPicture::Catcher
+                : main == 3 ? GenericPicture::FirstBaseman
+                : main >= 4 && main <= 6 ? GenericPicture::Fielder
+                                         : GenericPicture::Outfielder;
+  return out;
 }
 
 }  // namespace halvar::rosters

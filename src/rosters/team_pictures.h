@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace halvar::rosters {
@@ -14,5 +15,19 @@ bool LogoFileAccepted(std::string_view name, std::uintmax_t length);
 bool UniformFileAccepted(std::string_view name, std::uintmax_t length);
 // A park picture: ".JPG", "JPEG", ".WMF" or ".BMP"; shown from 11 bytes.
 bool ParkFileAccepted(std::string_view name, std::uintmax_t length);
+// A player's photo on the depth charts: ".BMP", ".GIF", ".JPG" or "JPEG" and above 50 bytes.
+bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
+
+// The picture a depth chart shows for a player: his photo when it passes,
+// else the generic picture of his main position and throwing hand.
+enum class GenericPicture { Pitcher, Catcher, FirstBaseman, Fielder, Outfielder };
+struct ChartPicture {
+  int place = 0;           // 0: an empty chart entry, shown as nothing
+  std::string photo;       // host path of the photo, empty for the generic picture
+  GenericPicture generic = GenericPicture::Outfielder;
+  bool leftHanded = false;
+  std::string tooltip;     // starters only: " First Last "
+};
+ChartPicture ChartPictureOf(int slot, int place, bool starter);
 
 }  // namespace halvar::rosters

@@ -66,6 +66,19 @@ TEST_F(InGameReportsTest, TheLeagueReportsComeFromTheLeaguesFiles) {
   EXPECT_EQ(batting[1].find("Home Runs"), 32u + 3);
 }
 
+// Before any game between them is posted the logs say why they are empty;
+// the joining computer of a head-to-head game gets none.
+TEST_F(InGameReportsTest, TheVersusLogsOfClubsWithoutPostedGamesSayWhy) {
+  const VersusLogs logs = TeamVersusTeamLogs(1, 2);
+  EXPECT_TRUE(logs.lines.empty());
+  EXPECT_FALSE(logs.problem.empty());
+  EXPECT_GE(VersusClubs().size(), 8u);
+  EXPECT_TRUE(TeamVersusTeamTest().Allowed());
+  league::Session().InternetGame = "Y";
+  EXPECT_EQ(TeamVersusTeamTest().text, "Not available for remote player!");
+  league::Session().InternetGame = "N";
+}
+
 TEST(InGameReportRules, TheTurnLightRefusesEachReportItsOwnWay) {
   const ScreenTurn red{.turnLightRed = true};
   EXPECT_EQ(InGameReportTest(InGameReport::BoxScore, red).verdict, Verdict::Silent);

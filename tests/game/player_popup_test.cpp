@@ -186,5 +186,52 @@ TEST_F(PlayerPopupTest, TheCardStaysOnTheParkPicture) {
   }
 }
 
+// A click names the same players the hovers do, and more: a panel row (the
+// bullpen's and the pitcher's on their pitching), a side's name frame (its
+// batter or pitcher) and a runner; an empty place or a red turn light none.
+TEST_F(PlayerPopupTest, AClickedLabelNamesItsPlayer) {
+  G().RunnerOnBase[2] = 1;
+  const struct {
+    const char* what;
+    PopupRequest request;
+    bool show;
+    int side, player, position;
+    const char* heading;
+  } cases[] = {
+      {"a lineup row", PanelRowCard(1, 5, false), true, 1, 5, 0, ""},
+      {"the pitcher's lineup row", PanelRowCard(2, 11, false), true, 2, 11, 1, "P"},
+      {"a bullpen row", PanelRowCard(2, 30, true), true, 2, 30, 1, "P"},
+      {"an empty row", PanelRowCard(1, 0, false), false, 0, 0, 0, ""},
+      {"the on-deck label", OnDeckCard(), true, 1, 5, 0, "On Deck:"},
+      {"the batting side's frame", NameFrameCard(1), true, 1, 4, 0, "At Bat:"},
+      {"the fielding side's frame", NameFrameCard(2), true, 2, 11, 1, "P"},
+      {"a frame under a red light", NameFrameCard(1, true), false, 0, 0, 0, ""},
+      {"the shortstop", FielderCard(6), true, 2, 16, 6, "SS"},
+      {"the runner on second", RunnerCard(2), true, 1, 1, 0, "On 2nd:"},
+      {"an empty base", RunnerCard(3), false, 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.request.show, c.show);
+    if (!c.show) continue;
+    EXPECT_EQ(c.request.side, c.side);
+    EXPECT_EQ(c.request.player, c.player);
+    EXPECT_EQ(c.request.position, c.position);
+    EXPECT_EQ(c.request.heading, c.heading);
+  }
+}
+
+// A click's card does not wait for the mouse-over option, but real
+// statistics hidden still show none.
+TEST_F(PlayerPopupTest, AClickedCardIgnoresTheHoverOption) {
+  league::League().setup.GameSetup.Set(records::game_setup::MouseOverPlayerDisplay, std::uint8_t{0});
+  EXPECT_FALSE(BuildPopupCard(NameFrameCard(1)).drawn);
+  const PopupCard card = BuildClickedCard(NameFrameCard(1));
+  ASSERT_TRUE(card.drawn);
+  EXPECT_NE(card.title.find("Gehrig"), std::string::npos);
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  EXPECT_FALSE(BuildClickedCard(NameFrameCard(1)).drawn);
+}
+
 }  // namespace
 }  // namespace halvar::game

@@ -35,6 +35,7 @@
 #include "records/manager_record.h"
 #include "records/news_item_record.h"
 #include "records/park_record.h"
+#include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -234,6 +235,24 @@ const std::vector<Link>& Links() {
   return links;
 }
 
+// Club 1's first roster place given club 2's first player: a flipped roster
+// byte that puts another club's player on the roster.
+Damage RosterPlaceOfAnotherClub() {
+  return [](std::string& b) {
+    namespace t = records::team;
+    const std::size_t first = t::RosterRecordNumbers[1].offset;
+    if (b.size() < t::kRecordLength + first + 2) return;
+    std::memcpy(b.data() + first, b.data() + t::kRecordLength + first, 2);
+  };
+}
+// Player record `number`'s club field naming the next club.
+Damage ClubFieldOfAnotherClub(std::size_t number) {
+  return [number](std::string& b) {
+    const std::size_t at = (number - 1) * records::player::kRecordLength + records::player::TeamNumber.offset;
+    if (at < b.size()) b[at] = static_cast<char>(static_cast<std::uint8_t>(b[at]) % 8 + 1);
+  };
+}
+
 // Test names and failure lines show the file alone.
 void PrintTo(const Target& target, std::ostream* out) { *out << target.path; }
 
@@ -261,7 +280,8 @@ std::vector<Target> Targets() {
          }},
         {"club 2 active 255", Set<std::uint8_t>(t::kRecordLength + t::Active.offset, 255)},
         {"club 1 named like a path", Text(t::City.offset, 15, "..\\..\\Halvar\\")},
-        {"club 1 logo named like a path", Text(t::LogoName.offset, 20, kEscape)}},
+        {"club 1 logo named like a path", Text(t::LogoName.offset, 20, kEscape)},
+        {"club 1's first place naming club 2's first player", RosterPlaceOfAnotherClub()}},
        start, false, true, true},
       {league + "SKED.SKD", sg::kRecordLength,
        {{"game 1 without teams",
@@ -301,7 +321,8 @@ std::vector<Target> Targets() {
         {"logo named like a path", Text(lr::LeagueLogoName.offset, 50, kEscape)},
         {"inning 255", Set<std::uint8_t>(lr::Inning.offset, 255)}},
        start},
-      {league + "BBPLAYER", 1200, {}, {"summary", "standings", kChances}, false, false, true},
+      {league + "BBPLAYER", 1200, {{"player record 1 of another club", ClubFieldOfAnotherClub(1)}},
+       {"summary", "standings", kChances}, false, false, true},
       {league + "BBSCORES", 1000,
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
@@ -775,6 +796,52 @@ TEST_F(RefusedLeagues, ADamagedPlayerRecordIsAskedAboutByItsFile) {
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("(record 90)"), std::string::npos) << run.err;
+}
+
+// A player put on another club's roster, by a roster place or by his own
+// club field, is named by the start-up with the file it lies in; the league
+// is left as it is, and a writer plays nothing.
+TEST_F(RefusedLeagues, APlayerOnAnotherClubsRosterIsNamed) {
+  namespace t = records::team;
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  const std::string players = std::string(kLeagueDir) + "BBPLAYER";
+  auto firstOf = [&](int club) {
+    std::int16_t number = 0;
+    std::memcpy(&number, opened_.at(teams).data() + (club - 1) * t::kRecordLength + t::RosterRecordNumbers[1].offset, 2);
+    return static_cast<std::size_t>(number);
+  };
+  ASSERT_GT(firstOf(1), 0u);
+  ASSERT_GT(firstOf(2), 0u);
+  struct Case {
+    const char* name;
+    std::string file;
+    Damage damage;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a roster place", teams, RosterPlaceOfAnotherClub(),
+       "Teamdata is damaged: player record " + std::to_string(firstOf(2)) +
+           " is on the rosters of club 1 (place 1) and club 2 (place 1)."},
+      {"a player's club field", players, ClubFieldOfAnotherClub(firstOf(1)),
+       "BBPLAYER is damaged: player record " + std::to_string(firstOf(1)) + " ("},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"summary", kPlayADay}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command);
+      Restore(root_, opened_);
+      std::string bytes = opened_.at(c.file);
+      c.damage(bytes);
+      ASSERT_NE(bytes, opened_.at(c.file));
+      Spill(root_ / c.file, bytes);
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(fs::path(c.file).filename().string() + " is damaged and has been left as it is"),
+                std::string::npos);
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
+  }
 }
 
 TEST_F(RefusedLeagues, ASeasonPackageWithAMemberOutsideItsFolderInstallsNothing) {

@@ -226,9 +226,15 @@ TEST_F(RosterFormFixture, PrintoutShowsTheTabsPlayersTheCardAndTheCharts) {
   ASSERT_TRUE(pitchers) << error;
   EXPECT_NE(pitchers->find("roster date 7/4"), std::string::npos);
   EXPECT_NE(pitchers->find("Quintrand"), std::string::npos);
-  EXPECT_EQ(pitchers->find("  3  Pellow"), std::string::npos) << "a batter on the pitchers' tab";
-  EXPECT_NE(pitchers->find("Setup vs L    1 Moskby"), std::string::npos) << "the charts the load leaves";
-  EXPECT_NE(pitchers->find("   1  CF  Pellow"), std::string::npos);
+  EXPECT_EQ(pitchers->find("Pellow, Orrin"), std::string::npos) << "a batter on the pitchers' tab";
+  const auto setup = pitchers->find("Setup vs L");
+  ASSERT_NE(setup, std::string::npos);
+  EXPECT_EQ(pitchers->substr(pitchers->find('\n', setup) + 1, 11), "1  R Moskby") << "the charts the load leaves";
+  const auto manager = PrintRoster({.team = 1, .tab = "Manager"}, error);
+  ASSERT_TRUE(manager) << error;
+  const auto vsRight = manager->find("Next Lineup Vs RHP");
+  ASSERT_NE(vsRight, std::string::npos);
+  EXPECT_NE(manager->find("Pellow", vsRight), std::string::npos) << *manager;
 
   struct Refused {
     RosterPrintRequest request;

@@ -7,10 +7,13 @@
 #include "offscreen_app.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,7 +27,13 @@
 #include "league/files/game_globals.h"
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/ingame/versus_dialog.h"
+#include "ui/roster/roster_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -251,6 +260,147 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   first->trigger();
   emit misc->menu()->aboutToShow();
   EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
+}
+
+// Counts the report windows the game-over window's buttons open.
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override { ++shown; }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+};
+
+// With the box not shown at once, the end of a game opens the game-over
+// window: the line score, the pitchers of record and the MVP with their
+// pictures; its report button opens the report window and Exit closes it.
+TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 0);
+  CountingPresenter presenter;
+  reports::SetReportPresenter(&presenter);
+  formulas::SeedRandom(27);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  bool seen = false;
+  std::string winner;
+  // Looks for the modal window until it is up (a bounded number of ticks).
+  QTimer look;
+  int ticks = 0;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* over = dynamic_cast<GameOverWindow*>(QApplication::activeModalWidget());
+    if (!over) {
+      if (++ticks > 3000) look.stop();
+      return;
+    }
+    look.stop();
+    seen = true;
+    winner = over->View().winner;
+    EXPECT_FALSE(over->EmailFrame()->isEnabled());  // an exhibition
+    Save(*over, "game-over-1927.png");
+    over->Button(game::GameOverPage::BoxScore)->click();
+    over->ExitButton()->click();
+  });
+  look.start();
+  screen.Command("Quick/Zoom/End of Game")->trigger();
+  look.stop();
+  reports::SetReportPresenter(nullptr);
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(screen.GameOverShown());
+  EXPECT_EQ(winner.substr(0, 3), "W: ");
+  EXPECT_EQ(presenter.shown, 1);
+  EXPECT_EQ(league::Game().GameInProgress, "N");
+}
+
+// Runs `act` on the modal window of type W once it is up (a bounded number
+// of ticks), while `open` shows it.
+template <typename W, typename Act, typename Open>
+bool OnModal(Act act, Open open) {
+  bool seen = false;
+  int ticks = 0;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+    if (!w) {
+      if (++ticks > 3000) look.stop();
+      return;
+    }
+    look.stop();
+    seen = true;
+    act(*w);
+  });
+  look.start();
+  open();
+  look.stop();
+  return seen;
+}
+
+// Mid-game the side's roster window opens from its menu with the opponent's
+// lineup beside the card, switches to the opponent and is left through Exit
+// Roster's checks; the clubs' logs against each other open from the Reports
+// menu; a lineup row's click shows the player's card.
+TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(31);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  const auto& g = engine::TheGame();
+  for (int k = 0; k < 400 && ((g.Outs == 0 && g.Inning == 1) || !session.CallAwaited()); ++k) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+  }
+  ASSERT_TRUE(session.CallAwaited());
+  const int visitors = league::Game().SideTeamNumber[1];
+  int opponentRows = 0;
+  bool switched = false, left = false;
+  const bool opened = OnModal<roster::RosterWindow>(
+      [&](roster::RosterWindow& w) {
+        w.ShowTab("Lineup");
+        opponentRows = w.OpponentLineup()->count();
+        Save(w, "roster-in-game-1927.png");
+        switched = w.ViewOpponent() && w.Team() != visitors;
+        w.close();
+        left = !w.isVisible();
+        if (!left) w.done(0);
+      },
+      [&] { screen.Command(screen.Menus()->actions().first()->text() + "/Roster")->trigger(); });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(opponentRows, 9);
+  EXPECT_TRUE(switched);
+  EXPECT_TRUE(left) << "Exit Roster's checks let a whole lineup go";
+  EXPECT_TRUE(session.CallAwaited()) << "the game goes on";
+
+  // The two clubs' logs against each other: none posted yet, and it says so.
+  QString logs;
+  EXPECT_TRUE(OnModal<VersusDialog>(
+      [&](VersusDialog& d) {
+        logs = d.ReportText()->toPlainText();
+        d.close();
+      },
+      [&] { screen.Command("Reports/Team Versus Team Game Logs")->trigger(); }));
+  EXPECT_FALSE(logs.isEmpty());
+
+  QString title;
+  const bool carded = OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        Save(d, "player-card-click-1927.png");
+        d.close();
+      },
+      [&] { screen.PanelRowClicked(1, 0); });
+  EXPECT_TRUE(carded);
+  EXPECT_TRUE(screen.LastCard().drawn);
+  EXPECT_FALSE(title.isEmpty());
 }
 
 }  // namespace

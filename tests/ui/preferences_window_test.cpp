@@ -97,6 +97,13 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
     Shoot(window.get(), ("preferences-ok-tab" + std::to_string(tab) + ".png").c_str());
   }
   window->Tabs()->setCurrentIndex(0);
+  // The buttons of windows the program has not yet are there, disabled, saying why.
+  for (const char* name : {"BatterPitcherLayoutCommand", "Command2"}) {
+    const auto* button = window->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+  }
 
   // A list stored by its click changes the setup at once; a check waits for the save.
   List("OpeningScreen")->setCurrentIndex(4);

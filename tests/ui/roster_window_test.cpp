@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -20,10 +21,12 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_form_daily.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -98,7 +101,7 @@ TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
   EXPECT_NE(window->CountLabel()->text().toStdString().find(" players,  "), std::string::npos);
 }
 
-TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADragMovesNothing) {
+TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Rotation");
   QTableWidget* rotation = window->RotationGrid();
@@ -107,22 +110,25 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADragMovesNothing) {
   EXPECT_FALSE(Cell(rotation, 0, 1).empty()) << "a 2019 club has a first starter";
   EXPECT_GT(window->Charts().starterPlayer[1], 0);
 
-  // A reliever's row is pressed: the drag cue shows his name; the drop is refused.
+  // A reliever's row is pressed: the drag cue shows his name; the drop makes him the first starter.
   const auto& players = league::TeamLoader().GamePlayers[1];
-  std::vector<unsigned char> before(sizeof(records::PlayerRecord) * 101);
-  std::memcpy(before.data(), &players[0], before.size());
-  const std::string first = Cell(rotation, 0, 1);
+  const int first = window->Charts().starterPlayer[1];
   const int row = window->Grid()->rowCount() - 1;
   emit window->Grid()->cellPressed(row, 2);
   EXPECT_TRUE(window->DragPicture()->isVisible());
   EXPECT_FALSE(window->DragPicture()->pixmap().isNull());
   const int place = std::stoi(Cell(window->Grid(), row, 0));
+  ASSERT_NE(place, first);
   Save("drag-to-rotation");
-  EXPECT_FALSE(window->DropOnRotation(place, 1));
-  window->Redraw();
-  EXPECT_EQ(Cell(window->RotationGrid(), 0, 1), first);
-  EXPECT_EQ(std::memcmp(before.data(), &players[0], before.size()), 0);
+  ASSERT_TRUE(window->DropOnRotation(place, 1));
+  EXPECT_EQ(players[static_cast<std::size_t>(place)].Get(records::player::RotationSlot), 14);
+  EXPECT_NE(players[static_cast<std::size_t>(first)].Get(records::player::RotationSlot), 14) << "the first starter loses his place";
+  EXPECT_EQ(window->Charts().starterPlayer[1], place);
+  EXPECT_EQ(window->Picked(), 0) << "a rotation drop ends the pick";
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+  EXPECT_FALSE(window->StarterImage(1)->pixmap().isNull()) << "a picture the program draws";
+  EXPECT_NE(window->StarterImage(1)->toolTip().toStdString().find("White"), std::string::npos);
+  Save("dropped-on-rotation");
 }
 
 TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
@@ -181,6 +187,65 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+}
+
+TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Daily Lineups");
+  ASSERT_GT(window->DailyGameList()->count(), 100);
+  window->DailyGameList()->setCurrentRow(0);
+  ASSERT_EQ(window->DailySlotList()->count(), 10);
+  const rosters::TeamGame first = window->Starters().games.front();
+
+  // A batter of the grid into slot 1, then made the designated hitter.
+  window->ShowTab("Batters");
+  const int batter = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->EnterInDailySlot(1));
+  EXPECT_EQ(window->DailySlots().players[1], batter);
+  ASSERT_TRUE(window->SetDailyPosition(1, 10));
+  EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 1, first.gameOfDay).position, 10);
+  EXPECT_NE(window->DailySlotList()->item(0)->text().toStdString().find("DH"), std::string::npos);
+  Save("daily-lineups");
+
+  // A pitcher named for the first game in the starter grid, then removed.
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Daily Starters");
+  const int pitcher = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->AssignStarter(1));
+  EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, pitcher) << "the AL uses the DH";
+  EXPECT_FALSE(Cell(window->DailyStartGrid(), 0, 1).empty());
+  Save("daily-starter-named");
+  ASSERT_TRUE(window->RemoveStarter(1));
+  EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, 0);
+  EXPECT_TRUE(Cell(window->DailyStartGrid(), 0, 1).empty());
+}
+
+TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Bullpen");
+  const int reliever = std::stoi(Cell(window->Grid(), 2, 0));
+  emit window->Grid()->cellPressed(2, 2);
+  EXPECT_FALSE(window->PlaceReliever(0)) << "no inning or score chosen";
+  EXPECT_TRUE(dialogs.Mentions("You must select a score and inning!"));
+  window->InningList()->setCurrentIndex(4);
+  window->ScoreList()->setCurrentIndex(3);
+  emit window->Grid()->cellPressed(2, 2);
+  ASSERT_TRUE(window->PlaceReliever(0));
+  const auto& name = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(reliever)].Get(records::player::ShortName);
+  EXPECT_EQ(Cell(window->ReliefGrid(), 0, 1), halvar::platform::RTrim(name));
+  Save("preferred-relievers");
+
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Saved Lineups");
+  ASSERT_TRUE(window->ViewSavedLineup(6));
+  const int batter = std::stoi(Cell(window->Grid(), 0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->PutInSavedLineup(1));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(batter)].Get(records::player::SavedLineupOrder, 6), 1);
+  EXPECT_NE(window->SavedLineupList()->item(0)->text().toStdString().find("Altuve"), std::string::npos);
+  Save("saved-lineups");
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ if(DEFINED LOCKED)
 endif()
 if(DEFINED CUT)
   # The schedule cut on a record boundary to CUT bytes is whole to its loader:
-  # the start-up's length check names it, the picture run ends with exit 3,
-  # and the file is left as it was cut.
+  # the start-up's length check names it, the run refuses the league with
+  # what to do and ends with exit 3 before any window, and the file is left
+  # as it was cut.
   set(league_dir ${ROOT}/C/vantrel-data/baseball/Seasons/BB1927AmericanLeague)
   execute_process(COMMAND truncate -s ${CUT} ${league_dir}/SKED.SKD RESULT_VARIABLE cut)
   file(COPY_FILE ${league_dir}/SKED.SKD ${ROOT}/SKED.cut)
@@ -40,7 +41,8 @@ if(DEFINED CUT)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${league_dir}/SKED.SKD ${ROOT}/SKED.cut RESULT_VARIABLE changed)
   if(NOT cut EQUAL 0 OR NOT shot EQUAL 3 OR EXISTS ${OUT} OR NOT changed EQUAL 0
      OR NOT said MATCHES "The schedule file .*SKED.SKD is damaged: it holds 100 games"
-     OR NOT said MATCHES "SKED.SKD is damaged and has been left as it is")
+     OR NOT said MATCHES "SKED.SKD is damaged and has been left as it is"
+     OR NOT said MATCHES "The league .*BB1927AmericanLeague has not been opened: .*SKED.SKD is damaged.*Put back a copy")
     message(FATAL_ERROR "a cut schedule was not named (${shot}, changed ${changed}): ${said}")
   endif()
   file(REMOVE_RECURSE ${ROOT})

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -129,6 +130,54 @@ void CheckPlayerFiles(std::string_view folder) {
                                                      std::min(kind.imageLength, kind.recordLength), highest)) {
       Short(f, kind.what, *damage + ", and the clubs' rosters name player records up to " + std::to_string(highest));
     }
+  }
+}
+
+// Each rostered player belongs to the club whose roster lists him, and to
+// one club only. A flipped byte of a roster place or of a player's club field
+// keeps every length whole, but moves a player to another club's games.
+void CheckRosters(std::string_view folder) {
+  const auto& teams = League().teams.TeamTable;
+  struct Place {
+    int club = 0, place = 0;
+  };
+  std::map<std::int64_t, Place> listed;
+  for (int n = 1; n <= team::kLeagueTeams; ++n) {
+    if (!ClubThere(teams[static_cast<std::size_t>(n)])) continue;
+    for (int k = 1; k <= team::kRosterPlaces; ++k) {
+      const std::int64_t number = teams[static_cast<std::size_t>(n)].Get(team::RosterRecordNumbers, static_cast<std::size_t>(k));
+      if (number <= 0) continue;
+      const auto [at, added] = listed.try_emplace(number, Place{n, k});
+      // Twice on one club is a roster the loaders take as it is: the later place counts.
+      if (added || at->second.club == n) continue;
+      const File f = LeagueFile(folder, team::kFileName);
+      Short(f, "team file",
+            "player record " + std::to_string(number) + " is on the rosters of club " + std::to_string(at->second.club) +
+                " (place " + std::to_string(at->second.place) + ") and club " + std::to_string(n) + " (place " +
+                std::to_string(k) + ")");
+      return;
+    }
+  }
+  const File players = LeagueFile(folder, records::player::kFileName);
+  if (!players.exists || listed.empty() || AlreadyReported(players)) return;
+  std::string bytes;
+  if (!leaguefile::ReadIfPresent(players.path.host, bytes)) return;
+  constexpr std::size_t kLength = records::player::kRecordLength;
+  for (const auto& [number, at] : listed) {
+    const std::size_t start = static_cast<std::size_t>(number - 1) * kLength;
+    // A record past the end is the length check's to name.
+    if (start + records::player::TeamNumber.offset >= bytes.size()) continue;
+    const int club = static_cast<std::uint8_t>(bytes[start + records::player::TeamNumber.offset]);
+    // A record of zeros is the club load's to ask about, as a damaged player record.
+    if (club == at.club || club == records::player::kNoTeam) continue;
+    const std::string name =
+        platform::Trim(std::string_view(bytes).substr(start + records::player::LastName.offset,
+                                                      std::min<std::size_t>(15, bytes.size() - start)));
+    Short(players, "player file",
+          "player record " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") +
+              " is on the roster of club " + std::to_string(at.club) + ", but his record names club " +
+              std::to_string(club));
+    return;
   }
 }
 
@@ -293,6 +342,7 @@ void CheckLeagueFileLengths() {
   CheckRulesFile(folder);
   CheckManagerFile(folder);
   CheckPlayerFiles(folder);
+  CheckRosters(folder);
   CheckScheduleAndScores(folder);
   CheckPostingFiles(folder, PlayedGames());
 }

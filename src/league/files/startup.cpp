@@ -51,6 +51,21 @@ void LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
   SettleSeasonLengthFactor();
 }
 
+std::string DamagedLeagueRefusal() {
+  const auto& damaged = League().files.DamagedFiles;
+  if (damaged.empty()) return {};
+  std::string files;
+  for (std::size_t i = 0; i < damaged.size(); ++i)
+    files += (i == 0 ? "" : i + 1 == damaged.size() ? " and " : ", ") + damaged[i];
+  const bool one = damaged.size() == 1;
+  std::string folder = platform::Trim(League().folders.LeagueFolder);
+  if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return "The league " + folder + " has not been opened: " + files +
+         (one ? " is damaged and has been left as it is" : " are damaged and have been left as they are") +
+         ". Nothing of the league has been changed. Put back a copy of the " +
+         (one ? "file" : "files") + " from before the damage, or open another league, then start Halvar again.";
+}
+
 void PutRecentLeagueFirst(const std::string& folder) {
   // The league goes in front; the rest move down one place.
   auto& recent = League().folders.RecentLeagues;

@@ -27,4 +27,9 @@ bool SwitchLeague(const std::string& folder);
 // switch does: the rest move down one place.
 void PutRecentLeagueFirst(const std::string& folder);
 
+// What a program that plays the league says when the start-up left a file of
+// it damaged: the league is not opened, the files by name, and what to do.
+// Empty when no file is left damaged.
+std::string DamagedLeagueRefusal();
+
 }  // namespace halvar::league

@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/box/box_lines.h"
 
 namespace halvar::season {
 
@@ -82,6 +83,7 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
   box.BoxHeader = scratch->BoxHeader;
   box.BoxTeams = scratch->BoxTeams;
   box.BoxPlayLog = scratch->BoxPlayLog;
+  UnpackSpareLines(box);
   return {BoxFileFault::None, complete};
 }
 
@@ -124,6 +126,13 @@ std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault) {
     case BoxFileFault::Damaged: return "The box file " + file + " is damaged: it does not hold a box score.";
   }
   return {};
+}
+
+std::string StateImageName(const std::string& savedName) {
+  constexpr std::string_view kSavedExtension = ".hal", kStateExtension = ".hst";
+  std::string stem = savedName;
+  if (stem.size() >= kSavedExtension.size()) stem.erase(stem.size() - kSavedExtension.size());
+  return stem + std::string(kStateExtension);
 }
 
 }  // namespace halvar::season

@@ -58,6 +58,10 @@ bool WriteBoxFileImage(const BoxFileName& name, std::string_view image);
 bool WriteBoxFileImage(const BoxFileName& name, std::string&& image,
                        const std::function<void(std::string_view)>& written);
 
+// The state image's file beside saved game `savedName`: ".hal" becomes
+// ".hst" ("Boston at New York.hst", "Last-Play.hst").
+std::string StateImageName(const std::string& savedName);
+
 // The message that names the file and says what is wrong with it.
 std::string BoxFileFaultMessage(const BoxFileName& name, BoxFileFault fault);
 

@@ -20,6 +20,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "season/box/box_lines.h"
 #include "season/box/box_score.h"
 #include "season/box/game_places.h"
 #include "season/box/game_reports.h"
@@ -133,6 +134,8 @@ void CopyBatting(Dst dst, const Src& src) {
   dst.Set(bb::SacrificeFlies, Byte(src.Get(bl::SacrificeFlies)));
 }
 
+// A field added to a box line here is added to the spare lines' table
+// (box_lines.cpp) too.
 void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   auto& g = engine::TheGame();
   auto& s = box.BoxSummary;
@@ -394,7 +397,11 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   h.Set(h.Tail(bh::SlotMarksMark), bh::kSlotMarksPresent);
   h.Set(h.Tail(bh::PickoffsMark), bh::kPickoffsPresent);
 
-  // The box players: the first 25 of each side who took part, in roster order.
+  // The box players: each side's who took part, in roster order; past the
+  // 25 the summary numbers, as lines of a record pair of their own packed
+  // into its spare block.
+  std::unique_ptr<BoxImage> spare;
+  int spareLines[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side) {
     int n = 0;
     const int team = TeamOf(side);
@@ -412,7 +419,13 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
         else
           s.Set(bs::InjuredFlags(p, side), 1);
       }
-      if (n < bf::kBoxPlayers && IsBoxPlayer(side, p)) StoreBoxPlayer(box, side, p, ++n);
+      if (!IsBoxPlayer(side, p)) continue;
+      if (n < bf::kBoxPlayers) {
+        StoreBoxPlayer(box, side, p, ++n);
+      } else if (spareLines[side] < bs::kSpareLinesPerSide) {
+        if (!spare) spare = std::make_unique<BoxImage>();
+        StoreBoxPlayer(*spare, side, p, ++spareLines[side]);
+      }
     }
     s.Set(bs::DoublePlays(side), Byte(g.DoublePlaysTurned[Z(side)]));
     s.Set(bs::TriplePlays(side), Byte(g.TriplePlaysTurned[Z(side)]));
@@ -430,6 +443,8 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
       }
     }
   }
+
+  if (spare) PackSpareLines(spare->BoxSummary, spare->BoxHeader, spareLines, s);
 
   s.Set(bs::GameDay, Byte(session.CurrentDay));
   s.Set(bs::GameMonth, Byte(session.CurrentMonth));
@@ -607,6 +622,7 @@ void TakeImage(const BoxImage& image) {
     box.BoxTeams[side] = image.BoxTeams[side];
     box.BoxPlayLog[side] = image.BoxPlayLog[side];
   }
+  UnpackSpareLines(box);
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ struct BoxState {
   records::BoxHeaderRecord BoxHeader;                   // record 2
   std::array<records::BoxTeamRecord, 3> BoxTeams{};     // records 3 and 4 as sides 1 and 2
   std::array<records::BoxPlayLogRecord, 3> BoxPlayLog{};  // records 5 and 6 as elements 1 and 2
+  // The box lines past 25 a side as lines 1 on, spread from record 1's spare
+  // block when a box is read or taken (season/box/box_lines.h).
+  records::BoxSummaryRecord SpareSummary;
+  records::BoxHeaderRecord SpareHeader;
 
   std::int32_t CompactBoxScore = 0;    // 1: the batting columns stop after W K
   std::int32_t BoxWriterActive = 0;    // 1 while the box score is written

@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/state_reset.h"
 #include "season/box/box_file.h"
+#include "season/box/box_lines.h"
 #include "season/box/report_text.h"
 
 namespace halvar::season {
@@ -26,7 +27,6 @@ namespace bp = records::box_pitching;
 namespace pr = records::player;
 
 constexpr std::size_t kGamesKept = 250;
-constexpr int kBoxPlaces = 25;
 constexpr int kLastGameOfDay = 5;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
@@ -49,13 +49,15 @@ std::string MonthName(int month) {
 struct BoxGame {
   int game = 0;  // the scores entry
   int side = 0;
-  int place = 0;  // the player's box place, 0 when he is not in it
+  int place = 0;  // the player's box line, 0 when he is not in it
   std::unique_ptr<BoxState> box;
+  BoxLineAt line;  // where that line lies in `box`
 };
 
 int PlaceOf(const BoxState& box, int side, int record) {
-  for (int n = 1; n <= kBoxPlaces; ++n)
-    if (box.BoxSummary.Get(bs::BoxPlayerRecordNumbers(n, side)) == record) return n;
+  for (int n = 1; n <= kBoxLinesPerSide; ++n)
+    if (const BoxLineAt line = BoxLine(box, side, n); line && line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side)) == record)
+      return n;
   return 0;
 }
 
@@ -143,7 +145,7 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
   std::vector<std::size_t> pitching;  // indexes into `batting`
   for (const auto& c : candidates) {
     if (batting.size() >= kGamesKept) break;
-    BoxGame g{c.index, 0, 0, std::make_unique<BoxState>()};
+    BoxGame g{c.index, 0, 0, std::make_unique<BoxState>(), {}};
     if (ReadBoxFile(LeagueGameBox(c.index), *g.box).fault != BoxFileFault::None) {
       ++logs.unreadBoxes;
       continue;
@@ -151,7 +153,8 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     g.side = g.box->BoxSummary.Get(bs::HomeTeamNumber) == team ? 2 : 1;
     g.place = key == 0 ? 0 : PlaceOf(*g.box, g.side, key);
     if (g.place == 0) continue;
-    const bool pitched = g.box->BoxSummary.GamePitching(g.place, g.side).Get(bp::Games) != 0;
+    g.line = BoxLine(*g.box, g.side, g.place);
+    const bool pitched = g.line.summary->GamePitching(g.line.n, g.side).Get(bp::Games) != 0;
     batting.push_back(std::move(g));
     if (pitched && pitching.size() < kGamesKept) pitching.push_back(batting.size() - 1);
   }
@@ -190,13 +193,14 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     const BoxGame& g = batting[row - 1];
     auto& cells = logs.batting.cells[row];
     rowHead(logs.batting, row, g, true);
-    const auto& s = g.box->BoxSummary;
-    auto both = [&](auto field) { return s.GameBatting(g.place, g.side, 1).Get(field) + s.GameBatting(g.place, g.side, 2).Get(field); };
-    const int values[10] = {both(bb::AtBats),   s.GameBattingExtras(g.place, g.side).Get(bx::Runs),
+    const auto& s = *g.line.summary;
+    const int n = g.line.n;
+    auto both = [&](auto field) { return s.GameBatting(n, g.side, 1).Get(field) + s.GameBatting(n, g.side, 2).Get(field); };
+    const int values[10] = {both(bb::AtBats),   s.GameBattingExtras(n, g.side).Get(bx::Runs),
                             both(bb::Hits),     both(bb::RunsBattedIn),
                             both(bb::Walks),    both(bb::Strikeouts),
                             both(bb::Doubles),  both(bb::Triples),
-                            both(bb::HomeRuns), s.GameBattingExtras(g.place, g.side).Get(bx::StolenBases)};
+                            both(bb::HomeRuns), s.GameBattingExtras(n, g.side).Get(bx::StolenBases)};
     const std::string* minimums[10] = {&filter.atBats,  &filter.runs,       &filter.hits,    &filter.rbi,
                                        &filter.walks,   &filter.strikeouts, &filter.doubles, &filter.triples,
                                        &filter.homeRuns, &filter.steals};
@@ -238,9 +242,10 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     if (decided(bs::WinningSide, bs::WinningPitcher, bs::WinnerRecordNumber)) ++wins;
     if (decided(bs::LosingSide, bs::LosingPitcher, bs::LoserRecordNumber)) ++losses;
     if (decided(bs::WinningSide, bs::SavePitcher, bs::SaverRecordNumber)) ++saves;
-    const auto line = s.GamePitching(g.place, g.side);
+    const auto& ls = *g.line.summary;
+    const auto line = ls.GamePitching(g.line.n, g.side);
     auto allowed = [&](auto field) {
-      return s.GamePitchingAllowed(g.place, g.side, 1).Get(field) + s.GamePitchingAllowed(g.place, g.side, 2).Get(field);
+      return ls.GamePitchingAllowed(g.line.n, g.side, 1).Get(field) + ls.GamePitchingAllowed(g.line.n, g.side, 2).Get(field);
     };
     const int outs = line.Get(bp::OutsPitched);
     bool hidden = outsideDates(g);

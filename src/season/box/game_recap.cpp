@@ -12,6 +12,7 @@
 #include "league/files/names.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "season/box/box_lines.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
 
@@ -28,7 +29,6 @@ namespace bf = records::box_fielding;
 namespace pr = records::player;
 
 constexpr int kToldInnings = 30;
-constexpr int kBoxPlaces = 25;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 int Other(int side) { return side == 1 ? 2 : 1; }
@@ -59,16 +59,19 @@ struct GameLine {
 // The box place of the player with record number `record` on `side`; 0 when none.
 int BoxPlaceOf(int side, int record) {
   if (record == 0) return 0;
-  const auto& s = Box().BoxSummary;
-  for (int n = 1; n <= kBoxPlaces; ++n)
-    if (s.Get(bs::BoxPlayerRecordNumbers(n, side)) == record) return n;
+  for (int n = 1; n <= kBoxLinesPerSide; ++n)
+    if (const BoxLineAt line = BoxLine(Box(), side, n);
+        line && line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side)) == record)
+      return n;
   return 0;
 }
 
-GameLine LineOfPlace(int side, int n) {
+GameLine LineOfPlace(int side, int place) {
   GameLine l;
-  if (n < 1 || n > kBoxPlaces) return l;
-  const auto& s = Box().BoxSummary;
+  const BoxLineAt line = BoxLine(Box(), side, place);
+  if (!line) return l;
+  const auto& s = *line.summary;
+  const int n = line.n;
   for (int hand = 1; hand <= 2; ++hand) {
     const auto b = s.GameBatting(n, side, hand);
     l.atBats += b.Get(bb::AtBats), l.hits += b.Get(bb::Hits), l.doubles += b.Get(bb::Doubles);

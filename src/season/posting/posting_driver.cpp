@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"
+#include "season/box/box_file.h"
 #include "season/box/box_save.h"
 #include "season/posting/decisions.h"
 #include "season/posting/game_done.h"
@@ -178,10 +179,14 @@ void ClearSavedGame() {
   // The name the game's saves took (the next free one when another unfinished
   // game of the pairing held its own), else the pairing's.
   g.BoxFileName = g.SavedGameFile.empty() ? engine::SavedGameName() : g.SavedGameFile;
-  const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, g.BoxFileName));
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto path = platform::HostPath(platform::JoinWindows(folder, g.BoxFileName));
   if (!platform::FileExists(path)) return;
   if (!platform::WriteFileAtomically(path, ""))
     throw std::runtime_error("the saved game " + g.BoxFileName + " could not be emptied");
+  // Its state image goes with it, in the posting's own commit: a finished
+  // game leaves nothing to resume.
+  platform::RemoveFile(platform::HostPath(platform::JoinWindows(folder, StateImageName(g.BoxFileName))));
 }
 
 void PostGameResults() {

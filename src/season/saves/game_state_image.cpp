@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view kMagic = "HALVARGS";
 constexpr std::uint32_t kVersion = 1;
-constexpr std::string_view kSavedExtension = ".hal";
-constexpr std::string_view kStateExtension = ".hst";
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -223,12 +221,6 @@ void EachPart(Engine& e, F&& f) {
 }
 
 }  // namespace
-
-std::string StateImageName(const std::string& savedName) {
-  std::string stem = savedName;
-  if (stem.size() >= kSavedExtension.size()) stem.erase(stem.size() - kSavedExtension.size());
-  return stem + std::string(kStateExtension);
-}
 
 std::string GameStateImage(std::string_view savedImage) {
   Out out;

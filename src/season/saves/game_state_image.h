@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace halvar::season {
+#include "season/box/box_file.h"  // StateImageName
 
-// The state image's file for saved game `savedName`: ".hal" becomes ".hst"
-// ("Boston at New York.hst", "Last-Play.hst").
-std::string StateImageName(const std::string& savedName);
+namespace halvar::season {
 
 // The image of the game in memory, tied to `savedImage`, the saved game's
 // bytes it is written with.

@@ -24,6 +24,7 @@
 #include "records/film_entry_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "season/box/box_lines.h"
 #include "season/box/box_save.h"
 #include "season/saves/game_state_image.h"
 #include "season/saves/saved_game.h"
@@ -100,11 +101,14 @@ void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRe
       g.PitchesThrown[Z(side)][Z(p)] = s.Get(bs::PitchCounts(p, side));
     }
     // The full pitch counts of the box lines where a count passed a byte.
-    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
-      const int number = s.Get(bs::BoxPlayerRecordNumbers(n, side));
+    for (int n = 1; n <= kBoxLinesPerSide; ++n) {
+      const BoxLineAt line = BoxLine(Box(), side, n);
+      if (!line) break;
+      const int number = line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side));
+      const int pitches = line.summary->Get(bs::BoxPlayerPitches(line.n, side));
       for (int p = 1; number != 0 && p <= 100; ++p)
         if (loader.GamePlayers[Z(side)][Z(p)].Get(records::player::RecordNumber) == number)
-          g.PitchesThrown[Z(side)][Z(p)] = std::max<int>(g.PitchesThrown[Z(side)][Z(p)], s.Get(bs::BoxPlayerPitches(n, side)));
+          g.PitchesThrown[Z(side)][Z(p)] = std::max<int>(g.PitchesThrown[Z(side)][Z(p)], pitches);
     }
     for (int k = 1; k <= 10; ++k) {
       g.FieldersByPosition[Z(side)][Z(k)] = s.Get(bs::Fielders(k, side));

@@ -4,11 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "engine/manager/game_end_step.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
+#include "league/files/game_globals.h"
+#include "season/posting/game_saves.h"
 #include "season/saves/saved_game.h"
 
 namespace halvar::season {
@@ -51,6 +55,16 @@ int PlaySaving(int stopAfter, const std::function<void()>& afterPlay, int maxPla
     else due = engine::ChainStep() == engine::NextPlayOutcome::PitchDue;
   }
   return plays;
+}
+
+bool FinishGamePlayedOn() {
+  auto& g = engine::TheGame();
+  if (g.GameOver != "Y") return true;
+  // The step between plays ends the game once; a game stopped on its last
+  // pitch has not taken it yet.
+  if (league::Game().GameInProgress == "Y" && !engine::FinishedGameAwaitsClose() && g.GameDoneShown != "Y")
+    engine::SetUpNextPlay();
+  return !engine::FinishedGameAwaitsClose() || SaveClubsAndCloseGame();
 }
 
 }  // namespace halvar::season

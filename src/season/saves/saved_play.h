@@ -26,4 +26,10 @@ class PersonStandIn {
 // `afterPlay` sees each play once it is saved. Returns the plays made.
 int PlaySaving(int stopAfter, const std::function<void()>& afterPlay = {}, int maxPlays = 2000);
 
+// The end of a game played on so, as the game screen ends one: a league game
+// is posted (standings, statistics, its box) with its save cleared in the
+// posting's commit, and closed. Nothing for a game not over or an exhibition.
+// False when a club's save or the posting failed; the message was shown.
+bool FinishGamePlayedOn();
+
 }  // namespace halvar::season

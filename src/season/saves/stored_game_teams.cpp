@@ -14,6 +14,7 @@
 #include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
+#include "season/box/box_lines.h"
 #include "season/box/box_state.h"
 
 namespace halvar::season {
@@ -207,11 +208,13 @@ void RestoreStoredGameFigures(bool finished) {
   for (int side = 1; side <= 2; ++side) {
     const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
     if (team == 0) return;
-    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
-      const int number = s.Get(bs::BoxPlayerRecordNumbers(n, side));
+    for (int n = 1; n <= kBoxLinesPerSide; ++n) {
+      const BoxLineAt line = BoxLine(Box(), side, n);
+      if (!line) break;
+      const int number = line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side));
       if (number == 0) continue;
       const int p = FindPlayer(side, number, team);
-      if (p > 0) RestoreLine(s, side, n, p, addShare, side == 2);
+      if (p > 0) RestoreLine(*line.summary, side, line.n, p, addShare, side == 2);
     }
   }
 }

@@ -1,10 +1,15 @@
 // The ballpark window's texts from the park table, and its two in-memory repairs.
 #include "season/setup/ballpark_info.h"
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "league/files/parks.h"
+#include "records/park_layout_record.h"
 #include "records/park_record.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/park_picture.h"
 #include "records/team_record.h"
 
 namespace halvar::season {
@@ -96,6 +101,27 @@ BallparkInfo MakeBallparkInfo() {
   info.firstYear = std::to_string(park.Get(pk::FirstYear));
   info.lastYear = std::to_string(park.Get(pk::LastYear));
   return info;
+}
+
+ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy) {
+  if (GameStart().ParkImageKind == kAlternatePicture) return {};
+  engine::TheGame().PlayLineCount = 0;
+  const std::string picture = platform::Trim(league::Game().ParkImageFile);
+  if (screenStaysBusy || picture.empty()) return {};
+  ParkLayoutEdit edit{true, 0};
+  // As the game's layout is found: the names compared trimmed, in any case.
+  const auto& parks = league::League().parks;
+  for (int n = 1; n <= parks.ParkLayoutCount; ++n)
+    if (platform::UCase(platform::Trim(parks.ParkLayoutTable[n].Get(records::park_layout::Name))) ==
+        platform::UCase(picture))
+      edit.layoutIndex = n;
+  return edit;
+}
+
+void FinishParkLayoutEdit() {
+  league::SetGameParkLayout();
+  auto& picture = league::Game().ParkImageFile;
+  picture = CheckedParkPicture(platform::Trim(picture));
 }
 
 }  // namespace halvar::season

@@ -46,4 +46,19 @@ BallparkInfo MakeBallparkInfo();
 // a park or season outside the table.
 std::optional<ParkFactorTexts> ParkFactorsIn(int park, int season);
 
+// The game screen's "Park Layout" command, before the park layout editor
+// opens on the game's park picture. Refused (a beep) while the preferences
+// show the alternate picture, while the screen stays busy (a head-to-head
+// game keeps it so) or when the game has no park picture. The current play's
+// lines are emptied unless the alternate picture refused it.
+struct ParkLayoutEdit {
+  bool open = false;
+  int layoutIndex = 0;  // the picture's park layout entry, the last of its name; 0 when none
+};
+ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy);
+
+// Once the editor has closed: the game's park layout set again, and the park
+// picture the game shows checked ("Camden.JPG" for a missing or near-empty one).
+void FinishParkLayoutEdit();
+
 }  // namespace halvar::season

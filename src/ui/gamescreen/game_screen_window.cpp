@@ -24,18 +24,28 @@
 
 #include "engine/core/game_state.h"
 #include "game/display_options.h"
+#include "game/game_over.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
 #include "game/ticker.h"
+#include "league/files/game_globals.h"
 #include "league/files/setup.h"
+#include "league/files/team_slots.h"
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "rosters/roster_form_ingame.h"
+#include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/screen_painter.h"
+#include "ui/ingame/player_popup_card.h"
+#include "ui/ingame/versus_dialog.h"
+#include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
@@ -47,6 +57,8 @@ namespace {
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString ToUtf8Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+// A colour as the records keep it: red in the low byte.
+QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
 const char* const kNotYet = " Not yet in this program. ";
@@ -109,125 +121,6 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
 
 }  // namespace
 
-// The scoreboard and the diamond, painted from the session.
-class FieldView : public QWidget {
- public:
-  FieldView(game::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setMinimumSize(420, 360);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(34, 110, 52));
-    const int boardHeight = PaintScoreboard(p);
-    PaintDiamond(p, QRect(0, boardHeight, width(), height() - boardHeight));
-  }
-
- private:
-  int PaintScoreboard(QPainter& p) {
-    const game::ScoreboardView board = session_.Scoreboard();
-    const QFontMetrics fm(font());
-    const int row = fm.height() + 6;
-    const int nameWidth = fm.horizontalAdvance("WWWW") + 8;
-    const int cell = std::max(fm.horizontalAdvance("00") + 8, 20);
-    const int columns = board.innings + 4;  // innings, R H E, LOB
-    const int boardWidth = nameWidth + cell * columns + 8;
-    const int left = std::max(4, (width() - boardWidth) / 2);
-    const QRect frame(left, 4, boardWidth, row * 4 + 4);
-    p.fillRect(frame, QColor(20, 20, 20));
-    p.setPen(QColor(230, 230, 230));
-    const auto text = [&](int x, int y, int w, const QString& s, Qt::Alignment a = Qt::AlignCenter) {
-      p.drawText(QRect(x, y, w, row), static_cast<int>(a | Qt::AlignVCenter), s);
-    };
-    int y = frame.top() + 2;
-    int x = left + nameWidth;
-    for (int i = 1; i <= board.innings; ++i, x += cell) text(x, y, cell, QString::number(i));
-    for (const char* h : {"R", "H", "E", "LOB"}) {
-      text(x, y, cell, h);
-      x += cell;
-    }
-    for (int side = 1; side <= 2; ++side) {
-      y += row;
-      p.setPen(QColor(255, 214, 90));
-      text(left + 4, y, nameWidth - 4, Q(board.abbreviation[Z(side)]), Qt::AlignLeft);
-      p.setPen(QColor(230, 230, 230));
-      x = left + nameWidth;
-      for (int i = 0; i < board.innings; ++i, x += cell) {
-        const int runs = board.runsByInning[Z(side)][Z(i)];
-        text(x, y, cell, runs < 0 ? QString() : QString::number(runs));
-      }
-      for (int v : {board.runs[Z(side)], board.hits[Z(side)], board.errors[Z(side)], board.leftOnBase[Z(side)]}) {
-        text(x, y, cell, QString::number(v));
-        x += cell;
-      }
-    }
-    y += row;
-    const QString inning = QString("%1 %2").arg(board.top ? "Top" : "Bottom").arg(board.inning);
-    text(left + 4, y, boardWidth / 2, inning, Qt::AlignLeft);
-    text(left + boardWidth / 2, y, boardWidth / 2 - 8,
-         QString("Ball: %1  Strike: %2  Out: %3").arg(board.balls).arg(board.strikes).arg(board.outs), Qt::AlignRight);
-    return frame.bottom() + 6;
-  }
-
-  void PaintDiamond(QPainter& p, const QRect& area) {
-    const game::DiamondView d = session_.Diamond();
-    const int side = std::min(area.width(), area.height()) - 60;
-    if (side < 60) return;
-    const QPointF home(area.center().x(), area.bottom() - 30);
-    const double half = side / 2.0;
-    const QPointF first(home.x() + half, home.y() - half), second(home.x(), home.y() - 2 * half),
-        third(home.x() - half, home.y() - half);
-    // The infield dirt, the base paths and the bases.
-    QPainterPath dirt;
-    dirt.moveTo(home);
-    dirt.lineTo(first);
-    dirt.lineTo(second);
-    dirt.lineTo(third);
-    dirt.closeSubpath();
-    p.setPen(QPen(QColor(235, 235, 225), 2));
-    p.setBrush(QColor(176, 130, 84));
-    p.drawPath(dirt);
-    p.setBrush(QColor(60, 140, 70));
-    p.drawEllipse(QPointF(home.x(), home.y() - half), half * 0.45, half * 0.45);
-    p.setBrush(QColor(176, 130, 84));
-    p.drawEllipse(QPointF(home.x(), home.y() - half), 9, 9);  // the mound
-    const QPointF bases[4] = {home, first, second, third};
-    p.setBrush(Qt::white);
-    for (int b = 1; b <= 3; ++b) p.drawRect(QRectF(bases[b].x() - 6, bases[b].y() - 6, 12, 12));
-    p.drawEllipse(home, 6, 6);
-    const auto label = [&](QPointF at, const QString& s, QColor colour) {
-      if (s.isEmpty()) return;
-      const QFontMetrics fm(font());
-      const QRectF box(at.x() - fm.horizontalAdvance(s) / 2.0 - 4, at.y() - fm.height() / 2.0 - 2,
-                       fm.horizontalAdvance(s) + 8, fm.height() + 4);
-      p.setPen(Qt::NoPen);
-      p.setBrush(colour);
-      p.drawRoundedRect(box, 4, 4);
-      p.setPen(Qt::black);
-      p.drawText(box, Qt::AlignCenter, s);
-    };
-    // Runners in yellow beside their bases.
-    const QPointF runnerAt[4] = {home, first + QPointF(0, -22), second + QPointF(0, -22), third + QPointF(0, -22)};
-    for (int b = 1; b <= 3; ++b) {
-      if (d.runner[Z(b)].empty()) continue;
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(250, 220, 40));
-      p.drawEllipse(bases[b], 8, 8);
-      label(runnerAt[b], Q(d.runner[Z(b)]), QColor(250, 230, 120));
-    }
-    label(home + QPointF(0, 18), Q(d.batter), QColor(255, 255, 255));
-    label(QPointF(home.x(), home.y() - half + 22), Q(d.pitcher) + QString(" (%1)").arg(d.pitchCount),
-          QColor(200, 220, 255));
-    p.setPen(Qt::white);
-    p.drawText(QRect(area.left() + 6, area.bottom() - 24, area.width() / 2, 20), Qt::AlignLeft,
-               d.onDeck.empty() ? QString() : "On deck: " + Q(d.onDeck));
-  }
-
-  game::GameSession& session_;
-};
-
 GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
@@ -236,7 +129,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   timer_->setSingleShot(true);
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
-  resize(1100, 780);
+  resize(1280, 800);
 }
 
 GameScreenWindow::~GameScreenWindow() = default;
@@ -254,7 +147,7 @@ void GameScreenWindow::BuildMenus() {
     QMenu* roster = menus_->addMenu(side == 1 ? "Visitor" : "Home");
     roster->setToolTipsVisible(true);
     rosterMenus_[Z(side)] = roster->menuAction();
-    Disabled(roster, "Roster", " The roster form is not yet in this program: change the lineup through the panels. ");
+    roster->addAction("Roster", this, [this, side] { OpenRoster(side, false); });
     QMenu* bullpen = menus_->addMenu(side == 1 ? "Bullpen   " : "Bullpen        ");
     bullpen->addAction("Show Bullpen", this, [this, side] { ShowPanel(side, game::PanelList::Bullpen); });
   }
@@ -274,7 +167,8 @@ void GameScreenWindow::BuildMenus() {
       {"Chalkboard Labels", game::DisplayMenu::ChalkboardLabels},
       {"Player Photos", game::DisplayMenu::PlayerPhotos}};
   for (const auto& [caption, which] : displayMenus) AddDisplayMenu(display->addMenu(caption), which, 1);
-  Disabled(display, "Lineup Display", kNotYet);
+  lineupMenu_ = display->addMenu("Lineup Display");
+  AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay, 1);
   AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
   AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
   Disabled(display, "Park Layout", kNotYet);
@@ -320,7 +214,12 @@ void GameScreenWindow::BuildMenus() {
     const game::InGameReport report = item.report;
     reports->addAction(item.caption, this, [this, report] { ShowReport(report); });
   }
-  Disabled(reports, "Team Versus Team Game Logs", kNotYet);
+  reports->addAction("Team Versus Team Game Logs", this, [this] {
+    if (Refused(game::TeamVersusTeamTest())) return;
+    VersusDialog dialog(league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2], this);
+    session_.IgnoreNextActivate();
+    dialog.exec();
+  });
   reports->addAction("Ball Park &Info", this, [this] {
     BallparkWindow window(this);
     window.exec();
@@ -421,7 +320,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 }
 
 void GameScreenWindow::BuildControls() {
-  field_ = new FieldView(session_, this);
+  field_ = new PaintedField(session_, this);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -455,16 +354,30 @@ void GameScreenWindow::BuildControls() {
   pbp_->setFocusPolicy(Qt::NoFocus);
   pbp_->setStyleSheet("background: white; color: black;");
   for (int side = 1; side <= 2; ++side) {
-    panelHeaders_[Z(side)] = new QLabel(this);
-    panelHeaders_[Z(side)]->setAlignment(Qt::AlignCenter);
-    panelHeaders_[Z(side)]->setStyleSheet("background: #223; color: white; font-weight: bold;");
-    auto* list = new QListWidget(this);
-    list->setFocusPolicy(Qt::NoFocus);
     QFont mono("Monospace");
     mono.setStyleHint(QFont::TypeWriter);
+    panelHeaders_[Z(side)] = new QLabel(this);
+    panelHeaders_[Z(side)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panelHeaders_[Z(side)]->setFont(mono);
+    panelHeaders_[Z(side)]->setAutoFillBackground(true);
+    panelHeaders_[Z(side)]->installEventFilter(this);
+    panelHeaders_[Z(side)]->setCursor(Qt::PointingHandCursor);
+    auto* list = new QListWidget(this);
+    list->setFocusPolicy(Qt::NoFocus);
     list->setFont(mono);
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this, side, list](QListWidgetItem* item) { PanelRowChosen(side, list->row(item)); });
+    // The left button on a row opens the player's card; the right button
+    // offers the lineup's columns, or sends the bench or bullpen player in.
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QListWidget::customContextMenuRequested, this, [this, side, list](const QPoint& at) {
+      if (session_.PanelShown(side) != game::PanelList::Lineup) {
+        if (QListWidgetItem* item = list->itemAt(at)) PanelRowChosen(side, list->row(item));
+        return;
+      }
+      emit lineupMenu_->aboutToShow();
+      lineupMenu_->popup(list->viewport()->mapToGlobal(at));
+    });
+    connect(list, &QListWidget::itemClicked, this,
+            [this, side, list](QListWidgetItem* item) { PanelRowClicked(side, list->row(item)); });
     panels_[Z(side)] = list;
     const char* captions[3] = {"Lineup", "Bench", "Bullpen"};
     for (int k = 0; k < 3; ++k) {
@@ -508,7 +421,8 @@ void GameScreenWindow::LayOut() {
   layout.game.managerKind = {session_.ManagerKind(1) == "H" ? 'H' : 'C', session_.ManagerKind(2) == "H" ? 'H' : 'C'};
   game::LayOutThreeQuarterScreen(layout);
   const auto& c = layout.controls;
-  const int panelWidth = std::max(220, width() / 5);
+  // The panels hold their widest rows: about 39 characters of the fixed font.
+  const int panelWidth = std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24);
   const int middle = width() - 2 * panelWidth;
   QRect park = Pixels(c.parkImage.at).translated(0, top);
   if (park.width() < 200 || park.height() < 200 || park.left() < panelWidth || park.right() > width() - panelWidth)
@@ -647,18 +561,32 @@ void GameScreenWindow::Refresh() {
     const std::string city = session_.TeamCity(side);
     rosterMenus_[Z(side)]->setText(Q(city + " Roster"));
     const game::PanelList shown = session_.PanelShown(side);
-    static const char* const kNames[3] = {"Lineup", "Bench", "Bullpen"};
-    panelHeaders_[Z(side)]->setText(Q(city) + " - " + kNames[static_cast<int>(shown)] +
-                                    (session_.ManagerKind(side) == "H" ? " (you)" : ""));
+    QLabel* header = panelHeaders_[Z(side)];
+    header->setText(Q(session_.PanelHeader(side, shown)));
+    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side. " : QString());
+    const auto colours = session_.TeamColours(side);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
+    palette.setColor(QPalette::Window, FromRgbLong(colours.second));
+    header->setPalette(palette);
+    for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
     QListWidget* list = panels_[Z(side)];
     list->clear();
-    for (const game::PanelRow& row : session_.Panel(side, shown)) list->addItem(Q(row.text));
+    for (const game::PanelRow& row : session_.Panel(side, shown)) {
+      auto* item = new QListWidgetItem(Q(row.text), list);
+      if (row.atBat) {
+        QFont bold = list->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setBackground(QColor(255, 244, 200));
+      }
+    }
   }
   const auto& lines = session_.PlayByPlay();
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
-  field_->update();
+  field_->RefreshGameScreen();
 }
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {
@@ -728,6 +656,70 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
   AfterAction();
 }
 
+// The roster window for a side, mid-game: its in-game lineup rules decide
+// who may come in; Cancel Changes puts back the lineup kept here.
+void GameScreenWindow::OpenRoster(int side, bool headerClick) {
+  const rosters::GameRosterOpen open = rosters::RosterFromGameScreen(side, headerClick);
+  if (open.verdict == rosters::GameRosterVerdict::Beep) {
+    QApplication::beep();
+    return;
+  }
+  if (open.verdict == rosters::GameRosterVerdict::Message) {
+    platform::ShowMessage(open.text, open.title);
+    return;
+  }
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = side;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
+  rosters::KeepLineupForCancel(side);
+  session_.IgnoreNextActivate();
+  roster::OpenRosterWindow(this, league::Game().SideTeamNumber[Z(side)]);
+  session_.RosterClosed();
+  AfterAction();
+}
+
+bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    for (int side = 1; side <= 2; ++side)
+      if (watched == panelHeaders_[Z(side)]) {
+        OpenRoster(side, true);
+        return true;
+      }
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+void GameScreenWindow::PanelRowClicked(int side, int row) {
+  const game::PanelList shown = session_.PanelShown(side);
+  const auto rows = session_.Panel(side, shown);
+  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  ClickPlayerLabel(game::PanelRowCard(side, rows[Z(row)].player, shown == game::PanelList::Bullpen));
+}
+
+// The card of a clicked name: the pop-up card over the screen until the
+// full player card is in this program.
+void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
+  const game::PopupCard card = game::BuildClickedCard(request);
+  if (!card.drawn) {
+    QApplication::beep();
+    return;
+  }
+  QDialog dialog(this);
+  dialog.setWindowTitle(Q(card.title));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* shown = new PlayerPopupCard(&dialog);
+  const auto colours = session_.TeamColours(request.side);
+  shown->ShowCard(card, FromRgbLong(colours.second), FromRgbLong(colours.first),
+                  QString::fromStdString(platform::HostPath(league::League().folders.PlayerPhotoFolder).string()));
+  layout->addWidget(shown);
+  auto* close = new QPushButton("Close", &dialog);
+  connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+  layout->addWidget(close);
+  lastCard_ = card;
+  session_.IgnoreNextActivate();
+  dialog.exec();
+}
+
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
   const QString text = e->text();
   if (text.size() == 1) {
@@ -778,11 +770,18 @@ void GameScreenWindow::EndOfGame() {
   if (!session_.BoxProblem().empty()) platform::ShowMessage(session_.BoxProblem(), game::kGameOverTitle);
   platform::ShowMessage(final, game::kGameOverTitle);
   hide();
-  // The box score at once when the preference says so; the report window shows it.
-  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1 &&
-      session_.BoxProblem().empty()) {
-    reports::Viewer().ReportKind = "BOX";
-    reports::StatReportXXX();
+  // The combined report at once when the preference says so, else the
+  // game-over window, over whatever opened the game screen.
+  if (league::League().setup.GameSetup.Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+    if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
+    game::CloseGameOver();
+  } else if (showGameOverWindow_) {
+    GameOverWindow over(parentWidget());
+    over.Fill();
+    over.exec();
+  } else {
+    game::ActivateGameOver();
+    game::CloseGameOver();
   }
   done(QDialog::Accepted);
 }

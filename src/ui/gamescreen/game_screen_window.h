@@ -1,7 +1,7 @@
 // The game screen: one game played or watched, a thin window over the
-// headless game session (src/game/game_session.h). It paints a plain diamond
-// with the runners, the line score with the count and outs, the play lines
-// and the two sides' panels, from the layout geometry of src/game.
+// headless game session (src/game/game_session.h). Its park view is painted
+// by PaintedField (screen_painter.h); beside it the play lines and the two
+// sides' panels, from the layout geometry of src/game.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +12,7 @@
 #include "game/display_options.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
+#include "game/player_popup.h"
 
 class QAction;
 class QCheckBox;
@@ -24,7 +25,7 @@ class QTimer;
 
 namespace halvar::ui {
 
-class FieldView;
+class PaintedField;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -35,6 +36,9 @@ class GameScreenWindow : public QDialog {
   // With true the first activation opens the game preferences for the person
   // to confirm; with false (pictures and tests) they are confirmed as they stand.
   void SetAskPreferences(bool ask) { askPreferences_ = ask; }
+  // With false the game-over window is not shown at the end (pictures of
+  // several games in a row); its changes to the game are made all the same.
+  void SetShowGameOverWindow(bool show) { showGameOverWindow_ = show; }
 
   // The activation's work (also run when the window is shown or a modal window closes).
   void Activate();
@@ -48,8 +52,19 @@ class GameScreenWindow : public QDialog {
   void PauseButton();
   void TimerTick();
   void Zoom(int item);
+  // The right button on a bench or bullpen row: the player comes in.
   void PanelRowChosen(int side, int row);
+  // The left button on a row: the player's card.
+  void PanelRowClicked(int side, int row);
+  // A click on a label naming a player (the panels', and the park's names
+  // through the painted park): his card, or a beep when there is none.
+  void ClickPlayerLabel(const game::PopupRequest& request);
+  // The card the last click showed.
+  const game::PopupCard& LastCard() const { return lastCard_; }
   void ShowPanel(int side, game::PanelList list);
+  // The Visitor/Home Roster menus and a panel header's click: the roster
+  // window for the side, under its in-game rules.
+  void OpenRoster(int side, bool headerClick);
   // The in-game pieces: a report, the ticker, the mound trip, the undo, the
   // holding (0) and the infield (1) and outfield (2) depth.
   void ShowReport(game::InGameReport report);
@@ -70,9 +85,11 @@ class GameScreenWindow : public QDialog {
   // The menu command by its path of captions, "Quick/Zoom/End of 3rd Inning".
   QAction* Command(const QString& path) const;
   bool GameOverShown() const { return gameOverShown_; }
+  PaintedField* Field() const { return field_; }
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -94,11 +111,14 @@ class GameScreenWindow : public QDialog {
 
   game::GameSession session_;
   bool askPreferences_ = true;
+  bool showGameOverWindow_ = true;
+  game::PopupCard lastCard_;
   bool activating_ = false;
   bool gameOverShown_ = false;
   QMenuBar* menus_ = nullptr;
   QMenu* quickMenu_ = nullptr;
-  FieldView* field_ = nullptr;
+  QMenu* lineupMenu_ = nullptr;
+  PaintedField* field_ = nullptr;
   QWidget* callPanel_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};
   QPushButton* cpu_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/roster/roster_window.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,11 +30,21 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "rosters/date_captions.h"
 #include "rosters/roster_form.h"
+#include "rosters/roster_form_charts.h"
+#include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_game.h"
+#include "rosters/roster_form_ingame.h"
+#include "rosters/roster_form_lineups.h"
 #include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_state.h"
+#include "rosters/roster_form_usage.h"
+#include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
+#include "ui/report/csv_window.h"
 #include "ui/roster/team_pictures.h"
 
 namespace halvar::ui::roster {
@@ -41,8 +54,8 @@ namespace {
 namespace tm = records::team;
 
 constexpr int kShownSlot = 1;
+const QSize kChartPicture(26, 32);  // a rotation row's picture
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
-const char* const kNoMovesYet = "Roster moves and edits are not available in this version";
 const char* const kNoPanelYet = "This page is not available in this version";
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
@@ -97,6 +110,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBROSTER");
   resize(1180, 820);
   auto* page = new QVBoxLayout(this);
+  BuildMenus(page);
 
   BuildHeader();
   auto* header = new QHBoxLayout;
@@ -155,14 +169,10 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
                                          "Rotate Next Lineup"};
   for (int k = 0; k < 4; ++k) {
     managerChecks_[k] = new QCheckBox(kSwitches[k], managerPanel_);
-    managerChecks_[k]->setEnabled(false);
-    managerChecks_[k]->setToolTip(kNoMovesYet);
     switches->addWidget(managerChecks_[k]);
   }
   for (QComboBox*& list : nextVsLists_) {
     list = new QComboBox(managerPanel_);
-    list->setEnabled(false);
-    list->setToolTip(kNoMovesYet);
     switches->addWidget(list);
   }
   managerMessage_ = new QLabel(managerPanel_);
@@ -223,6 +233,15 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       side->addStretch();
       lay->addLayout(side);
       lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 2; ++k) {
+        depthImages_[k] = new QLabel(w);
+        depthImages_[k]->setObjectName(QString("DepthChartImage%1").arg(k + 1));
+        depthImages_[k]->setFixedSize(kChartPicture * 2);
+        pictures->addWidget(depthImages_[k]);
+      }
+      pictures->addStretch();
+      lay->addLayout(pictures);
     } else if (caption == "Lineup") {
       positionList2_ = new QListWidget(w);
       positionList2_->setObjectName("PositionList");
@@ -239,29 +258,94 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
       lineupValueLabel_->setFont(fixed);
       card->addWidget(lineupList_, 1);
       card->addWidget(lineupValueLabel_);
+      auto* dates = new QHBoxLayout;
+      auto* load = new QPushButton("Load Lineup For Date", w);
+      load->setObjectName("LoadDateCommand");
+      auto* save = new QPushButton("Save Lineup For Date", w);
+      save->setObjectName("SaveDateCommand");
+      connect(load, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
+      connect(save, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
+      dates->addWidget(load);
+      dates->addWidget(save);
+      card->addLayout(dates);
       lay->addWidget(positionList2_);
       lay->addLayout(card, 1);
+      // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
+      connect(lineupList_, &QListWidget::itemDoubleClicked, this,
+              [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+      auto* game = new QVBoxLayout;
+      opponentCommand_ = new QPushButton("View &Opponent", w);
+      opponentCommand_->setObjectName("OPPONENTCommand");
+      cancelCommand_ = new QPushButton("Cancel Changes", w);
+      cancelCommand_->setObjectName("CancelChangesCommand");
+      opponentLabel_ = new QLabel(w);
+      opponentLabel_->setObjectName("OpponentLineupLabel");
+      opponentLabel_->setAutoFillBackground(true);
+      opponentList_ = new QListWidget(w);
+      opponentList_->setObjectName("OpponentLineupList");
+      opponentList_->setFont(fixed);
+      opponentList_->setMaximumWidth(220);
+      connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
+      connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
+      game->addWidget(opponentCommand_);
+      game->addWidget(cancelCommand_);
+      game->addWidget(opponentLabel_);
+      game->addWidget(opponentList_, 1);
+      lay->addLayout(game);
     } else if (caption == "Daily Starters") {
-      lay->addWidget(dailyStartGrid_ = MakeGrid(w, true));
+      auto* column = new QVBoxLayout;
+      column->addWidget(dailyStartGrid_ = MakeGrid(w, true), 1);
       dailyStartGrid_->setObjectName("DailyStartGrid");
+      dailyStartGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+      dailyStartGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+      auto* clear = new QPushButton("Clear Starter Grid", w);
+      clear->setObjectName("ClearStarterCommand");
+      column->addWidget(clear, 0, Qt::AlignLeft);
+      lay->addLayout(column);
+      // Grid rows are the model's rows from 1: its row 0 is the header.
+      connect(dailyStartGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int c) {
+        if (c == 1) AssignStarter(row + 1);
+      });
+      connect(dailyStartGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex cell = dailyStartGrid_->indexAt(at);
+        if (cell.isValid() && cell.column() >= 1) RemoveStarter(cell.row() + 1);
+      });
+      connect(clear, &QPushButton::clicked, this, [this] { ClearStarters(); });
+    } else if (caption == "Daily Lineups") {
+      BuildDailyPage(w);
+    } else if (caption == "Saved Lineups") {
+      BuildSavedPage(w);
     } else if (caption == "Bullpen") {
       lay->addWidget(miscGrid_ = MakeGrid(w, true));
       lay->addWidget(closerGrid_ = MakeGrid(w, true));
       lay->addWidget(setupGrid_ = MakeGrid(w, true));
+      BuildReliefFrame(w);
     } else if (caption == "Pinch Hitters") {
       lay->addWidget(pinchGrid_ = MakeGrid(w, true));
     } else if (caption == "Rotation") {
+      auto* pictures = new QVBoxLayout;
+      for (int k = 0; k < 7; ++k) {
+        starterImages_[k] = new QLabel(w);
+        starterImages_[k]->setObjectName(QString("StarterImage%1").arg(k + 1));
+        starterImages_[k]->setFixedSize(kChartPicture);
+        pictures->addWidget(starterImages_[k]);
+      }
+      pictures->addStretch();
+      auto* strip = new QHBoxLayout;
+      strip->addLayout(pictures);
+      lay->addLayout(strip);
       lay->addWidget(rotationGrid_ = MakeGrid(w, false));
       lay->addWidget(spotGrid_ = MakeGrid(w, false));
       rotationGrid_->setObjectName("RotationGrid");
-      rotationGrid_->setToolTip(kNoMovesYet);
+      spotGrid_->setObjectName("SpotGrid");
     } else {
-      auto* note = new QLabel(kNoMovesYet, w);
+      auto* note = new QLabel(kNoPanelYet, w);
       note->setEnabled(false);
       lay->addWidget(note);
     }
   }
   page->addWidget(lowerTabs_, 2);
+  ConnectCharts();
 
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
@@ -299,6 +383,448 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
+}
+
+void RosterWindow::BuildMenus(QVBoxLayout* page) {
+  auto* bar = new QMenuBar(this);
+  page->setMenuBar(bar);
+  QMenu* manager = bar->addMenu("Manager");
+  manager->setObjectName("MANAGER");
+  manager->addAction("Usage Alerts", this, [this] { ShowUsageAlerts(); });
+  QMenu* clear = manager->addMenu("Clear Daily Lineups");
+  const std::pair<const char*, rosters::DailyClear> kClears[] = {
+      {"Clear Position Players And Pitchers", rosters::DailyClear::All},
+      {"Clear Pitchers", rosters::DailyClear::Pitchers},
+      {"Clear Position Players", rosters::DailyClear::PositionPlayers}};
+  for (const auto& [caption, which] : kClears) {
+    const rosters::DailyClear w = which;
+    clear->addAction(caption, this, [this, w] {
+      if (!rosters::ClearDailyLineups(w)) return;
+      // The starter column is blanked with the pitchers; the rest redraws from the store.
+      DrawDepthCharts();
+      DrawDailySlots();
+    });
+  }
+  QMenu* reports = bar->addMenu("Reports");
+  reports->setObjectName("ROSTERMENU");
+  reports->addAction("Replay Starts By Position", this, [this] { ShowDailyReport(2); });
+  reports->addAction("Export Starting Pitchers", this, [this] { ExportStarters(); });
+  QMenu* tools = bar->addMenu("Roster Tools");
+  tools->setObjectName("RosterToolsMenu");
+  tools->addAction("Day Off", this, [this] { RestDay(); });
+}
+
+bool RosterWindow::ShowUsageAlerts() {
+  if (view_.team < 1 || !season::WriteReportFile(rosters::UsageAlertLines())) return false;
+  reports::Viewer().ReportKind = "";
+  reports::StatReportXXX();
+  return true;
+}
+
+bool RosterWindow::RestDay() {
+  if (!rosters::RestAllPitchersOneDay()) return false;
+  Redraw();
+  return true;
+}
+
+void RosterWindow::ExportStarters() {
+  // The grid exactly as shown, header row and widths included.
+  CsvWindow csv(this);
+  const rosters::DisplayGrid& g = starters_.grid;
+  reports::ExportGrid& out = csv.Grid();
+  out.Resize(g.RowCount(), g.ColumnCount());
+  for (int c = 0; c < g.ColumnCount(); ++c) out.ColWidth[static_cast<std::size_t>(c)] = g.columns[static_cast<std::size_t>(c)].width;
+  for (int r = 0; r < g.RowCount(); ++r)
+    for (int c = 0; c < g.ColumnCount(); ++c) out.TextMatrix(r, c) = g.Cell(r, c);
+  csv.exec();
+}
+
+void RosterWindow::ConnectCharts() {
+  using rosters::Chart;
+  const std::pair<QTableWidget*, Chart> grids[] = {{rotationGrid_, Chart::Rotation}, {spotGrid_, Chart::Spot},
+                                                   {setupGrid_, Chart::Setup},       {closerGrid_, Chart::Closer},
+                                                   {miscGrid_, Chart::Misc},         {pinchGrid_, Chart::Pinch},
+                                                   {depthGrid_, Chart::Depth}};
+  for (const auto& [grid, chart] : grids) {
+    QTableWidget* g = grid;
+    const Chart c = chart;
+    // Grids shown under a title row count their model rows from 1.
+    const int first = g->horizontalHeader()->isHidden() ? 0 : 1;
+    connect(g, &QTableWidget::cellClicked, this, [this, c, first](int row, int column) { DropOnChart(c, row + first, column); });
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g, c, first](const QPoint& at) {
+      const QModelIndex cell = g->indexAt(at);
+      if (cell.isValid()) ClearChartCell(c, cell.row() + first, cell.column());
+    });
+  }
+  // The generate and clear buttons under each chart page.
+  struct Button {
+    const char* page;
+    const char* caption;
+    rosters::ChartButton command;
+  };
+  static const Button kButtons[] = {
+      {"Rotation", "Computer Generate", rosters::ChartButton::GeneratePitching},
+      {"Rotation", "Clear", rosters::ChartButton::ClearRotation},
+      {"Bullpen", "Computer Generate", rosters::ChartButton::GeneratePitching},
+      {"Bullpen", "Clear", rosters::ChartButton::ClearBullpen},
+      {"Depth", "Computer Generate", rosters::ChartButton::GeneratePositions},
+      {"Depth", "Clear", rosters::ChartButton::ClearPositions},
+      {"Pinch Hitters", "Computer Generate", rosters::ChartButton::GeneratePinch},
+      {"Pinch Hitters", "Clear", rosters::ChartButton::ClearPinch},
+  };
+  for (const Button& b : kButtons)
+    for (int k = 0; k < lowerTabs_->count(); ++k) {
+      if (lowerTabs_->tabText(k) != b.page) continue;
+      QWidget* w = lowerTabs_->widget(k);
+      auto* column = w->findChild<QVBoxLayout*>("ChartButtons");
+      if (!column) {
+        column = new QVBoxLayout;
+        column->setObjectName("ChartButtons");
+        static_cast<QHBoxLayout*>(w->layout())->addLayout(column);
+      }
+      auto* button = new QPushButton(b.caption, w);
+      column->addWidget(button);
+      const rosters::ChartButton command = b.command;
+      connect(button, &QPushButton::clicked, this, [this, command] {
+        if (rosters::ChartCommand(command)) Redraw();
+      });
+    }
+  for (int k = 0; k < 4; ++k) {
+    connect(managerChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
+      using rosters::LineupRule;
+      if (k == 3)
+        rosters::SetRotateNextLineup(on);
+      else
+        rosters::SetLineupRule(k == 0 ? LineupRule::PaceToExceedRealLifeUsage
+                               : k == 1 ? LineupRule::Strict
+                                        : LineupRule::SubForTiredCatchers,
+                               on);
+      DrawManagerTab();
+    });
+  }
+  for (int k = 0; k < 2; ++k)
+    connect(nextVsLists_[k], &QComboBox::activated, this, [this, k](int index) {
+      rosters::ChooseNextLineup(k == 0, index + 1);
+      DrawManagerTab();
+    });
+}
+
+bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (!rosters::DropOnChart(chart, row, column, view_.depthPosition + 2)) return false;
+  if (rosters::DropKeepsPick(chart)) {
+    DrawDepthCharts();
+  } else {
+    Redraw();  // the pick ends
+  }
+  return true;
+}
+
+bool RosterWindow::ClearChartCell(rosters::Chart chart, int row, int column) {
+  if (!rosters::ClearChartCell(chart, row, column, view_.depthPosition + 2)) return false;
+  DrawDepthCharts();
+  return true;
+}
+
+void RosterWindow::BuildReliefFrame(QWidget* w) {
+  auto* frame = new QGroupBox("Preferred Relief Pitchers", w);
+  auto* column = new QVBoxLayout(frame);
+  inningList_ = new QComboBox(frame);
+  inningList_->setObjectName("InningList");
+  inningList_->addItems({"1st - 4th Inning", "5th Inning", "6th Inning", "7th Inning", "8th Inning", "9th Inning",
+                         "10th Inning & Later"});
+  scoreList_ = new QComboBox(frame);
+  scoreList_->setObjectName("ScoreList");
+  scoreList_->addItems({"Behind 4+", "Behind 2-3", "Behind 1", "Tied", "Lead 1", "Lead 2-3", "Lead 4+"});
+  // The lists start with nothing chosen.
+  inningList_->setCurrentIndex(-1);
+  scoreList_->setCurrentIndex(-1);
+  reliefGrid_ = MakeGrid(frame, false);
+  reliefGrid_->setObjectName("PitcherXChoiceGrid");
+  reliefGrid_->setMaximumHeight(70);
+  auto* clear = new QPushButton("Clear Preferred Choices", frame);
+  column->addWidget(inningList_);
+  column->addWidget(scoreList_);
+  column->addWidget(reliefGrid_);
+  column->addWidget(clear);
+  column->addStretch();
+  static_cast<QHBoxLayout*>(w->layout())->addWidget(frame);
+  connect(inningList_, &QComboBox::currentIndexChanged, this, [this](int) { DrawReliefGrid(); });
+  connect(scoreList_, &QComboBox::currentIndexChanged, this, [this](int) { DrawReliefGrid(); });
+  connect(reliefGrid_, &QTableWidget::cellClicked, this, [this](int row, int) { PlaceReliever(row); });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    rosters::ClearPreferredRelievers();
+    DrawReliefGrid();
+  });
+}
+
+void RosterWindow::DrawReliefGrid() {
+  const auto& r = league::League().teams.TeamTable[static_cast<std::size_t>(view_.team)];
+  FillSmallGrid(reliefGrid_,
+                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex()),
+                false, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))),
+                ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
+  reliefGrid_->resizeColumnsToContents();
+}
+
+bool RosterWindow::PlaceReliever(int row) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (!rosters::PlacePreferredReliever(inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
+  Pick(0);  // a placement ends the pick
+  DrawReliefGrid();
+  return true;
+}
+
+void RosterWindow::BuildSavedPage(QWidget* w) {
+  auto* lay = static_cast<QHBoxLayout*>(w->layout());
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  auto* column = new QVBoxLayout;
+  savedChoice_ = new QComboBox(w);
+  savedChoice_->setObjectName("ViewPreSetLineupList");
+  savedList_ = new QListWidget(w);
+  savedList_->setObjectName("PresetLineupList");
+  savedList_->setFont(fixed);
+  auto* clear = new QPushButton("Clear Lineup", w);
+  column->addWidget(savedChoice_);
+  column->addWidget(savedList_, 1);
+  column->addWidget(clear, 0, Qt::AlignLeft);
+  lay->addLayout(column, 3);
+  savedPositions_ = new QListWidget(w);
+  savedPositions_->setObjectName("PreSetPositionList");
+  savedPositions_->setMaximumWidth(60);
+  for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"}) savedPositions_->addItem(p);
+  lay->addWidget(savedPositions_);
+  connect(savedChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    rosters::RosterForm().ViewedSavedLineup = index + 1;
+    DrawSavedLineup();
+  });
+  connect(savedList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { PutInSavedLineup(savedList_->row(item) + 1); });
+  connect(savedPositions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (rosters::SetSavedLineupPosition(savedList_->currentRow() + 1, savedPositions_->row(item) + 1)) DrawSavedLineup();
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    rosters::ClearViewedSavedLineup();
+    DrawSavedLineup();
+  });
+}
+
+void RosterWindow::DrawSavedChoices() {
+  // Each saved lineup by name with the slots it fills.
+  const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
+  const auto counts = rosters::CountSavedLineupPlayers(view_.slot, view_.team);
+  const QSignalBlocker hold(savedChoice_);
+  const int kept = savedChoice_->currentIndex();
+  savedChoice_->clear();
+  int n = 0;
+  for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
+    for (const std::string& name : *hand) {
+      ++n;
+      const std::string shown = name.empty() ? "Lineup " + std::to_string(n) : name;
+      savedChoice_->addItem(Text(shown + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
+    }
+  savedChoice_->setCurrentIndex(kept);
+}
+
+void RosterWindow::DrawSavedLineup() {
+  const int n = rosters::RosterForm().ViewedSavedLineup;
+  if (n < 1 || n > 10) return;  // nothing chosen: the list keeps what it shows
+  const int kept = savedList_->currentRow();
+  savedList_->clear();
+  for (const std::string& line : rosters::SavedLineupLines(view_.slot, view_.team, n)) savedList_->addItem(Text(line));
+  if (kept >= 0 && kept < savedList_->count()) savedList_->setCurrentRow(kept);
+  DrawSavedChoices();
+}
+
+bool RosterWindow::ViewSavedLineup(int n) {
+  if (n < 1 || n > savedChoice_->count()) return false;
+  savedChoice_->setCurrentIndex(n - 1);
+  return true;
+}
+
+bool RosterWindow::PutInSavedLineup(int row) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (picked_ < 1 || rosters::RosterForm().ViewedSavedLineup < 1) return false;
+  rosters::PutPickedInSavedLineup(row);
+  DrawSavedLineup();
+  savedList_->setCurrentRow(row - 1);
+  return true;
+}
+
+void RosterWindow::BuildDailyPage(QWidget* w) {
+  auto* lay = static_cast<QHBoxLayout*>(w->layout());
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  auto* games = new QVBoxLayout;
+  games->addWidget(new QLabel("Click Game To Modify Daily Lineup", w));
+  dailyGameList_ = new QListWidget(w);
+  dailyGameList_->setObjectName("DailyLineupGameList");
+  dailyGameList_->setFont(fixed);
+  games->addWidget(dailyGameList_, 1);
+  auto* reports = new QHBoxLayout;
+  auto* all = new QPushButton("View All Daily Lineups", w);
+  all->setObjectName("DailyReportCommand");
+  auto* starts = new QPushButton("View Starts By Position", w);
+  starts->setObjectName("ViewStartsByPositionCommand");
+  connect(all, &QPushButton::clicked, this, [this] { ShowDailyReport(0); });
+  connect(starts, &QPushButton::clicked, this, [this] { ShowDailyReport(1); });
+  reports->addWidget(all);
+  reports->addWidget(starts);
+  games->addLayout(reports);
+  lay->addLayout(games, 2);
+
+  auto* slotColumn = new QVBoxLayout;
+  dailyLineupLabel_ = new QLabel(w);
+  dailyLineupLabel_->setObjectName("DailyLineupLabel");
+  dailyLineupLabel_->setFont(fixed);
+  dailySlotList_ = new QListWidget(w);
+  dailySlotList_->setObjectName("DailyLineupList");
+  dailySlotList_->setFont(fixed);
+  assignLabel_ = new QLabel("Assign Saved Lineup For Date", w);
+  assignLabel_->setObjectName("LoadLineupForDateLabel");
+  assignList_ = new QComboBox(w);
+  assignList_->setObjectName("LoadLineupForDateList");
+  slotColumn->addWidget(dailyLineupLabel_);
+  slotColumn->addWidget(dailySlotList_, 1);
+  slotColumn->addWidget(assignLabel_);
+  slotColumn->addWidget(assignList_);
+  lay->addLayout(slotColumn, 3);
+
+  dailyPositionList_ = new QListWidget(w);
+  dailyPositionList_->setObjectName("DailyPositionList");
+  dailyPositionList_->setMaximumWidth(60);
+  for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"}) dailyPositionList_->addItem(p);
+  lay->addWidget(dailyPositionList_);
+
+  connect(dailyGameList_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseDailyGame(row); });
+  connect(dailySlotList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { EnterInDailySlot(dailySlotList_->row(item) + 1); });
+  connect(dailyPositionList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    SetDailyPosition(dailySlotList_->currentRow() + 1, dailyPositionList_->row(item) + 1);
+  });
+  connect(assignList_, &QComboBox::activated, this, [this](int index) { AssignSavedLineup(index + 1); });
+}
+
+void RosterWindow::DrawDailyLineups() {
+  dailyGames_ = rosters::BuildDailyLineupGames(view_.slot, view_.team);
+  const QSignalBlocker hold(dailyGameList_);
+  dailyGameList_->clear();
+  for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
+  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, assignList_})
+    list->setEnabled(dailyGames_.enabled);
+  dailyLineupLabel_->setText(Text(dailyGames_.label));
+  assignLabel_->setText(dailyGames_.enabled ? "Assign Saved Lineup For Date" : "Load Lineup For Date");
+  dailySlotList_->clear();
+  dailySlots_ = {};
+  // The saved lineups by name, 1..5 against left-handers, 6..10 against right-handers.
+  const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
+  const QSignalBlocker holdNames(assignList_);
+  assignList_->clear();
+  for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
+    for (const std::string& n : *hand) assignList_->addItem(Text(n));
+  assignList_->setCurrentIndex(-1);
+}
+
+void RosterWindow::DrawDailySlots() {
+  dailySlots_ = rosters::DisplayDailyStartsByPosition();
+  const int kept = dailySlotList_->currentRow();
+  dailySlotList_->clear();
+  for (const std::string& line : dailySlots_.lines) dailySlotList_->addItem(Text(line));
+  if (kept >= 0 && kept < dailySlotList_->count()) dailySlotList_->setCurrentRow(kept);
+}
+
+void RosterWindow::ChooseDailyGame(int row) {
+  const rosters::ChosenGameCaptions c = rosters::ChooseDailyGame(dailyGames_, row);
+  if (c.lineupLabel.empty()) return;
+  {
+    const QSignalBlocker hold(dailyGameList_);
+    dailyGameList_->setCurrentRow(row);
+  }
+  dailyLineupLabel_->setText(Text(c.lineupLabel));
+  assignLabel_->setText(Text(c.assignLabel));
+  dailySlotList_->setCurrentRow(-1);
+  DrawDailySlots();
+}
+
+bool RosterWindow::EnterInDailySlot(int slot) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  const bool entered = rosters::EnterPickedInDailySlot(slot);
+  if (entered) {
+    DrawDailySlots();
+    dailySlotList_->setCurrentRow(slot - 1);
+  }
+  return entered;
+}
+
+bool RosterWindow::SetDailyPosition(int slot, int position) {
+  const bool set = rosters::SetDailySlotPosition(slot, position);
+  if (set) {
+    DrawDailySlots();
+    dailySlotList_->setCurrentRow(slot - 1);
+  }
+  return set;
+}
+
+bool RosterWindow::AssignSavedLineup(int n) {
+  if (n < 1 || n > assignList_->count()) return false;
+  const bool set = rosters::AssignSavedLineupToGame(n, assignList_->itemText(n - 1).toStdString());
+  if (set) DrawDailySlots();
+  return set;
+}
+
+bool RosterWindow::LoadDateLineup() {
+  const bool loaded = rosters::LoadDateCommand();
+  if (loaded) {
+    DrawLineupCard();
+    DrawGrid();
+  }
+  return loaded;
+}
+
+bool RosterWindow::SaveDateLineup() {
+  const bool saved = rosters::RosterSaveDailyLineup();
+  if (saved) DrawDepthCharts();
+  return saved;
+}
+
+bool RosterWindow::AssignStarter(int row) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
+  if (!rosters::AssignDailyStarter(starters_, row, 1)) return false;
+  // Only the cell changes; the counts come with the next full redraw.
+  if (auto* item = dailyStartGrid_->item(row - 1, 1)) item->setText(Text(starters_.grid.Cell(row, 1)));
+  return true;
+}
+
+bool RosterWindow::RemoveStarter(int row) {
+  if (!rosters::RemoveDailyStarter(starters_, row, 1)) return false;
+  if (auto* item = dailyStartGrid_->item(row - 1, 1)) item->setText(QString());
+  return true;
+}
+
+bool RosterWindow::ClearStarters() {
+  if (!rosters::ClearStarterGrid(starters_)) return false;
+  DrawDepthCharts();
+  return true;
+}
+
+bool RosterWindow::ShowDailyReport(int which) {
+  static const char* const kKinds[] = {"DAILY", "DATA", "LEAGUE"};
+  if (which < 0 || which > 2 || view_.team < 1) return false;
+  auto& form = rosters::RosterForm();
+  std::vector<std::string> lines;
+  {
+    const rosters::HeldFlag hold(form.DailyDisplaysSuspended);
+    lines = which == 0 ? rosters::DailyLineupsReportLines()
+            : which == 1 ? rosters::ScheduledStartsReportLines()
+                         : rosters::ReplayStartsReportLines();
+  }
+  if (!season::WriteReportFile(lines)) return false;
+  if (which < 2) form.RosterRefreshOnly = 1;
+  reports::Viewer().ReportKind = kKinds[which];
+  reports::StatReportXXX();
+  return true;
 }
 
 void RosterWindow::BuildHeader() {
@@ -359,6 +885,7 @@ bool RosterWindow::ShowTeam(int team) {
     if (slot == 0) return false;
   } else if (team < 1 || team > tm::kLeagueTeams || !engine::LoadGameClub(kShownSlot, team)) {
     view_.team = 0;
+    DrawDailyLineups();
     Redraw();
     return false;
   }
@@ -373,6 +900,18 @@ bool RosterWindow::ShowTeam(int team) {
   }
   DrawTeamHeader();
   PickDate();
+  // The game list is filled with the club: a redraw keeps the chosen game.
+  DrawDailyLineups();
+  {
+    // A team choice clears the relief lists' selections.
+    const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
+    inningList_->setCurrentIndex(-1);
+    scoreList_->setCurrentIndex(-1);
+  }
+  DrawReliefGrid();
+  rosters::RosterForm().ViewedSavedLineup = 0;
+  savedList_->clear();
+  DrawSavedChoices();
   Redraw();
   return true;
 }
@@ -448,10 +987,8 @@ void RosterWindow::SortByColumn(int column) {
 }
 
 bool RosterWindow::DropOnRotation(int place, int slot) {
-  // The moves are the roster form's; until it has them nothing is written.
-  (void)place;
-  (void)slot;
-  return false;
+  Pick(place);
+  return DropOnChart(rosters::Chart::Rotation, slot - 1, 1);
 }
 
 void RosterWindow::Redraw() {
@@ -476,6 +1013,51 @@ void RosterWindow::DrawLineupCard() {
   p.setColor(QPalette::WindowText, ColourOf(static_cast<std::uint32_t>(r.Get(tm::ForegroundColor))));
   p.setColor(QPalette::Window, ColourOf(static_cast<std::uint32_t>(r.Get(tm::BackgroundColor))));
   lineupValueLabel_->setPalette(p);
+  DrawGameCommands();
+}
+
+void RosterWindow::DrawGameCommands() {
+  const rosters::GameRosterCommands c = rosters::GameRosterCommandStates();
+  opponentCommand_->setVisible(c.inGame);
+  cancelCommand_->setVisible(c.inGame);
+  opponentLabel_->setVisible(c.inGame);
+  opponentList_->setVisible(c.inGame);
+  opponentCommand_->setEnabled(c.viewOpponent);
+  cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
+  lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
+  if (!c.inGame) return;
+  opponentLabel_->setText(Text(rosters::OpponentLineupTitle()));
+  opponentList_->clear();
+  for (const std::string& row : rosters::OpponentLineupRows()) opponentList_->addItem(Text(row));
+}
+
+void RosterWindow::reject() {
+  if (league::Game().GameInProgress == "Y" && rosters::ExitRoster() == rosters::ExitResult::Stayed) return;
+  QDialog::reject();
+}
+
+rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
+  const rosters::CardEntry entry = rosters::EnterOnLineupCard(slot);
+  if (entry == rosters::CardEntry::Entered) {
+    picked_ = 0;
+    Redraw();
+  }
+  return entry;
+}
+
+bool RosterWindow::ViewOpponent() {
+  if (!rosters::ViewOpponent()) return false;
+  return ShowTeam(league::TeamLoader().CurrentTeamNumber);
+}
+
+bool RosterWindow::CancelChanges() {
+  if (!rosters::CancelChanges()) {
+    QApplication::beep();
+    cancelCommand_->setEnabled(false);
+    return false;
+  }
+  Redraw();
+  return true;
 }
 
 void RosterWindow::DrawGames() {
@@ -498,6 +1080,8 @@ void RosterWindow::DrawManagerTab() {
   for (int k = 0; k < 4; ++k) {
     const QSignalBlocker hold(managerChecks_[k]);
     managerChecks_[k]->setChecked(values[k]);
+    // The strict rule leaves the two substitution rules off and greyed.
+    if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled());
   }
   const std::vector<std::string>* names[] = {&managerTab_.vsLeftNames, &managerTab_.vsRightNames};
   const int choices[] = {managerTab_.vsLeftChoice, managerTab_.vsRightChoice};
@@ -632,9 +1216,20 @@ void RosterWindow::DrawDepthCharts() {
   FillSmallGrid(depthGrid_, charts_.depth, true, fore, back);
   FillSmallGrid(rotationGrid_, charts_.rotation, false, fore, back);
   FillSmallGrid(spotGrid_, charts_.spot, false, fore, back);
+  for (int k = 0; k < 7; ++k) {
+    const auto pic = rosters::ChartPictureOf(view_.slot, charts_.starterPlayer[static_cast<std::size_t>(k + 1)], true);
+    starterImages_[k]->setPixmap(ChartPlayerPicture(pic, starterImages_[k]->size()));
+    starterImages_[k]->setToolTip(Text(pic.tooltip));
+  }
+  for (int k = 0; k < 2; ++k)
+    depthImages_[k]->setPixmap(ChartPlayerPicture(
+        rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
+        depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
   dailyStartGrid_->resizeColumnsToContents();
+  // Room for a starter named later without a refill.
+  for (int c : {1, 3}) dailyStartGrid_->setColumnWidth(c, std::max(dailyStartGrid_->columnWidth(c), 170));
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));

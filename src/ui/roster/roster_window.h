@@ -12,7 +12,10 @@
 #include "rosters/games_list.h"
 #include "rosters/lineup_displays.h"
 #include "rosters/manager_tab.h"
+#include "rosters/roster_form_charts.h"
+#include "rosters/roster_form_daily.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_form_ingame.h"
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
@@ -25,6 +28,7 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace halvar::ui::roster {
 
@@ -42,9 +46,12 @@ class RosterWindow : public QDialog {
   void ChooseDate(int month, int day);
   // A title click on the grid: sorts by it, the same column again turns the order.
   void SortByColumn(int column);
-  // A player of the grid dropped on a rotation slot (1 to 7). Moves come from
-  // the roster form; while it has none the drop is refused and nothing moves.
+  // A player of the grid dropped on a rotation slot (1 to 7).
   bool DropOnRotation(int place, int slot);
+  // The picked player dropped on a chart cell (the model's row and column),
+  // and a cell's choice emptied (a right click).
+  bool DropOnChart(rosters::Chart chart, int row, int column);
+  bool ClearChartCell(rosters::Chart chart, int row, int column);
   // The roster form's moves on the player picked last in the grid; the
   // window is drawn again after each. False when nothing moved.
   enum class Move { ToggleActive, Release };
@@ -53,6 +60,46 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // During a game: the picked player into lineup card line `slot` (1..10),
+  // "View Opponent" and "Cancel Changes".
+  rosters::CardEntry EnterOnCard(int slot);
+  bool ViewOpponent();
+  bool CancelChanges();
+  QPushButton* OpponentCommand() const { return opponentCommand_; }
+  QListWidget* OpponentLineup() const { return opponentList_; }
+
+  // The daily-lineups page: a game chosen (row from 0), the picked player
+  // entered in a slot (1..10), a slot's position, a saved lineup (1..10)
+  // copied onto the game. False when the form refused.
+  void ChooseDailyGame(int row);
+  bool EnterInDailySlot(int slot);
+  bool SetDailyPosition(int slot, int position);
+  bool AssignSavedLineup(int n);
+  // The lineup card's date buttons.
+  bool LoadDateLineup();
+  bool SaveDateLineup();
+  // The starter grid: the picked player named for row `row` (from 1), a
+  // row's starter removed, all of them cleared.
+  bool AssignStarter(int row);
+  bool RemoveStarter(int row);
+  bool ClearStarters();
+  // "View All Daily Lineups" (0), "View Starts By Position" (1), "Replay
+  // Starts By Position" (2): written to the report file and shown.
+  bool ShowDailyReport(int which);
+  // The preferred relievers: the picked player on choice `row` (0..2) of
+  // the chosen inning group and score.
+  QComboBox* InningList() const { return inningList_; }
+  QComboBox* ScoreList() const { return scoreList_; }
+  QTableWidget* ReliefGrid() const { return reliefGrid_; }
+  QLabel* StarterImage(int k) const { return starterImages_[k - 1]; }
+  bool PlaceReliever(int row);
+  // The saved-lineups page: lineup `n` (1..10) viewed, the picked player put in row `row` (1..10).
+  bool ViewSavedLineup(int n);
+  bool PutInSavedLineup(int row);
+  QListWidget* SavedLineupList() const { return savedList_; }
+  // "Usage Alerts" shown as a report; "Day Off" for every pitcher.
+  bool ShowUsageAlerts();
+  bool RestDay();
 
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* RotationGrid() const { return rotationGrid_; }
@@ -68,9 +115,18 @@ class RosterWindow : public QDialog {
   const rosters::GamesList& Games() const { return games_; }
   const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }
+  QListWidget* DailyGameList() const { return dailyGameList_; }
+  QListWidget* DailySlotList() const { return dailySlotList_; }
+  QTableWidget* DailyStartGrid() const { return dailyStartGrid_; }
+  const rosters::DailySlotList& DailySlots() const { return dailySlots_; }
   int Team() const { return view_.team; }
   // The first club of the team list, 0 when the league has none.
   int FirstTeam() const;
+
+ protected:
+  // During a game the window is left through Exit Roster's checks: a lineup
+  // the game cannot go on with keeps it open with its message.
+  void reject() override;
 
  private:
   void BuildHeader();
@@ -82,8 +138,20 @@ class RosterWindow : public QDialog {
   void DrawDepthCharts();
   void DrawTeamTab();
   void DrawLineupCard();
+  void DrawGameCommands();
   void DrawGames();
   void DrawManagerTab();
+  void DrawDailyLineups();
+  void DrawDailySlots();
+  void BuildDailyPage(QWidget* page);
+  void ConnectCharts();
+  void BuildReliefFrame(QWidget* page);
+  void DrawReliefGrid();
+  void BuildSavedPage(QWidget* page);
+  void DrawSavedChoices();
+  void DrawSavedLineup();
+  void BuildMenus(QVBoxLayout* page);
+  void ExportStarters();
   void StartRowDrag(int row);
 
   rosters::RosterView view_;
@@ -94,6 +162,8 @@ class RosterWindow : public QDialog {
   rosters::ScheduledStarters starters_;
   rosters::GamesList games_;
   rosters::ManagerTab managerTab_;
+  rosters::DailyLineupGames dailyGames_;
+  rosters::DailySlotList dailySlots_;
   // Saved sorts by upper tab: column and order.
   int sortColumns_[16] = {};
   int sortOrders_[16] = {};
@@ -138,7 +208,25 @@ class RosterWindow : public QDialog {
   QListWidget* positionList2_;
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
+  QPushButton* opponentCommand_ = nullptr;
+  QPushButton* cancelCommand_ = nullptr;
+  QLabel* opponentLabel_ = nullptr;
+  QListWidget* opponentList_ = nullptr;
   QTableWidget* dailyStartGrid_;
+  QListWidget* dailyGameList_;
+  QLabel* dailyLineupLabel_;
+  QListWidget* dailySlotList_;
+  QListWidget* dailyPositionList_;
+  QLabel* assignLabel_;
+  QComboBox* assignList_;
+  QLabel* starterImages_[7];
+  QLabel* depthImages_[2];
+  QComboBox* inningList_;
+  QComboBox* scoreList_;
+  QTableWidget* reliefGrid_;
+  QComboBox* savedChoice_;
+  QListWidget* savedList_;
+  QListWidget* savedPositions_;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
   QLabel* otherPanel_;          // the tabs whose panels come later
 };

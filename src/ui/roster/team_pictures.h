@@ -6,8 +6,15 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "rosters/team_pictures.h"
+
 namespace halvar::ui::roster {
 
 QPixmap TeamLogoPicture(int team, QSize size);
+
+// A depth chart's player picture: his photo, or a figure the program draws
+// for his main position, the glove on the hand he catches with. An empty
+// entry gives an empty picture.
+QPixmap ChartPlayerPicture(const rosters::ChartPicture& picture, QSize size);
 
 }  // namespace halvar::ui::roster

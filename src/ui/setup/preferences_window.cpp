@@ -163,6 +163,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   bottom->addWidget(managerFrame_[1]);
   bottom->addWidget(managerFrame_[2]);
   bottom->addStretch(1);
+  // The game screen lays its panels out itself and reads no stored places yet.
+  auto* locations = new QPushButton("Default Screen Locations", this);
+  locations->setObjectName("Command2");
+  locations->setEnabled(false);
+  locations->setToolTip(" The game screen does not yet place its panels from stored locations. ");
+  bottom->addWidget(locations);
   mainButton_ = new QPushButton(role_ == PreferencesRole::Play ? "Play!" : "Ok", this);
   mainButton_->setObjectName("Command1");
   mainButton_->setMinimumWidth(120);
@@ -352,6 +358,13 @@ QWidget* PreferencesWindow::BuildItemRow(std::size_t i, QFormLayout* form) {
     if (row.control == "PlayerPhotoList") form->addRow(new QLabel("Playing Field Photos"));
     form->addRow(list);
     made = list;
+    if (row.control == "GameDisplayOptionList") {
+      auto* layouts = new QPushButton("Batter/PitcherStat Layouts");
+      layouts->setObjectName("BatterPitcherLayoutCommand");
+      layouts->setEnabled(false);
+      layouts->setToolTip(" The batter and pitcher statistic layouts window is not yet in this program. ");
+      form->addRow(layouts);
+    }
   }
   auto* item = new QListWidgetItem(QString::fromUtf8(row.caption.data(), static_cast<int>(row.caption.size())), list);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

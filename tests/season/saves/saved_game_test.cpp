@@ -16,6 +16,10 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_session.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
 #include "platform/files.h"
 #include "platform/seam.h"
 #include "records/film_entry_record.h"
@@ -121,15 +125,71 @@ TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName
   EXPECT_EQ(Bytes(first), firstBytes);
   EXPECT_NE(engine::TheGame().SavedFilmFile, FilmNameForSave(first));
 
-  // Its end clears its own save only.
+  // Its end clears its own save only, its state image with it.
+  ASSERT_TRUE(fs::exists(LeagueFolderFile(StateImageName(second))));
   ClearSavedGame();
   EXPECT_EQ(Bytes(second).size(), 0u);
+  EXPECT_FALSE(fs::exists(LeagueFolderFile(StateImageName(second))));
+  EXPECT_TRUE(fs::exists(LeagueFolderFile(StateImageName(first))));
   EXPECT_EQ(Bytes(first), firstBytes);
   // An emptied save is not listed, and its name is free again.
   const auto games = ListSavedGames();
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games[0].name, first);
   EXPECT_EQ(ChooseSavedGameName(), second);
+}
+
+// A league game with a person's side, stopped and resumed, played out: it is
+// posted as any league game (the schedule's game played, its score and its
+// box file), and its save is emptied with its state image gone.
+TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
+  namespace sg = records::schedule_game;
+  auto& schedule = league::League().schedule;
+  int game = 0;
+  for (int i = 1; i <= schedule.GamesInTable() && game == 0; ++i)
+    if (schedule.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) != "P") game = i;
+  ASSERT_GT(game, 0);
+  const records::ScheduleGameRecord record = schedule.ScheduleTable[static_cast<std::size_t>(game)];
+  // Set up as the scheduled-games window hands a game over.
+  league::League().teams.GameType = "L";
+  league::DailyStatus().ScheduleGameIndex = game;
+  league::DailyStatus().TickerAvailable = "Y";
+  formulas::SeedRandom(11);
+  ASSERT_TRUE(season_.Start(record.Get(sg::VisitorTeam), record.Get(sg::HomeTeam), record.Get(sg::Month),
+                            record.Get(sg::Day)));
+  auto& g = engine::TheGame();
+  g.GameType = "L";
+  league::Session().PlayoffGame = "N";
+  league::Session().CurrentMonth = record.Get(sg::Month);
+  league::Session().CurrentDay = record.Get(sg::Day);
+  g.ManagerKind[2] = "H";
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    PlaySaving(12);
+  }
+  const std::string name = g.SavedGameFile;
+  ASSERT_TRUE(fs::exists(LeagueFolderFile(StateImageName(name))));
+  const int scoresBefore = schedule.ScoresCount;
+
+  const ResumeOutcome resumed = ResumeGame(name);
+  ASSERT_TRUE(resumed.ok) << resumed.message;
+  {
+    PersonStandIn standIn;
+    PlaySaving(0);
+    ASSERT_EQ(g.GameOver, "Y");
+    ASSERT_TRUE(FinishGamePlayedOn());
+  }
+  EXPECT_EQ(Bytes(name).size(), 0u);
+  EXPECT_FALSE(fs::exists(LeagueFolderFile(StateImageName(name))));
+  league::LoadSchedule();
+  EXPECT_EQ(schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(sg::Status), "P");
+  EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
+  EXPECT_TRUE(fs::exists(BoxFileHostPath(LeagueGameBox(schedule.ScoresCount))));
+  // Posted once: a second end finds nothing more to post.
+  EXPECT_TRUE(FinishGamePlayedOn());
+  league::LoadSchedule();
+  EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
 }
 
 TEST_F(SavedGameTest, EachWriteFailedInTurnIsToldOnceAndLeavesTheEarlierFiles) {

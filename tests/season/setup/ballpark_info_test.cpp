@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "league/files/game_globals.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/park_layout_record.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/park_picture.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
 #include "support/fresh_state.h"
@@ -84,6 +90,61 @@ TEST_F(BallparkInfoTest, StoredCodesOutsideTheirListsShowTheirFallback) {
   park.Set(pk::Roof, std::uint8_t{7});
   MakeBallparkInfo();
   EXPECT_EQ(park.Get(pk::Roof), 0);
+}
+
+// The "Park Layout" command's checks before the editor opens, and the
+// layout entry it opens on: the last of the picture's name.
+TEST_F(BallparkInfoTest, TheParkLayoutCommandOpensOnThePicturesLastLayoutOrRefuses) {
+  auto& parks = league::League().parks;
+  parks.ParkLayoutCount = 3;
+  const char* names[] = {"Fenway.jpg", "Other.jpg", "FENWAY.JPG  "};
+  for (int n = 1; n <= 3; ++n) parks.ParkLayoutTable[static_cast<std::size_t>(n)].Set(records::park_layout::Name, names[n - 1]);
+  struct Case {
+    const char* name;
+    int kind;
+    bool busy;
+    const char* picture;
+    bool open;
+    int layout;
+    bool linesEmptied;
+  };
+  for (const Case& c : {Case{"the picture's last layout", kDayPicture, false, "Fenway.jpg", true, 3, true},
+                        Case{"a picture with no layout", kNightPicture, false, "Nowhere.jpg", true, 0, true},
+                        Case{"the alternate picture chosen", kAlternatePicture, false, "Fenway.jpg", false, 0, false},
+                        Case{"a screen that stays busy", kDayPicture, true, "Fenway.jpg", false, 0, true},
+                        Case{"no park picture", kDayPicture, false, "  ", false, 0, true}}) {
+    SCOPED_TRACE(c.name);
+    GameStart().ParkImageKind = c.kind;
+    league::Game().ParkImageFile = c.picture;
+    engine::TheGame().PlayLineCount = 4;
+    const ParkLayoutEdit edit = StartParkLayoutEdit(c.busy);
+    EXPECT_EQ(edit.open, c.open);
+    EXPECT_EQ(edit.layoutIndex, c.layout);
+    EXPECT_EQ(engine::TheGame().PlayLineCount, c.linesEmptied ? 0 : 4);
+  }
+}
+
+// Once the editor closes, a picture missing or near empty gives way to the default one.
+TEST_F(BallparkInfoTest, AfterTheParkLayoutEditorAShortPictureGivesWayToTheDefault) {
+  const std::string& folder = league::League().folders.BallparksFolder;
+  ASSERT_FALSE(folder.empty());
+  platform::MakeDirectory(platform::HostPath(folder));
+  struct Case {
+    const char* picture;
+    std::size_t bytes;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Short.jpg", 40, kDefaultParkPicture}, Case{"Whole.jpg", 4000, "Whole.jpg"},
+                        Case{"Gone.jpg", 0, kDefaultParkPicture}}) {
+    SCOPED_TRACE(c.picture);
+    if (c.bytes > 0) {
+      ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, c.picture)),
+                                                std::string(c.bytes, 'j')));
+    }
+    league::Game().ParkImageFile = c.picture;
+    FinishParkLayoutEdit();
+    EXPECT_EQ(league::Game().ParkImageFile, c.shown);
+  }
 }
 
 }  // namespace

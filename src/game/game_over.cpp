@@ -1,0 +1,216 @@
+// The game-over window's content, its combined report and its close.
+#include "game/game_over.h"
+
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "season/box/box_score.h"
+#include "season/box/game_reports.h"
+#include "season/box/report_text.h"
+#include "season/posting/game_done.h"
+#include "season/posting/game_mvp.h"
+#include "season/posting/posting_state.h"
+
+namespace halvar::game {
+
+namespace {
+
+namespace pr = records::player;
+namespace pl = records::pitching_line;
+namespace tm = records::team;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+bool Exhibition() { return G().GameType == "E"; }
+bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
+
+// A photo this small is no picture (a name the loader once made empty).
+constexpr std::uintmax_t kSmallestPhoto = 10;
+// Each line of the combined report is followed by this many blanks.
+constexpr std::size_t kReportLinePad = 120;
+
+const records::PlayerRecord& Player(int side, int player) {
+  return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+
+const records::TeamRecord* Team(int side) {
+  const int n = league::Game().SideTeamNumber[Z(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  return n >= 1 && Z(n) < teams.size() ? &teams[Z(n)] : nullptr;
+}
+
+std::string City(int side) {
+  const records::TeamRecord* t = Team(side);
+  return t ? platform::Cp1252ToUtf8(platform::Trim(t->Get(tm::City))) : "";
+}
+
+// The side with more runs; the home side in a tie, as the MVP picture takes it.
+int WinningSide() { return G().RunsBySide[1] > G().RunsBySide[2] ? 1 : 2; }
+
+std::string LastName(int side, int player) {
+  return platform::Cp1252ToUtf8(platform::Trim(Player(side, player).Get(pr::LastName)));
+}
+
+// A pitcher's season record: the replay line, or the playoff line in a playoff game.
+std::string PitcherRecord(int side, int player) {
+  int wins = 0, losses = 0;
+  if (league::Session().PlayoffGame == "Y") {
+    const auto line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)].Pitching();
+    wins = line.Get(pl::Wins);
+    losses = line.Get(pl::Losses);
+  } else {
+    const auto line = Player(side, player).Pitching(2);
+    wins = line.Get(pl::Wins);
+    losses = line.Get(pl::Losses);
+  }
+  return " " + std::to_string(wins) + "-" + std::to_string(losses);
+}
+
+GameOverPicture Picture(int side, int player, bool byThrows) {
+  GameOverPicture picture;
+  if (!IsPlayer(player)) return picture;
+  const auto& p = Player(side, player);
+  const std::string name = platform::Trim(p.Get(pr::PhotoFile));
+  // The size is read without opening the file for writing: a missing photo
+  // is never made as an empty file.
+  if (!name.empty() && platform::IsPlainFileName(name)) {
+    const auto path = platform::ResolveCase(platform::HostPath(league::League().folders.PlayerPhotoFolder + name));
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kSmallestPhoto) {
+      picture.photoPath = path.string();
+      return picture;
+    }
+  }
+  const bool left = platform::Trim(p.Get(byThrows ? pr::Throws : pr::Bats)) == "L";
+  if (byThrows) picture.stock = left ? StockPicture::PitcherLeft : StockPicture::PitcherRight;
+  else picture.stock = left ? StockPicture::BatterLeft : StockPicture::BatterRight;
+  return picture;
+}
+
+GameOverSide SideLine(int side) {
+  GameOverSide line;
+  const auto& g = G();
+  if (const records::TeamRecord* t = Team(side)) {
+    line.team = "  " + platform::Cp1252ToUtf8(platform::RTrim(t->Get(tm::City)));
+    if (!Exhibition()) line.team += " " + std::to_string(t->Get(tm::Wins)) + "-" + std::to_string(t->Get(tm::Losses));
+    line.foreground = t->Get(tm::ForegroundColor);
+    line.background = t->Get(tm::BackgroundColor);
+  }
+  const auto& hits = g.HitsByInning[Z(side)];
+  line.runs = std::to_string(g.RunsBySide[Z(side)]) + " ";
+  line.hits = std::to_string(std::accumulate(hits.begin(), hits.end(), 0)) + " ";
+  line.errors = std::to_string(g.ErrorsBySide[Z(side)]) + " ";
+  return line;
+}
+
+void Silence() {
+  season::Posting().SkipNewsRefresh = 0;
+  season::Posting().OpeningPageBusy = 0;
+}
+
+}  // namespace
+
+GameOverView ActivateGameOver() {
+  auto& g = G();
+  auto& posting = season::Posting();
+  posting.GameDoneActive = 1;
+  g.GameDoneShown = "Y";
+  if (g.MvpName.empty()) {
+    // The posting chooses him for a league game; an exhibition's choice here
+    // takes no draw from the game's sequence.
+    const formulas::HeldRandomSequence held;
+    season::ChooseGameMVP();
+  }
+  GameOverView view;
+  const bool mail = league::Session().InternetGame != "Y" && !Exhibition();
+  view.mailFrameEnabled = mail;
+  view.boxMailEnabled = mail;
+  view.statisticianEnabled = mail && posting.StatisticianSent != 1;
+  view.caption = City(1) + " " + std::to_string(g.RunsBySide[1]) + " " + City(2) + " " + std::to_string(g.RunsBySide[2]);
+  for (int side = 1; side <= 2; ++side) view.side[Z(side)] = SideLine(side);
+
+  const int winning = WinningSide(), losing = 3 - winning;
+  // A tie has no pitchers of record: their labels stay empty.
+  const bool decided = g.RunsBySide[1] != g.RunsBySide[2];
+  if (decided && IsPlayer(g.WinningPitcher)) {
+    view.winner = "W: " + LastName(winning, g.WinningPitcher);
+    if (!Exhibition()) view.winner += PitcherRecord(winning, g.WinningPitcher);
+    view.winnerPicture = Picture(winning, g.WinningPitcher, true);
+  }
+  if (decided && IsPlayer(g.LosingPitcher)) {
+    view.loser = "L: " + LastName(losing, g.LosingPitcher);
+    if (!Exhibition()) view.loser += PitcherRecord(losing, g.LosingPitcher);
+    view.loserPicture = Picture(losing, g.LosingPitcher, true);
+  }
+  if (IsPlayer(g.MvpPlayer)) {
+    view.mvp = "MVP: " + LastName(winning, g.MvpPlayer);
+    view.mvpPicture = Picture(winning, g.MvpPlayer, g.PitchesThrown[Z(winning)][Z(g.MvpPlayer)] >= 1);
+  }
+  // No voice speaks yet; the mark keeps a reopened window from saying it twice.
+  posting.FinalScoreAnnounced = 1;
+  return view;
+}
+
+GameOverReport BuildGameOverReport(GameOverPage page) {
+  GameOverReport report;
+  // The box score's phrases draw variants: a report shown takes nothing of the game's sequence.
+  const formulas::HeldRandomSequence held;
+  const auto& setup = league::League().setup.GameSetup;
+  report.lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
+  const int sheet = static_cast<int>(report.lines.size());
+  const std::vector<std::string> scorecard = season::ScorecardLines();
+  report.lines.insert(report.lines.end(), scorecard.begin(), scorecard.end());
+  const int plays = static_cast<int>(report.lines.size());
+  const std::vector<std::string> playByPlay = season::PlayByPlayLines();
+  report.lines.insert(report.lines.end(), playByPlay.begin(), playByPlay.end());
+  report.firstLine = page == GameOverPage::BoxScore ? 0 : page == GameOverPage::ScoreSheet ? sheet : plays;
+  return report;
+}
+
+std::string WriteGameOverReport(GameOverPage page) {
+  const GameOverReport report = BuildGameOverReport(page);
+  std::vector<std::string> padded;
+  padded.reserve(report.lines.size());
+  for (const std::string& line : report.lines) padded.push_back(line + std::string(kReportLinePad, ' '));
+  if (!season::WriteReportFile(padded))
+    return "The report file " + season::ReportFilePath().string() + " could not be written.";
+  return "";
+}
+
+std::string MailBoxScoreToMembers() {
+  const GameOverReport report = BuildGameOverReport(GameOverPage::BoxScore);
+  std::string text;
+  for (const std::string& line : report.lines) text += line + "\r\n";
+  return season::TheGameMailer().MailBoxScore(text) ? "The box score was sent to the league members."
+                                                    : "The box score could not be sent: no mail is set up.";
+}
+
+std::string SendGameToStatistician() {
+  auto& posting = season::Posting();
+  if (!season::TheGameMailer().SendExchangeFile(posting.ExchangeFileName))
+    return "The game could not be sent to the league statistician: no mail is set up.";
+  posting.StatisticianSent = 1;
+  return "The game was sent to the league statistician.";
+}
+
+void CloseGameOver() {
+  league::Game().GameInProgress = "N";
+  Silence();
+  season::Posting().GameDoneActive = 0;
+}
+
+}  // namespace halvar::game

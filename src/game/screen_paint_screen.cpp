@@ -1,0 +1,402 @@
+// The painted game screen read from the game, the league and the preferences.
+#include "game/screen_paint_screen.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "game/park_drawing.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+
+namespace halvar::game {
+
+namespace {
+
+namespace gs = records::game_setup;
+namespace pr = records::player;
+namespace tr = records::team;
+namespace lr = records::league_rules;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pl = records::pitching_line;
+using platform::Format;
+using platform::Trim;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+bool IsSide(int s) { return s == 1 || s == 2; }
+bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
+std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp1252); }
+int Setup(const auto& field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
+int Rule(const auto& field) { return static_cast<int>(league::League().rules.LeagueRules.Get(field)); }
+
+const records::PlayerRecord& Player(int side, int player) { return league::TeamLoader().GamePlayers[Z(side)][Z(player)]; }
+const records::TeamRecord* Team(int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& table = league::League().teams.TeamTable;
+  return team >= 1 && Z(team) < table.size() ? &table[Z(team)] : nullptr;
+}
+
+std::vector<std::string> Columns(const auto& field) {
+  std::vector<std::string> codes;
+  for (int i = 1; i <= kStatColumns; ++i) codes.push_back(std::string(league::League().setup.GameSetup.Get(field, Z(i))));
+  return codes;
+}
+
+// Both hands' lines of set k added, with the averages worked out from them.
+BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
+  BatterLine b;
+  for (auto line : {p.BattingVsLeft(set), p.BattingVsRight(set)}) {
+    b.atBats += line.Get(bl::AtBats);
+    b.hits += line.Get(bl::Hits);
+    b.doubles += line.Get(bl::Doubles);
+    b.triples += line.Get(bl::Triples);
+    b.homeRuns += line.Get(bl::HomeRuns);
+    b.runsBattedIn += line.Get(bl::RunsBattedIn);
+    b.walks += line.Get(bl::Walks);
+    b.strikeouts += line.Get(bl::Strikeouts);
+    b.sacrificeHits += line.Get(bl::SacrificeHits);
+    b.sacrificeFlies += line.Get(bl::SacrificeFlies);
+  }
+  int hitByPitch = 0;
+  for (auto line : {p.BattingVsLeft(set), p.BattingVsRight(set)}) hitByPitch += line.Get(bl::HitByPitch);
+  const auto extra = p.BattingExtra(set);
+  b.games = extra.Get(bx::Games);
+  b.runs = extra.Get(bx::Runs);
+  b.steals = extra.Get(bx::StolenBases);
+  b.caughtStealing = extra.Get(bx::CaughtStealing);
+  b.doublePlays = extra.Get(bx::GroundedIntoDoublePlays);
+  const double ab = b.atBats;
+  const double onBaseChances = ab + b.walks + hitByPitch + b.sacrificeFlies;
+  const double bases = b.hits + b.doubles + 2.0 * b.triples + 3.0 * b.homeRuns;
+  b.averageText = Format(ab > 0 ? b.hits / ab : 0, "#.000");
+  b.onBaseText = Format(onBaseChances > 0 ? (b.hits + b.walks + hitByPitch) / onBaseChances : 0, "#.000");
+  b.sluggingText = Format(ab > 0 ? bases / ab : 0, "#.000");
+  return b;
+}
+
+std::string HandAverage(const records::PlayerRecord& p, int set, bool left) {
+  const auto line = left ? p.BattingVsLeft(set) : p.BattingVsRight(set);
+  const int ab = line.Get(bl::AtBats);
+  return Format(ab > 0 ? static_cast<double>(line.Get(bl::Hits)) / ab : 0, "#.000");
+}
+
+PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
+  PitcherLine l;
+  const auto line = p.Pitching(set);
+  l.wins = line.Get(pl::Wins);
+  l.losses = line.Get(pl::Losses);
+  l.saves = line.Get(pl::Saves);
+  l.outs = line.Get(pl::OutsPitched);
+  const int earned = line.Get(pl::EarnedRuns);
+  for (auto a : {p.PitchingAllowedVsLeft(set), p.PitchingAllowedVsRight(set)}) {
+    l.atBats += a.Get(bl::AtBats);
+    l.hits += a.Get(bl::Hits);
+    l.homeRuns += a.Get(bl::HomeRuns);
+    l.walks += a.Get(bl::Walks);
+    l.strikeouts += a.Get(bl::Strikeouts);
+  }
+  l.eraText = PlayoffEraText(earned, l.outs);
+  l.inningsText = std::to_string(l.outs / 3) + "." + std::to_string(l.outs % 3);
+  l.opponentAverageText = Format(l.atBats > 0 ? static_cast<double>(l.hits) / l.atBats : 0, "#.000");
+  return l;
+}
+
+int BattingSum(const records::PlayerRecord& p, int set, const auto& field) {
+  return p.BattingVsLeft(set).Get(field) + p.BattingVsRight(set).Get(field);
+}
+
+void PaintBatter(PaintedScreen& s, int bs, int fs) {
+  const auto& g = engine::TheGame();
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
+  const int batter = g.BattingOrder[Z(bs)][Z(slot)];
+  PanelPaint& panel = s.batter;
+  panel.shown = true;
+  if (!IsPlayer(batter)) {
+    panel.caption = panel.ratingLine = "Select Batter!";
+    s.batterBox = "  Select Batter! ";
+    return;
+  }
+  const records::PlayerRecord& p = Player(bs, batter);
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  const int position = g.SlotPositions[Z(bs)][Z(slot)];
+  const int uniform = p.Get(pr::UniformNumber);
+  std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
+  caption += Trim("(" + Trim(p.Get(pr::Bats)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                  platform::RTrim(p.Get(pr::LastName)) + " " + engine::PositionName(position));
+  panel.caption = Out(caption);
+
+  const bool hide = Rule(lr::HideRealStats) == 1;
+  const auto columns = Columns(gs::BatterStatColumns);
+  panel.grid[0] = BatterGridHeader(columns);
+  for (int k = 1; k <= 3; ++k) {
+    if (k == 1 && hide) continue;
+    panel.grid[Z(k)] = BatterGridRow(GridRowLabel(k, playoff), columns, BatterLineOf(p, k));
+  }
+  if (!hide) {
+    RatingInput r;
+    r.averageLeft = HandAverage(p, 1, true);
+    r.averageRight = HandAverage(p, 1, false);
+    r.buntHitStored = p.Get(pr::BuntHitRating);
+    r.buntSacStored = p.Get(pr::BuntSacRating);
+    r.hitAndRun = p.Get(pr::HitAndRunRating);
+    r.runsCreatedText = "0";
+    r.runnersOn = !g.BasesOccupied.empty();
+    r.outs = g.Outs;
+    r.batterIsPitcher = g.FieldersByPosition[Z(bs)][1] == batter;
+    r.pitchesThrown = g.PitchesThrown[Z(bs)][Z(batter)];
+    panel.ratingLine = RatingLine(r);
+  }
+
+  // The name box on the side of the plate he bats from.
+  const int pitcher = g.FieldersByPosition[Z(fs)][1];
+  const std::string bats = Trim(p.Get(pr::Bats));
+  const bool pitcherLeft = IsPlayer(pitcher) && Trim(Player(fs, pitcher).Get(pr::Throws)) == "L";
+  s.batterBoxSide = bats == "L" ? 1 : bats == "R" ? 2 : (pitcherLeft ? 2 : 1);
+  const int ab = BattingSum(p, 3, bl::AtBats);
+  const std::string today = ab > 0 ? std::to_string(BattingSum(p, 3, bl::Hits)) + " for " + std::to_string(ab) : "";
+  s.batterBox = Out("  " + Trim(p.Get(pr::ShortName)) + " " + today);
+  s.batterPhoto = Trim(p.Get(pr::PhotoFile));
+  const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
+  s.onDeckSide = bs;
+  if (Setup(gs::ShowOnDeckHitter) == 1 && IsPlayer(next)) s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
+
+  // The remark, unless the pitcher bats.
+  if (position != 1) {
+    MilestoneInput m;
+    m.playoff = playoff;
+    m.batterName = p.Get(pr::ShortName);
+    const int runner = g.RunnerOnBase[1];
+    m.runnerOnFirstAlone = IsPlayer(runner) && g.RunnerOnBase[2] == 0;
+    if (IsPlayer(runner)) {
+      m.runnerName = Player(bs, runner).Get(pr::ShortName);
+      m.runnerSeasonSteals = Player(bs, runner).BattingExtra(2).Get(bx::StolenBases);
+    }
+    m.seasonHomeRuns = BattingSum(p, 2, bl::HomeRuns);
+    m.seasonRunsBattedIn = BattingSum(p, 2, bl::RunsBattedIn);
+    m.seasonHits = BattingSum(p, 2, bl::Hits);
+    m.hitStreak = p.BattingExtra(2).Get(bx::CurrentHitStreak);
+    m.grandSlams = p.BattingExtra(2).Get(bx::GrandSlams);
+    m.todayStrikeouts = BattingSum(p, 3, bl::Strikeouts);
+    m.todaySteals = p.BattingExtra(3).Get(bx::StolenBases);
+    m.todayRunsBattedIn = BattingSum(p, 3, bl::RunsBattedIn);
+    m.todayHits = BattingSum(p, 3, bl::Hits);
+    m.todayHomeRuns = BattingSum(p, 3, bl::HomeRuns);
+    m.runners = static_cast<int>(g.BasesOccupied.size());
+    m.basesLoaded = g.BasesOccupied == "123";
+    m.inning = g.Inning;
+    m.battingSide = bs;
+    m.gameWinningRbi = p.Get(pr::GameWinningRbi);
+    m.battingRuns = g.RunsBySide[Z(bs)];
+    m.fieldingRuns = g.RunsBySide[Z(fs)];
+    s.milestone = Out(MilestoneRemark(m));
+  }
+}
+
+void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
+  const auto& g = engine::TheGame();
+  const int pitcher = g.FieldersByPosition[Z(fs)][1];
+  PanelPaint& panel = s.pitcher;
+  panel.shown = true;
+  if (!IsPlayer(pitcher)) return;
+  const records::PlayerRecord& p = Player(fs, pitcher);
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  const int uniform = p.Get(pr::UniformNumber);
+  panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
+                      Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                           platform::RTrim(p.Get(pr::LastName))));
+  const auto columns = Columns(gs::PitcherStatColumns);
+  panel.grid[0] = PitcherGridHeader(columns);
+  const bool hide = Rule(lr::HideRealStats) == 1;
+  for (int k = 1; k <= 3; ++k) {
+    if (k == 1 && hide) continue;
+    panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, PitcherLineOf(p, k));
+  }
+  const int pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
+  panel.ratingLine = "Pitch Count-" + std::to_string(pitches);
+
+  FatigueInput f;
+  f.labelVisible = memory.fatigue.visible;
+  const int inning = std::clamp(g.Inning, 0, engine::kMaxInnings);
+  f.runsThisInning = g.RunsByInning[Z(bs)][Z(inning)];
+  f.outs = g.Outs;
+  f.anyRunner = g.RunnerOnBase[1] != 0 || g.RunnerOnBase[2] != 0 || g.RunnerOnBase[3] != 0;
+  f.pitches = pitches;
+  f.estimate = league::DailyStatus().GameEPC[Z(fs)][Z(pitcher)];
+  f.pitchByPitch = g.PitchByPitchMode == 1;
+  f.balls = g.Balls;
+  f.strikes = g.Strikes;
+  f.inning = g.Inning;
+  f.fieldingComputer = g.ManagerKind[Z(fs)] == "C";
+  f.lastName = Out(p.Get(pr::LastName));
+  FatigueLabel label = PaintFatigue(f);
+  if (label.keep) label = memory.fatigue;
+  memory.fatigue = label;
+  s.fatigue = label;
+}
+
+void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, int fs) {
+  const auto& g = engine::TheGame();
+  const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
+  records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
+  if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
+  MarkerSettings ms;
+  ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
+  ms.photoSize = Setup(gs::PlayerPhotoSize);
+  ms.labelFont = Setup(gs::PlayerLabelFontSize);
+  ms.lastName = Setup(gs::FieldLabelLastName) == 1;
+  ms.throwingArm = Setup(gs::FieldLabelThrowingArm) == 1;
+  ms.fieldingPct = Setup(gs::FieldLabelFieldingPct) == 1;
+  ms.fenceMarkers = Setup(gs::FenceDistanceMarkers) == 1;
+  AlignmentInput a;
+  a.infield = g.InfieldAlignment;
+  a.outfield = g.OutfieldAlignment;
+  a.outs = g.Outs;
+  a.fullScreen = ms.screenSize == 1;
+  a.holding = g.RunnerHoldMode == "H" && g.RunnerOnBase[1] > 0;
+  const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
+  const int batter = g.BattingOrder[Z(bs)][Z(slot)];
+  const int pitcher = g.FieldersByPosition[Z(fs)][1];
+  a.matchUp = IsPlayer(batter) && IsPlayer(pitcher);
+  if (IsPlayer(pitcher)) a.pitcherThrows = Trim(Player(fs, pitcher).Get(pr::Throws)).c_str()[0];
+  if (IsPlayer(batter)) {
+    a.batterBats = Trim(Player(bs, batter).Get(pr::Bats)).c_str()[0];
+    a.battedBallType = Player(bs, batter).Get(pr::BattedBallType);
+  }
+  s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = g.RunnerOnBase[Z(base)];
+    BaseLabel& label = s.runners[Z(base - 1)];
+    label.occupied = IsPlayer(runner);
+    if (label.occupied) {
+      label.text = Out(Trim(Player(bs, runner).Get(pr::ShortName)));
+      label.photo = Trim(Player(bs, runner).Get(pr::PhotoFile));
+    }
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int fielder = g.FieldersByPosition[Z(fs)][Z(position)];
+    FielderLabel& label = s.fielders[Z(position - 1)];
+    label.vacant = !IsPlayer(fielder);
+    if (label.vacant) {
+      label.text = std::to_string(position);
+      continue;
+    }
+    const records::PlayerRecord& p = Player(fs, fielder);
+    std::string text = Trim(platform::Left(Trim(p.Get(pr::ShortName)), 12));
+    if (position == 1) text = "(" + Trim(p.Get(pr::Throws)) + ") " + text;
+    const int uniform = p.Get(pr::UniformNumber);
+    if (uniform < 100 && Setup(gs::FieldLabelUniformNumber) == 1) text = std::to_string(uniform) + " " + text;
+    label.text = Out(text);
+    label.toolTip = Out(Trim(p.Get(pr::ShortName)));
+    label.photo = Trim(p.Get(pr::PhotoFile));
+    label.left = Trim(p.Get(pr::Throws)) == "L";
+  }
+}
+
+}  // namespace
+
+ScoreboardInput ScoreboardOfGame() {
+  const auto& g = engine::TheGame();
+  const int bs = IsSide(g.BattingSide) ? g.BattingSide : 1;
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  ScoreboardInput sb;
+  sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
+  sb.battingSide = bs;
+  sb.playoff = playoff;
+  sb.style = std::clamp(Setup(gs::ScoreboardType), 0, 2);
+  sb.lob = Setup(gs::ScoreboardLobDisplay) == 1;
+  sb.records = Setup(gs::DisplayTeamRecords) == 1;
+  for (int side = 1; side <= 2; ++side) {
+    ScoreboardSide& out = sb.side[Z(side - 1)];
+    if (const records::TeamRecord* team = Team(side)) {
+      out.city = Out(team->Get(tr::City));
+      out.nickname = Out(team->Get(tr::Nickname));
+      out.wins = team->Get(tr::Wins);
+      out.losses = team->Get(tr::Losses);
+    }
+    out.runsByInning.assign(g.RunsByInning[Z(side)].begin(), g.RunsByInning[Z(side)].end());
+    out.runs = g.RunsBySide[Z(side)];
+    const auto& hits = g.HitsByInning[Z(side)];
+    out.hits = std::accumulate(hits.begin(), hits.end(), 0);
+    out.errors = g.ErrorsBySide[Z(side)];
+    out.leftOnBase = g.LeftOnBase[Z(side)];
+    sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
+  }
+  sb.balls = g.Balls;
+  sb.strikes = g.Strikes;
+  sb.outs = g.Outs;
+  return sb;
+}
+
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture) {
+  PaintedScreen s;
+  const auto& g = engine::TheGame();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (g.ZoomToInning != "N" || !IsSide(bs) || !IsSide(fs)) return s;
+  s.painted = true;
+  s.battingSide = bs;
+  s.fieldingSide = fs;
+  const auto& session = league::Session();
+  const bool playoff = session.PlayoffGame == "Y";
+
+  // Date, title and weather.
+  const auto& names = league::League().names.MonthFullNames;
+  const int month = std::clamp(session.CurrentMonth, 0, 12);
+  s.date = DateCaption(names[Z(month)], session.CurrentDay, g.DayNightCode == 2 ? "N" : "D");
+  const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
+  const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
+  TitleInput t;
+  t.doubleheaderFirst = g.DoubleheaderGame == 1;
+  t.doubleheaderSecond = g.DoubleheaderGame2 == 1;
+  t.playoff = playoff;
+  for (int side = 1; side <= 2; ++side) {
+    if (const records::TeamRecord* team = Team(side)) {
+      t.side[Z(side - 1)] = {Out(team->Get(tr::City)), team->Get(tr::Wins), team->Get(tr::Losses)};
+    }
+  }
+  t.dateCaption = s.date;
+  t.parkName = Out(park.Get(records::park::ParkName));
+  t.temperature = std::max(0, g.Temperature);
+  t.windSpeed = g.WindSpeed;
+  t.windDirection = g.WindDirection;
+  t.precipitation = g.Precipitation.empty() ? "None" : g.Precipitation;
+  t.skyCondition = t.precipitation == "None" ? engine::Finder().SkyCondition : "";
+  s.title = GameTitle(t);
+  s.weatherShown = Setup(gs::ShowCurrentWeather) == 1;
+  s.weatherIcon = g.PrecipitationCode;
+  s.wind = WindCaption(g.WindSpeed, g.WindDirection, g.Precipitation);
+
+  s.scoreboard = PaintScoreboardCells(ScoreboardOfGame());
+
+  // The chance grid, from the finder's chances-only pass.
+  s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
+                  g.GameUnderway == "Y";
+  if (s.chanceShown) s.chances = ChanceGridTexts(CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+
+  PaintMarkers(s, parkImage, drawnPicture, bs, fs);
+  PaintBatter(s, bs, fs);
+  PaintPitcher(s, memory, bs, fs);
+  for (int side = 1; side <= 2; ++side) {
+    if (const records::TeamRecord* team = Team(side)) {
+      const bool home = side == 2;
+      s.teamColours[Z(side)] = static_cast<unsigned>(team->Get(home ? tr::BackgroundColor : tr::RoadBackgroundColor));
+      s.teamTextColours[Z(side)] = static_cast<unsigned>(team->Get(home ? tr::ForegroundColor : tr::RoadForegroundColor));
+      s.teamLogo[Z(side)] = Trim(team->Get(tr::LogoName));
+    }
+  }
+  return s;
+}
+
+}  // namespace halvar::game

@@ -1,0 +1,76 @@
+// The whole painted game screen as one value: what a repaint shows after a
+// pitch, read from the game, the league and the preferences. The window
+// draws it; a test can compare it. Reading it never changes the game: the
+// chances are worked out with the game's state and draws put back, and the
+// remark and the phrase draw from the display's own source.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/screen_layout.h"
+#include "game/screen_paint.h"
+#include "game/screen_paint_markers.h"
+#include "game/screen_paint_panels.h"
+
+namespace halvar::game {
+
+// What a repaint keeps for the next one: the fatigue phrase once shown.
+struct PaintMemory {
+  FatigueLabel fatigue;
+};
+
+struct PanelPaint {
+  bool shown = false;
+  std::string caption;              // the panel's caption line (UTF-8)
+  std::string ratingLine;
+  std::array<std::string, 4> grid;  // header and rows 1..3
+};
+
+struct BaseLabel {
+  bool occupied = false;
+  std::string text;                 // the runner's short name (UTF-8)
+  std::string photo;                // his photo file's name as stored, trimmed
+};
+
+struct FielderLabel {
+  std::string text;                 // UTF-8
+  std::string toolTip;
+  bool vacant = true;
+  std::string photo;
+  bool left = false;                // throws left
+};
+
+struct PaintedScreen {
+  bool painted = false;             // false: a zoom or a screenless game, nothing shown
+  std::string title, date, wind;
+  bool weatherShown = false;
+  int weatherIcon = 0;
+  ScoreboardCells scoreboard;
+  bool chanceShown = false;
+  ChanceGridText chances;
+  PanelPaint batter, pitcher;
+  int battingSide = 1, fieldingSide = 2;
+  int batterBoxSide = 2;            // 1 the left-handed box, 2 the right-handed
+  std::string batterBox, onDeck;    // name boxes (UTF-8)
+  std::string batterPhoto;
+  std::array<std::string, 3> teamLogo;  // by side: the logo file's name, trimmed
+  int onDeckSide = 1;
+  std::string milestone;            // "" none
+  FatigueLabel fatigue;
+  FieldMarkers markers;
+  std::array<BaseLabel, 3> runners;
+  std::array<FielderLabel, 9> fielders;
+  std::array<unsigned, 3> teamColours{};  // batting side's back colour per side (RGB, red low)
+  std::array<unsigned, 3> teamTextColours{};
+};
+
+// The line score of the game in progress, as the preferences show it.
+ScoreboardInput ScoreboardOfGame();
+
+// The screen for a park picture placed at `parkImage` (twips). On a drawn
+// picture (`drawnPicture`) the markers follow the drawing's own layout.
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture = false);
+
+}  // namespace halvar::game

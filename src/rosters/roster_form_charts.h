@@ -1,0 +1,42 @@
+// The roster form's depth-chart editing: the picked player dropped on a
+// chart's cell (the code lives in his own record), a cell emptied, the
+// generate and clear buttons; the preferred relievers by inning and score
+// (roster places in the manager record); and the three lineup rules, which
+// write the club's manager records at once. Chart and reliever edits stay
+// in the loaded club until it is saved.
+#pragma once
+
+namespace halvar::rosters {
+
+enum class Chart { Rotation, Spot, Setup, Closer, Misc, Pinch, Depth };
+
+// Drops `HighlightedPlayer` on cell (`row`, `column`) of `chart` as the grid
+// lays it out (rotation and spot rows from 0, the others under a title row);
+// `depthPosition` 2..10 for the position chart. A player the preferences keep
+// from the role is warned about and placed all the same. False when nothing
+// was placed.
+bool DropOnChart(Chart chart, int row, int column, int depthPosition = 0);
+// Whether a drop on the chart keeps the pick for further drops.
+bool DropKeepsPick(Chart chart);
+// Empties the choice of a bullpen or position cell (a right click).
+bool ClearChartCell(Chart chart, int row, int column, int depthPosition = 0);
+
+enum class ChartButton { GeneratePitching, ClearBullpen, ClearRotation, GeneratePositions, ClearPositions, GeneratePinch, ClearPinch };
+// A generate or clear button after its question; false on No.
+bool ChartCommand(ChartButton button);
+
+// Preferred relievers: inning group and score situation 0..6, `row` 0..2 the
+// choice. Messages and false without a pick or a selection.
+bool PlacePreferredReliever(int inning, int score, int row);
+void ClearPreferredRelievers();
+// The club's reliever of a choice (1..3), 0 for none or one not on its roster.
+int PreferredReliever(int inning, int score, int choice);
+
+enum class LineupRule { Strict, SubForTiredCatchers, PaceToExceedRealLifeUsage };
+// Sets one rule of the slot's club and writes both manager records; the
+// strict rule turns the other two off. False when not written.
+bool SetLineupRule(LineupRule rule, bool on);
+// The two substitution rules may be switched only while the strict rule is off.
+bool SubstitutionRulesEnabled();
+
+}  // namespace halvar::rosters

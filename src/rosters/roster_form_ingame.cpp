@@ -1,0 +1,474 @@
+// The roster form's rules during a game.
+#include "rosters/roster_form_ingame.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
+#include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
+#include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/pitching_common.h"
+#include "engine/manager/substitution.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/state_reset.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/roster_form.h"
+#include "rosters/roster_form_state.h"
+
+namespace halvar::rosters {
+
+namespace {
+
+namespace pr = records::player;
+namespace pl = records::pitching_line;
+
+constexpr int kDesignatedHitter = 10;
+constexpr int kPinchHitter = 11;
+constexpr int kPinchRunner = 12;
+constexpr int kPitcherLine = 10;
+constexpr int kUsualPitcherGames = 3;  // real games pitched that make him "usually a pitcher"
+constexpr int kFewPitches = 9;         // an estimated pitch count this low cannot go long
+constexpr int kNoInjuryMonth = 99;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+engine::GameState& G() { return engine::TheGame(); }
+bool Side(int s) { return s == 1 || s == 2; }
+bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
+bool InGame() { return league::Game().GameInProgress == "Y" || league::Session().InternetGame == "Y"; }
+bool Underway() { return InGame() && G().GameUnderway == "Y"; }
+int Slot() { return league::TeamLoader().TeamSlot; }
+int Other(int side) { return side == 1 ? 2 : 1; }
+
+records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
+std::string ShortName(int side, int p) { return platform::RTrim(Player(side, p).Get(pr::ShortName)); }
+
+std::string City(int side) {
+  const int n = league::Game().SideTeamNumber[Z(side)];
+  return n >= 1 && n <= records::team::kLeagueTeams
+             ? platform::Trim(league::League().teams.TeamTable[Z(n)].Get(records::team::City))
+             : "";
+}
+
+const std::string& PositionName(int position) {
+  static const std::string none;
+  const auto& names = league::League().names.PositionNames;
+  return position >= 0 && Z(position) < names.size() ? names[Z(position)] : none;
+}
+const std::string& FullName(int position) {
+  static const std::string none;
+  const auto& names = league::League().names.PositionFullNames;
+  return position >= 0 && Z(position) < names.size() ? names[Z(position)] : none;
+}
+
+int Rule(records::At<std::uint8_t> field) { return league::League().rules.LeagueRules.Get(field); }
+bool HumanSubsOnly() { return G().NoComputerSubs == 1 || G().HumanSubsOnly == 1; }
+bool ComputerLocked(int side) { return G().ManagerKind[Z(side)] == "C" && !HumanSubsOnly(); }
+bool OtherComputersSide(int side) { return G().LocalSide > 0 && G().LocalSide != side; }
+
+// The top of the first before anything has happened on the field.
+bool GameStartState() {
+  const auto& g = G();
+  return g.RunsBySide[Z(std::clamp(g.BattingSide, 1, 2))] == 0 && g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 &&
+         g.RunnerOnBase[1] == 0 && g.RunnerOnBase[2] == 0 && g.RunnerOnBase[3] == 0;
+}
+
+bool Refuse(const std::string& text, const std::string& title = "") {
+  platform::ShowMessage(text, title.empty() ? text : title);
+  return false;
+}
+bool Ask(const std::string& question, const std::string& title = "") {
+  return platform::AskYesNo(question, title.empty() ? question : title, false);
+}
+
+// What Cancel Changes puts back, as it stood when the window opened: the
+// side's part of the game state and its players.
+struct KeptLineup {
+  int side = 0;
+  engine::GameState game;
+  std::unique_ptr<league::SlotTable<records::PlayerRecord>> players;
+  std::array<std::int32_t, league::kStatusPlaces> outOfGame{};
+};
+std::optional<KeptLineup>& Kept() {
+  static std::optional<KeptLineup> kept;
+  return kept;
+}
+const platform::StateResetRegistrar kStateReset{"roster form in-game copy", [] { Kept().reset(); }};
+
+// --- the shared substitution rules ------------------------------------------
+
+// Rule 2: the player may come in at all.
+bool Available(int side, int p) {
+  const auto& g = G();
+  const auto& r = Player(side, p);
+  const std::string name = ShortName(side, p);
+  if (r.Get(pr::Inactive) == 1) return Refuse(platform::Trim(r.Get(pr::LastName)) + " is not available!");
+  if (Underway()) {
+    if (r.Pitching(3).Get(pl::Games) != 0 || g.LineupEntryByPlayer[Z(side)][Z(p)] >= 1 ||
+        r.Pitching(3).Get(pl::BattersFaced) >= 1 || engine::HasLeftGame(side, p))
+      return Refuse(name + " has already played!", "Already played!");
+    for (int k = 1; k <= 10; ++k)
+      if (g.BattingOrder[Z(side)][Z(k)] == p) return Refuse(name + " is already in the lineup!", "Already in the lineup!");
+  }
+  if (g.GameType == "L") {
+    const auto& loader = league::TeamLoader();
+    if (loader.OutOfGame[Z(side)][Z(p)] == 1 || loader.UnavailableToday[Z(side)][Z(p)] == 1)
+      return Refuse(name + " is not available for this date", "Unavailable Player!");
+    const int month = r.Get(pr::InjuredUntilMonth), day = r.Get(pr::InjuredUntilDay);
+    const int rosterMonth = league::Session().CurrentMonth, rosterDay = league::Session().CurrentDay;
+    if (month < kNoInjuryMonth && (rosterMonth < month || (rosterMonth == month && rosterDay < day)))
+      return Refuse(name + " is injured until " + std::to_string(month) + "/" + std::to_string(day), "Injured Player!");
+  }
+  return true;
+}
+
+bool RainDelayJustHappened() { return engine::SharedPlay().RainDelayOnPlay != 0; }
+
+// Rule 3: the pitcher on the mound faces a batter before he goes.
+bool MayReplacePitcher(int side) {
+  const auto& g = G();
+  const int c = g.FieldersByPosition[Z(side)][1];
+  if (!IsPlayer(c)) return true;
+  const engine::pitching::GameLine line = engine::pitching::PitcherGameLine(side, c);
+  if (line.BF == 0 && line.OUTS == 0 && !RainDelayJustHappened() && g.ReliefWithoutWarmUp == "N" &&
+      engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide)
+    return Refuse(platform::Trim(Player(side, c).Get(pr::ShortName)) + " Must Face At Least One Batter!", "Invalid Choice!");
+  // Rule 4: the league's minimum of batters, waived only at a half-inning's start.
+  const int minimum = Rule(records::league_rules::MinimumBattersFaced);
+  if (minimum <= 0 || league::TeamLoader().OutOfGame[Z(side)][Z(c)] != 0 || line.BF >= minimum) return true;
+  const bool autoRunner = Rule(records::league_rules::ExtraInningsRunnerOnSecond) == 1 &&
+                          g.Inning > g.RegulationInnings;
+  const int bs = std::clamp(g.BattingSide, 1, 2);
+  const bool begun = g.RunsByInning[Z(bs)][Z(std::clamp(g.Inning, 0, engine::kMaxInnings))] > 0 ||
+                     g.RunnerOnBase[1] > 0 || g.RunnerOnBase[3] > 0 || g.Outs > 0 || g.Balls > 0 || g.Strikes > 0 ||
+                     (g.RunnerOnBase[2] > 0 && !autoRunner);
+  if (begun) return Refuse(ShortName(side, c) + " must face at least " + std::to_string(minimum) + " batters!");
+  return true;
+}
+
+// Rule 5: an unwarmed reliever enters only on a Yes.
+bool WarmEnough(int side, int p) {
+  auto& g = G();
+  auto& warm = g.PitcherWarmUpState[Z(side)][Z(p)];
+  if (Rule(records::league_rules::BullpenWarmUp) != 1 || RainDelayJustHappened() || warm == 2 ||
+      engine::Finder().PitcherInjuryRelief != 0 || g.ReliefWithoutWarmUp == "Y")
+    return true;
+  if (!Ask(ShortName(side, p) + " is not warmed up yet. Enter him anyway?", "Pitcher Not Ready!")) return false;
+  engine::Finder().NewPitcherColdness[Z(side)] = 2 - warm;
+  return true;
+}
+
+// Rule 6: the designated hitter bats once before he is replaced, unless the
+// opposing starter has gone.
+bool MayReplaceDesignatedHitter(int side, int slot) {
+  const auto& g = G();
+  if (g.SlotPositions[Z(side)][Z(slot)] != kDesignatedHitter || g.PitchersUsedCount[Z(Other(side))] != 1) return true;
+  const int d = g.BattingOrder[Z(side)][Z(slot)];
+  if (!IsPlayer(d) || g.SlotEntryCount[Z(side)][Z(slot)] > 1) return true;
+  int appearances = engine::tactics::GamePlateAppearances(Player(side, d));
+  if (league::Session().PlayoffGame == "Y") {
+    namespace bl = records::batting_line;
+    const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(d)];
+    appearances = 0;
+    for (int k = 1; k <= 2; ++k)
+      for (auto field : {bl::AtBats, bl::Walks})
+        appearances += po.Batting(Z(k)).Get(field);
+    for (int k = 1; k <= 2; ++k)
+      appearances += po.Batting(Z(k)).Get(bl::HitByPitch) + po.Batting(Z(k)).Get(bl::SacrificeHits) +
+                     po.Batting(Z(k)).Get(bl::SacrificeFlies);
+  }
+  if (appearances == 0)
+    return Refuse("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
+  return true;
+}
+
+int RunnerBaseOf(int player) {
+  for (int base = 1; base <= 3; ++base)
+    if (player > 0 && G().RunnerOnBase[Z(base)] == player) return base;
+  return 0;
+}
+
+void AddPlayLines(const std::string& text) {
+  auto& g = G();
+  engine::SetPlayLine(g, g.PlayLineCount + 1, "", 0);
+  engine::SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+}
+
+// --- the changes ------------------------------------------------------------
+
+void EnterPitcher(int side, int p) {
+  auto& g = G();
+  const int outgoing = g.FieldersByPosition[Z(side)][1];
+  auto& count = g.PitchersUsedCount[Z(side)];
+  // A pitcher who faced nobody leaves the list: the new one takes his entry.
+  if (IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
+  // Without the designated hitter he bats where the pitcher batted.
+  int slot = kPitcherLine;
+  for (int k = 1; k <= 9 && IsPlayer(outgoing); ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == outgoing && g.SlotPositions[Z(side)][Z(k)] == 1) slot = k;
+  engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever,
+                           .replaced = outgoing, .logText = platform::Trim(Player(side, p).Get(pr::LastName)) + " pitching"});
+  g.BattingOrder[Z(side)][kPitcherLine] = p;
+  g.FieldersByPosition[Z(side)][1] = p;
+  g.CurrentPitcher = p;
+  Player(side, p).Pitching(3).Set(pl::Games, std::uint8_t{1});
+  if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
+  g.PitchersUsed[Z(side)][Z(count)] = p;
+  g.RecentPitchSpeeds = {};
+  g.PitcherWarmUpState[Z(side)][Z(p)] = 0;
+  g.MoundVisitMade = 0;
+  engine::SetRunnerStealChances();
+  const std::string line = ShortName(side, p) + " is now pitching for " + City(side);
+  AddPlayLines(line);
+  if (g.ManagerKind[Z(Other(side))] == "H" && g.ManagerKind[Z(side)] == "C") platform::ShowMessage(line, "Pitching Change!");
+}
+
+void EnterBatterOrRunner(int side, int p, int slot) {
+  auto& g = G();
+  const int replaced = g.BattingOrder[Z(side)][Z(slot)];
+  const int position = g.SlotPositions[Z(side)][Z(slot)];
+  const int base = RunnerBaseOf(replaced);
+  if (base > 0) {
+    engine::PutPlayerInGame({.side = side, .player = p, .position = position == kDesignatedHitter ? kDesignatedHitter : kPinchRunner,
+                             .slot = slot, .kind = engine::EntryKind::PinchRunner, .replaced = replaced, .base = base});
+    engine::SetRunnerStealChances();
+  } else {
+    engine::PutPlayerInGame({.side = side, .player = p, .position = position == kDesignatedHitter ? kDesignatedHitter : kPinchHitter,
+                             .slot = slot, .kind = engine::EntryKind::PinchHitter, .replaced = replaced});
+    g.CurrentBatter = p;
+  }
+  if (position >= 1 && position <= 9) g.FieldersByPosition[Z(side)][Z(position)] = 0;
+}
+
+// A fielder replaced in his slot: the newcomer takes his position, so the
+// defence stays whole (the form has no position list to give it one).
+void EnterFielder(int side, int p, int slot) {
+  const auto& g = G();
+  const int replaced = g.BattingOrder[Z(side)][Z(slot)];
+  const int position = g.SlotPositions[Z(side)][Z(slot)];
+  engine::PutPlayerInGame({.side = side, .player = p, .position = position >= 1 && position <= kDesignatedHitter ? position : 0,
+                           .slot = slot, .kind = engine::EntryKind::DefensiveSubstitute, .replaced = replaced});
+}
+
+}  // namespace
+
+// --- the game screen's roster commands ---------------------------------------
+
+GameRosterOpen RosterFromGameScreen(int side, bool headerClick, bool turnLightRed) {
+  GameRosterOpen open;
+  const auto& g = G();
+  if (turnLightRed || !Side(side) || GameStartState()) return open;
+  if (headerClick && side == g.BattingSide) {
+    for (int base = 1; base <= 3; ++base) {
+      const int runner = g.RunnerOnBase[Z(base)];
+      if (runner > 0 && league::TeamLoader().OutOfGame[Z(side)][Z(runner)] == 1)
+        return {GameRosterVerdict::Message, "The Injured Runner Must Be Replaced!", "Injured Runner!"};
+    }
+  }
+  if (side != g.FieldingSide && (g.LocalSide == 0 || g.LocalSide == g.FieldingSide)) {
+    for (int position = 1; position <= 9; ++position)
+      if (g.FieldersByPosition[Z(g.FieldingSide)][Z(position)] == 0)
+        return {GameRosterVerdict::Message, "The team in the field is missing fielders!",
+                "Missing A " + FullName(position) + "!"};
+  }
+  open.verdict = GameRosterVerdict::Open;
+  return open;
+}
+
+void KeepLineupForCancel(int side) {
+  if (!Side(side)) return;
+  KeptLineup kept;
+  kept.side = side;
+  kept.game = G();
+  kept.players = std::make_unique<league::SlotTable<records::PlayerRecord>>(league::TeamLoader().GamePlayers[Z(side)]);
+  kept.outOfGame = league::TeamLoader().OutOfGame[Z(side)];
+  Kept() = std::move(kept);
+}
+
+bool CancelChanges() {
+  auto& kept = Kept();
+  if (!kept || kept->side != Slot() || kept->game.BattingOrder[Z(kept->side)][1] == 0 ||
+      kept->game.BattingOrder[Z(kept->side)][2] == 0)
+    return false;
+  // The side's lineup, its pitchers and its runners come back; the other
+  // side's changes made meanwhile stay.
+  auto& g = G();
+  const engine::GameState& was = kept->game;
+  const std::size_t s = Z(kept->side);
+  g.BattingOrder[s] = was.BattingOrder[s];
+  g.SlotPositions[s] = was.SlotPositions[s];
+  g.FieldersByPosition[s] = was.FieldersByPosition[s];
+  g.SideUsesDH[s] = was.SideUsesDH[s];
+  g.LineupSize[s] = was.LineupSize[s];
+  g.PitchersUsed[s] = was.PitchersUsed[s];
+  g.PitchersUsedCount[s] = was.PitchersUsedCount[s];
+  g.SlotEntryCount[s] = was.SlotEntryCount[s];
+  g.LineupEntryByPlayer[s] = was.LineupEntryByPlayer[s];
+  g.PositionsPlayedByPlayer[s] = was.PositionsPlayedByPlayer[s];
+  g.PitcherWarmUpState[s] = was.PitcherWarmUpState[s];
+  if (kept->side == g.BattingSide) {
+    g.RunnerOnBase = was.RunnerOnBase;
+    g.CurrentBatter = was.CurrentBatter;
+  } else {
+    g.CurrentPitcher = was.CurrentPitcher;
+    g.RecentPitchSpeeds = was.RecentPitchSpeeds;
+    g.MoundVisitMade = was.MoundVisitMade;
+  }
+  if (g.GameUnderway == "Y") {
+    g.PlayLogCount = was.PlayLogCount;
+    g.PlayLineCount = was.PlayLineCount;
+  }
+  engine::SetRunnerStealChances();
+  league::TeamLoader().GamePlayers[Z(kept->side)] = *kept->players;
+  league::TeamLoader().OutOfGame[Z(kept->side)] = kept->outOfGame;
+  return true;
+}
+
+// --- the commands offered in a game -----------------------------------------
+
+GameRosterCommands GameRosterCommandStates() {
+  GameRosterCommands c;
+  const auto& g = G();
+  const int slot = Slot();
+  c.inGame = InGame();
+  c.underway = Underway();
+  c.teamList = !c.inGame;
+  c.calendar = !c.inGame;
+  if (!c.inGame) {
+    c.activeInactive = c.rosterLimits = c.computerLineup = c.clearLineup = c.lineupChanges = true;
+    return c;
+  }
+  const bool start = GameStartState();
+  c.lineupChanges = Side(slot) && !ComputerLocked(slot) && !OtherComputersSide(slot);
+  c.viewOpponent = g.LocalSide <= 0;
+  c.rosterLimits = start;
+  c.activeInactive = g.ManagerKind[Z(std::clamp(slot, 0, 2))] == "H" && start;
+  c.computerLineup = !c.underway;
+  c.clearLineup = !c.underway;
+  if (c.underway) {
+    c.cancelChanges = g.ManagerKind[Z(std::clamp(slot, 0, 2))] != "C";
+    c.pinchHit = slot == g.BattingSide;
+    c.pitch = slot == g.FieldingSide;
+    int open = 0;
+    for (int k = 1; k <= 9 && Side(slot); ++k) {
+      const int position = g.SlotPositions[Z(slot)][Z(k)];
+      if (position > kDesignatedHitter || g.BattingOrder[Z(slot)][Z(k)] == 0 || position == 0) ++open;
+    }
+    c.doubleSwitch = open >= 2;
+  }
+  return c;
+}
+
+// --- the opponent -----------------------------------------------------------
+
+bool ViewOpponent() {
+  const auto& g = G();
+  if (g.LocalSide > 0 && g.GameUnderway != "Y") return false;
+  league::SetRosterLimitForDate();
+  RosterForm().PartialRosterRepaint = 0;
+  if (g.GameType == "L" && league::Game().GameInProgress == "Y" && g.Inning <= 1 && g.Outs == 0) {
+    const RosterTally tally = CountRosterAgainstLimits();
+    const std::string city = City(std::clamp(Slot(), 1, 2));
+    if (tally.rosterCount > tally.rosterLimit) {
+      const std::string text = city + " is " + std::to_string(tally.rosterCount - tally.rosterLimit) + " over the roster limit!";
+      if (!Ask(text + " Continue over limit?", text)) return false;
+    }
+    if (tally.pitcherCount > tally.pitcherLimit) {
+      const std::string text =
+          city + " is " + std::to_string(tally.pitcherCount - tally.pitcherLimit) + " over the pitcher limit!";
+      if (!Ask(text + " Continue over limit?", "Over Pitcher Limit!")) return false;
+    }
+  }
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = Slot() == 1 ? 2 : 1;
+  loader.CurrentTeamNumber = league::Game().SideTeamNumber[Z(loader.TeamSlot)];
+  RosterForm().HighlightedPlayer = 0;
+  return true;
+}
+
+std::string OpponentLineupTitle() { return City(Other(Slot())) + " Lineup"; }
+
+std::vector<std::string> OpponentLineupRows() {
+  std::vector<std::string> rows;
+  const auto& g = G();
+  const int other = Other(Slot());
+  for (int slot = 1; slot <= 9; ++slot) {
+    std::string row = " " + std::to_string(slot) + " ";
+    const int p = g.BattingOrder[Z(other)][Z(slot)];
+    if (IsPlayer(p))
+      row += platform::Trim(Player(other, p).Get(pr::Bats)) + " " + platform::Trim(Player(other, p).Get(pr::ShortName)) +
+             " " + PositionName(g.SlotPositions[Z(other)][Z(slot)]);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// --- the lineup card during a game ------------------------------------------
+
+CardEntry EnterOnLineupCard(int slot) {
+  const int side = Slot();
+  if (!Side(side) || slot < 1 || slot > 10) return CardEntry::Ignored;
+  if (InGame() && (ComputerLocked(side) || OtherComputersSide(side))) return CardEntry::Ignored;
+  auto& form = RosterForm();
+  const int p = form.HighlightedPlayer;
+  if (p == 0) {
+    Refuse("You must highlight a player to enter.", "No player selected!");
+    return CardEntry::Refused;
+  }
+  if (!IsPlayer(p)) return CardEntry::Ignored;
+  if (!Available(side, p)) return CardEntry::Refused;
+  form.SelectedLineupSlot = slot;
+  auto& g = G();
+  if (!Underway()) return CardEntry::Ignored;  // before play the card sets the starting lineup
+  const bool fielding = side == g.FieldingSide, batting = side == g.BattingSide;
+  const bool pitcherLine = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
+  const std::string name = ShortName(side, p);
+  if (pitcherLine && fielding && !MayReplacePitcher(side)) return CardEntry::Refused;
+  if (side == engine::Finder().RainDelaySide) g.PitcherWarmUpState[Z(side)][Z(p)] = 2;
+  if (pitcherLine && fielding && !WarmEnough(side, p)) return CardEntry::Refused;
+  if (slot <= 9 && !MayReplaceDesignatedHitter(side, slot)) return CardEntry::Refused;
+  const int inSlot = g.BattingOrder[Z(side)][Z(slot)];
+  const int base = RunnerBaseOf(inSlot);
+  if (batting && slot != g.BattingSlot[Z(side)] && base == 0) {
+    Refuse("You may only replace the batter or base runners while at bat!");
+    return CardEntry::Refused;
+  }
+  if (batting && slot == kPitcherLine) {
+    Refuse("You may not make a change in this position!", "Invalid Choice!");
+    return CardEntry::Refused;
+  }
+  const bool pitcherChange = pitcherLine && fielding;
+  if (!pitcherChange) {
+    static const char* const kRun[4] = {"", " to run at first?", " to run at second?", " to run at third?"};
+    const std::string question = batting && base > 0 ? "Enter " + name + kRun[base]
+                                                     : "Enter " + name + " into the number " + std::to_string(slot) + " spot?";
+    if (!Ask(question)) return CardEntry::Refused;
+    if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] == "Y" &&
+        !Ask(name + " is usually a pitcher. Enter him here?"))
+      return CardEntry::Refused;
+  } else {
+    if (!Ask("Enter " + name + " to pitch?")) return CardEntry::Refused;
+    if (league::DailyStatus().PermanentEPC[Z(side)][Z(p)] <= kFewPitches &&
+        !Ask("Are you sure, " + name + " won't be able to throw many pitches?"))
+      return CardEntry::Refused;
+  }
+  if (pitcherChange) EnterPitcher(side, p);
+  else if (batting) EnterBatterOrRunner(side, p, slot);
+  else EnterFielder(side, p, slot);
+  form.HighlightedPlayer = 0;
+  league::TeamLoader().PlayerIndex = 0;
+  return CardEntry::Entered;
+}
+
+}  // namespace halvar::rosters

@@ -1,0 +1,73 @@
+// The roster form during a game: whether the game screen may open it for a
+// side, the commands it offers in each phase of the game, the lineup kept
+// for Cancel Changes, the opponent viewed read-only, and the lineup card's
+// substitutions once the game is under way (who may come in, who is out for
+// the game). Refusals and questions go through the platform dialogs; every
+// change goes through the engine's one way in and out of a game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvar::rosters {
+
+// --- the game screen's roster commands ---------------------------------------
+
+enum class GameRosterVerdict { Open, Beep, Message };
+struct GameRosterOpen {
+  GameRosterVerdict verdict = GameRosterVerdict::Beep;
+  std::string text, title;
+};
+
+// The Visitor/Home Roster menus (`headerClick` false) and a panel header's
+// click for `side`: a red turn light or a game not begun yet beep; the
+// header of the side at bat with an injured runner on base, and a defence
+// missing a fielder, give their messages.
+GameRosterOpen RosterFromGameScreen(int side, bool headerClick, bool turnLightRed = false);
+
+// The side's lineup as it stands, kept before the window opens so Cancel
+// Changes can put it back (the play log too, while the game is under way).
+void KeepLineupForCancel(int side);
+// Cancel Changes: the kept lineup back; false (a beep) when none is kept.
+bool CancelChanges();
+
+// --- the commands offered in a game -----------------------------------------
+
+struct GameRosterCommands {
+  bool inGame = false, underway = false;
+  bool lineupChanges = false;  // the card takes changes (not the computer's side, nor the other computer's)
+  bool pinchHit = false, pitch = false;
+  bool cancelChanges = false;
+  bool viewOpponent = false;
+  bool activeInactive = false, rosterLimits = false;
+  bool computerLineup = false, clearLineup = false, calendar = false, teamList = false;
+  bool doubleSwitch = false;  // two or more places without a fielding position
+};
+// For the side the window shows (`TeamSlot`).
+GameRosterCommands GameRosterCommandStates();
+
+// --- the opponent -----------------------------------------------------------
+
+// "View Opponent": the limit questions for the side left at a league game's
+// start, then the window's side switches. False when a question was answered
+// No or the click only beeped.
+bool ViewOpponent();
+// The opposing side's lineup panel: its title and nine rows (slot, bats,
+// name and position; an empty slot its number alone).
+std::string OpponentLineupTitle();
+std::vector<std::string> OpponentLineupRows();
+
+// --- the lineup card during a game ------------------------------------------
+
+enum class CardEntry {
+  Entered,   // the change is made
+  Refused,   // a rule or a No answer stopped it; nothing changed
+  Ignored,   // the computer's side or the other computer's: nothing happens
+};
+// The double click on lineup card line `slot` (1..10) with the highlighted
+// player (`HighlightedPlayer`) of the window's side, under the rules of a
+// game under way: a pinch hitter for the batter, a pinch runner for a
+// runner, a new pitcher in the pitcher's line or a defensive replacement.
+CardEntry EnterOnLineupCard(int slot);
+
+}  // namespace halvar::rosters

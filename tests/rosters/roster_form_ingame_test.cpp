@@ -1,0 +1,235 @@
+// The roster form during a game, over a game set up by the engine's one
+// set-up path: when the game screen may open it, the commands of each phase,
+// the opponent's lineup, Cancel Changes and the lineup card's substitutions.
+#include "rosters/roster_form_ingame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/substitution.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
+#include "rosters/roster_form_state.h"
+#include "support/game_fixture.h"
+
+namespace halvar::rosters {
+namespace {
+
+using engine::TheGame;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+void OpenOnSide(int side) {
+  league::TeamLoader().TeamSlot = side;
+  league::TeamLoader().CurrentTeamNumber = league::Game().SideTeamNumber[Z(side)];
+}
+
+// Both sides a person's, the game past its first batter: one out in the top of the first.
+void UnderwayWithAnOut() {
+  engine::GameState& g = TheGame();
+  g.GameUnderway = "Y";
+  g.ManagerKind[1] = g.ManagerKind[2] = "H";
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Outs = 1;
+  g.BattingSlot[1] = 2;
+}
+
+// A bench player of `side`: on the club, active, not in the game.
+int BenchPlayer(int side) {
+  const auto& g = TheGame();
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+    if (r.Get(records::player::LastName)[0] == ' ' || r.Get(records::player::Inactive) == 1) continue;
+    if (r.Get(records::player::TeamNumber) != league::Game().SideTeamNumber[Z(side)]) continue;
+    bool inGame = false;
+    for (int k = 1; k <= 10; ++k) inGame = inGame || g.BattingOrder[Z(side)][Z(k)] == p || g.FieldersByPosition[Z(side)][Z(k)] == p;
+    if (!inGame && !engine::HasEnteredGame(side, p) && league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 0 &&
+        league::TeamLoader().UnavailableToday[Z(side)][Z(p)] == 0 && r.Get(records::player::InjuredUntilMonth) == 0)
+      return p;
+  }
+  return 0;
+}
+
+TEST(GameRosterOpenTest, EachSituationBeepsSaysWhyOrOpens) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  const struct {
+    const char* name;
+    int side;
+    bool header, red;
+    std::function<void(engine::GameState&)> stage;
+    GameRosterVerdict verdict;
+    const char* title;
+  } cases[] = {
+      {"before the first batter", 1, false, false, [](engine::GameState&) {}, GameRosterVerdict::Beep, ""},
+      {"a red turn light", 1, false, true, [](engine::GameState& g) { g.Outs = 1; }, GameRosterVerdict::Beep, ""},
+      {"after the first out", 1, false, false, [](engine::GameState& g) { g.Outs = 1; }, GameRosterVerdict::Open, ""},
+      {"a runner reached", 2, false, false, [](engine::GameState& g) { g.RunnerOnBase[1] = g.BattingOrder[1][1]; },
+       GameRosterVerdict::Open, ""},
+      {"the header with an injured runner", 1, true, false,
+       [](engine::GameState& g) {
+         g.RunnerOnBase[2] = g.BattingOrder[1][1];
+         league::TeamLoader().OutOfGame[1][Z(g.BattingOrder[1][1])] = 1;
+       },
+       GameRosterVerdict::Message, "Injured Runner!"},
+      {"the menu with an injured runner", 1, false, false,
+       [](engine::GameState& g) {
+         g.RunnerOnBase[2] = g.BattingOrder[1][1];
+         league::TeamLoader().OutOfGame[1][Z(g.BattingOrder[1][1])] = 1;
+       },
+       GameRosterVerdict::Open, ""},
+      {"a defence without its shortstop", 1, false, false,
+       [](engine::GameState& g) {
+         g.Outs = 1;
+         g.FieldersByPosition[2][6] = 0;
+       },
+       GameRosterVerdict::Message, "Missing A Shortstop!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(game.Start(1, 2));
+    engine::GameState& g = TheGame();
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    c.stage(g);
+    const GameRosterOpen open = RosterFromGameScreen(c.side, c.header, c.red);
+    EXPECT_EQ(open.verdict, c.verdict);
+    EXPECT_EQ(open.title, c.title);
+  }
+}
+
+TEST(GameRosterCommandsTest, ThePhaseAndTheSideDecideWhatIsOffered) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  engine::GameState& g = TheGame();
+  g.ManagerKind[1] = "H";
+  g.ManagerKind[2] = "C";
+  g.GameUnderway = "N";
+  OpenOnSide(1);
+  GameRosterCommands c = GameRosterCommandStates();
+  EXPECT_TRUE(c.activeInactive) << "a person's side at the game's start";
+  EXPECT_TRUE(c.rosterLimits);
+  EXPECT_FALSE(c.cancelChanges);
+  EXPECT_TRUE(c.viewOpponent);
+
+  UnderwayWithAnOut();
+  g.ManagerKind[2] = "C";
+  OpenOnSide(2);
+  c = GameRosterCommandStates();
+  EXPECT_FALSE(c.activeInactive) << "after the first out";
+  EXPECT_TRUE(c.pitch);
+  EXPECT_FALSE(c.pinchHit);
+  EXPECT_FALSE(c.cancelChanges) << "the computer's side";
+  EXPECT_FALSE(c.lineupChanges) << "the computer's side is viewed, not changed";
+  OpenOnSide(1);
+  c = GameRosterCommandStates();
+  EXPECT_TRUE(c.pinchHit);
+  EXPECT_TRUE(c.cancelChanges);
+  EXPECT_TRUE(c.lineupChanges);
+  EXPECT_FALSE(c.doubleSwitch);
+  g.SlotPositions[1][3] = 11;
+  EXPECT_FALSE(GameRosterCommandStates().doubleSwitch) << "one place without a position";
+  g.SlotPositions[1][5] = 12;
+  EXPECT_TRUE(GameRosterCommandStates().doubleSwitch);
+}
+
+TEST(GameRosterOpponentTest, TheOtherSideIsShownAndItsLineupListed) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  OpenOnSide(1);
+  const std::vector<std::string> rows = OpponentLineupRows();
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[0].substr(0, 3), " 1 ");
+  EXPECT_GT(rows[0].size(), 5u);
+  TheGame().BattingOrder[2][4] = 0;
+  EXPECT_EQ(OpponentLineupRows()[3], " 4 ") << "an empty slot its number alone";
+  ASSERT_TRUE(ViewOpponent());
+  EXPECT_EQ(league::TeamLoader().TeamSlot, 2);
+  EXPECT_EQ(league::TeamLoader().CurrentTeamNumber, league::Game().SideTeamNumber[2]);
+  EXPECT_NE(OpponentLineupTitle().find(" Lineup"), std::string::npos);
+}
+
+// The lineup card under way: a pinch hitter for the batter, a runner's
+// replacement, a fielder not to be touched while at bat, a new pitcher who
+// must wait until the starter faced a batter, and Cancel Changes putting
+// the lineup back.
+TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  auto& form = RosterForm();
+  OpenOnSide(1);
+  KeepLineupForCancel(1);
+  const auto orderBefore = g.BattingOrder;
+
+  form.HighlightedPlayer = 0;
+  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions("You must highlight a player to enter."));
+
+  form.HighlightedPlayer = g.BattingOrder[1][5];
+  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions(" is already in the lineup!"));
+
+  const int bench = BenchPlayer(1);
+  ASSERT_GT(bench, 0);
+  form.HighlightedPlayer = bench;
+  EXPECT_EQ(EnterOnLineupCard(6), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions("You may only replace the batter or base runners while at bat!"));
+
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  form.HighlightedPlayer = bench;
+  ASSERT_EQ(EnterOnLineupCard(2), CardEntry::Entered);
+  EXPECT_EQ(g.BattingOrder[1][2], bench);
+  EXPECT_EQ(g.SlotPositions[1][2], 11);
+  EXPECT_EQ(form.HighlightedPlayer, 0);
+  // He has played now: he cannot come in again.
+  const int replaced = orderBefore[1][2];
+  form.HighlightedPlayer = replaced;
+  EXPECT_EQ(EnterOnLineupCard(3), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions(" has already played!"));
+
+  // The side in the field: its starter has faced nobody yet.
+  OpenOnSide(2);
+  KeepLineupForCancel(2);
+  const int reliever = BenchPlayer(2);
+  ASSERT_GT(reliever, 0);
+  game.Dialogs().messages.clear();
+  form.HighlightedPlayer = reliever;
+  EXPECT_EQ(EnterOnLineupCard(10), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions(" Must Face At Least One Batter!"));
+  // Ejected: he goes at once, whatever the league's minimum of batters.
+  g.ReliefWithoutWarmUp = "Y";
+  league::TeamLoader().OutOfGame[2][Z(g.FieldersByPosition[2][1])] = 1;
+  form.HighlightedPlayer = reliever;
+  ASSERT_EQ(EnterOnLineupCard(10), CardEntry::Entered);
+  EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(g.PitchersUsedCount[2])], reliever);
+
+  ASSERT_TRUE(CancelChanges());
+  EXPECT_NE(g.FieldersByPosition[2][1], reliever);
+  EXPECT_EQ(g.BattingOrder[1][2], bench) << "the other side's change stays";
+  OpenOnSide(1);
+  EXPECT_FALSE(CancelChanges()) << "the kept copy is the other side's";
+}
+
+// The computer's side ignores the card unless the person makes its changes.
+TEST(GameRosterCardTest, TheComputersSideIsViewedOnly) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  TheGame().ManagerKind[1] = "C";
+  OpenOnSide(1);
+  RosterForm().HighlightedPlayer = BenchPlayer(1);
+  EXPECT_EQ(EnterOnLineupCard(2), CardEntry::Ignored);
+  EXPECT_TRUE(game.Dialogs().messages.empty());
+}
+
+}  // namespace
+}  // namespace halvar::rosters
