@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "ui/maintenance/parks_window.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -66,8 +67,9 @@ void Usage() {
       "                     ballpark (of a game of the league's first two clubs), roster\n"
       "                     (the --team club's roster window), card (the card of\n"
       "                     --player of the --team club), or game (the game\n"
-      "                     screen of the --game exhibition), or rules (the league\n"
-      "                     rules window)\n"
+      "                     screen of the --game exhibition), rules (the league\n"
+      "                     rules window), parks (the ballpark editor) or park-layout\n"
+      "                     (the field layout editor)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -75,6 +77,8 @@ void Usage() {
       "  --team N           the club the roster window shows (its first club when none)\n"
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
       "                     with --window rules, the rules tab by number (0 to 6)\n"
+      "  --park N           the park the ballpark editor (--window parks) shows\n"
+      "  --picture NAME     the picture the field layout editor (--window park-layout) shows\n"
       "  --player NAME      the card window's player of the --team club (name or roster index)\n"
       "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
       "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
@@ -134,6 +138,8 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  int shownPark = 0;           // --park: the park the ballpark editor shows
+  std::string shownPicture;   // --picture: the picture of the field layout editor
   std::string cardPlayer;
   std::optional<halvar::rosters::card::CardTab> cardPage;
   bool seeded = false;
@@ -195,10 +201,11 @@ int main(int argc, char** argv) {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
-          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card") {
+          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
+          shownWindow != "parks" && shownWindow != "park-layout") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster, rules or card)\n",
+                     " roster, rules, card, parks or park-layout)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -210,6 +217,16 @@ int main(int argc, char** argv) {
         return 2;
       }
       rosterTeam = std::stoi(given);
+    } else if (a == "--park") {
+      const std::string given = value();
+      if (given.empty() || given.size() > 4 || given.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(given) < 1 || std::stoi(given) > 1000) {
+        std::fprintf(stderr, "halvar: --park takes a park number from 1 to 1000, not '%s'\n", given.c_str());
+        return 2;
+      }
+      shownPark = std::stoi(given);
+    } else if (a == "--picture") {
+      shownPicture = value();
     } else if (a == "--tab") {
       rosterTab = value();
     } else if (a == "--player") {
@@ -448,6 +465,23 @@ int main(int argc, char** argv) {
       rulesWindow->show();
       app.processEvents();
       shot = rulesWindow.get();
+    }
+    std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
+    if (shownWindow == "parks") {
+      parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
+      parksWindow->Activate(shownPark);
+      parksWindow->show();
+      app.processEvents();
+      shot = parksWindow.get();
+    }
+    std::unique_ptr<halvar::ui::maintenance::ParkLayoutWindow> layoutWindow;
+    if (shownWindow == "park-layout") {
+      layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
+      layoutWindow->Activate();
+      if (!shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(shownPicture));
+      layoutWindow->show();
+      app.processEvents();
+      shot = layoutWindow.get();
     }
     std::unique_ptr<QDialog> gameWindow;
     if (shownWindow == "weather" || shownWindow == "ballpark") {

@@ -23,6 +23,7 @@
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "maintenance/park_commands.h"
 #include "maintenance/rules_command.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -71,7 +72,7 @@ constexpr int kLeagueInUse = 5;
 bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report" || command == "resume-game";
+         command == "report" || command == "resume-game" || command == "park-import";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -405,6 +406,13 @@ void Usage() {
       "            what it means); 'set' changes the named ones and saves them\n"
       "            (a list takes its choice's number from 0, a check box 0 or 1,\n"
       "            a check list the rows to tick, QuickSetupCommand=1..5 a preset)\n"
+      "  park N [--year Y]\n"
+      "            park N (1 to 1000) as the ballpark editor shows it, its factors\n"
+      "            of season Y (its last season without --year)\n"
+      "  park-import FOLDER [--layouts] [--photos] [--info] [--factors Y1-Y2]\n"
+      "            take park layouts, photo assignments, general information or\n"
+      "            the factors of seasons Y1 to Y2 over from a previous edition's\n"
+      "            program folder; checked whole before anything is replaced\n"
       "  import-season [--pubdb DIR] [--schedules DIR] [--gamelogs DIR] [--no-schedule] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
@@ -516,6 +524,8 @@ int main(int argc, char** argv) {
       {"report", [](const Options& o) { return halvar::reports::ReportCommand(o.args); }},
       {"news", [](const Options& o) { return halvar::opening::NewsCommand(o.args); }},
       {"rules", [](const Options& o) { return halvar::maintenance::RulesCommand(o.args); }},
+      {"park", [](const Options& o) { return halvar::maintenance::ParkCommand(o.args); }},
+      {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

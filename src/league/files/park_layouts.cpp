@@ -1,5 +1,6 @@
 // The configuration of the game's park and the marker layout of its picture.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,18 @@ std::uint8_t MarkerByte(double value) {
   if (!(r >= 0)) return 0;
   return r > 255 ? 255 : static_cast<std::uint8_t>(r);
 }
+
+}  // namespace
+
+std::uint8_t OnDeckMarker(double batter, double factor) {
+  // The product keeps its low bits before it is rounded: 90 x 1.05 lies a
+  // shade above 94.5 and is placed at 95, as the layouts were drawn.
+  const long double r = std::nearbyint(static_cast<long double>(batter) * static_cast<long double>(factor));
+  if (!(r >= 0)) return 0;
+  return r > 255 ? 255 : static_cast<std::uint8_t>(r);
+}
+
+namespace {
 
 // The park a game is laid out on: 1 when the index names none.
 int GamePark() {
@@ -102,10 +115,10 @@ void PlaceOnDeckCircles(ParkLayoutRecord& layout) {
   auto d = [&](std::size_t k) { return static_cast<double>(layout.Get(lay::Data, k)); };
   if (layout.Get(lay::Data, lay::kOnDeckMarker) == 211) return;
   layout.Set(lay::Data, lay::kOnDeckMarker, 211);
-  layout.Set(lay::Data, lay::kOnDeckY, MarkerByte(d(lay::kBatterY + 1) * 1.05));
-  layout.Set(lay::Data, lay::kOnDeckY + 1, MarkerByte(d(lay::kBatterY) * 1.05));
-  layout.Set(lay::Data, lay::kOnDeckX, MarkerByte(d(lay::kBatterX + 1) * 0.67));
-  layout.Set(lay::Data, lay::kOnDeckX + 1, MarkerByte(d(lay::kBatterX) * 1.13));
+  layout.Set(lay::Data, lay::kOnDeckY, OnDeckMarker(d(lay::kBatterY + 1), 1.05));
+  layout.Set(lay::Data, lay::kOnDeckY + 1, OnDeckMarker(d(lay::kBatterY), 1.05));
+  layout.Set(lay::Data, lay::kOnDeckX, OnDeckMarker(d(lay::kBatterX + 1), 0.67));
+  layout.Set(lay::Data, lay::kOnDeckX + 1, OnDeckMarker(d(lay::kBatterX), 1.13));
 }
 
 void SetSizeChoices(ParkLayoutRecord& layout) {

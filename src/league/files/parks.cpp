@@ -277,12 +277,12 @@ bool SaveParks() {
   fix::SetNeutralParkValues(table[kNeutralPark]);
   for (int park = 1; park <= kParkCount; ++park) fix::UpgradeParkName(table[park]);
 
-  // The writer's spelling of the user file; names are matched without regard to case.
+  // One spelling of the user file for reading and writing; names are matched without regard to case.
   struct Target {
     const char* word;
     bool userParks;
   };
-  for (const Target target : {Target{kParksFileName, false}, Target{"PARKS-User", true}}) {
+  for (const Target target : {Target{kParksFileName, false}, Target{kUserParksFileName, true}}) {
     const ProgramFile file = ProgramFilePath(target.word);
     std::optional<std::string> contents;
     if (!ExistsButUnreadable(file.host)) {
@@ -304,12 +304,15 @@ bool SaveParks() {
 
 void BuildParkNameList() {
   auto& state = League().parks;
-  auto& keys = state.ParkSortKeys;
-  auto& order = state.ParkSortOrder;
+  BuildParkNameList(state.ParkTable, state.ParkSortKeys, state.ParkSortOrder);
+}
+
+void BuildParkNameList(const std::vector<ParkRecord>& table, std::vector<std::string>& keys,
+                       std::vector<std::int32_t>& order) {
   keys.assign(kParkCount + 1, std::string());
   order.assign(kParkCount + 1, 0);
   for (int park = 1; park <= kParkCount; ++park) {
-    keys[park] = platform::RTrim(state.ParkTable[park].Get(p::ParkName));
+    keys[park] = platform::RTrim(table[static_cast<std::size_t>(park)].Get(p::ParkName));
     order[park] = park;
     if (park == kNeutralPark) keys[park] = "00000000000";
     else if (fix::StartsWith(keys[park], "No Name")) keys[park] = "ZZZZZZZZZ";

@@ -66,6 +66,10 @@ void LoadParks();
 bool SaveParks();
 // Orders the parks by name into ParkSortKeys and ParkSortOrder.
 void BuildParkNameList();
+// The same order for any table of parks 1 to 1000 (entry 0 unused): position
+// i of the list shows park order[i], whose sort key is keys[i].
+void BuildParkNameList(const std::vector<records::ParkRecord>& table, std::vector<std::string>& keys,
+                       std::vector<std::int32_t>& order);
 
 // Chooses the park configuration whose seasons hold the home club's season.
 void SelectParkConfiguration();
@@ -74,5 +78,8 @@ void SelectParkConfiguration();
 void SetGameParkLayout();
 // Reads "ParkLayouts" and brings old layouts up to date, in memory only.
 void LoadParkLayouts();
+// An on-deck circle placed from a batter's box: the batter's position times
+// `factor`, rounded half to even, held within a byte.
+std::uint8_t OnDeckMarker(double batter, double factor);
 
 }  // namespace halvar::league

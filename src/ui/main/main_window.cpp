@@ -55,6 +55,7 @@
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/maintenance/open_rules.h"
+#include "league/files/parks.h"
 #include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
@@ -235,6 +236,18 @@ void MainWindow::BuildMenus() {
   Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
   Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
   Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
+  QMenu* ballparks = menuBar()->addMenu("Ballparks");
+  gameMenus_.push_back(ballparks);
+  // The park table is read again after each: what was not saved is gone.
+  Add(ballparks, "Park Data", [this] {
+    maintenance::OpenParksWindow(this);
+    league::LoadParks();
+  });
+  Add(ballparks, "Park Layouts", [this] {
+    maintenance::OpenParkLayoutWindow(this);
+    league::LoadParks();
+  });
+  Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });

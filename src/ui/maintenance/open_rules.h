@@ -1,4 +1,4 @@
-// The one way other windows open the league rules window.
+// The one way other windows open the league rules window and the ballpark editors.
 #pragma once
 
 class QWidget;
@@ -9,5 +9,13 @@ namespace halvar::ui::maintenance {
 // cancels; `tab` (0 "Quick Setup" to 6 "Info") opens it on that tab, -1 on
 // the tab last saved.
 void OpenRulesWindow(QWidget* parent, int tab = -1);
+
+// Opens "Edit Ballparks" modally on park `park` (1 to 1000; another number:
+// the first park of the list).
+void OpenParksWindow(QWidget* parent, int park = 0);
+// Opens the field layout editor (the game's own picture while a game is in progress).
+void OpenParkLayoutWindow(QWidget* parent);
+// Opens "Import Park Layouts".
+void OpenParkImportWindow(QWidget* parent);
 
 }  // namespace halvar::ui::maintenance

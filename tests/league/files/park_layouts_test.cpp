@@ -145,7 +145,7 @@ TEST_F(ParkLayoutTest, OldLayoutsGainOnDeckCirclesAndSizeChoices) {
   LoadParkLayouts();
   EXPECT_EQ(Data(1, 79), 37);  // 55 x 0.67 = 36.85
   EXPECT_EQ(Data(1, 80), 51);  // 45 x 1.13 = 50.85
-  EXPECT_EQ(Data(1, 81), 94);  // 90 x 1.05 = 94.5, half to even
+  EXPECT_EQ(Data(1, 81), 95);  // 90 x 1.05: the nearest double to 1.05 is a shade over it
   EXPECT_EQ(Data(1, 82), 84);  // 80 x 1.05
   EXPECT_EQ(Data(1, 78), 211);
   for (std::size_t k : {73u, 74u, 75u, 77u}) EXPECT_EQ(Data(1, k), 2) << k;

@@ -1,0 +1,577 @@
+#include "ui/maintenance/parks_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "league/files/league_state.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "ui/maintenance/open_rules.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::maintenance {
+
+namespace {
+
+using halvar::maintenance::ParkEditorModel;
+
+constexpr QSize kPhotoSize{200, 130};
+constexpr QSize kLayoutPictureSize{800, 600};
+constexpr int kFirstYear = 1876;
+constexpr int kLastYear = 2050;
+
+QString BallparksPath() {
+  return QString::fromStdString(platform::HostPath(league::League().folders.BallparksFolder).string());
+}
+
+QStringList PictureFiles() {
+  QStringList files;
+  for (const QString& f : QDir(BallparksPath()).entryList(QDir::Files, QDir::Name)) {
+    const QString upper = f.toUpper();
+    if (upper.contains(".BMP") || upper.contains(".JPG")) files << f;
+  }
+  return files;
+}
+
+// Draggable marker on the layout picture: the drop point goes to the window.
+class Marker : public QLabel {
+ public:
+  Marker(const QString& caption, std::string name, ParkLayoutWindow* window, QWidget* parent)
+      : QLabel(caption, parent), name_(std::move(name)), window_(window) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { grip_ = e->position().toPoint(); }
+  void mouseMoveEvent(QMouseEvent* e) override { move(mapToParent(e->position().toPoint() - grip_)); }
+  void mouseReleaseEvent(QMouseEvent* e) override { window_->DropMarker(name_, mapToParent(e->position().toPoint())); }
+
+ private:
+  std::string name_;
+  ParkLayoutWindow* window_;
+  QPoint grip_;
+};
+
+}  // namespace
+
+QPixmap ParkPicture(const std::string& fileName, QSize size) {
+  QPixmap picture;
+  if (!platform::Trim(fileName).empty())
+    picture.load(BallparksPath() + "/" + ToQt(platform::Trim(fileName)));
+  if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // No picture: a plain field, so the markers still have somewhere to stand.
+  QPixmap field(size);
+  field.fill(QColor(40, 110, 50));
+  QPainter painter(&field);
+  painter.setPen(QPen(QColor(200, 170, 120), 3));
+  const QPointF home(size.width() / 2.0, size.height() * 0.85);
+  const double side = size.height() * 0.3;
+  const QPointF first(home.x() + side, home.y() - side), second(home.x(), home.y() - 2 * side),
+      third(home.x() - side, home.y() - side);
+  painter.drawPolygon(QPolygonF({home, first, second, third}));
+  painter.setPen(QColor(230, 230, 230));
+  painter.drawText(QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8), Qt::AlignTop | Qt::AlignLeft,
+                   platform::Trim(fileName).empty() ? "No picture" : "No picture: " + ToQt(platform::Trim(fileName)));
+  return field;
+}
+
+// ---- "Edit Ballparks" ----
+
+ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Ballparks");
+  setObjectName("BBPARKS");
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addWidget(new QLabel("Search"));
+  search_ = new QLineEdit;
+  search_->setObjectName("SearchText");
+  searchRow->addWidget(search_);
+  left->addLayout(searchRow);
+  parkList_ = new QListWidget;
+  parkList_->setObjectName("PARKList");
+  parkList_->setMinimumWidth(230);
+  left->addWidget(parkList_);
+  layout->addLayout(left);
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (model_.Search(FromQt(t))) Refresh();
+  });
+  connect(parkList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_ || row < 0) return;
+    model_.SelectPosition(row);
+    Refresh();
+  });
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(BuildData());
+  middle->addWidget(BuildFactors());
+  message_ = new QLabel;
+  message_->setObjectName("MessageLabel");
+  message_->setWordWrap(true);
+  message_->setStyleSheet("color: #a00000");
+  middle->addWidget(message_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* cancel = new QPushButton("&Cancel");
+  cancel->setObjectName("CancelCommand");
+  auto* save = new QPushButton("&Save");
+  save->setObjectName("SaveCommand");
+  connect(cancel, &QPushButton::clicked, this, &ParksWindow::CancelParks);
+  connect(save, &QPushButton::clicked, this, &ParksWindow::SaveParks);
+  buttons->addWidget(cancel);
+  buttons->addWidget(save);
+  middle->addLayout(buttons);
+  layout->addLayout(middle);
+  layout->addWidget(BuildPhotos());
+}
+
+QLineEdit* ParksWindow::Box(std::string_view name) const {
+  const auto it = boxes_.find(name);
+  return it == boxes_.end() ? nullptr : it->second;
+}
+
+QWidget* ParksWindow::BuildData() {
+  auto* box = new QGroupBox("Biographical Data");
+  auto* form = new QGridLayout(box);
+  const auto addBox = [&](const char* name, int width) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setMaximumWidth(width);
+    const std::string key = name;
+    // A box is taken when the user leaves it.
+    connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+      if (!filling_ && edit->isModified()) Enter(key, edit->text());
+    });
+    boxes_[key] = edit;
+    return edit;
+  };
+  form->addWidget(new QLabel("Name"), 0, 0);
+  form->addWidget(addBox("NameText", 260), 0, 1, 1, 4);
+  form->addWidget(new QLabel("City"), 1, 0);
+  form->addWidget(addBox("CITYText", 200), 1, 1, 1, 4);
+  form->addWidget(new QLabel("Years"), 2, 0);
+  form->addWidget(addBox("FirstYearText", 60), 2, 1);
+  form->addWidget(new QLabel("-"), 2, 2);
+  form->addWidget(addBox("LastYearText", 60), 2, 3);
+  form->addWidget(new QLabel("Capacity"), 3, 0);
+  form->addWidget(addBox("CapacityText", 80), 3, 1);
+  form->addWidget(new QLabel("Outfield Fence"), 4, 0);
+  form->addWidget(new QLabel("Distance"), 4, 1);
+  form->addWidget(new QLabel("Height"), 4, 3);
+  const char* points[] = {"LF", "LCF", "CF", "RCF", "RF"};
+  for (int i = 1; i <= 5; ++i) {
+    form->addWidget(new QLabel(points[i - 1]), 4 + i, 0);
+    form->addWidget(addBox(("DISTANCEText" + std::to_string(i)).c_str(), 60), 4 + i, 1);
+    form->addWidget(addBox(("HEIGHTText" + std::to_string(i)).c_str(), 60), 4 + i, 3);
+  }
+  int row = 10;
+  for (const auto& [name, caption] : {std::pair{"FOULlist", "Foul Territory"}, std::pair{"SURFACElist", "Surface"},
+                                      std::pair{"PRECIPlist", "Precipitation"}, std::pair{"WINDlist", "Wind"},
+                                      std::pair{"RoofList", "Roof"}}) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    for (const std::string& item : ParkEditorModel::ListItems(name)) list->addItem(ToQt(item));
+    const std::string key = name;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, key](int p) {
+      if (!filling_ && p >= 0) model_.SetChoice(key, p);
+    });
+    lists_[key] = list;
+    form->addWidget(new QLabel(caption), row, 0);
+    form->addWidget(list, row++, 1, 1, 3);
+  }
+  form->addWidget(new QLabel("Average Temperature"), row++, 0, 1, 4);
+  auto* temps = new QGridLayout;
+  const char* months[] = {"March", "April", "May", "June", "July", "Aug", "Sept", "Oct"};
+  for (int m = 3; m <= 10; ++m) {
+    temps->addWidget(new QLabel(months[m - 3]), 0, m - 3);
+    QLineEdit* edit = addBox(("AVETEMPtext" + std::to_string(m)).c_str(), 45);
+    temps->addWidget(edit, 1, m - 3);
+  }
+  form->addLayout(temps, row, 0, 1, 5);
+  return box;
+}
+
+QWidget* ParksWindow::BuildFactors() {
+  auto* box = new QGroupBox;
+  auto* grid = new QGridLayout(box);
+  statFrame_ = new QLabel;
+  statFrame_->setObjectName("STATFRAME");
+  grid->addWidget(statFrame_, 0, 0, 1, 5);
+  grid->addWidget(new QLabel("Year"), 1, 0);
+  years_ = new QComboBox;
+  years_->setObjectName("YearList");
+  for (int y = kFirstYear; y <= kLastYear; ++y) years_->addItem(QString::number(y));
+  connect(years_, &QComboBox::currentIndexChanged, this, [this](int p) {
+    if (filling_ || p < 0) return;
+    model_.SelectYear(kFirstYear + p);
+    Refresh();
+  });
+  grid->addWidget(years_, 1, 1, 1, 2);
+  const char* columns[] = {"Hits", "2B", "3B", "HR"};
+  const char* stems[] = {"HText", "DText", "TText", "HRText"};
+  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(columns[c]), 2, c + 1);
+  for (int hand = 1; hand <= 2; ++hand) {
+    grid->addWidget(new QLabel(hand == 1 ? "LHB" : "RHB"), 2 + hand, 0);
+    for (int c = 0; c < 4; ++c) {
+      auto* edit = new QLineEdit;
+      const std::string key = stems[c] + std::to_string(hand);
+      edit->setObjectName(QString::fromStdString(key));
+      edit->setMaximumWidth(60);
+      connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& t) { Enter(key, t); });
+      boxes_[key] = edit;
+      grid->addWidget(edit, 2 + hand, c + 1);
+    }
+  }
+  grid->addWidget(new QLabel("Infield Errors"), 5, 0, 1, 2);
+  auto* errors = new QLineEdit;
+  errors->setObjectName("Etext");
+  errors->setMaximumWidth(60);
+  connect(errors, &QLineEdit::editingFinished, this, [this, errors] {
+    if (!filling_ && errors->isModified()) Enter("Etext", errors->text());
+  });
+  boxes_["Etext"] = errors;
+  grid->addWidget(errors, 5, 2);
+  return box;
+}
+
+QWidget* ParksWindow::BuildPhotos() {
+  auto* box = new QGroupBox("Photo Era");
+  auto* v = new QVBoxLayout(box);
+  const char* eraNames[] = {"Default", "Era 1", "Era 2", "Era 3"};
+  for (int e = 0; e <= 3; ++e) {
+    auto* row = new QHBoxLayout;
+    eras_[static_cast<std::size_t>(e)] = new QRadioButton(eraNames[e]);
+    eras_[static_cast<std::size_t>(e)]->setObjectName(QString("OptionParkEra%1").arg(e));
+    connect(eras_[static_cast<std::size_t>(e)], &QRadioButton::clicked, this, [this, e] {
+      model_.SelectEra(e);
+      ShowPhotos();
+    });
+    row->addWidget(eras_[static_cast<std::size_t>(e)]);
+    if (e > 0) {
+      for (bool last : {false, true}) {
+        auto* year = new QLineEdit;
+        const std::string key = (last ? "ParkEraLastYearText" : "ParkEraFirstYearText") + std::to_string(e);
+        year->setObjectName(QString::fromStdString(key));
+        year->setMaximumWidth(60);
+        connect(year, &QLineEdit::textEdited, this, [this, e, last, year](const QString& t) {
+          model_.SetEraYear(e, last, FromQt(t));
+          const QString stored = QString::number(last ? model_.Current().Get(records::park::ConfigToYear, e)
+                                                      : model_.Current().Get(records::park::ConfigFromYear, e));
+          if (platform::Val(FromQt(t)) != stored.toDouble()) year->setText("0");
+        });
+        boxes_[key] = year;
+        if (last) row->addWidget(new QLabel("to"));
+        row->addWidget(year);
+      }
+    }
+    v->addLayout(row);
+  }
+  photoFiles_ = new QListWidget;
+  photoFiles_->setObjectName("ImageFile");
+  v->addWidget(photoFiles_);
+  v->addWidget(new QLabel("Picture files located in " + ToQt(league::League().folders.BallparksFolder)));
+  const char* kinds[] = {"< Select As DAY Photo", "< Select As NIGHT Photo", "< Select As ALTERNATE Photo"};
+  const char* names[] = {"DayPhotoCommand", "NightPhotoCommand", "AlternatePhotoCommand"};
+  for (int k = 0; k < 3; ++k) {
+    auto* b = new QPushButton(kinds[k]);
+    b->setObjectName(names[k]);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      QListWidgetItem* item = photoFiles_->currentItem();
+      model_.AssignPhoto(k, item ? FromQt(item->text()) : std::string());
+      ShowPhotos();
+    });
+    v->addWidget(b);
+  }
+  for (int k = 0; k < 3; ++k) {
+    photoNames_[static_cast<std::size_t>(k)] = new QLabel;
+    photos_[static_cast<std::size_t>(k)] = new QLabel;
+    photos_[static_cast<std::size_t>(k)]->setObjectName(QString("ParkImage%1").arg(k));
+    photos_[static_cast<std::size_t>(k)]->setFixedSize(kPhotoSize);
+    v->addWidget(photoNames_[static_cast<std::size_t>(k)]);
+    v->addWidget(photos_[static_cast<std::size_t>(k)]);
+  }
+  return box;
+}
+
+void ParksWindow::Activate(int park) {
+  model_.Open(park);
+  filling_ = true;
+  parkList_->clear();
+  for (const std::string& name : model_.Names()) parkList_->addItem(ToQt(name));
+  photoFiles_->clear();
+  photoFiles_->addItems(PictureFiles());
+  filling_ = false;
+  Refresh();
+}
+
+void ParksWindow::Enter(std::string_view box, const QString& text) {
+  const bool listChanges = box == "NameText" || box == "CITYText";
+  const halvar::maintenance::ParkOutcome outcome = model_.SetText(box, FromQt(text));
+  message_->setText(ToQt(outcome.message));
+  const bool factor = box.find("Text") != std::string_view::npos && (box.starts_with("H") || box.starts_with("D") ||
+                                                                     box.starts_with("T"));
+  // A factor box keeps what is being typed; the others show what is stored.
+  if (factor && outcome.ok) return;
+  if (listChanges) {
+    filling_ = true;
+    const auto names = model_.Names();
+    for (int i = 0; i < parkList_->count(); ++i) parkList_->item(i)->setText(ToQt(names[static_cast<std::size_t>(i)]));
+    filling_ = false;
+  }
+  Refresh();
+}
+
+void ParksWindow::Refresh() {
+  filling_ = true;
+  parkList_->setCurrentRow(model_.Position());
+  for (auto& [name, edit] : boxes_) {
+    if (name.starts_with("ParkEra")) continue;
+    const QSignalBlocker block(edit);
+    edit->setText(ToQt(model_.Shown(name)));
+  }
+  for (int e = 1; e <= 3; ++e) {
+    boxes_["ParkEraFirstYearText" + std::to_string(e)]->setText(
+        QString::number(model_.Current().Get(records::park::ConfigFromYear, e)));
+    boxes_["ParkEraLastYearText" + std::to_string(e)]->setText(
+        QString::number(model_.Current().Get(records::park::ConfigToYear, e)));
+  }
+  for (auto& [name, list] : lists_) list->setCurrentIndex(model_.Choice(name));
+  years_->setCurrentIndex(model_.ShownYear() - kFirstYear);
+  statFrame_->setText(ToQt(model_.Shown("STATFRAME")));
+  eras_[static_cast<std::size_t>(model_.PhotoEra())]->setChecked(true);
+  filling_ = false;
+  ShowPhotos();
+}
+
+void ParksWindow::ShowPhotos() {
+  const char* labels[] = {"Day: ", "Night: ", "Alternate: "};
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = model_.Photo(k);
+    photoNames_[static_cast<std::size_t>(k)]->setText(labels[k] + ToQt(name));
+    photos_[static_cast<std::size_t>(k)]->setPixmap(ParkPicture(name, kPhotoSize));
+  }
+}
+
+void ParksWindow::SaveParks() {
+  const halvar::maintenance::ParkOutcome saved = model_.Save();
+  if (!saved.ok) {
+    platform::ShowMessage(saved.message, "Warning!");
+    return;
+  }
+  accept();
+}
+
+void ParksWindow::CancelParks() {
+  if (!platform::AskYesNo("Exit without saving?", "Exit without saving?", true)) return;
+  model_.Cancel();
+  reject();
+}
+
+// ---- the field layout editor ----
+
+ParkLayoutWindow::ParkLayoutWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBPARKALLIGN");
+  auto* layout = new QHBoxLayout(this);
+  picture_ = new QLabel;
+  picture_->setObjectName("ParkImage");
+  picture_->setFixedSize(kLayoutPictureSize);
+  layout->addWidget(picture_);
+  auto* side = new QVBoxLayout;
+  pictures_ = new QListWidget;
+  pictures_->setObjectName("ImageFile");
+  connect(pictures_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+    if (!filling_ && !name.isEmpty()) ChoosePicture(name);
+  });
+  side->addWidget(pictures_);
+  auto* sizes = new QGroupBox("Adjustments To Game Preferences");
+  auto* form = new QFormLayout(sizes);
+  const char* captions[] = {"Play-By-Play Box(Full Screen)", "Playing Field Player Photo",
+                            "Main Batter and Pitcher Photo", "Batter/Pitcher Stat Displays"};
+  for (int i = 0; i < 4; ++i) {
+    auto* list = new QComboBox;
+    list->setObjectName(halvar::maintenance::kSizeLists[i]);
+    for (const char* c : halvar::maintenance::kSizeChoices) list->addItem(c);
+    connect(list, &QComboBox::currentIndexChanged, this, [this, i](int p) {
+      if (!filling_) model_.SetSizeChoice(i, p);
+    });
+    sizes_[static_cast<std::size_t>(i)] = list;
+    // The stat display size is kept but not offered.
+    if (i < 3) form->addRow(captions[i], list);
+    else list->hide();
+  }
+  side->addWidget(sizes);
+  auto* reset = new QPushButton("Reset Labels");
+  reset->setObjectName("ResetLabelsCommand");
+  connect(reset, &QPushButton::clicked, this, [this] {
+    const char* q = "Reset Player Labels And Field Markers";
+    if (!platform::AskYesNo(q, q, false)) return;
+    model_.ResetLabels();
+    PlaceMarkers();
+  });
+  auto* scoreboard = new QPushButton("Reset Scoreboard");
+  scoreboard->setObjectName("ResetScoreboardCommand");
+  connect(scoreboard, &QPushButton::clicked, this, [this] {
+    model_.ResetScoreboard();
+    PlaceMarkers();
+  });
+  auto* cancel = new QPushButton("&Cancel");
+  cancel->setObjectName("Command1");
+  auto* save = new QPushButton("&Save");
+  save->setObjectName("SaveCommand");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(save, &QPushButton::clicked, this, [this] {
+    if (SaveLayout()) accept();
+  });
+  for (QPushButton* b : {reset, scoreboard, cancel, save}) side->addWidget(b);
+  layout->addLayout(side);
+}
+
+void ParkLayoutWindow::Activate() {
+  model_.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
+  filling_ = true;
+  pictures_->clear();
+  for (const std::string& p : model_.Pictures()) pictures_->addItem(ToQt(p));
+  pictures_->setEnabled(model_.PicturesEnabled());
+  if (pictures_->count() > 0 && model_.PicturesEnabled()) pictures_->setCurrentRow(0);
+  filling_ = false;
+  qDeleteAll(markers_);
+  markers_.clear();
+  for (const halvar::maintenance::LayoutMarker& m : model_.Markers()) {
+    auto* label = new Marker(QString::fromStdString(m.caption), m.name, this, picture_);
+    label->setObjectName(QString::fromStdString(m.name));
+    const bool scoreboard = m.caption == "SCOREBOARD";
+    label->setStyleSheet(scoreboard ? "background: rgb(0,128,0); color: white; font: bold 18px"
+                         : m.name.starts_with("Dlab")  ? "background: rgb(255,0,0); color: white; font: bold 10px"
+                         : m.name.starts_with("Fence") ? "background: rgb(0,0,128); color: white; font: bold 10px"
+                         : m.name.starts_with("OnDeck") ? "background: rgb(255,128,0); color: white; font: bold 10px"
+                         : m.name.starts_with("Batter") ? "background: rgb(0,192,0); color: white; font: bold 10px"
+                         : m.name.starts_with("Grand") ? "background: black; color: white; font: bold 10px"
+                                                        : "background: white; color: black; font: bold 10px");
+    label->adjustSize();
+    markers_.push_back(label);
+  }
+  ChoosePicture(ToQt(model_.PictureName()));
+}
+
+void ParkLayoutWindow::ChoosePicture(const QString& name) {
+  if (FromQt(name) != model_.PictureName() || model_.LayoutIndex() == 0) model_.ChoosePicture(FromQt(name));
+  setWindowTitle(ToQt(model_.PictureName()));
+  picture_->setPixmap(ParkPicture(model_.PictureName(), kLayoutPictureSize));
+  PlaceMarkers();
+}
+
+void ParkLayoutWindow::PlaceMarkers() {
+  filling_ = true;
+  const auto& m = model_.Markers();
+  for (std::size_t i = 0; i < m.size() && i < markers_.size(); ++i) {
+    markers_[i]->move(static_cast<int>(m[i].left), static_cast<int>(m[i].top));
+    markers_[i]->setVisible(model_.LayoutIndex() > 0);
+  }
+  for (int i = 0; i < 4; ++i) sizes_[static_cast<std::size_t>(i)]->setCurrentIndex(model_.SizeChoice(i));
+  filling_ = false;
+}
+
+void ParkLayoutWindow::DropMarker(std::string_view marker, QPoint at) {
+  model_.Drop(model_.MarkerIndex(marker), at.x(), at.y());
+  PlaceMarkers();
+}
+
+bool ParkLayoutWindow::SaveLayout() {
+  const halvar::maintenance::ParkOutcome saved = model_.Save();
+  if (!saved.ok) platform::ShowMessage(saved.message, "Warning!");
+  PlaceMarkers();
+  return saved.ok;
+}
+
+// ---- "Import Park Layouts" ----
+
+ParkImportWindow::ParkImportWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Import Park Layouts");
+  setObjectName("BBImportParkLayouts");
+  auto* v = new QVBoxLayout(this);
+  auto* data = new QGroupBox("Data To Import");
+  auto* g = new QGridLayout(data);
+  layouts_ = new QCheckBox("Park Layouts");
+  photos_ = new QCheckBox("Park Photo Assignments");
+  info_ = new QCheckBox("General Park Information");
+  factors_ = new QCheckBox("Ballpark Factors From:");
+  start_ = new QLineEdit("1876");
+  last_ = new QLineEdit("2019");
+  g->addWidget(layouts_, 0, 0);
+  g->addWidget(photos_, 1, 0);
+  g->addWidget(info_, 2, 0);
+  g->addWidget(factors_, 3, 0);
+  g->addWidget(start_, 3, 1);
+  g->addWidget(new QLabel("to"), 3, 2);
+  g->addWidget(last_, 3, 3);
+  v->addWidget(data);
+  v->addWidget(new QLabel("Choose a folder to import park layout settings from a previous game edition."));
+  auto* row = new QHBoxLayout;
+  folder_ = new QLineEdit;
+  folder_->setObjectName("Dir1");
+  auto* browse = new QPushButton("Folder...");
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Park Layouts", folder_->text());
+    if (!chosen.isEmpty()) SetSource(chosen);
+  });
+  row->addWidget(folder_);
+  row->addWidget(browse);
+  v->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  auto* import = new QPushButton("Import");
+  import->setObjectName("Command2");
+  auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("Command1");
+  connect(import, &QPushButton::clicked, this, [this] {
+    if (Import()) accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  buttons->addStretch();
+  buttons->addWidget(import);
+  buttons->addWidget(cancel);
+  v->addLayout(buttons);
+}
+
+void ParkImportWindow::SetSource(const QString& folder) { folder_->setText(folder); }
+
+halvar::maintenance::ParkImportChoice ParkImportWindow::Choice() const {
+  return {layouts_->isChecked(), photos_->isChecked(), info_->isChecked(), factors_->isChecked(),
+          start_->text().toStdString(), last_->text().toStdString()};
+}
+
+bool ParkImportWindow::Import() {
+  const halvar::maintenance::ParkOutcome done =
+      halvar::maintenance::ImportParks(folder_->text().toStdString(), Choice());
+  platform::ShowMessage(done.message, done.ok ? done.message : "Invalid Option!");
+  return done.ok;
+}
+
+void OpenParksWindow(QWidget* parent, int park) {
+  ParksWindow window(parent);
+  window.Activate(park);
+  window.exec();
+}
+
+void OpenParkLayoutWindow(QWidget* parent) {
+  ParkLayoutWindow window(parent);
+  window.Activate();
+  window.exec();
+}
+
+void OpenParkImportWindow(QWidget* parent) {
+  ParkImportWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::maintenance
