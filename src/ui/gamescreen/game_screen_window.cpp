@@ -31,6 +31,7 @@
 #include "game/screen_layout.h"
 #include "game/ticker.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/encoding.h"
@@ -42,6 +43,7 @@
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
+#include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
@@ -270,7 +272,17 @@ void GameScreenWindow::BuildMenus() {
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
-  for (const char* caption : {"Rules", "Replay"}) Disabled(options, caption, kNotYet);
+  // The league rules, refused on the joining computer of a head-to-head game.
+  options->addAction("Rules", this, [this] {
+    if (league::Session().InternetGame == "Y") {
+      QApplication::beep();
+      return;
+    }
+    session_.IgnoreNextActivate();
+    maintenance::OpenRulesWindow(this);
+    Refresh();
+  });
+  Disabled(options, "Replay", kNotYet);
   options->addAction("Mound Trip", this, [this] { MoundTrip(); });
   for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
