@@ -490,12 +490,14 @@ void GameScreenWindow::BuildControls() {
     panelHeaders_[Z(side)]->setAutoFillBackground(true);
     panelHeaders_[Z(side)]->installEventFilter(this);
     panelHeaders_[Z(side)]->setCursor(Qt::PointingHandCursor);
+    panelHeaders_[Z(side)]->setToolTip(" Click for the team's roster. ");
     auto* list = new QListWidget(this);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFont(mono);
     // The left button on a row opens the player's card; the right button
     // offers the lineup's columns, or sends the bench or bullpen player in.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setToolTip(" Click a player for his card; the right button chooses the lineup's columns, or sends a bench or bullpen player in. ");
     connect(list, &QListWidget::customContextMenuRequested, this, [this, side, list](const QPoint& at) {
       if (session_.PanelShown(side) != game::PanelList::Lineup) {
         if (QListWidgetItem* item = list->itemAt(at)) PanelRowChosen(side, list->row(item));
@@ -691,7 +693,8 @@ void GameScreenWindow::Refresh() {
     const game::PanelList shown = session_.PanelShown(side);
     QLabel* header = panelHeaders_[Z(side)];
     header->setText(Q(session_.PanelHeader(side, shown)));
-    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side. " : QString());
+    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side: click for its roster. "
+                                                         : " Click for the team's roster. ");
     const auto colours = session_.TeamColours(side);
     QPalette palette = header->palette();
     palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
