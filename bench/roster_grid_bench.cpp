@@ -16,6 +16,8 @@
 #include "platform/state_reset.h"
 #include "rosters/depth_displays.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_form_charts.h"
+#include "rosters/roster_form_daily.h"
 #include "rosters/team_tab.h"
 #include "installed_league.h"
 #include "support/test_dialogs.h"
@@ -90,5 +92,38 @@ void BM_TeamTabFill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TeamTabFill)->Unit(benchmark::kMicrosecond);
+
+// The daily-lineups page: the game list, then one game's slots with the
+// planned starts counted over the whole schedule.
+void BM_DailyLineupsFill(benchmark::State& state) {
+  if (!RosterClub::Get().ready) {
+    state.SkipWithError("the club could not be loaded");
+    return;
+  }
+  for (auto _ : state) {
+    const rosters::DailyLineupGames games = rosters::BuildDailyLineupGames(1, kHouston);
+    rosters::ChooseDailyGame(games, 0);
+    const rosters::DailySlotList slots = rosters::DisplayDailyStartsByPosition();
+    benchmark::DoNotOptimize(slots.lines.data());
+  }
+}
+BENCHMARK(BM_DailyLineupsFill)->Unit(benchmark::kMicrosecond);
+
+// A lineup-rule click: both manager records in one journal commit.
+void BM_LineupRuleCommit(benchmark::State& state) {
+  if (!RosterClub::Get().ready) {
+    state.SkipWithError("the club could not be loaded");
+    return;
+  }
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    if (!rosters::SetLineupRule(rosters::LineupRule::SubForTiredCatchers, on)) {
+      state.SkipWithError("the rule was not written");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_LineupRuleCommit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

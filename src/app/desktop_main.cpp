@@ -39,6 +39,7 @@
 #include "season/autoplay/day_grid.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_report.h"
+#include "ui/gamescreen/park_maker.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ void Usage() {
       "  --pitches N        with --screenshot: N pitches are played before the picture\n"
       "  --team N           the club the roster window shows (its first club when none)\n"
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
-      "                     with --window rules, the rules tab by number (0 to 6)\n");
+      "                     with --window rules, the rules tab by number (0 to 6)\n"
+      "  --make-park-pictures  draw the pictures of every park that has none of its\n"
+      "                     own into the ballparks folder, and end\n");
 }
 
 // A game of the league's first two clubs, set up and started as Play! does,
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::string league;
   std::string screenshot;
+  bool makeParkPictures = false;
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
@@ -191,6 +195,8 @@ int main(int argc, char** argv) {
       rosterTeam = std::stoi(given);
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--make-park-pictures") {
+      makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -236,7 +242,7 @@ int main(int argc, char** argv) {
 
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   // A picture run answers like the headless program: nobody is there to close a message box.
-  if (!screenshot.empty()) halvar::platform::SetDialogs(nullptr);
+  if (!screenshot.empty() || makeParkPictures) halvar::platform::SetDialogs(nullptr);
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
   // take no lock, so they are never kept waiting by it.
@@ -252,7 +258,7 @@ int main(int argc, char** argv) {
   if (!resolveLeague(true)) return kLeagueRefused;
   // The splash comes once the setup is read: it shows the league it loads.
   std::unique_ptr<QWidget> splash;
-  if (screenshot.empty()) {
+  if (screenshot.empty() && !makeParkPictures) {
     splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
     splash->show();
     app.processEvents();
@@ -286,6 +292,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvar: %s\n", text.c_str());
     halvar::platform::ShowMessage(text, "Halvar");
     return 1;
+  }
+  if (makeParkPictures) {
+    const halvar::ui::MadePictures made = halvar::ui::MakeAllParkPictures();
+    std::printf("%zu park pictures drawn into %s\n", made.written.size(),
+                halvar::platform::Cp1252ToUtf8(halvar::league::League().folders.BallparksFolder).c_str());
+    for (const std::string& name : made.failed) std::fprintf(stderr, "halvar: %s could not be written\n", name.c_str());
+    return made.failed.empty() ? 0 : 1;
   }
   window.SetSplash(splash.get());
   window.RepaintOpeningPage();

@@ -17,8 +17,9 @@ namespace lay = records::park_layout;
 namespace {
 
 constexpr double kHomeX = 0.5;
-constexpr double kHomeY = 0.84;
-constexpr double kFieldHeight = 0.74;   // of the picture, home to the deepest fence top
+constexpr double kHomeY = 0.86;
+// Of the picture, home to the deepest fence top: the top sixth stays for the scoreboard.
+constexpr double kFieldHeight = 0.68;
 constexpr double kFieldHalfWidth = 0.46;
 constexpr double kBaseFeet = 90;
 constexpr double kMoundFeet = 60.5;
@@ -31,13 +32,18 @@ constexpr std::size_t kMarkHead = 4096;  // the picture's comment sits in its fi
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// The fence's distance (or height) at `angle`, eased between its five points.
+// The fence's distance (or height) at `angle`: a smooth curve through its five points.
 double Eased(const std::array<int, 5>& at, double angle) {
   const double t = (angle + kLineAngle) / (2 * kLineAngle) * 4;
   const int k = std::clamp(static_cast<int>(std::floor(t)), 0, 3);
   const double f = t - k;
-  const double s = (1 - std::cos(f * std::numbers::pi)) / 2;
-  return at[static_cast<std::size_t>(k)] * (1 - s) + at[static_cast<std::size_t>(k + 1)] * s;
+  const auto v = [&](int i) -> double {
+    if (i < 0) return 2.0 * at[0] - at[1];
+    if (i > 4) return 2.0 * at[4] - at[3];
+    return at[static_cast<std::size_t>(i)];
+  };
+  const double p0 = v(k - 1), p1 = v(k), p2 = v(k + 1), p3 = v(k + 2);
+  return 0.5 * (2 * p1 + (p2 - p0) * f + (2 * p0 - 5 * p1 + 4 * p2 - p3) * f * f + (3 * p1 - p0 - 3 * p2 + p3) * f * f * f);
 }
 
 struct Polar {
@@ -72,6 +78,7 @@ ParkShape ParkShapeOf(const records::ParkRecord& park) {
   s.foulTerritory = std::clamp<int>(park.Get(p::FoulTerritory), 0, 4);
   s.turf = park.Get(p::Surface) == 2;
   s.roof = std::clamp<int>(park.Get(p::Roof), 0, 2);
+  s.name = platform::FieldText(park.Get(p::ParkName));
   return s;
 }
 
@@ -118,12 +125,13 @@ ParkDrawing DrawPark(const ParkShape& shape) {
 
   // The fielders where they play a normal depth, the outfielders short of their fence.
   const auto outfield = [&](double angle) { return at(0.84 * Eased(shape.fenceFeet, angle), angle); };
-  d.fielder = {at(kMoundFeet, 0), at(-8, 0),    at(112, 34),     at(150, 14), at(112, -34),
-               at(150, -14),      outfield(-27), outfield(0),     outfield(27)};
+  // The middle infielders a little wide of the bag, so their labels stand apart.
+  d.fielder = {at(kMoundFeet, 0), at(-8, 0),    at(110, 38),     at(150, 22), at(110, -38),
+               at(150, -22),      outfield(-27), outfield(0),     outfield(27)};
   // Runner labels beside their bases (the label's top-left corner), clear of the fielders.
   d.runner = {Offset(d.first, 0.012, -0.055), Offset(d.second, 0.02, -0.07), Offset(d.third, -0.1, -0.055)};
   d.batterBox = {Offset(d.home, 0.012, -0.012), Offset(d.home, -0.09, -0.012)};
-  d.onDeck = {Offset(d.home, -0.24, -0.01), Offset(d.home, 0.14, -0.01)};
+  d.onDeck = {Offset(d.home, -0.3, 0.02), Offset(d.home, 0.2, 0.02)};
   // Stands: behind the corner fences, down the lines past foul ground, behind the plate.
   const double foul = 25 + 8.0 * shape.foulTerritory;
   const auto besideLine = [&](double sideAngle) {

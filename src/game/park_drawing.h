@@ -24,6 +24,7 @@ struct ParkShape {
   int foulTerritory = 2;  // 0 very small .. 4 very large
   bool turf = false;
   int roof = 0;           // 0 open, 1 dome, 2 retractable
+  std::string name;       // shown on the scoreboard (the code page's bytes)
 };
 // The shape of a park record; distances outside 250..600 feet are taken as the nearest.
 ParkShape ParkShapeOf(const records::ParkRecord& park);

@@ -7,6 +7,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
@@ -246,10 +247,11 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   s.fatigue = label;
 }
 
-void PaintMarkers(PaintedScreen& s, const Rect& parkImage, int bs, int fs) {
+void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, int fs) {
   const auto& g = engine::TheGame();
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
-  const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
+  records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
+  if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
   MarkerSettings ms;
   ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
   ms.photoSize = Setup(gs::PlayerPhotoSize);
@@ -305,7 +307,40 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, int bs, int fs) {
 
 }  // namespace
 
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage) {
+ScoreboardInput ScoreboardOfGame() {
+  const auto& g = engine::TheGame();
+  const int bs = IsSide(g.BattingSide) ? g.BattingSide : 1;
+  const bool playoff = league::Session().PlayoffGame == "Y";
+  ScoreboardInput sb;
+  sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
+  sb.battingSide = bs;
+  sb.playoff = playoff;
+  sb.style = std::clamp(Setup(gs::ScoreboardType), 0, 2);
+  sb.lob = Setup(gs::ScoreboardLobDisplay) == 1;
+  sb.records = Setup(gs::DisplayTeamRecords) == 1;
+  for (int side = 1; side <= 2; ++side) {
+    ScoreboardSide& out = sb.side[Z(side - 1)];
+    if (const records::TeamRecord* team = Team(side)) {
+      out.city = Out(team->Get(tr::City));
+      out.nickname = Out(team->Get(tr::Nickname));
+      out.wins = team->Get(tr::Wins);
+      out.losses = team->Get(tr::Losses);
+    }
+    out.runsByInning.assign(g.RunsByInning[Z(side)].begin(), g.RunsByInning[Z(side)].end());
+    out.runs = g.RunsBySide[Z(side)];
+    const auto& hits = g.HitsByInning[Z(side)];
+    out.hits = std::accumulate(hits.begin(), hits.end(), 0);
+    out.errors = g.ErrorsBySide[Z(side)];
+    out.leftOnBase = g.LeftOnBase[Z(side)];
+    sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
+  }
+  sb.balls = g.Balls;
+  sb.strikes = g.Strikes;
+  sb.outs = g.Outs;
+  return sb;
+}
+
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture) {
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
@@ -343,41 +378,14 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage) {
   s.weatherIcon = g.PrecipitationCode;
   s.wind = WindCaption(g.WindSpeed, g.WindDirection, g.Precipitation);
 
-  // The line score.
-  ScoreboardInput sb;
-  sb.inning = std::clamp(g.Inning, 1, engine::kMaxInnings);
-  sb.battingSide = bs;
-  sb.playoff = playoff;
-  sb.style = std::clamp(Setup(gs::ScoreboardType), 0, 2);
-  sb.lob = Setup(gs::ScoreboardLobDisplay) == 1;
-  sb.records = Setup(gs::DisplayTeamRecords) == 1;
-  for (int side = 1; side <= 2; ++side) {
-    ScoreboardSide& out = sb.side[Z(side - 1)];
-    if (const records::TeamRecord* team = Team(side)) {
-      out.city = Out(team->Get(tr::City));
-      out.nickname = Out(team->Get(tr::Nickname));
-      out.wins = team->Get(tr::Wins);
-      out.losses = team->Get(tr::Losses);
-    }
-    out.runsByInning.assign(g.RunsByInning[Z(side)].begin(), g.RunsByInning[Z(side)].end());
-    out.runs = g.RunsBySide[Z(side)];
-    const auto& hits = g.HitsByInning[Z(side)];
-    out.hits = std::accumulate(hits.begin(), hits.end(), 0);
-    out.errors = g.ErrorsBySide[Z(side)];
-    out.leftOnBase = g.LeftOnBase[Z(side)];
-    sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
-  }
-  sb.balls = g.Balls;
-  sb.strikes = g.Strikes;
-  sb.outs = g.Outs;
-  s.scoreboard = PaintScoreboardCells(sb);
+  s.scoreboard = PaintScoreboardCells(ScoreboardOfGame());
 
   // The chance grid, from the finder's chances-only pass.
   s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
                   g.GameUnderway == "Y";
   if (s.chanceShown) s.chances = ChanceGridTexts(CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
-  PaintMarkers(s, parkImage, bs, fs);
+  PaintMarkers(s, parkImage, drawnPicture, bs, fs);
   PaintBatter(s, bs, fs);
   PaintPitcher(s, memory, bs, fs);
   for (int side = 1; side <= 2; ++side) {

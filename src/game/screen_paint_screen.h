@@ -66,7 +66,11 @@ struct PaintedScreen {
   std::array<unsigned, 3> teamTextColours{};
 };
 
-// The screen for a park picture placed at `parkImage` (twips).
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage);
+// The line score of the game in progress, as the preferences show it.
+ScoreboardInput ScoreboardOfGame();
+
+// The screen for a park picture placed at `parkImage` (twips). On a drawn
+// picture (`drawnPicture`) the markers follow the drawing's own layout.
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture = false);
 
 }  // namespace halvar::game

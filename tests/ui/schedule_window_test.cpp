@@ -6,6 +6,9 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +48,7 @@
 #include "season/box/box_file.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
+#include "ui/schedule/live_panel.h"
 #include "ui/schedule/schedule_window.h"
 
 namespace halvar::ui {
@@ -209,6 +213,39 @@ TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow
     EXPECT_FALSE(tile->autoPlay->isVisible());
   }
   EXPECT_TRUE(window->StatusLabel()->text().startsWith(QString("Played: %1").arg(games.size())));
+}
+
+// The Live tab follows the quick game in hand a pitch a turn of the event
+// loop; Pause holds it between pitches, Continue lets the day play out.
+TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches) {
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const std::set<int> games = GamesOf(month, day);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following());
+  live->Button(LivePanel::PauseCommand)->click();
+  EXPECT_TRUE(live->Paused());
+  const int held = live->PitchesShown();
+  for (int k = 0; k < 200; ++k) QApplication::processEvents();
+  EXPECT_EQ(live->PitchesShown(), held);
+  EXPECT_GT(live->findChild<QListWidget*>("LivePlays")->count(), 0);
+  window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
+  // Next lets one pitch go and holds again.
+  live->Button(LivePanel::NextCommand)->click();
+  for (int k = 0; k < 200; ++k) QApplication::processEvents();
+  EXPECT_EQ(live->PitchesShown(), held + 1);
+  EXPECT_TRUE(live->Paused());
+  live->Button(LivePanel::ContinueCommand)->click();
+  RunToItsEnd();
+  int wins = 0;
+  for (int g : games) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
+  for (int t = 1; t <= 8; ++t) wins += Wins(t);
+  EXPECT_EQ(wins, static_cast<int>(games.size()));
+  EXPECT_FALSE(season::Autoplay().FollowLive);
 }
 
 TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {

@@ -69,6 +69,10 @@ struct AutoplayState {
   bool Seeded = false;
   std::uint64_t Seed = 0;
   std::int32_t MaxPitchesPerGame = 2000;
+  // A window follows the run's quick games a pitch at a time (the
+  // scheduled-games window's Live tab): a step sets the game up and leaves
+  // its pitches to the window.
+  bool FollowLive = false;
 };
 
 AutoplayState& Autoplay();

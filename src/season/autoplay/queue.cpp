@@ -21,6 +21,7 @@
 #include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
+#include "season/autoplay/live_game.h"
 #include "season/autoplay/quick_game.h"
 #include "season/posting/posting_transaction.h"
 
@@ -284,6 +285,26 @@ void EndRun() {
 
 }  // namespace
 
+namespace {
+
+// What a quick game's end tells the run: posting marks the game played, and
+// one left marked would be played again.
+StepResult AfterQuickGame(int game, bool played) {
+  auto& a = Autoplay();
+  if (!played) {
+    a.AutoplayOn = "N";
+    return StepResult::GameFailed;
+  }
+  if (GameStatus(game) != kPlayed) {
+    a.AutoplayOn = "N";
+    platform::ShowMessage("Game " + std::to_string(game) + " was played but not posted; the run stops.", "Autoplay");
+    return StepResult::GameFailed;
+  }
+  return StepResult::GamePlayed;
+}
+
+}  // namespace
+
 StepResult PlayCommandChosen() {
   auto& a = Autoplay();
   auto& window = AutoplayWindow();
@@ -351,17 +372,12 @@ StepResult PlayCommandChosen() {
       league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
   FindDoubleheader(game);
   if (BothManagersComputer(game) && instant) {
-    if (!QuickautoLOADandPLAY()) {
+    if (a.FollowLive) {
+      if (BeginQuickGame()) return StepResult::LiveGameBegun;
       a.AutoplayOn = "N";
       return StepResult::GameFailed;
     }
-    // Posting marks the game played; one left marked would be played again.
-    if (GameStatus(game) != kPlayed) {
-      a.AutoplayOn = "N";
-      platform::ShowMessage("Game " + std::to_string(game) + " was played but not posted; the run stops.", "Autoplay");
-      return StepResult::GameFailed;
-    }
-    return StepResult::GamePlayed;
+    return AfterQuickGame(game, QuickautoLOADandPLAY());
   }
   // The screen plays it; the run stops here with the rest still marked. The
   // screen's game reads and writes the files as they are on the disk.
@@ -371,6 +387,10 @@ StepResult PlayCommandChosen() {
   league::League().teams.GameType = "L";
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
+}
+
+StepResult EndLiveGame(LiveQuickGame& live) {
+  return AfterQuickGame(league::DailyStatus().ScheduleGameIndex, live.Finish());
 }
 
 StepResult TimerTick() {

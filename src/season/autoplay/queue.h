@@ -56,6 +56,7 @@ enum class StepResult {
   GamePlayed,       // a quick game was played and posted
   HandedToScreen,   // a game the screen must play; the run stops there
   GameFailed,       // a game could not be set up, did not end, or was not posted
+  LiveGameBegun,    // with FollowLive: a quick game set up for the window to play a pitch at a time
 };
 
 // "Play Day", "Play Through", "Play Month", "Play All Games": marks and
@@ -83,6 +84,11 @@ void KeepNextQueuedGame(int game);
 // One step of a run: takes the next marked game and plays it (quick game) or
 // hands it to the screen, or ends the run when none is left.
 StepResult PlayCommandChosen();
+
+// The close of a quick game the window followed (FollowLive): posted, and
+// the run goes on as after a quick game played at once.
+class LiveQuickGame;
+StepResult EndLiveGame(LiveQuickGame& game);
 
 // The run's clock: one tick. Refused while a hold, a finish or an exit blocks
 // it or a window that stops runs is open (which turns the run off).

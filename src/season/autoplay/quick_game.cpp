@@ -50,7 +50,7 @@ std::uint64_t GameSeed(std::uint64_t seed, int game) {
   return z ^ (z >> 31);
 }
 
-bool QuickautoLOADandPLAY() {
+bool BeginQuickGame() {
   auto& a = Autoplay();
   if (a.AutoplayPaused == "Y") return false;
   a.NowPlayingListStarted = 0;
@@ -64,9 +64,6 @@ bool QuickautoLOADandPLAY() {
       league::League().setup.GameSetup.Get(records::game_setup::ComputerGameSpeed) == kInstantSpeed;
   if (!instant) return false;  // the speed changed since the queue's choice: nothing is played
 
-  // Nothing but this run changes the league's files within a game: what the
-  // disk says of its paths is looked at once a game.
-  const platform::KeptLooks looks;
   if (a.Seeded) formulas::SeedRandom(GameSeed(a.Seed, index));
   // The clubs' loads read the game's type and whether it is the scheduled game
   // (the early-season pitch counts, a doubleheader's second game): set before
@@ -98,8 +95,14 @@ bool QuickautoLOADandPLAY() {
   daily.TickerAvailable = "Y";
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? "D" : "N";
   g.QuickPlayOn = 1;
+  return true;
+}
 
-  engine::PlayOnUntilTheChainStops(a.MaxPitchesPerGame);
+bool FinishQuickGame() {
+  auto& a = Autoplay();
+  const int index = league::DailyStatus().ScheduleGameIndex;
+  const records::ScheduleGameRecord& game = ScheduledGame(index);
+  auto& g = engine::TheGame();
   const bool ended = g.GameOver == "Y";
   // The game reports itself over; its clubs are saved here, which posts it.
   // One over without its end step (the pitch limit came first) has both clubs
@@ -121,6 +124,15 @@ bool QuickautoLOADandPLAY() {
     return false;
   }
   return true;
+}
+
+bool QuickautoLOADandPLAY() {
+  // Nothing but this run changes the league's files within a game: what the
+  // disk says of its paths is looked at once a game.
+  const platform::KeptLooks looks;
+  if (!BeginQuickGame()) return false;
+  engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
+  return FinishQuickGame();
 }
 
 }  // namespace halvar::season

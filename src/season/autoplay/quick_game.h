@@ -15,6 +15,11 @@ namespace halvar::season {
 // between plays, or after the loop when the game was ended by Exit (then
 // without posting).
 bool QuickautoLOADandPLAY();
+// Its two ends, for a game played a pitch at a time in between: the set-up
+// (false when nothing is to be played, after a message when it failed) and
+// the close (both clubs saved, the game posted; false after a message).
+bool BeginQuickGame();
+bool FinishQuickGame();
 
 // The seed of schedule game `game`'s own stream under the run's seed, so a
 // game draws the same whatever was played before it.

@@ -39,8 +39,11 @@
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
@@ -119,125 +122,6 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
                                {"Pitching Leaders", game::InGameReport::PitchingLeaders}};
 
 }  // namespace
-
-// The scoreboard and the diamond, painted from the session.
-class FieldView : public QWidget {
- public:
-  FieldView(game::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setMinimumSize(420, 360);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(34, 110, 52));
-    const int boardHeight = PaintScoreboard(p);
-    PaintDiamond(p, QRect(0, boardHeight, width(), height() - boardHeight));
-  }
-
- private:
-  int PaintScoreboard(QPainter& p) {
-    const game::ScoreboardView board = session_.Scoreboard();
-    const QFontMetrics fm(font());
-    const int row = fm.height() + 6;
-    const int nameWidth = fm.horizontalAdvance("WWWW") + 8;
-    const int cell = std::max(fm.horizontalAdvance("00") + 8, 20);
-    const int columns = board.innings + 4;  // innings, R H E, LOB
-    const int boardWidth = nameWidth + cell * columns + 8;
-    const int left = std::max(4, (width() - boardWidth) / 2);
-    const QRect frame(left, 4, boardWidth, row * 4 + 4);
-    p.fillRect(frame, QColor(20, 20, 20));
-    p.setPen(QColor(230, 230, 230));
-    const auto text = [&](int x, int y, int w, const QString& s, Qt::Alignment a = Qt::AlignCenter) {
-      p.drawText(QRect(x, y, w, row), static_cast<int>(a | Qt::AlignVCenter), s);
-    };
-    int y = frame.top() + 2;
-    int x = left + nameWidth;
-    for (int i = 1; i <= board.innings; ++i, x += cell) text(x, y, cell, QString::number(i));
-    for (const char* h : {"R", "H", "E", "LOB"}) {
-      text(x, y, cell, h);
-      x += cell;
-    }
-    for (int side = 1; side <= 2; ++side) {
-      y += row;
-      p.setPen(QColor(255, 214, 90));
-      text(left + 4, y, nameWidth - 4, Q(board.abbreviation[Z(side)]), Qt::AlignLeft);
-      p.setPen(QColor(230, 230, 230));
-      x = left + nameWidth;
-      for (int i = 0; i < board.innings; ++i, x += cell) {
-        const int runs = board.runsByInning[Z(side)][Z(i)];
-        text(x, y, cell, runs < 0 ? QString() : QString::number(runs));
-      }
-      for (int v : {board.runs[Z(side)], board.hits[Z(side)], board.errors[Z(side)], board.leftOnBase[Z(side)]}) {
-        text(x, y, cell, QString::number(v));
-        x += cell;
-      }
-    }
-    y += row;
-    const QString inning = QString("%1 %2").arg(board.top ? "Top" : "Bottom").arg(board.inning);
-    text(left + 4, y, boardWidth / 2, inning, Qt::AlignLeft);
-    text(left + boardWidth / 2, y, boardWidth / 2 - 8,
-         QString("Ball: %1  Strike: %2  Out: %3").arg(board.balls).arg(board.strikes).arg(board.outs), Qt::AlignRight);
-    return frame.bottom() + 6;
-  }
-
-  void PaintDiamond(QPainter& p, const QRect& area) {
-    const game::DiamondView d = session_.Diamond();
-    const int side = std::min(area.width(), area.height()) - 60;
-    if (side < 60) return;
-    const QPointF home(area.center().x(), area.bottom() - 30);
-    const double half = side / 2.0;
-    const QPointF first(home.x() + half, home.y() - half), second(home.x(), home.y() - 2 * half),
-        third(home.x() - half, home.y() - half);
-    // The infield dirt, the base paths and the bases.
-    QPainterPath dirt;
-    dirt.moveTo(home);
-    dirt.lineTo(first);
-    dirt.lineTo(second);
-    dirt.lineTo(third);
-    dirt.closeSubpath();
-    p.setPen(QPen(QColor(235, 235, 225), 2));
-    p.setBrush(QColor(176, 130, 84));
-    p.drawPath(dirt);
-    p.setBrush(QColor(60, 140, 70));
-    p.drawEllipse(QPointF(home.x(), home.y() - half), half * 0.45, half * 0.45);
-    p.setBrush(QColor(176, 130, 84));
-    p.drawEllipse(QPointF(home.x(), home.y() - half), 9, 9);  // the mound
-    const QPointF bases[4] = {home, first, second, third};
-    p.setBrush(Qt::white);
-    for (int b = 1; b <= 3; ++b) p.drawRect(QRectF(bases[b].x() - 6, bases[b].y() - 6, 12, 12));
-    p.drawEllipse(home, 6, 6);
-    const auto label = [&](QPointF at, const QString& s, QColor colour) {
-      if (s.isEmpty()) return;
-      const QFontMetrics fm(font());
-      const QRectF box(at.x() - fm.horizontalAdvance(s) / 2.0 - 4, at.y() - fm.height() / 2.0 - 2,
-                       fm.horizontalAdvance(s) + 8, fm.height() + 4);
-      p.setPen(Qt::NoPen);
-      p.setBrush(colour);
-      p.drawRoundedRect(box, 4, 4);
-      p.setPen(Qt::black);
-      p.drawText(box, Qt::AlignCenter, s);
-    };
-    // Runners in yellow beside their bases.
-    const QPointF runnerAt[4] = {home, first + QPointF(0, -22), second + QPointF(0, -22), third + QPointF(0, -22)};
-    for (int b = 1; b <= 3; ++b) {
-      if (d.runner[Z(b)].empty()) continue;
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(250, 220, 40));
-      p.drawEllipse(bases[b], 8, 8);
-      label(runnerAt[b], Q(d.runner[Z(b)]), QColor(250, 230, 120));
-    }
-    label(home + QPointF(0, 18), Q(d.batter), QColor(255, 255, 255));
-    label(QPointF(home.x(), home.y() - half + 22), Q(d.pitcher) + QString(" (%1)").arg(d.pitchCount),
-          QColor(200, 220, 255));
-    p.setPen(Qt::white);
-    p.drawText(QRect(area.left() + 6, area.bottom() - 24, area.width() / 2, 20), Qt::AlignLeft,
-               d.onDeck.empty() ? QString() : "On deck: " + Q(d.onDeck));
-  }
-
-  game::GameSession& session_;
-};
 
 GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball ");
@@ -448,7 +332,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 }
 
 void GameScreenWindow::BuildControls() {
-  field_ = new FieldView(session_, this);
+  field_ = new PaintedField(session_, this);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -717,7 +601,7 @@ void GameScreenWindow::Refresh() {
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
-  field_->update();
+  field_->RefreshGameScreen();
 }
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {

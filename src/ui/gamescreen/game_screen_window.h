@@ -1,7 +1,7 @@
 // The game screen: one game played or watched, a thin window over the
-// headless game session (src/game/game_session.h). It paints a plain diamond
-// with the runners, the line score with the count and outs, the play lines
-// and the two sides' panels, from the layout geometry of src/game.
+// headless game session (src/game/game_session.h). Its park view is painted
+// by PaintedField (screen_painter.h); beside it the play lines and the two
+// sides' panels, from the layout geometry of src/game.
 #pragma once
 
 #include <QDialog>
@@ -25,7 +25,7 @@ class QTimer;
 
 namespace halvar::ui {
 
-class FieldView;
+class PaintedField;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -85,6 +85,7 @@ class GameScreenWindow : public QDialog {
   // The menu command by its path of captions, "Quick/Zoom/End of 3rd Inning".
   QAction* Command(const QString& path) const;
   bool GameOverShown() const { return gameOverShown_; }
+  PaintedField* Field() const { return field_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -117,7 +118,7 @@ class GameScreenWindow : public QDialog {
   QMenuBar* menus_ = nullptr;
   QMenu* quickMenu_ = nullptr;
   QMenu* lineupMenu_ = nullptr;
-  FieldView* field_ = nullptr;
+  PaintedField* field_ = nullptr;
   QWidget* callPanel_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};
   QPushButton* cpu_ = nullptr;

@@ -58,6 +58,8 @@
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/player_figures.h"
+#include "ui/schedule/live_panel.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/maintenance/open_rules.h"
@@ -100,16 +102,17 @@ QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height)
   if (kind == season::GenericPicture::None) return pixmap;
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(90, 90, 90));
-  p.setPen(Qt::NoPen);
-  const int head = width / 3;
-  p.drawEllipse(QRect(width / 2 - head / 2, height / 8, head, head));
-  p.drawRoundedRect(QRect(width / 4, height / 8 + head + 4, width / 2, height / 2), 8, 8);
   const bool batter = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::BatterRight;
   const bool left = kind == season::GenericPicture::BatterLeft || kind == season::GenericPicture::PitcherLeft;
+  // The game screen's own figures, one set for both windows.
+  const PlayerFigure figure = batter ? (left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight)
+                                     : (left ? PlayerFigure::PitcherLeft : PlayerFigure::PitcherRight);
+  const int figureHeight = height < 80 ? height : height - height / 5;
+  const int figureWidth = std::min(width, figureHeight * 2 / 3);
+  p.drawImage((width - figureWidth) / 2, 0, DrawPlayerFigure(figure, figureWidth, figureHeight));
   // The hand is written on pictures big enough to read it.
   if (height < 80) return pixmap;
-  p.setPen(Qt::white);
+  p.setPen(Qt::black);
   p.drawText(QRect(0, height - height / 5, width, height / 5), Qt::AlignCenter,
              QString(batter ? "Bats " : "Throws ") + (left ? "L" : "R"));
   return pixmap;
@@ -614,8 +617,13 @@ void ScheduleWindow::BuildTabs() {
   liveLabel_->setWordWrap(true);
   liveLabel_->setStyleSheet("font: bold 14pt;");
   lv->addWidget(liveLabel_);
+  livePanel_ = new LivePanel(live);
+  lv->addWidget(livePanel_, 1);
   lv->addStretch();
-  tabs_->addTab(live, "Live");
+  liveTab_ = tabs_->addTab(live, "Live");
+  // A command of the followed game lets the next turn come.
+  for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
+    connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] { timer_->start(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (filling_) return;
     theLeaderTab = index;
@@ -1021,6 +1029,7 @@ void ScheduleWindow::PaintNews() {
 }
 
 void ScheduleWindow::PaintLive() {
+  liveLabel_->setVisible(!livePanel_->Following());
   const int game = playing_;
   if (game >= 1 && game <= league::League().schedule.ScheduleCount) {
     const auto& g = season::ScheduledGame(game);
@@ -1050,7 +1059,10 @@ void ScheduleWindow::PlayDay(int range) {
   }
   for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
   runTotal_ = 0;
+  // The flag holds only for this window's own steps, so no other caller's run is left waiting on it.
+  season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
   const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
+  season::Autoplay().FollowLive = false;
   if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
@@ -1058,6 +1070,7 @@ void ScheduleWindow::PlayDay(int range) {
 void ScheduleWindow::AfterRunStep(season::StepResult step) {
   const bool going = season::Autoplay().AutoplayOn == "Y";
   playing_ = 0;
+  if (step == season::StepResult::LiveGameBegun) livePanel_->Start();
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
     const int game = handedGame_;
     handedGame_ = 0;
@@ -1101,7 +1114,28 @@ void ScheduleWindow::SyncTimer() {
     timer_->stop();
 }
 
+void ScheduleWindow::FollowLiveGame() {
+  // A pause stops between pitches: the timer idles until a command starts it.
+  if (livePanel_->Paused()) {
+    timer_->stop();
+    return;
+  }
+  if (livePanel_->Turn()) return;
+  if (livePanel_->ExitAsked()) {
+    season::ExitCommand();
+    livePanel_->Game().Finish();
+    livePanel_->Paint();
+    AfterRunStep(season::StepResult::Refused);
+    return;
+  }
+  AfterRunStep(season::EndLiveGame(livePanel_->Game()));
+}
+
 void ScheduleWindow::TimerTick() {
+  if (livePanel_->Following()) {
+    FollowLiveGame();
+    return;
+  }
   if (season::Autoplay().AutoplayOn != "Y") {
     timer_->stop();
     return;
@@ -1117,7 +1151,11 @@ void ScheduleWindow::TimerTick() {
       return;
     }
   }
-  AfterRunStep(season::TimerTick());
+  // While the Live tab shows, the run's quick games are followed a pitch a turn.
+  season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
+  const season::StepResult step = season::TimerTick();
+  season::Autoplay().FollowLive = false;
+  AfterRunStep(step);
 }
 
 void ScheduleWindow::Pause() {

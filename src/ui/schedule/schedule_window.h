@@ -33,6 +33,8 @@ namespace halvar::ui {
 class GameTileWidget;
 class GameScreenWindow;
 
+class LivePanel;
+
 class ScheduleWindow : public QDialog {
  public:
   explicit ScheduleWindow(QWidget* parent = nullptr);
@@ -66,6 +68,8 @@ class ScheduleWindow : public QDialog {
   QTableWidget* StandingsGrid(int division) const { return standings_[static_cast<std::size_t>(division)]; }
   QLabel* StatusLabel() const { return status_; }
   QTabWidget* LeaderTabs() const { return tabs_; }
+  LivePanel* Live() const { return livePanel_; }
+  int LiveTab() const { return liveTab_; }
   QMenuBar* Menus() const { return menus_; }
   // Tiles repainted by the last refresh.
   int TilesRepainted() const { return tilesRepainted_; }
@@ -92,6 +96,7 @@ class ScheduleWindow : public QDialog {
   void RebuildClubLists();
   void WriteCalendar(int month, int day);
   void TimerTick();
+  void FollowLiveGame();
   void SyncTimer();
   void AfterRunStep(season::StepResult step);
 
@@ -136,6 +141,8 @@ class ScheduleWindow : public QDialog {
   std::vector<QWidget*> newsRows_;
   std::vector<int> newsItems_;
   QLabel* liveLabel_ = nullptr;
+  LivePanel* livePanel_ = nullptr;
+  int liveTab_ = -1;
   std::array<QTableWidget*, 9> standings_{};
   QTableWidget* upcoming_ = nullptr;
   QAction* tickerAction_ = nullptr;

@@ -1,0 +1,37 @@
+// The run's quick game played a pitch at a time, for a window that follows
+// it: the same set-up, chain and close as the quick game, so a game followed
+// pitch by pitch ends exactly as one played at once. Each step returns, so
+// the window's event loop turns between pitches and a pause or an exit is
+// taken between them, never inside the engine.
+#pragma once
+
+
+namespace halvar::season {
+
+class LiveQuickGame {
+ public:
+  // The game in hand set up (`DailyStatus().ScheduleGameIndex`); false when
+  // nothing is to be played.
+  bool Begin();
+  // A game the run's step has just set up (StepResult::LiveGameBegun).
+  void TakeBegunGame();
+  // One pitch of the chain; false once the chain has stopped (the game over,
+  // or the run's pitch limit reached).
+  bool Step();
+  // The close: both clubs saved and the game posted. True when posted.
+  bool Finish();
+  bool Started() const { return started_; }
+  int Pitches() const { return pitches_; }
+
+ private:
+  bool started_ = false;
+  bool chainBegun_ = false;
+  bool pitchDue_ = false;
+  int pitches_ = 0;
+};
+
+// Whether the followed game stops before its next pitch: the Now Playing
+// panel's hold (Pause), or a Next that was asked for one pitch and is spent.
+bool LivePauseDue();
+
+}  // namespace halvar::season

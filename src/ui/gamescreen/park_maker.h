@@ -1,0 +1,53 @@
+// The park maker: draws a park from its own record (fences and their heights,
+// foul ground, grass or turf, roof) in a day, a night and an alternate
+// version, and writes them as JPEG pictures into the ballparks folder. The
+// markers come from the same geometry (game/park_drawing.h), so they stand
+// on the drawing. A person's own pictures are never replaced, and the same
+// park always gives the same bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "game/park_drawing.h"
+
+namespace halvar::ui {
+
+enum class ParkVersion { Day = 0, Night = 1, Alternate = 2 };
+
+inline constexpr int kParkPictureWidth = 960;
+inline constexpr int kParkPictureHeight = 720;
+
+QImage DrawParkPicture(const game::ParkShape& shape, ParkVersion version, int width = kParkPictureWidth,
+                       int height = kParkPictureHeight);
+// The JPEG file's bytes, with the drawn-park mark in its comment.
+QByteArray ParkPictureBytes(const game::ParkShape& shape, ParkVersion version);
+
+struct MadePictures {
+  std::vector<std::string> written;  // file names written
+  std::vector<std::string> failed;   // file names that could not be written
+};
+// The file name of park `park`'s drawn picture in a version ("Park-0010-Day.jpg").
+std::string DrawnParkPictureName(int park, ParkVersion version);
+// Park `park`'s three drawn pictures (1 to 1000), each written when the
+// ballparks folder has no usable file of its name; the default picture too
+// when it is missing.
+MadePictures MakeParkPictures(int park);
+// Every park of the table with a name (`halvar --make-park-pictures`).
+MadePictures MakeAllParkPictures();
+// The default picture ("Camden.JPG") when the folder has no usable one.
+MadePictures MakeDefaultParkPicture();
+
+// The picture the game screen shows for a park, configuration and kind: the
+// park's own when it names a usable one of its own, else its drawn one (made
+// when missing). `drawn` says the markers are to follow the drawing.
+struct ScreenParkPicture {
+  std::string file;  // host path, empty when none could be had
+  bool drawn = false;
+};
+ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind);
+
+}  // namespace halvar::ui

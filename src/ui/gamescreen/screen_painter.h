@@ -1,0 +1,59 @@
+// The game screen's park view, painted: the park's picture with the fielders,
+// runners, batter and fence markers standing where the park's layout puts
+// them, the line score with its lights, the batter and pitcher panels, the
+// chance grid, the remark and the fatigue phrase. A thin widget over the
+// headless painted screen (game/screen_paint_screen.h).
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <map>
+#include <tuple>
+#include <string>
+
+#include "game/game_session.h"
+#include "game/screen_paint_screen.h"
+
+namespace halvar::ui {
+
+class PaintedField : public QWidget {
+ public:
+  PaintedField(game::GameSession& session, QWidget* parent);
+
+  // The repaint: the painted screen worked out again from the game and the
+  // preferences, the window's title set, the view redrawn. `ScreenBusy` is
+  // set while it runs and cleared on every way out.
+  void RefreshGameScreen();
+  bool ScreenBusy() const { return busy_; }
+  const game::PaintedScreen& Screen() const { return screen_; }
+  // Where the park picture stands in the view, in pixels.
+  QRect ParkRect() const;
+  // A new game: the kept phrase and the loaded pictures go.
+  void ResetGameScreen();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void LoadPark();
+  const QImage* Photo(const std::string& name, const std::string& folder, int kind);
+  void PaintMarkers(QPainter& p);
+  void PaintScoreboard(QPainter& p);
+  void PaintPanels(QPainter& p);
+
+  game::GameSession& session_;
+  game::PaintMemory memory_;
+  game::PaintedScreen screen_;
+  bool busy_ = false;
+  std::string parkFile_;
+  bool parkDrawn_ = true;
+  QImage park_;
+  QPixmap scaledPark_;
+  std::map<std::string, QImage> photos_;  // by host path; a null image: tried and not drawable
+  std::map<std::tuple<int, int, int>, QImage> figures_;  // drawn figures by kind and size
+};
+
+}  // namespace halvar::ui

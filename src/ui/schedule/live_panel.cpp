@@ -1,0 +1,143 @@
+// The Live tab: the run's quick game a pitch at a time.
+#include "ui/schedule/live_panel.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/core/game_state.h"
+#include "game/screen_paint.h"
+#include "game/screen_paint_screen.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "records/team_record.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/run_controls.h"
+
+namespace halvar::ui {
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The line score as fixed-width text: names, innings, R H E.
+QString LineScoreText(const game::ScoreboardCells& b) {
+  QString text;
+  for (int row = 0; row < 3; ++row) {
+    QString line = Q(b.cell[static_cast<std::size_t>(row)][0]).leftJustified(16, ' ', true);
+    for (int c = 1; c < game::kScoreColumns; ++c) {
+      if (b.width[static_cast<std::size_t>(c)] <= 0) continue;
+      const QString cell = Q(b.cell[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]);
+      line += (c == 4 || c == 8 || c == 12) ? QString(" ") : cell.rightJustified(c >= 13 ? 4 : 2);
+    }
+    text += line + "\n";
+  }
+  const QString balls = QString::number(engine::TheGame().Balls), strikes = QString::number(engine::TheGame().Strikes);
+  text += QString("Ball: %1  Strike: %2  Out: %3").arg(balls, strikes).arg(std::min(engine::TheGame().Outs, 3));
+  return text;
+}
+
+}  // namespace
+
+LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setStyleSheet("font: bold 12pt;");
+  score_ = new QLabel(this);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPointSize(10);
+  score_->setFont(mono);
+  score_->setStyleSheet("background: #101010; color: #f0f0f0; padding: 4px;");
+  plays_ = new QListWidget(this);
+  plays_->setObjectName("LivePlays");
+  layout->addWidget(title_);
+  layout->addWidget(score_);
+  layout->addWidget(plays_, 1);
+  auto* row = new QHBoxLayout;
+  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Exit"};
+  for (int k = 0; k < kCommands; ++k) {
+    auto* b = new QPushButton(captions[k], this);
+    buttons_[static_cast<std::size_t>(k)] = b;
+    row->addWidget(b);
+  }
+  layout->addLayout(row);
+  // The commands only set the run's flags; the next turn reads them.
+  connect(Button(PauseCommand), &QPushButton::clicked, this, [this] {
+    season::Autoplay().NowPlayingHold = 1;
+    Paint();
+  });
+  connect(Button(ContinueCommand), &QPushButton::clicked, this, [this] {
+    season::ContinueCommand();
+    Paint();
+  });
+  connect(Button(NextCommand), &QPushButton::clicked, this, [this] {
+    season::NextPlayCommand();
+    Paint();
+  });
+  connect(Button(FinishCommand), &QPushButton::clicked, this, [this] {
+    season::FinishGameCommand();
+    Paint();
+  });
+  connect(Button(ExitCommand), &QPushButton::clicked, this, [this] {
+    exitAsked_ = true;
+    Paint();
+  });
+  hide();
+}
+
+void LivePanel::Start() {
+  game_.TakeBegunGame();
+  plays_->clear();
+  linesShown_ = 0;
+  exitAsked_ = false;
+  show();
+  Paint();
+}
+
+bool LivePanel::Paused() const { return Following() && season::LivePauseDue(); }
+
+bool LivePanel::Turn() {
+  if (!Following()) return false;
+  if (exitAsked_) return false;
+  if (Paused()) return true;
+  const bool more = game_.Step();
+  auto& a = season::Autoplay();
+  // "Next" lets one pitch go, then holds again.
+  if (a.NowPlayingStep == 1) {
+    a.NowPlayingStep = 0;
+    a.NowPlayingHold = 1;
+  }
+  Paint();
+  return more;
+}
+
+void LivePanel::Paint() {
+  const auto& g = engine::TheGame();
+  if (!Following()) {
+    title_->setText("  No Games Selected  ");
+    return;
+  }
+  const auto& teams = league::League().teams.TeamTable;
+  const auto city = [&](int side) {
+    const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+    return team >= 1 && static_cast<std::size_t>(team) < teams.size()
+               ? Q(platform::Cp1252ToUtf8(platform::FieldText(teams[static_cast<std::size_t>(team)].Get(records::team::City))))
+               : QString();
+  };
+  title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
+  score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
+  for (int n = linesShown_ + 1; n <= g.PlayLogCount; ++n)
+    plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(g.PlayLog[static_cast<std::size_t>(n)].Description))));
+  linesShown_ = std::max(linesShown_, g.PlayLogCount);
+  plays_->scrollToBottom();
+  Button(PauseCommand)->setEnabled(!Paused());
+  Button(ContinueCommand)->setEnabled(Paused());
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,49 @@
+// The scheduled-games window's "Live" tab: the run's quick game followed a
+// pitch a turn of the event loop, its line score and its plays, with the
+// Now Playing commands (Pause, Continue, Next, Finish, Exit) of the run
+// controls. A pause stops between pitches; nothing waits inside the engine.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "season/autoplay/live_game.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace halvar::ui {
+
+class LivePanel : public QWidget {
+ public:
+  explicit LivePanel(QWidget* parent);
+
+  // The game the run just set up, followed from its first pitch (the list
+  // emptied first, so no line of the first pitch is lost).
+  void Start();
+  bool Following() const { return game_.Started(); }
+  bool Paused() const;
+  // One turn: a pitch unless paused. False once the chain has stopped.
+  bool Turn();
+  season::LiveQuickGame& Game() { return game_; }
+  void Paint();
+  int PitchesShown() const { return game_.Pitches(); }
+
+  enum Command { PauseCommand, ContinueCommand, NextCommand, FinishCommand, ExitCommand, kCommands };
+  QPushButton* Button(Command c) const { return buttons_[static_cast<std::size_t>(c)]; }
+  // Set by Exit: the game ends after its current play; the window closes it.
+  bool ExitAsked() const { return exitAsked_; }
+
+ private:
+  season::LiveQuickGame game_;
+  QLabel* title_ = nullptr;
+  QLabel* score_ = nullptr;
+  QListWidget* plays_ = nullptr;
+  std::array<QPushButton*, kCommands> buttons_{};
+  int linesShown_ = 0;
+  bool exitAsked_ = false;
+};
+
+}  // namespace halvar::ui
