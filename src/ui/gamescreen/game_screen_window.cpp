@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -333,6 +334,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 
 void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
+  field_->installEventFilter(this);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -694,6 +696,18 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
 }
 
 bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && watched == field_) {
+    // A name on the park: the player's card.
+    const auto* press = static_cast<QMouseEvent*>(e);
+    if (press->button() != Qt::LeftButton || field_->ScreenBusy()) return false;
+    const game::PaintedScreen& s = field_->Screen();
+    const game::PopupRequest request = game::MarkerCard(s.markers, s.batterBoxSide, s.onDeckSide,
+                                                        press->position().x() * kTwipsPerPixel,
+                                                        press->position().y() * kTwipsPerPixel);
+    if (!request.show) return false;
+    ClickPlayerLabel(request);
+    return true;
+  }
   if (e->type() == QEvent::MouseButtonPress) {
     for (int side = 1; side <= 2; ++side)
       if (watched == panelHeaders_[Z(side)]) {
