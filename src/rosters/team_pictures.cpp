@@ -1,9 +1,12 @@
 #include "rosters/team_pictures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
 
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -24,6 +27,19 @@ bool EndsIn(std::string_view name, std::initializer_list<std::string_view> endin
 constexpr std::uintmax_t kSmallestLogo = 11;
 constexpr std::uintmax_t kSmallestPortrait = 50;
 constexpr std::size_t kShortestPortraitName = 6;
+
+// The position of the most real games, ties to the lower; 0 for none.
+int MainPosition(const records::PlayerRecord& p) {
+  int main = 0, games = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int g = p.Fielding(pos, 1).Get(records::fielding_line::Games);
+    if (g > games) {
+      games = g;
+      main = pos;
+    }
+  }
+  return main;
+}
 
 }  // namespace
 
@@ -62,20 +78,50 @@ ChartPicture ChartPictureOf(int slot, int place, bool starter) {
       return out;
     }
   }
-  // His main position: the most real games, ties to the lower position.
-  int main = 0, games = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    const int g = p.Fielding(pos, 1).Get(records::fielding_line::Games);
-    if (g > games) {
-      games = g;
-      main = pos;
-    }
-  }
+  const int main = MainPosition(p);
   out.generic = main == 1   ? GenericPicture::Pitcher
                 : main == 2 ? GenericPicture::Catcher
                 : main == 3 ? GenericPicture::FirstBaseman
                 : main >= 4 && main <= 6 ? GenericPicture::Fielder
                                          : GenericPicture::Outfielder;
+  return out;
+}
+
+int PhotoStripSlots(double boxWidth, double labelLeft, double labelWidth) {
+  const double step = 1.5 * labelLeft + labelWidth;
+  if (step <= 0) return 0;
+  constexpr int kMostSlots = 20;
+  return std::clamp(static_cast<int>(boxWidth / step + 0.5), 0, kMostSlots);
+}
+
+std::vector<PhotoSlot> BuildPhotoStrip(int slot, const std::vector<int>& rowPlaces, int slots) {
+  namespace pl = records::player;
+  std::vector<PhotoSlot> out;
+  if (slot < 1 || slot > 2) return out;
+  const bool inGame = league::Game().GameInProgress == "Y";
+  const auto& names = league::League().names.PositionNames;
+  const auto& g = engine::TheGame();
+  const int last = inGame ? 9 : static_cast<int>(rowPlaces.size());
+  for (int r = 1; r <= last && static_cast<int>(out.size()) < slots; ++r) {
+    PhotoSlot s;
+    s.place = inGame ? g.BattingOrder[static_cast<std::size_t>(slot)][static_cast<std::size_t>(r)]
+                     : rowPlaces[static_cast<std::size_t>(r - 1)];
+    if (s.place < 0 || s.place > league::kRosterPlaceCount) s.place = 0;
+    const records::PlayerRecord& p =
+        league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(s.place)];
+    const std::string last = platform::Trim(p.Get(pl::LastName));
+    if (!inGame) {
+      const int main = MainPosition(p);
+      s.caption = last + "\n" + (main > 0 ? names[static_cast<std::size_t>(main)] : std::string("DH"));
+    } else if (s.place == 0) {
+      s.caption = std::to_string(r) + "-";
+    } else {
+      const int q = g.SlotPositions[static_cast<std::size_t>(slot)][static_cast<std::size_t>(r)];
+      s.caption = std::to_string(r) + "-" + last + "\n" + (q >= 1 && q <= 12 ? names[static_cast<std::size_t>(q)] : "");
+    }
+    if (s.place > 0) s.picture = ChartPictureOf(slot, s.place, false);
+    out.push_back(std::move(s));
+  }
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvar::rosters {
 
@@ -29,5 +30,18 @@ struct ChartPicture {
   std::string tooltip;     // starters only: " First Last "
 };
 ChartPicture ChartPictureOf(int slot, int place, bool starter);
+
+// The photo strip under the roster grid: as many slots as fit the box (at
+// most 20), one per grid row in the grid's order, or the batting order
+// during a game. `rowPlaces` are the grid's rows as roster places.
+int PhotoStripSlots(double boxWidth, double labelLeft, double labelWidth);
+struct PhotoSlot {
+  int place = 0;
+  std::string caption;  // two lines, split by '\n'
+  ChartPicture picture;
+};
+std::vector<PhotoSlot> BuildPhotoStrip(int slot, const std::vector<int>& rowPlaces, int slots);
+// The strip is shown on the first six upper tabs only.
+inline bool PhotoStripShown(int tab, bool photosOn) { return photosOn && tab >= 0 && tab <= 5; }
 
 }  // namespace halvar::rosters

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -248,6 +249,30 @@ TEST_F(ChartEditTest, ChartPicturesTakeAPhotoThatPassesElseTheMainPositionsFigur
   P(3).Fielding(9, 1).Set(records::fielding_line::Games, 20);
   EXPECT_EQ(ChartPictureOf(1, 3, false).generic, GenericPicture::Fielder);
   EXPECT_TRUE(ChartPictureOf(1, 3, false).tooltip.empty()) << "only starters have one";
+}
+
+TEST_F(ChartEditTest, ThePhotoStripFollowsTheGridOrFillsTheBattingOrderInAGame) {
+  EXPECT_EQ(PhotoStripSlots(9000, 60, 900), 9);
+  EXPECT_EQ(PhotoStripSlots(30000, 60, 900), 20) << "the cap";
+  league::League().names.PositionNames = league::BuiltInPositionNames();
+  for (int q = 1; q <= 9; ++q) P(4).Fielding(q, 1).Set(records::fielding_line::Games, 0);
+  const auto strip = BuildPhotoStrip(1, {5, 4, 3}, 2);
+  ASSERT_EQ(strip.size(), 2u) << "as many rows as slots";
+  EXPECT_EQ(strip[0].place, 5);
+  EXPECT_EQ(strip[1].caption, "Varsh\nDH") << "no fielding games";
+  EXPECT_EQ(strip[1].picture.generic, GenericPicture::Outfielder);
+
+  league::Game().GameInProgress = "Y";
+  auto& g = engine::TheGame();
+  g.BattingOrder[1] = {};
+  g.SlotPositions[1] = {};
+  g.BattingOrder[1][3] = 3;
+  g.SlotPositions[1][3] = 6;
+  const auto batting = BuildPhotoStrip(1, {}, 20);
+  ASSERT_EQ(batting.size(), 9u);
+  EXPECT_EQ(batting[2].caption, "3-Pellow\nSS");
+  EXPECT_EQ(batting[4].caption, "5-");
+  EXPECT_FALSE(PhotoStripShown(6, true)) << "the status tab";
 }
 
 }  // namespace

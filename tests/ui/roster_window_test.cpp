@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -166,6 +167,15 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   // A calendar click goes the same road.
   emit window->Calendar()->clicked(QDate(2019, 6, 2));
   EXPECT_EQ(window->Shown().grid.columns[17].title, "6/1");
+}
+
+TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {
+  window->ShowTab("Batters");
+  window->PhotosCheck()->setChecked(true);
+  EXPECT_TRUE(window->PhotoBox()->isVisible());
+  Save("photo-strip");
+  window->ShowTab("Status");
+  EXPECT_FALSE(window->PhotoBox()->isVisible());
 }
 
 TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {

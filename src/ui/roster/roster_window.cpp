@@ -55,6 +55,10 @@ namespace tm = records::team;
 
 constexpr int kShownSlot = 1;
 const QSize kChartPicture(26, 32);  // a rotation row's picture
+constexpr int kPhotoSlots = 20;
+constexpr int kPhotoWidth = 64;
+constexpr int kPhotoLeft = 4;
+constexpr int kPhotoGap = 8;  // the layout's spacing and margins, per slot
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 
@@ -125,6 +129,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   auto* filters = new QVBoxLayout;
   filters->addWidget(statSetList_);
   filters->addWidget(displayAllCheck_);
+  filters->addWidget(photosCheck_);
   filters->addWidget(positionList_);
   filters->addStretch();
   header->addLayout(filters);
@@ -141,6 +146,27 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   grid_->setSortingEnabled(false);
   grid_->setDragEnabled(true);
   page->addWidget(grid_, 3);
+  photoBox_ = new QWidget(this);
+  photoBox_->setObjectName("PlayerPhotoBox");
+  auto* photoRow = new QHBoxLayout(photoBox_);
+  photoRow->setContentsMargins(kPhotoLeft, 2, kPhotoLeft, 2);
+  for (int k = 0; k < kPhotoSlots; ++k) {
+    auto* column = new QVBoxLayout;
+    photoImages_[k] = new QLabel(photoBox_);
+    photoImages_[k]->setFixedSize(kPhotoWidth, kPhotoWidth * 5 / 4);
+    photoLabels_[k] = new QLabel(photoBox_);
+    photoLabels_[k]->setFixedWidth(kPhotoWidth);
+    photoLabels_[k]->setAlignment(Qt::AlignCenter);
+    photoLabels_[k]->setAutoFillBackground(true);
+    column->addWidget(photoImages_[k], 0, Qt::AlignHCenter);
+    column->addWidget(photoLabels_[k]);
+    photoRow->addLayout(column);
+  }
+  photoRow->addStretch();
+  photoBox_->hide();
+  // The strip takes the width it is given; the slot count keeps it inside.
+  photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  page->addWidget(photoBox_);
   teamPanel_ = new QWidget(this);
   auto* teamRow = new QHBoxLayout(teamPanel_);
   for (QTableWidget*& g : teamGrids_) teamRow->addWidget(g = MakeGrid(teamPanel_, true), 1);
@@ -368,6 +394,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     view_.displayAll = on;
     Redraw();
   });
+  connect(photosCheck_, &QCheckBox::toggled, this, [this](bool) { DrawPhotoStrip(); });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.positionFilter = index;
     Redraw();
@@ -855,6 +882,8 @@ void RosterWindow::BuildHeader() {
   statSetList_->addItems({"Real Stats", "Replay Stats"});
   displayAllCheck_ = new QCheckBox("Display All Players", this);
   displayAllCheck_->setObjectName("DisplayCheck");
+  photosCheck_ = new QCheckBox("Photos", this);
+  photosCheck_->setObjectName("PhotosCheck");
   positionList_ = new QComboBox(this);
   positionList_->setObjectName("PositionDisplayList");
   positionList_->addItems({"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"});
@@ -1192,6 +1221,7 @@ void RosterWindow::DrawGrid() {
   if (shown_.catcherLegend) legends += "C! = Catcher needs a day off.   ";
   if (shown_.shortRestLegend) legends += "S = Short rest,  less effective.";
   legendLabel_->setText(Text(legends));
+  DrawPhotoStrip();
   if (view_.team == 0) {
     countLabel_->clear();
     return;
@@ -1202,6 +1232,27 @@ void RosterWindow::DrawGrid() {
   p.setColor(QPalette::WindowText, ColourOf(line.foreColor));
   p.setColor(QPalette::Window, ColourOf(line.backColor));
   countLabel_->setPalette(p);
+}
+
+void RosterWindow::DrawPhotoStrip() {
+  const bool shown = rosters::PhotoStripShown(view_.tab, photosCheck_->isChecked()) && view_.team > 0;
+  photoBox_->setVisible(shown);
+  if (!shown) return;
+  std::vector<int> places;
+  for (int r = 0; r < shown_.grid.RowCount(); ++r) places.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
+  const int fit = rosters::PhotoStripSlots(grid_->width(), kPhotoGap, kPhotoWidth);
+  const auto strip = rosters::BuildPhotoStrip(view_.slot, places, std::min(fit, kPhotoSlots));
+  const QPalette colours = teamLabel_->palette();
+  for (int k = 0; k < kPhotoSlots; ++k) {
+    const bool used = k < static_cast<int>(strip.size());
+    photoImages_[k]->setVisible(used);
+    photoLabels_[k]->setVisible(used);
+    if (!used) continue;
+    const auto& s = strip[static_cast<std::size_t>(k)];
+    photoImages_[k]->setPixmap(ChartPlayerPicture(s.picture, photoImages_[k]->size()));
+    photoLabels_[k]->setText(Text(s.caption));
+    photoLabels_[k]->setPalette(colours);
+  }
 }
 
 void RosterWindow::DrawDepthCharts() {

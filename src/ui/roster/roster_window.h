@@ -12,10 +12,11 @@
 #include "rosters/games_list.h"
 #include "rosters/lineup_displays.h"
 #include "rosters/manager_tab.h"
+#include "rosters/roster_displays.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
-#include "rosters/roster_displays.h"
 #include "rosters/roster_form_ingame.h"
+#include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
@@ -92,6 +93,8 @@ class RosterWindow : public QDialog {
   QComboBox* ScoreList() const { return scoreList_; }
   QTableWidget* ReliefGrid() const { return reliefGrid_; }
   QLabel* StarterImage(int k) const { return starterImages_[k - 1]; }
+  QCheckBox* PhotosCheck() const { return photosCheck_; }
+  QWidget* PhotoBox() const { return photoBox_; }
   bool PlaceReliever(int row);
   // The saved-lineups page: lineup `n` (1..10) viewed, the picked player put in row `row` (1..10).
   bool ViewSavedLineup(int n);
@@ -142,6 +145,7 @@ class RosterWindow : public QDialog {
   void DrawGames();
   void DrawManagerTab();
   void DrawDailyLineups();
+  void DrawPhotoStrip();
   void DrawDailySlots();
   void BuildDailyPage(QWidget* page);
   void ConnectCharts();
@@ -220,6 +224,10 @@ class RosterWindow : public QDialog {
   QLabel* assignLabel_;
   QComboBox* assignList_;
   QLabel* starterImages_[7];
+  QCheckBox* photosCheck_;
+  QWidget* photoBox_;
+  QLabel* photoImages_[20];
+  QLabel* photoLabels_[20];
   QLabel* depthImages_[2];
   QComboBox* inningList_;
   QComboBox* scoreList_;
