@@ -1,6 +1,7 @@
 // Speed of the opening page's activation on the bundled 2019 season: the
 // refresh of the standings and the upcoming games (each game's two clubs
-// loaded and lined up for its probable starters) and their layout.
+// loaded and lined up for its probable starters), the statistic tables read
+// from the player files, and the layout of both panels.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
+#include "opening/news_tables.h"
 #include "opening/page_layout.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -47,7 +49,10 @@ void BM_OpeningPageUpcoming(benchmark::State& state) {
     const auto layout = opening::LayoutNewsPanel(model.standings, model.grid,
                                                  std::span<const records::TeamRecord>(clubs.data(), clubs.size()),
                                                  7620, 8957);
+    const opening::NewsTables tables = opening::BuildNewsTables();
+    const opening::SnapshotPage snapshot = opening::BuildSnapshotPage(tables, "Snapshot", 7620, 8957);
     benchmark::DoNotOptimize(layout.labels.data());
+    benchmark::DoNotOptimize(snapshot.labels.data());
   }
   platform::SetDialogs(nullptr);
   platform::ResetAllState();

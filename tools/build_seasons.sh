@@ -1,7 +1,8 @@
 #!/bin/sh
 # Rebuilds the bundled season packages, data/seasons/BB<year><league>.zip (and
 # BB<year>MajorLeagues.zip, the whole season of both leagues in one folder), from
-# the public data (<shared data>/pubdb and <shared data>/schedules) through the
+# the public data (<shared data>/pubdb, <shared data>/schedules and the game logs
+# of <shared data>/gamelogs, which date the stints of players who changed clubs) through the
 # program's own season import. The same inputs give the same bytes: the import
 # is run with a fixed seed into a scratch drive, and each package holds its
 # folder's files in name order with one fixed time stamp.
@@ -22,7 +23,7 @@ seasons="1927 NL
 2019 NL
 2019 AL"
 
-for d in pubdb schedules; do
+for d in pubdb schedules gamelogs; do
   if [ ! -d "$shared/$d" ]; then
     echo "no $d folder in $shared" >&2
     exit 1
@@ -41,7 +42,7 @@ export HALVAR_PROGRAM_FOLDER='C:\Halvar'
 unset HALVAR_DRIVE_ROOT
 echo "$seasons" | while read -r year league; do
   "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
-    --pubdb "$shared/pubdb" --schedules "$shared/schedules" "$year" "$league"
+    --pubdb "$shared/pubdb" --schedules "$shared/schedules" --gamelogs "$shared/gamelogs" "$year" "$league"
 done
 # The whole seasons join the two league folders just built.
 for year in $(echo "$seasons" | cut -d' ' -f1 | sort -u); do

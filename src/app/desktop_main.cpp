@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devtools/club_argument.h"
@@ -16,6 +17,7 @@
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
+#include "opening/news_tables.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/basic.h"
@@ -28,6 +30,13 @@
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/splash.h"
 #include "ui/roster/roster_window.h"
+#include "ui/card/card_window.h"
+#include "league/files/schedule.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
+#include "rosters/card/card_pages.h"
+#include "engine/pitch/game_setup.h"
+#include "devtools/finder_commands.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
@@ -47,7 +56,7 @@ void Usage() {
   std::printf(
       "usage: halvar [--seed N] [--drive-root DIR] [--league FOLDER] [--screenshot FILE [--window NAME]]\n"
       "              [--game VISITOR HOME [--manage home|visitor|both|none] [--pitches N]]\n"
-      "              [--team N] [--tab NAME]\n"
+      "              [--team N] [--tab NAME] [--player NAME] [--page NAME]\n"
       "  --screenshot FILE  start on the current league, save the main window as a\n"
       "                     PNG picture in FILE and end\n"
       "  --window NAME      the window of the picture: main (the default), schedule\n"
@@ -55,7 +64,8 @@ void Usage() {
       "                     (the game preferences as Setup opens them), saved-games\n"
       "                     (the league's saved games to resume), or weather or\n"
       "                     ballpark (of a game of the league's first two clubs), roster\n"
-      "                     (the --team club's roster window), or game (the game\n"
+      "                     (the --team club's roster window), card (the card of\n"
+      "                     --player of the --team club), or game (the game\n"
       "                     screen of the --game exhibition), or rules (the league\n"
       "                     rules window)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
@@ -65,6 +75,9 @@ void Usage() {
       "  --team N           the club the roster window shows (its first club when none)\n"
       "  --tab NAME         the roster window's upper tab (\"Batters\" when none);\n"
       "                     with --window rules, the rules tab by number (0 to 6)\n"
+      "  --player NAME      the card window's player of the --team club (name or roster index)\n"
+      "  --page NAME        the card window's tab: batting, pitching, fielding, vs, logs, usage, history;\n"
+      "                     with any other window, the opening page's snapshot page (\"Snapshot\" when none)\n"
       "  --make-park-pictures  draw the pictures of every park that has none of its\n"
       "                     own into the ballparks folder, and end\n");
 }
@@ -121,10 +134,14 @@ int main(int argc, char** argv) {
   std::string shownWindow = "main";
   int rosterTeam = 0;
   std::string rosterTab;
+  std::string cardPlayer;
+  std::optional<halvar::rosters::card::CardTab> cardPage;
   bool seeded = false;
   std::string gameVisitor, gameHome;
   halvar::game::Managed managed = halvar::game::Managed::None;
   int gamePitches = 0;
+  std::string snapshotPage;
+  std::string pageGiven;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     const QString a = args[i];
@@ -178,10 +195,10 @@ int main(int argc, char** argv) {
       shownWindow = value();
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
-          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules") {
+          shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card") {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster or rules)\n",
+                     " roster, rules or card)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -195,6 +212,10 @@ int main(int argc, char** argv) {
       rosterTeam = std::stoi(given);
     } else if (a == "--tab") {
       rosterTab = value();
+    } else if (a == "--player") {
+      cardPlayer = halvar::platform::Utf8ToCp1252(value());
+    } else if (a == "--page") {
+      pageGiven = value();
     } else if (a == "--make-park-pictures") {
       makeParkPictures = true;
     } else if (a == "--help" || a == "-h") {
@@ -217,6 +238,21 @@ int main(int argc, char** argv) {
   } else if (!rosterTab.empty() && !halvar::rosters::RosterTabOf(rosterTab)) {
     std::fprintf(stderr, "halvar: unknown roster tab '%s'\n", rosterTab.c_str());
     return 2;
+  }
+  // --page names the card's tab with the card window, else a snapshot page.
+  if (!pageGiven.empty() && shownWindow == "card") {
+    cardPage = halvar::rosters::card::TabFromName(pageGiven);
+    if (!cardPage) {
+      std::fprintf(stderr, "halvar: unknown card page '%s'\n", pageGiven.c_str());
+      return 2;
+    }
+  } else if (!pageGiven.empty()) {
+    snapshotPage = halvar::opening::SnapshotPageName(pageGiven);
+    if (snapshotPage.empty()) {
+      std::fprintf(stderr, "halvar: --page takes a snapshot page's name (Snapshot, Leaders, ...), not '%s'\n",
+                   pageGiven.c_str());
+      return 2;
+    }
   }
   if (shownWindow == "game" && gameVisitor.empty()) {
     std::fprintf(stderr, "halvar: --window game needs --game VISITOR HOME\n");
@@ -329,6 +365,7 @@ int main(int argc, char** argv) {
     }
     gameScreen->show();
   }
+  if (!snapshotPage.empty()) window.ShowSnapshotPage(snapshotPage);
   if (!screenshot.empty()) {
     window.Activate();
     app.processEvents();
@@ -377,6 +414,31 @@ int main(int argc, char** argv) {
       if (!rosterTab.empty()) rosterWindow->ShowTab(rosterTab);
       app.processEvents();
       shot = rosterWindow.get();
+    }
+    std::unique_ptr<halvar::ui::card::PlayerCardWindow> cardWindow;
+    if (shownWindow == "card") {
+      const int team = rosterTeam != 0 ? rosterTeam : 1;
+      if (!halvar::engine::LoadGameClub(1, team)) {
+        std::fprintf(stderr, "halvar: the club %d could not be loaded\n", team);
+        return 1;
+      }
+      const int player = cardPlayer.empty() ? 1 : halvar::devtools::FindPlayer(1, cardPlayer);
+      if (player == 0) {
+        std::fprintf(stderr, "halvar: no player %s on club %d\n", halvar::platform::Cp1252ToUtf8(cardPlayer).c_str(), team);
+        return 1;
+      }
+      halvar::league::LoadScores();
+      std::vector<int> order;
+      const auto& players = halvar::league::TeamLoader().GamePlayers[1];
+      for (int p = 1; p <= 100; ++p)
+        if (!halvar::platform::Trim(players[static_cast<std::size_t>(p)].Get(halvar::records::player::LastName)).empty())
+          order.push_back(p);
+      cardWindow = std::make_unique<halvar::ui::card::PlayerCardWindow>(&window, 1, team, order, true);
+      cardWindow->show();
+      cardWindow->ShowPlayer(player);
+      cardWindow->ShowTab(cardPage.value_or(halvar::rosters::card::OpeningTab(players[static_cast<std::size_t>(player)])));
+      app.processEvents();
+      shot = cardWindow.get();
     }
     std::unique_ptr<halvar::ui::maintenance::RulesWindow> rulesWindow;
     if (shownWindow == "rules") {

@@ -42,6 +42,9 @@
 #include "reports/report_command.h"
 #include "devtools/club_argument.h"
 #include "rosters/roster_form_print.h"
+#include "rosters/card/card_pages.h"
+#include "engine/pitch/game_setup.h"
+#include "league/files/schedule.h"
 
 namespace {
 
@@ -206,6 +209,53 @@ std::optional<std::pair<int, int>> MonthDay(const std::string& text) {
   return std::pair{std::atoi(text.substr(0, slash).c_str()), std::atoi(text.substr(slash + 1).c_str())};
 }
 
+int CardUsage() {
+  std::fprintf(stderr,
+               "usage: halvar-sim card TEAM PLAYER [--page batting|pitching|fielding|vs|logs|usage|history]\n");
+  return 2;
+}
+
+// One page of a player's card, printed; reads the league and writes nothing.
+int Card(const Options& o) {
+  std::vector<std::string> words;
+  std::optional<halvar::rosters::card::CardTab> tab;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    const std::string& a = o.args[i];
+    if (a == "--page") {
+      if (i + 1 >= o.args.size()) return CardUsage();
+      tab = halvar::rosters::card::TabFromName(o.args[++i]);
+      if (!tab) {
+        std::fprintf(stderr, "halvar-sim: card: no page '%s'\n", Out(o.args[i]).c_str());
+        return 2;
+      }
+    } else if (a.starts_with("--")) {
+      return CardUsage();
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (words.size() != 2) return CardUsage();
+  const int team = halvar::devtools::ClubFromArgument(words[0]);
+  if (team == 0) {
+    std::fprintf(stderr, "halvar-sim: card: %s\n", Out(halvar::devtools::NoClubMessage(words[0])).c_str());
+    return 2;
+  }
+  if (!halvar::engine::LoadGameClub(1, team)) {
+    std::fprintf(stderr, "halvar-sim: card: the club %d could not be loaded\n", team);
+    return 1;
+  }
+  const int player = halvar::devtools::FindPlayer(1, words[1]);
+  if (player == 0) {
+    std::fprintf(stderr, "halvar-sim: card: no player %s on club %d\n", Out(words[1]).c_str(), team);
+    return 2;
+  }
+  halvar::league::LoadScores();
+  const auto source = halvar::rosters::card::SourceOf(1, player, team);
+  const auto page = tab.value_or(halvar::rosters::card::OpeningTab(*source.record));
+  for (const auto& line : halvar::rosters::card::CardText(source, page)) std::printf("%s\n", Out(line).c_str());
+  return 0;
+}
+
 int Roster(const Options& o) {
   halvar::rosters::RosterPrintRequest request;
   std::string club;
@@ -296,6 +346,10 @@ void Usage() {
       "            play-by-play lines); its box is kept for 'box last'. With --manage\n"
       "            that side is the person's (the computer calls its plays), saved after\n"
       "            every play; --stop-after leaves it saved after that many plays\n"
+      "  card TEAM PLAYER [--page batting|pitching|fielding|vs|logs|usage|history]\n"
+      "            one page of a player's card (name or roster index): the header\n"
+      "            and the page's grids; the player's main position picks batting\n"
+      "            or pitching when no page is given\n"
       "  roster CLUB [--tab TAB] [--date M/D]\n"
       "            print a club's roster form as the window shows it: its count line,\n"
       "            one upper tab (Batters, Pitchers, Status, Usage, Box, Manager, Team, ...),\n"
@@ -351,11 +405,13 @@ void Usage() {
       "            what it means); 'set' changes the named ones and saves them\n"
       "            (a list takes its choice's number from 0, a check box 0 or 1,\n"
       "            a check list the rows to tick, QuickSetupCommand=1..5 a preset)\n"
-      "  import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...\n"
+      "  import-season [--pubdb DIR] [--schedules DIR] [--gamelogs DIR] [--no-schedule] [YEAR LEAGUE]...\n"
       "            build season folders from the public baseball database and the\n"
       "            historical schedules (no season named: the import tool's fourteen);\n"
       "            YEAR BOTH joins that year's NL and AL folders into the whole season;\n"
-      "            a season with no schedule file is built only with --no-schedule\n"
+      "            a season with no schedule file is built only with --no-schedule;\n"
+      "            the season's game log (GLyyyy.TXT in --gamelogs) dates the stints\n"
+      "            of a player who changed clubs, who is otherwise with each all season\n"
       "exit codes: 0 done, 1 the command failed, 2 usage, 3 a damaged file was\n"
       "            left as it is, 4 the league named by --league was not opened,\n"
       "            5 another run is writing the league (a command that may write\n"
@@ -436,6 +492,7 @@ int main(int argc, char** argv) {
   static const std::map<std::string, std::function<int(const Options&)>> commands = {
       {"summary", Summary},
       {"roster", Roster},
+      {"card", Card},
       {"import-season", [](const Options& o) { return halvar::devtools::ImportSeasonCommand(o.args); }},
       {"install-season",
        [](const Options& o) {

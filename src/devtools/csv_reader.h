@@ -39,7 +39,7 @@ inline constexpr int kAwardsFields = 6;
 // Column numbers the tools use (1-based).
 namespace people {
 inline constexpr int kKey = 1, kBirthYear = 2, kFirstName = 14, kLastName = 15, kGivenName = 16, kBats = 19,
-                     kThrows = 20, kDebut = 21;
+                     kThrows = 20, kDebut = 21, kLogId = 23;  // kLogId: the person's id in the game logs
 }
 namespace batting {
 inline constexpr int kKey = 1, kYear = 2, kStint = 3, kTeam = 4, kLeague = 5, kGames = 6, kAtBats = 7, kRuns = 8,

@@ -32,6 +32,7 @@
 namespace halvar::devtools {
 
 std::string ScheduleFolder = kDefaultScheduleFolder;
+std::string GameLogFolder = kDefaultGameLogFolder;
 
 const std::array<SeasonSpec, 14> kImportSeasons = {{
     {1882, "AA", "AmericanAssociation", "American Association", 3},
@@ -323,6 +324,8 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   lg.rules.LeagueRules.Set(league_rules::UseDH, 1,
                            static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(season.year, season.leagueCode)));
   lg.rules.LeagueRules.Set(league_rules::UseDH, 2, std::uint8_t{0});
+  // The season as it was played: a player who changed clubs plays for each in its days.
+  lg.rules.LeagueRules.Set(league_rules::UseTransactionDates, std::uint8_t{1});
   // The divisions the clubs were numbered into get their names; the others none.
   for (std::size_t d = 1; d <= 8; ++d) {
     lg.rules.LeagueRules.Set(league_rules::DivisionNames, d, d <= divisionNames.size() ? divisionNames[d - 1] : "");
@@ -348,7 +351,15 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
     }
   }
   const auto rows = season_import::IndexSeason(in, season.year);
-  if (!season_import::BuildTeams(in, rows, season, clubCodes, playerCounter, result)) return result;
+  const std::string gameLog = platform::JoinWindows(GameLogFolder, "GL" + std::to_string(season.year) + ".TXT");
+  std::map<std::string, season_import::AvailabilityWindow> windows;
+  if (auto text = platform::ReadWholeFile(platform::ResolveCase(platform::HostPath(gameLog)))) {
+    windows = season_import::StintWindows(in, rows, season.year, *text);
+  } else {
+    result.notes.push_back(SeasonFolderName(season) + ": no game log " + gameLog +
+                           "; a player who changed clubs is with each of them all season.");
+  }
+  if (!season_import::BuildTeams(in, rows, season, clubCodes, windows, playerCounter, result)) return result;
   result.players = playerCounter;
   if (!season_import::FinishSeason(season, scheduleCodes, result)) return result;
   result.ok = true;
@@ -390,7 +401,10 @@ void ImportDorvaneToolCommand_Click() {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"schedule folder", [] { ScheduleFolder = kDefaultScheduleFolder; }};
+const platform::StateResetRegistrar kStateReset{"schedule folder", [] {
+  ScheduleFolder = kDefaultScheduleFolder;
+  GameLogFolder = kDefaultGameLogFolder;
+}};
 }  // namespace
 
 }  // namespace halvar::devtools

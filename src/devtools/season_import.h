@@ -17,6 +17,10 @@ namespace halvar::devtools {
 // under the drive mapping). A setting: tools and tests point it elsewhere.
 inline constexpr const char* kDefaultScheduleFolder = "c:\\Baseball-Schedules\\";
 extern std::string ScheduleFolder;
+// Where the historical game logs ("GL<year>.TXT") are kept, in the same form.
+// A season with no game log there has no availability windows.
+inline constexpr const char* kDefaultGameLogFolder = "c:\\Baseball-GameLogs\\";
+extern std::string GameLogFolder;
 
 struct SeasonSpec {
   int year = 0;

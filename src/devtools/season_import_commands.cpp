@@ -95,7 +95,7 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
       withoutSchedule = true;
       continue;
     }
-    if (a == "--pubdb" || a == "--schedules") {
+    if (a == "--pubdb" || a == "--schedules" || a == "--gamelogs") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "halvar-sim: import-season: %s needs a folder after it\n", a.c_str());
         return 2;
@@ -108,9 +108,11 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
       if (a == "--pubdb") {
         PublicDatabaseFolder = MapFolder("P:", dir);
         pubdbGiven = true;
-      } else {
+      } else if (a == "--schedules") {
         ScheduleFolder = MapFolder("Q:", dir);
         schedulesGiven = true;
+      } else {
+        GameLogFolder = MapFolder("R:", dir);
       }
       continue;
     }

@@ -9,8 +9,9 @@
 
 namespace halvar::devtools {
 
-// import-season [--pubdb DIR] [--schedules DIR] [--no-schedule] [YEAR LEAGUE]...
-// With no season named, builds the fourteen seasons of the import tool.
+// import-season [--pubdb DIR] [--schedules DIR] [--gamelogs DIR] [--no-schedule] [YEAR LEAGUE]...
+// With no season named, builds the fourteen seasons of the import tool. The
+// game logs folder is optional: a season without its log has no windows.
 // "YEAR BOTH" joins the year's two league folders (imported before, or named
 // on the same line before it) into the whole season. Nothing is written when
 // the public data, a season's schedule (unless --no-schedule) or a whole

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "devtools/season_import.h"
@@ -26,6 +28,31 @@ struct SeasonRows {
 };
 SeasonRows IndexSeason(const SeasonInputs& in, int year);
 
+// A stint's days with its club, as days of the year (January 1 is 1).
+struct DayWindow {
+  int first = 0, last = 0;
+};
+// The year split between one person's stints (their clubs in stint order) by
+// his dated appearances (day, club): a stint runs from the middle of the days
+// between its club's last appearance before and its own first, to the middle
+// before the next stint's; stints without an appearance share the days between
+// their neighbours'. The first stint starts on January 1 and the last ends on
+// the year's last day; no appearance at all leaves every stint the whole year.
+std::vector<DayWindow> SplitSeasonBetweenStints(const std::vector<std::string>& stintClubs,
+                                                std::vector<std::pair<int, std::string>> appearances, int yearDays);
+
+// A player's availability window, as the player record holds it.
+struct AvailabilityWindow {
+  int fromMonth = 1, fromDay = 1, toMonth = 12, toDay = 31;
+};
+// The windows of the year's stints that are not the whole year, by person key
+// + "|" + stint number, from the text of the year's game log.
+std::map<std::string, AvailabilityWindow> StintWindows(const SeasonInputs& in, const SeasonRows& rows, int year,
+                                                       const std::string& gameLog);
+// The window of a person's stint (the stint field of his row); null for the whole year.
+const AvailabilityWindow* WindowOf(const std::map<std::string, AvailabilityWindow>& windows, std::string_view person,
+                                   std::string_view stint);
+
 // City and nickname, as a note names the club.
 std::string ClubFullName(const records::TeamRecord& team);
 
@@ -39,8 +66,10 @@ int FindHomePark(const std::string& key, const std::string& teamsName, int year)
 // Step 11: the per-team pass; players are numbered on from `playerCounter`.
 // `clubCodes` holds each team number's code in the database's tables (its rows'
 // team column). False, with `result.error`, when a file could not be written.
+// `windows` holds the availability windows of the stints (StintWindows).
 bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
-                const std::vector<std::string>& clubCodes, int& playerCounter, SeasonImportResult& result);
+                const std::vector<std::string>& clubCodes, const std::map<std::string, AvailabilityWindow>& windows,
+                int& playerCounter, SeasonImportResult& result);
 
 // Steps 12 to 14: range factors, era row, ratings, strikeout fill, schedule.
 // `scheduleCodes` holds each team number's code in the historical schedule.

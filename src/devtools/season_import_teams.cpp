@@ -1,6 +1,7 @@
 // The season import's per-team pass: players from the batting and pitching rows,
 // their identities from the people rows, their statistics, default usage and
 // manager settings, and the save of each club.
+#include <map>
 #include <string>
 
 #include "devtools/season_import_internal.h"
@@ -90,7 +91,8 @@ SeasonRows IndexSeason(const SeasonInputs& in, int year) {
 }
 
 bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
-                const std::vector<std::string>& clubCodes, int& playerCounter, SeasonImportResult& result) {
+                const std::vector<std::string>& clubCodes, const std::map<std::string, AvailabilityWindow>& windows,
+                int& playerCounter, SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
@@ -115,7 +117,16 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
     int roster = 0;
     int firstNumber = playerCounter + 1;
     bool overflow = false;
-    auto create = [&](std::string_view rawKey) -> int {
+    // Only while his stint's club had him: a player who changed clubs is one player a stint.
+    auto setWindow = [&](PlayerRecord& p, const std::string& key, std::string_view stint) {
+      const AvailabilityWindow* w = WindowOf(windows, key, stint);
+      if (!w) return;
+      p.Set(player::AvailableFromMonth, static_cast<std::uint8_t>(w->fromMonth));
+      p.Set(player::AvailableFromDay, static_cast<std::uint8_t>(w->fromDay));
+      p.Set(player::AvailableToMonth, static_cast<std::uint8_t>(w->toMonth));
+      p.Set(player::AvailableToDay, static_cast<std::uint8_t>(w->toDay));
+    };
+    auto create = [&](std::string_view rawKey, std::string_view stint) -> int {
       if (roster == team::kRosterPlaces) {
         overflow = true;
         return 0;
@@ -135,12 +146,13 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       p.Set(player::TeamNumber, static_cast<std::uint8_t>(n));
       p.Set(player::HomePark, team.Get(team::ParkNumber));
       SetIdentity(p, in, rows, key, season.year);
+      setWindow(p, key, stint);
       return place;
     };
 
     for (std::int64_t r : rows.batting) {
       if (in.batting.Field(r, batting::kTeam) != code) continue;
-      const int place = create(in.batting.Field(r, batting::kKey));
+      const int place = create(in.batting.Field(r, batting::kKey), in.batting.Field(r, batting::kStint));
       if (place == 0) break;
       ApplyBattingRow(sel.GamePlayers[1][static_cast<std::size_t>(place)], in.batting, r);
     }
@@ -152,7 +164,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       for (int k = 1; k <= roster; ++k) {
         if (keys[static_cast<std::size_t>(k)] == key) place = k;
       }
-      if (place == 0) place = create(key);
+      if (place == 0) place = create(key, in.pitching.Field(r, pitching::kStint));
       if (place == 0) break;
       PlayerRecord& p = sel.GamePlayers[1][static_cast<std::size_t>(place)];
       p.Set(player::DisplayWithPitchers, 1);

@@ -8,6 +8,7 @@
 #include "opening/games_grid.h"
 #include "opening/standings.h"
 #include "opening/news_panel.h"
+#include "opening/news_tables.h"
 #include "opening/page_layout.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -23,6 +24,9 @@ namespace team = records::team;
 // The panel of a window of the page's design size, in twips.
 constexpr int kPanelWidth = 7620;
 constexpr int kPanelHeight = 8957;
+
+// Twips of a snapshot label per character of its text form.
+constexpr int kTwipsPerTextColumn = 60;
 
 // Characters a cell takes in the text, by the page's share of width.
 constexpr std::array<int, 6> kStandingsWidths = {29, 5, 5, 7, 7, 5};
@@ -47,9 +51,32 @@ std::string GridLine(const GamesGridRow& row) {
   return platform::RTrim(line);
 }
 
+std::string SnapshotText(const SnapshotPage& page) {
+  std::string out;
+  int rowTop = -1;
+  std::string line;
+  auto flush = [&] {
+    if (!line.empty()) out += platform::RTrim(line) + "\n";
+    line.clear();
+  };
+  for (const PageLabel& l : page.labels) {
+    if (l.bold) {
+      flush();
+      out += "\n" + platform::Trim(l.text) + "\n";
+      rowTop = -1;
+      continue;
+    }
+    if (l.place.top != rowTop) flush();
+    rowTop = l.place.top;
+    line += Cell(l.text, l.place.width / kTwipsPerTextColumn, l.align == LabelAlign::Right);
+  }
+  flush();
+  return out;
+}
+
 }  // namespace
 
-std::string NewsText(int standingsPage, int view, bool labels) {
+std::string NewsText(int standingsPage, int view, bool labels, const std::string& page) {
   auto& lg = league::League();
   std::string out;
   std::string name = platform::Trim(lg.records.LeagueDisplayName);
@@ -65,6 +92,10 @@ std::string NewsText(int standingsPage, int view, bool labels) {
     for (const StandingsRow& r : b.rows) out += StandingsLine(r.cells, r.inOwnColours) + "\n";
   }
   const GamesGrid& grid = model.grid;
+  if (!page.empty()) {
+    const SnapshotPage snapshot = BuildSnapshotPage(BuildNewsTables(), page, kPanelWidth, kPanelHeight);
+    return out + "\n" + (labels ? DumpSnapshot(snapshot) : SnapshotText(snapshot));
+  }
   if (labels) {
     const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
     return out + "\n" + DumpPanel(LayoutNewsPanel(s, grid, clubs, kPanelWidth, kPanelHeight));
@@ -76,8 +107,9 @@ std::string NewsText(int standingsPage, int view, bool labels) {
 }
 
 int NewsCommand(const std::vector<std::string>& args) {
-  int page = 1;
+  int standingsPage = 1;
   bool labels = false;
+  std::string page;
   int view = league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice17104);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -91,6 +123,18 @@ int NewsCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "halvar-sim: news --view: '%s' is none of recent, headlines, upcoming\n", v.c_str());
         return 2;
       }
+    } else if (a == "--page" && hasValue) {
+      page = SnapshotPageName(args[++i]);
+      if (!page.empty() && !SnapshotPageBuilt(page)) {
+        std::fprintf(stderr, "halvar-sim: news --page: the '%s' page is not drawn yet; Snapshot and Leaders are\n", page.c_str());
+        return 2;
+      }
+      if (page.empty()) {
+        std::string names;
+        for (const char* n : kSnapshotPages) names += std::string(names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "halvar-sim: news --page: '%s' is none of %s\n", args[i].c_str(), names.c_str());
+        return 2;
+      }
     } else if (a == "--labels") {
       labels = true;
     } else if (a == "--standings" && hasValue) {
@@ -99,15 +143,15 @@ int NewsCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "halvar-sim: news --standings: '%s' is not a standings page (1 or 2)\n", v.c_str());
         return 2;
       }
-      page = v == "1" ? 1 : 2;
+      standingsPage = v == "1" ? 1 : 2;
     } else {
-      std::fprintf(stderr, "halvar-sim: news: '%s' is not understood (--view recent|headlines|upcoming, --standings 1|2, --labels)\n",
+      std::fprintf(stderr, "halvar-sim: news: '%s' is not understood (--view recent|headlines|upcoming, --standings 1|2, --page NAME, --labels)\n",
                    a.c_str());
       return 2;
     }
   }
   league::LoadAddressBook();
-  std::fputs(platform::Cp1252ToUtf8(NewsText(page, view, labels)).c_str(), stdout);
+  std::fputs(platform::Cp1252ToUtf8(NewsText(standingsPage, view, labels, page)).c_str(), stdout);
   return 0;
 }
 

@@ -14,7 +14,7 @@
 namespace halvar::opening {
 
 enum class LabelLink { None, Club, Player, Box, ScheduledGame };
-enum class LabelAlign { Left, Right };
+enum class LabelAlign { Left, Right, Centre };
 
 struct PageRect {
   int left = 0, top = 0, width = 0, height = 0;

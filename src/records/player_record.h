@@ -466,6 +466,9 @@ inline constexpr auto MonthlyHits = MonthHits;
 inline constexpr auto MonthlyHomeRuns = MonthHomeRuns;
 inline constexpr auto UpgradeMarkerA = HomeParkMark;
 inline constexpr auto UpgradeValueA = ComboScanValue;
+// The linked-player scan's names: 1 keeps a record out of a pair with a former-team stint, read once the marker is 99.
+inline constexpr auto NoLinkMarker = HomeParkMark;
+inline constexpr auto NoLink = ComboScanValue;
 inline constexpr auto BooOnRoadMarker = BooMark;
 inline constexpr auto BooOnRoad = BooOnTheRoad;
 inline constexpr auto PostGameInjuriesMarker = InjuryCountMark;

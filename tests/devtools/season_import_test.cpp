@@ -2,6 +2,7 @@
 // a small database, the real seasons against the public data, and the history folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -296,6 +297,7 @@ class SeasonImportTest : public DevtoolsTest {
   void SetUp() override {
     DevtoolsTest::SetUp();
     ScheduleFolder = kDefaultScheduleFolder;
+    GameLogFolder = kDefaultGameLogFolder;
     std::filesystem::create_directories(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons"));
     std::filesystem::create_directories(platform::HostPath("C:\\Halvar"));
     auto& lg = league::League();
@@ -314,6 +316,7 @@ class SeasonImportTest : public DevtoolsTest {
   }
   void TearDown() override {
     ScheduleFolder = kDefaultScheduleFolder;
+    GameLogFolder = kDefaultGameLogFolder;
     DevtoolsTest::TearDown();
   }
 
@@ -352,11 +355,14 @@ class SeasonImportTest : public DevtoolsTest {
                                     TeamRow("Other Club", "OTH", "NL", 1, 1, "OTH"),
                                     TeamRow("Brenn Owls", "BRN", "UA", 40, 60, "BRN"), TeamRow("", "NON", "UA", 0, 0, "NON")});
     in.homeGames = Table(kHomeGamesFields, {HomeGamesRow("ALT", "ALT01", 50), HomeGamesRow("ALT", "OTH01", 2)});
+    auto dale = PersonRow("ddd01", "1860", "Dan", "Dale", "R", "L");
+    dale[22] = "daled101";  // his id in the game log
     in.people = Table(kPeopleFields, {PersonRow("aaa01", "1870", "Abe", "Ames", "B", "R"),
                                       PersonRow("bbb01", "1875", "Bo", "Bell", "L", "L"),
                                       PersonRow("ccc01", "", "Cy", "Cole", "R", "R"),
-                                      PersonRow("ddd01", "1860", "Dan", "Dale", "R", "L")});
+                                      dale});
     auto trade = BattingRow("ddd01", 1884, "BRN", 10, 40, 10);
+    trade[2] = "2";  // his second stint
     in.batting = Table(kBattingFields, {BattingRow("aaa01", 1884, "ALT", 100, 400, 120), BattingRow("bbb01", 1884, "ALT", 30, 90, 20),
                                         BattingRow("ddd01", 1884, "ALT", 20, 80, 22), BattingRow("zzz01", 1883, "ALT", 5, 5, 5),
                                         trade});
@@ -370,9 +376,28 @@ class SeasonImportTest : public DevtoolsTest {
     return in;
   }
 
+  // A game log line: the date, the clubs and their runs, the starting pitchers
+  // and the losing pitcher; every other field empty.
+  static std::string GameLogLine(const std::string& date, const std::string& visitor, const std::string& home,
+                                 int visitorRuns, int homeRuns, const std::string& visitorStarter,
+                                 const std::string& homeStarter, const std::string& loser) {
+    std::vector<std::string> f(161);
+    f[0] = date, f[3] = visitor, f[6] = home;
+    f[9] = std::to_string(visitorRuns), f[10] = std::to_string(homeRuns);
+    f[95] = loser, f[101] = visitorStarter, f[103] = homeStarter;
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? ",\"" : "\"") + f[i] + "\"";
+    return line + "\r\n";
+  }
+
   // Altona is "ALX" in the schedule. The last three games: one called off and
   // never made up, one whose make-up was called off, one postponed and made up.
+  // The game log dates Dale with Altona on May 1 and with Brenn (its losing
+  // pitcher) on May 9.
   static void WriteSchedule() {
+    WriteFile("C:\\Baseball-GameLogs\\GL1884.TXT",
+              GameLogLine("18840501", "ALX", "BRN", 3, 2, "daled101", "bbb01", "") +
+                  GameLogLine("18840509", "BRN", "ALX", 1, 4, "xxx01", "yyy01", "daled101"));
     WriteFile("C:\\Baseball-Schedules\\1884SKED.TXT",
               "\"18840501\",\"0\",\"Thu\",\"ALX\",\"UA\",1,\"BRN\",\"UA\",1,\"D\",\"\",\"\"\r\n"
               "\"18840502\",\"1\",\"Fri\",\"BRN\",\"UA\",2,\"ALX\",\"UA\",2,\"D\",\"\",\"\"\r\n"
@@ -435,8 +460,19 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(platform::Trim(cole.Get(player::LastName)), "Cole");
   EXPECT_EQ(cole.Get(player::Age), 0);  // no birth year
   EXPECT_EQ(cole.Get(player::DisplayWithPitchers), 1);
-  // The traded player is one player on each club.
-  EXPECT_EQ(ReadRecord<PlayerRecord>(folder, "BBPLAYER", 5).Get(player::TeamNumber), 2);
+  // The traded player is one player on each club, each there from the middle
+  // of the days between his last game with the one and his first with the other.
+  const auto daleAltona = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 3);
+  const auto daleBrenn = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 5);
+  EXPECT_EQ(daleBrenn.Get(player::TeamNumber), 2);
+  auto window = [](const PlayerRecord& p) {
+    return std::array<int, 4>{p.Get(player::AvailableFromMonth), p.Get(player::AvailableFromDay),
+                              p.Get(player::AvailableToMonth), p.Get(player::AvailableToDay)};
+  };
+  EXPECT_EQ(window(daleAltona), (std::array<int, 4>{1, 1, 5, 5}));
+  EXPECT_EQ(window(daleBrenn), (std::array<int, 4>{5, 6, 12, 31}));
+  EXPECT_EQ(window(ames), (std::array<int, 4>{0, 0, 0, 0}));  // one club: the load's whole season
+  EXPECT_EQ(league::League().rules.LeagueRules.Get(league_rules::UseTransactionDates), 1);
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(platform::Trim(ReadRecord<PlayerExtraRecord>(folder, "BBPLAYER2", n).Get(player_extra::ImportKey)), "");
   }
@@ -516,8 +552,9 @@ TEST_F(SeasonImportTest, AMissingScheduleIsNotedAndASecondRunWritesTheSameFiles)
   const auto first = ImportSeason(Inputs(), season);
   ASSERT_TRUE(first.ok) << first.error;
   EXPECT_EQ(first.scheduledGames, 0);
-  ASSERT_EQ(first.notes.size(), 1u);
-  EXPECT_NE(first.notes[0].find("1884SKED.TXT"), std::string::npos);
+  ASSERT_EQ(first.notes.size(), 2u);
+  EXPECT_NE(first.notes[0].find("GL1884.TXT"), std::string::npos);
+  EXPECT_NE(first.notes[1].find("1884SKED.TXT"), std::string::npos);
   const auto players = platform::ReadWholeFile(platform::HostPath(first.leagueFolder + "BBPLAYER"));
   const auto again = ImportSeason(Inputs(), season);
   ASSERT_TRUE(again.ok);
@@ -590,8 +627,8 @@ TEST_F(SeasonImportTest, AClubOverOneHundredPlayersIsRefusedNotCut) {
   in.batting = Table(kBattingFields, rows);
   const auto result = ImportSeason(in, *SeasonFor(1884, "UA"));
   ASSERT_TRUE(result.ok) << result.error;
-  ASSERT_FALSE(result.notes.empty());
-  EXPECT_NE(result.notes[0].find("more than 100"), std::string::npos);
+  EXPECT_TRUE(std::any_of(result.notes.begin(), result.notes.end(),
+                          [](const std::string& note) { return note.find("more than 100") != std::string::npos; }));
   EXPECT_EQ(result.players, 1);  // only the other club's player
   EXPECT_EQ(ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", 2).Get(team::RosterRecordNumbers, 1), 1);
 }
@@ -627,6 +664,39 @@ TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
   ImportDorvaneToolCommand_Click();
   EXPECT_TRUE(dialogs.Mentions("teams.csv"));
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+}
+
+// A person's stints share the year by his dated games with their clubs.
+TEST(StintWindowTest, TheYearIsSplitBetweenTheStintsByTheirGames) {
+  using season_import::DayWindow;
+  using Days = std::vector<std::pair<int, std::string>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> clubs;
+    Days games;
+    std::vector<std::pair<int, int>> windows;
+  };
+  const Case cases[] = {
+      {"one club all year", {"AAA"}, {{100, "AAA"}}, {{1, 365}}},
+      {"no game logged: every stint all year", {"AAA", "BBB"}, {}, {{1, 365}, {1, 365}}},
+      {"traded: the days between go half to each", {"AAA", "BBB"}, {{100, "AAA"}, {50, "AAA"}, {110, "BBB"}},
+       {{1, 105}, {106, 365}}},
+      {"back to his first club", {"AAA", "BBB", "AAA"}, {{50, "AAA"}, {60, "AAA"}, {100, "BBB"}, {120, "BBB"}, {200, "AAA"}},
+       {{1, 80}, {81, 160}, {161, 365}}},
+      {"a stint between with no game", {"AAA", "BBB", "CCC"}, {{100, "AAA"}, {130, "CCC"}},
+       {{1, 100}, {101, 129}, {130, 365}}},
+      {"a first stint with no game", {"AAA", "BBB"}, {{150, "BBB"}}, {{1, 149}, {150, 365}}},
+      {"a last stint with no game", {"AAA", "BBB"}, {{200, "AAA"}}, {{1, 200}, {201, 365}}},
+      {"a club of none of his stints counts for nothing", {"AAA", "BBB"}, {{100, "AAA"}, {300, "ZZZ"}, {110, "BBB"}},
+       {{1, 105}, {106, 365}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto split = season_import::SplitSeasonBetweenStints(c.clubs, c.games, 365);
+    std::vector<std::pair<int, int>> got;
+    for (const DayWindow& w : split) got.emplace_back(w.first, w.last);
+    EXPECT_EQ(got, c.windows);
+  }
 }
 
 TEST(ClubNameTest, ThePlaceIsTheCityAndTheRestTheNickname) {
@@ -703,6 +773,8 @@ class RealSeasonTest : public SeasonImportTest {
     platform::MapDrive("Q:", shared / "schedules");
     PublicDatabaseFolder = "P:\\";
     ScheduleFolder = "Q:\\";
+    platform::MapDrive("R:", shared / "gamelogs");
+    GameLogFolder = "R:\\";
     // The shipped era and park tables, as the program has them.
     for (const char* file : {"Baseball-Era.dat", "PARKS"}) {
       std::filesystem::copy_file(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / file,
@@ -817,6 +889,36 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   }
   // The era row of the season: the league's hits per 1000 at bats.
   EXPECT_EQ(league::League().era.At(1927, 2).Get(era::Hits), std::floor(leagueHits * 1000 / leagueAtBats + 0.5));
+}
+
+// A pitcher traded in June is with each club in its days only, as the game log
+// dates his starts (his last for Boston on June 10, his first for New York on
+// June 14); no two stints of one person share a day.
+TEST_F(RealSeasonTest, ATradedPitcherIsWithEachClubInItsDays) {
+  std::string error;
+  auto in = ReadSeasonInputs(&error);
+  ASSERT_TRUE(in) << error;
+  const auto result = ImportSeason(*in, *SeasonFor(1927, "NL"));
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_TRUE(result.notes.empty());
+  std::map<std::string, std::vector<std::pair<int, int>>> byName;  // name -> his stints' first and last days
+  int windowed = 0;
+  for (int n = 1; n <= result.players; ++n) {
+    const auto p = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n);
+    if (p.Get(player::AvailableFromMonth) == 0) continue;
+    ++windowed;
+    const std::string name = platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
+    const int from = p.Get(player::AvailableFromMonth) * 100 + p.Get(player::AvailableFromDay);
+    const int to = p.Get(player::AvailableToMonth) * 100 + p.Get(player::AvailableToDay);
+    EXPECT_LE(from, to) << name;
+    byName[name].emplace_back(from, to);
+  }
+  EXPECT_GE(windowed, 20);
+  EXPECT_EQ(byName["Larry Benton"], (std::vector<std::pair<int, int>>{{101, 612}, {613, 1231}}));
+  for (auto& [name, stints] : byName) {
+    std::sort(stints.begin(), stints.end());
+    for (std::size_t k = 1; k < stints.size(); ++k) EXPECT_LT(stints[k - 1].second, stints[k].first) << name;
+  }
 }
 
 // --- history folders -----------------------------------------------------------

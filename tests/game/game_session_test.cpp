@@ -234,7 +234,7 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
     return std::tuple{g.Inning, g.BattingSide, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase,
                       g.BattingOrder, g.FieldersByPosition, g.PitchesThrown};
   };
-  for (int k = 0; k < 12 && !session.Over(); ++k) {
+  for (int k = 0; k < 14 && !session.Over(); ++k) {
     if (session.CallAwaited()) session.CallButton(1);
     else session.StepWatched();
   }

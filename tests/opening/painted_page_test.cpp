@@ -6,6 +6,7 @@
 #include "league/files/league_state.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
+#include "opening/news_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "season/autoplay/autoplay_state.h"
@@ -15,20 +16,28 @@
 namespace halvar::opening {
 namespace {
 
+// Every view of the games grid and both snapshot pages, as a window paints them.
+void Paint() {
+  for (int view : {2, 0, 1}) BuildNewsModel(view);
+  const NewsTables tables = BuildNewsTables();
+  for (const char* page : {"Snapshot", "Leaders"}) BuildSnapshotPage(tables, page, 7620, 8957);
+}
+
 // The league's scores and players after two seeded days of the bundled 1927
-// season, with the page painted in every view before them or not at all.
+// season, one at a time, with the page painted before each or not at all.
 std::string PlayedLeague(bool painted) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) return "not installed";
   RunLeagueUpkeep();
-  if (painted)
-    for (int view : {2, 0, 1}) BuildNewsModel(view);
   season::Autoplay().Seeded = true;
   season::Autoplay().Seed = 1927;
-  const auto report = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 2});
-  if (report.failed || report.gamesPlayed == 0) return "not played";
+  for (int day = 1; day <= 2; ++day) {
+    if (painted) Paint();
+    const auto report = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 1});
+    if (report.failed || report.gamesPlayed == 0) return "not played";
+  }
   std::string files;
-  for (const char* name : {"BBSCORES", "BBPLAYER", "BBPLAYER2", "Teamdata"})
+  for (const char* name : {"BBSCORES", "BBPLAYER", "BBPLAYER2", "Teamdata", "QVT.txt"})
     files += platform::ReadWholeFile(platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name)))
                  .value_or(std::string("missing ") + name);
   return files;

@@ -85,6 +85,8 @@ TEST(PlayerAvailability, WindowsPeriodsAndInjuriesOnTheirEdges) {
       {"injured the day before he is back", InjuredToMay20, kInjuryOnly, 5, 19, true},
       {"back on the injury's end day", InjuredToMay20, kInjuryOnly, 5, 20, false},
       {"a rest mark is no injury date", RestMark, kInjuryOnly, 1, 1, false},
+      {"no date yet: the window shuts nobody out", FromJune15, kAll, 0, 0, false},
+      {"no date yet: nor a period", July1To10, kAll, 0, 0, false},
   };
   for (const DateCase& c : cases) {
     records::PlayerRecord p = WholeYear();

@@ -13,7 +13,9 @@
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
+#include "records/team_record.h"
 #include "season/box/box_notes.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
@@ -55,6 +57,28 @@ class GameReportsTest : public ::testing::Test {
 
   testing::SeasonGame season_;
 };
+
+// Two clubs of one city read apart by their nicknames, a club of a city of
+// its own by the city; the box's column heads follow the line score.
+TEST_F(GameReportsTest, TwoClubsOfOneCityAreNamedByTheirNicknames) {
+  ShortGame();
+  auto& table = league::League().teams.TeamTable;
+  const int visitor = league::Game().SideTeamNumber[1], home = league::Game().SideTeamNumber[2];
+  table[static_cast<std::size_t>(home)].Set(records::team::City, "Boston");
+  table[static_cast<std::size_t>(visitor)].Set(records::team::Nickname, "Red Sox");
+  table[static_cast<std::size_t>(home)].Set(records::team::Nickname, "Beaneaters");
+  EXPECT_EQ(league::ClubShortName(visitor), "Red Sox");
+  EXPECT_EQ(league::ClubShortName(home), "Beaneaters");
+  const auto lines = LineScoreLines(23, false);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, 13), "1927 Red Sox ");
+  EXPECT_EQ(lines[2].substr(0, 16), "1927 Beaneaters ");
+  // A nickname left blank gives the code; a club no longer active shares no city.
+  table[static_cast<std::size_t>(home)].Set(records::team::Nickname, "");
+  EXPECT_EQ(league::ClubShortName(home), platform::Trim(table[static_cast<std::size_t>(home)].Get(records::team::Abbreviation)));
+  table[static_cast<std::size_t>(home)].Set(records::team::Active, 0);
+  EXPECT_EQ(league::ClubShortName(visitor), "Boston");
+}
 
 TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   ShortGame();

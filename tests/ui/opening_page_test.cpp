@@ -31,6 +31,7 @@
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
+#include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
 
 namespace halvar::ui {
@@ -128,6 +129,38 @@ TEST_F(OpeningPageTest, ABoxClickOpensTheReportWindow) {
   QApplication::sendEvent(window->OpeningPage(), &press);
   timer.stop();
   EXPECT_TRUE(shown);
+}
+
+TEST_F(OpeningPageTest, TheSnapshotPanelShowsTheLeadersWithTheirPictures) {
+  window->SnapshotPageList()->setCurrentText("Snapshot");
+  QApplication::processEvents();
+  const opening::SnapshotPage& page = window->SnapshotPage()->Page();
+  int players = 0, clubs = 0;
+  for (const auto& l : page.labels) {
+    players += l.link == opening::LabelLink::Player;
+    clubs += l.link == opening::LabelLink::Club;
+  }
+  // A week in: ten batting and ten pitching categories' leaders, three club lists.
+  EXPECT_GE(players, 4 * (10 + 5 + 3 + 3 + 3) * 2 - 8);
+  EXPECT_EQ(clubs, 3 * 3 * 3);
+  // Thirteen categories and the awards' one frame.
+  EXPECT_EQ(page.borders.size(), 14u);
+  EXPECT_EQ(page.pictures.size(), 13u);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-snapshot.png"), "PNG"));
+}
+
+TEST_F(OpeningPageTest, TheLeadersPageAndAPlayerClick) {
+  window->SnapshotPageList()->setCurrentText("Leaders");
+  QApplication::processEvents();
+  const opening::SnapshotPage& page = window->SnapshotPage()->Page();
+  EXPECT_EQ(page.borders.size(), 8u);
+  int lines = 0;
+  for (const auto& l : page.labels) lines += l.link == opening::LabelLink::Player;
+  EXPECT_EQ(lines, 2 * 10 * 18 + 6 * 3 * 4);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-leaders.png"), "PNG"));
+  // The chooser keeps its page through a repaint, set without raising a change.
+  window->RepaintOpeningPage();
+  EXPECT_EQ(window->SnapshotPageList()->currentText(), "Leaders");
 }
 
 }  // namespace

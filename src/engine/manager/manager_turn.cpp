@@ -4,6 +4,7 @@
 // alignment and change pitchers; the offence may send a pinch hitter.
 #include <cstdlib>
 
+#include "engine/manager/manager_common.h"
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
@@ -13,6 +14,7 @@
 #include "formulas/random.h"
 #include "league/files/game_session.h"
 #include "league/loader/daily_status.h"
+#include "league/ratings/default_manager.h"
 #include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
@@ -62,7 +64,8 @@ void ConsiderLateReplacement() {
     if (fielder->Get(pr::PullForLateInningDefence) == 1) Found() = 1;
     if (fielder->Get(pr::DontPullForLateInningDefence) == 0 && fielder->Get(pr::RangeRating[Index(p)]) <= r5) Found() = 1;
   }
-  const int lateSubs = NextPlay().LateDefensiveSubs[Index(fs)];
+  // The fielding club's own setting: a person-managed game fills nothing else.
+  const int lateSubs = tactics::ManagerSetting(tactics::SlotTeam(fs), league::strategy::kLateDefensiveSubs);
   if (lateSubs == 0 || (lateSubs >= 1 && lateSubs <= kMaxLateSubsSetting && g.Inning < 10 - lateSubs)) Found() = 0;
   const int lead = g.RunsBySide[Index(fs)] - g.RunsBySide[Index(bs)];
   if (lead < 1 || lead > 4) Found() = 0;

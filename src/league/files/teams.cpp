@@ -312,4 +312,22 @@ void ZeroTeam() {
   records::ZeroField(v, team::LastTenResults);
 }
 
+std::string ClubShortName(int team) {
+  const auto& table = League().teams.TeamTable;
+  if (team < 1 || team > records::team::kLeagueTeams) return "";
+  const records::TeamRecord& club = table[static_cast<std::size_t>(team)];
+  const std::string city = platform::Trim(club.Get(team::City));
+  const std::string key = platform::UCase(city);
+  bool shared = false;
+  for (int other = 1; other <= records::team::kLeagueTeams && !shared && !key.empty(); ++other) {
+    const records::TeamRecord& t = table[static_cast<std::size_t>(other)];
+    shared = other != team && t.Get(team::Active) == 1 && platform::UCase(platform::Trim(t.Get(team::City))) == key;
+  }
+  if (!shared) return city;
+  const std::string nickname = platform::Trim(club.Get(team::Nickname));
+  if (!nickname.empty()) return nickname;
+  const std::string code = platform::Trim(club.Get(team::Abbreviation));
+  return code.empty() ? city : code;
+}
+
 }  // namespace halvar::league

@@ -113,6 +113,11 @@ bool LeagueLoadWritesHeld();
 // the club's number and `ItemIndex` at 2.
 void ZeroTeam();
 
+// The name a line shows for club 1 to 80: its city, or, where another active
+// club of the table has the same city, its nickname (its code when it has none),
+// so two clubs of one city read apart.
+std::string ClubShortName(int team);
+
 // The division (1 to 8) of club 1 to 80.
 constexpr int DivisionOf(int team) { return (team + 9) / 10; }
 

@@ -44,8 +44,11 @@ bool InInactivePeriod(const records::PlayerRecord& p, int month, int day) {
 }  // namespace
 
 bool UnavailableOnDate(const records::PlayerRecord& p, int month, int day, AvailabilityTests tests) {
-  return (tests.window && OutsideWindow(p, month, day)) || (tests.periods && InInactivePeriod(p, month, day)) ||
-         (tests.injury && Injured(p, month, day));
+  // No date yet (a club loaded before the season's first day is set): no
+  // window or period can shut a player out of it.
+  const bool dated = month >= 1 && month <= 12;
+  return (dated && tests.window && OutsideWindow(p, month, day)) ||
+         (dated && tests.periods && InInactivePeriod(p, month, day)) || (tests.injury && Injured(p, month, day));
 }
 
 }  // namespace halvar::league

@@ -13,7 +13,8 @@ struct AvailabilityTests {
   bool injury = false;   // the injury date; a month of 99 or more is a rest mark, not a date
 };
 
-// True when the player is not available on month/day by the chosen tests.
+// True when the player is not available on month/day by the chosen tests. A
+// month outside 1 to 12 is no date: only the injury test applies to it.
 bool UnavailableOnDate(const records::PlayerRecord& p, int month, int day, AvailabilityTests tests);
 
 }  // namespace halvar::league

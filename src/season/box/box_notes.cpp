@@ -20,6 +20,7 @@
 #include "records/park_record.h"
 #include "season/box/game_places.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -375,10 +376,7 @@ Figure PoorPlayFigure(int side, int p) {
 
 int LeftOnBaseOf(int side, int p) { return Extra(side, p).Get(records::player_extra::LeftOnBaseGame); }
 
-std::string CityOf(int side) {
-  const int team = league::Game().SideTeamNumber[Z(side)];
-  return league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))].Get(records::team::City);
-}
+std::string CityOf(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
 
 void WriteLobSides(ReportText& out) {
   auto& g = engine::TheGame();

@@ -19,6 +19,7 @@
 #include "season/box/game_places.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -151,7 +152,8 @@ int SideHits(int side) {
   return hits;
 }
 
-std::string City(int side) { return Club(side).Get(records::team::City); }
+// The city, or the nickname where another club has the same city.
+std::string City(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
 
 // --- batting ---
 

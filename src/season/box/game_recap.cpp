@@ -15,6 +15,7 @@
 #include "season/box/box_lines.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -362,7 +363,8 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     text = N + " pitched the final " + who.innings + " innings";
     if (l.allowed == 0) text = N + " pitched a shutout the final " + who.innings + " innings";
     if (l.allowed == 0 && l.hitsAllowed == 0)
-      text = N + " held " + platform::Trim(Club(o).Get(records::team::City)) + " hitless the final " + who.innings + " innings";
+      text = N + " held " + league::ClubShortName(league::Game().SideTeamNumber[Z(o)]) + " hitless the final " + who.innings +
+             " innings";
     const int d = formulas::RandomNumber(10);
     if (d <= 4)
       text += " to record " + his(period);

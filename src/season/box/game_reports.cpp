@@ -16,6 +16,7 @@
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -39,9 +40,12 @@ const records::TeamRecord& Club(int side) {
 
 bool IsStarterKey(int key) { return std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) != std::end(kStarterKeys); }
 
+// The club's short name (its city, or its nickname where the city is shared).
+std::string ShortName(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
+
 // The club with its season in front unless its city begins with one.
 std::string ClubName(int side) {
-  const std::string city = platform::RTrim(Club(side).Get(records::team::City));
+  const std::string city = platform::RTrim(ShortName(side));
   const int year = Club(side).Get(records::team::Year);
   const int leading = std::atoi(city.c_str());
   if (leading == 0) return std::to_string(year) + " " + city;
@@ -154,9 +158,7 @@ std::vector<std::string> ScorecardLines() {
       for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
       if (!used) --columns;
     }
-    out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " +
-                        platform::Trim(Club(side).Get(records::team::City)),
-                    20))
+    out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " + ShortName(side), 20))
         .Tab(kGridColumn);
     const int pages = (columns + kColumnsPerPage - 1) / kColumnsPerPage;
     const std::vector<int> batters = PlayersInLineupOrder(side);
@@ -193,7 +195,7 @@ std::vector<std::string> ScorecardLines() {
   }
   for (int side = 1; side <= 2; ++side) {
     std::array<bool, engine::kLineupPlayers + 1> written{};
-    out.Add(LeftCut(platform::RTrim(Club(side).Get(records::team::City)), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
+    out.Add(LeftCut(ShortName(side), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
     const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
     for (int v = 1; v <= count; ++v) {
       const int p = g.PitchersUsed[Z(side)][Z(v)];

@@ -7,6 +7,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -23,10 +24,8 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::string CityOf(int team) {
-  if (team < 0 || team >= records::team::kTableTeams) return {};
-  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
-}
+// The city, or the nickname where another club has the same city.
+std::string CityOf(int team) { return league::ClubShortName(team); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "season/box/report_text.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -21,7 +22,8 @@ constexpr int kTeams = records::team::kLeagueTeams;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[Z(std::clamp(t, 0, tr::kTableTeams - 1))]; }
-std::string City(int t) { return platform::Trim(Team(t).Get(tr::City)); }
+// The city, or the nickname where another club has the same city.
+std::string City(int t) { return league::ClubShortName(t); }
 std::string Abbreviation(int t) { return platform::Trim(Team(t).Get(tr::Abbreviation)); }
 bool InLeague(int t) { return t >= 1 && t <= kTeams; }
 std::string WithBlank(int n) { return " " + std::to_string(n); }
@@ -210,7 +212,7 @@ std::vector<std::string> VersusTableReport(bool blocksWithClubs) {
     lines.push_back(header);
     for (int a = rowsFrom; a < rowsFrom + 40; ++a) {
       if (active(a)) {
-        std::string line = Team(a).Get(tr::City) + "  ";
+        std::string line = platform::FixedText(City(a), 15) + "  ";
         for (int b = columnsFrom; b < columnsFrom + 40; ++b) {
           if (active(b)) line += a == b ? "  -   " : left(WinsAgainst(a, b)) + "-" + right(WinsAgainst(b, a)) + " ";
           if (GroupEnd(b)) line += " ";

@@ -19,6 +19,7 @@
 #include "records/schedule_game_record.h"
 #include "records/won_lost_record.h"
 #include "season/posting/posting_internal.h"
+#include "league/files/teams.h"
 
 namespace halvar::season {
 
@@ -127,8 +128,8 @@ FilmFile ChooseFilmFile(int month, int day) {
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
   const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
-                           platform::Trim(SideClub(1).Get(team::City)) + " at " +
-                           platform::Trim(SideClub(2).Get(team::City));
+                           league::ClubShortName(league::Game().SideTeamNumber[1]) + " at " +
+                           league::ClubShortName(league::Game().SideTeamNumber[2]);
   int number = league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2 ? 2 : 1;
   auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
   FilmFile film;

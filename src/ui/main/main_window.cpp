@@ -29,6 +29,7 @@
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
+#include "opening/news_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -42,8 +43,10 @@
 #include "reports/web_site.h"
 #include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
+#include "ui/card/open_card.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
+#include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
 #include "ui/roster/open_roster.h"
 #include "ui/saves/saved_games_window.h"
@@ -116,8 +119,12 @@ MainWindow::MainWindow(QWidget* parent)
   big.setBold(true);
   title_->setFont(big);
   layout->addWidget(title_);
+  auto* panels = new QHBoxLayout;
   page_ = new OpeningPageView(central);
-  layout->addWidget(page_, 1);
+  panels->addWidget(page_, 1);
+  snapshot_ = new SnapshotPageView(central);
+  panels->addWidget(snapshot_, 1);
+  layout->addLayout(panels, 1);
   auto* under = new QHBoxLayout;
   folderLine_ = new QLabel(central);
   under->addWidget(folderLine_, 1);
@@ -125,7 +132,14 @@ MainWindow::MainWindow(QWidget* parent)
   gamesView_->setObjectName("StandingsPictureList");
   gamesView_->addItems({"Recent Games", "Headlines", "Upcoming"});
   under->addWidget(gamesView_);
+  snapshotList_ = new QComboBox(central);
+  snapshotList_->setObjectName("LeaderPictureList");
+  for (const char* name : opening::kSnapshotPages) snapshotList_->addItem(name);
+  under->addWidget(snapshotList_);
   layout->addLayout(under);
+  connect(snapshotList_, &QComboBox::currentTextChanged, this,
+          [this](const QString& name) { ShowSnapshotPage(name.toStdString()); });
+  snapshot_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
   page_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   BuildMenus();
@@ -211,6 +225,8 @@ void MainWindow::BuildMenus() {
     if (report.salaries) salaryCommands_.push_back(action);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  QMenu* playersMenu = reportsMenu->addMenu("Players");
+  Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -305,6 +321,25 @@ void MainWindow::RepaintOpeningPage() {
     return opening::LayoutNewsPanel(model->standings, model->grid,
                                     std::span<const records::TeamRecord>(clubs.data(), clubs.size()), w, h, aspect);
   });
+  {
+    const QSignalBlocker quiet(snapshotList_);
+    snapshotList_->setCurrentText(ToQt(snapshotName_));
+  }
+  auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
+  // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
+  auto page = std::make_shared<opening::SnapshotPage>();
+  snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
+    if (page->width != w || page->height != h || page->labels.empty())
+      *page = opening::BuildSnapshotPage(*tables, chosen, w, h);
+    return *page;
+  });
+}
+
+void MainWindow::ShowSnapshotPage(const std::string& name) {
+  if (GameInProgress()) return;
+  const std::string known = opening::SnapshotPageName(name);
+  snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
+  RepaintOpeningPage();
 }
 
 void MainWindow::GamesViewChosen(int index) {

@@ -19,6 +19,7 @@ class QPushButton;
 namespace halvar::ui {
 
 class OpeningPageView;
+class SnapshotPageView;
 class ReportWindow;
 class GameScreenWindow;
 
@@ -53,6 +54,10 @@ class MainWindow : public QMainWindow {
   ReportWindow* Reports() const { return reportWindow_; }
   OpeningPageView* OpeningPage() const { return page_; }
   QComboBox* GamesViewList() const { return gamesView_; }
+  SnapshotPageView* SnapshotPage() const { return snapshot_; }
+  QComboBox* SnapshotPageList() const { return snapshotList_; }
+  // Shows the snapshot page of that chooser entry (the default one for a name it does not hold).
+  void ShowSnapshotPage(const std::string& name);
 
   // What every activation does: adapt the menus, repaint the opening page
   // unless held, take the splash away, reload the setup.
@@ -93,6 +98,9 @@ class MainWindow : public QMainWindow {
   QLabel* title_ = nullptr;
   OpeningPageView* page_ = nullptr;
   QComboBox* gamesView_ = nullptr;
+  SnapshotPageView* snapshot_ = nullptr;
+  QComboBox* snapshotList_ = nullptr;
+  std::string snapshotName_ = "Snapshot";
   QLabel* folderLine_ = nullptr;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;

@@ -45,6 +45,7 @@
 #include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
 #include "ui/report/csv_window.h"
+#include "ui/card/open_card.h"
 #include "ui/roster/team_pictures.h"
 
 namespace halvar::ui::roster {
@@ -410,6 +411,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
 }
 
 void RosterWindow::BuildMenus(QVBoxLayout* page) {
@@ -1304,6 +1306,14 @@ bool RosterWindow::MovePicked(Move move) {
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive() : rosters::ReleasePlayer();
   Redraw();
   return moved;
+}
+
+void RosterWindow::OpenCard(int row) {
+  if (row < 0 || row >= shown_.grid.RowCount()) return;
+  std::vector<int> order;
+  for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
+  card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
+  Redraw();
 }
 
 void RosterWindow::StartRowDrag(int row) {

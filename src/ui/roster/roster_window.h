@@ -61,6 +61,8 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // A double click on grid row `row`: the player's card, over the listed players.
+  void OpenCard(int row);
   // During a game: the picked player into lineup card line `slot` (1..10),
   // "View Opponent" and "Cancel Changes".
   rosters::CardEntry EnterOnCard(int slot);

@@ -4,7 +4,10 @@
 // pinch hitter's conditions.
 #include <gtest/gtest.h>
 
+#include "league/files/league_state.h"
+#include "league/ratings/default_manager.h"
 #include "next_play_fixture.h"
+#include "records/manager_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -19,6 +22,12 @@ class ManagerTurnTest : public testing::NextPlayTest {
   static void Ranges(int rating) {
     for (int p = 2; p <= 9; ++p) P(2, p).Set(pr::RangeRating[static_cast<std::size_t>(p)], static_cast<std::uint8_t>(rating));
   }
+  // The club's late-defence setting in its manager record, as a person's game reads it.
+  static void LateSubs(int team, int setting) {
+    league::League().teams.ManagerTable[static_cast<std::size_t>(team)].Set(
+        records::manager::OffenseSettings, static_cast<std::size_t>(league::strategy::kLateDefensiveSubs),
+        static_cast<std::uint8_t>(setting));
+  }
   bool Consulted(const std::string& what) const {
     return std::find(consulted.begin(), consulted.end(), what) != consulted.end();
   }
@@ -28,7 +37,7 @@ TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
   Between({.inning = 8, .battingSide = 1, .homeRuns = 2});
   G().ManagerKind[1] = "H";
   G().FieldersByPosition[2][6] = 0;
-  NextPlay().LateDefensiveSubs[2] = 9;  // any inning
+  LateSubs(2, 9);  // any inning
   Ranges(1);
   RunComputerDefenseTurn();
   EXPECT_EQ(consulted, (std::vector<std::string>{"late defence", "empty position", "batting order", "alignment",
@@ -57,7 +66,7 @@ TEST_F(ManagerTurnTest, TheLateReplacementNeedsTheInningASmallLeadAndAnUntouched
     SCOPED_TRACE(c.name);
     Between(c.situation);
     G().ManagerKind[2] = "H";  // the batting side is a person's
-    NextPlay().LateDefensiveSubs[1] = c.lateSubs;
+    LateSubs(1, c.lateSubs);
     for (int p = 2; p <= 9; ++p)
       P(1, p).Set(pr::RangeRating[static_cast<std::size_t>(p)], static_cast<std::uint8_t>(c.range));
     Script({R(5, c.draw), R(5, c.draw), R(5, c.draw), R(5, c.draw), R(5, c.draw), R(5, c.draw), R(5, c.draw),

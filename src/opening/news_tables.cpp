@@ -1,0 +1,111 @@
+#include "opening/news_tables.h"
+
+#include "engine/manager/manager_common.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/display_random.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+
+namespace halvar::opening {
+
+namespace {
+
+namespace player = records::player;
+namespace extra = records::player_extra;
+namespace lr = records::league_rules;
+namespace gs = records::game_setup;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+void ReadPlayerFiles(NewsTables& t) {
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto players = league::leaguefile::InFolder(folder, player::kFileName);
+  const auto extras = league::leaguefile::InFolder(folder, extra::kFileName);
+  const auto playerBytes = league::leaguefile::ReadIfPresent(players.host);
+  t.players.assign(1, records::PlayerRecord{});
+  t.extras.assign(1, records::PlayerExtraRecord{});
+  if (!playerBytes) return;
+  const auto extraBytes = league::leaguefile::ReadIfPresent(extras.host);
+  const auto count = static_cast<std::int64_t>(player::RecordCount(playerBytes->size()));
+  t.players.resize(static_cast<std::size_t>(count) + 1);
+  t.extras.resize(t.players.size());
+  for (std::int64_t n = 1; n <= count; ++n) {
+    league::leaguefile::GetRecord(*playerBytes, records::PlayerRecord::kRecordLength, n,
+                                  t.players[static_cast<std::size_t>(n)].span());
+    if (extraBytes)
+      league::leaguefile::GetRecord(*extraBytes, records::PlayerExtraRecord::kRecordLength, n,
+                                    t.extras[static_cast<std::size_t>(n)].span());
+  }
+  t.fileCount = static_cast<int>(count);
+}
+
+}  // namespace
+
+NewsTables BuildNewsTables() {
+  auto& lg = league::League();
+  NewsTables t;
+  const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  for (int c = 1; c <= records::team::kLeagueTeams; ++c)
+    if (clubs[At(c)].Get(records::team::Active) == 1) t.built = true;
+  if (!t.built) return t;
+  ReadPlayerFiles(t);
+  if (t.fileCount < kLinkedScanBelow) {
+    t.linked = rosters::ScanComboPlayers(t.players, clubs);
+    // A combined entry keeps the extra record of the stint it was copied from.
+    for (int from : t.linked.copiedFrom) t.extras.push_back(t.extras[At(from)]);
+  }
+  const auto& rules = lg.rules.LeagueRules;
+  t.statisticSet = ShownStatisticSet(clubs, rules.Get(lr::HideRealStats) == 1);
+  GridInput in;
+  in.players = t.players;
+  in.extras = t.extras;
+  in.fileCount = t.fileCount;
+  in.combinedFlags = t.linked.flags;
+  in.combinedLabels = t.linked.labels;
+  in.clubs = clubs;
+  in.statisticSet = t.statisticSet;
+  in.leagueChoice = lg.setup.GameSetup.Get(gs::MainWindowChoice14952);
+  in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
+  in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+  t.grids = BuildPlayerGrids(in);
+  t.norms = ComputeLeagueNorms(t.grids.totals);
+  t.leaders = BuildLeaderLists(t.grids.batters);
+  t.noHitters = BuildNoHitterTexts(t.players, t.extras, clubs, t.fileCount);
+  t.teams = BuildTeamFacts(clubs, t.statisticSet);
+  return t;
+}
+
+std::string SnapshotPageName(const std::string& given) {
+  for (const char* name : kSnapshotPages)
+    if (platform::EqualsIgnoreCase(given, name)) return name;
+  return {};
+}
+
+bool SnapshotPageBuilt(const std::string& name) { return name == kSnapshotPages[0] || name == kSnapshotPages[1]; }
+
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
+  auto& lg = league::League();
+  SnapshotInput in;
+  in.grids = tables.built ? &tables.grids : nullptr;
+  in.teams = tables.teams;
+  in.players = tables.players;
+  in.extras = tables.extras;
+  in.combinedLabels = tables.linked.labels;
+  in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  in.statisticSet = tables.statisticSet;
+  const int choice = lg.setup.GameSetup.Get(gs::MainWindowChoice14952);
+  in.leagueShown = {false, choice == 0 || choice == 1, choice == 0 || choice == 2};
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    in.favourite[At(t)] = lg.rules.LeagueRules.Get(lr::TeamFlags, At(t)) != 0;
+  in.useDH = {false, lg.rules.LeagueRules.Get(lr::UseDH, 1) == 1, lg.rules.LeagueRules.Get(lr::UseDH, 2) != 0};
+  in.highlightLeaders = lg.setup.GameSetup.Get(gs::HighlightLeagueLeaders) == 1;
+  if (!lg.folders.PlayerPhotoFolder.empty()) in.photoFolder = platform::HostPath(lg.folders.PlayerPhotoFolder).string();
+  in.random = [](int n) { return platform::DisplayRandomNumber(n); };
+  if (name == kSnapshotPages[1]) return LeadersPage(in, width, height);
+  return DefaultSnapshot(in, width, height);
+}
+
+}  // namespace halvar::opening

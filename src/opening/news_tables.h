@@ -1,0 +1,50 @@
+// The statistic tables of one refresh of the opening page, from the league as
+// loaded: the player and extra files read into memory (never written), the
+// linked-player scan, the player and team tables, norms, leader lists and
+// the no-hitter line; and the snapshot page built from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "opening/snapshot_page.h"
+#include "opening/stat_grids.h"
+#include "rosters/linked_players.h"
+
+namespace halvar::opening {
+
+// Leagues of this many players or more get no linked-player scan (it compares every pair).
+inline constexpr int kLinkedScanBelow = 2000;
+
+struct NewsTables {
+  std::vector<records::PlayerRecord> players;  // entries 1..n, combined ones after fileCount
+  std::vector<records::PlayerExtraRecord> extras;
+  int fileCount = 0;
+  rosters::LinkedPlayers linked;
+  int statisticSet = 1;
+  bool built = false;  // the league has an active club
+  PlayerGrids grids;
+  LeagueNorms norms;
+  LeaderLists leaders;
+  NoHitterTexts noHitters;
+  std::vector<TeamFacts> teams;
+};
+
+NewsTables BuildNewsTables();
+
+// The snapshot pages by the chooser's names.
+inline constexpr const char* kSnapshotPages[] = {
+    "Snapshot", "Leaders", "Batting", "Pitching", "Team Statistics", "Team Batting", "Team Pitching",
+    "Team Fielding", "Home Runs", "High - Player", "High - Team", "Playoffs"};
+
+// The page named `name` (a chooser entry, compared without regard to case),
+// or the default snapshot for a name the page does not know yet.
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height);
+
+// Whether the page of that chooser entry is drawn (the others show the default snapshot).
+bool SnapshotPageBuilt(const std::string& name);
+
+// The chooser entry for a name given on a command line, or empty when none matches.
+std::string SnapshotPageName(const std::string& given);
+
+}  // namespace halvar::opening

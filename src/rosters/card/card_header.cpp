@@ -1,0 +1,416 @@
+#include "rosters/card/card_header.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "league/files/era.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/files/parks.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
+#include "records/park_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
+
+namespace halvar::rosters::card {
+
+namespace pl = records::player;
+namespace px = records::player_extra;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace tm = records::team;
+namespace lr = records::league_rules;
+using records::stat_set::kGame;
+using records::stat_set::kReal;
+using records::stat_set::kReplay;
+
+namespace {
+
+constexpr double kCatcherLimitPerDurability = 1.5;
+constexpr double kLowestCatcherLimit = 5;
+constexpr int kNeedsRestMonth = 13;  // a month past December marks a rest day
+constexpr double kWarnAbove = 100, kWarnShareAbove = 20;
+constexpr int kMostPitchingGamesOfABatter = 3;
+constexpr int kFewestRealAtBats = 10;
+
+bool OneOf(std::int64_t v, std::initializer_list<std::int64_t> list) {
+  for (auto x : list)
+    if (v == x) return true;
+  return false;
+}
+
+std::int64_t BothHands(const records::PlayerRecord& p, int set, records::LineAt<records::BattingLine, std::int16_t> f) {
+  return std::int64_t{p.Batting(static_cast<std::size_t>(set)).Get(f)} + p.Batting(static_cast<std::size_t>(set + 3)).Get(f);
+}
+std::int64_t BothHands(const records::PlayerRecord& p, int set, records::LineAt<records::BattingLine, std::uint8_t> f) {
+  return std::int64_t{p.Batting(static_cast<std::size_t>(set)).Get(f)} + p.Batting(static_cast<std::size_t>(set + 3)).Get(f);
+}
+std::int64_t AllowedBothHands(const records::PlayerRecord& p, int set,
+                              records::LineAt<records::BattingLine, std::int16_t> f) {
+  return std::int64_t{p.PitchingAllowed(static_cast<std::size_t>(set)).Get(f)} +
+         p.PitchingAllowed(static_cast<std::size_t>(set + 3)).Get(f);
+}
+
+std::int64_t PlateAppearances(const records::PlayerRecord& p, int set) {
+  return BothHands(p, set, bl::AtBats) + BothHands(p, set, bl::Walks) + BothHands(p, set, bl::HitByPitch) +
+         BothHands(p, set, bl::SacrificeHits) + BothHands(p, set, bl::SacrificeFlies);
+}
+
+std::string MonthName(int month) {
+  static constexpr const char* kNames[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kNames[month] : "";
+}
+
+const records::TeamRecord* Club(int team) {
+  const auto& table = league::League().teams.TeamTable;
+  return team >= 0 && team < static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(team)] : nullptr;
+}
+
+std::string ParkName(int park) {
+  const auto& parks = league::League().parks.ParkTable;
+  if (park < 1 || park >= static_cast<int>(parks.size())) return "";
+  return platform::RTrim(parks[static_cast<std::size_t>(park)].Get(records::park::ParkName));
+}
+
+}  // namespace
+
+std::string HighlightText(const HighlightFigures& f) {
+  std::string text;
+  if (f.hitStreak >= 10) text = std::to_string(f.hitStreak) + " Game Hitting Streak";
+  if (std::abs(f.decisionStreak) >= 3)
+    text = std::to_string(std::abs(f.decisionStreak)) + " Game " + (f.decisionStreak > 0 ? "Winning" : "Losing") +
+           " Streak";
+  if (!text.empty()) return text;
+  if (OneOf(f.homeRuns, {39, 49}) || f.homeRuns >= 50) return std::to_string(f.homeRuns) + " Home Runs";
+  if ((f.runsBattedIn >= 97 && f.runsBattedIn <= 99) || f.runsBattedIn >= 180)
+    return std::to_string(f.runsBattedIn) + " Rbi";
+  if (f.steals >= 97) return std::to_string(f.steals) + " SB";
+  if (f.atBats >= 250 && static_cast<double>(f.hits) / static_cast<double>(f.atBats) > 0.39)
+    return "Batting " + Rate3(static_cast<double>(f.hits) / static_cast<double>(f.atBats));
+  if (f.wins >= 19) return std::to_string(f.wins) + " Wins";
+  const auto k = f.strikeouts;
+  if ((k >= 195 && k <= 199) || (k >= 295 && k <= 299) || k >= 350) return std::to_string(k) + " Strikeouts";
+  return "";
+}
+
+std::string NoHitterText(int noHitters, int perfectGames) {
+  if (noHitters <= 0) return "";
+  std::string text = noHitters == 1 ? "1 No Hitter" : std::to_string(noHitters) + " No Hitters";
+  std::string perfect;
+  if (perfectGames != 0) {
+    if (perfectGames == noHitters) perfect = perfectGames == 1 ? "(Perfect Game)" : "(Perfect Games)";
+    else perfect = perfectGames == 1 ? "(1 Perfect Game)" : "(" + std::to_string(perfectGames) + " Perfect Games)";
+  }
+  return platform::Trim(text + perfect);
+}
+
+std::string MoneyLine(bool hideRealStats, int mode, std::int64_t rosterValue, std::int64_t salary) {
+  if (hideRealStats) return "";
+  if (mode == 0) return rosterValue >= 1 ? "Value: " + platform::Format(static_cast<double>(rosterValue) * 10000, "###,###,##0") : "";
+  if (mode == 1) return salary != 0 ? "Salary: " + platform::Format(static_cast<double>(salary), "###,###,##0") : "Salary: NA";
+  return "";
+}
+
+std::string InjuryLine(const InjuryFigures& f) {
+  if (f.playingHurtInGame) return "Playing Hurt";
+  // 13 and above is the rest-day mark, however it was written.
+  if (f.untilMonth >= kNeedsRestMonth) return "Injury Status: Needs Rest Day";
+  const bool out = f.currentMonth < f.untilMonth || (f.untilMonth == f.currentMonth && f.currentDay < f.untilDay);
+  if (!out) return "Injury Status: Healthy";
+  std::string text = std::string(f.suspended ? "Suspended" : "Injured") + " until " + std::to_string(f.untilMonth) +
+                     "/" + std::to_string(f.untilDay);
+  if (!f.kind.empty()) text += "(" + f.kind + ")";
+  return text;
+}
+
+CatcherLimit CatcherWorkload(int durability, int eraSeasonGames, int caughtInRow, bool caughtInRealLife,
+                             bool fatigueRule) {
+  CatcherLimit c;
+  c.limit = durability * kCatcherLimitPerDurability;
+  if (c.limit < kLowestCatcherLimit) c.limit = kLowestCatcherLimit;
+  if (eraSeasonGames > 0 && c.limit > eraSeasonGames) c.limit = eraSeasonGames;
+  c.needsRest = caughtInRow > c.limit;
+  if (caughtInRealLife && fatigueRule)
+    c.text = "Caught " + std::to_string(caughtInRow) + " in a row (" +
+             std::to_string(static_cast<std::int64_t>(c.limit)) + " max)";
+  return c;
+}
+
+UsagePace BuildUsagePace(const PaceFigures& f) {
+  UsagePace u;
+  auto frame = [](DisplayGrid& g, const char* title, const char* unit, const char* real) {
+    g.columns = {{title, 1200}, {"", 600}};
+    g.rows = {{unit, ""}, {real, ""}, {"%", ""}, {"On Pace For", ""}, {"Pace%", ""}};
+  };
+  frame(u.batting, "Batting", f.abPa == 1 ? "PA" : "AB", f.abPa == 1 ? "Real PA" : "Real AB");
+  frame(u.pitching, "Pitching", f.ipBf == 1 ? "BF" : "IP", f.ipBf == 1 ? "Real BF" : "Real IP");
+  const int season = f.season > 0 ? f.season : 1;
+  const double part = static_cast<double>(f.played) / season;
+
+  // Batting: the share is rounded.
+  if ((f.abPa == 0 || f.abPa == 1) && (f.realBat > 0 || f.replayBat > 0)) {
+    const std::int64_t shown = f.replayBat + (f.abPa == 1 ? f.replayInterference : 0);
+    if (shown > 0) u.batting.rows[0][1] = Count(shown);
+    if (f.realBat > 0) u.batting.rows[1][1] = Count(f.realBat);
+    const double d = f.realBat < 1 ? 1.0 : static_cast<double>(f.realBat);
+    const std::int64_t pct = static_cast<std::int64_t>(std::floor(f.replayBat / d * 100 + 0.5));
+    if (pct > 0) u.batting.rows[2][1] = platform::Format(static_cast<double>(pct), "##0") + "%";
+    double pace = static_cast<double>(pct);
+    if (part > 0 && f.replayBat > 0) {
+      const double projection = static_cast<double>(shown) / part;
+      u.batting.rows[3][1] = Count(static_cast<std::int64_t>(projection));
+      pace = projection / d * 100;
+      u.batting.rows[4][1] = f.abPa == 0 ? platform::Format(pace, "###") + "%"
+                                         : platform::Format(pace / f.teamSeasonFactor, "##0") + "%";
+    }
+    if (f.realPitchingGames <= kMostPitchingGamesOfABatter && f.realBattingTotalsAtBats > kFewestRealAtBats) {
+      if (pace > kWarnAbove && pct > kWarnShareAbove) u.battingWarning = "On Pace To Exceed Real Life!";
+      if (pct > 100) u.battingWarning = "Exceed Real Life Total!";
+    }
+  }
+
+  // Pitching: the share is cut, and the season-length factor applies.
+  const std::int64_t real = f.ipBf == 0 ? f.realOuts / 3 : f.realFaced;
+  const std::int64_t replay = f.ipBf == 0 ? f.replayOuts / 3 : f.replayFaced;
+  const double factor = f.factor > 0 ? f.factor : 1.0;
+  double pct = 0, pace = 0;
+  if (real > 0 || replay > 0) {
+    if (replay > 0) u.pitching.rows[0][1] = Count(replay);
+    if (real > 0) u.pitching.rows[1][1] = Count(real);
+    const double a = (real < 1 ? 1.0 : static_cast<double>(real)) / factor;
+    pct = std::floor(static_cast<double>(replay) / a * 100);
+    if (pct > 0) u.pitching.rows[2][1] = platform::Format(pct / factor, "##0") + "%";
+    pace = pct;
+    if (part > 0 && replay > 0) {
+      const double projection = static_cast<double>(replay) / part;
+      pace = projection / a * 100;
+      u.pitching.rows[3][1] = Count(static_cast<std::int64_t>(projection));
+      u.pitching.rows[4][1] = platform::Format(pace / factor / f.teamSeasonFactor, "##0") + "%";
+    }
+  }
+  if (f.realOuts >= 3) {
+    if (pace > kWarnAbove && pct > kWarnShareAbove) u.pitchingWarning = "On Pace To Exceed Real Life!";
+    const bool exceeded = f.ipBf == 0 ? f.replayOuts > f.realOuts : f.ipBf == 1 && f.replayFaced > f.realFaced;
+    if (exceeded) u.pitchingWarning = "Exceeded Real Life Total!";
+  }
+
+  if (f.hideRealStats) {
+    for (auto* g : {&u.batting, &u.pitching})
+      for (auto& row : g->rows) row[1].clear();
+    u.battingWarning.clear();
+    u.pitchingWarning.clear();
+  }
+  return u;
+}
+
+HighlightFigures HighlightFiguresOf(const CardSource& s) {
+  const auto& p = *s.record;
+  HighlightFigures f;
+  f.hitStreak = p.BattingExtra(kReplay).Get(bx::CurrentHitStreak);
+  if (s.extra) f.decisionStreak = s.extra->Get(px::CurrentWinStreak);
+  auto withGame = [&](auto field, bool allowed) {
+    std::int64_t v = allowed ? AllowedBothHands(p, kReplay, field) : BothHands(p, kReplay, field);
+    if (s.gameInProgress) v += allowed ? AllowedBothHands(p, kGame, field) : BothHands(p, kGame, field);
+    return v;
+  };
+  f.homeRuns = BothHands(p, kReplay, bl::HomeRuns) + (s.gameInProgress ? BothHands(p, kGame, bl::HomeRuns) : 0);
+  f.runsBattedIn = withGame(bl::RunsBattedIn, false);
+  f.steals = std::int64_t{p.BattingExtra(kReplay).Get(bx::StolenBases)} +
+             (s.gameInProgress ? p.BattingExtra(kGame).Get(bx::StolenBases) : 0);
+  f.atBats = withGame(bl::AtBats, false);
+  f.hits = withGame(bl::Hits, false);
+  f.wins = p.Pitching(kReplay).Get(pt::Wins);
+  f.strikeouts = withGame(bl::Strikeouts, true);
+  return f;
+}
+
+PaceFigures PaceFiguresOf(const CardSource& s) {
+  const auto& p = *s.record;
+  const auto& L = league::League();
+  const auto& rules = L.rules.LeagueRules;
+  PaceFigures f;
+  f.abPa = rules.Get(lr::AbPa);
+  f.ipBf = rules.Get(lr::IpBf);
+  f.hideRealStats = s.hideRealStats;
+  if (f.abPa == 1) {
+    f.realBat = PlateAppearances(p, kReal);
+    f.replayBat = PlateAppearances(p, kReplay);
+    f.replayInterference = p.Get(pl::ReachedOnInterference);
+  } else {
+    f.realBat = BothHands(p, kReal, bl::AtBats);
+    f.replayBat = BothHands(p, kReplay, bl::AtBats);
+  }
+  f.realPitchingGames = p.Pitching(kReal).Get(pt::Games);
+  f.realBattingTotalsAtBats = p.RealBattingTotals().Get(bl::AtBats);
+  f.realOuts = p.Pitching(kReal).Get(pt::OutsPitched);
+  f.replayOuts = p.Pitching(kReplay).Get(pt::OutsPitched);
+  f.realFaced = p.Pitching(kReal).Get(pt::BattersFaced);
+  f.replayFaced = p.Pitching(kReplay).Get(pt::BattersFaced);
+  const records::TeamRecord* club = Club(s.team);
+  const int wonLost = club ? club->Get(tm::Wins) + club->Get(tm::Losses) : 0;
+  f.played = s.team >= 1 && s.team <= tm::kLeagueTeams ? wonLost : 0;
+  int season = wonLost;
+  const auto& schedule = L.schedule;
+  for (int g = 1; g <= schedule.GamesInTable(); ++g) {
+    const auto& game = schedule.ScheduleTable[static_cast<std::size_t>(g)];
+    const std::string status = game.Get(records::schedule_game::Status);
+    if ((status == "U" || status == "N") &&
+        (game.Get(records::schedule_game::VisitorTeam) == s.team || game.Get(records::schedule_game::HomeTeam) == s.team))
+      ++season;
+  }
+  f.season = season == 0 ? 1 : season;
+  if (rules.Get(lr::SeasonGames) != 0) {
+    const int real = league::EraSeasonGames(p.Get(pl::Year), p.Get(pl::League));
+    const double q = real > 0 ? static_cast<double>(f.season) / real : 0;
+    f.factor = q == 0 ? 1.0 : q;
+  }
+  if (s.team >= 0 && s.team <= tm::kLeagueTeams) f.teamSeasonFactor = L.teams.TeamSeasonFactor[static_cast<std::size_t>(s.team)];
+  if (f.teamSeasonFactor <= 0) f.teamSeasonFactor = 1.0;
+  return f;
+}
+
+CardHeader BuildHeader(const CardSource& s) {
+  const auto& p = *s.record;
+  const auto& L = league::League();
+  const auto& rules = L.rules.LeagueRules;
+  CardHeader h;
+  const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
+  h.caption = first + " " + last + " Statistics and Ratings";
+  h.name = first + " " + last;
+  const records::TeamRecord* club = Club(s.team);
+  if (s.team >= 1 && s.team <= tm::kLeagueTeams && club) h.name += " - " + platform::Trim(club->Get(tm::Nickname));
+  const int uniform = p.Get(pl::UniformNumber);
+  if (uniform != 0 && uniform != 101) h.name = std::to_string(uniform) + " " + h.name;
+  h.name = platform::Trim(h.name);
+  if (s.team == 99) {
+    h.backColour = 0;
+    h.foreColour = 0xFFFFFF;
+  } else if (club) {
+    h.backColour = static_cast<std::uint32_t>(club->Get(tm::BackgroundColor));
+    h.foreColour = static_cast<std::uint32_t>(club->Get(tm::ForegroundColor));
+  }
+  h.throws = " Throws: " + p.Get(pl::Throws) + " ";
+  h.bats = " Bats: " + p.Get(pl::Bats) + " ";
+  const int year = p.Get(pl::Year);
+  if (year != 0) h.realHome = "Real Home: " + std::to_string(year) + " " + ParkName(p.Get(pl::HomePark));
+  const int own = p.Get(pl::TeamNumber);
+  if (own >= 1 && own <= tm::kLeagueTeams) {
+    if (const auto* home = Club(own)) h.currentHome = "(Current: " + platform::Trim(ParkName(home->Get(tm::ParkNumber))) + " )";
+  }
+  if (s.extra) h.notes = platform::Trim(s.extra->Get(px::Notes));
+
+  // Original team: shown as the first showing would mark it, without the mark.
+  std::string original = platform::Trim(p.Get(pl::OriginalTeam));
+  if (p.Get(pl::OriginalTeamMark) != 99) original = own == s.team && club ? platform::Trim(club->Get(tm::Abbreviation)) : "";
+  if (club && s.team >= 1 && s.team <= tm::kLeagueTeams &&
+      platform::UCase(original) != platform::UCase(platform::Trim(club->Get(tm::Abbreviation))) && !original.empty())
+    h.originalTeam = "(" + original + ")";
+  if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
+  const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
+  const std::string from = p.Get(pl::AcquiredFromTeam);
+  if (replayGames && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
+  if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
+    const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
+    if (nick.size() >= 2) h.nickname = platform::Trim(nick);
+  }
+  const int fromMonth = p.Get(pl::AvailableFromMonth), toMonth = p.Get(pl::AvailableToMonth);
+  if (!(fromMonth == 1 && toMonth == 12) && rules.Get(lr::UseTransactionDates) != 0)
+    h.availability = "Available: " + MonthName(fromMonth) + " " + std::to_string(p.Get(pl::AvailableFromDay)) + " thru " +
+                     MonthName(toMonth) + " " + std::to_string(p.Get(pl::AvailableToDay));
+  h.internetCaption = last + " on the Web";
+
+  // The photograph, when its file is there.
+  const std::string photo = platform::Trim(p.Get(pl::PhotoFile));
+  if (!photo.empty()) {
+    std::string folder = L.folders.PlayerPhotoFolder;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    std::error_code ec;
+    const auto path = platform::HostPath(folder + photo);
+    if (!folder.empty() && std::filesystem::is_regular_file(path, ec)) h.photoFile = path.string();
+  }
+
+  // Highlight, no-hitter, money, injury, days, catcher.
+  h.highlight = HighlightText(HighlightFiguresOf(s));
+  if (s.extra) {
+    h.noHitter = NoHitterText(s.extra->Get(px::NoHitters), s.extra->Get(px::PerfectGames));
+    if (!h.noHitter.empty()) h.highlight = h.noHitter;
+  }
+  const std::int64_t value = s.slot < league::kTeamSlots && s.player < 102
+                                 ? L.teams.RosterSalaryValues[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)]
+                                 : 0;
+  h.money = MoneyLine(s.hideRealStats, rules.Get(lr::SalaryValue), value, s.extra ? s.extra->Get(px::Salary) : 0);
+  InjuryFigures inj;
+  inj.untilMonth = p.Get(pl::InjuredUntilMonth);
+  inj.untilDay = p.Get(pl::InjuredUntilDay);
+  inj.currentMonth = s.currentMonth;
+  inj.currentDay = s.currentDay;
+  if (s.extra) {
+    inj.suspended = s.extra->Get(px::InjuryFlag) == 1;
+    const int kind = s.extra->Get(px::InjuryStatus);
+    const auto& names = L.names.InjuryNames;
+    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = platform::Trim(names[static_cast<std::size_t>(kind)]);
+  }
+  inj.playingHurtInGame = s.gameInProgress && p.Get(pl::PlayingHurt) == 1;
+  h.injury = InjuryLine(inj);
+  const int days = p.Get(pl::GameCounters, 1);
+  if (days >= 1) h.consecutiveDays = std::to_string(days) + " consecutive day(s) played";
+  h.catcher = h.consecutiveDays;
+  if (year == 0) return h;
+  const auto limit = CatcherWorkload(p.Get(pl::Durability), league::EraSeasonGames(year, p.Get(pl::League) == 0 ? 1 : p.Get(pl::League)),
+                                     p.Get(pl::ConsecutiveGamesCaught), p.Fielding(2, kReal).Get(fl::Games) != 0,
+                                     rules.Get(lr::CatcherFatigue) != 0);
+  h.catcherNeedsRest = limit.needsRest;
+  if (!limit.text.empty()) h.catcher = limit.text;
+
+  h.pace = BuildUsagePace(PaceFiguresOf(s));
+  if (days != 0) {
+    h.usageConsecutive = std::to_string(days) + " consecutive day(s) played";
+    h.usageConsecutiveRed = p.Get(pl::InjuredUntilMonth) >= kNeedsRestMonth;
+  }
+  return h;
+}
+
+std::string RestDayQuestion(const records::PlayerRecord& p) {
+  if (p.Get(pl::InjuredUntilMonth) < kNeedsRestMonth) return "";
+  return platform::Trim(p.Get(pl::LastName)) + " needs a day of rest. Clear this setting?";
+}
+
+void ClearRestDay(records::PlayerRecord& p) { p.Set(pl::InjuredUntilMonth, std::uint8_t{0}); }
+
+std::string UrlEncoded(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string WebSearchAddress(const std::string& host, const records::PlayerRecord& p) {
+  const std::string query = "Baseball " + std::to_string(p.Get(pl::Year)) + " " + platform::Trim(p.Get(pl::FirstName)) +
+                            " " + platform::Trim(p.Get(pl::LastName));
+  // The record's names are code-page text; the address carries UTF-8.
+  return host + "/search?q=" + UrlEncoded(platform::Cp1252ToUtf8(query));
+}
+
+}  // namespace halvar::rosters::card

@@ -1,0 +1,105 @@
+// The player card's header: the name and identity lines, the highlight and
+// no-hitter lines, the money, injury, consecutive-days and catcher lines, and
+// the two usage pace tables of the "Usage" tab. Built from the records alone:
+// nothing is repaired or marked on the way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rosters/card/card_source.h"
+#include "rosters/display_grid.h"
+
+namespace halvar::rosters::card {
+
+// --- highlight and no-hitter lines ------------------------------------------
+
+struct HighlightFigures {
+  int hitStreak = 0;       // replay current hitting streak
+  int decisionStreak = 0;  // + winning, - losing
+  std::int64_t homeRuns = 0, runsBattedIn = 0, steals = 0, atBats = 0, hits = 0, wins = 0, strikeouts = 0;
+};
+// The highlight text without its framing blanks; empty when nothing stands out.
+std::string HighlightText(const HighlightFigures& f);
+// "2 No Hitters(1 Perfect Game)"; empty without no-hitters.
+std::string NoHitterText(int noHitters, int perfectGames);
+
+// --- money, injury, catcher -------------------------------------------------
+
+// `mode` 0 the computed value (units of 10,000), 1 the real salary.
+std::string MoneyLine(bool hideRealStats, int mode, std::int64_t rosterValue, std::int64_t salary);
+
+struct InjuryFigures {
+  int untilMonth = 0, untilDay = 0;
+  bool suspended = false;
+  int currentMonth = 0, currentDay = 0;
+  bool playingHurtInGame = false;
+  std::string kind{};  // the injury's name, empty for none
+};
+std::string InjuryLine(const InjuryFigures& f);
+
+struct CatcherLimit {
+  double limit = 0;  // games in a row allowed
+  bool needsRest = false;
+  std::string text;  // "Caught 3 in a row (10 max)", or empty
+};
+CatcherLimit CatcherWorkload(int durability, int eraSeasonGames, int caughtInRow, bool caughtInRealLife,
+                             bool fatigueRule);
+
+// --- usage pace -------------------------------------------------------------
+
+struct PaceFigures {
+  int abPa = 0;  // 0 at bats, 1 plate appearances
+  int ipBf = 0;  // 0 innings, 1 batters faced
+  bool hideRealStats = false;
+  // Batting: real and replay; `replayInterference` is added to the shown replay PA only.
+  std::int64_t realBat = 0, replayBat = 0, replayInterference = 0;
+  int realPitchingGames = 0;
+  std::int64_t realBattingTotalsAtBats = 0;
+  // Pitching, in outs or batters faced as stored.
+  std::int64_t realOuts = 0, replayOuts = 0, realFaced = 0, replayFaced = 0;
+  int played = 0, season = 1;
+  double factor = 1.0;             // replay schedule over real season, pitching only
+  double teamSeasonFactor = 1.0;
+};
+struct UsagePace {
+  DisplayGrid batting, pitching;  // six rows, two columns
+  std::string battingWarning, pitchingWarning;
+};
+UsagePace BuildUsagePace(const PaceFigures& f);
+
+// --- the whole header -------------------------------------------------------
+
+struct CardHeader {
+  std::string caption;  // the window's title
+  std::string name;     // "24 Babe Ruth - Yankees"
+  std::string bats, throws, nickname;
+  std::string realHome, currentHome;
+  std::string originalTeam, acquiredFrom, draft, availability, notes;
+  std::string highlight, noHitter, money, injury, consecutiveDays, catcher;
+  std::string internetCaption;
+  std::string photoFile;  // full path when the file exists, else empty
+  std::uint32_t backColour = 0, foreColour = 0xFFFFFF;  // the club's colours
+  bool catcherNeedsRest = false;
+  UsagePace pace;
+  std::string usageConsecutive;  // the usage tab's days line
+  bool usageConsecutiveRed = false;
+};
+CardHeader BuildHeader(const CardSource& s);
+
+// The figures the header's lines are made from.
+HighlightFigures HighlightFiguresOf(const CardSource& s);
+PaceFigures PaceFiguresOf(const CardSource& s);
+
+// The injury label's click on a player marked for a rest day (a month of 13
+// and above): the question, and the answer Yes clears the mark. Empty for a
+// player who is not so marked (his injury window is the injury editor's).
+std::string RestDayQuestion(const records::PlayerRecord& p);
+void ClearRestDay(records::PlayerRecord& p);
+
+// The web search of the "Internet" button: `host` followed by
+// "/search?q=" and the query "Baseball YEAR FIRST LAST", URL-encoded.
+std::string WebSearchAddress(const std::string& host, const records::PlayerRecord& p);
+std::string UrlEncoded(const std::string& text);
+
+}  // namespace halvar::rosters::card

@@ -1,0 +1,190 @@
+#include "rosters/card/card_pages.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/basic.h"
+#include "rosters/card/history.h"
+#include "rosters/card/usage_page.h"
+
+namespace halvar::rosters::card {
+
+namespace {
+
+constexpr const char* kCaptions[] = {"Batting", "Pitching", "Fielding", "vs Team", "Game Logs", "Manager", "Usage", "History"};
+constexpr std::size_t kNarrowestColumn = 4;
+
+std::vector<std::string> RowsText(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (widths.size() <= c) widths.resize(c + 1, kNarrowestColumn);
+      widths[c] = std::max(widths[c], platform::Trim(row[c]).size());
+    }
+  std::vector<std::string> lines;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& row = rows[r];
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const std::string cell = platform::Trim(row[c]);
+      // Names left, figures and the titles over them right.
+      const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
+                          cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
+      const bool left = r == 0 ? c == 0 : !figure;
+      const std::string pad(widths[c] - cell.size(), ' ');
+      line += (left ? cell + pad : pad + cell) + " ";
+    }
+    lines.push_back(platform::RTrim(line));
+  }
+  return lines;
+}
+
+void Add(std::vector<std::string>& out, const std::vector<std::string>& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void AddPage(std::vector<std::string>& out, const CardPage& page) {
+  for (const auto& g : page.grids) Add(out, GridText(g.name, g.grid));
+  for (const auto& line : page.lines) out.push_back(line);
+}
+
+std::vector<std::string> HeaderText(const CardHeader& h) {
+  std::vector<std::string> out{h.name};
+  for (const std::string* line : {&h.nickname, &h.bats, &h.throws, &h.realHome, &h.currentHome, &h.originalTeam, &h.draft,
+                                  &h.acquiredFrom, &h.availability, &h.notes, &h.highlight, &h.money, &h.injury, &h.catcher})
+    if (!platform::Trim(*line).empty()) out.push_back(platform::Trim(*line));
+  return out;
+}
+
+std::vector<std::string> UsageText(const CardSource& s) {
+  const UsageView v = BuildUsageView(s);
+  std::vector<std::string> out{v.personalManager};
+  auto line = [&](const std::string& label, const std::string& value) {
+    if (!value.empty()) out.push_back(label + ": " + value);
+  };
+  line("Target At Bats", v.atBatsTarget);
+  line("Target Innings", v.inningsTarget);
+  line("Target Games", v.gamesTarget);
+  line("Target Starts", v.startsTarget);
+  out.push_back(std::string("Active Roster: ") + (v.active ? "Yes" : "No"));
+  if (v.alwaysActive) out.push_back("Always Active If Available");
+  if (v.emergencyOnly) out.push_back("Only Activate In Emergencies");
+  line("Roster moves", v.demotions);
+  if (v.fromMonth != 0 || v.toMonth != 0)
+    out.push_back("Available: " + std::to_string(v.fromMonth) + "/" + std::to_string(v.fromDay) + " to " +
+                  std::to_string(v.toMonth) + "/" + std::to_string(v.toDay));
+  for (std::size_t i = 0; i < v.inactive.size(); ++i) {
+    const auto& p = v.inactive[i];
+    if (p.stopMonth != 0)
+      out.push_back("Inactive " + std::to_string(i + 1) + ": " + std::to_string(p.startMonth) + "/" +
+                    std::to_string(p.startDay) + " to " + std::to_string(p.stopMonth) + "/" + std::to_string(p.stopDay));
+  }
+  line("Permanent EPC", v.permanentEpc);
+  for (std::size_t k = 0; k < UsageSwitches().size(); ++k)
+    if (v.switches[k]) out.push_back(UsageSwitches()[k].caption);
+  for (const auto& info : UsageLists()) {
+    const int index = v.lists[static_cast<std::size_t>(info.list)];
+    if (index > 0) out.push_back(info.label + ": " + info.items[static_cast<std::size_t>(index)]);
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* TabCaption(CardTab tab) { return kCaptions[static_cast<int>(tab)]; }
+
+std::optional<CardTab> TabFromName(std::string_view name) {
+  const std::string n = platform::UCase(platform::Trim(name));
+  if (n == "VS") return CardTab::VsTeam;
+  if (n == "LOGS") return CardTab::GameLogs;
+  for (int t = 0; t < kCardTabCount; ++t)
+    if (n == platform::UCase(kCaptions[t])) return static_cast<CardTab>(t);
+  return std::nullopt;
+}
+
+CardTab OpeningTab(const records::PlayerRecord& p) { return MainPosition(p) == 1 ? CardTab::Pitching : CardTab::Batting; }
+
+season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFilter& filter) {
+  if (s.slot != 1) {
+    season::PlayerGameLogs none;
+    none.message = "The game logs are read for a club of team slot 1.";
+    return none;
+  }
+  const auto& schedule = league::League().schedule;
+  return season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, s.team, s.player, filter);
+}
+
+std::vector<std::string> GridText(const std::string& name, const DisplayGrid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> titles;
+  for (const auto& c : grid.columns) titles.push_back(c.width == 0 && c.title.empty() ? "" : c.title);
+  rows.push_back(titles);
+  for (const auto& row : grid.rows) rows.push_back(row);
+  // A column of width 0 is kept for sorting and clicks, not shown.
+  for (auto& row : rows) {
+    std::vector<std::string> shown;
+    for (std::size_t c = 0; c < row.size() && c < grid.columns.size(); ++c)
+      if (grid.columns[c].width != 0) shown.push_back(row[c]);
+    row = shown;
+  }
+  std::vector<std::string> out{"[" + name + "]"};
+  Add(out, RowsText(rows));
+  return out;
+}
+
+std::vector<std::string> CardText(const CardSource& s, CardTab tab) {
+  const CardHeader header = BuildHeader(s);
+  std::vector<std::string> out = HeaderText(header);
+  out.push_back("");
+  out.push_back(std::string("== ") + TabCaption(tab) + " ==");
+  switch (tab) {
+    case CardTab::Batting: AddPage(out, BattingPage(s)); break;
+    case CardTab::Pitching: AddPage(out, PitchingPage(s)); break;
+    case CardTab::Fielding:
+      AddPage(out, FieldingPage(s));
+      AddPage(out, RatingsPage(s));
+      break;
+    case CardTab::VsTeam: AddPage(out, VersusTeamPage(s)); break;
+    case CardTab::GameLogs: {
+      const auto logs = CardGameLogs(s, season::GameLogSearchFilter());
+      if (!logs.ok) {
+        out.push_back(logs.message);
+        break;
+      }
+      const bool pitcher = MainPosition(*s.record) == 1;
+      out.push_back(pitcher ? "[PitchLogGrid]" : "[BatLogGrid]");
+      Add(out, season::GameLogReport(pitcher ? logs.pitching : logs.batting));
+      break;
+    }
+    case CardTab::Manager:
+    case CardTab::Usage:
+      Add(out, UsageText(s));
+      out.push_back("");
+      Add(out, GridText("BattingUsageGrid", header.pace.batting));
+      if (!header.pace.battingWarning.empty()) out.push_back(header.pace.battingWarning);
+      Add(out, GridText("PitchingUsageGrid", header.pace.pitching));
+      if (!header.pace.pitchingWarning.empty()) out.push_back(header.pace.pitchingWarning);
+      if (!header.usageConsecutive.empty()) out.push_back(header.usageConsecutive);
+      break;
+    case CardTab::History: {
+      const HistoryPage page = BuildHistory(*s.record, HistoryOptionsFor(s));
+      Add(out, HistoryReport(*s.record, page));
+      break;
+    }
+  }
+  return out;
+}
+
+void BuildEveryPage(const CardSource& s) {
+  (void)BuildHeader(s);
+  (void)BattingPage(s);
+  (void)PitchingPage(s);
+  (void)FieldingPage(s);
+  (void)RatingsPage(s);
+  (void)VersusTeamPage(s);
+  (void)BuildUsageView(s);
+  (void)CardGameLogs(s, season::GameLogSearchFilter());
+  (void)BuildHistory(*s.record, HistoryOptionsFor(s));
+}
+
+}  // namespace halvar::rosters::card

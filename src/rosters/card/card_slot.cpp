@@ -1,0 +1,87 @@
+#include "rosters/card/card_slot.h"
+
+#include <fstream>
+
+#include "league/files/game_session.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+
+namespace halvar::rosters::card {
+
+namespace {
+
+constexpr auto kSlot = static_cast<std::size_t>(kLonePlayerSlot);
+constexpr auto kPlace = static_cast<std::size_t>(kLonePlayerIndex);
+
+// Record `number` of a league file into `image`; false when the file holds no such whole record.
+template <class Record>
+bool ReadRecord(std::string_view file, std::size_t recordLength, int number, Record& image) {
+  const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, file);
+  std::ifstream in(path.host, std::ios::binary);
+  if (!in) return false;
+  in.seekg(static_cast<std::streamoff>(recordLength) * (number - 1));
+  in.read(reinterpret_cast<char*>(image.bytes.data()), static_cast<std::streamsize>(image.bytes.size()));
+  return in.gcount() == static_cast<std::streamsize>(image.bytes.size());
+}
+
+}  // namespace
+
+KeptSelection::KeptSelection() {
+  const auto& t = league::TeamLoader();
+  teamSlot_ = t.TeamSlot;
+  playerIndex_ = t.PlayerIndex;
+  currentTeam_ = t.CurrentTeamNumber;
+  itemIndex_ = t.ItemIndex;
+  month_ = league::Session().CurrentMonth;
+  day_ = league::Session().CurrentDay;
+}
+
+KeptSelection::~KeptSelection() {
+  auto& t = league::TeamLoader();
+  t.TeamSlot = teamSlot_;
+  t.PlayerIndex = playerIndex_;
+  t.CurrentTeamNumber = currentTeam_;
+  t.ItemIndex = itemIndex_;
+  league::Session().CurrentMonth = month_;
+  league::Session().CurrentDay = day_;
+}
+
+LonePlayer::LonePlayer(int recordNumber) {
+  auto& t = league::TeamLoader();
+  keptPlayer_ = std::as_const(t.GamePlayers[kSlot])[kPlace];
+  keptExtra_ = std::as_const(t.GamePlayers2[kSlot])[kPlace];
+  keptPlayoff_ = std::as_const(t.GamePlayoffStats[kSlot])[kPlace];
+  records::PlayerRecord player;
+  if (recordNumber < 1 || !ReadRecord(records::player::kFileName,
+                                      records::PlayerRecord::kRecordLength, recordNumber, player)) {
+    message_ = "Player record " + std::to_string(recordNumber) + " is not in the league's player file.";
+    return;
+  }
+  records::PlayerExtraRecord extra;
+  ReadRecord(records::player_extra::kFileName, records::player_extra::kRecordLength, recordNumber, extra);
+  records::PlayoffStatsRecord playoff;
+  ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, recordNumber, playoff);
+  t.GamePlayers[kSlot][kPlace] = player;
+  t.GamePlayers2[kSlot][kPlace] = extra;
+  t.GamePlayoffStats[kSlot][kPlace] = playoff;
+  team_ = player.Get(records::player::TeamNumber) % 100;
+  t.TeamSlot = kLonePlayerSlot;
+  t.PlayerIndex = kLonePlayerIndex;
+  t.CurrentTeamNumber = team_;
+  loaded_ = true;
+}
+
+LonePlayer::~LonePlayer() {
+  auto& t = league::TeamLoader();
+  t.GamePlayers[kSlot][kPlace] = keptPlayer_;
+  t.GamePlayers2[kSlot][kPlace] = keptExtra_;
+  t.GamePlayoffStats[kSlot][kPlace] = keptPlayoff_;
+}
+
+season::StoredGameReport ShowCardBox(int gameNumber) {
+  const KeptSelection kept;
+  return season::ShowStoredGame(gameNumber, season::StoredReport::BoxScore);
+}
+
+}  // namespace halvar::rosters::card

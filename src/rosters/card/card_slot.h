@@ -1,0 +1,64 @@
+// Where a card's player sits: a loaded club's slot, or a lone league player
+// read into a slot no game holds and taken out again; and the box view of a
+// game from the card, which puts the slot, the selection and the date back.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "season/box/stored_game.h"
+
+namespace halvar::rosters::card {
+
+// The team slot and place a lone player is shown in: a load slot that no game
+// and no roster window uses.
+inline constexpr int kLonePlayerSlot = 3;
+inline constexpr int kLonePlayerIndex = 1;
+
+// The current selection and the league date, put back when it goes.
+class KeptSelection {
+ public:
+  KeptSelection();
+  ~KeptSelection();
+  KeptSelection(const KeptSelection&) = delete;
+  KeptSelection& operator=(const KeptSelection&) = delete;
+
+ private:
+  std::int32_t teamSlot_, playerIndex_, currentTeam_, itemIndex_;
+  std::int32_t month_, day_;
+};
+
+// League player `recordNumber` of "BBPLAYER" (with his "BBPLAYER2" and
+// "BBPLAYER-Playoff" records) in the lone-player place; the place and the
+// selection are put back when it goes. Nothing is written to a file.
+class LonePlayer {
+ public:
+  explicit LonePlayer(int recordNumber);
+  ~LonePlayer();
+  LonePlayer(const LonePlayer&) = delete;
+  LonePlayer& operator=(const LonePlayer&) = delete;
+
+  bool Loaded() const { return loaded_; }
+  const std::string& Message() const { return message_; }  // why not
+  int Team() const { return team_; }
+
+ private:
+  KeptSelection selection_;
+  records::PlayerRecord keptPlayer_;
+  records::PlayerExtraRecord keptExtra_;
+  records::PlayoffStatsRecord keptPlayoff_;
+  bool loaded_ = false;
+  int team_ = 0;
+  std::string message_;
+};
+
+// The box score of game `gameNumber` ("BOX<n>") for a card's log row or high
+// game: the game's clubs are read for the report and the card's slot, the
+// selection and the league date are as they were afterwards.
+season::StoredGameReport ShowCardBox(int gameNumber);
+
+}  // namespace halvar::rosters::card

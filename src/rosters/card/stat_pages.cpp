@@ -1,0 +1,538 @@
+#include "rosters/card/stat_pages.h"
+
+#include "rosters/card/card_header.h"
+#include "rosters/card/plus_ratings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formulas/runs_created.h"
+#include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+
+namespace halvar::rosters::card {
+
+namespace pl = records::player;
+namespace px = records::player_extra;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace fl = records::fielding_line;
+namespace tm = records::team;
+using records::ConstBattingExtrasView;
+using records::ConstBattingLineView;
+using records::stat_set::kGame;
+using records::stat_set::kReal;
+using records::stat_set::kReplay;
+
+namespace {
+
+constexpr const char* kSetNames[] = {"", "Real", "Replay", "Playoff"};
+constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+constexpr const char* kPositionFullNames[] = {"",           "Pitcher",       "Catcher",        "First Baseman",
+                                              "Second Baseman", "Third Baseman", "Shortstop",   "Left Fielder",
+                                              "Center Fielder", "Right Fielder"};
+
+// One batting line's counts, wide.
+struct Wide {
+  std::int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, ibb = 0, hbp = 0, sh = 0, sf = 0;
+
+  Wide& operator+=(ConstBattingLineView l) {
+    ab += l.Get(bl::AtBats);
+    h += l.Get(bl::Hits);
+    d += l.Get(bl::Doubles);
+    t += l.Get(bl::Triples);
+    hr += l.Get(bl::HomeRuns);
+    bb += l.Get(bl::Walks);
+    k += l.Get(bl::Strikeouts);
+    rbi += l.Get(bl::RunsBattedIn);
+    ibb += l.Get(bl::IntentionalWalks);
+    hbp += l.Get(bl::HitByPitch);
+    sh += l.Get(bl::SacrificeHits);
+    sf += l.Get(bl::SacrificeFlies);
+    return *this;
+  }
+  std::int64_t PlateAppearances() const { return ab + bb + hbp + sh + sf; }
+  std::int64_t TotalBases() const { return h + d + 2 * t + 3 * hr; }
+  // At bats below 1 count as 1, as the stat line does.
+  double Average() const { return static_cast<double>(h) / static_cast<double>(std::max<std::int64_t>(ab, 1)); }
+  double Slugging() const { return static_cast<double>(TotalBases()) / static_cast<double>(std::max<std::int64_t>(ab, 1)); }
+  double OnBase() const {
+    const std::int64_t d2 = ab + bb + hbp + sf;
+    return d2 > 0 ? static_cast<double>(h + bb + hbp) / static_cast<double>(d2) : 0;
+  }
+};
+
+Wide Sum(ConstBattingLineView a, ConstBattingLineView b) {
+  Wide w;
+  w += a;
+  w += b;
+  return w;
+}
+
+double RunsCreated27(const Wide& w, ConstBattingExtrasView x) {
+  formulas::RunsCreatedLine l;
+  l.AtBats = static_cast<double>(w.ab);
+  l.Hits = static_cast<double>(w.h);
+  l.Doubles = static_cast<double>(w.d);
+  l.Triples = static_cast<double>(w.t);
+  l.HomeRuns = static_cast<double>(w.hr);
+  l.UnintentionalWalks = static_cast<double>(w.bb - w.ibb);
+  l.HitByPitch = static_cast<double>(w.hbp);
+  l.SacrificeHits = static_cast<double>(w.sh);
+  l.SacrificeFlies = static_cast<double>(w.sf);
+  l.Strikeouts = static_cast<double>(w.k);
+  l.StolenBases = x.Get(bx::StolenBases);
+  l.CaughtStealing = x.Get(bx::CaughtStealing);
+  l.GroundedIntoDoublePlays = x.Get(bx::GroundedIntoDoublePlays);
+  return formulas::RunsCreatedPer26Outs(l);
+}
+
+DisplayGrid Frame(std::initializer_list<std::pair<const char*, int>> columns) {
+  DisplayGrid g;
+  for (const auto& [title, width] : columns) g.columns.push_back({title, width});
+  return g;
+}
+
+const records::TeamRecord* Club(int team) {
+  const auto& table = league::League().teams.TeamTable;
+  return team >= 0 && team < static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(team)] : nullptr;
+}
+
+// --- batting ----------------------------------------------------------------
+
+DisplayGrid BatGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"", 700},      {"   G", 415},   {"  PA", 415},  {"  AB", 415},     {"    H", 415},
+                         {"2B", 375},    {"3B", 375},     {" HR", 375},   {"    R", 415},    {" Rbi", 415},
+                         {"  BB", 415},  {"IBB", 375},    {"    K", 415}, {"Hb", 335},       {" SH", 375},
+                         {"   SF", 415}, {"  SB", 415},   {"  CS", 415},  {"GIDP", 515},     {"    Avg", 620},
+                         {"     Ob", 620}, {"   Slug", 620}, {"   OPS", 620}, {"RC27", 550}});
+  for (int set = 1; set <= 3; ++set) {
+    auto& row = g.AddRow();
+    row[0] = kSetNames[set];
+    if (set == kReal && s.hideRealStats) continue;
+    const Wide hands = set == 3 ? Sum(s.playoff->Batting(1), s.playoff->Batting(2))
+                                : Sum(p.Batting(static_cast<std::size_t>(set)), p.Batting(static_cast<std::size_t>(set + 3)));
+    const ConstBattingExtrasView x = set == 3 ? s.playoff->BattingExtra() : p.BattingExtra(set);
+    const std::int64_t extras = set == 3 ? 0 : std::int64_t{x.Get(bx::Games)} + x.Get(bx::StolenBases) + x.Get(bx::CaughtStealing) + x.Get(bx::Runs);
+    if (extras + hands.PlateAppearances() == 0) continue;
+    Wide shown = hands;
+    std::int64_t pa = hands.PlateAppearances();
+    if (set == kReal) {
+      // The real row's counts come from the totals line, its Hb, SH and SF from the hands.
+      Wide totals;
+      totals += p.RealBattingTotals();
+      pa = totals.PlateAppearances();
+      shown = totals;
+      shown.hbp = hands.hbp;
+      shown.sh = hands.sh;
+      shown.sf = hands.sf;
+    }
+    if (set == kReplay) pa += p.Get(pl::ReachedOnInterference);
+    const std::int64_t cells[] = {x.Get(bx::Games), pa,        shown.ab,  shown.h,   shown.d,   shown.t,
+                                  shown.hr,         x.Get(bx::Runs), shown.rbi, shown.bb, shown.ibb, shown.k,
+                                  shown.hbp,        shown.sh,  shown.sf,  x.Get(bx::StolenBases), x.Get(bx::CaughtStealing),
+                                  x.Get(bx::GroundedIntoDoublePlays)};
+    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
+    const double ob = std::stod("0" + Rate3(shown.OnBase())), slug = std::stod("0" + Rate3(shown.Slugging()));
+    row[19] = Rate3(shown.Average());
+    row[20] = Rate3(shown.OnBase());
+    row[21] = Rate3(shown.Slugging());
+    row[22] = Rate3(ob + slug) + " ";
+    const double rc = RunsCreated27(shown, x);
+    row[23] = rc < 0 ? " " : Fixed1(rc) + " ";
+  }
+  return g;
+}
+
+DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{vsLeft ? "vs LHP" : "vs RHP", 700}, {"  AB", 415}, {"    H", 415}, {"2B", 375}, {"3B", 375},
+                         {" HR", 375}, {" Rbi", 415}, {"  BB", 415}, {"    K", 415}, {"    Avg", 620}, {"     Ob", 620},
+                         {"   Slug", 620}});
+  for (int set = 1; set <= 3; ++set) {
+    auto& row = g.AddRow();
+    row[0] = kSetNames[set];
+    if (set == kReal && s.hideRealStats) continue;
+    Wide w;
+    w += set == 3 ? s.playoff->Batting(vsLeft ? 1 : 2) : p.Batting(static_cast<std::size_t>(vsLeft ? set : set + 3));
+    if (w.PlateAppearances() == 0) continue;
+    const std::int64_t cells[] = {w.ab, w.h, w.d, w.t, w.hr, w.rbi, w.bb, w.k};
+    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
+    row[9] = Rate3(w.Average());
+    row[10] = Rate3(w.OnBase());
+    row[11] = Rate3(w.Slugging());
+  }
+  return g;
+}
+
+DisplayGrid MonthGrid(const records::PlayerRecord& p) {
+  static constexpr const char* kMonths[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep"};
+  DisplayGrid g = Frame({{"Month", 600}, {"  AB", 415}, {"    H", 415}, {" HR", 375}, {"    Avg", 620}});
+  for (std::size_t m = 1; m <= 6; ++m) {
+    const int ab = p.Get(pl::MonthAtBats, m), h = p.Get(pl::MonthHits, m), hr = p.Get(pl::MonthHomeRuns, m);
+    auto& row = g.AddRow();
+    row[0] = kMonths[m - 1];
+    if (ab == 0) continue;
+    row[1] = Count(ab);
+    row[2] = Count(h);
+    row[3] = Count(hr);
+    row[4] = Rate3(static_cast<double>(h) / ab);
+  }
+  return g;
+}
+
+DisplayGrid RispGrid(const records::PlayerRecord& p) {
+  DisplayGrid g = Frame({{"", 900}, {"  AB", 415}, {"    H", 415}, {" HR", 375}, {" Rbi", 415}, {"    Avg", 620}});
+  auto line = [&](const char* label, std::int64_t ab, std::int64_t h, std::int64_t hr, std::int64_t rbi) {
+    auto& row = g.AddRow();
+    row[0] = label;
+    if (ab == 0) return;
+    row[1] = Count(ab);
+    row[2] = Count(h);
+    row[3] = Count(hr);
+    row[4] = Count(rbi);
+    row[5] = Rate3(static_cast<double>(h) / static_cast<double>(ab));
+  };
+  line("RISP", p.Get(pl::RispAtBats), p.Get(pl::RispHits), p.Get(pl::RispHomeRuns), p.Get(pl::RispRunsBattedIn));
+  line("RISP 2 Out", p.Get(pl::Risp2OutLine, 1), p.Get(pl::Risp2OutLine, 2), p.Get(pl::Risp2OutLine, 3), p.Get(pl::Risp2OutLine, 4));
+  line("Bases Full", p.Get(pl::BasesLoadedLine, 1), p.Get(pl::BasesLoadedLine, 2), p.Get(pl::BasesLoadedLine, 3),
+       p.Get(pl::BasesLoadedLine, 4));
+  return g;
+}
+
+// --- pitching ---------------------------------------------------------------
+
+DisplayGrid PitchGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"", 700},     {"  G", 405},  {"GS", 345},  {" CG", 375}, {"       IP", 575}, {"      BF", 575},
+                         {"    H", 425}, {"    R", 425}, {"  ER", 425}, {" 2B", 375}, {" 3B", 375},       {" HR", 375},
+                         {" HB", 375},  {" BB", 400},  {"IBB", 400}, {"   K", 400}, {"Wp", 375},        {"Bk", 325},
+                         {" W", 315},   {"  L", 300},  {"Sv", 320},  {"Sh", 320},  {" WHIP", 600},     {"  Avg", 550},
+                         {"  ERA", 575}});
+  for (int set = 1; set <= 3; ++set) {
+    auto& row = g.AddRow();
+    row[0] = kSetNames[set];
+    if (set == kReal && s.hideRealStats) continue;
+    const records::ConstPitchingLineView line = set == 3 ? s.playoff->Pitching() : p.Pitching(set);
+    if (line.Get(pt::BattersFaced) == 0) continue;
+    const ConstBattingLineView left = set == 3 ? s.playoff->PitchingAllowed(1) : p.PitchingAllowed(static_cast<std::size_t>(set));
+    const ConstBattingLineView right = set == 3 ? s.playoff->PitchingAllowed(2) : p.PitchingAllowed(static_cast<std::size_t>(set + 3));
+    const Wide hands = Sum(left, right);
+    Wide shown = hands;
+    if (set == kReal) {
+      shown = Wide{};
+      shown += p.RealPitchingTotals();
+    }
+    const std::int64_t outs = line.Get(pt::OutsPitched);
+    const std::int64_t er = line.Get(pt::EarnedRuns);
+    row[1] = Count(line.Get(pt::Games));
+    row[2] = Count(line.Get(pt::GamesStarted));
+    row[3] = Count(line.Get(pt::CompleteGames));
+    row[4] = OutsAsInnings(outs);
+    row[5] = Count(line.Get(pt::BattersFaced));
+    row[6] = Count(shown.h);
+    row[7] = Count(line.Get(pt::RunsAllowed));
+    row[8] = Count(er);
+    row[9] = Count(shown.d);
+    row[10] = Count(shown.t);
+    row[11] = Count(shown.hr);
+    row[12] = Count(shown.hbp);
+    row[13] = Count(shown.bb);
+    row[14] = Count(shown.ibb);
+    row[15] = Count(shown.k);
+    row[16] = Count(line.Get(pt::WildPitches));
+    row[17] = Count(line.Get(pt::Balks));
+    row[18] = Count(line.Get(pt::Wins));
+    row[19] = Count(line.Get(pt::Losses));
+    row[20] = Count(line.Get(pt::Saves));
+    row[21] = Count(line.Get(pt::Shutouts));
+    // WHIP from the hand lines, also for the real row.
+    const double innings = static_cast<double>(outs) / 3;
+    row[22] = platform::Format(outs >= 1 ? static_cast<double>(hands.bb + hands.h) / innings : 0, "#####.000");
+    const Wide against = set == kReal ? Sum(p.PitchingAllowed(1), p.PitchingAllowed(4)) : hands;
+    const std::string avg = Rate3(against.Average());
+    row[23] = avg.size() < 5 ? std::string(5 - avg.size(), ' ') + avg : avg;
+    row[24] = Fixed2(outs > 0 ? static_cast<double>(er) * 9 / innings : 0);
+  }
+  return g;
+}
+
+DisplayGrid PitchHandsGrid(const CardSource& s, bool vsLeft) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{vsLeft ? "vs LHB" : "vs RHB", 700}, {"  AB", 415}, {"    H", 415}, {" HR", 375},
+                         {"  BB", 415}, {"    K", 415}, {"    Avg", 620}});
+  for (int set = 1; set <= 3; ++set) {
+    auto& row = g.AddRow();
+    row[0] = kSetNames[set];
+    if (set == kReal && s.hideRealStats) continue;
+    Wide w;
+    w += set == 3 ? s.playoff->PitchingAllowed(vsLeft ? 1 : 2)
+                  : p.PitchingAllowed(static_cast<std::size_t>(vsLeft ? set : set + 3));
+    if (w.PlateAppearances() == 0) continue;
+    const std::int64_t cells[] = {w.ab, w.h, w.hr, w.bb, w.k};
+    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
+    row[6] = Rate3(w.Average());
+  }
+  return g;
+}
+
+// --- fielding ---------------------------------------------------------------
+
+DisplayGrid RangeGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"Range Rating", 1700}, {"", 300}});
+  for (int pos = 1; pos <= 9; ++pos) {
+    auto& row = g.AddRow();
+    row[0] = kPositionFullNames[pos];
+    const int rating = p.Get(pl::RangeRating, static_cast<std::size_t>(pos));
+    const bool shown = rating != 0 || (pos <= 6 && p.Fielding(pos, kReal).Get(fl::Games) != 0);
+    if (shown) row[1] = s.hideRealStats ? "*" : Count(rating);
+  }
+  return g;
+}
+
+DisplayGrid FieldingGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"Pos", 400}, {"", 700}, {"    G", 450}, {"   GS", 450}, {"     Po", 550}, {"   Ast", 500},
+                         {"    E", 400}, {"  DP", 450}, {" TP", 400}, {"Great", 580}, {"    Pct", 600}, {"", 400}});
+  for (int pos = 1; pos <= 9; ++pos) {
+    const records::ConstFieldingLineView lines[] = {p.Fielding(pos, kReal), p.Fielding(pos, kReplay), s.playoff->Fielding(pos)};
+    if (lines[0].Get(fl::Games) == 0 && lines[1].Get(fl::Games) == 0 && lines[2].Get(fl::Games) == 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      auto& row = g.AddRow();
+      if (k == 0) row[0] = std::string(kPositionNames[pos]) + (pos >= 3 && pos <= 5 ? "  " : "");
+      row[1] = kSetNames[k + 1];
+      if (k == 0 && s.hideRealStats) continue;
+      const auto& l = lines[k];
+      if (l.Get(fl::Games) == 0) continue;
+      const std::int64_t po = l.Get(fl::Putouts), a = l.Get(fl::Assists), e = l.Get(fl::Errors);
+      row[2] = Count(l.Get(fl::Games));
+      row[3] = Count(l.Get(fl::GamesStarted));
+      row[4] = Count(po);
+      row[5] = Count(a);
+      row[6] = Count(e);
+      row[7] = Count(l.Get(fl::DoublePlays));
+      row[8] = Count(l.Get(fl::TriplePlays));
+      row[9] = Count(l.Get(fl::GreatPlays));
+      const std::int64_t chances = po + a + e;
+      row[10] = chances > 0 ? Rate3(static_cast<double>(po + a) / static_cast<double>(chances)) : "";
+      row[11] = std::string(" ") + kPositionNames[pos];
+    }
+  }
+  return g;
+}
+
+// The range and fielding values the game uses at every position, as the last
+// ratings step kept them (the page does not work them out again).
+DisplayGrid HiddenRangeGrid(const CardSource& s) {
+  DisplayGrid g = Frame({{"", 400}, {"Range", 800}, {"     Fielding", 1100}});
+  for (int pos = 1; pos <= 9; ++pos) {
+    auto& row = g.AddRow();
+    row[0] = kPositionNames[pos];
+    row[1] = Count(league::RangeRatingOf(pos, s.slot, s.player));
+    double fielding = 0;
+    if (s.slot >= 0 && s.slot < league::kRatingSlots && s.player >= 0 && s.player < league::kRatingPlayers)
+      fielding = league::PositionRatings().PositionFieldingValues[static_cast<std::size_t>(pos)][static_cast<std::size_t>(s.slot)]
+                                                                 [static_cast<std::size_t>(s.player)];
+    row[2] = Rate3(fielding);
+  }
+  return g;
+}
+
+DisplayGrid StealGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"Steals", 900}, {"  SB", 415}, {"  CS", 415}, {"  Pct", 550}});
+  auto line = [&](const char* label, std::int64_t sb, std::int64_t cs) {
+    auto& row = g.AddRow();
+    row[0] = label;
+    if (sb + cs == 0) return;
+    row[1] = Count(sb);
+    row[2] = Count(cs);
+    row[3] = Rate3(static_cast<double>(cs) / static_cast<double>(sb + cs));
+  };
+  line("Pitcher", p.Get(pl::PitcherStolenBases, kReplay), p.Get(pl::PitcherCaughtStealing, kReplay));
+  line("Catcher", p.Get(pl::CatcherStolenBases, kReplay), p.Get(pl::CatcherCaughtStealing, kReplay));
+  return g;
+}
+
+// --- ratings ----------------------------------------------------------------
+
+DisplayGrid RatingsGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"Rating", 1400}, {"", 500}});
+  auto add = [&](const char* label, int value) {
+    auto& row = g.AddRow();
+    row[0] = label;
+    row[1] = Count(value);
+  };
+  add("Durability", p.Get(pl::Durability));
+  add("Bunt Hit", p.Get(pl::BuntHitRating));
+  add("Steal Jump", p.Get(pl::StealJumpRating));
+  add("Base Running", p.Get(pl::BaseRunningRating));
+  add("Sacrifice Bunt", p.Get(pl::BuntSacRating));
+  add("Hit And Run", p.Get(pl::HitAndRunRating));
+  add("Power vs L", p.Get(pl::PowerVsLeft));
+  add("Power vs R", p.Get(pl::PowerVsRight));
+  add("Catcher Arm", p.Get(pl::CatcherArm));
+  add("Outfield Arm", p.Get(pl::OutfieldArm));
+  add("Passed Balls", p.Get(pl::PassedBallRate));
+  add("Pivot", p.Get(pl::DoublePlayPivot));
+  if (p.Pitching(kReal).Get(pt::Games) > 0 || p.Pitching(kReplay).Get(pt::Games) > 0) {
+    add("Starter", p.Get(pl::StarterRating));
+    add("Relief", p.Get(pl::ReliefRating));
+    add("Closer", p.Get(pl::CloserRating));
+    add("Hold", p.Get(pl::HoldRating));
+    add("Clutch Pitching", p.Get(pl::ClutchPitching));
+    add("Fastball", p.Get(pl::FastballSpeed));
+    add("Pitcher Type", p.Get(pl::PitcherType));
+  }
+  return g;
+}
+
+// --- versus teams -----------------------------------------------------------
+
+bool ListedOpponent(const CardSource& s, int t, std::int64_t atBats) {
+  const records::TeamRecord* club = Club(t);
+  return t != s.team && club && club->Get(tm::Active) == 1 && atBats > 0;
+}
+
+// A game in progress counts once, in its opponent's row only.
+int GameInProgressFor(const CardSource& s, int t, int currentGames) {
+  return s.gameInProgress && !s.playoffGame && currentGames != 0 && t == s.opponentTeam ? 1 : 0;
+}
+
+DisplayGrid VsTeamBatGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"", 0},        {"Opponent", 1600}, {"   G", 450},  {"  Ab", 450},     {"   H", 450},     {"  2B", 450},
+                         {"  3B", 450},  {" HR", 450},        {"   R", 450},  {" Rbi", 450},     {" BB", 450},      {"   K", 450},
+                         {" SB", 450},   {"     Ave", 750},   {"      Ob", 750}, {"    Slug", 750}});
+  if (!s.extra) return g;
+  const auto& x = *s.extra;
+  for (int t = 1; t <= px::kOpponents; ++t) {
+    const std::int64_t ab = x.Get(px::VsTeamAtBats(t));
+    if (!ListedOpponent(s, t, ab)) continue;
+    const std::int64_t h = x.Get(px::VsTeamHits(t)), d = x.Get(px::VsTeamDoubles(t)), tr = x.Get(px::VsTeamTriples(t)),
+                       hr = x.Get(px::VsTeamHomeRuns(t)), bb = x.Get(px::VsTeamWalks(t)), hbp = x.Get(px::VsTeamHitByPitch(t)),
+                       sf = x.Get(px::VsTeamSacrificeFlies(t));
+    auto& row = g.AddRow();
+    row[0] = Count(t);
+    row[1] = Club(t)->Get(tm::City);
+    row[2] = Count(x.Get(px::VsTeamGames(t)) + GameInProgressFor(s, t, p.BattingExtra(kGame).Get(bx::Games)));
+    const std::int64_t cells[] = {ab, h, d, tr, hr, x.Get(px::VsTeamRuns(t)), x.Get(px::VsTeamRunsBattedIn(t)), bb,
+                                  x.Get(px::VsTeamStrikeouts(t)), x.Get(px::VsTeamStolenBases(t))};
+    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 3] = Count(cells[c]);
+    const double abd = static_cast<double>(ab);
+    row[13] = Rate3(static_cast<double>(h) / abd);
+    const std::int64_t obDivisor = ab + bb + hbp + sf;
+    row[14] = Rate3(obDivisor > 0 ? static_cast<double>(h + bb + hbp) / static_cast<double>(obDivisor) : 0);
+    row[15] = platform::Format(static_cast<double>(h + d + 2 * tr + 3 * hr) / abd, "#####.000");
+  }
+  SortRows(g, 1, kSortAscending);
+  return g;
+}
+
+DisplayGrid VsTeamPitchGrid(const CardSource& s) {
+  const auto& p = *s.record;
+  DisplayGrid g = Frame({{"", 0},       {"Opponent", 1600}, {"   G", 450}, {" GS", 450}, {"    IP", 550}, {"   H", 450},
+                         {"   R", 450}, {" ER", 450},        {" BB", 450}, {"   K", 450}, {"  W", 450},    {"   L", 450},
+                         {"  Sv", 450}, {"  Ave", 550},      {" ERA", 550}});
+  if (!s.extra) return g;
+  const auto& x = *s.extra;
+  const auto current = p.Pitching(kGame);
+  for (int t = 1; t <= px::kOpponents; ++t) {
+    const std::int64_t ab = x.Get(px::VsTeamAtBatsAgainst(t));
+    if (!ListedOpponent(s, t, ab)) continue;
+    const std::int64_t outs = x.Get(px::VsTeamOutsPitched(t)), h = x.Get(px::VsTeamHitsAllowed(t)),
+                       er = x.Get(px::VsTeamEarnedRuns(t));
+    auto& row = g.AddRow();
+    row[0] = Count(t);
+    row[1] = Club(t)->Get(tm::City);
+    row[2] = Count(x.Get(px::VsTeamPitchingGames(t)) + GameInProgressFor(s, t, current.Get(pt::Games)));
+    row[3] = Count(x.Get(px::VsTeamGamesStarted(t)) + GameInProgressFor(s, t, current.Get(pt::GamesStarted)));
+    row[4] = OutsAsInnings(outs);
+    const std::int64_t cells[] = {h, x.Get(px::VsTeamRunsAllowed(t)), er, x.Get(px::VsTeamWalksAllowed(t)),
+                                  x.Get(px::VsTeamStrikeoutsPitched(t)), x.Get(px::VsTeamWins(t)), x.Get(px::VsTeamLosses(t)),
+                                  x.Get(px::VsTeamSaves(t))};
+    for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 5] = Count(cells[c]);
+    row[13] = Rate3(static_cast<double>(h) / static_cast<double>(ab));
+    row[14] = platform::Format(outs > 0 ? static_cast<double>(er) * 27 / static_cast<double>(outs) : 0, "#0.00");
+  }
+  SortRows(g, 1, kSortAscending);
+  return g;
+}
+
+}  // namespace
+
+const DisplayGrid* CardPage::Find(const std::string& name) const {
+  for (const auto& g : grids)
+    if (g.name == name) return &g.grid;
+  return nullptr;
+}
+
+std::string OutsAsInnings(std::int64_t outs) {
+  if (outs < 0) outs = 0;
+  return std::to_string(outs / 3) + "." + std::to_string(outs % 3);
+}
+
+CardPage BattingPage(const CardSource& s) {
+  CardPage page;
+  page.grids.push_back({"BatGrid", BatGrid(s)});
+  page.grids.push_back({"BATLR1", HandsGrid(s, true)});
+  page.grids.push_back({"BATLR2", HandsGrid(s, false)});
+  page.grids.push_back({"MonthGrid", MonthGrid(*s.record)});
+  page.grids.push_back({"RispGrid", RispGrid(*s.record)});
+  page.grids.push_back({"BattingPlusGrid", BattingPlusGrid(s)});
+  const int longest = s.record->BattingExtra(kReplay).Get(bx::LongestHitStreak);
+  const int current = s.record->BattingExtra(kReplay).Get(bx::CurrentHitStreak);
+  if (longest > 0 || current > 0)
+    page.lines.push_back("Hitting Streak: " + std::to_string(current) + " (Longest " + std::to_string(longest) + ")");
+  return page;
+}
+
+CardPage PitchingPage(const CardSource& s) {
+  CardPage page;
+  page.grids.push_back({"PitchGrid", PitchGrid(s)});
+  page.grids.push_back({"pitchLR1", PitchHandsGrid(s, true)});
+  page.grids.push_back({"pitchLR2", PitchHandsGrid(s, false)});
+  page.grids.push_back({"PitchingPlusGrid", PitchingPlusGrid(s)});
+  if (s.extra) {
+    const std::string no = NoHitterText(s.extra->Get(px::NoHitters), s.extra->Get(px::PerfectGames));
+    if (!no.empty()) page.lines.push_back(no);
+  }
+  return page;
+}
+
+CardPage FieldingPage(const CardSource& s) {
+  CardPage page;
+  page.grids.push_back({"RangeGrid", RangeGrid(s)});
+  page.grids.push_back({"HiddenRangeGrid", HiddenRangeGrid(s)});
+  page.grids.push_back({"FieldingGrid", FieldingGrid(s)});
+  page.grids.push_back({"StealGrid", StealGrid(s)});
+  return page;
+}
+
+CardPage RatingsPage(const CardSource& s) {
+  CardPage page;
+  page.grids.push_back({"RatingsGrid", RatingsGrid(s)});
+  return page;
+}
+
+CardPage VersusTeamPage(const CardSource& s) {
+  CardPage page;
+  page.grids.push_back({"vsTeamBatGrid", VsTeamBatGrid(s)});
+  page.grids.push_back({"vsTeamPitchGrid", VsTeamPitchGrid(s)});
+  return page;
+}
+
+void SortVersusTeam(DisplayGrid& grid, bool pitching, int column) {
+  if (column <= 0 || column >= grid.ColumnCount()) return;
+  const bool ascending = column == 1 || (pitching && (column == 13 || column == 14));
+  SortRows(grid, column, ascending ? kSortAscending : kSortDescending);
+}
+
+}  // namespace halvar::rosters::card

@@ -1,0 +1,969 @@
+#include "ui/card/card_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "devtools/statcheck/stat_check.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "rosters/card/card_slot.h"
+#include "rosters/card/history.h"
+#include "rosters/card/projection.h"
+#include "rosters/card/usage_page.h"
+#include "season/box/report_text.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::card {
+
+namespace rc = rosters::card;
+namespace pl = records::player;
+using rc::CardTab;
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kRowHeight = 18;
+constexpr int kPhotoWidth = 100, kPhotoHeight = 150;
+// The web search's host is a setting: the environment names it.
+constexpr const char* kWebSearchSetting = "HALVAR_WEB_SEARCH_HOST";
+
+QString Text(const std::string& cp1252) { return ToQt(platform::RTrim(cp1252)); }
+
+// A league colour value keeps red in its lowest byte.
+QColor Colour(std::uint32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+QTableWidget* MakeGrid(QWidget* parent) {
+  auto* g = new QTableWidget(parent);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  g->setSortingEnabled(false);
+  return g;
+}
+
+// A grid as tall as its rows, so a page of grids reads from top to bottom.
+void FitHeight(QTableWidget* g, int maxRows = 14) {
+  const int rows = std::min(g->rowCount(), maxRows);
+  g->setFixedHeight(g->horizontalHeader()->height() + rows * kRowHeight + 4 + (g->rowCount() > maxRows ? 0 : 0));
+}
+
+// The drawn stand-in for a missing photo: a head and shoulders in the club's colours.
+QPixmap Silhouette(const QColor& back, const QColor& fore) {
+  QPixmap picture(kPhotoWidth, kPhotoHeight);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(back);
+  QPainterPath body;
+  body.moveTo(10, kPhotoHeight);
+  body.cubicTo(12, 100, 30, 92, 50, 92);
+  body.cubicTo(70, 92, 88, 100, 90, kPhotoHeight);
+  body.closeSubpath();
+  p.drawPath(body);
+  p.drawEllipse(QPointF(50, 62), 22, 26);
+  // The cap's crown and bill, a shade darker, with the club's second colour as a band.
+  p.setBrush(back.darker(140));
+  p.drawChord(QRectF(27, 34, 46, 36), 0, 180 * 16);
+  p.drawRoundedRect(QRectF(46, 49, 34, 5), 2, 2);
+  p.setBrush(fore);
+  p.drawRect(QRectF(28, 50, 44, 2));
+  p.end();
+  return picture;
+}
+
+QComboBox* MakeList(QWidget* parent, const std::vector<std::string>& items) {
+  auto* list = new QComboBox(parent);
+  for (const auto& item : items) list->addItem(Text(item));
+  return list;
+}
+
+std::vector<std::string> MonthItems(bool withNone) {
+  std::vector<std::string> items;
+  if (withNone) items.push_back("None");
+  for (const char* m : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) items.push_back(m);
+  return items;
+}
+std::vector<std::string> DayItems(bool withNone) {
+  std::vector<std::string> items;
+  if (withNone) items.push_back("None");
+  for (int d = 1; d <= 31; ++d) items.push_back(" " + std::to_string(d));
+  return items;
+}
+
+// A game log as the grid shows it: the rows the filters leave, column 0 the game.
+rosters::DisplayGrid LogGrid(const season::GameLog& log) {
+  rosters::DisplayGrid g;
+  if (log.cells.empty()) return g;
+  for (std::size_t c = 0; c < log.cells[0].size(); ++c)
+    g.columns.push_back({log.cells[0][c], c < log.widths.size() ? log.widths[c] : 500});
+  for (std::size_t r = 1; r < log.cells.size(); ++r)
+    if (r >= log.hidden.size() || !log.hidden[r]) g.rows.push_back(log.cells[r]);
+  return g;
+}
+
+}  // namespace
+
+PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vector<int> order, bool editable)
+    : QDialog(parent), slot_(slot), team_(team), order_(std::move(order)), editable_(editable) {
+  setObjectName("PlayerCard");
+  setWindowTitle("Player Card");
+  BuildHeader();
+  BuildTabs();
+  auto* ok = new QPushButton("&Ok", this);
+  ok->setObjectName("OkCommand");
+  connect(ok, &QPushButton::clicked, this, [this] {
+    ShowRangePopup(false);
+    accept();
+  });
+  auto* hint = new QLabel("Click game to view boxscore.", this);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(hint);
+  bottom->addStretch(1);
+  bottom->addWidget(internetButton_);
+  bottom->addWidget(ok);
+  static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+
+  // The developer's projection panel, hidden until Alt+L opens it.
+  projectionFrame_ = new QGroupBox("Projection Adjustment", this);
+  projectionFrame_->setObjectName("ProjectionAdjustmentFrame");
+  auto* projectionRow = new QHBoxLayout(projectionFrame_);
+  projectionText_ = new QLineEdit("10", projectionFrame_);
+  projectionText_->setObjectName("ProjectionText");
+  projectionText_->setFixedWidth(50);
+  auto* lower = new QPushButton("-", projectionFrame_);
+  lower->setToolTip(" Lower Playing Time% ");
+  auto* raise = new QPushButton("+", projectionFrame_);
+  raise->setToolTip(" Raise Playing Time% ");
+  auto* close = new QPushButton("X", projectionFrame_);
+  projectionRow->addWidget(projectionText_);
+  projectionRow->addWidget(raise);
+  projectionRow->addWidget(lower);
+  projectionRow->addWidget(new QLabel("Note: Very small changes may NOT change small stats.(Ex; 5 HRs plus 1% = 5 HRs)", projectionFrame_), 1);
+  projectionRow->addWidget(close);
+  projectionFrame_->hide();
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, projectionFrame_);
+  connect(raise, &QPushButton::clicked, this, [this] { AdjustProjection(true, FromQt(projectionText_->text())); });
+  connect(lower, &QPushButton::clicked, this, [this] { AdjustProjection(false, FromQt(projectionText_->text())); });
+  connect(close, &QPushButton::clicked, projectionFrame_, &QWidget::hide);
+  auto* altL = new QShortcut(QKeySequence("Alt+L"), this);
+  connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
+  resize(1180, 820);
+  // The list: the players of the order, last name, a comma and first name.
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)];
+  for (int p : order_) {
+    const auto& r = players[static_cast<std::size_t>(p)];
+    playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
+  }
+  connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row < static_cast<int>(order_.size()) && order_[static_cast<std::size_t>(row)] != player_)
+      ShowPlayer(order_[static_cast<std::size_t>(row)]);
+  });
+}
+
+rc::CardSource PlayerCardWindow::Source() const { return rc::SourceOf(slot_, player_, team_); }
+
+void PlayerCardWindow::BuildHeader() {
+  auto* page = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  page->addLayout(top);
+  auto* listColumn = new QVBoxLayout;
+  listColumn->addWidget(new QLabel("Players", this));
+  playerList_ = new QListWidget(this);
+  playerList_->setObjectName("PlayerList");
+  playerList_->setFixedWidth(170);
+  listColumn->addWidget(playerList_);
+  top->addLayout(listColumn);
+  photo_ = new QLabel(this);
+  photo_->setObjectName("PlayerImage");
+  photo_->setFixedSize(kPhotoWidth, kPhotoHeight);
+  photo_->setScaledContents(true);
+  top->addWidget(photo_, 0, Qt::AlignTop);
+  auto* lines = new QVBoxLayout;
+  nameLabel_ = new QLabel(this);
+  nameLabel_->setObjectName("PlayerLabel");
+  QFont big = nameLabel_->font();
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
+  nameLabel_->setFont(big);
+  nameLabel_->setAutoFillBackground(true);
+  nameLabel_->setMargin(4);
+  lines->addWidget(nameLabel_);
+  auto* grid = new QGridLayout;
+  for (int k = 0; k < 14; ++k) {
+    auto* label = new QLabel(this);
+    headerLines_.push_back(label);
+    grid->addWidget(label, k / 2, k % 2);
+  }
+  lines->addLayout(grid);
+  lines->addStretch(1);
+  top->addLayout(lines, 1);
+  auto* ratings = MakeGrid(this);
+  ratings->setObjectName("RatingsGrid");
+  ratings->setFixedWidth(200);
+  grids_["RatingsGrid"] = ratings;
+  top->addWidget(ratings);
+  internetButton_ = new QPushButton("Internet", this);
+  internetButton_->setObjectName("InternetCommand");
+  connect(internetButton_, &QPushButton::clicked, this, [this] { WebSearch(); });
+  headerLines_[0]->setObjectName("InjuryOutLabel");
+  headerLines_[0]->installEventFilter(this);
+}
+
+QTableWidget* PlayerCardWindow::AddGrid(QVBoxLayout* layout, const std::string& name, int) {
+  auto* g = MakeGrid(layout->parentWidget());
+  g->setObjectName(QString::fromStdString(name));
+  grids_[name] = g;
+  layout->addWidget(g);
+  return g;
+}
+
+void PlayerCardWindow::BuildTabs() {
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  static_cast<QVBoxLayout*>(layout())->addWidget(tabs_, 1);
+  auto scrolled = [this](QWidget* inner) {
+    auto* area = new QScrollArea(tabs_);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    return area;
+  };
+  auto page = [this](QVBoxLayout*& layout) {
+    auto* w = new QWidget(tabs_);
+    layout = new QVBoxLayout(w);
+    return w;
+  };
+  QVBoxLayout* l = nullptr;
+
+  // Batting.
+  QWidget* batting = page(l);
+  AddGrid(l, "BatGrid");
+  auto* sides = new QHBoxLayout;
+  l->addLayout(sides);
+  for (const char* name : {"BATLR1", "BATLR2"}) {
+    auto* g = MakeGrid(batting);
+    g->setObjectName(name);
+    grids_[name] = g;
+    sides->addWidget(g);
+  }
+  auto* splits = new QHBoxLayout;
+  l->addLayout(splits);
+  for (const char* name : {"MonthGrid", "RispGrid", "BattingPlusGrid"}) {
+    auto* g = MakeGrid(batting);
+    g->setObjectName(name);
+    grids_[name] = g;
+    splits->addWidget(g);
+  }
+  battingLines_ = new QLabel(batting);
+  battingLines_->setObjectName("HitStreakLabel");
+  l->addWidget(battingLines_);
+  l->addStretch(1);
+  tabs_->addTab(scrolled(batting), "Batting");
+
+  // Pitching.
+  QWidget* pitching = page(l);
+  AddGrid(l, "PitchGrid");
+  auto* pitchSides = new QHBoxLayout;
+  l->addLayout(pitchSides);
+  for (const char* name : {"pitchLR1", "pitchLR2", "PitchingPlusGrid"}) {
+    auto* g = MakeGrid(pitching);
+    g->setObjectName(name);
+    grids_[name] = g;
+    pitchSides->addWidget(g);
+  }
+  pitchingLines_ = new QLabel(pitching);
+  pitchingLines_->setObjectName("NoHitterLabel");
+  l->addWidget(pitchingLines_);
+  l->addStretch(1);
+  tabs_->addTab(scrolled(pitching), "Pitching");
+  for (const char* name : {"BattingPlusGrid", "PitchingPlusGrid"})
+    grids_[name]->setToolTip(" Rating adjusted by year and park (100 is average). ");
+
+  // Fielding, with the "?" that shows the range grid at every position.
+  QWidget* fielding = page(l);
+  auto* rangeRow = new QHBoxLayout;
+  l->addLayout(rangeRow);
+  for (const char* name : {"RangeGrid", "HiddenRangeGrid", "StealGrid"}) {
+    auto* g = MakeGrid(fielding);
+    g->setObjectName(name);
+    grids_[name] = g;
+    rangeRow->addWidget(g, 0, Qt::AlignTop);
+    if (std::string(name) == "RangeGrid") {
+      rangeButton_ = new QPushButton("?", fielding);
+      rangeButton_->setObjectName("FieldingMouseOverLabel");
+      rangeButton_->setToolTip(" Display range and fielding percentages at all positions. ");
+      rangeButton_->setFixedSize(22, 22);
+      connect(rangeButton_, &QPushButton::clicked, this,
+              [this] { ShowRangePopup(!grids_.at("HiddenRangeGrid")->isVisible()); });
+      rangeRow->addWidget(rangeButton_, 0, Qt::AlignTop);
+    }
+  }
+  rangeRow->addStretch(1);
+  grids_["HiddenRangeGrid"]->hide();
+  connect(grids_["HiddenRangeGrid"], &QTableWidget::cellClicked, this, [this] { ShowRangePopup(false); });
+  AddGrid(l, "FieldingGrid");
+  l->addStretch(1);
+  tabs_->addTab(scrolled(fielding), "Fielding");
+
+  // Versus team: two sub-tabs, each header click sorts.
+  vsTabs_ = new QTabWidget(tabs_);
+  vsTabs_->setObjectName("vsTeamTab");
+  for (bool pitchingGrid : {false, true}) {
+    auto* g = MakeGrid(vsTabs_);
+    const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
+    g->setObjectName(QString::fromStdString(name));
+    grids_[name] = g;
+    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
+  }
+  tabs_->addTab(vsTabs_, "vs Team");
+
+  // Game logs.
+  QWidget* logs = page(l);
+  logTabs_ = new QTabWidget(logs);
+  logTabs_->setObjectName("SSTab2");
+  for (bool pitchingLog : {false, true}) {
+    auto* g = MakeGrid(logTabs_);
+    const std::string name = pitchingLog ? "PitchLogGrid" : "BatLogGrid";
+    g->setObjectName(QString::fromStdString(name));
+    grids_[name] = g;
+    logTabs_->addTab(g, pitchingLog ? "Pitching" : "Batting");
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, pitchingLog](int c) { SortGameLog(pitchingLog, c); });
+    connect(g, &QTableWidget::cellClicked, this, [this, pitchingLog](int row, int) { OpenLogGame(pitchingLog, row); });
+  }
+  l->addWidget(logTabs_, 1);
+  auto* checks = new QHBoxLayout;
+  regularCheck_ = new QCheckBox("Regular Season", logs);
+  regularCheck_->setObjectName("GameLogRegularCheck");
+  regularCheck_->setChecked(true);
+  playoffCheck_ = new QCheckBox("Playoffs", logs);
+  playoffCheck_->setObjectName("GameLogPlayoffCheck");
+  checks->addWidget(regularCheck_);
+  checks->addWidget(playoffCheck_);
+  checks->addWidget(new QLabel("Click game to view box score.", logs));
+  checks->addStretch(1);
+  l->addLayout(checks);
+  for (QCheckBox* box : {regularCheck_, playoffCheck_})
+    connect(box, &QCheckBox::toggled, this, [this] {
+      if (CurrentTab() == CardTab::GameLogs) DrawTab();
+    });
+  tabs_->addTab(logs, "Game Logs");
+
+  managerPage_ = BuildManagerTab();
+  tabs_->addTab(scrolled(managerPage_), "Manager");
+
+  // Usage: the two pace tables and their warnings.
+  QWidget* usage = page(l);
+  auto* paceRow = new QHBoxLayout;
+  l->addLayout(paceRow);
+  for (const char* name : {"BattingUsageGrid", "PitchingUsageGrid"}) {
+    auto* g = MakeGrid(usage);
+    g->setObjectName(name);
+    grids_[name] = g;
+    paceRow->addWidget(g, 0, Qt::AlignTop);
+  }
+  paceRow->addStretch(1);
+  usageLines_ = new QLabel(usage);
+  usageLines_->setObjectName("BattingUsageWarningLabel");
+  l->addWidget(usageLines_);
+  l->addStretch(1);
+  tabs_->addTab(usage, "Usage");
+
+  tabs_->addTab(BuildHistoryTab(), "History");
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { DrawTab(); });
+}
+
+QWidget* PlayerCardWindow::BuildManagerTab() {
+  auto* w = new QWidget(tabs_);
+  auto* l = new QVBoxLayout(w);
+  auto* head = new QHBoxLayout;
+  managerCaption_ = new QLabel(w);
+  managerCaption_->setObjectName("UsageFrame");
+  generateButton_ = new QPushButton("Generate Computer Usage", w);
+  generateButton_->setObjectName("Command2");
+  head->addWidget(managerCaption_);
+  head->addStretch(1);
+  head->addWidget(generateButton_);
+  l->addLayout(head);
+  connect(generateButton_, &QPushButton::clicked, this, [this] {
+    if (rc::GenerateComputerUsage(slot_, player_)) DrawManager();
+  });
+
+  auto* columns = new QHBoxLayout;
+  l->addLayout(columns);
+  auto* left = new QVBoxLayout;
+  columns->addLayout(left);
+
+  // Targets: the batting frame's at bats, the pitching frame's innings, starts and games.
+  auto* targetRow = new QHBoxLayout;
+  auto* battingTargets = new QGroupBox("Batting", w);
+  battingTargets->setObjectName("Frame3");
+  auto* pitchingTargets = new QGroupBox("Pitching", w);
+  pitchingTargets->setObjectName("Frame4");
+  auto* bf = new QFormLayout(battingTargets);
+  auto* pf4 = new QFormLayout(pitchingTargets);
+  const std::tuple<const char*, rc::UsageTarget, QFormLayout*> targetBoxes[] = {
+      {"Target At Bats", rc::UsageTarget::AtBats, bf},
+      {"Target Innings", rc::UsageTarget::Innings, pf4},
+      {"Target Games", rc::UsageTarget::Games, pf4},
+      {"Target Starts", rc::UsageTarget::GamesStarted, pf4}};
+  for (const auto& [caption, target, form] : targetBoxes) {
+    auto* box = new QLineEdit(form->parentWidget());
+    box->setFixedWidth(60);
+    targets_.push_back(box);
+    form->addRow(caption, box);
+    connect(box, &QLineEdit::editingFinished, this, [this, box, target = target] {
+      if (!filling_) rc::StoreUsageTarget(league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)], target, FromQt(box->text()));
+    });
+  }
+  targetRow->addWidget(battingTargets, 0, Qt::AlignTop);
+  targetRow->addWidget(pitchingTargets, 0, Qt::AlignTop);
+  left->addLayout(targetRow);
+  frames_.push_back(battingTargets);
+  frames_.push_back(pitchingTargets);
+
+  // Roster availability.
+  auto* availability = new QGroupBox("Roster Availability", w);
+  availability->setObjectName("Frame2");
+  auto* af = new QGridLayout(availability);
+  activeCheck_ = new QCheckBox("Active Roster", availability);
+  alwaysActiveCheck_ = new QCheckBox("Always Active If Available", availability);
+  alwaysActiveCheck_->setToolTip(" Set to be active if not injured and not restricted by availability dates. ");
+  emergencyCheck_ = new QCheckBox("Only Activate In Emergencies", availability);
+  emergencyCheck_->setToolTip("Only activate if required due to emergency or expanded rosters. ");
+  af->addWidget(activeCheck_, 0, 0, 1, 3);
+  af->addWidget(alwaysActiveCheck_, 1, 0, 1, 3);
+  af->addWidget(emergencyCheck_, 2, 0, 1, 3);
+  af->addWidget(new QLabel("Start", availability), 3, 0);
+  af->addWidget(new QLabel("End", availability), 4, 0);
+  for (int k = 0; k < 4; ++k) {
+    auto* list = MakeList(availability, k % 2 == 0 ? MonthItems(false) : DayItems(false));
+    availability_.push_back(list);
+    af->addWidget(list, 3 + k / 2, 1 + k % 2);
+    connect(list, &QComboBox::activated, this, [this, k](int index) {
+      if (!filling_) rc::StoreAvailability(league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)],
+                                           static_cast<rc::DateList>(k), index);
+    });
+  }
+  demotionLabel_ = new QLabel(availability);
+  af->addWidget(demotionLabel_, 5, 0, 1, 3);
+  auto record = [this]() -> records::PlayerRecord& {
+    return league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  };
+  connect(activeCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
+    if (filling_) return;
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(std::clamp(team_, 0, 99))];
+    rc::StoreActive(record(), on, club.Get(records::team::Wins) + club.Get(records::team::Losses) > 0);
+    DrawManager();
+  });
+  connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
+    if (!filling_) rc::StoreAlwaysActive(record(), on);
+  });
+  connect(emergencyCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
+    if (!filling_) rc::StoreEmergencyOnly(record(), on);
+  });
+  left->addWidget(availability);
+  frames_.push_back(availability);
+
+  // Inactive periods.
+  auto* periods = new QGroupBox("Additional Inactive Periods", w);
+  periods->setObjectName("Frame5");
+  auto* pf = new QGridLayout(periods);
+  for (int i = 1; i <= 5; ++i) {
+    std::vector<QComboBox*> row;
+    for (int k = 0; k < 4; ++k) {
+      auto* list = MakeList(periods, k % 2 == 0 ? MonthItems(true) : DayItems(true));
+      row.push_back(list);
+      pf->addWidget(list, i, k < 2 ? k : k + 1);
+      connect(list, &QComboBox::activated, this, [this, record, i, k](int index) {
+        if (!filling_) rc::StoreInactive(record(), i, static_cast<rc::DateList>(k), index);
+      });
+    }
+    pf->addWidget(new QLabel("to", periods), i, 2);
+    inactive_.push_back(row);
+  }
+  auto* clear = new QPushButton("Clear Inactive Dates", periods);
+  clear->setObjectName("Command10");
+  pf->addWidget(clear, 6, 0, 1, 5);
+  connect(clear, &QPushButton::clicked, this, [this, record] {
+    rc::ClearInactiveDates(record());
+    DrawManager();
+  });
+  left->addWidget(periods);
+  frames_.push_back(periods);
+  left->addStretch(1);
+
+  // The preference frames: switches and lists by frame.
+  auto frame = [&](rc::UsageFrame which, const char* title) {
+    auto* box = new QGroupBox(title, w);
+    auto* fl = new QFormLayout(box);
+    const auto& switches = rc::UsageSwitches();
+    for (std::size_t k = 0; k < switches.size(); ++k) {
+      if (switches[k].frame != which) continue;
+      if (switches_.size() <= k) switches_.resize(switches.size(), nullptr);
+      auto* check = new QCheckBox(switches[k].caption, box);
+      switches_[k] = check;
+      fl->addRow(check);
+      connect(check, &QCheckBox::toggled, this, [this, record, k](bool on) {
+        if (!filling_) rc::StoreUsageSwitch(record(), k, on);
+      });
+    }
+    for (const auto& info : rc::UsageLists()) {
+      if (info.frame != which) continue;
+      const auto index = static_cast<std::size_t>(info.list);
+      if (lists_.size() <= index) lists_.resize(rc::kUsageListCount, nullptr);
+      auto* list = MakeList(box, info.items);
+      lists_[index] = list;
+      fl->addRow(Text(info.label), list);
+      const auto which = info.list;
+      connect(list, &QComboBox::activated, this, [this, record, which](int i) {
+        if (filling_) return;
+        auto* extra = slot_ < league::kExtraSlots
+                          ? &league::TeamLoader().GamePlayers2[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)]
+                          : nullptr;
+        rc::StoreUsageList(record(), extra, which, i);
+      });
+    }
+    return box;
+  };
+  auto* middle = new QVBoxLayout;
+  frames_.push_back(frame(rc::UsageFrame::Offensive, "Offensive Manager"));
+  middle->addWidget(frames_.back());
+  frames_.push_back(frame(rc::UsageFrame::Defensive, "Defensive Manager"));
+  middle->addWidget(frames_.back());
+  middle->addStretch(1);
+  columns->addLayout(middle);
+  auto* right = new QVBoxLayout;
+  QGroupBox* pitchingFrame = frame(rc::UsageFrame::Pitching, "Pitching Manager");
+  frames_.push_back(pitchingFrame);
+  epcText_ = new QLineEdit(pitchingFrame);
+  epcText_->setObjectName("PermanentEPCText");
+  epcText_->setToolTip("EPC to be available for replay games.");
+  epcText_->setFixedWidth(60);
+  static_cast<QFormLayout*>(pitchingFrame->layout())->addRow("Permanent EPC", epcText_);
+  connect(epcText_, &QLineEdit::editingFinished, this, [this] {
+    if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()));
+  });
+  right->addWidget(pitchingFrame);
+  right->addStretch(1);
+  columns->addLayout(right);
+  return w;
+}
+
+QWidget* PlayerCardWindow::BuildHistoryTab() {
+  auto* w = new QWidget(tabs_);
+  auto* l = new QVBoxLayout(w);
+  auto* choices = new QHBoxLayout;
+  std::vector<std::string> names = rc::EncyclopediaNames();
+  encyclopediaList_ = MakeList(w, names);
+  encyclopediaList_->setObjectName("EncyclopediaList");
+  historyKindList_ = MakeList(w, {"Real History", "Replay History"});
+  historyKindList_->setObjectName("EncyclopediaZlist");
+  historySeasonsList_ = MakeList(w, {"All Seasons", "Previous Seasons"});
+  historySeasonsList_->setObjectName("HistorySeasons");
+  historyLabel_ = new QLabel("Replay History", w);
+  historyLabel_->setObjectName("HistoryLabel");
+  auto* view = new QPushButton("View/Print History", w);
+  view->setObjectName("ViewPrintHistoryCommand");
+  for (QWidget* c : std::initializer_list<QWidget*>{encyclopediaList_, historyKindList_, historySeasonsList_, historyLabel_})
+    choices->addWidget(c);
+  choices->addStretch(1);
+  choices->addWidget(view);
+  l->addLayout(choices);
+  const rc::HistoryChoice choice = rc::HistoryChoiceFromSetup();
+  encyclopediaList_->setCurrentIndex(choice.encyclopedia - 1);
+  historyKindList_->setCurrentIndex(choice.statSet - 1);
+  historySeasonsList_->setCurrentIndex(choice.previousOnly ? 1 : 0);
+  // Each choice is a program setting, saved as it is made.
+  for (QComboBox* list : {encyclopediaList_, historyKindList_, historySeasonsList_})
+    connect(list, &QComboBox::activated, this, [this] {
+      rc::HistoryChoice c;
+      c.encyclopedia = encyclopediaList_->currentIndex() + 1;
+      c.statSet = historyKindList_->currentIndex() + 1;
+      c.previousOnly = historySeasonsList_->currentIndex() == 1;
+      rc::SaveHistoryChoice(c);
+      DrawHistory();
+    });
+  historyTabs_ = new QTabWidget(w);
+  historyTabs_->setObjectName("EncyclopediaTab");
+  for (const char* name : {"EncGridBatting", "EncGridPitching"}) {
+    auto* g = MakeGrid(historyTabs_);
+    g->setObjectName(name);
+    grids_[name] = g;
+    historyTabs_->addTab(g, std::string(name) == "EncGridBatting" ? "Batting" : "Pitching");
+  }
+  auto* fieldingPage = new QWidget(historyTabs_);
+  auto* fl = new QVBoxLayout(fieldingPage);
+  fieldingPositions_ = new QTabBar(fieldingPage);
+  fieldingPositions_->setObjectName("FieldingHistoryTab");
+  for (const char* pos : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) fieldingPositions_->addTab(pos);
+  fl->addWidget(fieldingPositions_);
+  auto* fg = MakeGrid(fieldingPage);
+  fg->setObjectName("EncGridFielding");
+  grids_["EncGridFielding"] = fg;
+  fl->addWidget(fg, 1);
+  historyTabs_->addTab(fieldingPage, "Fielding");
+  connect(fieldingPositions_, &QTabBar::currentChanged, this, [this](int tab) {
+    if (tab >= 0 && tab < static_cast<int>(historyFielding_.size()))
+      FillGrid("EncGridFielding", historyFielding_[static_cast<std::size_t>(tab)]);
+  });
+  connect(view, &QPushButton::clicked, this, [this] {
+    const auto page = rc::BuildHistory(*Source().record, rc::HistoryOptionsFor(Source()));
+    if (!season::WriteReportFile(rc::HistoryReport(*Source().record, page))) {
+      platform::ShowMessage("The report file could not be written.", "History");
+      return;
+    }
+    reports::Viewer().ReportKind = "HISTORY";
+    reports::StatReportXXX();
+  });
+  l->addWidget(historyTabs_, 1);
+  return w;
+}
+
+QTableWidget* PlayerCardWindow::Grid(const std::string& name) const {
+  auto it = grids_.find(name);
+  return it == grids_.end() ? nullptr : it->second;
+}
+
+void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayGrid& model) {
+  QTableWidget* g = Grid(name);
+  if (!g) return;
+  g->clear();
+  g->setColumnCount(model.ColumnCount());
+  g->setRowCount(model.RowCount());
+  QStringList titles;
+  for (const auto& c : model.columns) titles << Text(platform::Trim(c.title));
+  g->setHorizontalHeaderLabels(titles);
+  for (int c = 0; c < model.ColumnCount(); ++c) {
+    const int w = model.columns[static_cast<std::size_t>(c)].width;
+    g->setColumnHidden(c, w == 0);
+    if (w > 0) g->setColumnWidth(c, std::max(28, static_cast<int>(w / kTwipsPerPixel)));
+  }
+  for (int r = 0; r < model.RowCount(); ++r)
+    for (int c = 0; c < model.ColumnCount(); ++c) {
+      const std::string cell = model.Cell(r, c);
+      auto* item = new QTableWidgetItem(Text(platform::Trim(cell)));
+      const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
+                          cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
+      item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      g->setItem(r, c, item);
+    }
+  // The laid widths are the least; a wider text widens its column.
+  for (int c = 0; c < model.ColumnCount(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    const int laid = g->columnWidth(c);
+    g->resizeColumnToContents(c);
+    if (g->columnWidth(c) < laid) g->setColumnWidth(c, laid);
+  }
+  const bool sized = name != "BatLogGrid" && name != "PitchLogGrid" && name.rfind("vsTeam", 0) != 0 &&
+                     name.rfind("EncGrid", 0) != 0;
+  if (sized) {
+    FitHeight(g);
+    int width = 4;
+    for (int c = 0; c < model.ColumnCount(); ++c)
+      if (!g->isColumnHidden(c)) width += g->columnWidth(c);
+    g->setMaximumWidth(width);
+  }
+}
+
+void PlayerCardWindow::FillPage(const rc::CardPage& page) {
+  for (const auto& g : page.grids) FillGrid(g.name, g.grid);
+}
+
+void PlayerCardWindow::ColourGrids() {
+  const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
+                            .arg(back.name(), fore.name());
+  for (auto& [name, g] : grids_) g->horizontalHeader()->setStyleSheet(style);
+  QPalette palette = nameLabel_->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  nameLabel_->setPalette(palette);
+}
+
+void PlayerCardWindow::ShowPlayer(int player) {
+  player_ = player;
+  const auto it = std::find(order_.begin(), order_.end(), player);
+  if (it != order_.end()) {
+    const QSignalBlocker block(playerList_);
+    playerList_->setCurrentRow(static_cast<int>(it - order_.begin()));
+  }
+  DrawHeader();
+  DrawTab();
+}
+
+void PlayerCardWindow::ShowTab(CardTab tab) {
+  if (tabs_->currentIndex() == static_cast<int>(tab)) DrawTab();
+  else tabs_->setCurrentIndex(static_cast<int>(tab));
+}
+
+CardTab PlayerCardWindow::CurrentTab() const { return static_cast<CardTab>(std::max(0, tabs_->currentIndex())); }
+
+void PlayerCardWindow::DrawHeader() {
+  if (player_ <= 0) return;
+  const rc::CardSource s = Source();
+  header_ = rc::BuildHeader(s);
+  setWindowTitle(Text(header_.caption));
+  nameLabel_->setText(Text(header_.name));
+  const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,   &header_.nickname,
+                                &header_.realHome,     &header_.currentHome,  &header_.money,    &header_.availability,
+                                &header_.originalTeam, &header_.acquiredFrom, &header_.draft,    &header_.catcher,
+                                &header_.highlight,    &header_.notes};
+  std::size_t shown = 0;
+  for (const std::string* line : lines)
+    if (!platform::Trim(*line).empty() && shown < headerLines_.size()) headerLines_[shown++]->setText(Text(platform::Trim(*line)));
+  while (shown < headerLines_.size()) headerLines_[shown++]->clear();
+  headerLines_[0]->setToolTip(editable_ ? "Click to edit injury status." : "");
+  internetButton_->setText(Text(header_.internetCaption));
+  QPixmap picture;
+  if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
+  photo_->setPixmap(picture.isNull() ? Silhouette(Colour(header_.backColour), Colour(header_.foreColour)) : picture);
+  FillPage(rc::RatingsPage(s));
+  ColourGrids();
+}
+
+void PlayerCardWindow::DrawTab() {
+  if (player_ <= 0) return;
+  const rc::CardSource s = Source();
+  switch (CurrentTab()) {
+    case CardTab::Batting: {
+      const auto page = rc::BattingPage(s);
+      FillPage(page);
+      battingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
+      break;
+    }
+    case CardTab::Pitching: {
+      const auto page = rc::PitchingPage(s);
+      FillPage(page);
+      pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
+      break;
+    }
+    case CardTab::Fielding: FillPage(rc::FieldingPage(s)); break;
+    case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
+    case CardTab::GameLogs: {
+      season::GameLogFilter filter;
+      filter.regularSeason = regularCheck_->isChecked();
+      filter.playoffs = playoffCheck_->isChecked();
+      logs_ = rc::CardGameLogs(s, filter);
+      FillLog(false);
+      FillLog(true);
+      logTabs_->setCurrentIndex(rc::MainPosition(*s.record) == 1 ? 1 : 0);
+      break;
+    }
+    case CardTab::Manager: DrawManager(); break;
+    case CardTab::Usage: {
+      FillGrid("BattingUsageGrid", header_.pace.batting);
+      FillGrid("PitchingUsageGrid", header_.pace.pitching);
+      QStringList lines;
+      for (const std::string* line : {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive})
+        if (!line->empty()) lines << Text(*line);
+      usageLines_->setText(lines.join("\n"));
+      usageLines_->setStyleSheet(header_.usageConsecutiveRed ? "color: red;" : "");
+      break;
+    }
+    case CardTab::History: DrawHistory(); break;
+  }
+}
+
+void PlayerCardWindow::FillLog(bool pitching) {
+  const std::string name = pitching ? "PitchLogGrid" : "BatLogGrid";
+  if (!logs_.ok) {
+    rosters::DisplayGrid note;
+    note.columns = {{"", 4000}};
+    note.rows = {{logs_.message}};
+    FillGrid(name, note);
+    return;
+  }
+  FillGrid(name, LogGrid(pitching ? logs_.pitching : logs_.batting));
+}
+
+void PlayerCardWindow::SortVersusTeam(bool pitching, int column) {
+  rc::CardPage page = rc::VersusTeamPage(Source());
+  for (auto& g : page.grids)
+    if (g.name == (pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid")) {
+      rc::SortVersusTeam(g.grid, pitching, column);
+      FillGrid(g.name, g.grid);
+    }
+}
+
+void PlayerCardWindow::SortGameLog(bool pitching, int column) {
+  if (!logs_.ok) return;
+  season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column);
+  FillLog(pitching);
+}
+
+bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
+  if (!logs_.ok) return false;
+  const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
+  if (row < 0 || row >= shown.RowCount()) return false;
+  const int game = std::atoi(shown.Cell(row, 0).c_str());
+  if (game <= 0) return false;
+  const auto report = rc::ShowCardBox(game);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return false;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  return true;
+}
+
+void PlayerCardWindow::ShowRangePopup(bool shown) {
+  // A league that hides the real statistics never shows it.
+  QTableWidget* g = Grid("HiddenRangeGrid");
+  if (g) g->setVisible(shown && !Source().hideRealStats);
+}
+
+void PlayerCardWindow::DrawManager() {
+  if (player_ <= 0) return;
+  auto& record = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  if (editable_) {
+    auto* extra = slot_ < league::kExtraSlots
+                      ? &league::TeamLoader().GamePlayers2[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)]
+                      : nullptr;
+    rc::RepairUsageRanges(record, extra);
+  }
+  const rc::UsageView v = rc::BuildUsageView(Source());
+  filling_ = true;
+  managerCaption_->setText(Text(v.personalManager));
+  const std::string* captions[] = {&v.battingCaption,   &v.pitchingCaption,  &v.availabilityCaption,    &v.inactiveCaption,
+                                   &v.offensiveCaption, &v.defensiveCaption, &v.pitchingManagerCaption};
+  for (std::size_t k = 0; k < frames_.size() && k < std::size(captions); ++k) frames_[k]->setTitle(Text(*captions[k]));
+  const std::string* targets[] = {&v.atBatsTarget, &v.inningsTarget, &v.gamesTarget, &v.startsTarget};
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    targets_[k]->setText(Text(*targets[k]));
+    targets_[k]->setVisible(v.targetsShown);
+  }
+  activeCheck_->setChecked(v.active);
+  alwaysActiveCheck_->setChecked(v.alwaysActive);
+  emergencyCheck_->setChecked(v.emergencyOnly);
+  demotionLabel_->setText(Text(v.demotions));
+  const int dates[] = {v.fromMonth, v.fromDay, v.toMonth, v.toDay};
+  for (std::size_t k = 0; k < availability_.size(); ++k) availability_[k]->setCurrentIndex(dates[k] - 1);
+  for (std::size_t i = 0; i < inactive_.size(); ++i) {
+    const auto& p = v.inactive[i];
+    const int values[] = {p.startMonth, p.startDay, p.stopMonth, p.stopDay};
+    for (std::size_t k = 0; k < 4; ++k) inactive_[i][k]->setCurrentIndex(values[k]);
+  }
+  for (std::size_t k = 0; k < switches_.size(); ++k)
+    if (switches_[k]) switches_[k]->setChecked(v.switches[k]);
+  for (std::size_t k = 0; k < lists_.size(); ++k)
+    if (lists_[k]) lists_[k]->setCurrentIndex(v.lists[k]);
+  epcText_->setText(Text(v.permanentEpc));
+  epcText_->setEnabled(v.permanentEpcEnabled);
+  // A lone player's settings are shown only: no opener would save them.
+  for (QWidget* c : managerPage_->findChildren<QWidget*>()) {
+    if (qobject_cast<QGroupBox*>(c) || qobject_cast<QLabel*>(c)) continue;
+    if (!editable_) c->setEnabled(false);
+  }
+  for (QComboBox* c : availability_) c->setEnabled(editable_ && v.availabilityEditable);
+  for (auto& row : inactive_)
+    for (QComboBox* c : row) c->setEnabled(editable_ && v.availabilityEditable);
+  for (QCheckBox* c : {activeCheck_, alwaysActiveCheck_, emergencyCheck_}) c->setEnabled(editable_ && v.availabilityEditable);
+  generateButton_->setEnabled(editable_ && v.generateEnabled);
+  filling_ = false;
+}
+
+void PlayerCardWindow::DrawHistory() {
+  const rc::CardSource s = Source();
+  const rc::HistoryPage page = rc::BuildHistory(*s.record, rc::HistoryOptionsFor(s));
+  FillGrid("EncGridBatting", page.batting);
+  FillGrid("EncGridPitching", page.pitching);
+  historyFielding_ = page.fielding;
+  historyLabel_->setText(Text(page.message.empty() ? page.label : page.label + "   " + page.message));
+  // Pitching when he faced more batters than he batted.
+  const auto& p = *s.record;
+  const int atBats = p.Batting(1).Get(records::batting_line::AtBats) + p.Batting(4).Get(records::batting_line::AtBats);
+  const int against = p.PitchingAllowed(1).Get(records::batting_line::AtBats) + p.PitchingAllowed(4).Get(records::batting_line::AtBats);
+  if (historyTabs_->currentIndex() != 2) historyTabs_->setCurrentIndex(atBats <= against ? 1 : 0);
+  const QSignalBlocker block(fieldingPositions_);
+  fieldingPositions_->setCurrentIndex(page.fieldingPosition - 1);
+  FillGrid("EncGridFielding", historyFielding_[static_cast<std::size_t>(page.fieldingPosition - 1)]);
+}
+
+bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == headerLines_[0] && event->type() == QEvent::MouseButtonRelease) {
+    InjuryClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool PlayerCardWindow::InjuryClick() {
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress == "Y") return false;
+  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  const std::string question = rc::RestDayQuestion(p);
+  if (question.empty() || !platform::AskYesNo(question, question, false)) return false;
+  rc::ClearRestDay(p);
+  return true;
+}
+
+void PlayerCardWindow::OpenProjectionPanel() {
+  // Developer-only: nothing at all without the developer folder.
+  if (!devtools::statcheck::DeveloperFolderExists()) return;
+  if (!editable_) {
+    platform::ShowMessage("Changes may only be made through the roster form.", "");
+    return;
+  }
+  projectionFrame_->show();
+}
+
+bool PlayerCardWindow::AdjustProjection(bool raise, const std::string& percent) {
+  if (!editable_ || player_ <= 0) return false;
+  auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)];
+  const rc::ProjectionResult result = rc::ApplyProjection(p, raise, percent);
+  if (!result.applied) {
+    platform::ShowMessage(result.message, "");
+    return false;
+  }
+  const CardTab tab = CurrentTab();
+  if (tab == CardTab::Batting || tab == CardTab::Pitching || tab == CardTab::Fielding) DrawTab();
+  return true;
+}
+
+void PlayerCardWindow::WebSearch() {
+  const char* host = std::getenv(kWebSearchSetting);
+  if (!host || !*host) {
+    platform::ShowMessage(std::string("No web search address is set: name one in ") + kWebSearchSetting + ".", "Internet");
+    return;
+  }
+  const auto& p = *Source().record;
+  if (!OpenWebPage(rc::WebSearchAddress(host, p))) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
+}
+
+}  // namespace halvar::ui::card

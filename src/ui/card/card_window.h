@@ -1,0 +1,133 @@
+// The player card window: the header with the photo, the club-coloured name
+// line and the ratings, the roster's player list, and eight tabs over the
+// pages of src/rosters/card. A thin class: the pages are built headless and
+// copied into the grids; the manager tab's controls call the core's stores.
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rosters/card/card_header.h"
+#include "rosters/card/card_pages.h"
+#include "season/box/game_logs.h"
+
+class QCheckBox;
+class QGroupBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace halvar::ui::card {
+
+class PlayerCardWindow : public QDialog {
+ public:
+  // The card over the loaded team slot `slot`; `order` the players listed.
+  // A card that is not `editable` shows the manager tab's settings only.
+  PlayerCardWindow(QWidget* parent, int slot, int team, std::vector<int> order, bool editable);
+
+  void ShowPlayer(int player);
+  void ShowTab(rosters::card::CardTab tab);
+  rosters::card::CardTab CurrentTab() const;
+  int Player() const { return player_; }
+
+  // A click on a heading of the versus-team or game-log grids: sorts by it.
+  void SortVersusTeam(bool pitching, int column);
+  void SortGameLog(bool pitching, int column);
+  // A click on a game-log row: the game's box score in the report window.
+  // False when the row holds no game or its box could not be read.
+  bool OpenLogGame(bool pitching, int row);
+  // The injury line's click: a rest-day mark may be cleared (roster cards, no game).
+  bool InjuryClick();
+  // The developer's projection panel (Alt+L on a machine with the developer
+  // folder; a roster card only) and its two buttons.
+  void OpenProjectionPanel();
+  bool AdjustProjection(bool raise, const std::string& percent);
+  QGroupBox* ProjectionPanel() const { return projectionFrame_; }
+  // The fielding page's "?": the range grid at every position.
+  void ShowRangePopup(bool shown);
+
+  QTableWidget* Grid(const std::string& name) const;
+  QTabWidget* Tabs() const { return tabs_; }
+  QLabel* NameLabel() const { return nameLabel_; }
+  QListWidget* PlayerList() const { return playerList_; }
+  QWidget* ManagerPage() const { return managerPage_; }
+  QPushButton* GenerateButton() const { return generateButton_; }
+  const rosters::card::CardHeader& Header() const { return header_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  rosters::card::CardSource Source() const;
+  void BuildHeader();
+  void BuildTabs();
+  QWidget* BuildManagerTab();
+  QWidget* BuildHistoryTab();
+  QTableWidget* AddGrid(QVBoxLayout* layout, const std::string& name, int rows = 0);
+  void FillGrid(const std::string& name, const rosters::DisplayGrid& grid);
+  void FillPage(const rosters::card::CardPage& page);
+  void FillLog(bool pitching);
+  void ColourGrids();
+  void DrawHeader();
+  void DrawTab();
+  void DrawManager();
+  void DrawHistory();
+  void WebSearch();
+
+  int slot_, team_, player_ = 0;
+  std::vector<int> order_;
+  bool editable_;
+  bool filling_ = false;  // the manager tab's controls are being set from the record
+  rosters::card::CardHeader header_;
+  season::PlayerGameLogs logs_;
+
+  QLabel* photo_;
+  QLabel* nameLabel_;
+  std::vector<QLabel*> headerLines_;
+  QListWidget* playerList_;
+  QPushButton* internetButton_;
+  QTabWidget* tabs_;
+  QTabWidget* vsTabs_;
+  QTabWidget* logTabs_;
+  QCheckBox* regularCheck_;
+  QCheckBox* playoffCheck_;
+  QLabel* battingLines_;
+  QLabel* pitchingLines_;
+  QLabel* usageLines_;
+  QPushButton* rangeButton_;
+  QWidget* managerPage_;
+  QPushButton* generateButton_ = nullptr;
+  std::vector<QCheckBox*> switches_;
+  std::vector<QComboBox*> lists_;
+  std::vector<QLineEdit*> targets_;
+  QCheckBox* activeCheck_ = nullptr;
+  QCheckBox* alwaysActiveCheck_ = nullptr;
+  QCheckBox* emergencyCheck_ = nullptr;
+  std::vector<QComboBox*> availability_;  // from month, from day, to month, to day
+  std::vector<std::vector<QComboBox*>> inactive_;  // five rows of four
+  QLineEdit* epcText_ = nullptr;
+  QLabel* managerCaption_ = nullptr;
+  QGroupBox* projectionFrame_ = nullptr;
+  QLineEdit* projectionText_ = nullptr;
+  std::vector<QGroupBox*> frames_;  // targets, availability, inactive periods, offensive, defensive, pitching
+  QLabel* demotionLabel_ = nullptr;
+  QComboBox* encyclopediaList_ = nullptr;
+  QComboBox* historyKindList_ = nullptr;
+  QComboBox* historySeasonsList_ = nullptr;
+  QTabWidget* historyTabs_ = nullptr;
+  QTabBar* fieldingPositions_ = nullptr;
+  QLabel* historyLabel_ = nullptr;
+  std::vector<rosters::DisplayGrid> historyFielding_;
+  std::map<std::string, QTableWidget*> grids_;
+};
+
+}  // namespace halvar::ui::card

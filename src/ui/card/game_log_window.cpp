@@ -1,0 +1,279 @@
+#include "ui/card/game_log_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/pitch/game_setup.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/team_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "rosters/card/card_slot.h"
+#include "season/box/report_text.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui::card {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name) {
+  auto* g = new QTableWidget(parent);
+  g->setObjectName(name);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(18);
+  return g;
+}
+
+void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) {
+  g->clear();
+  g->setRowCount(0);
+  if (log.cells.empty()) return;
+  const int columns = static_cast<int>(log.cells[0].size());
+  g->setColumnCount(columns);
+  QStringList heads;
+  for (const auto& t : log.cells[0]) heads << ToQt(platform::Trim(t));
+  g->setHorizontalHeaderLabels(heads);
+  g->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; }").arg(titles.name()));
+  for (int c = 0; c < columns; ++c) {
+    const int w = c < static_cast<int>(log.widths.size()) ? log.widths[static_cast<std::size_t>(c)] : 500;
+    g->setColumnHidden(c, w == 0);
+    if (w > 0) g->setColumnWidth(c, std::max(26, static_cast<int>(w / kTwipsPerPixel)));
+  }
+  for (std::size_t r = 1; r < log.cells.size(); ++r) {
+    if (r < log.hidden.size() && log.hidden[r]) continue;
+    const int row = g->rowCount();
+    g->insertRow(row);
+    for (int c = 0; c < columns; ++c) {
+      auto* item = new QTableWidgetItem(ToQt(platform::Trim(log.cells[r][static_cast<std::size_t>(c)])));
+      item->setTextAlignment((c <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+      g->setItem(row, c, item);
+    }
+  }
+  // The laid widths are the least; a wider text widens its column.
+  for (int c = 0; c < columns; ++c) {
+    if (g->isColumnHidden(c)) continue;
+    const int laid = g->columnWidth(c);
+    g->resizeColumnToContents(c);
+    if (g->columnWidth(c) < laid) g->setColumnWidth(c, laid);
+  }
+}
+
+}  // namespace
+
+GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBplayerGAMELOGS");
+  setWindowTitle("Halvar! PC Baseball Player Game Logs");
+  auto* page = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  page->addLayout(top);
+  teamList_ = new QComboBox(this);
+  teamList_->setObjectName("TeamList");
+  playerList_ = new QComboBox(this);
+  playerList_->setObjectName("PlayerList");
+  top->addWidget(new QLabel("Team", this));
+  top->addWidget(teamList_);
+  top->addWidget(new QLabel("Player", this));
+  top->addWidget(playerList_, 1);
+  regularCheck_ = new QCheckBox("Regular Season", this);
+  regularCheck_->setObjectName("GameLogRegularCheck");
+  regularCheck_->setChecked(true);
+  playoffCheck_ = new QCheckBox("Playoffs", this);
+  playoffCheck_->setObjectName("GameLogPlayoffCheck");
+  top->addWidget(regularCheck_);
+  top->addWidget(playoffCheck_);
+
+  auto* filters = new QHBoxLayout;
+  page->addLayout(filters);
+  auto* range = new QGroupBox("Date Range", this);
+  auto* rl = new QGridLayout(range);
+  for (int k = 0; k < 4; ++k) {
+    auto* list = new QComboBox(range);
+    if (k % 2 == 0)
+      for (const char* m : kMonths) list->addItem(m);
+    else
+      for (int d = 1; d <= 31; ++d) list->addItem(QString::number(d));
+    dates_.push_back(list);
+    rl->addWidget(list, k / 2, 1 + k % 2);
+  }
+  rl->addWidget(new QLabel("First Day", range), 0, 0);
+  rl->addWidget(new QLabel("Last Day", range), 1, 0);
+  filters->addWidget(range);
+  auto boxes = [this](const char* title, std::initializer_list<const char*> labels) {
+    auto* frame = new QGroupBox(title, this);
+    auto* fl = new QGridLayout(frame);
+    int k = 0;
+    for (const char* label : labels) {
+      auto* box = new QLineEdit(frame);
+      box->setFixedWidth(40);
+      minimums_.push_back(box);
+      fl->addWidget(new QLabel(label, frame), k / 5 * 2, k % 5);
+      fl->addWidget(box, k / 5 * 2 + 1, k % 5);
+      ++k;
+    }
+    return frame;
+  };
+  filters->addWidget(boxes("Batting Minimums", {"AB", "H", "R", "RBI", "W", "K", "2B", "3B", "HR", "SB"}));
+  filters->addWidget(boxes("Pitching Minimums", {"IP", "Max H", "Max R", "Max ER", "W", "K"}));
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  battingGrid_ = MakeGrid(tabs_, "BatGrid");
+  pitchingGrid_ = MakeGrid(tabs_, "PitchGrid");
+  tabs_->addTab(battingGrid_, "Batting");
+  tabs_->addTab(pitchingGrid_, "Pitching");
+  page->addWidget(tabs_, 1);
+  auto* bottom = new QHBoxLayout;
+  page->addLayout(bottom);
+  bottom->addWidget(new QLabel("Click game to view box score.", this));
+  bottom->addStretch(1);
+  auto* view = new QPushButton("View/Print/Disk", this);
+  auto* refresh = new QPushButton("&Refresh", this);
+  auto* clear = new QPushButton("Clear Filter", this);
+  auto* exit = new QPushButton("E&xit", this);
+  for (QPushButton* b : {view, refresh, clear, exit}) bottom->addWidget(b);
+  connect(view, &QPushButton::clicked, this, [this] { ViewLog(); });
+  connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
+  connect(exit, &QPushButton::clicked, this, [this] { accept(); });
+  for (QCheckBox* c : {regularCheck_, playoffCheck_}) connect(c, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(teamList_, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
+  });
+  connect(playerList_, &QComboBox::activated, this, [this](int i) { ShowPlayer(i); });
+  connect(battingGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Sort(false, c); });
+  connect(pitchingGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Sort(true, c); });
+  connect(battingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(false, r); });
+  connect(pitchingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(true, r); });
+  ClearFilter();
+
+  // The active clubs by city.
+  const auto& table = league::League().teams.TeamTable;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) != 1) continue;
+    teams_.push_back(t);
+    teamList_->addItem(ToQt(platform::RTrim(table[static_cast<std::size_t>(t)].Get(records::team::City))));
+  }
+  resize(1100, 640);
+}
+
+bool GameLogWindow::ShowTeam(int team) {
+  if (team == 0 && !teams_.empty()) team = teams_.front();
+  const auto at = std::find(teams_.begin(), teams_.end(), team);
+  if (at == teams_.end() || !engine::LoadGameClub(1, team)) return false;
+  teamList_->setCurrentIndex(static_cast<int>(at - teams_.begin()));
+  team_ = team;
+  league::LoadScores();
+  players_.clear();
+  playerList_->clear();
+  for (const auto& p : season::GameLogPlayers(team)) {
+    players_.push_back(p.index);
+    playerList_->addItem(ToQt(p.label));
+  }
+  player_ = 0;
+  logs_ = {};
+  FillLog(battingGrid_, {}, palette().window().color());
+  FillLog(pitchingGrid_, {}, palette().window().color());
+  return true;
+}
+
+void GameLogWindow::ShowPlayer(int row) {
+  if (row < 0 || row >= static_cast<int>(players_.size())) return;
+  playerList_->setCurrentIndex(row);
+  player_ = players_[static_cast<std::size_t>(row)];
+  Refresh();
+}
+
+season::GameLogFilter GameLogWindow::Filter() const {
+  season::GameLogFilter f;
+  f.regularSeason = regularCheck_->isChecked();
+  f.playoffs = playoffCheck_->isChecked();
+  f.firstMonth = dates_[0]->currentIndex() + 1;
+  f.firstDay = dates_[1]->currentIndex() + 1;
+  f.lastMonth = dates_[2]->currentIndex() + 1;
+  f.lastDay = dates_[3]->currentIndex() + 1;
+  std::string* fields[] = {&f.atBats, &f.hits,        &f.runs,        &f.rbi,        &f.walks,        &f.strikeouts,
+                           &f.doubles, &f.triples,    &f.homeRuns,    &f.steals,     &f.innings,      &f.hitsAllowed,
+                           &f.runsAllowed, &f.earnedRuns, &f.walksAllowed, &f.strikeoutsPitched};
+  for (std::size_t k = 0; k < minimums_.size() && k < std::size(fields); ++k) *fields[k] = FromQt(minimums_[k]->text());
+  return f;
+}
+
+void GameLogWindow::Refresh() {
+  if (player_ <= 0) return;
+  const auto& schedule = league::League().schedule;
+  logs_ = season::BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team_, player_, Filter());
+  if (!logs_.ok) {
+    platform::ShowMessage(logs_.message, logs_.title);
+    return;
+  }
+  Fill(false);
+  Fill(true);
+}
+
+void GameLogWindow::Fill(bool pitching) {
+  FillLog(pitching ? pitchingGrid_ : battingGrid_, pitching ? logs_.pitching : logs_.batting, palette().window().color());
+}
+
+void GameLogWindow::ClearFilter() {
+  dates_[0]->setCurrentIndex(0);
+  dates_[1]->setCurrentIndex(0);
+  dates_[2]->setCurrentIndex(11);
+  dates_[3]->setCurrentIndex(30);
+  for (QLineEdit* box : minimums_) box->clear();
+}
+
+void GameLogWindow::Sort(bool pitching, int column) {
+  if (!logs_.ok) return;
+  season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column);
+  Fill(pitching);
+}
+
+bool GameLogWindow::OpenGame(bool pitching, int row) {
+  QTableWidget* g = pitching ? pitchingGrid_ : battingGrid_;
+  if (row < 0 || row >= g->rowCount() || !g->item(row, 0)) return false;
+  const int game = g->item(row, 0)->text().toInt();
+  if (game <= 0) return false;
+  const auto report = rosters::card::ShowCardBox(game);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return false;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  return true;
+}
+
+bool GameLogWindow::ViewLog() {
+  if (!logs_.ok) return false;
+  if (!season::WriteReportFile(season::GameLogReport(tabs_->currentIndex() == 1 ? logs_.pitching : logs_.batting))) {
+    platform::ShowMessage("The report file could not be written.", "Game Logs");
+    return false;
+  }
+  reports::Viewer().ReportKind = "GAMELOG";
+  reports::StatReportXXX();
+  return true;
+}
+
+}  // namespace halvar::ui::card

@@ -1,0 +1,66 @@
+#include "ui/card/open_card.h"
+
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/player_record.h"
+#include "rosters/card/card_slot.h"
+#include "ui/card/card_window.h"
+#include "ui/card/game_log_window.h"
+
+namespace halvar::ui::card {
+
+namespace {
+
+rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p) {
+  switch (start) {
+    case CardStart::Batting: return rosters::card::CardTab::Batting;
+    case CardStart::Pitching: return rosters::card::CardTab::Pitching;
+    case CardStart::Manager: return rosters::card::CardTab::Manager;
+    case CardStart::ByPosition: break;
+  }
+  return rosters::card::OpeningTab(p);
+}
+
+void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start) {
+  const rosters::card::KeptSelection kept;
+  auto& loader = league::TeamLoader();
+  loader.TeamSlot = slot;
+  loader.PlayerIndex = player;
+  PlayerCardWindow window(parent, slot, team, std::move(order), editable);
+  window.ShowPlayer(player);
+  window.ShowTab(StartTab(start, loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)]));
+  window.exec();
+}
+
+}  // namespace
+
+void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order, CardStart start) {
+  if (slot < 0 || slot >= league::kPlayerSlots || player < 1 || player >= league::kPlacesPerSlot) return;
+  std::vector<int> listed = order;
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  if (listed.empty())
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p)
+      if (!platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName)).empty()) listed.push_back(p);
+  int team = league::TeamLoader().LoadedTeam[static_cast<std::size_t>(slot)];
+  if (team == 0) team = players[static_cast<std::size_t>(player)].Get(records::player::TeamNumber) % 100;
+  Show(parent, slot, team, player, std::move(listed), true, start);
+}
+
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber) {
+  const rosters::card::LonePlayer lone(recordNumber);
+  if (!lone.Loaded()) {
+    platform::ShowMessage(lone.Message(), "Player Card");
+    return;
+  }
+  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false,
+       CardStart::ByPosition);
+}
+
+void OpenGameLogWindow(QWidget* parent, int team) {
+  GameLogWindow window(parent);
+  window.ShowTeam(team);
+  window.exec();
+}
+
+}  // namespace halvar::ui::card

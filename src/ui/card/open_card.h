@@ -1,0 +1,36 @@
+// The one way other windows open the player card and the game-log window.
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace halvar::ui::card {
+
+// Where the card opens.
+enum class CardStart {
+  ByPosition,  // the pitching page for a pitcher, else the batting page
+  Batting,
+  Pitching,
+  Manager,     // the roster's usage command
+};
+
+// Opens the card modally over `parent` on player `player` (a player index) of
+// the loaded team slot `slot` (0 to 4), and returns when the user closes it.
+// `order` lists the players of the card's list, in list order (empty: the
+// slot's roster places 1 to 100 that hold a player). The card's changes stay
+// in the slot: the opener saves the club when it saves its team.
+void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order = {},
+                    CardStart start = CardStart::ByPosition);
+
+// Opens the card of league player `recordNumber` (his record number in the
+// league's player file) for a window that holds no club of his: he is read
+// into a slot no game holds, shown with his settings read-only, and the slot
+// is put back when the card closes. Nothing is written.
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber);
+
+// The player game-log window of the Reports menu, on club `team` (0: the
+// league's first club).
+void OpenGameLogWindow(QWidget* parent, int team = 0);
+
+}  // namespace halvar::ui::card

@@ -1,0 +1,123 @@
+#include "ui/main/snapshot_page_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "ui/main/opening_page_view.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/platform/silhouettes.h"
+
+namespace halvar::ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+// A photo file shorter than this is taken as damaged.
+constexpr std::uint64_t kSmallestPhoto = 20;
+
+QColor StoredColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+SnapshotPageView::SnapshotPageView(QWidget* parent) : QWidget(parent) {
+  setObjectName("LeaderPicture");
+  setMinimumSize(420, 420);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SnapshotPageView::SetBuilder(Builder builder) {
+  builder_ = std::move(builder);
+  Rebuild();
+}
+
+void SnapshotPageView::Rebuild() {
+  if (builder_) page_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+  update();
+}
+
+void SnapshotPageView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Rebuild();
+}
+
+QRect SnapshotPageView::ToPixels(const opening::PageRect& r) const {
+  return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+}
+
+void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const {
+  const QRect r = ToPixels(slot.place);
+  if (slot.club > 0) {
+    const QImage logo = ClubLogoFromFile(slot.club);
+    if (!logo.isNull()) {
+      p.drawImage(r, logo);
+      return;
+    }
+    const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(slot.club)];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor))));
+    p.setPen(QPen(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor))), 2));
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(6, r.height() / 3));
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, ToQt(platform::FieldText(team.Get(records::team::Abbreviation))));
+    p.restore();
+    return;
+  }
+  if (!slot.photoPath.empty() && platform::FileLength(slot.photoPath) >= kSmallestPhoto) {
+    const QImage photo(QString::fromStdString(slot.photoPath));
+    if (!photo.isNull()) {
+      p.drawImage(r, photo);
+      return;
+    }
+  }
+  using opening::Silhouette;
+  const bool pitcher = slot.silhouette == Silhouette::PitcherLeft || slot.silhouette == Silhouette::PitcherRight;
+  const bool left = slot.silhouette == Silhouette::PitcherLeft || slot.silhouette == Silhouette::BatterLeft;
+  PaintPlayerSilhouette(p, r, pitcher, left);
+}
+
+void SnapshotPageView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  QFont base = font();
+  base.setFamily("Arial");
+  base.setPixelSize(std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4));
+  for (const auto& l : page_.labels) {
+    const QRect r = ToPixels(l.place);
+    p.fillRect(r, StoredColour(l.back));
+    QFont f = base;
+    f.setBold(l.bold);
+    p.setFont(f);
+    p.setPen(StoredColour(l.fore));
+    const int align = l.align == opening::LabelAlign::Right    ? Qt::AlignRight
+                      : l.align == opening::LabelAlign::Centre ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft;
+    p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, ToQt(l.text));
+  }
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::NoBrush);
+  for (const auto& f : page_.borders) p.drawRect(ToPixels(f));
+  // Pictures go over the labels, as the page has them.
+  for (const auto& slot : page_.pictures) PaintPicture(p, slot);
+  p.setPen(QPen(Qt::darkGray, 1));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SnapshotPageView::mousePressEvent(QMouseEvent* e) {
+  const QPoint at = e->position().toPoint();
+  const int x = at.x() * kTwipsPerPixel, y = at.y() * kTwipsPerPixel;
+  for (const auto& l : page_.labels)
+    if (l.link != opening::LabelLink::None && l.place.Contains(x, y) && onLabelClicked) {
+      onLabelClicked(l);
+      break;
+    }
+  QWidget::mousePressEvent(e);
+}
+
+}  // namespace halvar::ui

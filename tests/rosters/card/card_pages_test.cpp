@@ -1,0 +1,349 @@
+// The card's pages over the 1927 New York club: showing them writes nothing,
+// the sums are wide, the versus-team page counts a game in progress once, the
+// usage stores and the history from a small encyclopedia file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "league/files/daily_status_state.h"
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/card/card_pages.h"
+#include "rosters/card/history.h"
+#include "rosters/card/usage_page.h"
+#include "support/game_fixture.h"
+
+namespace halvar::rosters::card {
+namespace {
+
+namespace pl = records::player;
+namespace px = records::player_extra;
+namespace bl = records::batting_line;
+namespace bx = records::batting_extras;
+namespace pt = records::pitching_line;
+namespace fl = records::fielding_line;
+
+constexpr int kYankees = 5;
+
+class CardPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(season.Installed());
+    ASSERT_TRUE(season.LoadClub(1, kYankees));
+    ruth = Find("Ruth");
+    hoyt = Find("Hoyt");
+    ASSERT_NE(ruth, 0);
+    ASSERT_NE(hoyt, 0);
+  }
+  static int Find(const std::string& last) {
+    for (int p = 1; p <= 100; ++p)
+      if (platform::Trim(Player(p).Get(pl::LastName)) == last) return p;
+    return 0;
+  }
+  static records::PlayerRecord& Player(int p) { return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)]; }
+  static records::PlayerExtraRecord& Extra(int p) { return league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(p)]; }
+
+  testing::SeasonGame season{"1927", "AL"};
+  int ruth = 0, hoyt = 0;
+};
+
+TEST_F(CardPagesTest, ShowingEveryPageOfEveryPlayerWritesNothing) {
+  auto& loader = league::TeamLoader();
+  const auto players = loader.GamePlayers[1];
+  const auto extras = loader.GamePlayers2[1];
+  const auto playoffs = loader.GamePlayoffStats[1];
+  const auto daily = league::DailyStatus().PermanentEPC;
+  const auto setup = league::League().setup.GameSetup;
+  int shown = 0;
+  for (int p = 1; p <= 100; ++p) {
+    if (platform::Trim(Player(p).Get(pl::LastName)).empty()) continue;
+    const CardSource s = SourceOf(1, p, kYankees);
+    BuildEveryPage(s);
+    for (int t = 0; t < kCardTabCount; ++t) (void)CardText(s, static_cast<CardTab>(t));
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
+  EXPECT_TRUE(loader.GamePlayers[1] == players);
+  EXPECT_TRUE(loader.GamePlayers2[1] == extras);
+  EXPECT_TRUE(loader.GamePlayoffStats[1] == playoffs);
+  EXPECT_EQ(league::DailyStatus().PermanentEPC, daily);
+  EXPECT_TRUE(league::League().setup.GameSetup == setup);
+}
+
+TEST_F(CardPagesTest, TheMainGridsOfABatterAndAPitcher) {
+  const CardPage batting = BattingPage(SourceOf(1, ruth, kYankees));
+  const DisplayGrid* bat = batting.Find("BatGrid");
+  ASSERT_NE(bat, nullptr);
+  EXPECT_EQ(bat->Cell(0, 0), "Real");
+  EXPECT_EQ(bat->Cell(0, 7), "60");  // home runs, from the totals line
+  EXPECT_EQ(bat->Cell(0, 19), ".356");
+  EXPECT_EQ(bat->Cell(1, 1), "") << "no replay games yet";
+
+  const CardHeader header = BuildHeader(SourceOf(1, ruth, kYankees));
+  EXPECT_EQ(header.name, "Babe Ruth - Yankees");
+  EXPECT_EQ(header.caption, "Babe Ruth Statistics and Ratings");
+  EXPECT_EQ(header.internetCaption, "Ruth on the Web");
+  EXPECT_EQ(OpeningTab(Player(ruth)), CardTab::Batting);
+
+  const CardPage pitching = PitchingPage(SourceOf(1, hoyt, kYankees));
+  const DisplayGrid* pitch = pitching.Find("PitchGrid");
+  ASSERT_NE(pitch, nullptr);
+  EXPECT_EQ(pitch->Cell(0, 4), "256.1");
+  EXPECT_EQ(pitch->Cell(0, 18), "22");
+  EXPECT_EQ(pitch->Cell(0, 24), "2.63");
+  EXPECT_EQ(OpeningTab(Player(hoyt)), CardTab::Pitching);
+}
+
+TEST_F(CardPagesTest, APlusRowNeedsItsParkAndSeasonInTheTables) {
+  auto& p = Player(ruth);
+  const CardPage shown = BattingPage(SourceOf(1, ruth, kYankees));
+  const DisplayGrid* plus = shown.Find("BattingPlusGrid");
+  ASSERT_NE(plus, nullptr);
+  EXPECT_GT(std::stoi(plus->Cell(0, 4)), 150) << "his real OPS+";
+  EXPECT_EQ(plus->Cell(1, 1), "") << "no replay at bats";
+  const CardPage pitcher = PitchingPage(SourceOf(1, hoyt, kYankees));
+  EXPECT_FALSE(pitcher.Find("PitchingPlusGrid")->Cell(0, 1).empty());
+  for (int park : {0, 1001}) {
+    p.Set(pl::HomePark, static_cast<std::int16_t>(park));
+    Player(hoyt).Set(pl::HomePark, static_cast<std::int16_t>(park));
+    const CardPage page = BattingPage(SourceOf(1, ruth, kYankees));
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(page.Find("BattingPlusGrid")->Cell(0, c), "") << "park " << park;
+    EXPECT_EQ(PitchingPage(SourceOf(1, hoyt, kYankees)).Find("PitchingPlusGrid")->Cell(0, 1), "") << "park " << park;
+  }
+  p.Set(pl::Year, std::int16_t{1850});
+  p.Set(pl::HomePark, std::int16_t{1});
+  EXPECT_EQ(BattingPage(SourceOf(1, ruth, kYankees)).Find("BattingPlusGrid")->Cell(0, 1), "") << "a season before the tables";
+}
+
+TEST_F(CardPagesTest, HiddenRealStatisticsLeaveTheRealRowsBare) {
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  const CardSource s = SourceOf(1, ruth, kYankees);
+  const CardPage page = BattingPage(s);
+  const DisplayGrid* bat = page.Find("BatGrid");
+  ASSERT_NE(bat, nullptr);
+  EXPECT_EQ(bat->Cell(0, 0), "Real");
+  for (int c = 1; c < bat->ColumnCount(); ++c) EXPECT_EQ(bat->Cell(0, c), "") << c;
+  EXPECT_EQ(BuildHeader(s).money, "");
+}
+
+TEST_F(CardPagesTest, SumsPastAFieldsWidthAreShownWhole) {
+  auto& p = Player(ruth);
+  for (std::size_t k : {2u, 5u}) {
+    p.Batting(k).Set(bl::AtBats, std::int16_t{30000});
+    p.Batting(k).Set(bl::Hits, std::int16_t{20000});
+    p.Batting(k).Set(bl::HomeRuns, std::uint8_t{250});
+  }
+  p.BattingExtra(2).Set(bx::Games, std::int16_t{150});
+  const CardSource s = SourceOf(1, ruth, kYankees);
+  const CardPage page = BattingPage(s);
+  const DisplayGrid* bat = page.Find("BatGrid");
+  ASSERT_NE(bat, nullptr);
+  EXPECT_EQ(bat->Cell(1, 3), "60000");
+  EXPECT_EQ(bat->Cell(1, 7), "500");
+  EXPECT_EQ(bat->Cell(1, 19), ".667");
+  EXPECT_EQ(BuildHeader(s).highlight, "500 Home Runs");
+}
+
+TEST_F(CardPagesTest, AGameInProgressCountsOnlyInItsOpponentsRow) {
+  auto& x = Extra(ruth);
+  const int a = 1, b = 2;  // two other clubs of the league
+  for (int t : {a, b}) {
+    x.Set(px::VsTeamGames(t), std::uint8_t{3});
+    x.Set(px::VsTeamAtBats(t), std::int16_t{12});
+    x.Set(px::VsTeamHits(t), std::uint8_t{4});
+  }
+  x.Set(px::VsTeamAtBats(kYankees), std::int16_t{9});  // his own club never shows
+  Player(ruth).BattingExtra(3).Set(bx::Games, std::int16_t{1});
+  auto& game = league::Game();
+  game.GameInProgress = "Y";
+  game.SideTeamNumber[1] = kYankees;
+  game.SideTeamNumber[2] = b;
+  const CardPage page = VersusTeamPage(SourceOf(1, ruth, kYankees));
+  const DisplayGrid* vs = page.Find("vsTeamBatGrid");
+  ASSERT_NE(vs, nullptr);
+  ASSERT_EQ(vs->RowCount(), 2);
+  for (const auto& row : vs->rows) {
+    const int team = std::stoi(row[0]);
+    EXPECT_EQ(row[2], team == b ? "4" : "3") << "club " << team;
+    EXPECT_EQ(row[13], ".333");
+  }
+}
+
+TEST_F(CardPagesTest, UsageStores) {
+  auto& p = Player(ruth);
+  struct TargetCase {
+    UsageTarget target;
+    const char* text;
+    bool stored;
+    int value;
+  };
+  const TargetCase cases[] = {
+      {UsageTarget::AtBats, "250", true, 250},  {UsageTarget::AtBats, "1000", false, 250},
+      {UsageTarget::AtBats, "-5", false, 250},  {UsageTarget::AtBats, "abc", true, 0},
+      {UsageTarget::AtBats, "12.5", true, 12},  {UsageTarget::AtBats, "13.5", true, 14},
+      {UsageTarget::Games, "300", false, 0},    {UsageTarget::Games, "255", true, 255},
+  };
+  p.Set(pl::GamesTarget, std::uint8_t{0});
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoreUsageTarget(p, c.target, c.text), c.stored) << c.text;
+    const int now = c.target == UsageTarget::AtBats ? p.Get(pl::AtBatsTarget) : p.Get(pl::GamesTarget);
+    EXPECT_EQ(now, c.value) << c.text;
+  }
+
+  StoreUsageList(p, &Extra(ruth), UsageList::BatSpotVsRighty, 3);
+  EXPECT_EQ(p.Get(pl::PreferredBattingSpot, 2), 3);
+  StoreUsageList(p, &Extra(ruth), UsageList::PinchHitTied, 10);
+  EXPECT_EQ(p.Get(pl::PullForPinchHitterChoice, 3), 10);
+  StoreUsageList(p, &Extra(ruth), UsageList::PullStarterOpener, 13);
+  EXPECT_EQ(Extra(ruth).Get(px::PullStarterOpener), 13);
+  StoreUsageList(p, &Extra(ruth), UsageList::StarterPastTrailing, 9);
+  EXPECT_EQ(p.Get(pl::StarterDontPitchPast, 4), 9);
+
+  p.Set(pl::Demotions, std::uint8_t{0});
+  p.Set(pl::AlwaysActiveIfAvailable, std::uint8_t{1});
+  StoreActive(p, false, false);
+  EXPECT_EQ(p.Get(pl::Inactive), 1);
+  EXPECT_EQ(p.Get(pl::Demotions), 0) << "before the club's first game";
+  EXPECT_EQ(p.Get(pl::AlwaysActiveIfAvailable), 0);
+  StoreActive(p, false, true);
+  EXPECT_EQ(p.Get(pl::Demotions), 1);
+  StoreActive(p, true, true);
+  EXPECT_EQ(p.Get(pl::Inactive), 0);
+  EXPECT_EQ(p.Get(pl::Demotions), 1);
+
+  StoreAvailability(p, DateList::FromMonth, 2);
+  EXPECT_EQ(p.Get(pl::AvailableFromMonth), 3) << "Mar";
+  StoreInactive(p, 2, DateList::ToMonth, 7);
+  EXPECT_EQ(p.Get(pl::InactiveStopMonth, 2), 7);
+  ClearInactiveDates(p);
+  EXPECT_EQ(p.Get(pl::InactiveStopMonth, 2), 0);
+
+  EXPECT_FALSE(StorePermanentEpc(1, hoyt, "N/A"));
+  EXPECT_FALSE(StorePermanentEpc(1, hoyt, "256"));
+  EXPECT_TRUE(StorePermanentEpc(1, hoyt, "101"));
+  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 101);
+  EXPECT_EQ(league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(hoyt)], 105);
+  EXPECT_EQ(league::DailyStatus().GameEPC[1][static_cast<std::size_t>(hoyt)], 105);
+}
+
+TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
+  Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{102});
+  EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "100");
+  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 102);
+  Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{103});
+  EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "105");
+
+  // The range repairs still bring what the controls cannot show back.
+  auto& p = Player(hoyt);
+  p.Set(pl::PullStarterAfterRuns, std::uint8_t{12});
+  p.Set(pl::PullWhenTired, std::uint8_t{5});
+  p.Set(pl::DontPitchWhenBehind, std::uint8_t{5});
+  p.Set(pl::InactiveStopMonth[1], std::uint8_t{13});
+  p.Set(pl::InactiveStartMonth[1], std::uint8_t{4});
+  Extra(hoyt).Set(px::PullStarterOpener, std::uint8_t{20});
+  RepairUsageRanges(p, &Extra(hoyt));
+  EXPECT_EQ(p.Get(pl::PullStarterAfterRuns), 10);
+  EXPECT_EQ(p.Get(pl::PullWhenTired), 1);
+  EXPECT_EQ(p.Get(pl::DontPitchWhenBehind), 0);
+  EXPECT_EQ(p.Get(pl::InactiveStartMonth, 1), 0);
+  EXPECT_EQ(Extra(hoyt).Get(px::PullStarterOpener), 0);
+
+  league::Game().GameInProgress = "Y";
+  EXPECT_FALSE(BuildUsageView(SourceOf(1, hoyt, kYankees)).generateEnabled);
+  EXPECT_FALSE(GenerateComputerUsage(1, hoyt)) << "refused during a game";
+}
+
+// --- history ------------------------------------------------------------------
+
+class CardHistoryTest : public CardPagesTest {
+ protected:
+  // A season of the card's player as the encyclopedia keeps it.
+  records::PlayerRecord Season(int year, int age, int atBats, int team = 5) const {
+    records::PlayerRecord r;
+    r.Set(pl::FirstName, Player(ruth).Get(pl::FirstName));
+    r.Set(pl::LastName, Player(ruth).Get(pl::LastName));
+    r.Set(pl::Year, static_cast<std::int16_t>(year));
+    r.Set(pl::Age, static_cast<std::uint8_t>(age));
+    r.Set(pl::TeamNumber, static_cast<std::uint8_t>(team));
+    r.Set(pl::ReservedText1121, "NYA");
+    r.BattingExtra(1).Set(bx::Games, std::int16_t{100});
+    r.Batting(1).Set(bl::AtBats, static_cast<std::int16_t>(atBats));
+    r.Batting(1).Set(bl::Hits, static_cast<std::int16_t>(atBats / 3));
+    return r;
+  }
+  std::string Write(const std::vector<records::PlayerRecord>& seasons) const {
+    const auto path = std::filesystem::temp_directory_path() / ("card-history-" + std::to_string(::getpid()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const auto& r : seasons) out.write(reinterpret_cast<const char*>(r.bytes.data()), static_cast<std::streamsize>(r.bytes.size()));
+    return path.string();
+  }
+  HistoryPage Build(const std::vector<records::PlayerRecord>& seasons, bool projection = false, bool previous = false) {
+    HistoryOptions o;
+    o.choice.statSet = 1;
+    o.choice.previousOnly = previous;
+    o.filePath = Write(seasons);
+    o.projectionLeague = projection;
+    o.currentAbbreviation = "NYA";
+    auto page = BuildHistory(Player(ruth), o);
+    std::filesystem::remove(o.filePath);
+    return page;
+  }
+};
+
+TEST_F(CardHistoryTest, IdentityByBirthYearDuplicatesAndSeasons) {
+  auto& card = Player(ruth);
+  card.Set(pl::Age, std::uint8_t{32});  // born 1895
+  const auto page = Build({
+      Season(1920, 25, 458),        // born 1895: shown
+      Season(1921, 22, 540),        // born 1899, 4 years apart: shown
+      Season(1922, 21, 406),        // born 1901, 6 years apart: another player
+      Season(1923, 12, 522),        // an age below 15 skips the test
+      Season(1920, 25, 458),        // the same season twice: once
+      Season(1953, 58, 100),        // more than 25 years on
+      Season(1927, 32, 540),        // his own year, not a projection league
+      Season(1924, 29, 529, 99),    // a released player's record
+  });
+  EXPECT_EQ(page.found, 3);
+  EXPECT_EQ(page.label, "Records Found: 3");
+  ASSERT_EQ(page.batting.RowCount(), 5);  // three seasons, the current one, the totals
+  EXPECT_EQ(page.batting.Cell(0, 0), "1920");
+  EXPECT_EQ(page.batting.Cell(1, 0), "1921");
+  EXPECT_EQ(page.batting.Cell(2, 0), "1923");
+  EXPECT_EQ(page.batting.Cell(3, 0), "1927");
+  EXPECT_EQ(page.batting.Cell(4, 0), "");
+  EXPECT_EQ(page.batting.Cell(4, 3), std::to_string(458 + 540 + 522 + 540));
+  EXPECT_TRUE(page.message.empty());
+
+  EXPECT_EQ(Build({Season(1927, 32, 540)}, true).found, 1) << "a projection league shows his own year";
+  EXPECT_EQ(Build({Season(1920, 25, 458), Season(1926, 31, 495)}, false, true).found, 2);
+}
+
+TEST_F(CardHistoryTest, AMissingFileShowsTheCurrentSeasonAndIsNotCreated) {
+  HistoryOptions o;
+  o.filePath = (std::filesystem::temp_directory_path() / "card-no-such-encyclopedia").string();
+  std::filesystem::remove(o.filePath);
+  const auto page = BuildHistory(Player(ruth), o);
+  EXPECT_FALSE(std::filesystem::exists(o.filePath));
+  EXPECT_FALSE(page.message.empty());
+  EXPECT_EQ(page.found, 0);
+  EXPECT_EQ(page.batting.RowCount(), 2);  // the current season and the totals
+}
+
+TEST_F(CardHistoryTest, MoreThanNinetyNineSeasonsAreAllShown) {
+  std::vector<records::PlayerRecord> seasons;
+  for (int k = 0; k < 120; ++k) seasons.push_back(Season(1800 + k, 0, 100 + k));
+  const auto page = Build(seasons);
+  EXPECT_EQ(page.found, 120);
+}
+
+}  // namespace
+}  // namespace halvar::rosters::card

@@ -1,0 +1,112 @@
+// The card after a seeded stretch of the 1927 season: the game logs and the
+// versus-team page of a regular, a box view from his log that puts the slot
+// and the date back, and a lone league player's card that leaves no trace.
+#include <gtest/gtest.h>
+
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
+#include "league/files/team_slots.h"
+#include "engine/pitch/game_setup.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "rosters/card/card_pages.h"
+#include "rosters/card/card_slot.h"
+#include "support/seeded_season_run.h"
+
+namespace halvar::rosters::card {
+namespace {
+
+namespace pl = records::player;
+
+constexpr int kDays = 12;
+constexpr int kYankees = 5;
+
+class CardSeasonTest : public testing::SeededSeasonRun<kDays> {
+ protected:
+  void SetUp() override {
+    SeededSeasonRun::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    ASSERT_TRUE(engine::LoadGameClub(1, kYankees));
+    league::LoadScores();
+    for (int p = 1; p <= 100; ++p)
+      if (platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(pl::LastName)) == "Gehrig") gehrig = p;
+    ASSERT_NE(gehrig, 0);
+  }
+  int gehrig = 0;
+};
+
+TEST_F(CardSeasonTest, TheLogsAndTheVersusPageOfARegular) {
+  const CardSource s = SourceOf(1, gehrig, kYankees);
+  const auto logs = CardGameLogs(s, season::GameLogFilter{});
+  ASSERT_TRUE(logs.ok) << logs.message;
+  const int games = static_cast<int>(logs.batting.cells.size()) - 1;
+  EXPECT_GT(games, 5);
+  EXPECT_EQ(games, s.record->BattingExtra(2).Get(records::batting_extras::Games));
+  const CardPage vs = VersusTeamPage(s);
+  const DisplayGrid* bat = vs.Find("vsTeamBatGrid");
+  ASSERT_NE(bat, nullptr);
+  ASSERT_GT(bat->RowCount(), 0);
+  int gamesAgainst = 0;
+  for (const auto& row : bat->rows) gamesAgainst += std::stoi(row[2]);
+  EXPECT_EQ(gamesAgainst, games);
+  for (std::size_t r = 1; r < bat->rows.size(); ++r)
+    EXPECT_LE(platform::Trim(bat->rows[r - 1][1]), platform::Trim(bat->rows[r][1])) << "opponents A to Z";
+  const CardHeader header = BuildHeader(s);
+  EXPECT_FALSE(header.pace.batting.Cell(0, 1).empty()) << "replay at bats";
+  EXPECT_FALSE(header.pace.batting.Cell(3, 1).empty()) << "on pace for";
+}
+
+TEST_F(CardSeasonTest, ABoxFromTheLogPutsTheSlotAndTheDateBack) {
+  const CardSource s = SourceOf(1, gehrig, kYankees);
+  const auto logs = CardGameLogs(s, season::GameLogFilter{});
+  ASSERT_TRUE(logs.ok);
+  ASSERT_GT(logs.batting.cells.size(), 1u);
+  const int game = std::stoi(logs.batting.cells[1][0]);
+  auto& loader = league::TeamLoader();
+  const auto slot1 = loader.GamePlayers[1];
+  const auto slot2 = loader.GamePlayers[2];
+  loader.TeamSlot = 1;
+  loader.PlayerIndex = gehrig;
+  loader.CurrentTeamNumber = kYankees;
+  const int month = league::Session().CurrentMonth, day = league::Session().CurrentDay;
+  const auto report = ShowCardBox(game);
+  EXPECT_TRUE(report.ok) << report.message;
+  EXPECT_FALSE(report.lines.empty());
+  EXPECT_TRUE(loader.GamePlayers[1] == slot1);
+  EXPECT_TRUE(loader.GamePlayers[2] == slot2);
+  EXPECT_EQ(loader.TeamSlot, 1);
+  EXPECT_EQ(loader.PlayerIndex, gehrig);
+  EXPECT_EQ(loader.CurrentTeamNumber, kYankees);
+  EXPECT_EQ(league::Session().CurrentMonth, month);
+  EXPECT_EQ(league::Session().CurrentDay, day);
+}
+
+TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
+  auto& loader = league::TeamLoader();
+  const int record = loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(pl::RecordNumber);
+  const auto slot3 = loader.GamePlayers[kLonePlayerSlot];
+  const auto extra3 = loader.GamePlayers2[kLonePlayerSlot];
+  loader.TeamSlot = 1;
+  loader.PlayerIndex = gehrig;
+  {
+    const LonePlayer lone(record);
+    ASSERT_TRUE(lone.Loaded()) << lone.Message();
+    EXPECT_EQ(lone.Team(), kYankees);
+    const CardSource s = SourceOf(kLonePlayerSlot, kLonePlayerIndex, lone.Team());
+    EXPECT_EQ(platform::Trim(s.record->Get(pl::LastName)), "Gehrig");
+    const auto logs = CardGameLogs(s, season::GameLogFilter{});
+    EXPECT_FALSE(logs.ok) << "the logs read slot 1 only";
+    const auto box = ShowCardBox(1);
+    EXPECT_TRUE(box.ok) << box.message;
+    EXPECT_EQ(loader.TeamSlot, kLonePlayerSlot);
+  }
+  EXPECT_TRUE(loader.GamePlayers[kLonePlayerSlot] == slot3);
+  EXPECT_TRUE(loader.GamePlayers2[kLonePlayerSlot] == extra3);
+  EXPECT_EQ(loader.TeamSlot, 1);
+  EXPECT_EQ(loader.PlayerIndex, gehrig);
+  EXPECT_FALSE(LonePlayer(999999).Loaded());
+}
+
+}  // namespace
+}  // namespace halvar::rosters::card

@@ -1,0 +1,204 @@
+// The player card window and the game-log window, offscreen, on the 1927 New
+// York club after a seeded stretch of its season: a regular on every tab, a
+// starter's pitching page, a header sort, a log click that opens the box and
+// a lone player's read-only card, with pictures to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+#include "engine/pitch/game_setup.h"
+#include "league/files/game_globals.h"
+#include "league/files/schedule.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
+#include "reports/dispatcher.h"
+#include "rosters/card/card_slot.h"
+#include "support/seeded_season_run.h"
+#include "ui/card/card_window.h"
+#include "ui/card/game_log_window.h"
+
+namespace halvar::ui::card {
+namespace {
+
+namespace rc = rosters::card;
+constexpr int kDays = 10;
+constexpr int kYankees = 5;
+
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override { ++shown; }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+};
+
+class CardWindowTest : public testing::SeededSeasonRun<kDays> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    SeededSeasonRun::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    ASSERT_TRUE(engine::LoadGameClub(1, kYankees));
+    league::LoadScores();
+    const auto& players = league::TeamLoader().GamePlayers[1];
+    for (int p = 1; p <= 100; ++p) {
+      const std::string last = platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName));
+      if (last.empty()) continue;
+      order.push_back(p);
+      if (last == "Gehrig") gehrig = p;
+      if (last == "Hoyt") hoyt = p;
+    }
+    ASSERT_NE(gehrig, 0);
+    ASSERT_NE(hoyt, 0);
+    reports::SetReportPresenter(&presenter);
+  }
+  void TearDown() override { reports::SetReportPresenter(nullptr); }
+
+  void Save(QWidget& w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/card-%1.png").arg(QString::fromStdString(name))));
+  }
+  static std::string Cell(QTableWidget* g, int r, int c) {
+    const QTableWidgetItem* item = g ? g->item(r, c) : nullptr;
+    return item ? item->text().toStdString() : std::string();
+  }
+
+  std::vector<int> order;
+  int gehrig = 0, hoyt = 0;
+  CountingPresenter presenter;
+};
+
+TEST_F(CardWindowTest, ARegularOnEveryTabWritesNothing) {
+  auto& loader = league::TeamLoader();
+  const auto slot = loader.GamePlayers[1];
+  const auto extras = loader.GamePlayers2[1];
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  EXPECT_EQ(window.windowTitle().toStdString(), "Lou Gehrig Statistics and Ratings");
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), "Lou Gehrig - Yankees");
+  const char* names[] = {"batting", "pitching", "fielding", "vs", "logs", "manager", "usage", "history"};
+  for (int t = 0; t < rc::kCardTabCount; ++t) {
+    window.ShowTab(static_cast<rc::CardTab>(t));
+    Save(window, std::string("gehrig-") + names[t]);
+  }
+  EXPECT_EQ(Cell(window.Grid("BatGrid"), 1, 0), "Replay");
+  EXPECT_FALSE(Cell(window.Grid("BatGrid"), 1, 3).empty()) << "replay at bats after the seeded days";
+  EXPECT_GT(window.Grid("vsTeamBatGrid")->rowCount(), 0);
+  EXPECT_GT(window.Grid("BatLogGrid")->rowCount(), 0);
+  EXPECT_TRUE(window.GenerateButton()->isEnabled());
+  EXPECT_TRUE(loader.GamePlayers[1] == slot) << "showing the tabs changed a record";
+  EXPECT_TRUE(loader.GamePlayers2[1] == extras);
+}
+
+TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  window.ShowTab(rc::OpeningTab(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(hoyt)]));
+  EXPECT_EQ(window.CurrentTab(), rc::CardTab::Pitching);
+  QTableWidget* pitch = window.Grid("PitchGrid");
+  EXPECT_EQ(Cell(pitch, 0, 0), "Real");
+  EXPECT_EQ(Cell(pitch, 0, 4), "256.1");
+  EXPECT_FALSE(Cell(pitch, 1, 1).empty()) << "replay games";
+  Save(window, "hoyt-pitching");
+  window.ShowTab(rc::CardTab::Fielding);
+  window.ShowRangePopup(true);
+  EXPECT_TRUE(window.Grid("HiddenRangeGrid")->isVisible());
+  Save(window, "hoyt-range");
+  window.ShowRangePopup(false);
+  EXPECT_FALSE(window.Grid("HiddenRangeGrid")->isVisible());
+}
+
+TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::VsTeam);
+  QTableWidget* vs = window.Grid("vsTeamBatGrid");
+  ASSERT_GT(vs->rowCount(), 1);
+  window.SortVersusTeam(false, 4);  // hits, highest first
+  for (int r = 1; r < vs->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(vs, r - 1, 4)), std::stoi(Cell(vs, r, 4)));
+  const std::vector<std::string> once = {Cell(vs, 0, 1), Cell(vs, 1, 1)};
+  window.SortVersusTeam(false, 4);
+  EXPECT_EQ(Cell(vs, 0, 1), once[0]) << "the same heading twice gives the same order";
+  Save(window, "gehrig-vs-sorted");
+
+  window.ShowTab(rc::CardTab::GameLogs);
+  QTableWidget* log = window.Grid("BatLogGrid");
+  ASSERT_GT(log->rowCount(), 0);
+  auto& loader = league::TeamLoader();
+  const auto slot1 = loader.GamePlayers[1];
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+  EXPECT_EQ(presenter.shown, 1);
+  EXPECT_TRUE(loader.GamePlayers[1] == slot1) << "the box view left another club in the slot";
+  EXPECT_FALSE(window.OpenLogGame(false, log->rowCount() + 5));
+}
+
+TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
+  auto& loader = league::TeamLoader();
+  const int record = loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);
+  const auto slot3 = loader.GamePlayers[rc::kLonePlayerSlot];
+  {
+    rc::LonePlayer lone(record);
+    ASSERT_TRUE(lone.Loaded());
+    PlayerCardWindow window(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
+    window.show();
+    window.ShowPlayer(rc::kLonePlayerIndex);
+    window.ShowTab(rc::CardTab::Manager);
+    EXPECT_FALSE(window.GenerateButton()->isEnabled());
+    for (QCheckBox* box : window.ManagerPage()->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
+    Save(window, "lone-manager");
+  }
+  EXPECT_TRUE(loader.GamePlayers[rc::kLonePlayerSlot] == slot3);
+}
+
+TEST_F(CardWindowTest, TheProjectionPanelIsTheDevelopersAndARosterCardsOnly) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.OpenProjectionPanel();
+  EXPECT_FALSE(window.ProjectionPanel()->isVisible()) << "no developer folder here";
+  const std::string before = Cell(window.Grid("BatGrid"), 0, 7);
+  EXPECT_FALSE(window.AdjustProjection(false, "100")) << "to much reduction";
+  EXPECT_EQ(Cell(window.Grid("BatGrid"), 0, 7), before);
+  EXPECT_FALSE(window.AdjustProjection(true, "10")) << "past 750 plate appearances";
+  ASSERT_TRUE(window.AdjustProjection(true, "5"));
+  EXPECT_EQ(std::stoi(Cell(window.Grid("BatGrid"), 0, 7)), static_cast<int>(std::stoi(before) * 1.05 + 0.5)) << "real home runs";
+  PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
+  lone.ShowPlayer(gehrig);
+  EXPECT_FALSE(lone.AdjustProjection(true, "5"));
+}
+
+TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
+  GameLogWindow window;
+  window.show();
+  ASSERT_TRUE(window.ShowTeam(kYankees));
+  int row = -1;
+  for (int i = 0; i < window.PlayerList()->count(); ++i)
+    if (window.PlayerList()->itemText(i).startsWith("Gehrig")) row = i;
+  ASSERT_GE(row, 0);
+  window.ShowPlayer(row);
+  QTableWidget* g = window.BattingGrid();
+  ASSERT_GT(g->rowCount(), 0);
+  window.Sort(false, 5);  // hits
+  for (int r = 1; r < g->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(g, r - 1, 5)), std::stoi(Cell(g, r, 5)));
+  Save(window, "gamelog-window");
+  EXPECT_TRUE(window.OpenGame(false, 0));
+  EXPECT_EQ(presenter.shown, 1);
+}
+
+}  // namespace
+}  // namespace halvar::ui::card
