@@ -248,6 +248,20 @@ PopupRequest RunnerCard(int base) {
   return r;
 }
 
+PopupRequest MarkerCard(const FieldMarkers& m, int batterBoxSide, int onDeckSide, double x, double y) {
+  const auto inside = [x, y](const Rect& r) {
+    return r.width > 0 && r.height > 0 && x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+  };
+  for (int base = 1; base <= 3; ++base)
+    if (inside(m.runner[Z(base - 1)])) return RunnerCard(base);
+  if (batterBoxSide >= 1 && batterBoxSide <= 2 && inside(m.batterBox[Z(batterBoxSide - 1)]))
+    return NameFrameCard(G().BattingSide);
+  if (onDeckSide >= 1 && onDeckSide <= 2 && inside(m.onDeck[Z(onDeckSide - 1)])) return OnDeckCard();
+  for (int position = 1; position <= 9; ++position)
+    if (inside(m.fielder[Z(position - 1)])) return FielderCard(position);
+  return {};
+}
+
 PopupCard BuildPopupCard(const PopupRequest& r) {
   if (league::League().setup.GameSetup.Get(records::game_setup::MouseOverPlayerDisplay) == 0) return {};
   return BuildClickedCard(r);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/screen_layout.h"
+#include "game/screen_paint_markers.h"
 
 namespace halvar::game {
 
@@ -59,6 +60,10 @@ PopupRequest OnDeckCard();
 PopupRequest NameFrameCard(int side, bool turnLightRed = false);
 PopupRequest FielderCard(int position);
 PopupRequest RunnerCard(int base);
+// A click on the painted park at (`x`, `y`) twips: the fielder, runner,
+// batter or on-deck label under it (boxes as the markers place them), or
+// nothing there.
+PopupRequest MarkerCard(const FieldMarkers& markers, int batterBoxSide, int onDeckSide, double x, double y);
 // The card for a click, drawn whatever the mouse-over option says (but
 // never while the league hides real statistics).
 PopupCard BuildClickedCard(const PopupRequest& request);

@@ -221,6 +221,34 @@ TEST_F(PlayerPopupTest, AClickedLabelNamesItsPlayer) {
   }
 }
 
+// A click on the painted park names whoever's label box is under it.
+TEST_F(PlayerPopupTest, AClickOnTheParkFindsTheLabelUnderIt) {
+  G().RunnerOnBase[1] = 1;
+  FieldMarkers m;
+  m.runner[0] = {1000, 1000, 600, 200};
+  m.fielder[5] = {3000, 1000, 600, 200};  // the shortstop
+  m.batterBox[1] = {2000, 4000, 600, 200};
+  m.onDeck[0] = {200, 4500, 600, 200};
+  const struct {
+    const char* what;
+    double x, y;
+    bool show;
+    int player;
+  } cases[] = {
+      {"the runner on first", 1100, 1100, true, 1}, {"the shortstop", 3599, 1199, true, 16},
+      {"the batter", 2100, 4100, true, 4},          {"the on-deck hitter", 300, 4600, true, 5},
+      {"just past the shortstop", 3600, 1100, false, 0}, {"the grass", 5000, 5000, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PopupRequest r = MarkerCard(m, 2, 1, c.x, c.y);
+    EXPECT_EQ(r.show, c.show);
+    if (c.show) {
+      EXPECT_EQ(r.player, c.player);
+    }
+  }
+}
+
 // A click's card does not wait for the mouse-over option, but real
 // statistics hidden still show none.
 TEST_F(PlayerPopupTest, AClickedCardIgnoresTheHoverOption) {

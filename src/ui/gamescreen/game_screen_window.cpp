@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,6 +32,7 @@
 #include "game/screen_layout.h"
 #include "game/ticker.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_session.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/encoding.h"
@@ -45,6 +47,7 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
+#include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
@@ -154,7 +157,17 @@ void GameScreenWindow::BuildMenus() {
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
   options->addAction("Preferences", this, [this] { ShowPreferences(); });
-  for (const char* caption : {"Rules", "Replay"}) Disabled(options, caption, kNotYet);
+  // The league rules, refused on the joining computer of a head-to-head game.
+  options->addAction("Rules", this, [this] {
+    if (league::Session().InternetGame == "Y") {
+      QApplication::beep();
+      return;
+    }
+    session_.IgnoreNextActivate();
+    maintenance::OpenRulesWindow(this);
+    Refresh();
+  });
+  Disabled(options, "Replay", kNotYet);
   options->addAction("Mound Trip", this, [this] { MoundTrip(); });
   for (const char* caption : {"Save Highlight", "Reset Display"}) Disabled(options, caption, kNotYet);
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
@@ -321,6 +334,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 
 void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
+  field_->installEventFilter(this);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -362,12 +376,14 @@ void GameScreenWindow::BuildControls() {
     panelHeaders_[Z(side)]->setAutoFillBackground(true);
     panelHeaders_[Z(side)]->installEventFilter(this);
     panelHeaders_[Z(side)]->setCursor(Qt::PointingHandCursor);
+    panelHeaders_[Z(side)]->setToolTip(" Click for the team's roster. ");
     auto* list = new QListWidget(this);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFont(mono);
     // The left button on a row opens the player's card; the right button
     // offers the lineup's columns, or sends the bench or bullpen player in.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setToolTip(" Click a player for his card; the right button chooses the lineup's columns, or sends a bench or bullpen player in. ");
     connect(list, &QListWidget::customContextMenuRequested, this, [this, side, list](const QPoint& at) {
       if (session_.PanelShown(side) != game::PanelList::Lineup) {
         if (QListWidgetItem* item = list->itemAt(at)) PanelRowChosen(side, list->row(item));
@@ -563,7 +579,8 @@ void GameScreenWindow::Refresh() {
     const game::PanelList shown = session_.PanelShown(side);
     QLabel* header = panelHeaders_[Z(side)];
     header->setText(Q(session_.PanelHeader(side, shown)));
-    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side. " : QString());
+    header->setToolTip(session_.ManagerKind(side) == "H" ? " You manage this side: click for its roster. "
+                                                         : " Click for the team's roster. ");
     const auto colours = session_.TeamColours(side);
     QPalette palette = header->palette();
     palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
@@ -679,6 +696,18 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
 }
 
 bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && watched == field_) {
+    // A name on the park: the player's card.
+    const auto* press = static_cast<QMouseEvent*>(e);
+    if (press->button() != Qt::LeftButton || field_->ScreenBusy()) return false;
+    const game::PaintedScreen& s = field_->Screen();
+    const game::PopupRequest request = game::MarkerCard(s.markers, s.batterBoxSide, s.onDeckSide,
+                                                        press->position().x() * kTwipsPerPixel,
+                                                        press->position().y() * kTwipsPerPixel);
+    if (!request.show) return false;
+    ClickPlayerLabel(request);
+    return true;
+  }
   if (e->type() == QEvent::MouseButtonPress) {
     for (int side = 1; side <= 2; ++side)
       if (watched == panelHeaders_[Z(side)]) {
