@@ -15,7 +15,6 @@ namespace halvar::ui {
 namespace {
 
 // The page's twips on a screen of 96 dots an inch.
-constexpr int kTwipsPerPixel = 15;
 constexpr std::uint64_t kSmallestLogoFile = 50;
 constexpr std::size_t kShortestLogoName = 6;
 
@@ -44,33 +43,10 @@ QImage ClubLogoFromFile(int club) {
   return QImage(QString::fromStdString(path.string()));
 }
 
-OpeningPageView::OpeningPageView(QWidget* parent) : QWidget(parent) {
-  setObjectName("NewsPicture");
-  setMinimumSize(420, 420);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void OpeningPageView::SetBuilder(Builder builder) {
-  builder_ = std::move(builder);
-  Rebuild();
-}
-
-void OpeningPageView::Rebuild() {
-  if (builder_) layout_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-  update();
-}
-
-void OpeningPageView::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  Rebuild();
-}
-
-QRect OpeningPageView::ToPixels(const opening::PageRect& r) const {
-  return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
-}
+OpeningPageView::OpeningPageView(QWidget* parent) : TwipsPageView(parent, "NewsPicture") {}
 
 QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink link) const {
-  for (const auto& l : layout_.labels)
+  for (const auto& l : model_.labels)
     if (l.link == link && l.text.find(text) != std::string::npos) return ToPixels(l.place).center();
   return {-1, -1};
 }
@@ -104,7 +80,7 @@ void OpeningPageView::paintEvent(QPaintEvent*) {
   QFont base = font();
   base.setFamily("Arial");
   base.setPixelSize(std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4));
-  for (const auto& l : layout_.labels) {
+  for (const auto& l : model_.labels) {
     const QRect r = ToPixels(l.place);
     p.fillRect(r, StoredColour(l.back));
     QFont f = base;
@@ -116,10 +92,10 @@ void OpeningPageView::paintEvent(QPaintEvent*) {
   }
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
-  for (const auto& f : layout_.frames) p.drawRect(ToPixels(f));
-  for (const auto& slot : layout_.logos) PaintLogo(p, slot);
-  if (layout_.realLifeNotice) {
-    const QRect r = ToPixels(layout_.realLifePlace);
+  for (const auto& f : model_.frames) p.drawRect(ToPixels(f));
+  for (const auto& slot : model_.logos) PaintLogo(p, slot);
+  if (model_.realLifeNotice) {
+    const QRect r = ToPixels(model_.realLifePlace);
     p.fillRect(r, QColor(192, 0, 0));
     p.setPen(Qt::white);
     p.setFont(base);
@@ -131,7 +107,7 @@ void OpeningPageView::paintEvent(QPaintEvent*) {
 
 void OpeningPageView::mousePressEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
-  const opening::PageLabel* label = opening::LabelAt(layout_, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+  const opening::PageLabel* label = opening::LabelAt(model_, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   if (label && label->link != opening::LabelLink::None && onLabelClicked) onLabelClicked(*label);
   QWidget::mousePressEvent(e);
 }

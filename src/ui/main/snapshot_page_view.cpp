@@ -14,7 +14,6 @@ namespace halvar::ui {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // A photo file shorter than this is taken as damaged.
 constexpr std::uint64_t kSmallestPhoto = 20;
 
@@ -22,30 +21,7 @@ QColor StoredColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 
 }  // namespace
 
-SnapshotPageView::SnapshotPageView(QWidget* parent) : QWidget(parent) {
-  setObjectName("LeaderPicture");
-  setMinimumSize(420, 420);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SnapshotPageView::SetBuilder(Builder builder) {
-  builder_ = std::move(builder);
-  Rebuild();
-}
-
-void SnapshotPageView::Rebuild() {
-  if (builder_) page_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-  update();
-}
-
-void SnapshotPageView::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  Rebuild();
-}
-
-QRect SnapshotPageView::ToPixels(const opening::PageRect& r) const {
-  return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
-}
+SnapshotPageView::SnapshotPageView(QWidget* parent) : TwipsPageView(parent, "LeaderPicture") {}
 
 void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
@@ -88,7 +64,7 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
   QFont base = font();
   base.setFamily("Arial");
   base.setPixelSize(std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4));
-  for (const auto& l : page_.labels) {
+  for (const auto& l : model_.labels) {
     const QRect r = ToPixels(l.place);
     p.fillRect(r, StoredColour(l.back));
     QFont f = base;
@@ -102,9 +78,9 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
   }
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
-  for (const auto& f : page_.borders) p.drawRect(ToPixels(f));
+  for (const auto& f : model_.borders) p.drawRect(ToPixels(f));
   // Pictures go over the labels, as the page has them.
-  for (const auto& slot : page_.pictures) PaintPicture(p, slot);
+  for (const auto& slot : model_.pictures) PaintPicture(p, slot);
   p.setPen(QPen(Qt::darkGray, 1));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -112,7 +88,7 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
 void SnapshotPageView::mousePressEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
   const int x = at.x() * kTwipsPerPixel, y = at.y() * kTwipsPerPixel;
-  for (const auto& l : page_.labels)
+  for (const auto& l : model_.labels)
     if (l.link != opening::LabelLink::None && l.place.Contains(x, y) && onLabelClicked) {
       onLabelClicked(l);
       break;
