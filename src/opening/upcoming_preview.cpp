@@ -5,6 +5,7 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -22,14 +23,10 @@ namespace halvar::opening {
 
 namespace {
 
-namespace lr = records::league_rules;
 namespace player = records::player;
 namespace pl = records::pitching_line;
 
 constexpr int kReplaySet = 2;
-constexpr int kFirstSecondLeagueClub = 41;
-constexpr int kNoDh = 1;
-constexpr int kUseDh = 2;
 
 // What a preparation changes, kept whole and put back when it goes out of
 // scope: the game, the selection and slots, the clubs, the date, the day's
@@ -73,22 +70,6 @@ class KeptState {
   bool ownTransaction_ = false;
 };
 
-int LeagueOf(int club) { return club >= kFirstSecondLeagueClub ? 2 : 1; }
-
-std::string UseDhFor(const UpcomingGame& g) {
-  const auto& rules = league::League().rules.LeagueRules;
-  const int visitorLeague = LeagueOf(g.visitor), homeLeague = LeagueOf(g.home);
-  bool dh = false;
-  if (visitorLeague == homeLeague)
-    dh = rules.Get(lr::UseDH, static_cast<std::size_t>(homeLeague)) == 1;
-  else
-    dh = rules.Get(lr::InterLeagueDH) == "Y" && rules.Get(lr::UseDH, static_cast<std::size_t>(homeLeague)) == 1;
-  const int own = league::League().teams.ManagerTable[static_cast<std::size_t>(g.home)].Get(records::manager::TeamDHRule);
-  if (own == kNoDh) dh = false;
-  if (own == kUseDh) dh = true;
-  return dh ? "Y" : "N";
-}
-
 void ClearLineups() {
   auto& game = engine::TheGame();
   game.BattingOrder = {};
@@ -119,7 +100,7 @@ std::array<std::string, 3> PrepareGame(const UpcomingGame& g) {
   loader.SkipExtraRecordsFlag = 0;
   ClearLineups();
   daily.TickerAvailable = "Y";
-  game.UseDH = UseDhFor(g);
+  game.UseDH = engine::GameUsesDesignatedHitter(g.visitor, g.home) ? "Y" : "N";
   daily.ScheduleGameIndex = g.scheduleGame;
   std::array<std::string, 3> starters;
   for (int side : {1, 2}) {

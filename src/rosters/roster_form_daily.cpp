@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -109,7 +110,7 @@ const TeamGame* RowGame(const ScheduledStarters& s, int row) {
 }
 bool RowUsesDH(const TeamGame& g) {
   const auto& game = league::League().schedule.ScheduleTable[Z(g.scheduleIndex)];
-  return GameUsesDH(game.Get(sg::VisitorTeam), game.Get(sg::HomeTeam));
+  return engine::GameUsesDesignatedHitter(game.Get(sg::VisitorTeam), game.Get(sg::HomeTeam));
 }
 // Every pitcher entry of slots 1..9 and slot 10 emptied.
 void ClearStarter(const TeamGame& g) {
@@ -167,22 +168,6 @@ int GamesOnDate(int team, int month, int day) {
       ++n;
   }
   return n;
-}
-
-bool GameUsesDH(int visitor, int home) {
-  namespace lr = records::league_rules;
-  const auto& rules = league::League().rules.LeagueRules;
-  auto leagueOf = [](int club) { return std::size_t{club > 40 ? 2u : 1u}; };
-  // As the game decides it at its set-up: across the leagues only with the
-  // inter-league rule, and the home club's own rule over both.
-  bool dh = rules.Get(lr::UseDH, leagueOf(home)) == 1;
-  if (leagueOf(visitor) != leagueOf(home)) dh = dh && rules.Get(lr::InterLeagueDH) == "Y";
-  if (ValidTeam(home)) {
-    const int own = league::League().teams.ManagerTable[Z(home)].Get(records::manager::TeamDHRule);
-    if (own == 1) dh = false;
-    if (own == 2) dh = true;
-  }
-  return dh;
 }
 
 // --- the card and the roster date -------------------------------------------------

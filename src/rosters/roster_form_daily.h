@@ -26,10 +26,6 @@ void SetDaily(int team, int month, int day, int slot, int gameOfDay, DailyEntry 
 // The scheduled games of club `team` on a date, of any status.
 int GamesOnDate(int team, int month, int day);
 
-// Whether a game between the clubs uses the designated hitter, by the rule
-// the game itself applies at its set-up.
-bool GameUsesDH(int visitor, int home);
-
 // --- the card and the roster date ----------------------------------------------
 
 // Loads the roster date's lineup onto the card of `TeamSlot`'s side: players

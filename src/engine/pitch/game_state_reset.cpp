@@ -145,21 +145,7 @@ void SetCountLimits(GameState& g, int visitor, int home) {
 }
 
 void DecideDesignatedHitter(GameState& g, int visitor, int home) {
-  const auto& rules = league::League().rules.LeagueRules;
-  g.UseDH = "N";
-  const int visitorLeague = LeagueOfClub(visitor);
-  const int homeLeague = LeagueOfClub(home);
-  if (visitorLeague == homeLeague) {
-    if (rules.Get(lr::UseDH, visitorLeague) == 1) g.UseDH = "Y";
-  } else if (rules.Get(lr::InterLeagueDH) == "Y" && rules.Get(lr::UseDH, homeLeague) == 1) {
-    g.UseDH = "Y";
-  }
-  const auto& managers = league::League().teams.ManagerTable;
-  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < managers.size()) {
-    const int teamRule = managers[static_cast<std::size_t>(home)].Get(records::manager::TeamDHRule);
-    if (teamRule == 1) g.UseDH = "N";
-    if (teamRule == 2) g.UseDH = "Y";
-  }
+  g.UseDH = GameUsesDesignatedHitter(visitor, home) ? "Y" : "N";
 }
 
 // Both draws are made, the visitor's first, before either is compared.
@@ -294,6 +280,25 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
 }
 
 }  // namespace
+
+bool GameUsesDesignatedHitter(int visitor, int home) {
+  const auto& rules = league::League().rules.LeagueRules;
+  bool dh = false;
+  const int visitorLeague = LeagueOfClub(visitor);
+  const int homeLeague = LeagueOfClub(home);
+  if (visitorLeague == homeLeague) {
+    dh = rules.Get(lr::UseDH, visitorLeague) == 1;
+  } else {
+    dh = rules.Get(lr::InterLeagueDH) == "Y" && rules.Get(lr::UseDH, homeLeague) == 1;
+  }
+  const auto& managers = league::League().teams.ManagerTable;
+  if (IsLeagueClub(home) && static_cast<std::size_t>(home) < managers.size()) {
+    const int teamRule = managers[static_cast<std::size_t>(home)].Get(records::manager::TeamDHRule);
+    if (teamRule == 1) dh = false;
+    if (teamRule == 2) dh = true;
+  }
+  return dh;
+}
 
 void TakePlayoffSnapshot(GameState& g) {
   for (auto& side : g.GameStatLines) side.Clear();

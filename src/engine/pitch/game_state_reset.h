@@ -8,4 +8,9 @@ namespace halvar::engine {
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
 void ResetGameState();
 
+// Whether a game of the two clubs uses the designated hitter, as its set-up
+// decides it: across the leagues only with the inter-league rule, and the
+// home club's own rule over both.
+bool GameUsesDesignatedHitter(int visitor, int home);
+
 }  // namespace halvar::engine
