@@ -108,6 +108,7 @@ class GameScreenWindow : public QDialog {
   QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
   void DisplayChanged(const game::DisplayClick& click);
+  void ApplyMenuState();
 
   game::GameSession session_;
   bool askPreferences_ = true;
@@ -136,6 +137,7 @@ class GameScreenWindow : public QDialog {
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
   QAction* screenSize_ = nullptr;
+  std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
 };
