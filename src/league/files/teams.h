@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,8 @@ void ZeroTeam();
 // club of the table has the same city, its nickname (its code when it has none),
 // so two clubs of one city read apart.
 std::string ClubShortName(int team);
+// The same over a table laid out as `TeamTable` (a copy of it, say).
+std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team);
 
 // The division (1 to 8) of club 1 to 80.
 constexpr int DivisionOf(int team) { return (team + 9) / 10; }
