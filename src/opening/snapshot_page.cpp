@@ -1,5 +1,6 @@
 #include "opening/snapshot_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -390,6 +391,23 @@ bool UsablePhotoName(const std::string& stored) {
                      upper.ends_with(".JPEG");
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(stored[0])));
   return image && ((c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'));
+}
+
+std::string FallbackPhotoName(const std::string& lastName, const std::string& firstName) {
+  constexpr std::size_t kKept = 26;
+  const std::string joined = platform::Trim(lastName) + "_" + platform::Trim(firstName);
+  return platform::Trim(joined.substr(0, std::min(joined.size(), kKept))) + ".jpg";
+}
+
+std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player) {
+  if (photoFolder.empty()) return {};
+  const std::string stored = player.Get(records::player::PhotoFile);
+  std::string name = UsablePhotoName(stored)
+                         ? platform::Trim(stored)
+                         : FallbackPhotoName(player.Get(records::player::LastName), player.Get(records::player::FirstName));
+  std::replace(name.begin(), name.end(), '\\', '/');
+  const bool ends = photoFolder.back() == '/' || photoFolder.back() == '\\';
+  return photoFolder + (ends ? "" : "/") + name;
 }
 
 SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height) {
