@@ -188,12 +188,19 @@ TEST_F(UndoTest, WhatThePlayAppendedToTheLeaguesFilesIsCutBack) {
     platform::AppendToFile(season::LeagueFolderFile("BBInjuryHistory.txt"), "04/05   Boston line\r\n");
   };
   Play(2);
-  const std::uint64_t highlights = Length(records::highlight::kFileName);
-  const std::uint64_t injuries = Length("BBInjuryHistory.txt");
-  append();
-  Play(1);
+  // Onto a play with an undo point (its pitcher had thrown before it).
+  std::uint64_t highlights = 0, injuries = 0;
+  for (int tries = 0; tries < 10; ++tries) {
+    highlights = Length(records::highlight::kFileName);
+    injuries = Length("BBInjuryHistory.txt");
+    append();
+    Play(1);
+    if (saver_.keptUndo) break;
+  }
+  ASSERT_TRUE(saver_.keptUndo);
   ASSERT_GT(Length(records::highlight::kFileName), highlights);
-  ASSERT_TRUE(DeleteLastPlay().ok);
+  const UndoOutcome undone = DeleteLastPlay();
+  ASSERT_TRUE(undone.ok) << undone.message;
   EXPECT_EQ(Length(records::highlight::kFileName), highlights);
   EXPECT_EQ(Length("BBInjuryHistory.txt"), injuries);
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "support/fresh_state.h"
+#include "support/quiet_commentary.h"
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
@@ -98,6 +99,8 @@ inline constexpr int kBenchLast = 14;
 
 class ResultTest : public FreshStateTest {
  protected:
+  // The results are tested alone: the announcer says nothing and draws nothing.
+  QuietCommentary quiet_;
   void SetUp() override {
     platform::SetDialogs(&dialogs);
     continuations_.EmptyAll();

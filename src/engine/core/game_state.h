@@ -18,6 +18,7 @@
 #include "engine/core/scoring_state.h"
 #include "engine/core/post_game_state.h"
 #include "engine/core/phrasing_state.h"
+#include "engine/core/commentary_state.h"
 
 namespace halvar::engine {
 
@@ -30,6 +31,7 @@ struct GameState : StepState,
                    ScoringState,
                    PostGameState,
                    PhrasingState,
+                   CommentaryState,
                    BoxGameState {
   // --- inputs the callers set; the reset reads them and leaves most alone ---
   std::int32_t NewsPageTeamsLoaded = 0;  // 1 skips the whole reset

@@ -1,7 +1,7 @@
 // What the injury stage and the moment lines ask of subsystems not built here:
 // the computer manager's bench, the odd-play injury resolver, the hit-streak,
-// oddity and wrap-up lines and the game screen's undo menu. The default does
-// nothing, so a headless game never waits and nobody leaves without a bench.
+// oddity and wrap-up lines and the game screen's undo menu. The default never
+// waits, so a headless game runs on and nobody leaves without a bench.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct InjuryStageView {
   // The hit results' streak lines (through the calls between result subsystems).
   virtual void AnnounceHitStreak();
   virtual void ResolveFieldOddity();  // by default the odd plays' oddity on the field
-  virtual void AddHalfInningWrapUpCommentary() {}
+  virtual void AddHalfInningWrapUpCommentary();  // by default the announcer's wrap-up
   // The game screen's "Delete Last Play" menu item.
   virtual void SetDeleteLastPlayEnabled(bool /*enabled*/) {}
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/finder/ball_in_play.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/trimmed_phrases.h"
 #include "league/loader/daily_status.h"
@@ -117,6 +118,7 @@ std::string_view StoredPhraseView(int group) {
 void SetCrowdNoise(CrowdNoise* sound) { gCrowd = sound; }
 
 void ResetPhrasePlayFlags() {
+  ResetCommentaryForPlay();
   auto& g = G();
   g.ChasingFielderName.clear();
   g.FieldingTold = 0;

@@ -169,6 +169,19 @@ PlayLogEntry& CurrentEntry() {
   return g.PlayLog[Index(index)];
 }
 
+// The log keeps 120 characters of a description; a longer one ends at the last
+// whole word, so no club or player is left cut to a few letters.
+std::string WholeWordsWithin(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  std::string kept = text.substr(0, width);
+  if (text[width] != ' ' && text[width] != ',') {
+    const std::size_t blank = kept.find_last_of(" ,");
+    if (blank != std::string::npos) kept.erase(blank);
+  }
+  while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
+  return kept;
+}
+
 bool OutsMadeInEntry() {
   const auto& g = TheGame();
   return CurrentEntry().Outs != g.Outs || g.Outs == 3;
@@ -208,7 +221,7 @@ void DescribePlay() {
     // A walk-off on a runner play has already given the text its final score.
     if (text.find(score) == std::string::npos) text += score;
   }
-  if (g.DescriptionWritten != 1) entry.Description = platform::Left(text, 120);
+  if (g.DescriptionWritten != 1) entry.Description = WholeWordsWithin(text, 120);
 }
 
 void ChargeRunnersToPitcher() {

@@ -18,6 +18,7 @@
 #include "engine/core/game_services_more.h"
 #include "engine/phrasing/plate_appearance_record.h"
 #include "engine/phrasing/earlier_at_bats.h"
+#include "engine/phrasing/commentary.h"
 #include "engine/finder/situation.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
@@ -520,6 +521,7 @@ void ResetGameState() {
   ResetGameServicesState();
   ResetPlateAppearanceRecord();
   ResetEarlierAtBats();
+  ResetCommentaryForGame();
   ResetScoringForNewGame();
   ResetScoringForPlay();
   ResetFinderGameValues();

@@ -112,13 +112,14 @@ void AddPrePitchCommentary() {
   const int pitcher = FielderAt(g.FieldingSide, 1);
   if (GameBattersFaced(g.FieldingSide, pitcher) == 0 && g.Balls + g.Strikes == 0 &&
       SetupValue(gs::NewPitcherComments) == 1)
-    AddNewPitcherCommentary();
+    commentary_seam::AddNewPitcherCommentary();
   const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
-  if (g.ScreenlessPlay == 0 && (g.InfieldAlignment != "NORMAL" || cornersWithFewOuts))
-    AddInfieldAlignmentCommentary();
-  if (SetupValue(gs::BatterComments) == 1) AddBatterIntroCommentary();
+  // Whether anyone watches changes nothing: a seeded game draws the same.
+  if (g.InfieldAlignment != "NORMAL" || cornersWithFewOuts)
+    commentary_seam::AddInfieldAlignmentCommentary();
+  if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
   if (g.OutfieldAlignment == "IN" || g.OutfieldAlignment == "NO-DOUBLES" || SetupValue(gs::BaseRunnerSituation) == 1)
-    AddOutfieldAlignmentCommentary();
+    commentary_seam::AddOutfieldAlignmentCommentary();
   if ((g.DefenseDecider == "C" || g.ScreenlessPlay == 1) && FielderAt(g.FieldingSide, 1) == 0) {
     league::TeamLoader().TeamSlot = g.FieldingSide;
     FillEmptyMound();

@@ -1,6 +1,7 @@
 // The least-behaviour services of the last two team-load stages, the shared
 // values those stages keep, and the built-in correction names.
 #include "league/loader/finish_roster_services.h"
+#include "league/loader/player_nicknames.h"
 
 #include <algorithm>
 #include <memory>
@@ -108,8 +109,8 @@ bool CorrectPlayerIdInBoxFiles() {
 void LeaveAsIs() {}
 double NoRunsCreatedFigure() { return 0.0; }
 
-constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&LeaveAsIs};
-constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&LeaveAsIs};
+constinit platform::Seam<void()> roster_seam::AssignPlayerNickname{&league::AssignPlayerNickname};
+constinit platform::Seam<void()> roster_seam::AssignUniformNumbers{&league::AssignUniformNumbers};
 constinit platform::Seam<void()> roster_seam::SetSalaryValue{&LeaveAsIs};
 constinit platform::Seam<double()> roster_seam::RunsCreatedPer27{&NoRunsCreatedFigure};
 constinit platform::Seam<double()> roster_seam::EarnedRunAverage{&ShownEarnedRunAverage};

@@ -92,7 +92,7 @@ void LeaveAsIs();
 double NoRunsCreatedFigure();
 
 namespace roster_seam {
-// `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table.
+// `PlayerNicknames`(slot, `PlayerIndex`) from the nickname table (player_nicknames.h).
 extern platform::Seam<void()> AssignPlayerNickname;
 // Uniform numbers of club players without the uniform marker.
 extern platform::Seam<void()> AssignUniformNumbers;

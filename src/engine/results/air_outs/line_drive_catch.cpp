@@ -66,7 +66,7 @@ void TriedCatch() {
           : d == 6         ? name + " with a " + word + " catch!"
                            : name + " makes a " + word + " catch!");
     MoveNewestOutLineHere();
-    if (R(10) == 1) AddGreatPlayReaction();
+    if (R(10) == 1) commentary_seam::AddGreatPlayReaction();
   }
   if (const int d = R(200); d == 1 && g.DiveFlag == 1) {
     Append(SP(298));

@@ -193,7 +193,7 @@ void FinishTheGrounder() {
   else PlayGroundBallBySituation();
   const int draw = R(kGreatReactionOneIn);
   if (p.ThrowingError != ThrowRuling::Error && p.DroppedThrow != "Y" && S().GreatPlayMade == 1 && draw == 1)
-    AddGreatPlayReaction();
+    commentary_seam::AddGreatPlayReaction();
 }
 
 }  // namespace

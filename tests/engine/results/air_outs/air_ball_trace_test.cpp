@@ -15,6 +15,7 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "formulas/random.h"
+#include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -80,6 +81,7 @@ class AirBallGameTest : public FreshStateTest {
   }
 
   SeasonGame season_;
+  halvar::testing::QuietCommentary quiet_;  // these traces pin the results alone
   engine::DispatchStandIns standIns_;
 };
 

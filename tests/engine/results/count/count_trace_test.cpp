@@ -14,6 +14,7 @@
 #include "engine/pitch/step_view.h"
 #include "engine/running/continuation.h"
 #include "formulas/random.h"
+#include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 
@@ -61,6 +62,7 @@ K 0-0 1 out [] 0-0 draws 314: | on the outer half | strikeout | Tobin has struck
 class CountTraceTest : public halvar::testing::FreshStateTest {
  protected:
   halvar::testing::SeasonGame season_;
+  halvar::testing::QuietCommentary quiet_;  // these traces pin the results alone
 };
 
 // One pitch: its code, the count and outs after it, the bases and score, the

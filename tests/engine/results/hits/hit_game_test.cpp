@@ -14,6 +14,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/results/hits/hits.h"
 #include "formulas/random.h"
+#include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -57,6 +58,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::SeasonGame season_;
+  halvar::testing::QuietCommentary quiet_;  // these traces pin the results alone
   DispatchStandIns standIns_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "formulas/random.h"
+#include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -52,6 +53,7 @@ class OddPlaysTraceTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::SeasonGame season_;
+  halvar::testing::QuietCommentary quiet_;  // these traces pin the results alone
 };
 
 // A change in the draws of an odd play, or of the step around it, shows here

@@ -11,6 +11,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/runner_slots.h"
 #include "formulas/random.h"
+#include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 
@@ -59,6 +60,7 @@ class StealTraceTest : public halvar::testing::FreshStateTest {
   }
 
   halvar::testing::SeasonGame season_;
+  halvar::testing::QuietCommentary quiet_;  // these traces pin the results alone
 };
 
 TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder) {

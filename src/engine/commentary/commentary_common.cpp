@@ -1,0 +1,184 @@
+// The announcer's shared state, line writes, names and number texts.
+#include "engine/commentary/commentary_common.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/phrasing/commentary.h"
+#include "engine/phrasing/pickers.h"
+#include "engine/phrasing/play_lines.h"
+#include "league/files/game_globals.h"
+#include "league/files/game_session.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
+
+namespace halvar::engine {
+
+namespace commentary {
+
+void NewLine(std::string_view text) { AppendPlayLine(text); }
+
+void Rewrite(std::string_view text) { WritePlayLine(text); }
+
+void Extend(std::string_view text) { WritePlayLine(platform::Trim(PlayLineText(G().PlayLineCount)) + std::string(text)); }
+
+std::string LastLine() { return platform::Trim(PlayLineText(G().PlayLineCount)); }
+
+int LineCount() { return G().PlayLineCount; }
+
+std::string Phrase(int group) { return platform::Trim(StoredPhraseView(group)); }
+
+records::PlayerRecord* Player(int side, int player) {
+  if (side < 1 || side > kSides || player < 1 || player > kLineupPlayers) return nullptr;
+  return &league::TeamLoader().GamePlayers[Z(side)][Z(player)];
+}
+
+std::string LastName(int side, int player) {
+  const auto* p = Player(side, player);
+  return p ? platform::Trim(p->Get(records::player::LastName)) : std::string{};
+}
+
+std::string FirstName(int side, int player) {
+  const auto* p = Player(side, player);
+  return p ? platform::Trim(p->Get(records::player::FirstName)) : std::string{};
+}
+
+int Fielder(int side, int position) {
+  if (side < 1 || side > kSides || position < 1 || position > 10) return 0;
+  return G().FieldersByPosition[Z(side)][Z(position)];
+}
+
+std::string Nickname(int side, int player) {
+  if (side < 0 || side >= league::kPlayerSlots || player < 0 || player >= league::kStatusPlaces) return {};
+  return platform::Trim(league::TeamLoader().PlayerNicknames[Z(side)][Z(player)]);
+}
+
+int Bias() { return G().PlayByPlayBiasSide; }
+
+int SideTeam(int side) {
+  const auto& sides = league::Game().SideTeamNumber;
+  return side >= 0 && side < static_cast<int>(sides.size()) ? sides[Z(side)] : 0;
+}
+
+std::string TeamCity(int team) {
+  const auto& table = league::League().teams.TeamTable;
+  if (team < 1 || team >= static_cast<int>(table.size())) return {};
+  return platform::Trim(table[Z(team)].Get(records::team::City));
+}
+
+std::string City(int side) { return TeamCity(SideTeam(side)); }
+
+int HomeTeamYear() {
+  const auto& table = league::League().teams.TeamTable;
+  const int team = SideTeam(2);
+  if (team < 1 || team >= static_cast<int>(table.size())) return 0;
+  return table[Z(team)].Get(records::team::Year);
+}
+
+std::string ParkName() {
+  const auto& parks = league::League().parks.ParkTable;
+  const int park = league::Game().ParkIndex;
+  if (park < 1 || park >= static_cast<int>(parks.size())) return {};
+  return platform::Trim(parks[Z(park)].Get(records::park::ParkName));
+}
+
+bool Playoff() { return league::Session().PlayoffGame == "Y"; }
+
+std::string AverageText(double value) {
+  const long thousandths = std::lround(value * 1000.0);
+  if (thousandths >= 1000) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%ld.%03ld", thousandths / 1000, thousandths % 1000);
+    return buffer;
+  }
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, ".%03ld", thousandths < 0 ? 0 : thousandths);
+  return buffer;
+}
+
+std::string TwoDecimals(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+std::string Ordinal(int n) { return league::OrdinalText(n); }
+
+std::string Spaced(int n) { return " " + std::to_string(n); }
+
+int Runners() {
+  const auto& r = G().RunnerOnBase;
+  return (r[1] > 0 ? 1 : 0) + (r[2] > 0 ? 1 : 0) + (r[3] > 0 ? 1 : 0);
+}
+
+bool Code(ResultCode code) { return G().ResultCode == code; }
+
+bool CodeIn(std::initializer_list<ResultCode> list) {
+  for (ResultCode c : list)
+    if (G().ResultCode == c) return true;
+  return false;
+}
+
+namespace {
+void AddLine(BattingTotals& t, records::ConstBattingLineView line) {
+  namespace bl = records::batting_line;
+  t.atBats += line.Get(bl::AtBats);
+  t.hits += line.Get(bl::Hits);
+  t.doubles += line.Get(bl::Doubles);
+  t.triples += line.Get(bl::Triples);
+  t.homeRuns += line.Get(bl::HomeRuns);
+  t.walks += line.Get(bl::Walks);
+  t.strikeouts += line.Get(bl::Strikeouts);
+  t.rbi += line.Get(bl::RunsBattedIn);
+  t.hbp += line.Get(bl::HitByPitch);
+  t.sacHits += line.Get(bl::SacrificeHits);
+  t.sacFlies += line.Get(bl::SacrificeFlies);
+}
+}  // namespace
+
+BattingTotals Batting(const records::PlayerRecord& p, int set) {
+  BattingTotals t;
+  AddLine(t, p.BattingVsLeft(set));
+  AddLine(t, p.BattingVsRight(set));
+  return t;
+}
+
+BattingTotals BattingHand(const records::PlayerRecord& p, int set, bool vsLeft) {
+  BattingTotals t;
+  AddLine(t, vsLeft ? p.BattingVsLeft(set) : p.BattingVsRight(set));
+  return t;
+}
+
+double EarnedRunAverage(const records::PlayerRecord& p, int set) {
+  namespace pl = records::pitching_line;
+  const int outs = p.Pitching(set).Get(pl::OutsPitched);
+  return outs > 0 ? p.Pitching(set).Get(pl::EarnedRuns) * 27.0 / outs : 0.0;
+}
+
+int MoundPitcher() { return Fielder(G().FieldingSide, 1); }
+
+}  // namespace commentary
+
+void ResetCommentaryForGame() { commentary::State() = CommentaryState{}; }
+
+void ResetCommentaryForPlay() {
+  auto& s = commentary::State();
+  s.PitcherNamedThisPlay = 0;
+  s.PitchSpeedLine = 0;
+  s.InningRecapSpeech.clear();
+  s.LeadoffBatterUp = 0;
+}
+
+constinit platform::Seam<void()> commentary_seam::AddNewPitcherCommentary{&engine::AddNewPitcherCommentary};
+constinit platform::Seam<void()> commentary_seam::AddInfieldAlignmentCommentary{&engine::AddInfieldAlignmentCommentary};
+constinit platform::Seam<void()> commentary_seam::AddBatterIntroCommentary{&engine::AddBatterIntroCommentary};
+constinit platform::Seam<void()> commentary_seam::AddOutfieldAlignmentCommentary{&engine::AddOutfieldAlignmentCommentary};
+constinit platform::Seam<void()> commentary_seam::AddGreatPlayReaction{&engine::AddGreatPlayReaction};
+constinit platform::Seam<void()> commentary_seam::AddHalfInningWrapUpCommentary{&engine::AddHalfInningWrapUpCommentary};
+
+int PitchSpeedLine() { return commentary::State().PitchSpeedLine; }
+const std::string& InningRecapSpeech() { return commentary::State().InningRecapSpeech; }
+
+}  // namespace halvar::engine

@@ -1,0 +1,44 @@
+// Game-state members kept by the announcer's commentary: its once-per-game
+// and once-per-half-inning remarks and what the lines of the current play
+// have told.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/game_state_types.h"
+
+namespace halvar::engine {
+
+// The count the count and delivery lines tell.
+struct TellCount {
+  std::int32_t balls = 0;
+  std::int32_t strikes = 0;
+  bool operator==(const TellCount&) const = default;
+};
+
+struct CommentaryState {
+  // --- per game (cleared when a game is set up) ---
+  BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherVisitMade{};
+  std::int32_t EarlyLeadRemarkMade = 0;
+  std::int32_t BoardRemarkMade = 0;
+  std::int32_t PutAwayRemarkMade = 0;
+  // The half inning (inning x 2 + side) in which a winning-run remark was made;
+  // the remark may come again once that half inning is over.
+  std::int32_t WalkOffRemarkHalf = 0;
+  std::array<std::array<std::int32_t, kMaxInnings + 1>, kSides + 1> InningStartDone{};
+  std::int32_t BullpenRemarkMade = 0;
+  std::int32_t ReliefInningsRemarkMade = 0;
+  std::int32_t PitchersDuelRemarkMade = 0;
+  // --- per play (cleared before each play) ---
+  std::int32_t PitcherNamedThisPlay = 0;
+  std::int32_t PitchSpeedLine = 0;  // the line at which the pitch speed is shown
+  std::string InningRecapSpeech;    // the wrap-up's lines for the narrator
+  // This batter opens the half inning (set by the introduction for its own steps).
+  std::int32_t LeadoffBatterUp = 0;
+  TellCount ToldCountOfPitch;
+  bool operator==(const CommentaryState&) const = default;
+};
+
+}  // namespace halvar::engine

@@ -1,0 +1,278 @@
+// The nickname and uniform-number tables of the program folder and the team
+// load's lookups in them.
+#include "league/loader/player_nicknames.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "formulas/random.h"
+#include "league/files/program_files.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/state_reset.h"
+#include "records/extra_player_record.h"
+#include "records/player_record.h"
+
+namespace halvar::league {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The fields of one line: commas part them, double quotes may hold a comma.
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) fields.emplace_back();
+    else fields.back() += c;
+  }
+  for (auto& f : fields) f = platform::Trim(f);
+  return fields;
+}
+
+bool WholeNumber(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Each line without its note, numbered from 1; blank lines are skipped.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (const std::size_t note = line.find('#'); note != std::string_view::npos) line = line.substr(0, note);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (platform::Trim(line).empty()) continue;
+    visit(number, line);
+  }
+}
+
+std::string Problem(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+template <class Row, class Parse>
+struct CachedTable {
+  CachedTable(std::string_view name, Parse reader) : fileName(name), parse(reader) {}
+  std::string_view fileName;
+  Parse parse;
+  platform::FileStamp stamp{};
+  bool read = false;
+  TableFile<Row> table;
+
+  const TableFile<Row>& Get() {
+    const ProgramFile file = ProgramFilePath(fileName);
+    const platform::FileStamp now = platform::StampOf(file.host);
+    if (read && now == stamp) return table;
+    table = {};
+    if (now.exists) {
+      if (const auto text = platform::ReadWholeFile(file.host)) table = parse(*text);
+      else table.problems.push_back(file.windowsPath + " could not be read");
+    }
+    stamp = now;
+    read = true;
+    return table;
+  }
+};
+
+using NicknameCache = CachedTable<NicknameRow, TableFile<NicknameRow> (*)(std::string_view)>;
+using UniformCache = CachedTable<UniformNumberRow, TableFile<UniformNumberRow> (*)(std::string_view)>;
+
+NicknameCache gNicknames{kPlayerNicknamesFileName, &ParseNicknameTable};
+UniformCache gUniforms{kUniformNumbersFileName, &ParseUniformNumberTable};
+
+const platform::StateResetRegistrar kStateReset{"nickname tables", [] {
+                                                  gNicknames = NicknameCache{kPlayerNicknamesFileName, &ParseNicknameTable};
+                                                  gUniforms = UniformCache{kUniformNumbersFileName, &ParseUniformNumberTable};
+                                                }};
+
+}  // namespace
+
+TableFile<NicknameRow> ParseNicknameTable(std::string_view text) {
+  TableFile<NicknameRow> out;
+  ForEachLine(text, [&out](int number, std::string_view line) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() < 3 || f[0].empty() || f[2].empty()) {
+      out.problems.push_back(Problem(number, "a row needs a name key, a bound (or nothing) and a nickname"));
+      return;
+    }
+    NicknameRow row;
+    row.nameKey = platform::UCase(f[0]);
+    const std::string& bound = f[1];
+    if (!bound.empty()) {
+      int year = 0;
+      if ((bound[0] != '<' && bound[0] != '>') || !WholeNumber(platform::Trim(bound.substr(1)), year)) {
+        out.problems.push_back(Problem(number, "the bound \"" + bound + "\" is not <YEAR or >YEAR"));
+        return;
+      }
+      row.bound = bound[0] == '<' ? NicknameBound::Before : NicknameBound::After;
+      row.boundYear = year;
+    }
+    row.nickname = f[2];
+    if ((f.size() - 3) % 2 != 0) {
+      out.problems.push_back(Problem(number, "each alternate needs a draw size and a nickname"));
+      return;
+    }
+    for (std::size_t k = 3; k + 1 < f.size(); k += 2) {
+      NicknameAlternate alternate;
+      if (!WholeNumber(f[k], alternate.drawSize) || alternate.drawSize < 2) {
+        out.problems.push_back(Problem(number, "the draw size \"" + f[k] + "\" is not a whole number of 2 or more"));
+        return;
+      }
+      if (f[k + 1].empty()) {
+        out.problems.push_back(Problem(number, "an alternate nickname is empty"));
+        return;
+      }
+      alternate.nickname = f[k + 1];
+      row.alternates.push_back(std::move(alternate));
+    }
+    out.rows.push_back(std::move(row));
+  });
+  return out;
+}
+
+std::string FormatNicknameTable(const std::vector<NicknameRow>& rows) {
+  std::string text =
+      "# Player nicknames: KEY,BOUND,NICKNAME[,DRAW,ALTERNATE]...\n"
+      "# KEY is the first and last name in capitals with no blank between them; BOUND is empty,\n"
+      "# <YEAR (seasons before it) or >YEAR (seasons after it); an alternate replaces the nickname\n"
+      "# when a draw of 1 to DRAW gives 1. The first row that applies to a player is used.\n";
+  const auto quoted = [](const std::string& t) { return t.find(',') != std::string::npos ? "\"" + t + "\"" : t; };
+  for (const NicknameRow& row : rows) {
+    text += quoted(row.nameKey) + ",";
+    if (row.bound != NicknameBound::None)
+      text += (row.bound == NicknameBound::Before ? "<" : ">") + std::to_string(row.boundYear);
+    text += "," + quoted(row.nickname);
+    for (const auto& a : row.alternates) text += "," + std::to_string(a.drawSize) + "," + quoted(a.nickname);
+    text += "\n";
+  }
+  return text;
+}
+
+TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text) {
+  TableFile<UniformNumberRow> out;
+  ForEachLine(text, [&out](int number, std::string_view line) {
+    const std::vector<std::string> f = Fields(line);
+    UniformNumberRow row;
+    if (f.size() != 2 || f[0].empty() || !WholeNumber(f[1], row.number) || row.number < 0 || row.number > 99) {
+      out.problems.push_back(Problem(number, "a row is a full name and a number of 0 to 99"));
+      return;
+    }
+    row.fullName = f[0];
+    out.rows.push_back(std::move(row));
+  });
+  return out;
+}
+
+std::string NicknameKey(std::string_view firstName, std::string_view lastName) {
+  return platform::UCase(platform::Trim(firstName) + platform::Trim(lastName));
+}
+
+const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::string_view key, int year) {
+  if (key.empty()) return nullptr;
+  for (const NicknameRow& row : rows) {
+    if (row.nameKey != key) continue;
+    if (row.bound == NicknameBound::Before && !(year < row.boundYear)) continue;
+    if (row.bound == NicknameBound::After && !(year > row.boundYear)) continue;
+    return &row;
+  }
+  return nullptr;
+}
+
+std::string DrawNickname(const NicknameRow& row) {
+  std::string choice = row.nickname;
+  for (const auto& alternate : row.alternates)
+    if (formulas::RandomNumber(alternate.drawSize) == 1) choice = alternate.nickname;
+  return choice;
+}
+
+const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
+
+TableFile<NicknameRow> NicknamesOfLeague(const std::filesystem::path& leagueFolder) {
+  TableFile<NicknameRow> out;
+  const auto players = platform::ReadWholeFile(leagueFolder / std::string(records::player::kFileName));
+  const auto extras = platform::ReadWholeFile(leagueFolder / std::string(records::player_extra::kFileName));
+  if (!players || !extras) {
+    out.problems.push_back(leagueFolder.string() + " holds no player files to read");
+    return out;
+  }
+  const std::size_t count = std::min(players->size() / records::player::kRecordLength,
+                                     extras->size() / records::player_extra::kRecordLength);
+  for (std::size_t n = 0; n < count; ++n) {
+    records::PlayerRecord p;
+    records::PlayerExtraRecord e;
+    std::copy_n(players->data() + n * records::player::kRecordLength, p.bytes.size(), p.bytes.data());
+    std::copy_n(extras->data() + n * records::player_extra::kRecordLength,
+                std::min(e.bytes.size(), records::player_extra::kRecordLength), e.bytes.data());
+    std::string nickname = platform::Trim(e.Get(records::player_extra::Nickname));
+    if (nickname.size() >= 2 && nickname.front() == '\'' && nickname.back() == '\'')
+      nickname = nickname.substr(1, nickname.size() - 2);
+    if (platform::Trim(nickname).size() <= 2) continue;
+    const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
+    if (key.empty()) continue;
+    out.rows.push_back({key, NicknameBound::None, 0, platform::Trim(nickname), {}});
+  }
+  return out;
+}
+
+std::vector<NicknameRow> MergeNicknameRows(std::vector<NicknameRow> table, const std::vector<NicknameRow>& added) {
+  for (const NicknameRow& row : added) {
+    bool held = false;
+    for (const NicknameRow& have : table) held = held || have.nameKey == row.nameKey;
+    if (!held) table.push_back(row);
+  }
+  return table;
+}
+
+bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows) {
+  return platform::WriteFileAtomically(ProgramFilePath(kPlayerNicknamesFileName).host, FormatNicknameTable(rows));
+}
+
+bool ExportPlayerNicknameTable(const std::filesystem::path& file) {
+  return platform::WriteFileAtomically(file, FormatNicknameTable(PlayerNicknameTable().rows));
+}
+const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
+
+void AssignPlayerNickname() {
+  auto& s = TeamLoader();
+  if (s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots || s.PlayerIndex < 0 || s.PlayerIndex >= kStatusPlaces) return;
+  std::string& entry = s.PlayerNicknames[At(s.TeamSlot)][At(s.PlayerIndex)];
+  // A nickname the user typed is his: the table only fills an empty entry.
+  if (!platform::Trim(entry).empty()) return;
+  const auto& rows = PlayerNicknameTable().rows;
+  if (rows.empty()) return;
+  const records::PlayerRecord& p = s.GamePlayers[At(s.TeamSlot)][At(s.PlayerIndex)];
+  const NicknameRow* row =
+      FindNicknameRow(rows, NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName)),
+                      p.Get(records::player::Year));
+  if (row == nullptr) return;
+  std::string choice = DrawNickname(*row);
+  if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
+  if (!choice.empty()) entry = "'" + choice + "'";
+}
+
+void AssignUniformNumbers() {
+  auto& s = TeamLoader();
+  const auto& rows = UniformNumberTable().rows;
+  if (rows.empty() || s.TeamSlot < 0 || s.TeamSlot >= kPlayerSlots) return;
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    records::PlayerRecord& p = s.GamePlayers[At(s.TeamSlot)][At(k)];
+    if (p.Get(records::player::TeamNumber) != s.CurrentTeamNumber || p.Get(records::player::UniformMarker) == 99) continue;
+    const std::string full =
+        platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName));
+    for (const auto& row : rows)
+      if (row.fullName == full) {
+        p.Set(records::player::UniformNumber, row.number);
+        break;
+      }
+  }
+  s.PlayerIndex = kRosterPlaceCount + 1;
+}
+
+}  // namespace halvar::league

@@ -1,0 +1,83 @@
+// The player nickname table and the uniform-number table: text files of the
+// program folder that users fill (both ship empty: the program names nobody),
+// and the lookups the team load runs with them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::league {
+
+inline constexpr std::string_view kPlayerNicknamesFileName = "BB-Player-Nicknames.txt";
+inline constexpr std::string_view kUniformNumbersFileName = "BB-Uniform-Numbers.txt";
+// The longest nickname kept: with its two apostrophes it fills the stored field.
+inline constexpr std::size_t kLongestNickname = 23;
+
+enum class NicknameBound { None, Before, After };
+
+struct NicknameAlternate {
+  int drawSize = 2;
+  std::string nickname;
+};
+
+struct NicknameRow {
+  std::string nameKey;  // first name then last name, capitals, no blank between
+  NicknameBound bound = NicknameBound::None;
+  int boundYear = 0;
+  std::string nickname;
+  std::vector<NicknameAlternate> alternates;
+};
+
+struct UniformNumberRow {
+  std::string fullName;  // first name, one blank, last name, as stored (trimmed)
+  int number = 0;
+};
+
+// One table read from its file: the rows, and a line for each line refused.
+template <class Row>
+struct TableFile {
+  std::vector<Row> rows;
+  std::vector<std::string> problems;  // "line 4: the draw size "x" is not a whole number of 2 or more"
+};
+
+// Reads a nickname table from its text (one row a line: key, bound, nickname,
+// then draw size and alternate pairs, separated by commas; '#' starts a note).
+TableFile<NicknameRow> ParseNicknameTable(std::string_view text);
+// Writes rows in the same form, with a heading note.
+std::string FormatNicknameTable(const std::vector<NicknameRow>& rows);
+TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text);
+
+// The key of a player's names: both trimmed, joined, in capitals.
+std::string NicknameKey(std::string_view firstName, std::string_view lastName);
+// The first row that applies to the key and season; nullptr when none.
+const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::string_view key, int year);
+// The row's nickname with each alternate's own draw (a later hit wins).
+std::string DrawNickname(const NicknameRow& row);
+
+// The tables of the program folder, read on first use and again when their
+// file has changed.
+const TableFile<NicknameRow>& PlayerNicknameTable();
+const TableFile<UniformNumberRow>& UniformNumberTable();
+
+// --- the commands of the nickname window: the table of the program folder ---
+// Rows for every player of a league folder whose stored nickname is longer than
+// two characters (keys from his names, no bound); "" problem when it was read.
+TableFile<NicknameRow> NicknamesOfLeague(const std::filesystem::path& leagueFolder);
+// `added` rows whose key the table does not hold yet, after the table's own.
+std::vector<NicknameRow> MergeNicknameRows(std::vector<NicknameRow> table, const std::vector<NicknameRow>& added);
+// Writes the rows as the program folder's table (whole, at once); false when
+// it could not be written (the file is then as it was).
+bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows);
+// Writes the table to a file the user chose.
+bool ExportPlayerNicknameTable(const std::filesystem::path& file);
+
+// `PlayerNicknames`(TeamSlot, PlayerIndex) from the table, only while the
+// entry is empty (a nickname the user typed is kept), cut to 23 characters
+// and put between apostrophes.
+void AssignPlayerNickname();
+// Uniform numbers of the club's players of TeamSlot loaded for the first time.
+void AssignUniformNumbers();
+
+}  // namespace halvar::league

@@ -1,0 +1,85 @@
+// Seeded games of each bundled season with every commentary preference on:
+// they play to their end, carry the announcer's lines, and repeat exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
+#include "engine/phrasing/play_lines.h"
+#include "engine/pitch/headless_game.h"
+#include "engine/pitch/pitch_step.h"
+#include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::engine {
+namespace {
+
+struct PlayedGame {
+  std::vector<std::string> lines;
+  std::string over;
+};
+
+PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed) {
+  halvar::testing::SeasonGame fixture(year, leagueName);
+  EXPECT_TRUE(fixture.Installed());
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  for (auto field : {gs::BatterComments, gs::NewPitcherComments, gs::BaseRunnerSituation, gs::InningRecap,
+                     gs::GameStartComments})
+    setup.Set(field, 1);
+  int clubs[2] = {0, 0};
+  for (int n = 1, found = 0; n <= records::team::kLeagueTeams && found < 2; ++n)
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) == 1) clubs[found++] = n;
+  formulas::SeedRandom(seed);
+  PlayedGame played;
+  EXPECT_TRUE(SetUpHeadlessGame(clubs[0], clubs[1], 7, 1));
+  auto& next = NextPlay();
+  PrepareComputerLineups();
+  bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  for (int pitches = 0; pitchDue && pitches < 2000; ++pitches) {
+    const int stepsBefore = next.SetUpsRun;
+    PlayNextPitch();
+    for (int k = 1; k <= TheGame().PlayLineCount; ++k) played.lines.push_back(PlayLineText(k));
+    if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+    else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+  }
+  played.over = TheGame().GameOver;
+  return played;
+}
+
+bool Has(const std::vector<std::string>& lines, std::string_view head) {
+  for (const auto& line : lines)
+    if (line.rfind(head, 0) == 0) return true;
+  return false;
+}
+
+class CommentaryGameTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(CommentaryGameTest, ASeededGameWithAllCommentaryPlaysToItsEndAndRepeats) {
+  const auto [year, leagueName] = GetParam();
+  const PlayedGame first = Play(year, leagueName, 56);
+  const PlayedGame again = Play(year, leagueName, 56);
+  EXPECT_EQ(first.over, "Y");
+  EXPECT_TRUE(Has(first.lines, "Welcome to ")) << year;
+  EXPECT_TRUE(Has(first.lines, "after ")) << year;
+  EXPECT_TRUE(Has(first.lines, "that")) << year;
+  ASSERT_EQ(first.lines.size(), again.lines.size());
+  for (std::size_t k = 0; k < first.lines.size(); ++k)
+    if (first.lines[k] != again.lines[k]) {
+      ADD_FAILURE() << "line " << k << ": " << first.lines[k] << " | " << again.lines[k];
+      break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
+                         ::testing::Values(std::pair{"1927", "AL"}, std::pair{"1968", "NL"}, std::pair{"2019", "AL"}),
+                         [](const auto& info) { return std::string(info.param.first) + info.param.second; });
+
+}  // namespace
+}  // namespace halvar::engine

@@ -1,0 +1,326 @@
+// The announcer's lines over small situations with queued draws: the pitch's
+// speed and type, the count and delivery lines, the swing, the great play,
+// the batter's introduction and the wrap-up of a half inning.
+#include <gtest/gtest.h>
+
+#include "engine/commentary/commentary_fixture.h"
+#include "league/files/daily_status_state.h"
+#include "records/stat_lines.h"
+
+namespace halvar::engine::testing {
+namespace {
+
+using namespace commentary;
+namespace pr = records::player;
+
+// --- pitch speed and type ---------------------------------------------------------
+
+TEST_F(CommentaryTest, AFreshPitcherWithoutWobbleThrowsAtHisRatedSpeed) {
+  QueueDraws({{2, 3}, {2, 3}, {2, 20}, {2, 5}});
+  DrawPitchSpeed();
+  EXPECT_EQ(SharedPlay().PitchSpeed, 90);
+  EXPECT_EQ(formulas::RandomDrawCount(), 4u);
+}
+
+struct TypeCase {
+  const char* name;
+  int specialty;
+  int baseSpeed;
+  std::vector<Draw> draws;  // the type draw and what follows it
+  const char* type;
+  int speed;
+};
+
+class PitchTypeTest : public CommentaryTest, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(PitchTypeTest, TheTypeAndItsSpeedFollowTheDrawsAndTheSpecialty) {
+  const TypeCase& c = GetParam();
+  Player(2, 1).Set(pr::SpecialtyPitch, c.specialty);
+  Player(2, 1).Set(pr::Year, 1990);
+  SharedPlay().PitchSpeed = c.baseSpeed;
+  std::vector<Draw> draws = c.draws;
+  // The old-time spitball (misses), then no type line.
+  draws.insert(draws.end(), {{20, 20}, {2, 10}, {100, 100}});
+  QueueDraws(draws);
+  ASSERT_TRUE(ChoosePitchType());
+  EXPECT_EQ(SharedPlay().PitchType, c.type);
+  EXPECT_EQ(SharedPlay().PitchSpeed, c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedModel, PitchTypeTest,
+    ::testing::Values(TypeCase{"ChangeFrom96Low", 100, 96, {{5, 100}, {1, 2}}, "CHANGE", 84},
+                      TypeCase{"ChangeFrom96High", 100, 96, {{5, 100}, {2, 2}}, "CHANGE", 85},
+                      TypeCase{"ChangeFrom94Stays", 100, 94, {{5, 100}}, "CHANGE", 84},
+                      TypeCase{"CurveFrom99", 100, 99, {{20, 100}, {3, 3}}, "CURVE", 91},
+                      TypeCase{"KnuckleballLowest", 103, 95, {{50, 100}, {1, 100}, {1, 15}}, "KNUCKLE", 61},
+                      TypeCase{"KnuckleballHighest", 103, 70, {{50, 100}, {70, 100}, {15, 15}}, "KNUCKLE", 75},
+                      TypeCase{"KnuckleballerFastball", 103, 80, {{50, 100}, {71, 100}}, "FASTBALL", 80},
+                      TypeCase{"FastballSpecialistsHeater", 100, 95, {{50, 100}}, "FAST", 95},
+                      TypeCase{"SliderSpecialist", 105, 92, {{50, 100}, {25, 100}, {2, 4}}, "SLIDER", 90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommentaryTest, PitchCountFatigueTakesSixAtARatioOfExactlyOnePointTwo) {
+  league::DailyStatus().GameEPC[2][1] = 24;
+  TheGame().PitchesThrown[2][1] = 30;
+  QueueDraws({{2, 3}, {2, 3}, {2, 20}, {2, 5}});
+  DrawPitchSpeed();  // 30 is not above 24 + 7: no tiring yet
+  EXPECT_EQ(SharedPlay().PitchSpeed, 90);
+  QueueDraws({{50, 100}, {20, 20}, {2, 10}, {100, 100}});
+  ASSERT_TRUE(ChoosePitchType());
+  EXPECT_EQ(SharedPlay().PitchSpeed, 84);
+}
+
+TEST_F(CommentaryTest, NoSpecialtyPitchMeansNoDrawNoLineAndAFastball) {
+  Player(2, 1).Set(pr::SpecialtyPitch, 0);
+  SharedPlay().PitchType = "CURVE";
+  formulas::ResetRandomDrawCount();
+  AddPitchDeliveryCommentary();
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  EXPECT_EQ(SharedPlay().PitchType, "FASTBALL");
+}
+
+// --- count and delivery lines ----------------------------------------------------
+
+struct CountCase {
+  const char* name;
+  int balls, strikes, ballsForWalk;
+  int pitcherNamed;
+  std::vector<Draw> draws;
+  const char* line;
+};
+
+class CountLineTest : public CommentaryTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountLineTest, TheCountLineReadsAsTheCountAndDrawsSay) {
+  const CountCase& c = GetParam();
+  TheGame().BallsForWalk = c.ballsForWalk;
+  ToldCount() = {c.balls, c.strikes};
+  State().PitcherNamedThisPlay = c.pitcherNamed;
+  QueueDraws(c.draws);
+  WriteCountLine();
+  ASSERT_EQ(TheGame().PlayLineCount, 1) << AllLines();
+  EXPECT_EQ(PlayLineText(1), c.line);
+  EXPECT_EQ(PitchSpeedLine(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountLineTest,
+    ::testing::Values(CountCase{"TwoOne", 2, 1, 4, 0, {Spread, {2, 2}}, "S212"},
+                      CountCase{"FullCount", 3, 2, 4, 0, {Spread, {2, 3}, {2, 2}}, "S215"},
+                      CountCase{"Payoff", 3, 2, 4, 0, {Spread, {1, 3}, {6, 10}, {2, 2}}, "the payoff pitch"},
+                      CountCase{"NamedPitcher", 1, 1, 4, 1, {Spread, {1, 2}, {2, 10}}, "the 1-1 pitch"},
+                      CountCase{"UnnamedPitcher", 1, 1, 4, 0, {Spread, {1, 2}, {6, 10}}, "HurlerH with the 1-1"},
+                      CountCase{"OldRules", 3, 2, 7, 0, {}, "the 3-2 pitch"},
+                      CountCase{"OldRulesPayoff", 6, 2, 7, 0, {{1, 3}, {1, 10}}, "the payoff pitch to SecondV"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommentaryTest, AFirstPitchNeverGetsADeliveryLine) {
+  for (int seed = 1; seed <= 30; ++seed) {
+    ClearPlayLines();
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    ToldCount() = {0, 0};
+    WriteDeliveryLine();
+    EXPECT_EQ(TheGame().PlayLineCount, 0);
+  }
+}
+
+TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndLeavesTheTableAlone) {
+  ToldCount() = {1, 0};
+  // Bias draw, full-name draw, the gate, v = 2, w = 6, the phrase's variant 2.
+  QueueDraws({{2, 7}, {2, 10}, {1, 2}, {2, 6}, {6, 10}});
+  formulas::QueueRandomValues({0.5, 0.0});  // the spread's two rolls: variant 2
+  WriteDeliveryLine();
+  EXPECT_EQ(PlayLineText(1), "HurlerH with the pitch");
+  EXPECT_EQ(platform::Trim(league::League().phrases.PlayByPlayPhrases[83][2]), "S83v2");
+}
+
+// --- swing, great play ------------------------------------------------------------
+
+TEST_F(CommentaryTest, APitchoutOrAnIntentionalWalkGetsNoSwingLine) {
+  auto& g = TheGame();
+  g.ResultCode = ResultCode::Single;
+  g.BattedBallLine = 7;
+  g.PitchingMode = PitchingMode::Pitchout;
+  AddSwingCommentary();
+  g.PitchingMode = PitchingMode::Normal;
+  g.IntentionalWalkOn = CallState::On;
+  AddSwingCommentary();
+  EXPECT_EQ(g.PlayLineCount, 0);
+  EXPECT_EQ(g.BattedBallLine, 7);
+}
+
+struct SwingCase {
+  const char* name;
+  ResultCode code;
+  std::string bases;
+  int outs;
+  int foulGround;
+  int sound;
+  int infieldFly;
+};
+
+class SwingTest : public CommentaryTest, public ::testing::WithParamInterface<SwingCase> {};
+
+TEST_P(SwingTest, TheSwingSetsItsSoundAndTheInfieldFly) {
+  const SwingCase& c = GetParam();
+  auto& g = TheGame();
+  g.ResultCode = c.code;
+  g.BasesOccupied = c.bases;
+  g.Outs = c.outs;
+  SharedPlay().PopInFoulGround = c.foulGround;
+  // Name draw, swing text, the two rare rewrites, then both sound draws miss.
+  QueueDraws({{2, 5}, {1, 10}, {2, 100}, {2, 1000}, {2, 2}, {2, 2}});
+  AddSwingCommentary();
+  EXPECT_EQ(PlayLineText(1), "SecondV swings..");
+  EXPECT_EQ(g.LineHitSound[1], c.sound);
+  EXPECT_EQ(SharedPlay().InfieldFlyCalled, c.infieldFly);
+  EXPECT_EQ(g.BattedBallLine, c.code == ResultCode::Strike ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swings, SwingTest,
+    ::testing::Values(SwingCase{"Triple", ResultCode::Triple, "", 0, 0, 2, 0},
+                      SwingCase{"Single", ResultCode::Single, "", 0, 0, 1, 0},
+                      SwingCase{"PopUpOnFirstAndSecond", ResultCode::PopOut, "12", 1, 0, 1, 1},
+                      SwingCase{"PopUpInFoulGround", ResultCode::PopOut, "12", 1, 1, 1, 0},
+                      SwingCase{"PopUpWithTwoOut", ResultCode::PopOut, "123", 2, 0, 1, 0},
+                      SwingCase{"SwingingStrike", ResultCode::Strike, "", 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommentaryTest, TheGreatPlayNamesTheFielderByHisLastName) {
+  TheGame().BallFielder = 6;
+  QueueDraws({{7, 10}});
+  AddGreatPlayReaction();
+  EXPECT_EQ(PlayLineText(1), "SecondV can't believe ShortH caught that");
+}
+
+// --- batter introduction -----------------------------------------------------------
+
+TEST_F(CommentaryTest, AfterAThrowOverNothingIsSaidAndNothingDrawn) {
+  TheGame().PickoffThrowCount = 1;
+  formulas::ResetRandomDrawCount();
+  AddBatterIntroCommentary();
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+}
+
+TEST_F(CommentaryTest, InTheMiddleOfAnAtBatOnlyThePitchCountIsTold) {
+  auto& g = TheGame();
+  g.PitchByPitchMode = 1;
+  g.Balls = g.Strikes = 1;
+  Finder().PlateAppearancePitchCount = 21;  // 20 pitches so far
+  QueueDraws({{1, 3}, {2, 2}, {2, 5}, {1, 10}, {2, 3}, {2, 5}});
+  AddBatterIntroCommentary();
+  EXPECT_EQ(AllLines(), "[21st pitch of the at bat coming up]");
+}
+
+TEST_F(CommentaryTest, APinchHitterWithoutAHitKeepsHisHitsForAtBats) {
+  auto& g = TheGame();
+  g.PinchHitterBatting = 1;
+  Player(1, 4).PinchHitting().Set(records::batting_line::AtBats, 12);
+  for (int seed = 1; seed <= 40; ++seed) {
+    ClearPlayLines();
+    platform::ResetInPlace(State());
+    State().InningStartDone[1][1] = 1;
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    AddBatterIntroCommentary();
+    const std::string all = AllLines();
+    EXPECT_TRUE(all.find("0 for 12") != std::string::npos) << all;
+    EXPECT_EQ(all.find(".000"), std::string::npos) << all;
+  }
+}
+
+TEST_F(CommentaryTest, TheIntroductionOpensEachHalfInningOnce) {
+  auto& g = TheGame();
+  g.Inning = 3;
+  AddBatterIntroCommentary();
+  EXPECT_EQ(State().InningStartDone[1][3], 1);
+  EXPECT_EQ(State().LeadoffBatterUp, 1);
+  ClearPlayLines();
+  ResetCommentaryForPlay();
+  AddBatterIntroCommentary();
+  EXPECT_EQ(State().LeadoffBatterUp, 0);
+}
+
+// --- wrap-up ------------------------------------------------------------------------
+
+struct WrapCase {
+  const char* name;
+  int inning, battingSide, runs1, runs2, inningRuns, inningHits;
+  std::vector<Draw> draws;
+  std::vector<std::string> lines;  // expected among the lines
+};
+
+class WrapUpTest : public CommentaryTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(WrapUpTest, TheWrapUpSumsUpTheHalfInning) {
+  const WrapCase& c = GetParam();
+  auto& g = TheGame();
+  g.Inning = c.inning;
+  g.BattingSide = c.battingSide;
+  g.FieldingSide = 3 - c.battingSide;
+  g.Outs = 3;
+  g.RunsBySide[1] = c.runs1;
+  g.RunsBySide[2] = c.runs2;
+  g.RunsByInning[static_cast<std::size_t>(c.battingSide)][static_cast<std::size_t>(c.inning)] = c.inningRuns;
+  g.HitsByInning[static_cast<std::size_t>(c.battingSide)][static_cast<std::size_t>(c.inning)] = c.inningHits;
+  g.HitsByInning[1][1] += 1;
+  g.HitsByInning[2][1] += 1;
+  QueueDraws(c.draws);
+  AddHalfInningWrapUpCommentary();
+  for (const auto& line : c.lines) EXPECT_TRUE(HasLine(line)) << line << " in " << AllLines();
+}
+
+// Draws that pass no remark before the summary: perfect, jam, shutout, big
+// inning, goose egg.
+const std::vector<Draw> kQuiet = {{3, 3}, {2, 2}, {2, 3}, {2, 2}, {2, 3}, {2, 4}, {4, 4}, {3, 3}, {3, 3}, {5, 5}};
+
+std::vector<Draw> Then(std::vector<Draw> more) {
+  std::vector<Draw> all = kQuiet;
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfInnings, WrapUpTest,
+    ::testing::Values(WrapCase{"RunsOnHits", 5, 1, 3, 1, 3, 4, Then({{1, 2}, {1, 3}}),
+                               {"3 runs on 4 hits and no errors", "after 4 and a half", "Alpha 3, Beta 1"}},
+                      WrapCase{"PlainSummary", 5, 2, 1, 3, 1, 1, Then({{2, 2}, {3, 3}, {2, 3}, {3, 3}, {3, 3}}),
+                               {"one run, one hit, no errors", "after 5 complete", "Beta 3, Alpha 1"}},
+                      WrapCase{"TopOfTheFirst", 1, 1, 2, 0, 2, 2, Then({{2, 2}, {3, 3}}),
+                               {"after one half inning", "Alpha 2, Beta coming to bat"}},
+                      WrapCase{"FinalScore", 9, 2, 5, 3, 0, 1, Then({{2, 2}, {3, 3}, {3, 10}}),
+                               {"that's the game", "Alpha 5 Beta 3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommentaryTest, ARainOutIsNotWrappedUp) {
+  TheGame().ResultCode = ResultCode::RainedOut;
+  TheGame().Outs = 3;
+  AddHalfInningWrapUpCommentary();
+  EXPECT_EQ(TheGame().PlayLineCount, 0);
+}
+
+TEST_F(CommentaryTest, AWalkOffIsOneLine) {
+  auto& g = TheGame();
+  g.Inning = 9;
+  g.BattingSide = 2;
+  g.FieldingSide = 1;
+  g.Outs = 1;
+  g.RunsBySide[1] = 3;
+  g.RunsBySide[2] = 4;
+  AddHalfInningWrapUpCommentary();
+  EXPECT_EQ(g.PlayLineCount, 1) << AllLines();
+  EXPECT_TRUE(InningRecapSpeech().empty());
+}
+
+TEST_F(CommentaryTest, TheSignOffNamesTheParkAsTheParkTableHasIt) {
+  auto& parks = league::League().parks.ParkTable;
+  parks[10].Set(records::park::ParkName, "Lakeside Grounds");
+  league::Game().ParkIndex = 10;
+  EXPECT_EQ(SpokenParkName(), "Lakeside Grounds");
+}
+
+}  // namespace
+}  // namespace halvar::engine::testing

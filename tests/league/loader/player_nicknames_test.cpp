@@ -1,0 +1,203 @@
+// The nickname table's file form, its lookup's bounds and draws, and the
+// team load's use of it (made-up names only).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "formulas/random.h"
+#include "league/files/program_files.h"
+#include "league/files/team_slots.h"
+#include "league/loader/player_nicknames.h"
+#include "records/player_record.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+
+namespace halvar::league {
+namespace {
+
+constexpr std::string_view kTable =
+    "# made-up players\n"
+    "AMOSQUILL,,Inkwell\n"
+    "AMOSQUILL,,Never Seen\n"
+    "BOBBY RAYTANNER,<1923,Old Bob\n"
+    "BOBBY RAYTANNER,>1982,New Bob\n"
+    "CYFERN,,Sprout,5,Bud,3,Stem\n"
+    "DEEMOSS,,Lichen,2,Moss Man   # a note\n";
+
+TEST(NicknameTableTest, RowsKeepTheirBoundsAndAlternatesInOrder) {
+  const auto table = ParseNicknameTable(kTable);
+  ASSERT_TRUE(table.problems.empty()) << table.problems.front();
+  ASSERT_EQ(table.rows.size(), 6u);
+  EXPECT_EQ(table.rows[2].bound, NicknameBound::Before);
+  EXPECT_EQ(table.rows[2].boundYear, 1923);
+  ASSERT_EQ(table.rows[4].alternates.size(), 2u);
+  EXPECT_EQ(table.rows[4].alternates[1].drawSize, 3);
+  EXPECT_EQ(table.rows[5].alternates[0].nickname, "Moss Man");
+  const auto again = ParseNicknameTable(FormatNicknameTable(table.rows));
+  ASSERT_EQ(again.rows.size(), table.rows.size());
+  EXPECT_EQ(again.rows[4].alternates[1].nickname, "Stem");
+}
+
+TEST(NicknameTableTest, ABadLineIsNamedAndTheOthersAreKept) {
+  const auto table = ParseNicknameTable("AMOSQUILL,,Inkwell\nBADROW\nCYFERN,=1950,Sprout\nDEEMOSS,,Lichen,1,Moss\n");
+  ASSERT_EQ(table.rows.size(), 1u);
+  ASSERT_EQ(table.problems.size(), 3u);
+  EXPECT_EQ(table.problems[0], "line 2: a row needs a name key, a bound (or nothing) and a nickname");
+  EXPECT_EQ(table.problems[1], "line 3: the bound \"=1950\" is not <YEAR or >YEAR");
+  EXPECT_EQ(table.problems[2], "line 4: the draw size \"1\" is not a whole number of 2 or more");
+}
+
+struct LookupCase {
+  const char* name;
+  const char* first;
+  const char* last;
+  int year;
+  const char* nickname;  // "" for none
+};
+
+class NicknameLookupTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(NicknameLookupTest, TheFirstRowThatAppliesIsUsed) {
+  const LookupCase& c = GetParam();
+  const auto table = ParseNicknameTable(kTable);
+  const NicknameRow* row = FindNicknameRow(table.rows, NicknameKey(c.first, c.last), c.year);
+  EXPECT_EQ(row ? row->nickname : std::string{}, c.nickname);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, NicknameLookupTest,
+    ::testing::Values(LookupCase{"FirstOfTwoUnboundedRows", "Amos ", " quill", 1950, "Inkwell"},
+                      LookupCase{"BeforeBoundApplies", "Bobby Ray", "Tanner", 1922, "Old Bob"},
+                      LookupCase{"BeforeBoundEdgeFails", "Bobby Ray", "Tanner", 1923, ""},
+                      LookupCase{"AfterBoundApplies", "Bobby Ray", "Tanner", 1983, "New Bob"},
+                      LookupCase{"AfterBoundEdgeFails", "Bobby Ray", "Tanner", 1982, ""},
+                      LookupCase{"InnerBlankMatters", "BobbyRay", "Tanner", 1922, ""},
+                      LookupCase{"BlankNames", "  ", " ", 1950, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NicknameDrawTest, EachAlternateDrawsOnceAndALaterHitWins) {
+  const auto table = ParseNicknameTable(kTable);
+  struct Case {
+    std::size_t row;
+    std::vector<double> draws;
+    const char* nickname;
+    std::uint64_t drawn;
+  } cases[] = {{4, {0.9, 0.9}, "Sprout", 2}, {4, {0.1, 0.9}, "Bud", 2}, {4, {0.1, 0.1}, "Stem", 2},
+               {5, {0.1}, "Moss Man", 1},     {0, {}, "Inkwell", 0}};
+  for (const auto& c : cases) {
+    formulas::ClearQueuedRandomValues();
+    formulas::QueueRandomValues(c.draws);
+    formulas::ResetRandomDrawCount();
+    EXPECT_EQ(DrawNickname(table.rows[c.row]), c.nickname);
+    EXPECT_EQ(formulas::RandomDrawCount(), c.drawn);
+  }
+}
+
+class AssignNicknameTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    const ProgramFile file = ProgramFilePath(kPlayerNicknamesFileName);
+    std::filesystem::create_directories(file.host.parent_path());
+    std::ofstream(file.host) << kTable << "EVEQUARTZ,,The Longest Nickname Anyone Had\nFAYSTONE,,O'Rock\n";
+    auto& s = TeamLoader();
+    s.TeamSlot = 1;
+    s.PlayerIndex = 3;
+  }
+  static records::PlayerRecord& Player() { return TeamLoader().GamePlayers[1][3]; }
+  static std::string& Entry() { return TeamLoader().PlayerNicknames[1][3]; }
+  void Named(const char* first, const char* last) {
+    Player().Set(records::player::FirstName, first);
+    Player().Set(records::player::LastName, last);
+    Player().Set(records::player::Year, 1950);
+  }
+  halvar::testing::TempDrive drive_;
+};
+
+TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
+  Named("Amos", "Quill");
+  AssignPlayerNickname();
+  EXPECT_EQ(Entry(), "'Inkwell'");
+  Named("Fay", "Stone");
+  Entry().clear();
+  AssignPlayerNickname();
+  EXPECT_EQ(Entry(), "'O'Rock'");
+}
+
+TEST_F(AssignNicknameTest, ATypedNicknameIsKeptAndNothingIsDrawn) {
+  Named("Cy", "Fern");
+  Entry() = "'Typed'";
+  formulas::ResetRandomDrawCount();
+  AssignPlayerNickname();
+  EXPECT_EQ(Entry(), "'Typed'");
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+}
+
+TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
+  Named("Eve", "Quartz");
+  AssignPlayerNickname();
+  EXPECT_EQ(Entry(), "'The Longest Nickname An'");
+  EXPECT_EQ(Entry().size(), 25u);
+}
+
+TEST_F(AssignNicknameTest, APlayerWithoutARowKeepsAnEmptyEntry) {
+  Named("Nobody", "Known");
+  AssignPlayerNickname();
+  EXPECT_TRUE(Entry().empty());
+}
+
+TEST(UniformNumberTableTest, RowsNeedANameAndANumberUpTo99) {
+  const auto table = ParseUniformNumberTable("Amos Quill,7\nCy Fern,100\nDee Moss\n");
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.rows[0].number, 7);
+  EXPECT_EQ(table.problems.size(), 2u);
+}
+
+TEST(ShippedTablesTest, TheProgramShipsBothTablesEmpty) {
+  for (const auto name : {kPlayerNicknamesFileName, kUniformNumbersFileName}) {
+    std::ifstream in(std::string(HALVAR_SOURCE_DATA "/program/") + std::string(name));
+    ASSERT_TRUE(in) << name;
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(ParseNicknameTable(text).rows.empty()) << name;
+    EXPECT_TRUE(ParseNicknameTable(text).problems.empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::league
+
+namespace halvar::league {
+namespace {
+
+class NicknameCommandsTest : public halvar::testing::FreshStateTest {
+ protected:
+  halvar::testing::TempDrive drive_;
+};
+
+TEST_F(NicknameCommandsTest, ImportedRowsJoinTheTableExportAndDeleteAll) {
+  std::filesystem::create_directories(ProgramFilePath(kPlayerNicknamesFileName).host.parent_path());
+  ASSERT_TRUE(SavePlayerNicknameTable(ParseNicknameTable("AMOSQUILL,,Inkwell\n").rows));
+  const auto added = ParseNicknameTable("AMOSQUILL,,Other\nCYFERN,,Sprout,3,Bud\n").rows;
+  ASSERT_TRUE(SavePlayerNicknameTable(MergeNicknameRows(PlayerNicknameTable().rows, added)));
+  const auto& rows = PlayerNicknameTable().rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].nickname, "Inkwell");
+  EXPECT_EQ(rows[1].alternates.at(0).nickname, "Bud");
+  const auto file = drive_.Root() / "export.txt";
+  ASSERT_TRUE(ExportPlayerNicknameTable(file));
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(ParseNicknameTable(text).rows.size(), 2u);
+  ASSERT_TRUE(SavePlayerNicknameTable({}));
+  EXPECT_TRUE(PlayerNicknameTable().rows.empty());
+}
+
+TEST_F(NicknameCommandsTest, AFolderWithoutPlayerFilesIsNamed) {
+  const auto table = NicknamesOfLeague(drive_.Root() / "nowhere");
+  EXPECT_TRUE(table.rows.empty());
+  ASSERT_EQ(table.problems.size(), 1u);
+  EXPECT_NE(table.problems[0].find("holds no player files"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvar::league
