@@ -44,6 +44,9 @@
 #include "reports/report_command.h"
 #include "devtools/club_argument.h"
 #include "rosters/roster_form_print.h"
+#include "rosters/transactions/club_commit.h"
+#include "rosters/transactions/player_moves.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/card/card_pages.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/schedule.h"
@@ -73,7 +76,8 @@ constexpr int kLeagueInUse = 5;
 bool MayWrite(const std::string& command) {
   // "report" writes the league folder's report file, the web site or the file it is given.
   return command == "autoplay" || command == "play-game" || command == "install-season" || command == "import-season" ||
-         command == "report" || command == "resume-game" || command == "park-import";
+         command == "report" || command == "resume-game" || command == "park-import" || command == "trade" ||
+         command == "release";
 }
 // "rules" only prints; "rules set" writes the rules.
 bool MayWrite(const Options& options) {
@@ -121,7 +125,7 @@ bool PlaysTheLeague(const std::string& command) {
 // writes nothing.
 bool TakesArgumentsBeforeWriting(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game" || command == "report" ||
-         command == "rules";
+         command == "rules" || command == "trade" || command == "release";
 }
 
 // After the start-up of a command that may write: its upkeep written, kept
@@ -356,6 +360,11 @@ void Usage() {
       "            print a club's roster form as the window shows it: its count line,\n"
       "            one upper tab (Batters, Pitchers, Status, Usage, Box, Manager, Team, ...),\n"
       "            the lineup card and the charts, for the roster date\n"
+      "  trade FROM PLACE TO [--zero-stats]\n"
+      "            move a player (roster place or name) of club FROM to club TO in one\n"
+      "            commit; --zero-stats starts him at no replay statistics there\n"
+      "  release TEAM PLACE\n"
+      "            release a player (roster place or name) to the free agents\n"
       "  saved-games\n"
       "            the league's saved games\n"
       "  resume-game NAME [--stop-after PLAYS] [--pbp]\n"
@@ -440,6 +449,112 @@ std::optional<std::uint64_t> SeedNumber(const std::string& text) {
   const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
   if (errno == ERANGE) return std::nullopt;
   return static_cast<std::uint64_t>(n);
+}
+
+int TradeUsage() {
+  std::fprintf(stderr, "usage: halvar-sim trade FROM PLACE TO [--zero-stats]   (FROM, TO: team number or code; PLACE: roster place or player name)\n");
+  return 2;
+}
+int ReleaseUsage() {
+  std::fprintf(stderr, "usage: halvar-sim release TEAM PLACE   (TEAM: team number or code; PLACE: roster place or player name)\n");
+  return 2;
+}
+
+// The club and the place of one of its players named on the command line,
+// with the club loaded into slot 1; false after a line naming what was wrong.
+bool ClubAndPlace(const char* command, const std::string& clubWord, const std::string& placeWord, int& club,
+                  int& place) {
+  club = halvar::devtools::ClubFromArgument(clubWord);
+  if (club == 0) {
+    std::fprintf(stderr, "halvar-sim: %s: %s\n", command, Out(halvar::devtools::NoClubMessage(clubWord)).c_str());
+    return false;
+  }
+  if (!halvar::rosters::LoadClubInto(club, 1)) {
+    std::fprintf(stderr, "halvar-sim: %s: the club %d could not be loaded\n", command, club);
+    return false;
+  }
+  place = halvar::devtools::FindPlayer(1, halvar::platform::Utf8ToCp1252(placeWord));
+  const auto& rec = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  if (place == 0 || rec.Get(halvar::records::player::TeamNumber) != club) {
+    std::fprintf(stderr, "halvar-sim: %s: no player %s on club %d\n", command, placeWord.c_str(), club);
+    return false;
+  }
+  return true;
+}
+
+std::string PlayerName(int slot, int place) {
+  const auto& rec = halvar::league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  return Out(halvar::platform::Trim(rec.Get(halvar::records::player::FirstName)) + " " +
+             halvar::platform::Trim(rec.Get(halvar::records::player::LastName)));
+}
+
+// Moves one player to another club, one commit; as the trade window does.
+int Trade(const Options& o) {
+  std::vector<std::string> words;
+  bool zero = false;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    if (o.args[i] == "--zero-stats") zero = true;
+    else if (o.args[i].starts_with("--")) return TradeUsage();
+    else words.push_back(o.args[i]);
+  }
+  if (words.size() != 3) return TradeUsage();
+  if (!league::StartWriting()) return 1;
+  const int to = halvar::devtools::ClubFromArgument(words[2]);
+  if (to == 0) {
+    std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(halvar::devtools::NoClubMessage(words[2])).c_str());
+    return 2;
+  }
+  int from = 0, place = 0, code = 0;
+  std::string name;
+  halvar::rosters::TradeOutcome done;
+  // The look-up's load joins the trade's commit, as the trade's own loads do.
+  halvar::rosters::InOneCommit([&] {
+    if (!ClubAndPlace("trade", words[0], words[1], from, place)) {
+      code = 2;
+      return false;
+    }
+    name = PlayerName(1, place);
+    done = halvar::rosters::TradePlayers({.fromTeam = from, .places = {place}, .toTeam = to, .zeroStatistics = zero});
+    return done.done;
+  }, "trade");
+  if (code != 0) return code;
+  if (!done.done) {
+    std::fprintf(stderr, "halvar-sim: trade: %s\n", Out(done.message).c_str());
+    return 1;
+  }
+  const auto& teams = league::League().teams.TeamTable;
+  std::printf("%s traded from %s to %s: place %d, record %d%s\n", name.c_str(),
+              Out(halvar::platform::Trim(teams[static_cast<std::size_t>(from)].Get(halvar::records::team::City))).c_str(),
+              Out(halvar::platform::Trim(teams[static_cast<std::size_t>(to)].Get(halvar::records::team::City))).c_str(),
+              done.newPlaces.front(), done.newRecords.front(), zero ? ", replay statistics set to zero" : "");
+  return 0;
+}
+
+// Releases one player to the free agents, as the transactions list does.
+int Release(const Options& o) {
+  if (o.args.size() != 3 || o.args[1].starts_with("--") || o.args[2].starts_with("--")) return ReleaseUsage();
+  if (!league::StartWriting()) return 1;
+  int club = 0, place = 0, code = 0;
+  std::string name;
+  bool played = false;
+  // The club's load joins the release's commit, so a cut run leaves the league before or after both.
+  const bool done = halvar::rosters::InOneCommit([&] {
+    if (!ClubAndPlace("release", o.args[1], o.args[2], club, place)) {
+      code = 2;
+      return false;
+    }
+    name = PlayerName(1, place);
+    played = halvar::rosters::PlayedForClub(1, place);
+    return halvar::rosters::ReleasePlayerAt(1, club, place);
+  }, "release");
+  if (code != 0) return code;
+  if (!done) {
+    std::fprintf(stderr, "halvar-sim: release: %s was not released\n", name.c_str());
+    return 1;
+  }
+  std::printf("%s released to the free agents%s\n", name.c_str(),
+              played ? "; his record with the club stays in his place" : "");
+  return 0;
 }
 
 }  // namespace
@@ -531,6 +646,8 @@ int main(int argc, char** argv) {
       {"rules", [](const Options& o) { return halvar::maintenance::RulesCommand(o.args); }},
       {"park", [](const Options& o) { return halvar::maintenance::ParkCommand(o.args); }},
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
+      {"trade", Trade},
+      {"release", Release},
   };
   auto it = commands.find(options.args[0]);
   if (it == commands.end()) {

@@ -469,6 +469,8 @@ inline constexpr auto UpgradeValueA = ComboScanValue;
 // The linked-player scan's names: 1 keeps a record out of a pair with a former-team stint, read once the marker is 99.
 inline constexpr auto NoLinkMarker = HomeParkMark;
 inline constexpr auto NoLink = ComboScanValue;
+// A trade sets it to 1 when the moved player keeps his replay statistics.
+inline constexpr auto TradedWithStatistics = ComboScanValue;
 inline constexpr auto BooOnRoadMarker = BooMark;
 inline constexpr auto BooOnRoad = BooOnTheRoad;
 inline constexpr auto PostGameInjuriesMarker = InjuryCountMark;

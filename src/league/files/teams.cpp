@@ -24,8 +24,10 @@ using records::TeamRecord;
 
 namespace {
 
-constexpr std::int32_t kColourLimit = 16800000;
+// Colours are 24-bit RGB: anything past white is no colour.
+constexpr std::int32_t kColourLimit = 0xFFFFFF;
 constexpr std::int32_t kWhite = 16777215;
+constexpr int kBaseLeagues = 20;
 
 // Blank or never written (a record past the end of the file reads as zeros).
 bool IsBlankText(const std::string& text) {
@@ -37,7 +39,8 @@ bool IsActive(const TeamRecord& r) { return r.Get(team::Active) == 1; }
 void RepairTeamOnLoad(TeamRecord& r, int n) {
   if (r.Get(team::ParkNumber) < 1) r.Set(team::ParkNumber, 1);
   int league = r.Get(team::League);
-  if (league == 0 || league > 5) r.Set(team::League, n <= 40 ? 1 : 2);
+  // Base leagues 1 to 20, as the team information window offers them.
+  if (league == 0 || league > kBaseLeagues) r.Set(team::League, n <= 40 ? 1 : 2);
   if (IsBlankText(r.Get(team::City))) {
     r.Set(team::City, "");
     r.Set(team::Active, 0);

@@ -51,7 +51,8 @@ constexpr std::array<const char*, lineup::kSavedLineups> kLineupNames = {
     "1 vs Left",  "2 vs Left",  "3 vs Left",  "4 vs Left",  "5 vs Left",
     "1 vs Right", "2 vs Right", "3 vs Right", "4 vs Right", "5 vs Right"};
 
-constexpr int kHighestColor = 17000000;
+// Colours are 24-bit RGB: anything past white is no colour.
+constexpr int kHighestColor = 0xFFFFFF;
 
 // Applies `repair` and sets the marker when the marker is not yet `value`.
 template <class Record, class Marker, class Repair>

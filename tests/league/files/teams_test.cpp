@@ -77,10 +77,10 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::Active), 0); }},
       {"league 0 in the first league", 3, [](TeamRecord& r) { r.Set(team::League, 0); },
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::League), 1); }},
-      {"league 6 in the second league", 45, [](TeamRecord& r) { r.Set(team::League, 6); },
+      {"league 21 in the second league", 45, [](TeamRecord& r) { r.Set(team::League, 21); },
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::League), 2); }},
-      {"league 5 stays", 4, [](TeamRecord& r) { r.Set(team::League, 5); },
-       [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::League), 5); }},
+      {"league 20 stays", 4, [](TeamRecord& r) { r.Set(team::League, 20); },
+       [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::League), 20); }},
       {"park below 1", 5, [](TeamRecord& r) { r.Set(team::ParkNumber, -3); },
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::ParkNumber), 1); }},
       {"year 1875", 6, [](TeamRecord& r) { r.Set(team::Year, 1875); },
@@ -93,7 +93,7 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::Year), 2025); }},
       {"road text colour out of range", 10,
        [](TeamRecord& r) {
-         r.Set(team::RoadForegroundColor, 16800001);
+         r.Set(team::RoadForegroundColor, 16777216);
          r.Set(team::RoadBackgroundColor, 255);
        },
        [](const TeamRecord& r) {
@@ -102,17 +102,17 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
        }},
       {"road colour at the limit stays", 11,
        [](TeamRecord& r) {
-         r.Set(team::RoadForegroundColor, 16800000);
+         r.Set(team::RoadForegroundColor, 16777215);
          r.Set(team::RoadBackgroundColor, -5);
        },
        [](const TeamRecord& r) {
-         EXPECT_EQ(r.Get(team::RoadForegroundColor), 16800000);
+         EXPECT_EQ(r.Get(team::RoadForegroundColor), 16777215);
          EXPECT_EQ(r.Get(team::RoadBackgroundColor), -5);
        }},
       {"home colour out of range sets road colours only", 12,
-       [](TeamRecord& r) { r.Set(team::BackgroundColor, 16800001); },
+       [](TeamRecord& r) { r.Set(team::BackgroundColor, 16777216); },
        [](const TeamRecord& r) {
-         EXPECT_EQ(r.Get(team::BackgroundColor), 16800001);
+         EXPECT_EQ(r.Get(team::BackgroundColor), 16777216);
          EXPECT_EQ(r.Get(team::RoadForegroundColor), 16777215);
          EXPECT_EQ(r.Get(team::RoadBackgroundColor), 0);
        }},
@@ -307,9 +307,9 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   ManagerRecord m;
   m.Set(manager::TimeZoneMarker, 55);
   m.Set(manager::TimeZone, 3);
-  m.Set(manager::ThirdColor, 16800001);
+  m.Set(manager::ThirdColor, 16777216);  // past white: no colour
   std::copy(m.bytes.begin(), m.bytes.end(), file.begin() + 4 * 20000);  // team 5
-  m.Set(manager::ThirdColor, 16800000);
+  m.Set(manager::ThirdColor, 16777215);
   std::copy(m.bytes.begin(), m.bytes.end(), file.begin() + 5 * 20000);  // team 6
   file[84 * 20000 + 7] = 'L';                                           // team 5's lineup record
   WriteFile(LeagueFile("BBManager"), file);
@@ -319,7 +319,7 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   auto& table = League().teams.ManagerTable;
   EXPECT_EQ(table[5].Get(manager::ThirdColor), 0);
   EXPECT_EQ(table[5].Get(manager::TimeZone), 3);
-  EXPECT_EQ(table[6].Get(manager::ThirdColor), 16800000);
+  EXPECT_EQ(table[6].Get(manager::ThirdColor), 16777215);
   std::string after = Contents(LeagueFile("BBManager"));
   ASSERT_EQ(after.size(), file.size());
   ManagerRecord stored5;

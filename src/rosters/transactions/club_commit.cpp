@@ -1,0 +1,156 @@
+// Snapshots of loaded clubs and their one commit.
+#include "rosters/transactions/club_commit.h"
+
+#include <array>
+#include <memory>
+
+#include "engine/core/club_summary.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/team_slots.h"
+#include "league/loader/kept_club_records.h"
+#include "league/loader/team_saver.h"
+#include "platform/dialogs.h"
+#include "platform/file_transaction.h"
+#include "records/extra_player_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+
+namespace halvar::rosters {
+
+namespace {
+
+constexpr int kPlaces = league::kRosterPlaceCount;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// A club's loaded records, kept to put back when a change's commit fails.
+struct ClubImage {
+  int slot = 0, club = 0, side = 0;
+  std::vector<records::PlayerRecord> players;
+  std::vector<records::PlayerExtraRecord> extras;
+  std::vector<records::PlayoffStatsRecord> playoffs;
+  std::vector<records::PitchCountRecord> pitchCounts;
+  records::TeamRecord teamRecord;
+  records::ManagerRecord manager;
+  records::LineupRecord lineup;
+  std::array<std::int32_t, league::kStatusPlaces> outOfGame{}, unavailable{};
+
+  static std::unique_ptr<ClubImage> Of(LoadedClub c) {
+    auto image = std::make_unique<ClubImage>();
+    image->slot = c.slot;
+    image->club = c.club;
+    auto& s = league::TeamLoader();
+    image->side = league::Game().SideTeamNumber[Z(c.slot)];
+    for (int p = 0; p <= kPlaces; ++p) {
+      image->players.push_back(s.GamePlayers[Z(c.slot)][Z(p)]);
+      image->extras.push_back(s.GamePlayers2[Z(c.slot)][Z(p)]);
+      image->playoffs.push_back(s.GamePlayoffStats[Z(c.slot)][Z(p)]);
+      image->pitchCounts.push_back(s.PitchCountRecords[Z(c.slot)][Z(p)]);
+    }
+    image->teamRecord = league::League().teams.TeamTable[Z(c.club)];
+    image->manager = league::League().teams.ManagerTable[Z(c.club)];
+    image->lineup = league::League().teams.LineupTable[Z(c.club)];
+    image->outOfGame = s.OutOfGame[Z(c.slot)];
+    image->unavailable = s.UnavailableToday[Z(c.slot)];
+    return image;
+  }
+  void PutBack() const {
+    auto& s = league::TeamLoader();
+    for (int p = 0; p <= kPlaces; ++p) {
+      s.GamePlayers[Z(slot)][Z(p)] = players[Z(p)];
+      s.GamePlayers2[Z(slot)][Z(p)] = extras[Z(p)];
+      s.GamePlayoffStats[Z(slot)][Z(p)] = playoffs[Z(p)];
+      s.PitchCountRecords[Z(slot)][Z(p)] = pitchCounts[Z(p)];
+    }
+    league::League().teams.TeamTable[Z(club)] = teamRecord;
+    league::League().teams.ManagerTable[Z(club)] = manager;
+    league::League().teams.LineupTable[Z(club)] = lineup;
+    league::Game().SideTeamNumber[Z(slot)] = side;
+    s.OutOfGame[Z(slot)] = outOfGame;
+    s.UnavailableToday[Z(slot)] = unavailable;
+  }
+};
+
+void Select(LoadedClub c) {
+  league::TeamLoader().TeamSlot = c.slot;
+  league::TeamLoader().CurrentTeamNumber = c.club;
+}
+
+}  // namespace
+
+void ForgetKeptClub(int team) {
+  league::DropKeptRecordsOfClub(team);
+  for (int side = 1; side <= 2; ++side)
+    if (league::Game().SideTeamNumber[Z(side)] == team) engine::RenewFixedForGame(side);
+}
+
+bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<bool()>& change,
+                      const std::string& what) {
+  if (clubs.empty()) return false;
+  std::vector<std::unique_ptr<ClubImage>> before;
+  for (const LoadedClub& c : clubs) before.push_back(ClubImage::Of(c));
+  auto putBack = [&] {
+    for (auto it = before.rbegin(); it != before.rend(); ++it) (*it)->PutBack();
+    for (const LoadedClub& c : clubs) ForgetKeptClub(c.club);
+    Select(clubs.front());
+  };
+  const bool joined = platform::FileTransactionOpen();
+  if (!joined) platform::BeginFileTransaction();
+  bool ok = change();
+  // Saved last first, so the selection ends on the first club.
+  for (auto it = clubs.rbegin(); ok && it != clubs.rend(); ++it) {
+    Select(*it);
+    league::Game().SideTeamNumber[Z(it->slot)] = it->club;
+    ok = league::SaveTeam();
+  }
+  if (!ok) {
+    if (!joined) platform::AbortFileTransaction();
+    putBack();
+    return false;
+  }
+  Select(clubs.front());
+  if (!joined) {
+    const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+    if (r.outcome == platform::CommitOutcome::NotWritten) {
+      putBack();
+      platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
+                                (r.reason.empty() ? "" : " " + r.reason),
+                            "Warning!");
+      return false;
+    }
+    if (r.outcome == platform::CommitOutcome::Pending)
+      platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
+                                " can be written.",
+                            "Warning!");
+  }
+  for (const LoadedClub& c : clubs) ForgetKeptClub(c.club);
+  return true;
+}
+
+bool InOneCommit(const std::function<bool()>& body, const std::string& what) {
+  if (platform::FileTransactionOpen()) return body();
+  platform::BeginFileTransaction();
+  if (!body()) {
+    platform::AbortFileTransaction();
+    return false;
+  }
+  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+  if (r.outcome == platform::CommitOutcome::NotWritten) {
+    platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
+                              (r.reason.empty() ? "" : " " + r.reason),
+                          "Warning!");
+    return false;
+  }
+  if (r.outcome == platform::CommitOutcome::Pending)
+    platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
+                              " can be written.",
+                          "Warning!");
+  return true;
+}
+
+}  // namespace halvar::rosters

@@ -1,0 +1,336 @@
+// Manager settings: repairs, pitcher lists, opposing pitchers, all teams.
+#include "rosters/transactions/manager_settings.h"
+
+#include <algorithm>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/team_slots.h"
+#include "league/ratings/default_manager.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
+#include "rosters/transactions/club_commit.h"
+#include "rosters/transactions/record_numbers.h"
+#include "rosters/transactions/trade.h"
+
+namespace halvar::rosters {
+
+namespace mr = records::manager;
+namespace lr = records::lineup;
+namespace player = records::player;
+namespace team = records::team;
+
+const std::array<const char*, kOffenseItems + 1> kOffenseCaptions = {
+    "", "Try for extra base", "Steal 2nd", "Steal 3rd", "Steal Home", "Hit And Run", "Bunt", "PH For Pitchers",
+    "PH For Batters", "Pinch Run", "", "Throw for runners", "Infield In", "Guard Lines", "Hold Runners",
+    "Attempt Pickoffs", "Pitch Out", "Late Def Subs", "Intentional Walks", "Pitch Around", "Pitch Aggressive"};
+
+namespace {
+
+constexpr int kPlaces = league::kRosterPlaceCount;
+constexpr int kReal = 1;
+constexpr std::uint8_t kLineupOptionsSet = 11, kComputerGMSet = 99;
+constexpr const char* kDashes = "-----------------------------------------------------";
+constexpr const char* kNoChoice = "---------------------------------------";
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+bool Club(int n) { return n >= 1 && n <= team::kLeagueTeams; }
+records::ManagerRecord& ManagerOf(int n) { return league::League().teams.ManagerTable[Z(n)]; }
+records::LineupRecord& LineupOf(int n) { return league::League().teams.LineupTable[Z(n)]; }
+records::TeamRecord& TeamOf(int n) { return league::League().teams.TeamTable[Z(n)]; }
+std::filesystem::path LeagueFile(std::string_view word) {
+  return league::leaguefile::InFolder(league::League().folders.LeagueFolder, word).host;
+}
+
+bool WriteManagerRecords(int t) {
+  platform::RecordFile file(LeagueFile(mr::kFileName), records::ManagerRecord::kRecordLength);
+  return file.IsOpen() && file.Write(mr::ManagerRecordNumber(t), ManagerOf(t).span()) &&
+         file.Write(mr::LineupRecordNumber(t), LineupOf(t).span());
+}
+
+// Writes staged by `write` in one commit of their own (or joined to one open).
+bool CommitWrites(const std::function<bool()>& write, const std::string& what) {
+  const bool joined = platform::FileTransactionOpen();
+  if (!joined) platform::BeginFileTransaction();
+  if (!write()) {
+    if (!joined) platform::AbortFileTransaction();
+    return false;
+  }
+  if (joined) return true;
+  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+  if (r.outcome == platform::CommitOutcome::NotWritten) {
+    platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written.", "Warning!");
+    return false;
+  }
+  return true;
+}
+
+bool IsPitcher(const records::PlayerRecord& p) { return p.Pitching(kReal).Get(records::pitching_line::Games) > 0; }
+bool Starter(const records::PlayerRecord& p) {
+  return IsStarter(p.Pitching(kReal).Get(records::pitching_line::Games),
+                   p.Pitching(kReal).Get(records::pitching_line::GamesStarted));
+}
+
+// One list's choice on one player; whether it changed him.
+bool ApplyChoice(records::PlayerRecord& p, PitcherList list, int item, bool teamTest) {
+  const records::PlayerRecord before = p;
+  const bool clear = (list == PitcherList::StarterEpc || list == PitcherList::RelieverEpc) && item == 1;
+  if (clear && !teamTest) {
+    p.Set(player::PermanentPitchCount, std::uint8_t{0});
+  } else if (IsPitcher(p)) {
+    switch (list) {
+      case PitcherList::PullStarter: p.Set(player::PullStarterAfterRuns, static_cast<std::uint8_t>(item)); break;
+      case PitcherList::PullReliever: p.Set(player::PullRelieverAfter, static_cast<std::uint8_t>(item)); break;
+      case PitcherList::PullWhenTired: p.Set(player::PullWhenTired, std::uint8_t{1}); break;
+      case PitcherList::StarterEpc:
+        if (clear || Starter(p)) p.Set(player::PermanentPitchCount, static_cast<std::uint8_t>(EpcCount(list, item)));
+        break;
+      case PitcherList::RelieverEpc:
+        if (clear || !Starter(p)) p.Set(player::PermanentPitchCount, static_cast<std::uint8_t>(EpcCount(list, item)));
+        break;
+    }
+  }
+  return !(before == p);
+}
+
+}  // namespace
+
+bool OffenseUsesInnings(int i) { return i == 7 || i == 8 || i == 9 || i == 12 || i == 13 || i == 17 || i == 18; }
+
+void RepairManagerForShow(int t) {
+  if (!Club(t)) return;
+  records::ManagerRecord& m = ManagerOf(t);
+  if (m.Get(mr::PlayerUsagePreference) > 1) m.Set(mr::PlayerUsagePreference, std::uint8_t{0});
+  if (m.Get(mr::LineupOptionsMarker) != kLineupOptionsSet) {
+    m.Set(mr::LineupOptionsMarker, kLineupOptionsSet);
+    m.Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{1});
+    m.Set(mr::SubForTiredCatchers, std::uint8_t{1});
+    m.Set(mr::MinimumNumberOfPlayers, std::uint8_t{7});
+    m.Set(mr::NeverSubFor, std::uint8_t{0});
+    m.Set(mr::StrictLineup, std::uint8_t{0});
+  }
+  if (m.Get(mr::ComputerGMMarker) != kComputerGMSet) {
+    m.Set(mr::ComputerGMMarker, kComputerGMSet);
+    m.Set(mr::ComputerGM, std::uint8_t{1});
+  }
+  if (m.Get(mr::ComputerGM) > 1) m.Set(mr::ComputerGM, std::uint8_t{1});
+  for (std::size_t i = 1; i <= kOffenseItems; ++i)
+    if (m.Get(mr::OffenseSettings, i) > 9) m.Set(mr::OffenseSettings, i, 3);
+  if (m.Get(mr::StrategyEra) > 5) m.Set(mr::StrategyEra, std::uint8_t{3});
+  if (m.Get(mr::SecondStrategyEra) > 5) m.Set(mr::SecondStrategyEra, std::uint8_t{3});
+  if (m.Get(mr::RotateNextLineup) > 1) m.Set(mr::RotateNextLineup, std::uint8_t{1});
+  const int left = m.Get(mr::NextLineupVsLeft), right = m.Get(mr::NextLineupVsRight);
+  if (left < 1 || left > 5) m.Set(mr::NextLineupVsLeft, std::uint8_t{1});
+  if (right < 6 || right > 10) m.Set(mr::NextLineupVsRight, std::uint8_t{6});
+}
+
+bool SaveManagerRecords(int t) {
+  if (!Club(t)) return false;
+  return CommitWrites([&] { return WriteManagerRecords(t); }, "manager settings");
+}
+
+std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
+  std::vector<std::string> items;
+  if (!Club(t)) return items;
+  const auto& slot = league::TeamLoader().GamePlayers[1];
+  const int slotTeam = league::Game().SideTeamNumber[1];
+  for (int k = vsRight ? 6 : 1, last = k + 4; k <= last; ++k) {
+    int count = 0;
+    for (int p = 1; p <= kPlaces; ++p) {
+      const records::PlayerRecord& rec = slot[Z(p)];
+      const int order = rec.Get(player::SavedLineupOrder, Z(k));
+      if (rec.Get(player::TeamNumber) == slotTeam && order >= 1 && order <= 10) ++count;
+    }
+    const std::string name = fixedNames ? std::to_string(vsRight ? k - 5 : k) + (vsRight ? " vs R" : " vs L")
+                                        : platform::Trim(LineupOf(t).Get(lr::LineupNames, Z(k)));
+    items.push_back(name + " (" + std::to_string(count) + ")");
+  }
+  return items;
+}
+
+std::vector<std::string> PitcherListItems(PitcherList list) {
+  std::vector<std::string> items = {kDashes};
+  switch (list) {
+    case PitcherList::PullStarter:
+    case PitcherList::PullReliever:
+      items.push_back("1 run");
+      for (int n = 2; n <= 10; ++n) items.push_back(std::to_string(n) + " runs");
+      break;
+    case PitcherList::PullWhenTired: items.push_back("Always Pull When Tired"); break;
+    case PitcherList::StarterEpc:
+    case PitcherList::RelieverEpc:
+      items.push_back("Clear Permanent Settings");
+      for (int n = list == PitcherList::StarterEpc ? 50 : 10; n <= 150; n += 5) items.push_back(std::to_string(n) + " pitches");
+      break;
+  }
+  return items;
+}
+
+int EpcCount(PitcherList list, int item) {
+  if (item < 2) return 0;
+  return (list == PitcherList::StarterEpc ? 50 : 10) + 5 * (item - 2);
+}
+
+bool IsStarter(int games, int starts) { return starts >= static_cast<int>(games * 0.5 + 0.5); }
+
+std::string PitcherQuestion(PitcherList list, int item) {
+  const auto items = PitcherListItems(list);
+  if (item < 1 || item >= static_cast<int>(items.size())) return "";
+  const std::string text = items[Z(item)];
+  switch (list) {
+    case PitcherList::PullStarter: return "Set all starters to pull after allowing " + text + "?";
+    case PitcherList::PullReliever: return "Set all relievers to pull after allowing " + text + "?";
+    case PitcherList::PullWhenTired: return "Set all pitchers to always pull when tired?";
+    case PitcherList::StarterEpc:
+      return item == 1 ? "Clear All Permanent EPC Settings?"
+                       : "Set All Starting Pitcher EPC's to " + std::to_string(EpcCount(list, item)) + " Pitches?";
+    case PitcherList::RelieverEpc:
+      return item == 1 ? "Clear All Permanent EPC Settings?"
+                       : "Set All Relief Pitcher EPC's to " + std::to_string(EpcCount(list, item)) + " Pitches?";
+  }
+  return "";
+}
+
+int ApplyPitcherSetting(int t, PitcherList list, int item) {
+  if (!Club(t) || item < 1) return 0;
+  // The club shown, not whichever the slot held before a team switch.
+  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return -1;
+  int changed = 0;
+  const bool clear = (list == PitcherList::StarterEpc || list == PitcherList::RelieverEpc) && item == 1;
+  const bool ok = CommitClubChange({{1, t}}, [&] {
+    for (int p = 1; p <= kPlaces; ++p) {
+      records::PlayerRecord& rec = league::TeamLoader().GamePlayers[1][Z(p)];
+      if (!clear && rec.Get(player::TeamNumber) != t) continue;
+      if (ApplyChoice(rec, list, item, false)) ++changed;
+    }
+    return true;
+  }, "pitcher settings");
+  return ok ? changed : -1;
+}
+
+std::vector<OpposingPitcherRow> OpposingPitcherRows(int t) {
+  std::vector<OpposingPitcherRow> rows;
+  platform::RecordFile file(LeagueFile(player::kFileName), player::kRecordLength);
+  if (!file.IsOpen()) return rows;
+  const auto count = static_cast<std::int64_t>(player::RecordCount(platform::FileLength(LeagueFile(player::kFileName))));
+  struct Found { int team; OpposingPitcherRow row; };
+  std::vector<Found> found;
+  records::PlayerRecord p;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    if (!file.Read(n, p.span())) break;
+    const int club = p.Get(player::TeamNumber);
+    if (p.Pitching(kReal).Get(records::pitching_line::GamesStarted) < 1 || !Club(club) || club == t) continue;
+    OpposingPitcherRow row;
+    row.record = static_cast<int>(n);
+    row.pitcher = platform::Trim(TeamOf(club).Get(team::City)) + "-" + platform::Trim(p.Get(player::FirstName)) + " " +
+                  platform::Trim(p.Get(player::LastName));
+    row.choice = kNoChoice;
+    if (Club(t)) {
+      const records::LineupRecord& l = LineupOf(t);
+      for (std::size_t k = 1; k <= static_cast<std::size_t>(lr::kOpposingPitchers); ++k)
+        if (l.Get(lr::OpposingPitchers, k) == n) {
+          const int lineup = l.Get(lr::LineupVsPitcher, k);
+          row.choice = lineup >= 1 && lineup <= 10 ? l.Get(lr::LineupNames, Z(lineup)) + "     " : kNoChoice;
+        }
+    }
+    found.push_back({club, row});
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.team < b.team; });
+  for (auto& f : found) rows.push_back(std::move(f.row));
+  return rows;
+}
+
+std::string ChooseLineupAgainst(int t, int record, int lineup) {
+  if (!Club(t) || lineup < 0 || lineup > 10) return "";
+  if (record < 1 || record > kLastRecordNumber) return "The pitcher's record number does not fit the lineup choices.";
+  records::LineupRecord& l = LineupOf(t);
+  std::size_t entry = 0;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(lr::kOpposingPitchers) && entry == 0; ++k)
+    if (l.Get(lr::OpposingPitchers, k) == record) entry = k;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(lr::kOpposingPitchers) && entry == 0; ++k)
+    if (l.Get(lr::OpposingPitchers, k) == 0) {
+      entry = k;
+      l.Set(lr::OpposingPitchers, k, static_cast<std::int16_t>(record));
+    }
+  if (entry == 0) return "Pitcher List Is Full!";
+  l.Set(lr::LineupVsPitcher, entry, static_cast<std::uint8_t>(lineup));
+  return "";
+}
+
+void ClearLineupChoices(int t) {
+  if (!Club(t)) return;
+  records::LineupRecord& l = LineupOf(t);
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(lr::kOpposingPitchers); ++k) {
+    l.Set(lr::OpposingPitchers, k, 0);
+    l.Set(lr::LineupVsPitcher, k, 0);
+  }
+}
+
+bool SetAllTeams(int t, const std::array<int, 5>& items) {
+  if (!Club(t)) return false;
+  static constexpr PitcherList kOrder[] = {PitcherList::PullStarter, PitcherList::PullReliever,
+                                           PitcherList::PullWhenTired, PitcherList::StarterEpc,
+                                           PitcherList::RelieverEpc};
+  auto applyAll = [&](records::PlayerRecord& p) {
+    if (!IsPitcher(p)) return;
+    for (std::size_t i = 0; i < 5; ++i)
+      if (items[i] > 0) ApplyChoice(p, kOrder[i], items[i], false);
+  };
+  const int loaded = league::Game().SideTeamNumber[1];
+  auto change = [&] {
+    // Every record of the player file, however many.
+    platform::RecordFile file(LeagueFile(player::kFileName), player::kRecordLength);
+    if (!file.IsOpen()) return false;
+    const auto count =
+        static_cast<std::int64_t>(player::RecordCount(platform::FileLength(LeagueFile(player::kFileName))));
+    std::vector<std::uint8_t> images(static_cast<std::size_t>(count) * player::kRecordLength);
+    if (count > 0 && !file.ReadRange(1, images)) return false;
+    records::PlayerRecord p;
+    for (std::int64_t n = 0; n < count; ++n) {
+      auto* image = images.data() + static_cast<std::size_t>(n) * player::kRecordLength;
+      std::copy(image, image + player::kRecordLength, p.bytes.begin());
+      applyAll(p);
+      std::copy(p.bytes.begin(), p.bytes.end(), image);
+    }
+    if (count > 0 && !file.WriteRange(1, images)) return false;
+    // The loaded club too, or its next save would write the old values back.
+    if (Club(loaded))
+      for (int place = 1; place <= kPlaces; ++place) applyAll(league::TeamLoader().GamePlayers[1][Z(place)]);
+    const records::ManagerRecord& source = ManagerOf(t);
+    for (int other = 1; other <= team::kLeagueTeams; ++other) {
+      if (other == t || TeamOf(other).Get(team::Active) != 1) continue;
+      records::ManagerRecord& m = ManagerOf(other);
+      for (std::size_t i = 1; i <= 100; ++i) m.Set(mr::OffenseSettings, i, source.Get(mr::OffenseSettings, i));
+      m.Set(mr::PaceToExceedRealLifeUsage, source.Get(mr::PaceToExceedRealLifeUsage));
+      m.Set(mr::SecondStrategyEra, source.Get(mr::SecondStrategyEra));
+      m.Set(mr::StrategyEra, source.Get(mr::StrategyEra));
+      if (!WriteManagerRecords(other)) return false;
+    }
+    return WriteManagerRecords(t);
+  };
+  if (Club(loaded)) return CommitClubChange({{1, loaded}}, change, "settings of all teams");
+  return CommitWrites(change, "settings of all teams");
+}
+
+bool ComputerManager(int t) {
+  if (!Club(t)) return false;
+  ClearLineupChoices(t);
+  auto& s = league::TeamLoader();
+  const int kept = s.CurrentTeamNumber;
+  s.CurrentTeamNumber = t;
+  league::SetDefaultManagerPreferences();
+  league::SetEraStrategyDefaults();
+  s.CurrentTeamNumber = kept;
+  return SaveManagerRecords(t);
+}
+
+}  // namespace halvar::rosters

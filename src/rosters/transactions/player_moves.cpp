@@ -1,0 +1,289 @@
+// Create, copy, delete and release over a loaded club.
+#include "rosters/transactions/player_moves.h"
+
+#include <string>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "league/loader/zero_player.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/extra_player_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/playoff_stats_record.h"
+#include "records/team_record.h"
+#include "rosters/roster_form.h"
+#include "rosters/transactions/club_commit.h"
+#include "rosters/transactions/record_numbers.h"
+
+namespace halvar::rosters {
+
+namespace player = records::player;
+namespace team = records::team;
+
+namespace {
+
+constexpr int kPlaces = league::kRosterPlaceCount;
+constexpr int kFreeAgent = player::kReleasedTeam;
+constexpr int kReplaySet = 2;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+bool Club(int n) { return n >= 1 && n <= team::kLeagueTeams; }
+bool FormSlot(int slot) { return slot >= 1 && slot < league::kExtraSlots; }
+records::TeamRecord& TeamOf(int n) { return league::League().teams.TeamTable[Z(n)]; }
+records::PlayerRecord& PlayerOf(int slot, int p) { return league::TeamLoader().GamePlayers[Z(slot)][Z(p)]; }
+std::filesystem::path LeagueFile(std::string_view word) {
+  return league::leaguefile::InFolder(league::League().folders.LeagueFolder, word).host;
+}
+void Refuse(const std::string& text, const std::string& title) { platform::ShowMessage(text, title); }
+
+bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number, std::span<const std::uint8_t> bytes) {
+  platform::RecordFile file(LeagueFile(word), length);
+  return file.IsOpen() && file.Write(number, bytes);
+}
+
+// A player's own records at `number` in all four player files.
+bool WritePlayerRecords(std::int64_t number, const records::PlayerRecord& rec, const records::PlayerExtraRecord& extra,
+                        const records::PlayoffStatsRecord& playoff, const records::PitchCountRecord& pitches) {
+  return WriteRecord(player::kFileName, player::kRecordLength, number, rec.span()) &&
+         WriteRecord(records::player_extra::kFileName, records::PlayerExtraRecord::kRecordLength, number,
+                     extra.span()) &&
+         WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength, number,
+                     playoff.span()) &&
+         WriteRecord(records::pitch_count::kFileName, records::PitchCountRecord::kRecordLength, number,
+                     pitches.span());
+}
+
+// Fresh extra, playoff and pitch-count records in the place: a new player
+// never inherits the figures of whoever held it.
+void FreshSideRecords(int slot, int p) {
+  auto& s = league::TeamLoader();
+  s.GamePlayers2[Z(slot)][Z(p)] = records::PlayerExtraRecord{};
+  s.GamePlayoffStats[Z(slot)][Z(p)] = records::PlayoffStatsRecord{};
+  s.PitchCountRecords[Z(slot)][Z(p)] = records::PitchCountRecord{};
+}
+
+std::string Abbreviation(int slot) {
+  const int n = league::Game().SideTeamNumber[Z(slot)];
+  return Club(n) ? platform::Trim(TeamOf(n).Get(team::Abbreviation)) : "";
+}
+
+bool Ready(int slot, int club) { return Club(club) && FormSlot(slot); }
+bool PlaceOk(int place) { return place >= 1 && place <= kPlaces; }
+
+// A number for a new record, or false after the refusal was shown.
+bool NewNumber(std::int64_t& n) {
+  const NewRecordNumber taken = TakeNewPlayerRecordNumber();
+  if (taken.number == 0) {
+    Refuse(taken.refusal, "Warning!");
+    return false;
+  }
+  n = taken.number;
+  return true;
+}
+
+// Releases place p: team 99 with the club's abbreviation, charts and daily
+// lineups cleared. A player who played stays with the club as club + 100 and
+// the free agent takes a new record in all four files.
+bool Release(int slot, int club, int p, bool clearAllDaily) {
+  auto& s = league::TeamLoader();
+  records::PlayerRecord& rec = PlayerOf(slot, p);
+  const int own = rec.Get(player::RecordNumber);
+  rec.Set(player::TeamNumber, std::uint8_t{kFreeAgent});
+  rec.Set(player::OriginalTeam, Abbreviation(slot));
+  ClearCharts(rec, !clearAllDaily);
+  ClearDailyLineups(club, clearAllDaily ? 0 : p);
+  if (!PlayedForClub(slot, p)) {
+    TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
+    // The place is empty now, so the save passes him by: his records are written here.
+    return own < 1 || WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
+                                         s.PitchCountRecords[Z(slot)][Z(p)]);
+  }
+  std::int64_t freeAgentNumber = 0;
+  if (!NewNumber(freeAgentNumber)) return false;
+  records::PlayerRecord freeAgent = rec;
+  freeAgent.Set(player::RecordNumber, static_cast<std::int16_t>(freeAgentNumber));
+  if (!WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
+                          s.PitchCountRecords[Z(slot)][Z(p)]))
+    return false;
+  rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
+  rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));
+  TeamOf(club).Set(team::RosterRecordNumbers, Z(p), own);
+  return true;
+}
+
+}  // namespace
+
+bool PlayedForClub(int slot, int p) {
+  const records::PlayerRecord& rec = PlayerOf(slot, p);
+  return rec.Pitching(kReplaySet).Get(records::pitching_line::Games) +
+             rec.BattingExtra(kReplaySet).Get(records::batting_extras::Games) >
+         0;
+}
+
+int LowestEmptyPlace(int club) {
+  const records::TeamRecord& t = TeamOf(club);
+  for (int p = 1; p <= kPlaces; ++p)
+    if (t.Get(team::RosterRecordNumbers, Z(p)) == 0) return p;
+  return 0;
+}
+
+void ZeroStatSet(int slot, int p, int set) {
+  auto& s = league::TeamLoader();
+  league::ZeroPlayerRecords(s.GamePlayers[Z(slot)][Z(p)], s.GamePlayers2[Z(slot)][Z(p)], set,
+                            {.gameInProgress = league::Game().GameInProgress == "Y",
+                             .statsSyncInProgress = s.StatsSyncInProgress == 1});
+}
+
+void ClearCharts(records::PlayerRecord& rec, bool starterLimits) {
+  rec.Set(player::RotationSlot, std::uint8_t{0});
+  for (std::size_t k = 1; k <= 2; ++k) {
+    rec.Set(player::ReliefRole, k, 0);
+    rec.Set(player::SetupRole, k, 0);
+    rec.Set(player::CloserRole, k, 0);
+    rec.Set(player::PinchHitChoice, k, 0);
+  }
+  for (std::size_t pos = 2; pos <= 10; ++pos)
+    for (std::size_t chart = 1; chart <= 3; ++chart) rec.bytes[player::PositionDepth.OffsetOf(pos, chart)] = 0;
+  if (!starterLimits) return;
+  rec.Set(player::StarterLimitMark, std::uint8_t{0});
+  for (std::size_t k = 1; k <= 4; ++k) rec.Set(player::StarterDontPitchPast, k, 0);
+}
+
+void ClearDailyLineups(int club, int index) {
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(club)];
+  records::LineupRecord& l = league::League().teams.LineupTable[Z(club)];
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      for (int slot = 1; slot <= 10; ++slot)
+        for (int game = 1; game <= 2; ++game)
+          if (index == 0 || records::GetDailyLineupEntry(m, l, month, day, slot, game).player == index)
+            records::SetDailyLineupEntry(m, l, month, day, slot, game, {});
+}
+
+int CreatePlayerIn(int slot, int club, int tab) {
+  if (!Ready(slot, club)) return 0;
+  const int p = LowestEmptyPlace(club);
+  if (p == 0) {
+    league::League().MessageText = "This Team Is Full!";
+    Refuse("This Team Is Full!", "Warning!");
+    return 0;
+  }
+  const bool made = CommitClubChange({{slot, club}}, [&] {
+    std::int64_t n = 0;
+    if (!NewNumber(n)) return false;
+    records::PlayerRecord rec;
+    const records::TeamRecord& t = TeamOf(club);
+    rec.Set(player::LastName, "NoName");
+    rec.Set(player::FirstName, "NoName");
+    rec.Set(player::ShortName, "Noname");
+    rec.Set(player::Bats, "R");
+    rec.Set(player::Throws, "R");
+    rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club));
+    rec.Set(player::HomePark, static_cast<std::int16_t>(t.Get(team::ParkNumber)));
+    rec.Set(player::League, static_cast<std::int16_t>(t.Get(team::League)));
+    rec.Set(player::Year, static_cast<std::int16_t>(t.Get(team::Year)));
+    rec.Set(player::Age, std::uint8_t{20});
+    for (auto f : {player::Durability, player::BaseRunningRating, player::ClutchPitching, player::HitAndRunRating})
+      rec.Set(f, std::uint8_t{5});
+    for (auto f : {player::SpecialtyPitch, player::BuntSacRating, player::BuntHitRating, player::BatterType,
+                   player::PitcherType, player::StealJumpRating})
+      rec.Set(f, std::uint8_t{100});
+    rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(tab == kBattersTab ? 1 : 0));
+    rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(tab == kPitchersTab ? 1 : 0));
+    // The whole year, as the load makes a missing window.
+    rec.Set(player::AvailableFromMonth, std::uint8_t{1});
+    rec.Set(player::AvailableFromDay, std::uint8_t{1});
+    rec.Set(player::AvailableToMonth, std::uint8_t{12});
+    rec.Set(player::AvailableToDay, std::uint8_t{31});
+    rec.Set(player::RecordNumber, static_cast<std::int16_t>(n));
+    PlayerOf(slot, p) = rec;
+    FreshSideRecords(slot, p);
+    TeamOf(club).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
+    return true;
+  });
+  if (made) league::TeamLoader().PlayerIndex = p;
+  return made ? p : 0;
+}
+
+int CopyPlayerAt(int slot, int club, int from) {
+  if (!Ready(slot, club) || !PlaceOk(from)) return 0;
+  const std::string name = PlayerFullName(slot, from);
+  league::League().MessageText = name;
+  if (!platform::AskYesNo("Copy " + name + "?", "Copy " + name + "?", true)) return 0;
+  const int p = LowestEmptyPlace(club);
+  if (p == 0) {
+    Refuse("This team is full!", "This team is full!");
+    return 0;
+  }
+  const bool made = CommitClubChange({{slot, club}}, [&] {
+    // The player as last saved, not as edited since.
+    records::PlayerRecord rec;
+    platform::RecordFile file(LeagueFile(player::kFileName), player::kRecordLength);
+    if (!file.IsOpen() || !file.Read(PlayerOf(slot, from).Get(player::RecordNumber), rec.span())) return false;
+    std::int64_t n = 0;
+    if (!NewNumber(n)) return false;
+    rec.Set(player::ShortName, platform::Trim(rec.Get(player::ShortName)) + "(2)");
+    rec.Set(player::LastName, platform::Trim(rec.Get(player::LastName)) + "(2)");
+    rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club));
+    rec.Set(player::RecordNumber, static_cast<std::int16_t>(n));
+    PlayerOf(slot, p) = rec;
+    FreshSideRecords(slot, p);
+    TeamOf(club).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
+    return true;
+  });
+  return made ? p : 0;
+}
+
+bool DeletePlayerAt(int slot, int club, int p) {
+  if (!Ready(slot, club) || !PlaceOk(p)) return false;
+  if (PlayedForClub(slot, p)) {
+    const std::string shortName = platform::Trim(PlayerOf(slot, p).Get(player::ShortName));
+    league::League().MessageText = shortName + " has already played games and may not be deleted!";
+    Refuse(league::League().MessageText, shortName + " may not be deleted!");
+    return false;
+  }
+  const std::string question = "Delete " + PlayerFullName(slot, p) + "?";
+  if (!platform::AskYesNo(question, question, true)) return false;
+  return CommitClubChange({{slot, club}}, [&] {
+    records::PlayerRecord& rec = PlayerOf(slot, p);
+    rec.Set(player::TeamNumber, std::uint8_t{0});
+    TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
+    ZeroStatSet(slot, p, 1);
+    ZeroStatSet(slot, p, 2);
+    ClearCharts(rec, false);
+    ClearDailyLineups(club, p);
+    const int own = rec.Get(player::RecordNumber);
+    return own < 1 || WriteRecord(player::kFileName, player::kRecordLength, own, rec.span());
+  });
+}
+
+bool ReleasePlayerAt(int slot, int club, int p) {
+  if (!Ready(slot, club) || !PlaceOk(p)) return false;
+  const std::string question = "Release " + PlayerFullName(slot, p) + "?";
+  if (!platform::AskYesNo(question, question, true)) return false;
+  // A place with no record number has nothing to release.
+  if (PlayerOf(slot, p).Get(player::RecordNumber) <= 0) return false;
+  return CommitClubChange({{slot, club}}, [&] { return Release(slot, club, p, false); });
+}
+
+bool ReleaseAllPlayersOf(int slot, int club) {
+  if (!Ready(slot, club)) return false;
+  if (!platform::AskYesNo("Release all players?", "Release all players?", true) ||
+      !platform::AskYesNo("Please confirm..Release all players?", "Please confirm..Release all players?", true))
+    return false;
+  return CommitClubChange({{slot, club}}, [&] {
+    for (int p = 1; p <= kPlaces; ++p) {
+      if (PlayerOf(slot, p).Get(player::TeamNumber) != club) continue;
+      if (!Release(slot, club, p, true)) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace halvar::rosters

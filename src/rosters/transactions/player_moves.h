@@ -1,0 +1,48 @@
+// The player moves shared by the roster window and the transactions list:
+// create, copy, delete, release and release all, over a club loaded in a
+// slot. Each move that writes is one commit (CommitClubChange) of the club's
+// records with any new record it makes.
+#pragma once
+
+#include <cstdint>
+
+#include "records/player_record.h"
+
+namespace halvar::rosters {
+
+// The main tab a player is created on: the batters' and pitchers' tabs mark
+// where he is shown.
+inline constexpr int kBattersTab = 0;
+inline constexpr int kPitchersTab = 1;
+inline constexpr int kFormerPlayerOffset = 100;  // club + 100: a former player kept in his place
+
+// Whether the player in the place has played for the club (replay games above 0).
+bool PlayedForClub(int slot, int place);
+
+// The lowest place of the club whose roster entry is 0, or 0.
+int LowestEmptyPlace(int club);
+
+// A new "NoName" player in the lowest empty place, with fresh extra, playoff
+// and pitch-count records; the place he takes (0 when none or not written).
+// A former player's place keeps his record.
+int CreatePlayerIn(int slot, int club, int tab);
+// A copy of the player in `from` as last saved, in the lowest empty place.
+int CopyPlayerAt(int slot, int club, int from);
+// Erases the player, who never played for the club, after the question.
+bool DeletePlayerAt(int slot, int club, int place);
+// Makes the player a free agent after the question; one who played for the
+// club stays with it as club + 100 in his record, the free agent taking a new
+// record in all four player files.
+bool ReleasePlayerAt(int slot, int club, int place);
+// Releases every player of the club after two questions, as a single release.
+bool ReleaseAllPlayersOf(int slot, int club);
+
+// A place off the depth charts (and, with `starterLimits`, off the starter
+// limits), as a delete, release or trade leaves it.
+void ClearCharts(records::PlayerRecord& rec, bool starterLimits);
+// Clears the club's daily-lineup entries naming `place`, or every entry when `place` is 0.
+void ClearDailyLineups(int club, int place);
+// Clears one statistic set of a loaded place.
+void ZeroStatSet(int slot, int place, int set);
+
+}  // namespace halvar::rosters

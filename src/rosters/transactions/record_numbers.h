@@ -1,0 +1,29 @@
+// The one rule for a new player record's number in "BBPLAYER", for every
+// command that makes one (create, copy, release, trade).
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace halvar::rosters {
+
+// Record numbers are 16-bit: 32767 is the last a roster place can name. Past
+// this many records a new player reuses an unattached record first.
+inline constexpr std::int64_t kLastRecordNumber = 32767;
+inline constexpr std::int64_t kReuseFrom = 32000;
+
+struct NewRecordNumber {
+  std::int64_t number = 0;  // 0 when refused
+  std::string refusal;      // why, in the system's words
+};
+
+// One past the records of "BBPLAYER" (to the nearest whole record), at least
+// 1. Past 32000 records, the first record of team 0 that no club's roster
+// names (nor `taken`) is reused; with none, a number above 32767 is refused.
+NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken = {});
+
+// Whether some club of the team table names `number` in a roster place.
+bool OnSomeRoster(std::int64_t number);
+
+}  // namespace halvar::rosters

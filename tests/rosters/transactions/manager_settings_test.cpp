@@ -1,0 +1,132 @@
+// Manager settings: the repairs of a manager never shown, the pitcher lists
+// on the club shown, the generated settings and "Set All Teams".
+#include "rosters/transactions/manager_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
+#include "records/team_record.h"
+#include "rosters/transactions/trade.h"
+#include "support/fixture_league.h"
+
+namespace halvar::rosters {
+namespace {
+
+namespace mr = records::manager;
+namespace player = records::player;
+namespace pl = records::pitching_line;
+using testing::FixtureLeague;
+
+// The team table as the league's start-up leaves it, from the fixture's clubs.
+void TableOf(FixtureLeague& league) {
+  for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
+}
+
+TEST(ManagerSettingsTest, AManagerNeverShownGetsItsFirstValuesAndRangesAreRepaired) {
+  FixtureLeague league;
+  auto& m = league.Manager(1);
+  m.Set(mr::OffenseSettings, 2, 12);
+  m.Set(mr::StrategyEra, std::uint8_t{8});
+  m.Set(mr::NextLineupVsRight, std::uint8_t{3});
+  m.Set(mr::PlayerUsagePreference, std::uint8_t{4});
+  league.Write();
+  TableOf(league);
+  RepairManagerForShow(1);
+  const auto& r = league::League().teams.ManagerTable[1];
+  EXPECT_EQ(r.Get(mr::PaceToExceedRealLifeUsage), 1);
+  EXPECT_EQ(r.Get(mr::SubForTiredCatchers), 1);
+  EXPECT_EQ(r.Get(mr::MinimumNumberOfPlayers), 7);
+  EXPECT_EQ(r.Get(mr::StrictLineup), 0);
+  EXPECT_EQ(r.Get(mr::ComputerGM), 1);
+  EXPECT_EQ(r.Get(mr::OffenseSettings, 2), 3) << "12 shows Average";
+  EXPECT_EQ(r.Get(mr::StrategyEra), 3);
+  EXPECT_EQ(r.Get(mr::NextLineupVsRight), 6);
+  EXPECT_EQ(r.Get(mr::PlayerUsagePreference), 0);
+}
+
+TEST(ManagerSettingsTest, PitcherListTextsAndCounts) {
+  EXPECT_EQ(PitcherQuestion(PitcherList::PullStarter, 3), "Set all starters to pull after allowing 3 runs?");
+  EXPECT_EQ(PitcherQuestion(PitcherList::PullStarter, 1), "Set all starters to pull after allowing 1 run?");
+  EXPECT_EQ(PitcherQuestion(PitcherList::StarterEpc, 8), "Set All Starting Pitcher EPC's to 80 Pitches?");
+  EXPECT_EQ(PitcherQuestion(PitcherList::RelieverEpc, 1), "Clear All Permanent EPC Settings?");
+  EXPECT_EQ(PitcherQuestion(PitcherList::PullWhenTired, 0), "");
+  EXPECT_EQ(PitcherListItems(PitcherList::StarterEpc).size(), 23u);
+  EXPECT_EQ(PitcherListItems(PitcherList::RelieverEpc).size(), 31u);
+  EXPECT_TRUE(IsStarter(30, 15));
+  EXPECT_FALSE(IsStarter(31, 15));
+}
+
+TEST(ManagerSettingsTest, APitcherSettingActsOnTheClubShownAndSavesWhatChanged) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(2, 1));  // another club loaded, as after a team switch
+  const int changed = ApplyPitcherSetting(1, PitcherList::PullStarter, 3);
+  EXPECT_EQ(changed, 2) << "the two pitchers of club 1, starter and reliever alike";
+  EXPECT_EQ(league::Game().SideTeamNumber[1], 1);
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 2).Get(player::PullStarterAfterRuns), 3);
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 3).Get(player::PullStarterAfterRuns), 0)
+      << "no real pitching games: never changed";
+  EXPECT_EQ(ApplyPitcherSetting(1, PitcherList::PullStarter, 3), 0) << "nothing left to change";
+}
+
+TEST(ManagerSettingsTest, ComputerSettingsFollowTheSeason) {
+  FixtureLeague league;
+  league.Team(1).Set(records::team::Year, std::int16_t{1950});
+  league.Team(2).Set(records::team::Year, std::int16_t{1925});
+  league.Write();
+  TableOf(league);
+  ClearLineupChoices(1);
+  ASSERT_EQ(ChooseLineupAgainst(1, 7, 7), "");
+  ASSERT_TRUE(ComputerManager(1));
+  ASSERT_TRUE(ComputerManager(2));
+  const auto& a = league::League().teams.ManagerTable[1];
+  const auto& b = league::League().teams.ManagerTable[2];
+  const struct {
+    int item, of1950, of1925;
+  } cases[] = {{1, 3, 3}, {7, 4, 3}, {8, 4, 2}, {9, 2, 1}, {12, 3, 3}, {13, 2, 2}, {17, 2, 1}, {18, 3, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(a.Get(mr::OffenseSettings, static_cast<std::size_t>(c.item)), c.of1950) << c.item;
+    EXPECT_EQ(b.Get(mr::OffenseSettings, static_cast<std::size_t>(c.item)), c.of1925) << c.item;
+  }
+  EXPECT_EQ(league::League().teams.LineupTable[1].Get(records::lineup::OpposingPitchers, 1), 0);
+}
+
+TEST(ManagerSettingsTest, LineupChoicesAgainstPitchers) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ClearLineupChoices(1);
+  EXPECT_EQ(ChooseLineupAgainst(1, 6, 7), "");
+  const auto rows = OpposingPitcherRows(1);
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) EXPECT_NE(row.pitcher.rfind("Harrowgate", 0), 0u) << "not the club's own";
+  EXPECT_NE(ChooseLineupAgainst(1, 40000, 2), "") << "a record number past 16 bits";
+  ASSERT_EQ(ChooseLineupAgainst(1, 6, 0), "");
+  EXPECT_EQ(league::League().teams.LineupTable[1].Get(records::lineup::OpposingPitchers, 1), 6)
+      << "No Preference keeps the entry";
+}
+
+TEST(ManagerSettingsTest, SetAllTeamsCarriesTheSettingsAndThePitcherListsToTheFileAndTheSlot) {
+  FixtureLeague league;
+  league.Manager(2).Set(mr::RosterPreferences, 1, 11);
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  league::League().teams.ManagerTable[1].Set(mr::OffenseSettings, 5, 6);
+  ASSERT_TRUE(SetAllTeams(1, {0, 0, 1, 0, 0}));
+  EXPECT_EQ(league::League().teams.ManagerTable[2].Get(mr::OffenseSettings, 5), 6);
+  EXPECT_EQ(league::League().teams.ManagerTable[2].Get(mr::RosterPreferences, 1), 11) << "not copied";
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 7).Get(player::PullWhenTired), 1);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(player::PullWhenTired), 1) << "the loaded club too";
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 1).Get(player::PullWhenTired), 1);
+}
+
+}  // namespace
+}  // namespace halvar::rosters
