@@ -44,6 +44,8 @@
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/park_layout_command.h"
+#include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
@@ -184,7 +186,12 @@ void GameScreenWindow::BuildMenus() {
   AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay, 1);
   AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
   AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
-  Disabled(display, "Park Layout", kNotYet);
+  // Both "Park Layout" commands: the second just runs the first.
+  const auto parkLayout = [this] {
+    const bool headToHead = league::Session().InternetGame == "Y";
+    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
+  };
+  display->addAction("Park Layout", this, parkLayout);
 
   QMenu* quick = menus_->addMenu("Quick");
   quickMenu_ = quick;
@@ -218,7 +225,7 @@ void GameScreenWindow::BuildMenus() {
     session_.TogglePitchByPitch();
     Refresh();
   });
-  Disabled(quick, "Park Layout", kNotYet);
+  quick->addAction("Park Layout", this, parkLayout);
   quick->addAction("Game Preferences", this, [this] { ShowPreferences(); });
 
   QMenu* reports = menus_->addMenu("Reports");
@@ -335,6 +342,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
+  new ScoreboardDrag(field_);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -486,6 +494,7 @@ bool GameScreenWindow::ShowPreferences() {
     choices.gameEra = choice.gameEra;
     return session_.SetUpDone() ? true : session_.ConfirmPreferences(choices);
   });
+  window.SetScreenMeasure([this] { return MeasuredScreenWidths(*field_); });
   session_.IgnoreNextActivate();
   window.exec();
   return window.Choice().confirmed;
