@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
@@ -32,6 +33,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
@@ -97,17 +99,27 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
     Shoot(window.get(), ("preferences-ok-tab" + std::to_string(tab) + ".png").c_str());
   }
   window->Tabs()->setCurrentIndex(0);
-  // The button of a window the program has not yet is there, disabled, saying why.
-  const auto* layouts = window->findChild<QPushButton*>("BatterPitcherLayoutCommand");
-  ASSERT_NE(layouts, nullptr);
-  EXPECT_FALSE(layouts->isEnabled());
-  EXPECT_FALSE(layouts->toolTip().isEmpty());
   // With no game screen, "Default Screen Locations" measures the screen at its opening size.
   auto* locations = window->findChild<QPushButton*>("Command2");
   ASSERT_NE(locations, nullptr);
+  ASSERT_TRUE(locations->isEnabled());
   locations->click();
   EXPECT_EQ(Held().Get(gs::PanelPositions[0]), 7050);
   EXPECT_EQ(Held().Get(gs::PanelPositions[1]), 5);
+  // The statistic layouts button opens the column window over the preferences.
+  auto* layouts = window->findChild<QPushButton*>("BatterPitcherLayoutCommand");
+  ASSERT_NE(layouts, nullptr);
+  ASSERT_TRUE(layouts->isEnabled());
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* columns = dynamic_cast<ColumnWindow*>(w); columns && columns->isVisible()) {
+        opened = columns->windowTitle() == "Batter/Pitcher Display";
+        columns->accept();
+      }
+  });
+  layouts->click();
+  EXPECT_TRUE(opened);
 
   // A list stored by its click changes the setup at once; a check waits for the save.
   List("OpeningScreen")->setCurrentIndex(4);
