@@ -331,8 +331,14 @@ void GameSession::Begin(Managed managed) {
   engine::SetNextPlayView(screen_.get());
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
-  for (int k = 1; k <= kPauseOptions; ++k)
-    next.PauseSettings[Z(k)] = league::League().rules.LeagueRules.Get(lr::PauseSettings, k) == 1 ? 1 : 0;
+  // The zoom options are the program setup's; the rules' bytes of that name
+  // are the rules window's inning pauses.
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(gs::PauseSettingsMarker) != gs::kPauseSettingsDone) {
+    setup.Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
+    setup.Set(gs::PauseSettings, kPauseOptions, std::uint8_t{1});
+  }
+  for (int k = 1; k <= kPauseOptions; ++k) next.PauseSettings[Z(k)] = setup.Get(gs::PauseSettings, k) == 1 ? 1 : 0;
   {
     std::error_code ec;
     const auto copy = season::LeagueFolderFile("BBTICKER2");
@@ -897,8 +903,8 @@ void GameSession::TogglePauseOption(int option) {
   if (option < 1 || option > kPauseOptions) return;
   auto& setting = engine::NextPlay().PauseSettings[Z(option)];
   setting = setting == 1 ? 0 : 1;
-  league::League().rules.LeagueRules.Set(lr::PauseSettings, option, static_cast<std::uint8_t>(setting));
-  league::SaveLeagueRules();
+  league::League().setup.GameSetup.Set(gs::PauseSettings, option, static_cast<std::uint8_t>(setting));
+  league::SaveGameSetup();
 }
 
 bool GameSession::PauseOption(int option) const {

@@ -198,7 +198,10 @@ inline constexpr At<std::uint8_t> PauseDefaultsMark{757};  // 99
 inline constexpr ArrayAt<std::uint8_t, 81, 0> PauseTeam{758};  // teams 1 to 80; 255 = pause
 inline constexpr At<std::uint8_t> PauseSetting839{839};
 inline constexpr At<std::uint8_t> BlowoutSkipPause{840};
-inline constexpr ArrayAt<std::uint8_t, 5, 1> PauseSettings{841};  // bytes 841 to 845
+// The rules window's inning pauses: for innings 5, 6, 7, 8 and 9 on, the list
+// index of "Score Within" (`InningPauseScoreWithin`). The game screen's on/off
+// pause options are the setup record's own, never these bytes.
+inline constexpr ArrayAt<std::uint8_t, 5, 1> PauseSettings{841};
 inline constexpr At<std::uint8_t> PauseNoHitterInning{846};
 inline constexpr At<std::uint8_t> GameOverScoreWithin{847};
 inline constexpr At<std::uint8_t> PauseInjury{848};

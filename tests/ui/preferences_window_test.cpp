@@ -99,13 +99,13 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
     Shoot(window.get(), ("preferences-ok-tab" + std::to_string(tab) + ".png").c_str());
   }
   window->Tabs()->setCurrentIndex(0);
-  // The buttons of windows the program has not yet are there, disabled, saying why.
-  for (const char* name : {"Command2"}) {
-    const auto* button = window->findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    EXPECT_FALSE(button->isEnabled()) << name;
-    EXPECT_FALSE(button->toolTip().isEmpty()) << name;
-  }
+  // With no game screen, "Default Screen Locations" measures the screen at its opening size.
+  auto* locations = window->findChild<QPushButton*>("Command2");
+  ASSERT_NE(locations, nullptr);
+  ASSERT_TRUE(locations->isEnabled());
+  locations->click();
+  EXPECT_EQ(Held().Get(gs::PanelPositions[0]), 7050);
+  EXPECT_EQ(Held().Get(gs::PanelPositions[1]), 5);
   // The statistic layouts button opens the column window over the preferences.
   auto* layouts = window->findChild<QPushButton*>("BatterPitcherLayoutCommand");
   ASSERT_NE(layouts, nullptr);

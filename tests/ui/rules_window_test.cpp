@@ -7,9 +7,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
+#include <cctype>
+#include <filesystem>
 #include <memory>
 
 #include "league/files/league_state.h"
@@ -21,6 +28,7 @@
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/maintenance/logo_file_list.h"
 #include "ui/maintenance/rules_window.h"
 
 namespace halvar::ui::maintenance {
@@ -84,6 +92,83 @@ TEST_F(RulesWindowTest, AControlChangedAndSavedReachesTheRulesFileAndCancelLeave
   EXPECT_EQ(rules.Get(lr::Inning), 7);
   EXPECT_EQ(rules.Get(lr::ParkEffect), parkEffect);
   EXPECT_NE(platform::ReadWholeFile(file).value_or(""), before);
+}
+
+// The Usage tab holds its penalty lists on two inner tabs, the regular
+// season's first; each tab's lists change their own set of penalties.
+TEST_F(RulesWindowTest, TheUsageTabsInnerTabsHoldEachSeasonsLists) {
+  window_->Tabs()->setCurrentIndex(3);
+  QTabWidget* seasons = window_->UsageSeasonTabs();
+  ASSERT_NE(seasons, nullptr);
+  ASSERT_EQ(seasons->count(), 2);
+  EXPECT_EQ(seasons->tabText(0), "Regular Season");
+  EXPECT_EQ(seasons->tabText(1), "Playoffs");
+  EXPECT_EQ(seasons->currentIndex(), 0);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    for (const char* list : {"BatUsageList", "BatPenaltyList", "PitchingUsageList", "PitchingPenaltyList"}) {
+      QWidget* w = window_->Control(std::string(list) + std::to_string(k));
+      ASSERT_NE(w, nullptr) << list;
+      EXPECT_TRUE(seasons->widget(k)->isAncestorOf(w)) << list;
+      EXPECT_FALSE(seasons->widget(1 - k)->isAncestorOf(w)) << list;
+    }
+  }
+  Save("usage-regular-season");
+  seasons->setCurrentIndex(1);
+  Save("usage-playoffs");
+  window_->Activate(3);
+  EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 0) << "each showing starts on the regular season";
+}
+
+TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt) {
+  QGroupBox* help = window_->HelpPanel();
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->isVisible());
+  auto* ask = window_->findChild<QToolButton*>("Label36");
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->text(), "?");
+  ask->click();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->title(), "Alternate Realiity");
+  auto* text = help->findChild<QLabel*>("ModeLabel0");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->text().startsWith("Alternate reality mode enables"));
+  // Kept on the tab, over the "Basic Rules" frame.
+  const QWidget* page = help->parentWidget();
+  EXPECT_TRUE(page->rect().contains(help->geometry()));
+  Save("alternate-reality-help");
+  help->findChild<QToolButton*>("Label39")->click();
+  EXPECT_FALSE(help->isVisible());
+}
+
+// The logo list reads the logos folder each showing, finds a name typed with
+// Ctrl held, and previews only what the frame's rule accepts.
+TEST_F(RulesWindowTest, TheLogoFileListFindsATypedNameAndPreviewsIt) {
+  const auto folder = platform::HostPath(league::League().folders.TeamLogosFolder);
+  std::filesystem::create_directories(folder);
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(QColor(20, 60, 160));
+  ASSERT_TRUE(logo.save(QString::fromStdString((folder / "Zz League.bmp").string()), "BMP"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "Zy Tiny.jpg", std::string(19, 'j')));
+  window_->Activate(6);
+  LogoFileList* list = window_->LogoFiles();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Highlighted(), "");
+  // Ctrl+Z types a control character; the key names the letter.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)));
+  QApplication::sendEvent(list, &press);
+  ASSERT_FALSE(list->Highlighted().empty());
+  EXPECT_EQ(std::toupper(static_cast<unsigned char>(list->Highlighted()[0])), 'Z');
+  const auto pick = [&](const char* name) {
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    list->setCurrentItem(found.front());
+  };
+  pick("Zz League.bmp");
+  EXPECT_FALSE(window_->LogoPreview()->pixmap().isNull());
+  Save("logo-previewed");
+  pick("Zy Tiny.jpg");
+  EXPECT_TRUE(window_->LogoPreview()->pixmap().isNull()) << "a 19-byte picture is not previewed";
 }
 
 }  // namespace

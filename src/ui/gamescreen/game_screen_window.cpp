@@ -44,7 +44,9 @@
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
@@ -211,7 +213,12 @@ void GameScreenWindow::BuildMenus() {
     league::SaveGameSetup();
     Refresh();
   });
-  Disabled(display, "Park Layout", kNotYet);
+  // Both "Park Layout" commands: the second just runs the first.
+  const auto parkLayout = [this] {
+    const bool headToHead = league::Session().InternetGame == "Y";
+    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
+  };
+  display->addAction("Park Layout", this, parkLayout);
 
   QMenu* quick = menus_->addMenu("Quick");
   quickMenu_ = quick;
@@ -246,7 +253,7 @@ void GameScreenWindow::BuildMenus() {
     session_.TogglePitchByPitch();
     Refresh();
   });
-  Disabled(quick, "Park Layout", kNotYet);
+  quick->addAction("Park Layout", this, parkLayout);
   quick->addAction("Game Preferences", this, [this] { ShowPreferences(); });
 
   QMenu* reports = menus_->addMenu("Reports");
@@ -363,6 +370,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
+  new ScoreboardDrag(field_);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -517,6 +525,7 @@ bool GameScreenWindow::ShowPreferences() {
     choices.gameEra = choice.gameEra;
     return session_.SetUpDone() ? true : session_.ConfirmPreferences(choices);
   });
+  window.SetScreenMeasure([this] { return MeasuredScreenWidths(*field_); });
   session_.IgnoreNextActivate();
   window.exec();
   return window.Choice().confirmed;

@@ -21,6 +21,7 @@
 #include "records/park_record.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
+#include "ui/gamescreen/scoreboard_place.h"
 #include "ui/roster/team_pictures.h"
 #include "ui/setup/weather_icons.h"
 
@@ -330,8 +331,10 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   double total = 0;
   for (double w : b.width) total += w * scale;
   const double rowH = fm.height() + 2;
-  const double left = park.left() + (park.width() - total) / 2;
-  const QRectF frame(left - 4, park.top() + 2, total + 8, rowH * 4 + 6);
+  // Centred on the park unless the person has placed it.
+  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6),
+                                       QPointF(park.left() + (park.width() - total) / 2 - 4, park.top() + 2));
+  const double left = frame.left() + 4;
   p.setPen(QPen(QColor(200, 200, 200), 1));
   p.setBrush(QColor(10, 10, 10, 230));
   p.drawRect(frame);

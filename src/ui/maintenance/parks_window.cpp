@@ -68,8 +68,11 @@ class Marker : public QLabel {
 
 QPixmap ParkPicture(const std::string& fileName, QSize size) {
   QPixmap picture;
+  // Found as the game finds it: a park's stored name may differ from the file's in letter case.
   if (!platform::Trim(fileName).empty())
-    picture.load(BallparksPath() + "/" + ToQt(platform::Trim(fileName)));
+    picture.load(QString::fromStdString(
+        platform::HostPath(platform::JoinWindows(league::League().folders.BallparksFolder, platform::Trim(fileName)))
+            .string()));
   if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // No picture: a plain field, so the markers still have somewhere to stand.
   QPixmap field(size);

@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,20 +10,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
+#include "maintenance/league_logo.h"
+#include "ui/maintenance/logo_file_list.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -39,16 +43,14 @@ using halvar::maintenance::RulesOutcome;
 
 constexpr int kFramesPerColumn = 3;
 constexpr int kLogoPreviewSize = 160;
-constexpr std::uintmax_t kSmallestLogo = 20;  // bytes: a shorter file is no picture
+constexpr int kGeneralTab = 1;
+constexpr int kHelpWidth = 520;
+// The Usage tab's inner tabs, and the prefix of each one's frames in the control table.
+const char* const kUsageSeasonTabs[2] = {"Regular Season", "Playoffs"};
 
 QString Text(std::string_view cp1252) { return ToQt(cp1252); }
 
-// The logo list: pictures of the team logos folder.
-bool LogoName(const QString& name) {
-  const QString upper = name.toUpper();
-  return upper.endsWith(".GIF") || upper.endsWith(".JPEG") || upper.contains(".JPG") || upper.contains(".WMF") ||
-         upper.contains(".BMP");
-}
+std::string LogoFolder() { return platform::HostPath(league::League().folders.TeamLogosFolder).string(); }
 
 }  // namespace
 
@@ -156,14 +158,37 @@ QWidget* RulesWindow::BuildTab(int tab) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
   std::vector<std::pair<std::string, QFormLayout*>> frames;
+  std::vector<QHBoxLayout*> seasonPages;
   const auto frameOf = [&](std::string_view title) {
     for (auto& [t, form] : frames)
       if (t == title) return form;
-    auto* box = new QGroupBox(Text(title));
+    // "Regular Season: Batting" lies on the Usage tab's inner "Regular Season" tab, as "Batting".
+    int season = -1;
+    for (int k = 0; k < 2; ++k)
+      if (title.starts_with(std::string(kUsageSeasonTabs[k]) + ": ")) season = k;
+    const std::string_view caption = season < 0 ? title : title.substr(std::string_view(kUsageSeasonTabs[season]).size() + 2);
+    auto* box = new QGroupBox(Text(caption));
     auto* form = new QFormLayout(box);
-    const int n = static_cast<int>(frames.size());
-    grid->addWidget(box, n % kFramesPerColumn, n / kFramesPerColumn);
+    if (season >= 0) {
+      if (!usageSeasons_) {
+        usageSeasons_ = new QTabWidget;
+        usageSeasons_->setObjectName("SSTab2");
+        for (const char* name : kUsageSeasonTabs) {
+          auto* inner = new QWidget;
+          seasonPages.push_back(new QHBoxLayout(inner));
+          usageSeasons_->addTab(inner, name);
+        }
+        const int n = static_cast<int>(frames.size());
+        grid->addWidget(usageSeasons_, n % kFramesPerColumn, n / kFramesPerColumn);
+        frames.emplace_back("", nullptr);  // the inner tabs take a frame's place
+      }
+      seasonPages[static_cast<std::size_t>(season)]->addWidget(box);
+    } else {
+      const int n = static_cast<int>(frames.size());
+      grid->addWidget(box, n % kFramesPerColumn, n / kFramesPerColumn);
+    }
     frames.emplace_back(std::string(title), form);
+    if (title == "Basic Rules") basicRules_ = box;
     return form;
   };
   const auto& table = RulesControls();
@@ -171,7 +196,8 @@ QWidget* RulesWindow::BuildTab(int tab) {
     if (table[i].tab != tab) continue;
     QFormLayout* form = frameOf(table[i].frame);
     QWidget* w = BuildControl(static_cast<int>(i));
-    if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) form->addRow(w);
+    if (table[i].name == "AlternateRealityCheck") form->addRow(BuildHelpButton(), w);
+    else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) form->addRow(w);
     else form->addRow(Text(table[i].caption), w);
   }
   const auto button = [&](const char* name, const char* caption, std::string_view frame, auto&& act) {
@@ -206,6 +232,7 @@ QWidget* RulesWindow::BuildTab(int tab) {
   } else if (tab == 6) {
     grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
   }
+  if (tab == kGeneralTab) BuildHelpPanel(page);
   auto* scroll = new QScrollArea;
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
@@ -240,9 +267,7 @@ QWidget* RulesWindow::BuildQuickSetup() {
 QWidget* RulesWindow::BuildLogoFrame() {
   auto* box = new QGroupBox("League Logo");
   auto* v = new QVBoxLayout(box);
-  logoFiles_ = new QListWidget;
-  logoFiles_->setObjectName("File1");
-  logoFiles_->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
+  logoFiles_ = new LogoFileList;
   logoPreview_ = new QLabel;
   logoPreview_->setObjectName("Image1");
   logoPreview_->setFixedSize(kLogoPreviewSize, kLogoPreviewSize);
@@ -260,10 +285,7 @@ QWidget* RulesWindow::BuildLogoFrame() {
     model_.DeleteLogo();
     logoPreview_->clear();
   });
-  connect(assign, &QPushButton::clicked, this, [this] {
-    QListWidgetItem* item = logoFiles_->currentItem();
-    Tell(model_.AssignLogo(item ? FromQt(item->text()) : std::string()));
-  });
+  connect(assign, &QPushButton::clicked, this, [this] { Tell(model_.AssignLogo(logoFiles_->Highlighted())); });
   v->addWidget(logoFiles_);
   v->addWidget(logoPreview_, 0, Qt::AlignHCenter);
   v->addLayout(buttons);
@@ -271,14 +293,12 @@ QWidget* RulesWindow::BuildLogoFrame() {
 }
 
 void RulesWindow::PreviewLogo() {
-  QListWidgetItem* item = logoFiles_->currentItem();
-  if (!item) return;
-  const QString upper = item->text().toUpper().right(4);
-  const auto path = platform::HostPath(league::League().folders.TeamLogosFolder) / FromQt(item->text());
+  const std::string name = logoFiles_->Highlighted();
+  if (name.empty()) return;
+  const auto path = std::filesystem::path(logoFiles_->Folder()) / name;
   std::error_code ec;
-  const bool accepted = (upper == ".JPG" || upper == ".BMP" || upper == ".GIF" || upper == ".WMF") &&
-                        std::filesystem::file_size(path, ec) >= kSmallestLogo;
-  if (!accepted) {
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  if (!halvar::maintenance::LogoPreviewAccepted(name, ec ? 0 : bytes)) {
     logoPreview_->clear();
     return;
   }
@@ -300,10 +320,9 @@ void RulesWindow::ShowLogo() {
 void RulesWindow::Activate(int tab) {
   model_.Open(tab);
   setWindowTitle(Text(model_.WindowCaption()));
-  logoFiles_->clear();
-  QDir logos(QString::fromStdString(platform::HostPath(league::League().folders.TeamLogosFolder).string()));
-  for (const QString& file : logos.entryList(QDir::Files, QDir::Name))
-    if (LogoName(file)) logoFiles_->addItem(file);
+  logoFiles_->SetFolder(LogoFolder());
+  if (usageSeasons_) usageSeasons_->setCurrentIndex(0);
+  HideHelp();
   Refresh();
   ShowLogo();
 }
@@ -342,6 +361,61 @@ void RulesWindow::Refresh() {
   userCreated_->setVisible(model_.UserCreatedLeague());
   tabs_->setCurrentIndex(model_.CurrentTab());
   filling_ = false;
+}
+
+// ---- the "?" beside "Alternate Reality Ratings" ----
+
+QWidget* RulesWindow::BuildHelpButton() {
+  auto* ask = new QToolButton;
+  ask->setObjectName("Label36");
+  ask->setText("?");
+  ask->setAutoRaise(true);
+  ask->setToolTip(" ABout Alternate Reality ");
+  connect(ask, &QToolButton::clicked, this, &RulesWindow::ShowHelp);
+  return ask;
+}
+
+void RulesWindow::BuildHelpPanel(QWidget* page) {
+  help_ = new QGroupBox("Alternate Realiity", page);
+  help_->setObjectName("AlternateRealityFrame");
+  // Opaque, so the rules beneath do not show through the text.
+  help_->setAutoFillBackground(true);
+  QPalette paper = help_->palette();
+  paper.setColor(QPalette::Window, QColor(255, 255, 225));
+  help_->setPalette(paper);
+  auto* v = new QVBoxLayout(help_);
+  auto* top = new QHBoxLayout;
+  top->addStretch();
+  auto* close = new QToolButton;
+  close->setObjectName("Label39");
+  close->setText("X");
+  close->setAutoRaise(true);
+  connect(close, &QToolButton::clicked, this, &RulesWindow::HideHelp);
+  top->addWidget(close);
+  v->addLayout(top);
+  auto* text = new QLabel(Text(halvar::maintenance::QuickSetupModeTexts()[0]));
+  text->setObjectName("ModeLabel0");
+  text->setWordWrap(true);
+  v->addWidget(text);
+  help_->setFixedWidth(kHelpWidth);
+  help_->hide();
+}
+
+void RulesWindow::ShowHelp() {
+  if (!help_ || !basicRules_) return;
+  help_->adjustSize();
+  // Centred on "Basic Rules", kept on the tab when larger than the frame.
+  QWidget* page = help_->parentWidget();
+  const QPoint centre = basicRules_->mapTo(page, basicRules_->rect().center());
+  const int left = std::clamp(centre.x() - help_->width() / 2, 0, std::max(0, page->width() - help_->width()));
+  const int top = std::clamp(centre.y() - help_->height() / 2, 0, std::max(0, page->height() - help_->height()));
+  help_->move(left, top);
+  help_->show();
+  help_->raise();
+}
+
+void RulesWindow::HideHelp() {
+  if (help_) help_->hide();
 }
 
 void RulesWindow::Tell(const RulesOutcome& outcome) {

@@ -11,11 +11,13 @@
 
 #include "maintenance/rules_model.h"
 
+class QGroupBox;
 class QLabel;
-class QListWidget;
 class QTabWidget;
 
 namespace halvar::ui::maintenance {
+
+class LogoFileList;
 
 class RulesWindow : public QDialog {
  public:
@@ -27,6 +29,14 @@ class RulesWindow : public QDialog {
   void CancelRules();
 
   QTabWidget* Tabs() const { return tabs_; }
+  // The Usage tab's inner "Regular Season" and "Playoffs" tabs.
+  QTabWidget* UsageSeasonTabs() const { return usageSeasons_; }
+  LogoFileList* LogoFiles() const { return logoFiles_; }
+  QLabel* LogoPreview() const { return logoPreview_; }
+  // The "?" beside "Alternate Reality Ratings" and the "X" of its panel.
+  void ShowHelp();
+  void HideHelp();
+  QGroupBox* HelpPanel() const { return help_; }
   QWidget* Control(std::string_view name) const;
   const halvar::maintenance::RulesWindowModel& Model() const { return model_; }
   halvar::maintenance::RulesWindowModel& Model() { return model_; }
@@ -38,6 +48,8 @@ class RulesWindow : public QDialog {
   QWidget* BuildControl(int index);
   QWidget* BuildQuickSetup();
   QWidget* BuildLogoFrame();
+  QWidget* BuildHelpButton();
+  void BuildHelpPanel(QWidget* page);
   void Tell(const halvar::maintenance::RulesOutcome& outcome);
   void PreviewLogo();
   void ShowLogo();
@@ -47,7 +59,10 @@ class RulesWindow : public QDialog {
   std::map<std::string, QWidget*, std::less<>> controls_;
   QLabel* usageNote_ = nullptr;
   QLabel* userCreated_ = nullptr;
-  QListWidget* logoFiles_ = nullptr;
+  QTabWidget* usageSeasons_ = nullptr;
+  QGroupBox* basicRules_ = nullptr;
+  QGroupBox* help_ = nullptr;
+  LogoFileList* logoFiles_ = nullptr;
   QLabel* logoPreview_ = nullptr;
   bool filling_ = false;
 };

@@ -164,11 +164,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   bottom->addWidget(managerFrame_[1]);
   bottom->addWidget(managerFrame_[2]);
   bottom->addStretch(1);
-  // The game screen lays its panels out itself and reads no stored places yet.
   auto* locations = new QPushButton("Default Screen Locations", this);
   locations->setObjectName("Command2");
-  locations->setEnabled(false);
-  locations->setToolTip(" The game screen does not yet place its panels from stored locations. ");
+  locations->setToolTip(" Put the scoreboard and the bullpen panel back in their places on the game screen. ");
+  connect(locations, &QPushButton::clicked, this, [this] { DefaultScreenLocations(); });
   bottom->addWidget(locations);
   mainButton_ = new QPushButton(role_ == PreferencesRole::Play ? "Play!" : "Ok", this);
   mainButton_->setObjectName("Command1");
@@ -890,6 +889,10 @@ void PreferencesWindow::ChangePhraseFile(const QString& name) {
   Setup().Set(gs::PhraseFileName, file);
   league::SaveGameSetup();
   league::LoadPlayByPlayPhrases();
+}
+
+void PreferencesWindow::DefaultScreenLocations() {
+  season::DefaultScreenLocations(measureScreen_ ? measureScreen_() : season::kOpeningScreenWidths);
 }
 
 void PreferencesWindow::DefaultAll() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "season/setup/preferences.h"
+#include "season/setup/screen_locations.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -59,6 +60,10 @@ class PreferencesWindow : public QDialog {
   void Confirm();
   // "Default All Game Preferences".
   void DefaultAll();
+  // "Default Screen Locations", from the game screen's widths as `measure`
+  // gives them (the game screen's opening widths without one).
+  void DefaultScreenLocations();
+  void SetScreenMeasure(std::function<season::ScreenWidths()> measure) { measureScreen_ = std::move(measure); }
   // A colour button's choice, as the colour dialog would give it.
   void ChooseColour(std::string_view field, QColor colour);
   // "Change play-by-play file to ...?" for a file of the list.
@@ -117,6 +122,7 @@ class PreferencesWindow : public QDialog {
   bool filling_ = false;
   bool holdOpeningRefresh_ = false;
   std::function<QColor(QColor)> chooseColour_;
+  std::function<season::ScreenWidths()> measureScreen_;
 
   QTabWidget* tabs_ = nullptr;
   QPushButton* mainButton_ = nullptr;
