@@ -5,7 +5,7 @@
 // week of dates committed at a time through the journal with one wait for the
 // disk); the others use
 // the tests' stand-in posting, which keeps only the schedule and won-lost, to
-// show the game and the saves alone.
+// show the game and the saves alone; the "Quiet" runs silence the announcer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +22,7 @@
 #include "platform/state_reset.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "support/quiet_commentary.h"
 #include "support/stand_in_posting.h"
 #include "support/test_dialogs.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 using namespace halvar;
 
-void PlaySeason(benchmark::State& state, const char* year, const char* folder, bool posted) {
+void PlaySeason(benchmark::State& state, const char* year, const char* folder, bool posted, bool quiet = false) {
   std::int64_t games = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -50,6 +51,8 @@ void PlaySeason(benchmark::State& state, const char* year, const char* folder, b
     }
     std::optional<halvar::testing::StandInPosting> standIn;
     if (!posted) standIn.emplace();
+    std::optional<halvar::testing::QuietCommentary> silenced;
+    if (quiet) silenced.emplace();
     season::Autoplay().Seeded = true;
     season::Autoplay().Seed = 1;
     state.ResumeTiming();
@@ -82,5 +85,16 @@ BENCHMARK(BM_AutoplaySeason1927Posted)->Unit(benchmark::kSecond)->Iterations(1)-
 
 void BM_AutoplaySeason2019Posted(benchmark::State& state) { PlaySeason(state, "2019", "BB2019MajorLeagues", true); }
 BENCHMARK(BM_AutoplaySeason2019Posted)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The same seasons with the announcer silenced: what the commentary costs.
+void BM_AutoplaySeason2019Quiet(benchmark::State& state) {
+  PlaySeason(state, "2019", "BB2019MajorLeagues", false, true);
+}
+BENCHMARK(BM_AutoplaySeason2019Quiet)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_AutoplaySeason2019PostedQuiet(benchmark::State& state) {
+  PlaySeason(state, "2019", "BB2019MajorLeagues", true, true);
+}
+BENCHMARK(BM_AutoplaySeason2019PostedQuiet)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The historical team colours import.
+#include "maintenance/historical_colors.h"
+
+#include <charconv>
+
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
+#include "league/files/run_access.h"
+#include "league/files/teams.h"
+#include "league/loader/load_manager_records.h"
+#include "platform/basic.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+
+namespace halvar::maintenance {
+
+namespace {
+
+constexpr int kFields = 18;
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// Fields parted by commas or line ends (blank lines part nothing); a field in
+// double quotes may hold a comma.
+std::vector<std::string> Fields(std::string_view text) {
+  std::vector<std::string> fields;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (platform::Trim(line).empty()) continue;
+    std::string field;
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) {
+        fields.push_back(platform::Trim(field));
+        field.clear();
+      } else if (c != '\r') {
+        field += c;
+      }
+    }
+    fields.push_back(platform::Trim(field));
+  }
+  return fields;
+}
+
+bool WholeNumber(const std::string& text, int& value) {
+  value = 0;
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ColorFile ParseColorFile(std::string_view text) {
+  ColorFile out;
+  const std::vector<std::string> fields = Fields(text);
+  if (fields.size() % kFields != 0) {
+    out.problem = "record " + std::to_string(fields.size() / kFields + 1) + " has only " +
+                  std::to_string(fields.size() % kFields) + " of its 18 fields";
+    return out;
+  }
+  for (std::size_t r = 0; r * kFields < fields.size(); ++r) {
+    const std::string* field = &fields[r * kFields];
+    const std::string where = "record " + std::to_string(r + 1);
+    ColorRecord record;
+    record.key = platform::UCase(field[0]);
+    if (!WholeNumber(field[1], record.firstYear)) {
+      out = {};
+      out.problem = where + ": the first season \"" + field[1] + "\" is not a year";
+      return out;
+    }
+    int last = 0;
+    if (!field[2].empty() && !WholeNumber(field[2], last)) {
+      out = {};
+      out.problem = where + ": the last season \"" + field[2] + "\" is not a year";
+      return out;
+    }
+    record.lastYear = last < 1880 ? 9999 : last;
+    for (int c = 0; c < 5; ++c) {
+      int rgb[3] = {0, 0, 0};
+      for (int k = 0; k < 3; ++k) {
+        const int at = 3 + 3 * c + k;
+        if (!WholeNumber(field[at], rgb[k]) || rgb[k] < 0 || rgb[k] > 255) {
+          out = {};
+          out.problem = where + ", field " + std::to_string(at + 1) + ": \"" + field[at] +
+                        "\" is not a colour component of 0 to 255";
+          return out;
+        }
+      }
+      record.colors[Z(c)] = rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
+    }
+    out.records.push_back(std::move(record));
+  }
+  if (out.records.empty()) out.problem = "it holds no record";
+  return out;
+}
+
+std::string AlternateColorKey(std::string_view city) {
+  static constexpr struct {
+    const char* city;
+    const char* key;
+  } kKeys[] = {{"BOSTON (A)", "BOSTON(A)"},         {"BOSTON (N)", "BOSTON(N)"},
+               {"ST. LOUIS (A)", "ST. LOUIS(A)"},   {"ST. LOUIS (N)", "ST. LOUIS(N)"},
+               {"ST LOUIS (A)", "ST LOUIS(A)"},     {"ST LOUIS (N)", "ST LOUIS(N)"},
+               {"New York (A)", "NEW YORK(A)"},     {"New York(Y)", "NEW YORK(A)"},
+               {"New York (Y)", "NEW YORK(A)"},     {"New York (N)", "NEW YORK(N)"},
+               {"New York(M)", "NEW YORK(N)"},      {"New York (M)", "NEW YORK(N)"},
+               {"Chicago (N)", "CHICAGO(N)"},       {"Chicago(C)", "CHICAGO(N)"},
+               {"Chicago (C)", "CHICAGO(N)"},       {"Chicago (A)", "CHICAGO(A)"},
+               {"Chicago(W)", "CHICAGO(A)"},        {"Chicago (W)", "CHICAGO(A)"},
+               {"Los Angeles (N)", "LOS ANGELES(N)"}, {"Los Angeles(D)", "LOS ANGELES(N)"},
+               {"Los Angeles (D)", "LOS ANGELES(N)"}, {"LA-Anaheim", "LOS ANGELES(A)"}};
+  const std::string trimmed = platform::Trim(city);
+  for (const auto& k : kKeys)
+    if (trimmed == k.city) return k.key;
+  return {};
+}
+
+const ColorRecord* FindColorRecord(const std::vector<ColorRecord>& records, std::string_view city, int year) {
+  const auto find = [&records, year](const std::string& key) {
+    const ColorRecord* found = nullptr;
+    for (const ColorRecord& r : records)
+      if (r.key == key && r.firstYear <= year && year <= r.lastYear) found = &r;
+    return found;
+  };
+  const ColorRecord* direct = find(platform::UCase(platform::Trim(city)));
+  return direct ? direct : find(AlternateColorKey(city));
+}
+
+ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, const std::string& shownName) {
+  auto& lg = league::League();
+  if (league::Game().GameInProgress == "Y")
+    return {false, "Team colors cannot be imported while a game is being played."};
+  if (!platform::FileExists(file)) return {false, "Unable to locate " + shownName};
+  const auto text = platform::ReadWholeFile(file);
+  if (!text) return {false, shownName + " could not be read."};
+  const ColorFile colors = ParseColorFile(*text);
+  if (!colors.problem.empty()) return {false, shownName + " was not imported: " + colors.problem + "."};
+  if (!league::LockLeagueForRun(lg.folders.LeagueFolder) || !league::RunRefusal().empty())
+    return {false, "The colors were not imported: " + league::RunRefusal() + "."};
+
+  namespace tm = records::team;
+  namespace mg = records::manager;
+  auto& teams = lg.teams.TeamTable;
+  auto& managers = lg.teams.ManagerTable;
+  const auto teamsBefore = teams;
+  const auto managersBefore = managers;
+  std::vector<int> matched;
+  for (int t = 1; t <= records::team::kLeagueTeams && t < static_cast<int>(teams.size()); ++t) {
+    if (teams[Z(t)].Get(tm::Active) != 1 || t >= static_cast<int>(managers.size())) continue;
+    const ColorRecord* r = FindColorRecord(colors.records, teams[Z(t)].Get(tm::City), teams[Z(t)].Get(tm::Year));
+    if (r == nullptr) continue;
+    teams[Z(t)].Set(tm::BackgroundColor, r->colors[0]);
+    teams[Z(t)].Set(tm::ForegroundColor, r->colors[1]);
+    teams[Z(t)].Set(tm::RoadBackgroundColor, r->colors[2]);
+    teams[Z(t)].Set(tm::RoadForegroundColor, r->colors[3]);
+    managers[Z(t)].Set(mg::ThirdColor, r->colors[4]);
+    // The team load keeps colours set here.
+    managers[Z(t)].Set(mg::TeamColorsMarker, 4);
+    matched.push_back(t);
+  }
+  const auto undo = [&] {
+    teams = teamsBefore;
+    managers = managersBefore;
+  };
+  if (matched.empty()) return {false, "0 teams found and updated!"};
+  // The clubs and their manager records land together or not at all.
+  const bool joined = platform::FileTransactionOpen();
+  if (!joined) platform::BeginFileTransaction();
+  bool saved = league::SaveLeagueTeams();
+  for (int t : matched) saved = saved && league::WriteManagerRecords(t, false);
+  if (!saved) {
+    if (!joined) platform::AbortFileTransaction();
+    undo();
+    return {false, "The colors could not be saved; the clubs keep the colors they had."};
+  }
+  if (!joined) {
+    const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+    if (r.outcome == platform::CommitOutcome::NotWritten) {
+      undo();
+      return {false, "The colors were not saved: " + r.failedPath + " could not be written."};
+    }
+  }
+  return {true, std::to_string(matched.size()) + " teams found and updated!"};
+}
+
+}  // namespace halvar::maintenance

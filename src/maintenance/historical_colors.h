@@ -1,0 +1,49 @@
+// The import of historical team colours from a text file the user picks:
+// records of 18 fields (city key, first and last season, then the red, green
+// and blue of the home background, home text, road background, road text and
+// third colour), matched to the league's clubs by city and season.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvar::maintenance {
+
+struct ColorRecord {
+  std::string key;  // a city as stored, or one of the alternate keys
+  int firstYear = 0;
+  int lastYear = 9999;
+  // Home background, home text, road background, road text, third colour.
+  std::array<std::int32_t, 5> colors{};
+};
+
+struct ColorFile {
+  std::vector<ColorRecord> records;
+  std::string problem;  // "" when every record is whole and sound
+};
+
+// The records of a file's text; the first fault found is named and no record kept.
+ColorFile ParseColorFile(std::string_view text);
+
+// The alternate key of a club's city ("" for a city with none).
+std::string AlternateColorKey(std::string_view city);
+
+// The last record whose key is the city (or else its alternate key) and whose
+// seasons hold the year; nullptr when none.
+const ColorRecord* FindColorRecord(const std::vector<ColorRecord>& records, std::string_view city, int year);
+
+struct ColorImportResult {
+  bool changed = false;
+  std::string message;  // told to the user
+};
+
+// Reads the file, sets the colours of every matched active club and writes the
+// clubs and their manager records together. Refused during a game; a missing
+// or faulty file changes nothing.
+ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, const std::string& shownName);
+
+}  // namespace halvar::maintenance

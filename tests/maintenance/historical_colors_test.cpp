@@ -1,0 +1,123 @@
+// The historical colours import over the bundled 1927 American League with a
+// small colours file of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/teams.h"
+#include "maintenance/historical_colors.h"
+#include "platform/basic.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "support/game_fixture.h"
+
+namespace halvar::maintenance {
+namespace {
+
+namespace tm = records::team;
+
+// 18 fields: key, first season, last season, then five colours of red, green, blue.
+std::string Record(const std::string& key, const std::string& first, const std::string& last, int shade) {
+  std::string line = key + "," + first + "," + last;
+  for (int k = 0; k < 15; ++k) line += "," + std::to_string((shade + k) % 256);
+  return line + "\n";
+}
+
+int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+class HistoricalColorsTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& text) { std::ofstream(file_) << text; }
+  int TeamOf(const std::string& city) {
+    auto& teams = league::League().teams.TeamTable;
+    for (int t = 1; t <= tm::kLeagueTeams; ++t)
+      if (teams[static_cast<std::size_t>(t)].Get(tm::Active) == 1 && platform::Trim(teams[static_cast<std::size_t>(t)].Get(tm::City)) == city)
+        return t;
+    return 0;
+  }
+  halvar::testing::SeasonGame season_{"1927", "AL"};
+  std::filesystem::path file_ = std::filesystem::temp_directory_path() / "halvar-colors-test.txt";
+  ~HistoricalColorsTest() override { std::filesystem::remove(file_); }
+};
+
+TEST_F(HistoricalColorsTest, MatchedClubsTakeTheLastFittingRecordAndKeepItOnTheirFiles) {
+  ASSERT_TRUE(season_.Installed());
+  const int boston = TeamOf("Boston");
+  ASSERT_GT(boston, 0);
+  const auto before = league::League().teams.TeamTable;
+  Write(Record("boston", "1901", "", 10) + Record("BOSTON", "1920", "1930", 40) + Record("Detroit", "1940", "1950", 5));
+  const ColorImportResult r = ImportHistoricalColors(file_, "colors.txt");
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(r.message, "1 teams found and updated!");
+  league::LoadLeagueTeams();
+  const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(boston)];
+  EXPECT_EQ(team.Get(tm::BackgroundColor), Rgb(40, 41, 42));
+  EXPECT_EQ(team.Get(tm::RoadForegroundColor), Rgb(49, 50, 51));
+  EXPECT_EQ(league::League().teams.ManagerTable[static_cast<std::size_t>(boston)].Get(records::manager::ThirdColor),
+            Rgb(52, 53, 54));
+  const int detroit = TeamOf("Detroit");
+  EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(detroit)].Get(tm::BackgroundColor),
+            before[static_cast<std::size_t>(detroit)].Get(tm::BackgroundColor));
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string text;
+  bool write;
+  const char* message;
+};
+
+class RefusedColorsTest : public HistoricalColorsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedColorsTest, AFaultyFileIsNamedAndNoClubChanges) {
+  ASSERT_TRUE(season_.Installed());
+  const RefusedCase& c = GetParam();
+  if (c.write) Write(c.text);
+  const auto before = league::League().teams.TeamTable;
+  const ColorImportResult r = ImportHistoricalColors(file_, "colors.txt");
+  EXPECT_FALSE(r.changed);
+  EXPECT_EQ(r.message, c.message);
+  EXPECT_TRUE(league::League().teams.TeamTable == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedColorsTest,
+    ::testing::Values(
+        RefusedCase{"Missing", "", false, "Unable to locate colors.txt"},
+        RefusedCase{"ComponentTooLarge", "Boston,1901,,300,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", true,
+                    "colors.txt was not imported: record 1, field 4: \"300\" is not a colour component of 0 to 255."},
+        RefusedCase{"ShortRecord", Record("Boston", "1901", "", 1) + "Detroit,1901\n", true,
+                    "colors.txt was not imported: record 2 has only 2 of its 18 fields."},
+        RefusedCase{"Empty", "\n", true, "colors.txt was not imported: it holds no record."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HistoricalColorsTest, NoImportWhileAGameIsPlayed) {
+  ASSERT_TRUE(season_.Installed());
+  Write(Record("Boston", "1901", "", 1));
+  league::Game().GameInProgress = "Y";
+  EXPECT_EQ(ImportHistoricalColors(file_, "colors.txt").message,
+            "Team colors cannot be imported while a game is being played.");
+}
+
+TEST(ColorKeysTest, AlternateKeysAndSeasonBounds) {
+  const ColorFile f = ParseColorFile(Record("new york(a)", "1900", "1960", 1) + Record("", "1900", "0", 2));
+  ASSERT_TRUE(f.problem.empty()) << f.problem;
+  ASSERT_EQ(f.records.size(), 2u);
+  EXPECT_EQ(f.records[1].lastYear, 9999);
+  EXPECT_EQ(FindColorRecord(f.records, "New York (Y)", 1927), &f.records[0]);
+  EXPECT_EQ(FindColorRecord(f.records, "New York (Y)", 1961), nullptr);
+  EXPECT_EQ(FindColorRecord(f.records, "Nowhere", 1990), &f.records[1]);  // the empty key
+}
+
+// More than a hundred records are all read.
+TEST(ColorKeysTest, ALongFileIsReadWhole) {
+  std::string text;
+  for (int k = 0; k < 150; ++k) text += Record("City" + std::to_string(k), "1900", "", k);
+  EXPECT_EQ(ParseColorFile(text).records.size(), 150u);
+}
+
+}  // namespace
+}  // namespace halvar::maintenance
