@@ -44,6 +44,7 @@
 #include "reports/report_state.h"
 #include "rosters/roster_form_ingame.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/ingame/player_popup_card.h"
 #include "ui/ingame/versus_dialog.h"
@@ -133,10 +134,29 @@ GameScreenWindow::GameScreenWindow(QWidget* parent) : QDialog(parent) {
   timer_->setSingleShot(true);
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  rows_ = new PlayRowsPanel(this);
+  presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, [this](bool held) { HoldInput(held); });
   resize(1280, 800);
 }
 
 GameScreenWindow::~GameScreenWindow() = default;
+
+// Events come while the controls are built, before the presenter is there.
+bool GameScreenWindow::Presenting() const { return presenter_ && presenter_->Showing(); }
+
+// While a play is shown the person's input is held off; the rows, the park
+// and the play list stay as they are drawn.
+void GameScreenWindow::HoldInput(bool held) {
+  menus_->setEnabled(!held);
+  callPanel_->setEnabled(!held);
+  for (int side = 1; side <= 2; ++side) {
+    panels_[Z(side)]->setEnabled(!held);
+    for (QPushButton* b : panelButtons_[Z(side)]) b->setEnabled(!held);
+  }
+  pause_->setEnabled(!held);
+  if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
 
 QAction* GameScreenWindow::Disabled(QMenu* menu, const QString& caption, const QString& why) {
   QAction* action = menu->addAction(caption);
@@ -455,7 +475,10 @@ void GameScreenWindow::LayOut() {
   const int below = park.bottom() + 1;
   const int callWidth = std::min(middle / 2, 330);
   callPanel_->setGeometry(panelWidth, below, callWidth, height() - below);
-  pbp_->setGeometry(panelWidth + callWidth, below, middle - callWidth, height() - below);
+  // The play-by-play box over the game's play list.
+  const int boxHeight = (height() - below) * 11 / 20;
+  rows_->setGeometry(panelWidth + callWidth, below, middle - callWidth, boxHeight);
+  pbp_->setGeometry(panelWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
   const int bh = 28;
   for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
                                                           callWidth / 2 - 9, bh);
@@ -500,7 +523,9 @@ bool GameScreenWindow::ShowPreferences() {
 }
 
 void GameScreenWindow::Activate() {
-  if (activating_) return;
+  // Nothing starts while a play is shown; the play's end takes the next step.
+  if (activating_ || Presenting()) return;
+  presenter_->Install();
   activating_ = true;
   game::Activation step = session_.Activate();
   if (step == game::Activation::ShowPreferences) {
@@ -533,12 +558,24 @@ void GameScreenWindow::ScheduleStep() {
 }
 
 void GameScreenWindow::TimerTick() {
-  if (!isVisible()) return;
+  if (!isVisible() || Presenting()) return;
+  const int before = session_.PitchesPlayed();
+  const bool watched = session_.Watched();
   session_.StepWatched();
+  if (watched && session_.PitchesPlayed() > before) {
+    field_->RefreshGameScreen();
+    presenter_->ShowWatchedPlay();
+  }
   AfterAction();
 }
 
 void GameScreenWindow::AfterAction() {
+  if (Presenting()) return;
+  if (closeAfterPlay_) {
+    closeAfterPlay_ = false;
+    close();
+    return;
+  }
   if (session_.TakeDeferredClose()) {
     close();
     return;
@@ -608,6 +645,11 @@ void GameScreenWindow::Refresh() {
     }
   }
   const auto& lines = session_.PlayByPlay();
+  // The presenter fills the list line by line while it shows a play.
+  if (Presenting()) {
+    field_->RefreshGameScreen();
+    return;
+  }
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
@@ -717,6 +759,9 @@ void GameScreenWindow::OpenRoster(int side, bool headerClick) {
 }
 
 bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (Presenting() && e->type() == QEvent::MouseButtonPress && (watched == field_ || watched == panelHeaders_[1] ||
+                                                                          watched == panelHeaders_[2]))
+    return true;
   if (e->type() == QEvent::MouseButtonPress && watched == field_) {
     // A name on the park: the player's card.
     const auto* press = static_cast<QMouseEvent*>(e);
@@ -771,6 +816,8 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
+  // A key while a play is shown starts nothing.
+  if (Presenting()) return;
   const QString text = e->text();
   if (text.size() == 1) {
     const char key = static_cast<char>(text.at(0).toUpper().toLatin1());
@@ -839,9 +886,17 @@ void GameScreenWindow::EndOfGame() {
 void GameScreenWindow::reject() { close(); }
 
 // The right button on the window's background opens the Quick menu.
-void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) { quickMenu_->popup(e->globalPos()); }
+void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
+  if (!Presenting()) quickMenu_->popup(e->globalPos());
+}
 
 void GameScreenWindow::closeEvent(QCloseEvent* e) {
+  // The close waits for the play's end.
+  if (Presenting()) {
+    closeAfterPlay_ = true;
+    e->ignore();
+    return;
+  }
   switch (session_.RequestClose()) {
     case game::CloseAnswer::Closed:
       timer_->stop();

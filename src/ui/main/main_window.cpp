@@ -46,6 +46,7 @@
 #include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
 #include "ui/card/open_card.h"
+#include "ui/gamescreen/film_windows.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -228,6 +229,7 @@ void MainWindow::BuildMenus() {
     if (report.salaries) salaryCommands_.push_back(action);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
 
@@ -252,6 +254,7 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(play);
   Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
+  Add(play, "Game Films", [this] { OpenGameFilms(this); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
@@ -341,6 +344,7 @@ void MainWindow::RepaintOpeningPage() {
     snapshotList_->setCurrentText(ToQt(snapshotName_));
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
+  newsTables_ = tables;
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
   snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
@@ -374,6 +378,12 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
     case opening::LabelLink::Club:
       OpenClubRoster(label.key);
       break;
+    case opening::LabelLink::Player: {
+      // The key is the player's entry in the page's tables; the card reads his file record.
+      const int record = newsTables_ ? opening::PlayerRecordNumber(*newsTables_, label.key) : 0;
+      if (record > 0) card::OpenLeaguePlayerCard(this, record);
+      break;
+    }
     case opening::LabelLink::Box: {
       if (label.boxName.rfind("BOX", 0) != 0) return;
       const auto report = season::ShowStoredGame(season::BoxFileName{label.boxName, false}, season::StoredReport::BoxScore);
