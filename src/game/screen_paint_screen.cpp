@@ -14,6 +14,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_session.h"
 #include "league/files/league_state.h"
+#include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -301,12 +302,33 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
       continue;
     }
     const records::PlayerRecord& p = Player(fs, fielder);
-    std::string text = Trim(platform::Left(Trim(p.Get(pr::ShortName)), 12));
-    if (position == 1) text = "(" + Trim(p.Get(pr::Throws)) + ") " + text;
-    const int uniform = p.Get(pr::UniformNumber);
-    if (uniform < 100 && Setup(gs::FieldLabelUniformNumber) == 1) text = std::to_string(uniform) + " " + text;
-    label.text = Out(text);
-    label.toolTip = Out(Trim(p.Get(pr::ShortName)));
+    FielderLabelInput in;
+    in.position = position;
+    in.showPosition = Setup(gs::FieldLabelPosition) == 1;
+    in.showName = Setup(gs::FieldLabelLastName) == 1;
+    in.showRange = Setup(gs::FieldLabelFieldingRange) == 1;
+    in.showPct = Setup(gs::FieldLabelFieldingPct) == 1;
+    in.showArm = Setup(gs::FieldLabelThrowingArm) == 1;
+    in.showUniform = Setup(gs::FieldLabelUniformNumber) == 1;
+    in.hideReal = Rule(lr::HideRealStats) == 1;
+    in.positionName = league::League().names.PositionNames[Z(position)];
+    in.shortName = p.Get(pr::ShortName);
+    in.lastName = p.Get(pr::LastName);
+    in.throws = p.Get(pr::Throws);
+    in.hold = p.Get(pr::HoldRating);
+    in.catcherArm = p.Get(pr::CatcherArm);
+    in.outfieldArm = p.Get(pr::OutfieldArm);
+    in.uniform = p.Get(pr::UniformNumber);
+    const auto real = p.Fielding(position, 1);
+    in.putouts = real.Get(records::fielding_line::Putouts);
+    in.assists = real.Get(records::fielding_line::Assists);
+    in.errors = real.Get(records::fielding_line::Errors);
+    in.range = league::RangeRatingOf(position, fs, fielder);
+    const std::string& hurt = g.PlayingHurt[Z(fs)][Z(fielder)];
+    in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
+    const FielderLabelText text = PaintFielderLabel(in);
+    label.text = Out(text.text);
+    label.toolTip = Out(text.toolTip);
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";
   }

@@ -303,6 +303,50 @@ void ArrangeGamePanels(const StatBoxInput& in, std::array<StatBox, 3>& boxes) {
   if (b == 1) batter.visible = true;
 }
 
+FielderLabelText PaintFielderLabel(const FielderLabelInput& in) {
+  const double factor = in.hurt ? 0.75 : 1;
+  const int range = static_cast<int>(std::floor(in.range * factor));
+  const auto left12 = [](const std::string& s) { return Trim(s.substr(0, std::min<std::size_t>(12, s.size()))); };
+  std::string t;
+  if (!in.vacant) {
+    if (in.showPosition) t += Trim(in.positionName) + " ";
+    if (in.showName) {
+      t += left12(in.shortName) + " ";
+      if (EndsWith(Trim(t), ",")) t = left12(in.lastName) + " ";
+    }
+    if (!in.hideReal) {
+      const int chances = std::max(1, in.putouts + in.assists + in.errors);
+      const std::string pct = platform::Format(static_cast<double>(in.putouts + in.assists) / chances, "#.000");
+      const auto ratings = [&] {
+        if (in.showRange) t += " " + std::to_string(range);
+        if (in.showPct) t += " " + pct;
+      };
+      ratings();
+      if (in.position == 1) {
+        t = "(" + Trim(in.throws) + ") " + left12(in.shortName);
+        ratings();
+        if (!in.showStealPercent) t += " H" + std::to_string(in.hold);
+      } else if (in.position == 2 && in.showArm) {
+        t += " a" + std::to_string(in.catcherArm);
+      } else if (in.position >= 7 && in.position <= 9 && in.showArm) {
+        t += " a" + std::to_string(in.outfieldArm);
+      }
+      if (in.hurt) t += " Inj ";
+      if (in.uniform < 100 && in.showUniform) t = std::to_string(in.uniform) + " " + t;
+    }
+  }
+  if (!in.showName && !in.showRange && !in.showArm && !in.showPct) t = std::to_string(in.position);
+  FielderLabelText out;
+  out.text = Trim(t);
+  if (in.style == 0) out.narrow = " " + out.text;
+  else if (in.style == 1)
+    out.narrow = in.uniform < 100 && in.narrowUniform ? std::to_string(in.uniform)
+                                                      : std::to_string(static_cast<int>(std::floor(in.range * factor + 0.5)));
+  out.toolTip = Trim(in.shortName) + " " + std::to_string(range);
+  if (in.hurt) out.toolTip += " Playing at reduce effectiveness! ";
+  return out;
+}
+
 std::string ZoomBatterCaption(std::string_view city, int slot, std::string_view first, std::string_view last,
                               bool empty) {
   const std::string name = empty ? std::string(99, '-') : Trim(first) + " " + Trim(last);

@@ -154,6 +154,29 @@ struct StatBoxInput {
 // preferences put them; a box not named keeps its place. Sizes never change.
 void ArrangeGamePanels(const StatBoxInput& in, std::array<StatBox, 3>& boxes);
 
+// --- the defence's field labels ---
+
+struct FielderLabelInput {
+  int position = 1;
+  bool vacant = false;
+  bool showPosition = false, showName = true, showRange = false, showPct = false, showArm = false, showUniform = false;
+  bool hideReal = false, showStealPercent = false;
+  std::string positionName, shortName, lastName, throws;  // as stored
+  int hold = 0, catcherArm = 0, outfieldArm = 0, uniform = 100;
+  int putouts = 0, assists = 0, errors = 0;  // the real-life line at the position
+  int range = 0;
+  bool hurt = false;
+  int style = 1;                 // the moving label: 0 the whole text, 1 a number
+  bool narrowUniform = true;
+};
+struct FielderLabelText {
+  std::string text;              // the label on the park
+  std::string narrow;            // the moving label's caption
+  std::string toolTip;
+};
+// "Flagstead  12 .975 a7", "(L) Wiltse H3", "7" when no part is chosen.
+FielderLabelText PaintFielderLabel(const FielderLabelInput& in);
+
 // --- the display menus' state the repaint writes ---
 
 struct ZoomBatterItem {

@@ -351,6 +351,68 @@ TEST(StatBoxes, PlacedWhereThePreferencesPutThem) {
   EXPECT_EQ(boxes[1].at.left, 111) << "nothing moves during a zoom";
 }
 
+TEST(FielderLabels, TextsByTheChosenParts) {
+  const auto base = [](int position) {
+    FielderLabelInput in;
+    in.position = position;
+    in.positionName = position == 1 ? "P " : position == 2 ? "C " : "CF";
+    in.shortName = "Flagstead, Ira  ";
+    in.lastName = "Flagstead   ";
+    in.throws = "R";
+    in.hold = 3;
+    in.catcherArm = 6;
+    in.outfieldArm = 7;
+    in.uniform = 12;
+    in.putouts = 390;
+    in.assists = 10;
+    in.errors = 10;
+    in.range = 9;
+    return in;
+  };
+  struct Case {
+    const char* name;
+    int position;
+    void (*set)(FielderLabelInput&);
+    const char *text, *tip;
+  };
+  const Case cases[] = {
+      {"name alone, cut at 12", 8, [](FielderLabelInput&) {}, "Flagstead, I", "Flagstead, Ira 9"},
+      {"a name ending in a comma gives the last name", 8, [](FielderLabelInput& i) { i.shortName = "Flagstead,"; },
+       "Flagstead", "Flagstead, 9"},
+      {"position, range, pct, arm", 8,
+       [](FielderLabelInput& i) { i.shortName = "Flagstead"; i.showPosition = i.showRange = i.showPct = i.showArm = true; },
+       "CF Flagstead  9 .976 a7", "Flagstead 9"},
+      {"catcher's arm", 2, [](FielderLabelInput& i) { i.shortName = "Hofmann"; i.showArm = true; }, "Hofmann  a6",
+       "Hofmann 9"},
+      {"pitcher: hand and hold", 1, [](FielderLabelInput& i) { i.shortName = "Wiltse"; }, "(R) Wiltse H3", "Wiltse 9"},
+      {"pitcher with steal percentages shown", 1,
+       [](FielderLabelInput& i) { i.shortName = "Wiltse"; i.showStealPercent = true; i.showRange = true; },
+       "(R) Wiltse 9", "Wiltse 9"},
+      {"hurt and numbered", 7,
+       [](FielderLabelInput& i) { i.shortName = "Tobin"; i.hurt = true; i.showRange = true; i.showUniform = true; },
+       "12 Tobin  6 Inj", "Tobin 6 Playing at reduce effectiveness! "},
+      {"real statistics hidden", 8,
+       [](FielderLabelInput& i) { i.shortName = "Tobin"; i.hideReal = true; i.showRange = true; i.showUniform = true; },
+       "Tobin", "Tobin 9"},
+      {"nothing chosen: the position's number", 6, [](FielderLabelInput& i) { i.showName = false; }, "6",
+       "Flagstead, Ira 9"},
+  };
+  for (const Case& c : cases) {
+    FielderLabelInput in = base(c.position);
+    c.set(in);
+    const FielderLabelText t = PaintFielderLabel(in);
+    EXPECT_EQ(t.text, c.text) << c.name;
+    EXPECT_EQ(t.toolTip, c.tip) << c.name;
+  }
+  FielderLabelInput narrow = base(8);
+  EXPECT_EQ(PaintFielderLabel(narrow).narrow, "12");
+  narrow.narrowUniform = false;
+  narrow.hurt = true;
+  EXPECT_EQ(PaintFielderLabel(narrow).narrow, "7") << "9 x 0.75 rounded";
+  narrow.style = 0;
+  EXPECT_EQ(PaintFielderLabel(narrow).narrow, " Flagstead, I  Inj");
+}
+
 TEST(DisplayMenus, ZoomItemsAndPitchByPitch) {
   EXPECT_EQ(ZoomBatterCaption("Boston   ", 3, "John ", "Smith  ", false), "At Bat: Boston 3 - John Smith");
   EXPECT_EQ(ZoomBatterCaption("Boston", 4, "", "", true), "At Bat: Boston 4 - " + std::string(99, '-'));

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -23,6 +25,8 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/manager_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/game_setup_record.h"
@@ -158,6 +162,16 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
   ASSERT_EQ(field->Screen().bullpen.lines.size(), 2u);
   EXPECT_TRUE(field->Screen().bullpen.shown);
   EXPECT_NE(field->Screen().bullpen.lines[0].text.find("Warming!!"), std::string::npos) << field->Screen().bullpen.lines[0].text;
+  // The home club's uniform picture from the uniforms folder, the visitors' drawn.
+  const int homeTeam = league::Game().SideTeamNumber[2];
+  league::League().teams.ManagerTable[static_cast<std::size_t>(homeTeam)].Set(records::manager::HomeUniformPicture,
+                                                                               std::string_view("HomeShirt.jpg"));
+  const auto uniforms = platform::HostPath(league::League().folders.UniformsFolder);
+  std::filesystem::create_directories(uniforms);
+  QImage shirt(40, 60, QImage::Format_RGB32);
+  shirt.fill(QColor(0, 160, 0));
+  ASSERT_TRUE(shirt.save(QString::fromStdString((uniforms / "HomeShirt.jpg").string()), "JPEG"));
+  screen.Refresh();
   const std::string prefix = std::string("game-paint-") + c.year;
   Save(screen, prefix + "-bullpen.png");
   ASSERT_FALSE(field->Screen().dayList.lines.empty());

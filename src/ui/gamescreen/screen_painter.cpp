@@ -18,6 +18,7 @@
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/manager_record.h"
 #include "records/park_record.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
@@ -393,7 +394,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     if (!uniforms) continue;
     const double uw = 0.666 * at.height();
     const QRectF shirt(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    DrawUniform(p, shirt, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]));
+    PaintUniform(p, shirt, side);
     if (side == 2) rightmost = shirt.right();
   }
 
@@ -596,7 +597,7 @@ void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
   const int bs = s.battingSide;
   // The uniform in place of the photo, when both options ask for it.
   if (Setup(gs::UniformInsteadOfPhoto) == 1 && Setup(gs::TeamUniformPhoto) == 1) {
-    DrawUniform(p, at, FromRgb(s.teamColours[Z(bs)]), FromRgb(s.teamTextColours[Z(bs)]));
+    PaintUniform(p, at, bs);
     return;
   }
   const QImage* photo =
@@ -612,6 +613,24 @@ void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
   if (found == figures_.end()) found = figures_.emplace(key, DrawPlayerFigure(figure, std::get<1>(key), std::get<2>(key))).first;
   p.fillRect(at, QColor(205, 220, 235));
   p.drawImage(at, found->second);
+}
+
+// The club's uniform picture of the side (home or road) from the uniforms
+// folder, or a shirt drawn in its colours.
+void PaintedField::PaintUniform(QPainter& p, const QRectF& at, int side) {
+  const int team = league::Game().SideTeamNumber[Z(side)];
+  const auto& managers = league::League().teams.ManagerTable;
+  if (team >= 1 && Z(team) < managers.size()) {
+    const auto& manager = managers[Z(team)];
+    const std::string name =
+        platform::Trim(manager.Get(side == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture));
+    if (const QImage* picture =
+            Photo(name, league::League().folders.UniformsFolder, static_cast<int>(game::PictureKind::Uniform))) {
+      p.drawImage(at, *picture);
+      return;
+    }
+  }
+  DrawUniform(p, at, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]));
 }
 
 }  // namespace halvar::ui

@@ -53,6 +53,7 @@ class PaintedField : public QWidget {
   void PaintBullpen(QPainter& p);
   void PaintDayList(QPainter& p);
   void PaintMainBatterPhoto(QPainter& p, const QRectF& at);
+  void PaintUniform(QPainter& p, const QRectF& at, int side);
   // The batter panel's caption line, where the plays of his day pop up.
   QRectF BatterCaptionRect() const;
   bool FullScreen() const;
