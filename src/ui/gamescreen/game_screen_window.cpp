@@ -51,6 +51,7 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
+#include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 
@@ -204,6 +205,12 @@ void GameScreenWindow::BuildMenus() {
   AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay, 1);
   AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
   AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
+  display->addAction("Batter/Pitcher Stat Layouts", this, [this] {
+    session_.IgnoreNextActivate();
+    OpenColumnWindow(this);
+    league::SaveGameSetup();
+    Refresh();
+  });
   Disabled(display, "Park Layout", kNotYet);
 
   QMenu* quick = menus_->addMenu("Quick");
@@ -220,7 +227,8 @@ void GameScreenWindow::BuildMenus() {
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
   connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
   QMenu* zoom = quick->addMenu("Zoom");
-  for (int item = 1; item <= 9; ++item) zoom->addAction(kZoomCaptions[item], this, [this, item] { Zoom(item); });
+  for (int item = 1; item <= game::kZoomItems; ++item)
+    zoomItems_[Z(item)] = zoom->addAction(item <= 9 ? kZoomCaptions[item] : "", this, [this, item] { Zoom(item); });
   QMenu* zoomOptions = quick->addMenu("Zoom Options");
   for (int option = 1; option <= game::kPauseOptions; ++option) {
     QAction* a = zoomOptions->addAction(Q(game::PauseOptionCaption(option)));
@@ -646,6 +654,19 @@ void GameScreenWindow::Refresh() {
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  ApplyMenuState();
+}
+
+// The menus' captions and enabled states as the repaint left them.
+void GameScreenWindow::ApplyMenuState() {
+  const game::PaintedScreen& s = field_->Screen();
+  if (!s.painted) return;
+  for (int item = 1; item <= 9; ++item) zoomItems_[Z(item)]->setEnabled(s.menus.zoomInningEnabled[Z(item)]);
+  for (int item = 10; item <= game::kZoomItems; ++item) {
+    zoomItems_[Z(item)]->setText(Q(s.zoomBatters[Z(item)].caption));
+    zoomItems_[Z(item)]->setEnabled(s.zoomBatters[Z(item)].enabled);
+  }
+  pitchByPitch_->setEnabled(s.menus.pitchByPitchEnabled);
 }
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {

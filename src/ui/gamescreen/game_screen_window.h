@@ -114,6 +114,7 @@ class GameScreenWindow : public QDialog {
   void DisplayChanged(const game::DisplayClick& click);
   void HoldInput(bool held);
   bool Presenting() const;
+  void ApplyMenuState();
 
   game::GameSession session_;
   bool askPreferences_ = true;
@@ -142,6 +143,7 @@ class GameScreenWindow : public QDialog {
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
   QAction* screenSize_ = nullptr;
+  std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
   QTimer* timer_ = nullptr;
   PlayRowsPanel* rows_ = nullptr;
