@@ -78,6 +78,14 @@ NewsTables BuildNewsTables() {
   return t;
 }
 
+int PlayerRecordNumber(const NewsTables& tables, int index) {
+  if (index >= 1 && index <= tables.fileCount) return index;
+  const int combined = index - tables.linked.firstCombined;
+  if (tables.linked.firstCombined > 0 && combined >= 0 && combined < static_cast<int>(tables.linked.copiedFrom.size()))
+    if (const int from = tables.linked.copiedFrom[At(combined)]; from >= 1 && from <= tables.fileCount) return from;
+  return 0;
+}
+
 std::string SnapshotPageName(const std::string& given) {
   for (const char* name : kSnapshotPages)
     if (platform::EqualsIgnoreCase(given, name)) return name;

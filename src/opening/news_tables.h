@@ -32,6 +32,11 @@ struct NewsTables {
 
 NewsTables BuildNewsTables();
 
+// The player file's record number of entry `index` of the tables (a player
+// label's key): a combined entry gives the stint it was copied from; 0 when
+// the entry is none of the file's.
+int PlayerRecordNumber(const NewsTables& tables, int index);
+
 // The snapshot pages by the chooser's names.
 inline constexpr const char* kSnapshotPages[] = {
     "Snapshot", "Leaders", "Batting", "Pitching", "Team Statistics", "Team Batting", "Team Pitching",

@@ -142,8 +142,7 @@ struct Builder {
     const int h = Round(kPictureAspect * w);
     s.place = {Round(rank.place.left - kPictureInset * page.width), name.place.top + kLabelHeight - h, w, h};
     s.tip = " " + platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName)) + " ";
-    const std::string stored = r.Get(player::PhotoFile);
-    if (UsablePhotoName(stored) && !in.photoFolder.empty()) s.photoPath = in.photoFolder + platform::Trim(stored);
+    s.photoPath = LeaderPhotoPath(in.photoFolder, r);
     const long long asBatter = static_cast<long long>(r.Batting(1).Get(bl::AtBats)) + r.Batting(4).Get(bl::AtBats);
     const long long asPitcher =
         static_cast<long long>(r.PitchingAllowed(1).Get(bl::AtBats)) + r.PitchingAllowed(4).Get(bl::AtBats);

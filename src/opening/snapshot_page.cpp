@@ -1,9 +1,11 @@
 #include "opening/snapshot_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "league/files/teams.h"
 #include "opening/snapshot_builder.h"
 #include "platform/basic.h"
 
@@ -232,8 +234,8 @@ void TeamBlock(Builder& b, const char* caption, int column, double gap) {
     const std::size_t firstLabel = b.page.labels.size();
     const int y = b.Last().place.Bottom() - kRowOverlap;
     const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
-    const PageLabel& n = b.Cell("   " + club.Get(team::City), r.place.Right() - kOverlap, y, kNameShare + kTeamShare,
-                                LabelAlign::Left);
+    const PageLabel& n = b.Cell("   " + league::ClubShortName(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
+                                kNameShare + kTeamShare, LabelAlign::Left);
     const std::string value = TeamValue(club, column);
     b.Cell(value + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
     for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {
@@ -389,6 +391,23 @@ bool UsablePhotoName(const std::string& stored) {
                      upper.ends_with(".JPEG");
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(stored[0])));
   return image && ((c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'));
+}
+
+std::string FallbackPhotoName(const std::string& lastName, const std::string& firstName) {
+  constexpr std::size_t kKept = 26;
+  const std::string joined = platform::Trim(lastName) + "_" + platform::Trim(firstName);
+  return platform::Trim(joined.substr(0, std::min(joined.size(), kKept))) + ".jpg";
+}
+
+std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player) {
+  if (photoFolder.empty()) return {};
+  const std::string stored = player.Get(records::player::PhotoFile);
+  std::string name = UsablePhotoName(stored)
+                         ? platform::Trim(stored)
+                         : FallbackPhotoName(player.Get(records::player::LastName), player.Get(records::player::FirstName));
+  std::replace(name.begin(), name.end(), '\\', '/');
+  const bool ends = photoFolder.back() == '/' || photoFolder.back() == '\\';
+  return photoFolder + (ends ? "" : "/") + name;
 }
 
 SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height) {

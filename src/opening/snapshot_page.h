@@ -72,6 +72,13 @@ std::string InningsPitchedText(int outs);
 // ".JPEG" name of six characters or more, starting with a letter or a digit
 // 1 to 9, no "/" in it.
 bool UsablePhotoName(const std::string& storedName);
+// The photo a leader without a usable stored name is looked for under:
+// "Last_First" cut to 26 characters, then ".jpg".
+std::string FallbackPhotoName(const std::string& lastName, const std::string& firstName);
+// Where a leader's photo is looked for: the photo folder (ending in a
+// separator) and the stored name when usable, else the fallback name; a
+// backslash in the name reaches into a subfolder. Empty without a folder.
+std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player);
 
 // The text dump of a snapshot page, one line a label, frame or picture.
 std::string DumpSnapshot(const SnapshotPage& page);

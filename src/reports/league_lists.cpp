@@ -15,6 +15,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "reports/all_star_vote.h"
 #include "reports/dispatcher.h"
 #include "reports/player_table_ratings.h"
 #include "reports/report_state.h"
@@ -246,6 +247,30 @@ void ShowInjuryHistory() {
 }
 
 void ShowManagerOfTheYear() { WriteAndShow(ManagerOfTheYearLines(), "MANAGER-OF-YEAR"); }
+
+std::vector<std::string> AllStarVotingReportLines(int which) {
+  const auto& lg = league::League();
+  AllStarScope scope;
+  for (int t = 1; t <= kTeams; ++t)
+    scope.teamIncluded[static_cast<std::size_t>(t)] = which == 1 || (which == 2 && t <= 40) || (which == 3 && t > 40);
+  scope.leagueIncluded = {false, true, true};
+  const auto& rules = lg.rules.LeagueRules;
+  const bool dh1 = rules.Get(records::league_rules::UseDH, 1) == 1;
+  const bool dh2 = rules.Get(records::league_rules::UseDH, 2) != 0;
+  const bool dh = which == 1 ? dh1 || dh2 : which == 2 ? dh1 : dh2;
+  const auto& players = lg.rules.DatabasePlayers;
+  const std::span<const records::TeamRecord> clubs(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  const AllStarVote vote = ComputeAllStarVote(players, clubs, scope);
+  return AllStarVotingLines(vote, players, clubs, lg.names.PositionFullNames, dh ? kAllStarPositions : 9);
+}
+
+void ShowAllStarVoting(int which) {
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
+  const bool loaded = LoadLeaguePlayerTable();
+  dialogs.SetBusy(false);
+  if (loaded) WriteAndShow(AllStarVotingReportLines(which), "ALLSTAR");
+}
 
 }  // namespace halvar::reports
 

@@ -24,6 +24,12 @@ void ShowHittingStreaks();
 void ShowInjuryHistory();
 void ShowManagerOfTheYear();
 
+// The all-star voting report of the player table in memory, over both
+// leagues (`which` 1), league 1's clubs 1 to 40 (2) or league 2's 41 to 80
+// (3); the designated hitter is listed where a league it covers uses him.
+std::vector<std::string> AllStarVotingReportLines(int which);
+void ShowAllStarVoting(int which);
+
 // True when the league pays its players their stored salaries (the rules'
 // salary choice 1); the computed player values come with the salary tools.
 bool LeagueUsesStoredSalaries();

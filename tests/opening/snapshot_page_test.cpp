@@ -184,6 +184,31 @@ TEST(DefaultSnapshot, PhotoNames) {
   for (const Case& c : cases) EXPECT_EQ(UsablePhotoName(c.stored), c.usable) << c.stored;
 }
 
+TEST(DefaultSnapshot, WhereALeadersPhotoIsLookedFor) {
+  struct Case {
+    const char* stored;
+    const char* last;
+    const char* first;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"ab.jpg", "Ruiz", "Ed", "/photos/ab.jpg"},
+      {"sub\\ab.jpg", "Ruiz", "Ed", "/photos/sub/ab.jpg"},
+      {"a.jpg", "Xyz", "Ab", "/photos/Xyz_Ab.jpg"},
+      {"ruiz.png", "Xyz", "", "/photos/Xyz_.jpg"},
+      {"", "Abcdefghijklmno", "Pqrstuvwxyzabcd", "/photos/Abcdefghijklmno_Pqrstuvwxy.jpg"},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r;
+    r.Set(player::PhotoFile, c.stored);
+    r.Set(player::LastName, c.last);
+    r.Set(player::FirstName, c.first);
+    EXPECT_EQ(LeaderPhotoPath("/photos/", r), c.path) << c.stored;
+    EXPECT_EQ(LeaderPhotoPath("/photos", r), c.path) << "a folder without its separator";
+    EXPECT_EQ(LeaderPhotoPath("", r), "") << "no photo folder";
+  }
+}
+
 TEST(LeadersPage, TwoListsEachWithThreeBoxes) {
   Fixture f;
   const SnapshotPage page = LeadersPage(f.Input(), kWidth, kHeight);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
@@ -21,6 +22,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "opening/league_upkeep.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
@@ -42,18 +44,19 @@ namespace fs = std::filesystem;
 class OpeningPageTest : public ::testing::Test, private testing::FreshProgramState {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
-  void SetUp() override {
+  void SetUp() override { OpenSeason({"install-season", "2019"}, "BB2019", 2019); }
+  void OpenSeason(const std::vector<std::string>& install, const std::string& prefix, int seed) {
     platform::SetDialogs(&dialogs);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_EQ(devtools::InstallSeasonCommand(install, HALVAR_SOURCE_DATA "/seasons"), 0);
     std::string folder;
     for (const auto& entry : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath())))
-      if (entry.path().filename().string().starts_with("BB2019")) folder = entry.path().filename().string();
+      if (entry.path().filename().string().starts_with(prefix)) folder = entry.path().filename().string();
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(league::SwitchLeague(league::SeasonsFolderPath() + folder));
     opening::RunLeagueUpkeep();
     season::Autoplay().Seeded = true;
-    season::Autoplay().Seed = 2019;
+    season::Autoplay().Seed = seed;
     const auto report = season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 7});
     ASSERT_FALSE(report.failed);
     ASSERT_GT(report.gamesPlayed, 0);
@@ -161,6 +164,71 @@ TEST_F(OpeningPageTest, TheLeadersPageAndAPlayerClick) {
   // The chooser keeps its page through a repaint, set without raising a change.
   window->RepaintOpeningPage();
   EXPECT_EQ(window->SnapshotPageList()->currentText(), "Leaders");
+
+  // The first batting leader's name opens his full card, on his file record.
+  const opening::SnapshotPage& shown = window->SnapshotPage()->Page();
+  const opening::PageLabel* leader = nullptr;
+  for (const auto& l : shown.labels)
+    if (l.link == opening::LabelLink::Player && l.text.starts_with("   ")) {
+      leader = &l;
+      break;
+    }
+  ASSERT_NE(leader, nullptr);
+  const std::string name = platform::Trim(leader->text);
+  const QPoint at((leader->place.left + leader->place.width / 2) / kTwipsPerPixel,
+                  (leader->place.top + leader->place.height / 2) / kTwipsPerPixel);
+  QString title;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer.stop();
+      title = modal->objectName();
+      modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-leader-card.png"), "PNG");
+      modal->close();
+    }
+  });
+  timer.start();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), window->SnapshotPage()->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window->SnapshotPage(), &press);
+  timer.stop();
+  EXPECT_EQ(title, "PlayerCard") << name;
+}
+
+TEST_F(OpeningPageTest, TheLeadersPageAtTheDefaultSize) {
+  window->resize(1100, 760);
+  window->SnapshotPageList()->setCurrentText("Leaders");
+  QApplication::processEvents();
+  // The text follows the narrower columns.
+  EXPECT_LT(window->SnapshotPage()->TextPixelSize(), 12);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-leaders-default.png"), "PNG"));
+  window->SnapshotPageList()->setCurrentText("Snapshot");
+  QApplication::processEvents();
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-snapshot-default.png"), "PNG"));
+}
+
+// 1927's American League: one division, and the page at the program's default size.
+class OpeningPage1927Test : public OpeningPageTest {
+ protected:
+  void SetUp() override { OpenSeason({"install-season", "1927", "AL"}, "BB1927", 1927); }
+};
+
+TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {
+  window->resize(1100, 760);
+  QApplication::processEvents();
+  EXPECT_GT(Links(opening::LabelLink::Club), 0);
+  std::set<int> divisions;
+  const auto& teams = league::League().teams;
+  for (int t = 1; t <= 80; ++t)
+    if (teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+      divisions.insert(teams.TeamDivision[static_cast<std::size_t>(t)]);
+  EXPECT_EQ(window->OpeningPage()->Layout().frames.size(), divisions.size());
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-snapshot.png"), "PNG"));
+  window->SnapshotPageList()->setCurrentText("Leaders");
+  QApplication::processEvents();
+  EXPECT_FALSE(window->SnapshotPage()->Page().pictures.empty());
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-leaders.png"), "PNG"));
 }
 
 }  // namespace

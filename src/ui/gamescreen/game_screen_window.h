@@ -112,9 +112,9 @@ class GameScreenWindow : public QDialog {
   QAction* Disabled(QMenu* menu, const QString& caption, const QString& why);
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
   void DisplayChanged(const game::DisplayClick& click);
+  void ApplyMenuState();
   void HoldInput(bool held);
   bool Presenting() const;
-  void ApplyMenuState();
 
   game::GameSession session_;
   bool askPreferences_ = true;

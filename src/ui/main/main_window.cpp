@@ -344,6 +344,7 @@ void MainWindow::RepaintOpeningPage() {
     snapshotList_->setCurrentText(ToQt(snapshotName_));
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
+  newsTables_ = tables;
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
   snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
@@ -377,6 +378,12 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
     case opening::LabelLink::Club:
       OpenClubRoster(label.key);
       break;
+    case opening::LabelLink::Player: {
+      // The key is the player's entry in the page's tables; the card reads his file record.
+      const int record = newsTables_ ? opening::PlayerRecordNumber(*newsTables_, label.key) : 0;
+      if (record > 0) card::OpenLeaguePlayerCard(this, record);
+      break;
+    }
     case opening::LabelLink::Box: {
       if (label.boxName.rfind("BOX", 0) != 0) return;
       const auto report = season::ShowStoredGame(season::BoxFileName{label.boxName, false}, season::StoredReport::BoxScore);

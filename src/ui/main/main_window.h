@@ -11,6 +11,10 @@
 #include "ui/platform/qt_dialogs.h"
 #include "reports/dispatcher.h"
 
+namespace halvar::opening {
+struct NewsTables;
+}
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -103,6 +107,7 @@ class MainWindow : public QMainWindow {
   SnapshotPageView* snapshot_ = nullptr;
   QComboBox* snapshotList_ = nullptr;
   std::string snapshotName_ = "Snapshot";
+  std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;

@@ -79,13 +79,13 @@ void OpeningPageView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   QFont base = font();
   base.setFamily("Arial");
-  base.setPixelSize(std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4));
+  base.setPixelSize(TextPixelSize());
   for (const auto& l : model_.labels) {
     const QRect r = ToPixels(l.place);
     p.fillRect(r, StoredColour(l.back));
     QFont f = base;
     f.setBold(l.bold);
-    p.setFont(f);
+    p.setFont(Fitted(f, ToQt(l.text), r.width()));
     p.setPen(StoredColour(l.fore));
     const int align = (l.align == opening::LabelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     p.drawText(r, align | Qt::TextSingleLine, ToQt(l.text));

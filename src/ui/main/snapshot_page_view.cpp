@@ -1,7 +1,12 @@
 #include "ui/main/snapshot_page_view.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -63,13 +68,13 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   QFont base = font();
   base.setFamily("Arial");
-  base.setPixelSize(std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4));
+  base.setPixelSize(TextPixelSize());
   for (const auto& l : model_.labels) {
     const QRect r = ToPixels(l.place);
     p.fillRect(r, StoredColour(l.back));
     QFont f = base;
     f.setBold(l.bold);
-    p.setFont(f);
+    p.setFont(Fitted(f, ToQt(l.text), r.width()));
     p.setPen(StoredColour(l.fore));
     const int align = l.align == opening::LabelAlign::Right    ? Qt::AlignRight
                       : l.align == opening::LabelAlign::Centre ? Qt::AlignHCenter
@@ -83,6 +88,19 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
   for (const auto& slot : model_.pictures) PaintPicture(p, slot);
   p.setPen(QPen(Qt::darkGray, 1));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool SnapshotPageView::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+  for (const auto& slot : model_.pictures)
+    if (!slot.tip.empty() && ToPixels(slot.place).contains(at)) {
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQt(slot.tip), this);
+      return true;
+    }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void SnapshotPageView::mousePressEvent(QMouseEvent* e) {

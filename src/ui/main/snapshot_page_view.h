@@ -19,6 +19,7 @@ class SnapshotPageView : public TwipsPageView<opening::SnapshotPage> {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const;

@@ -2,9 +2,13 @@
 // again for the widget's size whenever it changes, and answers its clicks.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -13,6 +17,10 @@
 namespace halvar::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
+// The panel width a page's columns are laid out for at the full text size: a
+// narrower panel narrows every column, and the text with it.
+inline constexpr int kFullSizeWidthTwips = 10000;
+inline constexpr int kSmallestTextPixels = 7;
 
 template <typename Model>
 class TwipsPageView : public QWidget {
@@ -27,6 +35,14 @@ class TwipsPageView : public QWidget {
   void Rebuild() {
     if (builder_) model_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
     update();
+  }
+
+  // The text size the page is painted in, in pixels.
+  int TextPixelSize() const {
+    const int full = std::max(8, opening::kStandingsRowHeight / kTwipsPerPixel - 4);
+    const int widthTwips = width() * kTwipsPerPixel;
+    if (widthTwips >= kFullSizeWidthTwips) return full;
+    return std::max(kSmallestTextPixels, full * widthTwips / kFullSizeWidthTwips);
   }
 
   // What a click on a linked label opens.
@@ -44,6 +60,14 @@ class TwipsPageView : public QWidget {
   }
   static QRect ToPixels(const opening::PageRect& r) {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+  }
+
+  // `f`, made smaller where `text` is still wider than its cell (a long name): drawn whole, not cut.
+  static QFont Fitted(QFont f, const QString& text, int cellWidth) {
+    const int wide = QFontMetrics(f).horizontalAdvance(text);
+    if (wide > cellWidth && cellWidth > 0)
+      f.setPixelSize(std::max(kSmallestTextPixels, f.pixelSize() * cellWidth / wide));
+    return f;
   }
 
   Model model_;
