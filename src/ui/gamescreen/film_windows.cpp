@@ -261,6 +261,8 @@ void HighlightsWindow::ViewPackage() {
   }
   reports::Viewer().ReportKind = "HIGHLIGHTS";
   reports::StatReportXXX();
+  // Back from the report: counted again and the first shown; the package stays.
+  Activate();
 }
 
 bool OpenHighlights(QWidget* parent) {

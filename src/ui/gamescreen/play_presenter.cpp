@@ -147,7 +147,10 @@ void PlayRowsPanel::resizeEvent(QResizeEvent* e) {
 
 void PlayRowsPanel::Place() {
   const int h = std::max(12, (height() - 4) / std::max(visible_, 1));
-  for (int r = 1; r <= game::kMaxPlayRows; ++r) rows_[Z(r)]->setGeometry(4, 2 + (r - 1) * h, width() - 8, h);
+  // The top row leaves the pitch icon its corner.
+  const int iconRoom = pitchIcon_->isVisible() ? pitchIcon_->width() + 6 : 0;
+  for (int r = 1; r <= game::kMaxPlayRows; ++r)
+    rows_[Z(r)]->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : 0), h);
   pitchIcon_->move(width() - pitchIcon_->width() - 2, 2);
   pitchIcon_->raise();
   errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
@@ -156,7 +159,7 @@ void PlayRowsPanel::Place() {
     QLabel* row = rows_[Z(markerRow_)];
     const int textWidth = row->fontMetrics().horizontalAdvance(row->text());
     ballMarker_->adjustSize();
-    ballMarker_->move(std::min(row->x() + textWidth + 6, width() - ballMarker_->width() - 2), row->y());
+    ballMarker_->move(std::min(row->x() + textWidth + 6, row->x() + row->width() - ballMarker_->width()), row->y());
     ballMarker_->show();
     ballMarker_->raise();
   } else {
