@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "ui/hub/hub_screenshots.h"
 #include "ui/maintenance/parks_window.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/main/main_window.h"
@@ -71,8 +72,9 @@ void Usage() {
       "                     --player of the --team club), or game (the game\n"
       "                     screen of the --game exhibition), rules (the league\n"
       "                     rules window), parks (the ballpark editor), park-layout\n"
-      "                     (the field layout editor) or film NAME (the game film\n"
-      "                     viewer on the league's film NAME)\n"
+      "                     (the field layout editor), film NAME (the game film\n"
+      "                     viewer on the league's film NAME), hub (the league hub),\n"
+      "                     teaminfo, manager, transactions or trade (of the --team club)\n"
       "  --game V H         an exhibition of clubs V at H (team numbers or codes) on\n"
       "                     the game screen; --manage names the person's sides\n"
       "                     (none: the computer plays both, watched)\n"
@@ -206,10 +208,11 @@ int main(int argc, char** argv) {
       if (shownWindow != "main" && shownWindow != "schedule" && shownWindow != "preferences" &&
           shownWindow != "saved-games" && shownWindow != "weather" && shownWindow != "ballpark" &&
           shownWindow != "game" && shownWindow != "roster" && shownWindow != "rules" && shownWindow != "card" &&
-          shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film") {
+          shownWindow != "parks" && shownWindow != "park-layout" && shownWindow != "film" &&
+          !halvar::ui::hub::IsHubScreenshotWindow(shownWindow)) {
         std::fprintf(stderr,
                      "halvar: unknown window '%s' (main, schedule, preferences, saved-games, weather, ballpark, game,"
-                     " roster, rules, card, parks, park-layout or film)\n",
+                     " roster, rules, card, parks, park-layout, film, hub, teaminfo, manager, transactions or trade)\n",
                      shownWindow.c_str());
         return 2;
       }
@@ -489,6 +492,13 @@ int main(int argc, char** argv) {
       layoutWindow->show();
       app.processEvents();
       shot = layoutWindow.get();
+    }
+    std::unique_ptr<QWidget> hubWindow;
+    if (halvar::ui::hub::IsHubScreenshotWindow(shownWindow)) {
+      hubWindow = halvar::ui::hub::MakeHubScreenshotWindow(shownWindow, &window, rosterTeam);
+      if (!hubWindow) return 1;
+      app.processEvents();
+      shot = hubWindow.get();
     }
     std::unique_ptr<halvar::ui::FilmViewerWindow> filmWindow;
     if (shownWindow == "film") {

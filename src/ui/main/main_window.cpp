@@ -1,3 +1,6 @@
+#include "ui/hub/hub_window.h"
+#include "ui/transactions/manager_window.h"
+#include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -232,6 +235,12 @@ void MainWindow::BuildMenus() {
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+
+  QMenu* teams = menuBar()->addMenu("Teams");
+  gameMenus_.push_back(teams);
+  Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
+  Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);

@@ -1,3 +1,5 @@
+#include "ui/transactions/manager_window.h"
+#include "ui/transactions/trade_dialog.h"
 #include "ui/roster/roster_window.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "rosters/transactions/transactions_list.h"
 #include "rosters/date_captions.h"
 #include "rosters/roster_form.h"
 #include "rosters/roster_form_charts.h"
@@ -228,7 +231,13 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     moveCommands_[k]->setEnabled(false);
     countRow->addWidget(moveCommands_[k]);
   }
-  moveCommands_[3]->setToolTip("Trades are made in the league's transactions window");
+  // The club is saved first: the trade reads both clubs from their files.
+  connect(moveCommands_[3], &QPushButton::clicked, this, [this] {
+    const int club = view_.team;
+    if (picked_ == 0 || !rosters::SaveTransactionTeam(club)) return;
+    transactions::OpenTradeDialog(this, club, {picked_});
+    ShowTeam(club);
+  });
   connect(moveCommands_[0], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
   connect(moveCommands_[1], &QPushButton::clicked, this, [this] { MovePicked(Move::ToggleActive); });
   connect(moveCommands_[2], &QPushButton::clicked, this, [this] { MovePicked(Move::Release); });
@@ -419,6 +428,12 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   page->setMenuBar(bar);
   QMenu* manager = bar->addMenu("Manager");
   manager->setObjectName("MANAGER");
+  manager->addAction("Manager Preferences", this, [this] {
+    if (league::Game().GameInProgress == "Y") return;
+    const int club = view_.team;
+    transactions::OpenManagerWindowForClub(this, club);
+    ShowTeam(club);
+  });
   manager->addAction("Usage Alerts", this, [this] { ShowUsageAlerts(); });
   QMenu* clear = manager->addMenu("Clear Daily Lineups");
   const std::pair<const char*, rosters::DailyClear> kClears[] = {
@@ -1298,6 +1313,7 @@ void RosterWindow::Pick(int place) {
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);
   moveCommands_[1]->setEnabled(place > 0 && !inGame && !inactive);
   moveCommands_[2]->setEnabled(place > 0 && !inGame);
+  moveCommands_[3]->setEnabled(place > 0 && !inGame);
 }
 
 bool RosterWindow::MovePicked(Move move) {

@@ -1,0 +1,278 @@
+#include "ui/hub/hub_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/files/folders.h"
+#include "league/files/league_records.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "league/files/startup.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "records/address_book_record.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "rosters/transactions/team_order.h"
+#include "ui/hub/team_info_window.h"
+#include "ui/maintenance/open_rules.h"
+#include "ui/roster/open_roster.h"
+
+namespace halvar::ui::hub {
+
+namespace rh = rosters::hub;
+
+namespace {
+
+constexpr int kOpeningScreenHub = 2;
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+QString Css(std::int32_t c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name();
+}
+
+}  // namespace
+
+HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Team Rosters");
+  setObjectName("BBMODIFYTEAMS");
+  auto* page = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  page->setMenuBar(bar);
+  QMenu* teams = bar->addMenu("Teams");
+  teams->setObjectName("ToolsMenu");
+  teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
+  QMenu* players = bar->addMenu("Players");
+  players->setObjectName("PlayersMenu");
+  players->addAction("Release All Players", this, [this] { ReleaseAll(); });
+
+  auto* title = new QHBoxLayout;
+  for (QLabel*& logo : logos_) {
+    logo = new QLabel(this);
+    logo->setFixedSize(36, 36);
+    logo->setScaledContents(true);
+  }
+  leagueName_ = new QLineEdit("League", this);
+  leagueName_->setObjectName("MainLeagueNameText");
+  leagueName_->setToolTip(" Modify league name. ");
+  leagueName_->setMaxLength(40);
+  leagueName_->setAlignment(::Qt::AlignCenter);
+  QFont big = leagueName_->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  leagueName_->setFont(big);
+  title->addStretch();
+  title->addWidget(logos_[0]);
+  title->addWidget(leagueName_, 2);
+  title->addWidget(logos_[1]);
+  title->addStretch();
+  page->addLayout(title);
+
+  auto* leagues = new QHBoxLayout;
+  for (int L = 1; L <= 2; ++L) {
+    auto* column = new QVBoxLayout;
+    auto* text = leagueTexts_[static_cast<std::size_t>(L)] = new QLineEdit("League", this);
+    text->setToolTip("Modify league name.");
+    text->setMaxLength(20);
+    text->setAlignment(::Qt::AlignCenter);
+    column->addWidget(text);
+    auto* grid = grids_[static_cast<std::size_t>(L)] = new QGridLayout;
+    grid->setSpacing(3);
+    for (int b = (L - 1) * 40 + 1; b <= L * 40; ++b) {
+      auto* box = boxes_[static_cast<std::size_t>(b)] = new QPushButton("---", this);
+      box->setMinimumSize(132, 30);
+      box->setCursor(::Qt::PointingHandCursor);
+      grid->addWidget(box, 1 + (b - 1) % 10, ((b - 1) % 40) / 10);
+      connect(box, &QPushButton::clicked, this, [this, b] { ClickBox(b); });
+    }
+    for (int c = 0; c < 4; ++c) grid->setColumnMinimumWidth(c, 132);
+    column->addLayout(grid);
+    column->addStretch();
+    leagues->addLayout(column);
+    if (L == 1) leagues->addSpacing(18);
+  }
+  for (int d = 1; d <= rh::kDivisions; ++d) {
+    auto* edit = divisions_[static_cast<std::size_t>(d)] = new QLineEdit(this);
+    edit->setToolTip(" Modify division  name. ");
+    edit->setMaxLength(20);
+    edit->setAlignment(::Qt::AlignCenter);
+    connect(edit, &QLineEdit::textEdited, this, [d](const QString& t) {
+      league::League().rules.LeagueRules.Set(records::league_rules::DivisionNames, static_cast<std::size_t>(d),
+                                             platform::Trim(Cp(t)));
+    });
+  }
+  page->addLayout(leagues, 1);
+  page->addWidget(new QLabel("Click team to view roster.", this));
+
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(new QLabel(" Recent League Folders ", this));
+  recent_ = new QComboBox(this);
+  recent_->setObjectName("RecentList");
+  foot->addWidget(recent_, 1);
+  openingCheck_ = new QCheckBox("Opening Screen", this);
+  openingCheck_->setToolTip(
+      " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  foot->addWidget(openingCheck_);
+  auto* rules = new QPushButton("Rules", this);
+  auto* exit = new QPushButton("Exit", this);
+  foot->addWidget(rules);
+  foot->addWidget(exit);
+  page->addLayout(foot);
+
+  for (int L = 1; L <= 2; ++L)
+    connect(leagueTexts_[static_cast<std::size_t>(L)], &QLineEdit::textEdited, this, [L](const QString& t) {
+      league::League().rules.LeagueRules.Set(records::league_rules::LeagueNames, static_cast<std::size_t>(L),
+                                             platform::Trim(Cp(t)));
+    });
+  connect(leagueName_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (settingNames_) return;
+    league::League().records.AddressBook[1].Set(records::address_book::LeagueName, platform::Trim(Cp(t)));
+    league::SaveAddressBook();
+  });
+  connect(openingCheck_, &QCheckBox::clicked, this, [](bool on) {
+    auto& setup = league::League().setup.GameSetup;
+    const int now = setup.Get(records::game_setup::OpeningScreen);
+    if (on && now != kOpeningScreenHub) {
+      setup.Set(records::game_setup::OpeningScreen, static_cast<std::uint8_t>(kOpeningScreenHub));
+      league::SaveGameSetup();
+    } else if (!on && now == kOpeningScreenHub) {
+      setup.Set(records::game_setup::OpeningScreen, std::uint8_t{0});
+      league::SaveGameSetup();
+    }
+  });
+  connect(recent_, &QComboBox::activated, this, [this](int i) { ChooseRecent(i); });
+  connect(rules, &QPushButton::clicked, this, [this] {
+    league::LoadLeagueRules();
+    maintenance::OpenRulesWindow(this);
+    Rebuild();
+  });
+  connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  resize(1220, 640);
+  Rebuild();
+}
+
+void HubWindow::Rebuild() {
+  openingCheck_->setChecked(league::League().setup.GameSetup.Get(records::game_setup::OpeningScreen) == kOpeningScreenHub);
+  list_ = rh::BuildTeamList();
+  settingNames_ = true;
+  leagueName_->setText(Qt(list_.leagueName));
+  settingNames_ = false;
+  leagueTexts_[1]->setText(Qt(list_.firstLeague));
+  leagueTexts_[2]->setText(Qt(list_.secondLeague));
+  // A league with no club of its own shows no name box.
+  for (int L = 1; L <= 2; ++L) {
+    bool any = false;
+    for (int d = 1; d <= rh::kDivisions; ++d)
+      if (list_.divisions[static_cast<std::size_t>(d)].league == L && list_.divisions[static_cast<std::size_t>(d)].visible) any = true;
+    leagueTexts_[static_cast<std::size_t>(L)]->setVisible(any);
+  }
+  // The division names stand above their columns: the first grid row.
+  for (int d = 1; d <= rh::kDivisions; ++d) {
+    const auto& div = list_.divisions[static_cast<std::size_t>(d)];
+    QLineEdit* edit = divisions_[static_cast<std::size_t>(d)];
+    edit->setText(Qt(div.name));
+    edit->setVisible(div.visible);
+    for (QGridLayout* g : grids_)
+      if (g) g->removeWidget(edit);
+    if (div.visible) grids_[static_cast<std::size_t>(div.league)]->addWidget(edit, 0, div.column - 1);
+  }
+  for (int b = 1; b <= rh::kBoxes; ++b) {
+    const auto& box = list_.boxes[static_cast<std::size_t>(b)];
+    QPushButton* button = boxes_[static_cast<std::size_t>(b)];
+    button->setText(Qt(box.caption));
+    button->setVisible(box.visible);
+    if (box.visible)
+      button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 2px solid %3; border-radius: 3px;"
+                                    " font-weight: bold; padding: 2px 6px; }")
+                                .arg(Css(static_cast<std::int32_t>(box.fill)), Css(box.text), Css(box.border)));
+  }
+  recent_->clear();
+  for (const auto& item : list_.recent) recent_->addItem(Qt(item.text), item.entry);
+  // The league logo beside the name, both sides; hidden when it cannot be shown.
+  const std::string logoName = platform::Trim(league::League().rules.LeagueRules.Get(records::league_rules::LeagueLogoName));
+  QPixmap logo;
+  if (!logoName.empty())
+    logo.load(QString::fromStdString(platform::HostPath(league::League().folders.TeamLogosFolder + logoName).string()));
+  for (QLabel* l : logos_) {
+    l->setPixmap(logo);
+    l->setVisible(logoName.empty() || !logo.isNull());
+  }
+}
+
+void HubWindow::ClickBox(int k) {
+  if (k < 1 || k > rh::kBoxes) return;
+  const int t = list_.labelTeams[static_cast<std::size_t>(k)];
+  const std::string refusal = rh::OpenTeamFromHub(t);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, "No team here!");
+    return;
+  }
+  roster::OpenRosterWindow(this, t);
+  Rebuild();
+}
+
+void HubWindow::ChooseRecent(int index) {
+  const int entry = recent_->itemData(index).toInt();
+  auto& folders = league::League().folders;
+  if (entry < 1 || entry >= static_cast<int>(folders.RecentLeagues.size())) return;
+  const std::string folder = folders.RecentLeagues[static_cast<std::size_t>(entry)];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(platform::HostPath(folder), ec)) {
+    platform::ShowMessage(folder + " is not available!", folder + " is not available!");
+    return;
+  }
+  league::SwitchLeague(folder);
+  Rebuild();
+}
+
+void HubWindow::ModifyTeams() {
+  const std::string refusal = rh::TeamCommandRefusal(true);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return;
+  }
+  OpenTeamInfoWindow(this, rh::TeamEditContext::League, 0);
+  Rebuild();
+}
+
+void HubWindow::ReleaseAll() {
+  // The hub has no club of its own: the club is chosen first.
+  const auto teams = rosters::ActiveTeamsByCity();
+  if (teams.empty()) return;
+  QStringList cities;
+  for (int t : teams)
+    cities << Qt(platform::RTrim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)));
+  bool chosen = false;
+  const QString city = QInputDialog::getItem(this, "Release All Players", "Team", cities, 0, false, &chosen);
+  if (!chosen) return;
+  rh::ReleaseAllFromHub(teams[static_cast<std::size_t>(cities.indexOf(city))]);
+  Rebuild();
+}
+
+void HubWindow::Exit() {
+  league::SaveAddressBook();
+  league::SaveLeagueRules();
+  accept();
+}
+
+void OpenLeagueHub(QWidget* parent) {
+  HubWindow window(parent);
+  window.exec();
+}
+
+}  // namespace halvar::ui::hub

@@ -1,0 +1,53 @@
+// The league hub, "Team Rosters": the league as coloured boxes in standings
+// order; a box opens the club's roster window. Its menus lead to the team
+// information window and release all players; the name fields edit the
+// league's, leagues' and divisions' names.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "rosters/hub/hub_list.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace halvar::ui::hub {
+
+class HubWindow : public QDialog {
+ public:
+  explicit HubWindow(QWidget* parent = nullptr);
+  // Reloads the tables and redraws every box (the hub's activation).
+  void Rebuild();
+  // A click on box k (1 to 80).
+  void ClickBox(int box);
+  const rosters::hub::HubList& List() const { return list_; }
+  QPushButton* Box(int k) const { return boxes_[static_cast<std::size_t>(k)]; }
+  void Exit();
+
+ private:
+  void ChooseRecent(int index);
+  void ReleaseAll();
+  void ModifyTeams();
+
+  rosters::hub::HubList list_;
+  bool settingNames_ = false;
+  QLineEdit* leagueName_ = nullptr;
+  std::array<QLineEdit*, 3> leagueTexts_{};
+  std::array<QLineEdit*, 9> divisions_{};
+  std::array<QGridLayout*, 3> grids_{};
+  std::array<QPushButton*, 81> boxes_{};
+  std::array<QLabel*, 2> logos_{};
+  QComboBox* recent_ = nullptr;
+  QCheckBox* openingCheck_ = nullptr;
+};
+
+// "Rosters" of the main window.
+void OpenLeagueHub(QWidget* parent);
+
+}  // namespace halvar::ui::hub

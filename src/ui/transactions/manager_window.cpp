@@ -1,0 +1,336 @@
+#include "ui/transactions/manager_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "records/league_rules_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
+#include "rosters/transactions/manager_settings.h"
+#include "rosters/transactions/team_order.h"
+#include "rosters/transactions/trade.h"
+
+namespace halvar::ui::transactions {
+
+namespace mr = records::manager;
+namespace team = records::team;
+
+namespace {
+
+QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+records::ManagerRecord& Manager(int t) { return league::League().teams.ManagerTable[static_cast<std::size_t>(t)]; }
+std::string City(int t) {
+  return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::City));
+}
+void Select(QComboBox* box, int index) {
+  if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
+}
+constexpr rosters::PitcherList kLists[] = {rosters::PitcherList::PullStarter, rosters::PitcherList::PullReliever,
+                                           rosters::PitcherList::PullWhenTired, rosters::PitcherList::StarterEpc,
+                                           rosters::PitcherList::RelieverEpc};
+constexpr const char* kListCaptions[] = {"Pull Starter After Allowing", "Pull Reliever After Allowing",
+                                         "Pull When Tired", "Permanent EPC - Starters", "Permanent EPC - Relievers"};
+
+}  // namespace
+
+ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(parent) {
+  setObjectName("BBMANAGERform");
+  auto* page = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto* offence = new QGroupBox("Offense", this);
+  auto* defence = new QGroupBox("Defense", this);
+  auto* offenceForm = new QFormLayout(offence);
+  auto* defenceForm = new QFormLayout(defence);
+  for (int i = 1; i <= rosters::kOffenseItems; ++i) {
+    auto* box = offense_[static_cast<std::size_t>(i)] = new QComboBox(this);
+    for (const char* w : rosters::OffenseUsesInnings(i) ? rosters::kInningWords : rosters::kFrequencyWords) box->addItem(w);
+    (i <= 10 ? offenceForm : defenceForm)->addRow(rosters::kOffenseCaptions[static_cast<std::size_t>(i)], box);
+    connect(box, &QComboBox::activated, this, [this, i](int index) {
+      if (team_ == 0) return;
+      Manager(team_).Set(mr::OffenseSettings, static_cast<std::size_t>(i), static_cast<std::uint8_t>(index));
+      rosters::SaveManagerRecords(team_);
+    });
+  }
+  top->addWidget(offence);
+  top->addWidget(defence);
+  auto* pitchers = new QGroupBox("Global Pitcher Settings", this);
+  auto* pitcherForm = new QFormLayout(pitchers);
+  for (int k = 0; k < 5; ++k) {
+    auto* box = pitcherLists_[static_cast<std::size_t>(k)] = new QComboBox(this);
+    for (const auto& item : rosters::PitcherListItems(kLists[k])) box->addItem(Qt(item));
+    pitcherForm->addRow(kListCaptions[k], box);
+    connect(box, &QComboBox::activated, this, [this, k](int item) { ChoosePitcherItem(k, item); });
+  }
+  pitcherForm->addRow(new QLabel("One time settings for all players. Not a team setting.", pitchers));
+  auto* gm = new QGroupBox("GM Roster Preferences", this);
+  auto* gmForm = new QFormLayout(gm);
+  usagePreference_ = new QComboBox(gm);
+  usagePreference_->addItems({"Real Life Usage", "Player Quality"});
+  gmForm->addRow("Player Usage Preference", usagePreference_);
+  const char* const kPrefs[] = {"", "Pitchers", "Starting Pitchers", "Catchers", "Infielders", "Outfielders"};
+  const int kMost[] = {0, 20, 15, 5, 15, 15};
+  for (int i = 1; i <= 5; ++i) {
+    auto* box = rosterPrefs_[static_cast<std::size_t>(i)] = new QComboBox(gm);
+    box->addItem("No Pref");
+    for (int n = 1; n <= kMost[i]; ++n) box->addItem(QString::number(n));
+    gmForm->addRow(kPrefs[i], box);
+    connect(box, &QComboBox::activated, this, [this, i](int index) {
+      if (team_ != 0) Manager(team_).Set(mr::RosterPreferences, static_cast<std::size_t>(i), static_cast<std::uint8_t>(index));
+    });
+  }
+  gmForm->addRow(new QLabel("Settings apply when managed by the computer (This team only).", gm));
+  auto* side = new QVBoxLayout;
+  side->addWidget(pitchers);
+  side->addWidget(gm);
+  top->addLayout(side);
+  page->addLayout(top);
+
+  auto* lineups = new QGroupBox("Lineup Preferences (When not using daily lineups)", this);
+  auto* lineupGrid = new QGridLayout(lineups);
+  nextVsLeft_ = new QComboBox(lineups);
+  nextVsRight_ = new QComboBox(lineups);
+  lineupGrid->addWidget(new QLabel("Next Lineup Vs Lefty", lineups), 0, 0);
+  lineupGrid->addWidget(nextVsLeft_, 0, 1);
+  lineupGrid->addWidget(new QLabel("Next Lineup Vs Righty", lineups), 1, 0);
+  lineupGrid->addWidget(nextVsRight_, 1, 1);
+  computerGM_ = new QCheckBox("Allow Computer GM To Make Roster Changes (Subject to league rules).", lineups);
+  rotateNext_ = new QCheckBox("Advance Next Lineup After Each Game", lineups);
+  strict_ = new QCheckBox("Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).", lineups);
+  tiredCatchers_ = new QCheckBox("Sub For Tired Catchers And Other Players Requiring Rest Days.", lineups);
+  pace_ = new QCheckBox("Occasionally Sub For Players On Pace To Exceed Real Life Usage.", lineups);
+  int row = 2;
+  for (QCheckBox* c : {computerGM_, rotateNext_, strict_, tiredCatchers_, pace_}) lineupGrid->addWidget(c, row++, 0, 1, 2);
+  minimumPlayers_ = new QComboBox(lineups);
+  minimumPlayers_->addItem("1 Player Available");
+  for (int n = 2; n <= 9; ++n) minimumPlayers_->addItem(QString::number(n) + " Players Available");
+  neverSubFor_ = new QComboBox(lineups);
+  neverSubFor_->addItem("---------------");
+  for (int n = 50; n <= 950; n += 50) neverSubFor_->addItem(QString::number(n) + " PA");
+  lineupGrid->addWidget(new QLabel("Only Use A Pre-Set Lineup With A Minimum:", lineups), row, 0);
+  lineupGrid->addWidget(minimumPlayers_, row++, 1);
+  lineupGrid->addWidget(new QLabel("Never Sub For Players Whose Real Life PA Exceeds:", lineups), row, 0);
+  lineupGrid->addWidget(neverSubFor_, row++, 1);
+  auto* vs = new QGroupBox("Lineup Vs Opposing Pitchers (When not using daily lineups)", lineups);
+  auto* vsPage = new QVBoxLayout(vs);
+  grid_ = new QTableWidget(vs);
+  grid_->setObjectName("Grid");
+  grid_->setColumnCount(2);
+  grid_->setHorizontalHeaderLabels({"Pitcher", "Lineup Choice"});
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->setColumnWidth(0, 260);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vsPage->addWidget(grid_);
+  vsPage->addWidget(new QLabel("Double-Click To Change Preferred Lineup", vs));
+  auto* clear = new QPushButton("Clear Selections", vs);
+  vsPage->addWidget(clear);
+  lineupGrid->addWidget(vs, 0, 2, row, 1);
+  page->addWidget(lineups, 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel("Team", this));
+  teamList_ = new QComboBox(this);
+  teamList_->setObjectName("TeamList");
+  teamList_->setEnabled(teamListEnabled);
+  bottom->addWidget(teamList_, 1);
+  auto* setAll = new QPushButton("Set All Teams To Above Settings", this);
+  auto* computer = new QPushButton("Computer ", this);
+  auto* ok = new QPushButton("&Ok", this);
+  for (QPushButton* b : {setAll, computer, ok}) bottom->addWidget(b);
+  page->addLayout(bottom);
+
+  teams_ = rosters::ActiveTeamsByCity();
+  for (int t : teams_) teamList_->addItem(Qt(City(t)));
+  connect(teamList_, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
+  });
+  auto store = [this](auto field, QCheckBox* box) {
+    connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
+      if (team_ != 0 && !showing_) Manager(team_).Set(field, static_cast<std::uint8_t>(on ? 1 : 0));
+    });
+  };
+  store(mr::ComputerGM, computerGM_);
+  store(mr::RotateNextLineup, rotateNext_);
+  store(mr::SubForTiredCatchers, tiredCatchers_);
+  store(mr::PaceToExceedRealLifeUsage, pace_);
+  connect(strict_, &QCheckBox::toggled, this, [this](bool on) {
+    if (team_ == 0) return;
+    Manager(team_).Set(mr::StrictLineup, static_cast<std::uint8_t>(on ? 1 : 0));
+    if (on) {
+      pace_->setChecked(false);
+      tiredCatchers_->setChecked(false);
+      Manager(team_).Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{0});
+      Manager(team_).Set(mr::SubForTiredCatchers, std::uint8_t{0});
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{pace_, tiredCatchers_, neverSubFor_}) w->setEnabled(!on);
+  });
+  connect(minimumPlayers_, &QComboBox::activated, this, [this](int i) {
+    if (team_ != 0) Manager(team_).Set(mr::MinimumNumberOfPlayers, static_cast<std::uint8_t>(i + 1));
+  });
+  connect(neverSubFor_, &QComboBox::activated, this, [this](int i) {
+    if (team_ != 0) Manager(team_).Set(mr::NeverSubFor, static_cast<std::uint8_t>(i));
+  });
+  connect(usagePreference_, &QComboBox::activated, this, [this](int i) {
+    if (team_ != 0) Manager(team_).Set(mr::PlayerUsagePreference, static_cast<std::uint8_t>(i));
+  });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
+    QStringList names{"No Preference"};
+    const auto& l = league::League().teams.LineupTable[static_cast<std::size_t>(team_)];
+    for (std::size_t k = 1; k <= 10; ++k) names << Qt(platform::Trim(l.Get(records::lineup::LineupNames, k)));
+    bool chosen = false;
+    const QString pick = QInputDialog::getItem(this, "Choose Lineup Against: " + grid_->item(row, 0)->text(),
+                                               "Lineup", names, 0, false, &chosen);
+    if (!chosen) return;
+    const std::string refusal = rosters::ChooseLineupAgainst(team_, gridPitchers_[static_cast<std::size_t>(row)],
+                                                             static_cast<int>(names.indexOf(pick)));
+    if (!refusal.empty()) platform::ShowMessage(refusal, refusal);
+    DisplayOpposingPitchers();
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    if (!platform::AskYesNo("Clear all lineup selections?", "Clear all lineup selections?", true)) return;
+    rosters::ClearLineupChoices(team_);
+    DisplayOpposingPitchers();
+  });
+  connect(setAll, &QPushButton::clicked, this, [this] {
+    if (team_ == 0) return;
+    rosters::SaveManagerRecords(team_);
+    const std::string q = "Use " + City(team_) + " manager for all teams?";
+    if (!platform::AskYesNo(q, q, true)) return;
+    std::array<int, 5> items{};
+    for (int k = 0; k < 5; ++k) items[static_cast<std::size_t>(k)] = pitcherLists_[static_cast<std::size_t>(k)]->currentIndex();
+    rosters::SetAllTeams(team_, items);
+    Display();
+  });
+  connect(computer, &QPushButton::clicked, this, [this] {
+    if (!platform::AskYesNo("Computer Generate Preferences?", "Computer Generate Preferences?", true)) return;
+    rosters::ComputerManager(team_);
+    Display();
+    DisplayOpposingPitchers();
+  });
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  resize(1200, 860);
+}
+
+void ManagerWindow::StoreNextLineups() {
+  if (team_ == 0) return;
+  Manager(team_).Set(mr::NextLineupVsLeft, static_cast<std::uint8_t>(nextVsLeft_->currentIndex() + 1));
+  Manager(team_).Set(mr::NextLineupVsRight, static_cast<std::uint8_t>(nextVsRight_->currentIndex() + 6));
+}
+
+bool ManagerWindow::ShowTeam(int t) {
+  if (team_ != 0) {
+    StoreNextLineups();
+    rosters::SaveManagerRecords(team_);
+  }
+  if (t < 1 || t > team::kLeagueTeams) return false;
+  team_ = t;
+  // The club shown is the one in the slot, so counts and pitcher lists act on it.
+  if (league::Game().SideTeamNumber[1] != t && !rosters::LoadClubInto(t, 1)) return false;
+  for (std::size_t i = 0; i < teams_.size(); ++i)
+    if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
+  setWindowTitle(Qt(City(t) + " Manager Preferences"));
+  rosters::RepairManagerForShow(t);
+  Display();
+  DisplayOpposingPitchers();
+  return true;
+}
+
+void ManagerWindow::Display() {
+  showing_ = true;
+  const records::ManagerRecord& m = Manager(team_);
+  for (int i = 1; i <= rosters::kOffenseItems; ++i)
+    Select(offense_[static_cast<std::size_t>(i)], m.Get(mr::OffenseSettings, static_cast<std::size_t>(i)));
+  for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
+  Select(usagePreference_, m.Get(mr::PlayerUsagePreference));
+  for (int i = 1; i <= 5; ++i) Select(rosterPrefs_[static_cast<std::size_t>(i)], m.Get(mr::RosterPreferences, static_cast<std::size_t>(i)));
+  nextVsLeft_->clear();
+  nextVsRight_->clear();
+  for (const auto& item : rosters::NextLineupItems(team_, false)) nextVsLeft_->addItem(Qt(item));
+  for (const auto& item : rosters::NextLineupItems(team_, true)) nextVsRight_->addItem(Qt(item));
+  Select(nextVsLeft_, m.Get(mr::NextLineupVsLeft) - 1);
+  Select(nextVsRight_, m.Get(mr::NextLineupVsRight) - 6);
+  computerGM_->setChecked(m.Get(mr::ComputerGM) == 1);
+  computerGM_->setEnabled(league::League().rules.LeagueRules.Get(records::league_rules::ComputerGM) != 0);
+  rotateNext_->setChecked(m.Get(mr::RotateNextLineup) == 1);
+  tiredCatchers_->setChecked(m.Get(mr::SubForTiredCatchers) == 1);
+  if (m.Get(mr::PaceToExceedRealLifeUsage) <= 1) pace_->setChecked(m.Get(mr::PaceToExceedRealLifeUsage) == 1);
+  Select(minimumPlayers_, m.Get(mr::MinimumNumberOfPlayers) - 1);
+  Select(neverSubFor_, m.Get(mr::NeverSubFor));
+  strict_->setChecked(m.Get(mr::StrictLineup) == 1);
+  for (QWidget* w : std::initializer_list<QWidget*>{pace_, tiredCatchers_, neverSubFor_}) w->setEnabled(!strict_->isChecked());
+  showing_ = false;
+}
+
+void ManagerWindow::DisplayOpposingPitchers() {
+  const auto rows = rosters::OpposingPitcherRows(team_);
+  grid_->setRowCount(static_cast<int>(rows.size()));
+  gridPitchers_.clear();
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    gridPitchers_.push_back(rows[static_cast<std::size_t>(r)].record);
+    grid_->setItem(r, 0, new QTableWidgetItem(Qt(rows[static_cast<std::size_t>(r)].pitcher)));
+    grid_->setItem(r, 1, new QTableWidgetItem(Qt(rows[static_cast<std::size_t>(r)].choice)));
+  }
+}
+
+int ManagerWindow::ChoosePitcherItem(int list, int item) {
+  if (list < 0 || list >= 5 || item < 1 || team_ == 0) return 0;
+  const rosters::PitcherList which = kLists[list];
+  const std::string q = rosters::PitcherQuestion(which, item);
+  if (!platform::AskYesNo(q, q, true)) return 0;
+  const int changed = rosters::ApplyPitcherSetting(team_, which, item);
+  if (changed > 0)
+    platform::ShowMessage("All Pitchers Have Been Updated!", "Pitchers Updated!");
+  else if (changed == 0)
+    platform::ShowMessage("No pitcher of " + City(team_) + " needed the change: nothing was updated.", "Pitchers Updated!");
+  pitcherLists_[static_cast<std::size_t>(list)]->setCurrentIndex(0);
+  return changed;
+}
+
+void ManagerWindow::Ok() {
+  StoreNextLineups();
+  if (team_ != 0) {
+    Manager(team_).Set(mr::PaceToExceedRealLifeUsage, static_cast<std::uint8_t>(pace_->isChecked() ? 1 : 0));
+    Manager(team_).Set(mr::RotateNextLineup, static_cast<std::uint8_t>(rotateNext_->isChecked() ? 1 : 0));
+    rosters::SaveManagerRecords(team_);
+  }
+  accept();
+}
+
+void OpenManagerWindow(QWidget* parent) {
+  int lowest = 0;
+  for (int t = 80; t >= 1; --t)
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(team::Active) == 1) lowest = t;
+  if (lowest == 0) {
+    platform::ShowMessage("No teams available!", "No teams available!");
+    return;
+  }
+  ManagerWindow window(parent, true);
+  if (!window.ShowTeam(lowest)) return;
+  window.exec();
+}
+
+void OpenManagerWindowForClub(QWidget* parent, int t) {
+  ManagerWindow window(parent, false);
+  if (!window.ShowTeam(t)) return;
+  window.exec();
+}
+
+}  // namespace halvar::ui::transactions

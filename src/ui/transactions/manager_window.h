@@ -1,0 +1,61 @@
+// The manager settings window: how the computer manages a club (offence and
+// defence, roster and lineup preferences), the global pitcher lists, the
+// lineups against opposing pitchers, "Set All Teams" and "Computer".
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QTableWidget;
+
+namespace halvar::ui::transactions {
+
+class ManagerWindow : public QDialog {
+ public:
+  // `teamListEnabled`: opened from the main window (any club); from a roster
+  // window the list is off and the window edits that club only.
+  ManagerWindow(QWidget* parent, bool teamListEnabled);
+  // Stores the next lineups of the club shown, saves it, shows `team`.
+  bool ShowTeam(int team);
+  // A pitcher list's choice as a click makes it; the players changed.
+  int ChoosePitcherItem(int list, int item);
+  void Ok();
+  QTableWidget* Grid() const { return grid_; }
+  QComboBox* Offense(int i) const { return offense_[static_cast<std::size_t>(i)]; }
+
+ private:
+  void Display();
+  void DisplayOpposingPitchers();
+  void StoreNextLineups();
+
+  int team_ = 0;
+  bool showing_ = false;
+  std::vector<int> teams_;
+  std::vector<int> gridPitchers_;
+  QComboBox* teamList_ = nullptr;
+  std::array<QComboBox*, 21> offense_{};
+  std::array<QComboBox*, 5> pitcherLists_{};
+  std::array<QComboBox*, 6> rosterPrefs_{};
+  QComboBox* usagePreference_ = nullptr;
+  QComboBox* nextVsLeft_ = nullptr;
+  QComboBox* nextVsRight_ = nullptr;
+  QComboBox* minimumPlayers_ = nullptr;
+  QComboBox* neverSubFor_ = nullptr;
+  QCheckBox* computerGM_ = nullptr;
+  QCheckBox* rotateNext_ = nullptr;
+  QCheckBox* strict_ = nullptr;
+  QCheckBox* tiredCatchers_ = nullptr;
+  QCheckBox* pace_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+};
+
+// "Managers" of the main window: the active club with the lowest number.
+void OpenManagerWindow(QWidget* parent);
+// From a roster window, on its club (loaded in slot 1).
+void OpenManagerWindowForClub(QWidget* parent, int team);
+
+}  // namespace halvar::ui::transactions

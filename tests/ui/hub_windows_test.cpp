@@ -1,0 +1,114 @@
+// The league hub, team information, manager settings, transactions list and
+// trade windows, offscreen, on the bundled 2019 American League, with
+// pictures to look at.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <string>
+
+#include "devtools/season_import_commands.h"
+#include "league/files/league_state.h"
+#include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "rosters/transactions/transactions_list.h"
+#include "support/fresh_state.h"
+#include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "ui/hub/hub_window.h"
+#include "ui/hub/team_info_window.h"
+#include "ui/transactions/manager_window.h"
+#include "ui/transactions/trade_dialog.h"
+#include "ui/transactions/transactions_window.h"
+
+namespace halvar::ui::hub {
+namespace {
+
+constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
+constexpr int kHouston = 21;
+
+class HubWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    platform::SetDialogs(&dialogs);
+    league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+    ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "2019", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_TRUE(league::SwitchLeague(k2019));
+  }
+  static void Save(QWidget* w, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/hub-%1.png").arg(QString::fromStdString(name))));
+  }
+  halvar::testing::TempDrive drive;
+  halvar::testing::TestDialogs dialogs;
+};
+
+TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
+  HubWindow hub;
+  hub.show();
+  int shown = 0;
+  for (int b = 1; b <= 80; ++b)
+    if (hub.Box(b)->isVisible()) ++shown;
+  EXPECT_EQ(shown, 15);
+  EXPECT_EQ(hub.List().itemIndex, 1) << "no game played: the real records";
+  EXPECT_NE(hub.Box(1)->text().toStdString().find('-'), std::string::npos);
+  Save(&hub, "hub");
+}
+
+TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  EXPECT_EQ(window.Team(), kHouston);
+  window.ChooseColour(4, 0x0000FF);
+  Save(&window, "teaminfo-logo");
+  window.ShowPictureTab(3);
+  Save(&window, "teaminfo-home-uniform");
+  EXPECT_TRUE(window.Ok());
+}
+
+TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.ShowTeam(kHouston));
+  window.show();
+  EXPECT_GT(window.Grid()->rowCount(), 50);
+  EXPECT_GT(window.ChoosePitcherItem(0, 4), 0) << "every pitcher of the club pulled after four runs";
+  EXPECT_TRUE(dialogs.Mentions("All Pitchers Have Been Updated!"));
+  Save(&window, "manager");
+}
+
+TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  list.show();
+  list.SelectPlayer(0);
+  const int place = list.SelectedPlayer();
+  ASSERT_GT(place, 0);
+  Save(&list, "transactions");
+  const std::string last =
+      platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::LastName));
+  transactions::TradeDialog trade(nullptr, kHouston, {place});
+  trade.show();
+  ASSERT_TRUE(trade.ChooseTeam(22));
+  Save(&trade, "trade");
+  ASSERT_TRUE(trade.Trade());
+  ASSERT_TRUE(list.ShowTeam(22));
+  bool found = false;
+  for (int p : rosters::TransactionRosterOrder(22))
+    if (platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::LastName)) == last)
+      found = true;
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace halvar::ui::hub
