@@ -77,7 +77,9 @@ Wide Sum(ConstBattingLineView a, ConstBattingLineView b) {
   return w;
 }
 
-double RunsCreated27(const Wide& w, ConstBattingExtrasView x) {
+// `share` of the steals, caught stealing and double plays: a hand's line gets
+// its part by at bats, as the stat line shares them out.
+double RunsCreated27(const Wide& w, ConstBattingExtrasView x, double share = 1.0) {
   formulas::RunsCreatedLine l;
   l.AtBats = static_cast<double>(w.ab);
   l.Hits = static_cast<double>(w.h);
@@ -89,9 +91,9 @@ double RunsCreated27(const Wide& w, ConstBattingExtrasView x) {
   l.SacrificeHits = static_cast<double>(w.sh);
   l.SacrificeFlies = static_cast<double>(w.sf);
   l.Strikeouts = static_cast<double>(w.k);
-  l.StolenBases = x.Get(bx::StolenBases);
-  l.CaughtStealing = x.Get(bx::CaughtStealing);
-  l.GroundedIntoDoublePlays = x.Get(bx::GroundedIntoDoublePlays);
+  l.StolenBases = share * x.Get(bx::StolenBases);
+  l.CaughtStealing = share * x.Get(bx::CaughtStealing);
+  l.GroundedIntoDoublePlays = share * x.Get(bx::GroundedIntoDoublePlays);
   return formulas::RunsCreatedPer26Outs(l);
 }
 
@@ -155,21 +157,37 @@ DisplayGrid BatGrid(const CardSource& s) {
 
 DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
   const auto& p = *s.record;
-  DisplayGrid g = Frame({{vsLeft ? "vs LHP" : "vs RHP", 700}, {"  AB", 415}, {"    H", 415}, {"2B", 375}, {"3B", 375},
-                         {" HR", 375}, {" Rbi", 415}, {"  BB", 415}, {"    K", 415}, {"    Avg", 620}, {"     Ob", 620},
-                         {"   Slug", 620}});
+  DisplayGrid g = Frame({{vsLeft ? "vs Lefty" : "vs Righty", 700}, {"  AB", 415}, {"    H", 415}, {"  2B", 415},
+                         {"  3B", 415}, {"  HR", 415}, {" Rbi", 415}, {"  BB", 415}, {"    K", 415},
+                         {"     Avg", 650}, {"      Ob", 650}, {"    Slug", 650}, {"  OPS", 650}, {" RC27", 650}});
   for (int set = 1; set <= 3; ++set) {
     auto& row = g.AddRow();
     row[0] = kSetNames[set];
     if (set == kReal && s.hideRealStats) continue;
+    const auto line = [&](bool left) {
+      return set == 3 ? s.playoff->Batting(left ? 1 : 2) : p.Batting(static_cast<std::size_t>(left ? set : set + 3));
+    };
     Wide w;
-    w += set == 3 ? s.playoff->Batting(vsLeft ? 1 : 2) : p.Batting(static_cast<std::size_t>(vsLeft ? set : set + 3));
+    w += line(vsLeft);
     if (w.PlateAppearances() == 0) continue;
     const std::int64_t cells[] = {w.ab, w.h, w.d, w.t, w.hr, w.rbi, w.bb, w.k};
     for (std::size_t c = 0; c < std::size(cells); ++c) row[c + 1] = Count(cells[c]);
     row[9] = Rate3(w.Average());
     row[10] = Rate3(w.OnBase());
     row[11] = Rate3(w.Slugging());
+    const double ob = std::stod("0" + row[10]), slug = std::stod("0" + row[11]);
+    row[12] = Rate3(ob + slug) + " ";
+    // The playoff record keeps no hand split of its extras: both grids show
+    // the playoff line's figure worked out from the two hands together.
+    const Wide both = Sum(line(true), line(false));
+    double rc;
+    if (set == 3) {
+      rc = RunsCreated27(both, s.playoff->BattingExtra());
+    } else {
+      const double share = both.ab > 0 ? static_cast<double>(w.ab) / static_cast<double>(both.ab) : 0.0;
+      rc = RunsCreated27(w, p.BattingExtra(set), share);
+    }
+    row[13] = rc < 0 ? " " : Fixed1(rc) + " ";
   }
   return g;
 }

@@ -79,6 +79,43 @@ TEST_F(CardGridsTest, SpecialCountsShowOnlyWhatIsThere) {
   EXPECT_EQ(g.Cell(10, 1), "");
 }
 
+TEST_F(CardGridsTest, HandGridsReadEachHandsLine) {
+  // Replay: never faced a left-hander; 40 at bats against right-handers.
+  auto right = p.Batting(5);
+  right.Set(bl::AtBats, 40);
+  right.Set(bl::Hits, 12);
+  right.Set(bl::Doubles, 2);
+  right.Set(bl::Walks, 4);
+  p.BattingExtra(2).Set(bx::StolenBases, 3);
+  o.Batting(1).Set(bl::AtBats, 5);
+  o.Batting(1).Set(bl::Hits, 2);
+  o.Batting(2).Set(bl::AtBats, 5);
+  o.Batting(2).Set(bl::Hits, 1);
+  s.hideRealStats = true;
+  const CardPage page = BattingPage(s);
+  const DisplayGrid* lefty = page.Find("BATLR1");
+  const DisplayGrid* righty = page.Find("BATLR2");
+  ASSERT_TRUE(lefty && righty);
+  ASSERT_EQ(lefty->ColumnCount(), 14);
+  EXPECT_EQ(lefty->columns[0].title, "vs Lefty");
+  EXPECT_EQ(righty->columns[0].title, "vs Righty");
+  EXPECT_EQ(lefty->columns[12].title, "  OPS");
+  EXPECT_EQ(lefty->columns[13].width, 650);
+  EXPECT_EQ(lefty->Cell(0, 0), "Real");
+  EXPECT_TRUE(RowEmpty(*lefty, 0)) << "real rows hidden";
+  EXPECT_TRUE(RowEmpty(*lefty, 1)) << "no replay at bats against left-handers";
+  EXPECT_EQ(righty->Cell(1, 1), "40");
+  EXPECT_EQ(righty->Cell(1, 9), ".300");
+  EXPECT_EQ(righty->Cell(1, 10), ".364");
+  EXPECT_EQ(righty->Cell(1, 11), ".350");
+  EXPECT_EQ(righty->Cell(1, 12), ".714 ");
+  EXPECT_FALSE(righty->Cell(1, 13).empty());
+  // The playoff record has no extras by hand: one runs-created figure in both.
+  EXPECT_EQ(lefty->Cell(2, 9), ".400");
+  EXPECT_EQ(righty->Cell(2, 9), ".200");
+  EXPECT_EQ(lefty->Cell(2, 13), righty->Cell(2, 13));
+}
+
 TEST_F(CardGridsTest, SituationsAndTheHittingStreakLine) {
   // Season: 10 AB, 3 H, 1 HR (both hands together); home 6 AB, 2 H.
   p.Batting(2).Set(bl::AtBats, 4);
