@@ -81,6 +81,23 @@ void Select(LoadedClub c) {
   league::TeamLoader().CurrentTeamNumber = c.club;
 }
 
+// Commits the open transaction; tells the user when it failed or waits in
+// the journal. False when nothing was written.
+bool CommitAndTell(const std::string& what) {
+  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+  if (r.outcome == platform::CommitOutcome::NotWritten) {
+    platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
+                              (r.reason.empty() ? "" : " " + r.reason),
+                          "Warning!");
+    return false;
+  }
+  if (r.outcome == platform::CommitOutcome::Pending)
+    platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
+                              " can be written.",
+                          "Warning!");
+  return true;
+}
+
 }  // namespace
 
 void ForgetKeptClub(int team) {
@@ -115,18 +132,10 @@ bool CommitClubChange(const std::vector<LoadedClub>& clubs, const std::function<
   }
   Select(clubs.front());
   if (!joined) {
-    const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
-    if (r.outcome == platform::CommitOutcome::NotWritten) {
+    if (!CommitAndTell(what)) {
       putBack();
-      platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
-                                (r.reason.empty() ? "" : " " + r.reason),
-                            "Warning!");
       return false;
     }
-    if (r.outcome == platform::CommitOutcome::Pending)
-      platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
-                                " can be written.",
-                            "Warning!");
   }
   for (const LoadedClub& c : clubs) ForgetKeptClub(c.club);
   return true;
@@ -139,18 +148,7 @@ bool InOneCommit(const std::function<bool()>& body, const std::string& what) {
     platform::AbortFileTransaction();
     return false;
   }
-  const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
-  if (r.outcome == platform::CommitOutcome::NotWritten) {
-    platform::ShowMessage("The " + what + " was not saved: " + r.failedPath + " could not be written." +
-                              (r.reason.empty() ? "" : " " + r.reason),
-                          "Warning!");
-    return false;
-  }
-  if (r.outcome == platform::CommitOutcome::Pending)
-    platform::ShowMessage("The " + what + " is saved in the league's journal and finished when " + r.failedPath +
-                              " can be written.",
-                          "Warning!");
-  return true;
+  return CommitAndTell(what);
 }
 
 }  // namespace halvar::rosters

@@ -869,12 +869,10 @@ void PlayerCardWindow::SortGameLog(bool pitching, int column) {
   FillLog(pitching);
 }
 
-bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
-  if (!logs_.ok) return false;
-  const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
-  if (row < 0 || row >= shown.RowCount()) return false;
-  const int game = std::atoi(shown.Cell(row, 0).c_str());
-  if (game <= 0) return false;
+namespace {
+
+// The game's box through the report viewer, or the reason it cannot be shown.
+bool ShowBox(int game) {
   const auto report = rc::ShowCardBox(game);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
@@ -885,19 +883,23 @@ bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   return true;
 }
 
+}  // namespace
+
+bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
+  if (!logs_.ok) return false;
+  const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
+  if (row < 0 || row >= shown.RowCount()) return false;
+  const int game = std::atoi(shown.Cell(row, 0).c_str());
+  if (game <= 0) return false;
+  return ShowBox(game);
+}
+
 bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
   if (player_ <= 0) return false;
   const rc::CardSource s = Source();
   const int game = rc::HighGameBoxNumber(pitching ? rc::PitcherHighGameGrid(s) : rc::BatterHighGameGrid(s), row);
   if (game <= 0) return false;
-  const auto report = rc::ShowCardBox(game);
-  if (!report.ok) {
-    platform::ShowMessage(report.message, "Box Score");
-    return false;
-  }
-  reports::Viewer().ReportKind = "BOX";
-  reports::StatReportXXX();
-  return true;
+  return ShowBox(game);
 }
 
 void PlayerCardWindow::ShowRangePopup(bool shown) {
